@@ -138,8 +138,8 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
         self->reach() = reach;
         self->width() = width;
         self->top() = top;
-        countdown = self->skip_countdown();
         self->height() = height;
+        countdown = self->skip_countdown();
         if (countdown == 0) return done(true);
         BLOCK(0x2C, 3);
         self->skip_countdown() = countdown - 1;

@@ -14,6 +14,7 @@ enum Sequence : u8 { not_begun, begun };  // the main state follows the sequence
 Answer keep_number_label() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
+    constexpr Int low{v1};  // the low word, read once for the test and the sum
 
     ROUTINE(0x80111DF0, 8) {
         frame.open();
@@ -21,9 +22,9 @@ Answer keep_number_label() {
         if (self->phase() != first_run) goto every_run;
         BLOCK(0x80111E10, 7);
         self->phase() = written;
-        if (value_low != 0) {
+        low = value_low;
+        if (low != 0) {
             BLOCK(0x80111E2C, 8);
-            const u32 low = value_low;
             a0 = low + 100 * u32(value_high);
         } else {
             BLOCK(0x80111E4C, 2);

@@ -151,7 +151,7 @@ Answer play_movie(Copy copy) {
     run_frame_step:
         JOIN(0x80112824, 9);
         CALL(start_run_length_data(), 0x80112848, 14);
-        CALL(start_slice(env), 0x80112880, 9);
+        CALL(start_first_slice(env), 0x80112880, 9);
         CALL(fetch_next_frame(copy), 0x801128A4, 3);
         if (fetched == no_frame) {
             BLOCK(0x801128B0, 3);

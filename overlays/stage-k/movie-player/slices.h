@@ -19,6 +19,13 @@ inline Call start_slice(Ptr<MovieEnv> env) {
     return resident_8009C800(buffer, slice_words(env));
 }
 
+/// The same, for the frame's first slice: the player sizes the slice before it picks the buffer.
+inline Call start_first_slice(Ptr<MovieEnv> env) {
+    const s32 words = slice_words(env);
+    const Address buffer = env->slice_buffer()[env->slice_index()];
+    return resident_8009C800(buffer, words);
+}
+
 /// The frame is whole: the next goes into the frame area that the resident program names now, from its left edge.
 inline void end_frame(Ptr<MovieEnv> env) {
     env->frame_done() = true;

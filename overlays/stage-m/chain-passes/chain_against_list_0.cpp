@@ -26,8 +26,8 @@ Answer chain_against_list_0() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8010AE50, 9) {
-        v0 = actor_lists->wide_count_a();  // the count with the byte after it
         frame.open();
+        v0 = actor_lists->wide_count_a();  // the count with the byte after it
         if (v0 == 0) goto finish;
         BLOCK(0x8010AE74, 5);
         chain = primary_object_ptr;

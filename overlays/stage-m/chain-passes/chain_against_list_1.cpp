@@ -16,8 +16,8 @@ Answer chain_against_list_1() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8010B010, 9) {
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
         frame.open();
+        v0 = object_lists->wide_count_a();  // the count with the byte after it
         if (v0 == 0) goto finish;
         BLOCK(0x8010B034, 5);
         chain = primary_object_ptr;

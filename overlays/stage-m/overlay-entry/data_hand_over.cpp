@@ -111,9 +111,11 @@ Answer hand_over_param_block(Address setup_param_block) {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80117988, 9) {
-        frame.open();
+        frame.open(0);
         v0 = setup_arg_page;  // the call finds it in v0
-        CALL(resident_80075448(param_kind, setup_param_block, param_count, setup_arg_half), 0x801179AC, 4);
+        a3 = setup_arg_half;  // read before ra is saved
+        frame.save_from(0);
+        CALL(resident_80075448(param_kind, setup_param_block, param_count, a3), 0x801179AC, 4);
         return frame.ret();
     }
 }

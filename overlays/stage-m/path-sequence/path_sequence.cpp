@@ -69,9 +69,9 @@ Answer run_path_sequence() {
 
         // ---- one entry of the path a frame, whatever the step ----
         BLOCK(0x8011016C, 3);
-        if (self->path_index() == finished) goto path_step;
+        index = self->path_index();  // the test's read gives the entry of the call
+        if (index == finished) goto path_step;
         BLOCK(0x80110178, 6);
-        index = self->path_index();
         CALL(set_camera_key(camera, shots[index]), 0x80110190, 30);
         index = self->path_index();
         {

@@ -13,6 +13,7 @@ Answer make_plank_solid() {
     constexpr Ref<PlankPose> pose{s4};
     constexpr Int dx{s5}, dy{s3}, end_x_part{s0}, end_y_part{s2};
     constexpr Int end_x_size{t0}, end_y_size{t1}, line{t2}, point{t3}, rising{v1};
+    constexpr Int line_centre_y{a1};         // as the line's test read it, still in a1 when the landing is reported
     constexpr Local<s32> rise{16}, run{20};  // the line's y offset at the actor's x; its x offset at the actor's y
 
     ROUTINE(0x80109630, 16) {
@@ -79,9 +80,11 @@ Answer make_plank_solid() {
     vertical:
         BLOCK(0x8010988C, 12);
         {
-            const s32 y = actor->y(), centre_y = s16(pose->y()), offset = rise;
+            const s32 y = actor->y();
+            line_centre_y = s16(pose->y());
+            const s32 offset = rise;
             point = y;
-            line = centre_y - offset;
+            line = line_centre_y - offset;
             if (y - face_distance >= line) goto lower_face;
         }
         BLOCK(0x801098BC, 10);
@@ -94,8 +97,7 @@ Answer make_plank_solid() {
             actor->y() = centre_y - offset - face_distance - top;
         }
         plank->contact_offset() = dx;
-        a1 = s16(pose->y());
-        CALL(report_landing(actor, a1), 0x8010995C, 3);
+        CALL(report_landing(actor, line_centre_y), 0x8010995C, 3);
         CALL(resident_cos(pose->angle()), 0x80109968, 6);
         actor->motion_x() = s32(v0) >> 4;
         actor->motion_z() = 0;

@@ -47,7 +47,7 @@ Answer leave_trail() {
 Answer ground_step() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int direction_field{s0};
-    constexpr Int term{v1}, sum{a0};
+    constexpr Int term{v1}, sum{a0}, fall{v0};
 
     ROUTINE(0x80116CB0, 9) {
         frame.open();
@@ -77,8 +77,9 @@ Answer ground_step() {
         if (self->contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
-        self->fall_speed() += fall_step;
-        if (self->fall_speed() > fall_limit) {
+        fall = u16(self->fall_speed()) + fall_step;
+        self->fall_speed() = fall;
+        if (s16(fall) > fall_limit) {
             BLOCK(0x80116D6C, 2);
             self->fall_speed() = fall_limit;
         }

@@ -43,6 +43,7 @@ Answer draw_spiral_column() {
     constexpr Int scale_word{fp}, cue_word{s7};
     // The sprites
     constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, frames{s6}, product{v0}, cue{v1};
+    constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
     constexpr Cursor<ShortVector> point{s1};
     constexpr Int index{s3}, rise{s6}, colour{v1}, square{v0};
@@ -93,12 +94,12 @@ Answer draw_spiral_column() {
         // Each sprite that shows climbs the column, is tested, and is drawn scaled by its height.
         do {
             JOIN(0x80110B84, 4);
-            if (sprite->phase() == 0) goto next_sprite;
+            tested_phase = sprite->phase();
+            if (tested_phase == 0) goto next_sprite;
             BLOCK(0x80110B94, 7);
             {
-                const s32 phase = sprite->phase();
                 const s32 spin = s16(self->spin());
-                angle = sprite_spacing * phase + spin;
+                angle = sprite_spacing * s32(tested_phase) + spin;
             }
             frames = sprite->frame();
             if (frames != 0) goto place_sprite;

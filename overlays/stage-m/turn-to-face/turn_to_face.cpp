@@ -27,7 +27,7 @@ Answer turn_to_face() {
     constexpr Ref<TurnRequest> self{s1};
     constexpr Ref<Actor> turned{s0};
     constexpr Int rate{s2}, word{v1}, phase{v1}, angle{a0}, diff{v0};
-    constexpr Ref<Actor> target{v1};
+    constexpr Ref<Actor> target{a2};  // read on every call, before the phase
 
     ROUTINE(0x8010F43C, 11) {
         frame.open();
@@ -43,6 +43,7 @@ Answer turn_to_face() {
         turned = self;
     chosen:
         JOIN(0x8010F47C, 4);
+        target = follow_target_ptr;
         phase = self->phase();
         if (phase == aim) goto aiming;
         BLOCK(0x8010F48C, 3);
@@ -53,7 +54,6 @@ Answer turn_to_face() {
 
     aiming:
         BLOCK(0x8010F4A0, 7);
-        target = follow_target_ptr;
         {
             const s32 turned_z = turned->z();
             const s32 target_z = target->z();

@@ -29,6 +29,9 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               any,
               {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
              {"hundreds and low word", {low_word, 3}, {}, {{number_call, 203}}},
+             {.name = "the low word is read once for the test and the sum",
+              .given = {low_word, 3},
+              .accesses = {load(phase), store(phase, 1), load(low_word), load(high_word), number_call, etc}},
              // The sequence sends it back to its first run, so the next run asks again.
              {"sequence begun",
               {sequence, 1},

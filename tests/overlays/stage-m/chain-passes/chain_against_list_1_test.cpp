@@ -62,5 +62,12 @@ TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
         });
 }
 
+// The frame is open before the list's count is read.
+TEST(StageMChainAgainstListOne, OpensItsFrameBeforeTheCountIsRead) {
+    play({"stage-m-01", pass, {}, {mem.s16(0x1F800150), 0}},
+         {{.name = "empty list",
+           .accesses = {save(s0), save(s1), save(s2), save(s3), save(ra), load(mem.s16(0x1F800150)), etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -60,7 +60,9 @@ TEST(DataHandOver, ParamBlock) {
            {param_routine, 0x1234},
            {{param_routine, 10, 0x801246AC, 16, -3, with({{ra, 0x801179AC}, {v0, 0x800C0000}})}},
            only(),
-           0x1234}});
+           0x1234},
+          {.name = "the half is read before ra is saved",
+           .accesses = {load(mem.s16(0x800BED82)), save(ra), param_routine, etc}}});
 }
 
 TEST(DataHandOver, ResumedAtTheReturnOnlyReturns) {

@@ -51,6 +51,11 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
                                                       Calls{{path_entry, 0x800E8008, entries + 48}} + closing,
                                                       {path_index, -1}},
                                                      {"an ended path takes none", {}, {}, closing, only()},
+                                                     // Read for the test and the call, and once more after it.
+                                                     {.name = "the index is read twice",
+                                                      .given = {path_index, 3},
+                                                      .accesses = {load(phase), load(path_index), path_entry,
+                                                                   load(path_index), load(mem.u16(points + 18)), etc}},
                                                  });
 }
 

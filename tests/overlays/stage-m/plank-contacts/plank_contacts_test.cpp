@@ -47,6 +47,9 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
               only(landed),
               any,
               landed},
+             // The centre's y goes to the landing call as the line's test read it, with no load between.
+             {.name = "the landing takes the centre's y still in a1",
+              .accesses = {etc, store(plank_offset, 0), {landing, actor, s16(2000)}, etc}},
              {"a centre y and an angle past 0x7FFF are read signed",
               {{pose.u16(0x30), 0x9000}, {y, 0x8F8E}, {pose.u16(0x0C), 0xFC00}},
               {},

@@ -68,6 +68,10 @@ TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
              {"100 to 148", {fall, 100}, {}, query, only({fall, 148}), 0},
              {"720 to 768 stays", {fall, 720}, {}, query, only({fall, 768}), 0},
              {"768 is held", {fall, 768}, {}, query, only({fall, 768}), 0},
+             // The raised speed is tested as it was stored, without reading it back.
+             {.name = "the vertical speed is read once",
+              .given = {fall, 100},
+              .accesses = {etc, load(contact), load(fall), store(fall, 148), load(contact), etc}},
              {"the height offset is a 16-bit difference",
               {{fall, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
               {},

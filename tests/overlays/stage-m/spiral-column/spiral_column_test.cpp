@@ -59,6 +59,11 @@ TEST(SpiralColumn, ClimbingSprites) {
                     {dot_phase, 20},
                     {dot_count, 1},
                     {buffer, packets}}},
+        // The phase that the test reads gives the angle; it is read again only after the calls.
+        {.name = "the phase is read once for the test and the angle",
+         .given = sprite,
+         .accesses = {etc, load(self.u8(0x50)), load(sprite_phase), load(spin), load(sprite_frame), load(sprite_stage),
+                      load(self.s16(0x2C)), etc}},
         {.name = "the fourth sprite is the last", .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}}, .calls = drawn},
         {.name = "the second set once",
          .given = sprite + Values{{sprite_stage, 1}},

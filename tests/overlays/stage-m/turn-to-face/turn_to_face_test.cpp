@@ -57,6 +57,9 @@ TEST(TurnToFace, AimsThenTurns) {
               only(),
               7},
              {"other phases do nothing", {{phase, 2}, {rate, 2}}, {}, {}, only(), 0},
+             {.name = "the target is read on every call, before the phase",
+              .given = {{phase, 2}, {rate, 3}},
+              .accesses = {etc, load(rate), load(mem.u32(0x1F800214)), load(mem.u32(0x1F800248)), load(phase), etc}},
          });
 }
 
