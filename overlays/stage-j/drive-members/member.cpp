@@ -177,7 +177,7 @@ Answer behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DriveMember> self{s0};
     constexpr Ref<Actor> reference{s1};
-    constexpr Int state{v1}, steps{v1}, phase{v0};
+    constexpr Int state{v1}, steps{v1}, phase{v0}, amplitude{v0};
 
     ROUTINE(0x80115DF0, 9) {
         frame.open();
@@ -217,10 +217,12 @@ Answer behaviour() {
             phase = (u16(self->wobble_phase()) + phase_step) & 0xFFF;
             self->wobble_phase() = s16(phase);
             if (u32(phase) >= u32(phase_step)) goto drive;
+            // The amplitude is read once: the fade takes away from what the test read.
             BLOCK(0x80115EFC, 3);
-            if (self->wobble_amplitude() == 0) goto drive;
+            amplitude = self->wobble_amplitude();
+            if (amplitude == 0) goto drive;
             BLOCK(0x80115F08, 2);
-            self->wobble_amplitude() = s16(self->wobble_amplitude() - wobble_step);
+            self->wobble_amplitude() = s16(amplitude - wobble_step);
         drive:
             JOIN(0x80115F10, 2);
             CALL(drive_member_machine(self), 0x80115F18, 4);

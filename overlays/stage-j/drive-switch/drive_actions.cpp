@@ -124,7 +124,7 @@ Answer scroll_offset_forward() {
         offset = s16(link->scroll_offset());
         if (offset < tile) return leave(scroll_tail);
         BLOCK(0x8011587C, 2);
-        link->scroll_offset() = u16(link->scroll_offset() - tile);
+        link->scroll_offset() = u16(offset - tile);  // from the offset as it was read back
         return leave(scroll_tail);
     }
 }
@@ -171,7 +171,7 @@ Answer scroll_back_and_limit() {
         offset = s16(link->scroll_offset());
         if (offset > tile) goto tail;
         BLOCK(0x80115930, 1);
-        link->scroll_offset() = u16(link->scroll_offset() + tile);
+        link->scroll_offset() = u16(offset + tile);  // from the offset as it was read back
     tail:
         JOIN(0x80115934, 9);  // the routine ends where the speed machine begins
         link = self->link();

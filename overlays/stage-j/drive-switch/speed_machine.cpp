@@ -176,11 +176,13 @@ Answer speed_machine_body() {
             steps = most_wobble_steps;
         wobble:
             JOIN(0x80115A60, 6);
+            // The jolt's wobble starts a step weaker: the test and the fade take the amplitude as it was stored.
             self->wobble_phase() = 0;
-            self->wobble_amplitude() = s16(steps * wobble_step);
-            if (self->wobble_amplitude() == 0) goto jolt_frame;
+            steps = steps * wobble_step;
+            self->wobble_amplitude() = s16(steps);
+            if (u16(steps) == 0) goto jolt_frame;
             BLOCK(0x80115A78, 2);
-            self->wobble_amplitude() = s16(self->wobble_amplitude() - wobble_step);
+            self->wobble_amplitude() = s16(steps - wobble_step);
         jolt_frame:
             JOIN(0x80115A80, 17);
             {

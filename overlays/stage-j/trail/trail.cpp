@@ -188,6 +188,7 @@ Answer behave() {
     constexpr Ref<TrailEmitter> emitter{s0};
     constexpr Ref<TrailSegment> segment{s0};
     constexpr Int life{v1}, height{s1}, angle{s2}, cosine{s3}, horizontal{s1}, vertical{v0}, z_step{a1};
+    constexpr Int grown{v0}, limit{a0};  // a segment's size and its limit
 
     ROUTINE(0x80118158, 12) {
         frame.open();
@@ -332,23 +333,23 @@ Answer behave() {
         BLOCK(0x80118578, 2);
         segment->flags() = segment_aged;
     growing:
+        // The size is kept as stored, and the limit as the test read it: neither is read again.
         JOIN(0x80118580, 9);
         {
             const u16 size = segment->size();
             const u16 growth = segment->growth();
-            const s16 grown = s16(size + growth);
-            segment->size() = grown;
-            if (!(segment->size_limit() < grown)) goto sized;
+            grown = u16(size + growth);
+            segment->size() = u16(grown);
+            limit = segment->size_limit();
+            if (!(s16(limit) < s16(grown))) goto sized;
         }
         BLOCK(0x801185A4, 2);
-        segment->size() = u16(segment->size_limit());
+        segment->size() = u16(limit);
+        grown = limit;
     sized:
         JOIN(0x801185AC, 4);
-        {
-            const u16 size = segment->size();
-            segment->lower_extent() = size;
-            segment->upper_extent() = size + size_gap;
-        }
+        segment->lower_extent() = u16(grown);
+        segment->upper_extent() = u16(grown + size_gap);
     show:
         JOIN(0x801185BC, 5);
         segment->visible() = 1;

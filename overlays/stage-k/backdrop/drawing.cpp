@@ -215,7 +215,8 @@ Answer draw_backdrop() {
         BLOCK(0x8010C148, 14);
         {
             const Ptr<FixedSpritePacket> last{word(sprite) - FixedSpritePacket::size};
-            last->tag() = (last->tag() & 0xFF000000) | ordering_slot(farthest_slot);
+            const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
+            last->tag() = length | ordering_slot(farthest_slot);
         }
         CALL(fill_mode_packet(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
         mode->tag() = tag_length<ModePacket> | first_sprite;

@@ -36,6 +36,8 @@ Answer play_long_lists() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Camera> self{s0};
     constexpr Int step{v1}, substep{v1}, index{v0};
+    /// A list step hands the key at the index that its test read; it reads the index again after the call.
+    constexpr Int key{v1};
 
     ROUTINE(0x8010983C, 10) {
         frame.open();
@@ -85,9 +87,10 @@ Answer play_long_lists() {
             goto tail;
         }
         CASE(0x801099A8, 6) {
-            if (self->cam_key_index() == list_ended) goto first_list_over;
+            key = self->cam_key_index();
+            if (key == list_ended) goto first_list_over;
             BLOCK(0x801099C0, 5);
-            CALL(set_camera_key(self, first_list[self->cam_key_index()]), 0x801099D4, 14);
+            CALL(set_camera_key(self, first_list[key]), 0x801099D4, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
             if (first_list[s16(index)]->first_half() != 0) goto first_list_played;
@@ -137,9 +140,10 @@ Answer play_long_lists() {
         }
         WHEN(Closing::playing_to_the_exit) {
             BLOCK(0x80109B2C, 6);
-            if (self->cam_key_index() == list_ended) goto test_for_exit;
+            key = self->cam_key_index();
+            if (key == list_ended) goto test_for_exit;
             BLOCK(0x80109B44, 5);
-            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109B58, 14);
+            CALL(set_camera_key(self, second_list[key]), 0x80109B58, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
             if (second_list[s16(index)]->first_half() != 0) goto exit_key_played;
@@ -160,9 +164,10 @@ Answer play_long_lists() {
         }
         WHEN(Closing::playing_on) {
             BLOCK(0x80109BDC, 6);
-            if (self->cam_key_index() == list_ended) goto tail;
+            key = self->cam_key_index();
+            if (key == list_ended) goto tail;
             BLOCK(0x80109BF4, 4);
-            CALL(set_camera_key(self, second_list[self->cam_key_index()]), 0x80109C04, 14);
+            CALL(set_camera_key(self, second_list[key]), 0x80109C04, 14);
             index = self->cam_key_index() + 1;
             self->cam_key_index() = index;
             if (second_list[s16(index)]->first_half() != 0) goto tail;

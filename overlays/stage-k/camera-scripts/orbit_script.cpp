@@ -32,6 +32,7 @@ Answer play_orbit() {
     constexpr Ref<Camera> self{s2};
     constexpr Ref<Actor> target{s3};
     constexpr Int step{v1}, index{v0}, dx{s1}, dz{s0}, origin_x{s1}, reached{s0};
+    constexpr Int limit{v1};  // a height's limit, from the target's y
 
     ROUTINE(0x8010A200, 12) {
         frame.open();
@@ -155,26 +156,27 @@ Answer play_orbit() {
             BLOCK(0x8010A53C, 1);
             self->cam_orbit_speed() = least_speed;
         lower:
+            // Each height is moved first and then held to its limit, which is stored as the test formed it.
             JOIN(0x8010A540, 12);
             {
-                const s32 floor = target->y() - focus_floor;
                 const s16 height = s16(self->cam_height() - focus_drop);
                 self->cam_height() = height;
-                if (height >= floor) goto raise;
+                limit = target->y() - focus_floor;
+                if (height >= limit) goto raise;
             }
             BLOCK(0x8010A570, 2);
-            self->cam_height() = s16(target->y() - focus_floor);
+            self->cam_height() = s16(limit);
             reached = reached | Reached::focus;
         raise:
             BLOCK(0x8010A578, 12);
             {
-                const s32 ceiling = target->y() - origin_ceiling;
                 const s16 y = s16(view_origin->y() + origin_rise);
                 view_origin->y() = y;
-                if (ceiling >= y) goto close_in;
+                limit = target->y() - origin_ceiling;
+                if (limit >= y) goto close_in;
             }
             BLOCK(0x8010A5A8, 2);
-            view_origin->y() = s16(target->y() - origin_ceiling);
+            view_origin->y() = s16(limit);
             reached = reached | Reached::origin;
 
         close_in:

@@ -37,7 +37,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<KindObject> self{s0};
 
 Answer run_kind_object() {
-    constexpr Int life{v1}, kind{v1}, reach{v1};
+    constexpr Int life{v1}, kind{v1}, reach{v1}, phase{v1};
 
     ROUTINE(0x80111744, 8) {
         frame.open();
@@ -196,11 +196,13 @@ Answer run_kind_object() {
         JUMP(frame_steps[kind])
         CASE(0x80111A68, 4) {
             // The part goes down once the sequence reaches its step, and the sequence goes on when it is down.
-            if (self->phase() == lowering) goto lower;
+            // The phase is read once for the three tests.
+            phase = self->phase();
+            if (phase == lowering) goto lower;
             BLOCK(0x80111A78, 2);
-            if (self->phase() >= lowered) goto shown;
+            if (phase >= lowered) goto shown;
             BLOCK(0x80111A80, 2);
-            if (self->phase() != waiting) goto shown;
+            if (phase != waiting) goto shown;
             BLOCK(0x80111A88, 6);
             if (stage_k_event_step < lowering_starts_at) goto shown;
             BLOCK(0x80111AA0, 3);

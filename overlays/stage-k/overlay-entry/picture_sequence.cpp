@@ -42,6 +42,8 @@ Answer run_picture_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Camera> record{s0};
     constexpr Int step{v1}, substep{v1};
+    /// The level is read once after the shade call: the count takes one from what the test read.
+    constexpr Int level{v0};
 
     ROUTINE(0x8010957C, 8) {
         frame.open();
@@ -73,9 +75,10 @@ Answer run_picture_sequence() {
         JUMP(substeps[substep])
         CASE(0x80109634, 10) {
             CALL(shade_screen(grey(u32(record->cam_key_index()) << 3), shade_blending, step_layer), 0x8010965C, 4);
-            if (record->cam_key_index() != 0) {
+            level = record->cam_key_index();
+            if (level != 0) {
                 BLOCK(0x8010966C, 1);
-                record->cam_key_index() = s16(record->cam_key_index() - 1);
+                record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109670, 2);
             CALL(draw_picture(first_picture), 0x80109678, 2);
@@ -87,9 +90,10 @@ Answer run_picture_sequence() {
         CASE(0x8010968C, 11) {
             CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801096B8,
                  4);
-            if (record->cam_key_index() != 0) {
+            level = record->cam_key_index();
+            if (level != 0) {
                 BLOCK(0x801096C8, 1);
-                record->cam_key_index() = s16(record->cam_key_index() - 1);
+                record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801096CC, 2);
             CALL(draw_picture(first_picture), 0x801096D4, 4);
@@ -112,9 +116,10 @@ Answer run_picture_sequence() {
         }
         CASE(0x8010972C, 10) {
             CALL(shade_screen(grey(u32(record->cam_key_index()) << 3), shade_blending, step_layer), 0x80109754, 4);
-            if (record->cam_key_index() != 0) {
+            level = record->cam_key_index();
+            if (level != 0) {
                 BLOCK(0x80109764, 1);
-                record->cam_key_index() = s16(record->cam_key_index() - 1);
+                record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109768, 2);
             CALL(draw_picture(second_picture), 0x80109770, 2);
@@ -126,9 +131,10 @@ Answer run_picture_sequence() {
         CASE(0x80109784, 11) {
             CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801097B0,
                  4);
-            if (record->cam_key_index() != 0) {
+            level = record->cam_key_index();
+            if (level != 0) {
                 BLOCK(0x801097C0, 1);
-                record->cam_key_index() = s16(record->cam_key_index() - 1);
+                record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801097C4, 2);
             CALL(draw_picture(second_picture), 0x801097CC, 4);

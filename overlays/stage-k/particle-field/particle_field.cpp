@@ -39,11 +39,17 @@ void place_particle() {
     effects::set_point(point, x, y, z);
 }
 
-/// The particle's whole-unit offset from the camera, axis by axis.
+/// The particle's whole-unit offset from the camera, axis by axis: the particle's half is read before the camera's.
+s32 offset_from_camera(Cell<s16> particle_half, Cell<s16> camera_half) {
+    const s32 from = particle_half;
+    const s32 to = camera_half;
+    return from - to;
+}
+
 Call measure_from_camera() {
-    const s32 dx = point->x() - view_origin->x();
-    const s32 dy = point->y() - view_origin->y();
-    const s32 dz = point->z() - view_origin->z();
+    const s32 dx = offset_from_camera(point->x(), view_origin->x());
+    const s32 dy = offset_from_camera(point->y(), view_origin->y());
+    const s32 dz = offset_from_camera(point->z(), view_origin->z());
     return vector_length_3d(dx, dy, dz);
 }
 

@@ -232,7 +232,8 @@ Answer run_carrier() {
     beyond_phases:
         JOIN(0x8010F974, 1);
 
-        // The main actor and the reference position take the carrier's position and the turned seat, and its heading.
+        // The main actor and the reference position take the carrier's position and the turned seat, and its heading;
+        // each half is read from the carrier before the turned seat's.
     carry:
         JOIN(0x8010F978, 11);
         scratch_vector->x() = seat_x;
@@ -240,20 +241,20 @@ Answer run_carrier() {
         scratch_vector->z() = seat_z;
         CALL(turn_offset(self->orientation(), scratch_vector, turned_offset), 0x8010F9A4, 26);
         {
-            const u16 turned = turned_offset->x();
-            const u16 x = u16(turned + u16(self->x()));
+            const u16 own = u16(self->x());
+            const u16 x = u16(own + u16(turned_offset->x()));
             main_actor->x() = s16(x);
             ref_position->x() = s16(x);
         }
         {
-            const u16 turned = turned_offset->y();
-            const u16 y = u16(turned + u16(self->y()));
+            const u16 own = u16(self->y());
+            const u16 y = u16(own + u16(turned_offset->y()));
             main_actor->y() = s16(y);
             ref_position->y() = s16(y);
         }
         {
-            const u16 turned = turned_offset->z();
-            const u16 z = u16(turned + u16(self->z()));
+            const u16 own = u16(self->z());
+            const u16 z = u16(own + u16(turned_offset->z()));
             main_actor->z() = s16(z);
             ref_position->z() = s16(z);
         }

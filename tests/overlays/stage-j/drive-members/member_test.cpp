@@ -60,7 +60,11 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                     {self.s16(0x36), 30},
                     {self.s32(0xAC), {10, -20, 30}},
                     {visible, 1}})},
-             {"a wrapping phase fades", {{phase, 3616}, {amplitude, 16}}, {}, frame, {{phase, 0}, {amplitude, 8}}},
+             {.name = "a wrapping phase fades, from the amplitude that it tested",
+              .given = {{phase, 3616}, {amplitude, 16}},
+              .calls = frame,
+              .holds = {{phase, 0}, {amplitude, 8}},
+              .accesses = {etc, load(phase), store(phase, 0), load(amplitude), store(amplitude, 8), machine_step, etc}},
              {"one short of the wrap", {{phase, 3615}, {amplitude, 16}}, {}, frame, {{phase, 4095}, {amplitude, 16}}},
              {"a faded wobble stays", {{phase, 4000}, {amplitude, 0}}, {}, frame, {{phase, 384}, {amplitude, 0}}},
          });

@@ -108,11 +108,12 @@ TEST(SpeedMachine, RampsUpHoldsAndRampsDown) {
 TEST(SpeedMachine, AJoltShakesTheLinkedRecordWhileIdle) {
     play({"stage-j-01 stage-j-11", speed_machine, {self}, group + cases + Values{{jolt_base, 300}, {extent, 640}}},
          {
-             {"it starts with a wobble",
-              {{jolt, 1}, {amplitude, 3}, {wobble_phase, 7}},
-              {},
-              {},
-              only({{jolt, 2}, {jolt_timer, 7}, {wobble_phase, 0}, {amplitude, 8}, {link_y, 300}})},
+             {.name = "it starts with a wobble a step weaker, without reading the amplitude back",
+              .given = {{jolt, 1}, {amplitude, 3}, {wobble_phase, 7}},
+              .calls = {},
+              .holds = only({{jolt, 2}, {jolt_timer, 7}, {wobble_phase, 0}, {amplitude, 8}, {link_y, 300}}),
+              .accesses = {etc, store(wobble_phase, 0), store(amplitude, 16), store(amplitude, 8),
+                           load(mem.u16(0x1F80017C)), etc}},
              {"raised on odd frames",
               {{jolt, 2}, {jolt_timer, 5}, {frame_count, 3}},
               {},

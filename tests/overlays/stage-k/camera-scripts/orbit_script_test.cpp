@@ -148,7 +148,11 @@ TEST(OrbitScript, OrbitFrames) {
                         {distance, 1996},
                         {angle, 96},
                         {cue, 1},
-                        {timer, 150}}},
+                        {timer, 150}},
+             // Each height is moved before the target's y is read, and held to the limit that the test formed.
+             .accesses = {etc, load(height, 801), store(height, 797), load(target.s16(0x32), 1000), store(height, 800),
+                          load(origin_y, 595), store(origin_y, 603), load(target.s16(0x32), 1000), store(origin_y, 600),
+                          etc}},
             {.name = "landing on 4 and on both heights exactly is not reaching them",
              .given =
                  {{angle, 100}, {speed, 5}, {distance, 2000}, {target.s16(0x32), 1000}, {height, 804}, {origin_y, 592}},

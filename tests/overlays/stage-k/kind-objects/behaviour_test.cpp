@@ -158,6 +158,9 @@ TEST(KindObject, LoweringPart) {
              lowers("at -1791 is not yet down", {{phase, 1}, {part.s16(8), -1663}}, {part.s16(8), -1791}),
              lowers("stays down", {{phase, 2}, {part.s16(8), -1792}}, {}),
              lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
+             {.name = "the phase is read once for its three tests",
+              .given = frame_word(0x80111A68) + Values{{phase, 0}, {step, 1}},
+              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(shown, 1), etc}},
          });
 }
 

@@ -94,6 +94,17 @@ TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
          });
 }
 
+TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
+    const Values running = table + Values{{step, 1}, {mode_pointer, mode}};
+    const auto fade = [](const char* name, int n) {
+        return Row{.name = name,
+                   .given = {{substep, n}, {level, 31}},
+                   .accesses = {etc, tint, load(level, 31), store(level, 30), picture, etc}};
+    };
+    play({"stage-k", entry, {camera}, running},
+         {fade("first in", 0), fade("first out", 1), fade("second in", 3), fade("second out", 4)});
+}
+
 TEST(StageKPictureSequence, TheWholeSequenceFadesInAndOutTwice) {
     Machine machine("stage-k");
     machine.given(table + Values{{step, 0}, {mode_pointer, mode}});
