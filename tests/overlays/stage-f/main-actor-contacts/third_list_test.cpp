@@ -62,6 +62,11 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
          });
 }
 
+TEST(ThirdList, CountsTheWalkDownBeforeItTakesAnEntry) {
+    play({"stage-f-01", walk, {actor}, listed(items, {first}) + Values{{actor.s16(0x16E), 1}}},
+         {{.name = "the first entry", .accesses = {etc, counted_walk(items), etc}}});
+}
+
 TEST(PushApart, MovesTheFirstRecordOutToTheTouchingDistance) {
     const Values radii{{first.s16(0x80), 30}, {second.s16(0x80), 40}};
     play({"stage-f-01", 0x8010C0B8, {first, second}, radii},

@@ -32,6 +32,12 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
          });
 }
 
+TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
+    play({"stage-f-01", dispatch, {object}, listed(objects, {first}) + listed(actors, {second})},
+         {{.name = "both walks",
+           .accesses = {counted_walk(objects), load(first.u8(0)), load(left), counted_walk(actors), etc}}});
+}
+
 TEST(ObjectDispatch, TheFirstListByClass) {
     const Values lists = listed(actors, {first, second, third, part, extra})
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
@@ -205,6 +211,11 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
              {.name = "none touches", .answers = {touch, 0}, .calls = {touch, touch, touch}, .result = 0},
              {.name = "an empty list", .given = {mem.u8(actors_b.count), 0}, .calls = {}, .result = 0},
          });
+}
+
+TEST(Placement, CountsTheWalkDownBeforeItTakesAnObstacle) {
+    play({"stage-f-01", placement, {first}, listed(actors_b, {second})},
+         {{.name = "the first obstacle", .result = 0, .accesses = {counted_walk(actors_b), etc}}});
 }
 
 }  // namespace
