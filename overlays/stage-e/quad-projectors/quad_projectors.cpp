@@ -76,7 +76,7 @@ bool on_screen() {
 Answer project_and_draw() {
     constexpr Frame frame{16};
     constexpr Local<s32> test{0}, average{4}, depth{8};
-    constexpr Int bias{a2}, band{v1};
+    constexpr Int bias{a2}, band{v1}, biased{v0};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
@@ -85,10 +85,14 @@ Answer project_and_draw() {
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
-        if (depth < 0) goto refuse;
-        band = depth >> 10;
-        depth = compress_depth(depth);
-        if (!is_slot(depth)) depth = -1;
+        biased = depth;  // read back for its test; the squeeze works on what was read
+        if (biased < 0) goto refuse;
+        band = biased >> 10;
+        {
+            const s32 squeezed = compress_depth(biased);
+            depth = squeezed;
+            if (!is_slot(squeezed)) depth = -1;
+        }
         if (depth < 0) goto refuse;
 
         BLOCK(0x80134044, 24);

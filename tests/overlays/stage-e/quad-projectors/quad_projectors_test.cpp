@@ -46,6 +46,11 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
                            gte::nclip,
                            {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                            gte::avsz4}},
+             // The biased depth is read back once for its test, and the squeezed one once before it is used.
+             {.name = "each depth read back once",
+              .accesses = {etc, gte::avsz4, store(stack.s32(-12)), load(stack.s32(-12)), store(stack.s32(-8)),
+                           load(stack.s32(-8)), store(stack.s32(-8), 1023), load(stack.s32(-8), 1023),
+                           store(stack.s32(-8), 1023), load(stack.s32(-8), 1023), etc}},
              {"seen from behind", {}, {gte::nclip, -100}, {}, in_slot(1023), 0},
              dropped("too thin", {}, {gte::nclip, 7}),
              dropped("too thin from behind", {}, {gte::nclip, -7}),
