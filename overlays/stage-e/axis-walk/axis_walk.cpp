@@ -73,8 +73,8 @@ Answer walk() {
 
     turning:
         BLOCK(0x801345A4, 11);
-        angle = walker->facing();
-        if (task->side() != forward) angle = (u16(walker->facing()) - half_turn) & angle_mask;
+        angle = walker->facing();  // read once for either side
+        if (task->side() != forward) angle = (u16(angle) - half_turn) & angle_mask;
         CALL(turn_actor_toward(walker, s16(angle), turn_rate), 0x801345D0, 9);
         if (v0 != 0) {
             walker->side() = u8(task->side());

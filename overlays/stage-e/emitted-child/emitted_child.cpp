@@ -141,13 +141,15 @@ Answer behave() {
         self->base_size() = self->base_size() + base_growth;
         CALL(resident_rand(), 0x80133BE0, 23);
         self->walk_angle() = self->walk_angle() + (v0 & 0xFF);
-        if (self->phase() == early) {
+        value = self->phase();  // read once for both tests
+        if (value == early) {
             if (u32(self->life()) < late_life) {
                 self->flags() = ActorFlag::dealt_with;
                 self->phase() = late;
             }
-        } else if (self->phase() == late) {
-            self->late_level() = self->late_level() + ((full_level - self->late_level()) >> 3);
+        } else if (value == late) {
+            value = self->late_level();
+            self->late_level() = value + ((full_level - value) >> 3);
         }
 
     drift:

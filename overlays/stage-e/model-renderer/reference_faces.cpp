@@ -15,7 +15,7 @@ Answer draw_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
     constexpr Cursor<TriangleFace> face{s7};
     constexpr Cursor<TrianglePacket> packet{s6};
-    constexpr Int remaining{fp}, flags{s2}, packed{t0}, z_pair{t1};
+    constexpr Int remaining{fp}, flags{s2}, packed{t0}, z_pair{t1}, fixed{v0};
     constexpr Int factors[] = {s3, s4, s5};
 
     ROUTINE(0x801316A8, 20) {
@@ -40,9 +40,10 @@ Answer draw_triangles() {
                 if (flags & waving) push_back(back_bias);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->corner(2)->uv() = face->uv2();
-                if (fixed_factor != 0) {
+                fixed = fixed_factor;  // read once, and copied to every corner
+                if (fixed != 0) {
                     BLOCK(0x801319E8, 4);
-                    for (const Int& factor : factors) factor = fixed_factor;
+                    for (const Int& factor : factors) factor = fixed;
                     goto shade;
                 }
                 BLOCK(0x801319F8, 14);
@@ -74,7 +75,7 @@ Answer draw_quads() {
     // Where the depth is squeezed the body has a second entry, which finds these registers as set here.
     constexpr Cursor<QuadFace> face{s7, s2, 38};
     constexpr Cursor<QuadPacket> packet{s6, s0, 40};
-    constexpr Int remaining{fp}, depth_address{s5}, packed{t0}, z_pair{t1}, flags{t2};
+    constexpr Int remaining{fp}, depth_address{s5}, packed{t0}, z_pair{t1}, flags{t2}, fixed{v0};
     constexpr Int factors[] = {s1, s3, s4, t3};  // the last is set after the last call
 
     ROUTINE(0x80131BB0, 20) {
@@ -103,9 +104,10 @@ Answer draw_quads() {
                 JOIN(0x80131F34, 24);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 copy_last_uvs(face, packet);
-                if (fixed_factor != 0) {
+                fixed = fixed_factor;  // read once, and copied to every corner
+                if (fixed != 0) {
                     BLOCK(0x80131F94, 4);
-                    for (const Int& factor : factors) factor = fixed_factor;
+                    for (const Int& factor : factors) factor = fixed;
                     goto shade;
                 }
                 BLOCK(0x80131FA4, 14);

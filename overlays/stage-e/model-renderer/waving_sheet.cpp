@@ -64,7 +64,7 @@ Answer draw_sheet() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<u32> first_uvs{24}, second_uvs{28}, third_uvs{32};
     constexpr Int next_packet{s5}, back_slot_address{s6}, last_uvs{s4}, index{s0}, angle{s1}, cosine{s2}, sine{s3};
-    constexpr Int scroll_v{s7};
+    constexpr Int scroll_v{s7}, window_u{v0}, window_v{v1};
     constexpr Ref<TextureWindowPacket> window{s5};
     constexpr Ref<QuadPacket> quad{s5};
     constexpr Cursor<SheetFace> face{fp};
@@ -147,11 +147,13 @@ Answer draw_sheet() {
         } while (index < face_count);
 
         BLOCK(0x80131610, 38);
+        window_u = scroll_step_u;  // both read before the rectangle and the buffer pointer are stored
+        window_v = scroll_step_v;
         rect_w = window_side;
         rect_h = window_side;
         prim_buffer_ptr = next_packet;
-        rect_x = scroll_step_u;
-        rect_y = scroll_step_v;
+        rect_x = window_u;
+        rect_y = window_v;
         window->length() = TextureWindowPacket::size / 4 - 1;
         window->unused() = 0;
         window->window() = rect_window();

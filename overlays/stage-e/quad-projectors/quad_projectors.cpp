@@ -76,7 +76,7 @@ bool on_screen() {
 Answer project_and_draw() {
     constexpr Frame frame{16};
     constexpr Local<s32> test{0}, average{4}, depth{8};
-    constexpr Int bias{a2}, band{v1};
+    constexpr Int bias{a2}, band{v1}, biased{v0}, slot_index{v1};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
@@ -85,18 +85,23 @@ Answer project_and_draw() {
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
-        if (depth < 0) goto refuse;
-        band = depth >> 10;
-        depth = compress_depth(depth);
-        if (!is_slot(depth)) depth = -1;
-        if (depth < 0) goto refuse;
+        biased = depth;  // read back for its test; the squeeze works on what was read
+        if (biased < 0) goto refuse;
+        band = biased >> 10;
+        {
+            const s32 squeezed = compress_depth(biased);
+            depth = squeezed;
+            if (!is_slot(squeezed)) depth = -1;
+        }
+        slot_index = depth;  // read back once, and linked at without reading it again
+        if (slot_index < 0) goto refuse;
 
         BLOCK(0x80134044, 24);
         if (!on_screen()) goto refuse;
 
         BLOCK(0x801340A4, 40);
         packet = prim_buffer_ptr;
-        link_packet(packet.get(), ordering_slot(depth));
+        link_packet(packet.get(), ordering_slot(ot_base_ptr, slot_index));
         for (u32 offset = 4; offset < QuadPacket::size; offset += 4)
             Cell<u32>{Address(packet + offset)} = Cell<u32>{Address(quad + offset)};
         prim_buffer_ptr = packet + QuadPacket::size;

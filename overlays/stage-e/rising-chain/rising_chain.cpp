@@ -90,8 +90,9 @@ Answer behave() {
 
     running:
         JOIN(0x80133740, 16);
-        self->age() = self->age() + 1;
-        if (self->age() == making_age && u32(self->place()) < last_maker) {
+        value = self->age() + 1;
+        self->age() = value;
+        if (s16(value) == making_age && u32(self->place()) < last_maker) {
             parent = self->parent();
             CALL(resident_actor_alloc_alt(1, 2, 0), 0x80133780, 11);
             if (made) {
@@ -117,8 +118,9 @@ Answer behave() {
             self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
             CALL(spawn_effect_at(effect_number, word(effect_spot), effect_bias), 0x801338A0, 10);
         }
-        self->sound_countdown() = self->sound_countdown() - 1;
-        if (self->sound_countdown() <= 0) {
+        value = self->sound_countdown() - 1;
+        self->sound_countdown() = value;
+        if (s16(value) <= 0) {
             CALL(play_sound(sound, sound_second, sound_third), 0x801338C8, 2);
             self->sound_countdown() = sound_interval;
         }

@@ -103,8 +103,9 @@ Answer behave() {
             goto phase;
         }
         CASE(0x801330C8, 15) {  // grows to full size, then holds
-            self->size() = self->size() + size_step;
-            if (self->size() >= full_size) {
+            value = self->size() + size_step;
+            self->size() = value;
+            if (s16(value) >= full_size) {
                 self->size() = full_size;
                 self->state() = 2;
                 self->countdown() = hold_frames;
@@ -116,8 +117,9 @@ Answer behave() {
             goto phase;
         }
         CASE(0x80133118, 11) {  // shrinks away and waits again
-            self->size() = self->size() - size_step;
-            if (self->size() <= 0) {
+            value = self->size() - size_step;
+            self->size() = value;
+            if (s16(value) <= 0) {
                 self->size() = 0;
                 self->state() = 0;
                 self->countdown() = hold_frames;
@@ -125,8 +127,9 @@ Answer behave() {
             goto phase;
         }
         CASE(0x80133144, 12) {  // shrinks away and goes on to the next step
-            self->size() = self->size() - size_step;
-            if (self->size() <= 0) {
+            value = self->size() - size_step;
+            self->size() = value;
+            if (s16(value) <= 0) {
                 self->size() = 0;
                 self->state() = self->state() + 1;
             }
@@ -142,8 +145,10 @@ Answer behave() {
         JOIN(0x8013317C, 40);
         value = self->phase() + phase_step;
         self->phase() = s16(value) >= s16(phase_limit) ? u16(value - phase_step - phase_wrap) : u16(value);
-        if (self->variant() == tall_place && (removal_bits & tall_flag) && self->size() < tallest)
-            self->size() = self->size() + tall_step;
+        if (self->variant() == tall_place && (removal_bits & tall_flag)) {
+            value = self->size();
+            if (s16(value) < tallest) self->size() = value + tall_step;
+        }
         size = self->size();
         value = shrink(24 * size, 5);
         if (s16(value) < least_width) value = least_width;
@@ -222,13 +227,15 @@ Answer behave() {
         self->roll() = 0;
         self->heading() = -u16(view_heading);
         if (self->contact() == 0) {
-            self->pulse() = self->pulse() - pulse_fall;
-            if (self->pulse() < 0) self->pulse() = 0;
+            value = self->pulse() - pulse_fall;
+            self->pulse() = value;
+            if (s16(value) < 0) self->pulse() = 0;
             goto handed_on;
         }
         CALL(resident_rand(), 0x80133470, 40);
-        self->pulse() = self->pulse() + pulse_rise(v0);
-        if (self->pulse() > pulse_top) self->pulse() = pulse_top;
+        value = self->pulse() + pulse_rise(v0);
+        self->pulse() = value;
+        if (s16(value) > pulse_top) self->pulse() = pulse_top;
 
     handed_on:
         CALL(stage_objects::keep_in_view(self), 0x80133510, 3);

@@ -75,7 +75,8 @@ Answer meet_wall_or_top() {
             goto set_on_top;
         }
         BLOCK(0x8010AA68, 6);
-        if (actor->x() < (limit = box->x() + edge_inset - box->reach())) {
+        limit = box->x() + edge_inset - box->reach();  // the low edge is worked out before the actor's x is read
+        if (actor->x() < s32(limit)) {
             BLOCK(0x8010AA80, 1);
             actor->x() = limit;
         }

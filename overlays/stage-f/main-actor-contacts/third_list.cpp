@@ -95,7 +95,7 @@ Answer meet_third_list() {
         if (!begin_list_a(entry, item_lists)) goto finish;
         do {
             BLOCK(0x8010C9AC, 8);
-            take_next(entry, object);
+            take_counted(entry, object);
             if ((flags = object->flags()) == taking_part) goto taking_part_flag;
             BLOCK(0x8010C9CC, 2);
             if (flags != acted_on) goto next;

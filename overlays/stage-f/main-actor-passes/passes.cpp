@@ -37,7 +37,7 @@ Answer meet_first_list() {
         if (!begin_list_a(entry, actor_lists)) goto finish;
         do {
             BLOCK(0x8010C5C0, 11);
-            if (!take_active(entry, object)) goto next;
+            if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x8010C5EC, 4);
             if (object->category() != bystander_category) goto by_kind;
             BLOCK(0x8010C5FC, 5);
@@ -166,17 +166,18 @@ Answer find_touched_record() {
     constexpr Ref<MainActor> actor{s5};
     constexpr Ref<Actor> record{s0};
     constexpr Entry first_entry{s2}, second_entry{s1};
-    constexpr Int mark{s3}, kind{v1};
+    constexpr Int mark{s3}, kind{v1}, count{v0};
 
     ROUTINE(0x8010C3C4, 17) {
         frame.open();
         first_entry = actor_lists->list_b();
+        count = actor_lists->count_b();  // read before the found record is cleared
         selected_object_ptr = 0;
         mark = found_mark, actor = main_actor;
-        if ((object_pass_cursor = actor_lists->count_b()) == 0) goto first_done;
+        if ((object_pass_cursor = count) == 0) goto first_done;
         do {
             BLOCK(0x8010C408, 10);
-            if (!take_active(first_entry, record)) goto next_first;
+            if (!take_active_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
             if (record->category() != bystander_category) goto next_first;
             BLOCK(0x8010C440, 4);
@@ -201,7 +202,7 @@ Answer find_touched_record() {
         if (!begin_list_b(second_entry, object_lists)) goto finish;
         do {
             BLOCK(0x8010C4D0, 9);
-            if (!take_active(second_entry, record)) goto next_second;
+            if (!take_active_counted(second_entry, record)) goto next_second;
             BLOCK(0x8010C4F4, 4);
             if (record->kind() != searched_object_kind) goto next_second;
             BLOCK(0x8010C504, 9);

@@ -67,7 +67,8 @@ Answer carry_object() {
             goto hold_x;
         }
         BLOCK(0x8010B574, 9);
-        if (object->x() >= (limit = s16(barrier->x() + edge_inset - barrier->reach()))) goto set_height;
+        limit = s16(barrier->x() + edge_inset - barrier->reach());  // the low edge before the object's x
+        if (object->x() >= s32(limit)) goto set_height;
     hold_x:
         BLOCK(0x8010B598, 1);
         object->x() = limit;

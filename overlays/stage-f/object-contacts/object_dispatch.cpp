@@ -29,7 +29,7 @@ Answer meet_lists() {
         if (!begin_list_a(entry, object_lists)) goto first_list;
         do {
             BLOCK(0x8010CBEC, 9);
-            if (!take_active(entry, record)) goto next_second;
+            if (!take_active_counted(entry, record)) goto next_second;
             BLOCK(0x8010CC10, 4);
             if ((kind = record->kind()) == high_resident_kind) goto resident_meets;
             BLOCK(0x8010CC20, 2);
@@ -66,7 +66,7 @@ Answer meet_lists() {
         if (!begin_list_a(entry, actor_lists)) goto finish;
         do {
             BLOCK(0x8010CCAC, 9);
-            if (!take_active(entry, record)) goto next_first;
+            if (!take_active_counted(entry, record)) goto next_first;
             BLOCK(0x8010CCD0, 4);
             if ((category = record->category()) == bystander_category) goto obstacle;
             BLOCK(0x8010CCE0, 2);

@@ -115,7 +115,7 @@ Answer keep_out_of_obstacles() {
         if (!begin_list_b(entry, actor_lists)) goto missed;
         do {
             BLOCK(0x8010B5F8, 10);
-            take_next(entry, obstacle);
+            take_counted(entry, obstacle);
             if (obstacle->category() != bystander_category) goto next;
             BLOCK(0x8010B620, 5);
             if (!(obstacle->flags() & ActorFlag::active)) goto next;

@@ -53,7 +53,7 @@ Answer run_object_pass() {
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto gate;
         do {
             BLOCK(0x8010CE18, 9);
-            take_next(entry, object, outer_pass_cursor);
+            take_counted(entry, object, outer_pass_cursor);
             if (object->flags() & left_out) goto next;
             BLOCK(0x8010CE3C, 4);
             if ((kind = object->kind()) == plain_kind) goto meet;

@@ -80,10 +80,19 @@ Answer wobble() {
         JOIN(0x80126F40, 4);
         s0 = scratchpad;
         CALL(resident_cos(u32(run_pass_count) >> 7), 0x80126F50, 7);
-        self->first_angle() = u16(self->first_angle()) + (s32(v0) >> 5);
-        CALL(resident_cos(u32(run_pass_count) >> 4), 0x80126F6C, 7);
-        self->second_angle() = u16(self->second_angle()) + (s32(v0) >> 7);
-        CALL(resident_cos(u32(run_pass_count) << 1), 0x80126F88, 7);
+        // Each angle is stored in the delay slot of the next call, once that call's count has been read.
+        {
+            const u16 first = self->first_angle();
+            a0 = u32(run_pass_count) >> 4;
+            self->first_angle() = first + (s32(v0) >> 5);
+        }
+        CALL(resident_cos(a0), 0x80126F6C, 7);
+        {
+            const u16 second = self->second_angle();
+            a0 = u32(run_pass_count) << 1;
+            self->second_angle() = second + (s32(v0) >> 7);
+        }
+        CALL(resident_cos(a0), 0x80126F88, 7);
         self->visible() = 1;
         self->third_angle() = u16(self->third_angle()) + (s32(v0) >> 6);
         goto leave;

@@ -26,10 +26,16 @@ Answer list_cells_in_view() {
         list = a0;
         s2 = s1 = wedge_page, s0 = view_origin;
         wedge_depth = depth;
-        wedge_half_angle = half_angle;
-        angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = view_origin->z();
-        apex->x() = view_origin->x();
+        {
+            // The heading is read between the two stores, then z and x, and both go to the frame last.
+            const s32 direction = view_direction();
+            wedge_half_angle = half_angle;
+            const s16 z = view_origin->z();
+            angle = (direction - half_angle) & angle_mask;
+            const s16 x = view_origin->x();
+            apex->z() = z;
+            apex->x() = x;
+        }
         CALL(resident_sin(angle), 0x80123E8C, 10);
         left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x80123EB4, 15);

@@ -23,6 +23,13 @@ inline Values listed(ListPlace list, std::initializer_list<Word> members) {
         {mem.u32(list.pointer), list.entries}, {mem.u8(list.count), members.size()}, {list.entries.u32(0), members}};
 }
 
+/// A walk's start and its first entry, for the walks that count down before they take an entry: the list's address
+/// and count read, the count stored, then the cursor read and stored back one less before the entry is loaded.
+inline Accesses counted_walk(ListPlace list, Place cursor = left) {
+    return {load(mem.u32(list.pointer)), load(mem.u8(list.count)), store(cursor), load(cursor), store(cursor),
+            load(list.entries.u32(0))};
+}
+
 inline Values active(Record actor, int kind, int variant = 0) { return {actor.u8(0), {1, 0, kind, variant}}; }
 
 }  // namespace test::passes

@@ -42,6 +42,10 @@ TEST(AxisWalk, TurnsThenWalksToTheTarget) {
     play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {facing, 0x300}}},
          {
              {"turning", {{phase, 1}, {side, 1}}, {}, {{turn, walker, 0xB00, 256}}, only(), 0},
+             {.name = "the facing read once for the reverse side",
+              .given = {{phase, 1}, {side, 1}},
+              .result = 0,
+              .accesses = {etc, load(facing), load(side), turn, etc}},
              {"turning forward", {{phase, 1}, {facing, 0xF000}}, {}, {{turn, walker, -4096, 256}}, only(), 0},
              {"turned", {{phase, 1}, {side, 1}}, {turn, 1}, {turn}, only({{walker_side, 1}, {phase, 2}}), 0},
              {"sets off and takes its first step",

@@ -100,6 +100,11 @@ TEST(EmittedChild, JittersUntilItFadesOrLands) {
              {"its frames start again", {self.u32(0x64), 0}, {}, jittered, {self.u32(0x60), {0x80137BEC, 0x80137BEC}}},
              {"late", {life, 3}, {}, jittered, {{self.u8(0), 2}, {phase, 1}, {self.u32(0x6C), 0}}},
              {"fading in", {{phase, 1}, {self.u32(0x6C), 96}}, {}, jittered, {self.u32(0x6C), 96 + 500}},
+             // The phase is read once for both of its tests, and the level once for its step.
+             {.name = "phase and level read once",
+              .given = {{phase, 1}, {self.u32(0x6C), 96}},
+              .accesses = {etc, rand, load(self.s16(0x42)), store(self.s16(0x42)), load(phase, 1),
+                           load(self.u32(0x6C), 96), store(self.u32(0x6C), 96 + 500), etc}},
              {"landed", {}, {ground, 1}, {follow, ground}, only({{self.u8(0), 2}, {main_state, 2}, {life, 8}})},
          });
 }

@@ -51,6 +51,9 @@ TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
               {alloc_alt, visible},
               only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
              {"not yet", {age, 2}, {}, {visible}, {age, 3}},
+             // The age that has just been counted up is tested, not read again.
+             {.name = "by the age counted up",
+              .accesses = {etc, load(age, 6), store(age, 7), load(place), load(self.u32(0x10)), alloc_alt, etc}},
          });
 }
 
@@ -65,6 +68,9 @@ TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
              {},
              {visible, meet, rand, rand, {effect, 13, halves({any, 500, any, 600, any, 700}), -30}, {sound, 2, -14, 0}},
              {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
+            {.name = "the countdown as counted down",
+             .given = {countdown, 1},
+             .accesses = {etc, load(countdown, 1), store(countdown, 0), sound, etc}},
             {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
             {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
             {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},

@@ -60,6 +60,19 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
              {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
              {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
              {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
+             // Each step tests the size that it has just worked out, not the size read again.
+             {.name = "grown, by the size worked out",
+              .given = {{step, 1}, {size, 250}},
+              .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
+             {.name = "shrunk, by the size worked out",
+              .given = {{step, 3}, {size, 5}},
+              .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
+             {.name = "shrunk on, by the size worked out",
+              .given = {{step, 4}, {size, 12}},
+              .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
+             {.name = "the tall place grows on what it tested",
+              .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
+              .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
              {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
              {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
              {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
@@ -104,6 +117,14 @@ TEST(SizeCycleActor, PulsesWhileTouched) {
              {"touched", {{pulse, 100}, {contact, 1}}, {rand, 2}, {rand, hand_on}, {{pulse, 164}, {contact, 0}}},
              {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, hand_on}, {pulse, 116}},
              {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, hand_on}, {pulse, 4096}},
+             // The level is tested as worked out, not read again.
+             {.name = "faded, by the level worked out",
+              .given = {pulse, 10},
+              .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), hand_on, etc}},
+             {.name = "topped, by the level worked out",
+              .given = {{pulse, 4090}, {contact, 1}},
+              .answers = {rand, 0},
+              .accesses = {etc, rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096), hand_on, etc}},
          });
 }
 

@@ -42,6 +42,11 @@ TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
              {"beyond the high edge", {x, 40}, {}, {{landing, actor, box}}, only({{x, 30}, {y, -10}})},
              {"at it", {x, 30}, {}, {landing}, only({{x, 30}, {y, -10}})},
              {"beyond the low edge", {x, -31}, {}, {landing}, only({{x, -30}, {y, -10}})},
+             // Each edge is worked out before the actor's x is read for it.
+             {.name = "the low edge before the actor's x",
+              .given = {x, -31},
+              .accesses = {etc, load(box.s16(0x2E)), load(box.s16(0x80)), load(x), load(box.s16(0x2E)),
+                           load(box.s16(0x80)), load(x), store(x, -30), etc}},
              {"outside in x", {x, 101}, {}, {}, only({x, 101})},
              {"outside in z", {z, 81}, {}, {}, only({z, 81})},
              {"below", {y, -11}, {}, {}, only({y, -11})},

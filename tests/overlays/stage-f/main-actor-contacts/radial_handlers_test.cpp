@@ -51,6 +51,20 @@ TEST(Kind8, StageGHoldsTheSameHandler) {
     play({"stage-g-01", 0x80110370, {actor, object}, placed, halves}, kind_8_contacts);
 }
 
+// Each push works out its offset from the two radii before it reads the object's coordinate.
+const Accesses x_offset_first{math::cos, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x2E)),
+                              store(x)};
+const Accesses z_offset_first{math::sin, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x36)),
+                              store(z)};
+
+TEST(PushOut, TheOffsetComesBeforeTheObjectsCoordinate) {
+    for (const Address handler : {0x8010BAD0, 0x8010A660, 0x8010C1C8, 0x8010BF14, 0x8010BC9C, 0x8010B944}) {
+        SCOPED_TRACE(handler);
+        play({"stage-f-01", handler, {actor, object}, placed + Values{{object.u8(2), 8}}, halves},
+             {{.name = "pushed", .accesses = {etc, x_offset_first, etc, z_offset_first, etc}}});
+    }
+}
+
 TEST(Kind8, OnePassedOverIsOnlyMarked) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {

@@ -62,6 +62,11 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
          });
 }
 
+TEST(ThirdList, CountsTheWalkDownBeforeItTakesAnEntry) {
+    play({"stage-f-01", walk, {actor}, listed(items, {first}) + Values{{actor.s16(0x16E), 1}}},
+         {{.name = "the first entry", .accesses = {etc, counted_walk(items), etc}}});
+}
+
 TEST(PushApart, MovesTheFirstRecordOutToTheTouchingDistance) {
     const Values radii{{first.s16(0x80), 30}, {second.s16(0x80), 40}};
     play({"stage-f-01", 0x8010C0B8, {first, second}, radii},
@@ -74,6 +79,11 @@ TEST(PushApart, MovesTheFirstRecordOutToTheTouchingDistance) {
               {},
               {math::isqrt, {math::atan2, 30, 0}, {math::cos, 1024}, {math::sin, 1024}},
               only({first.s16(0x36), -70})},
+             {.name = "the offset before the other's coordinate",
+              .given = {first.s16(0x2E), 50},
+              .accesses = {etc, math::cos, load(first.s16(0x80)), load(second.s16(0x80)), load(second.s16(0x2E)),
+                           store(first.s16(0x2E)), math::sin, load(first.s16(0x80)), load(second.s16(0x80)),
+                           load(second.s16(0x36)), store(first.s16(0x36)), etc}},
              {"radii that sum to nothing, on the spot",
               {{first.s16(0x80), 0}, {second.s16(0x80), 0}, {second.s16(0x2E), 5}, {first.s16(0x2E), 5}},
               {},

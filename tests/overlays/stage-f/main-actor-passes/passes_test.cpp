@@ -41,6 +41,20 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
          });
 }
 
+TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
+    play({"stage-f-01", first_list, {actor}, listed(actors, {first})},
+         {{.name = "the first list", .accesses = {counted_walk(actors), etc}}});
+    play({"stage-f-01", second_list, {actor}, listed(objects, {first})},
+         {{.name = "the second list",
+           .accesses = {load(mem.u32(objects.pointer)), load(mem.u8(objects.count)), store(left), load(left),
+                        load(objects.entries.u32(0)), store(left), etc}}});
+    // The search reads the count before it clears the record found, and stores it after.
+    play({"stage-f-01", search, {}, listed(actors_b, {first})},
+         {{.name = "the search",
+           .accesses = {load(mem.u32(actors_b.pointer)), load(mem.u8(actors_b.count)), store(found, 0), store(left),
+                        load(left), store(left), load(actors_b.entries.u32(0)), etc}}});
+}
+
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
     const Values records = listed(objects, {first, second, third, part})

@@ -32,6 +32,12 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
          });
 }
 
+TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
+    play({"stage-f-01", dispatch, {object}, listed(objects, {first}) + listed(actors, {second})},
+         {{.name = "both walks",
+           .accesses = {counted_walk(objects), load(first.u8(0)), load(left), counted_walk(actors), etc}}});
+}
+
 TEST(ObjectDispatch, TheFirstListByClass) {
     const Values lists = listed(actors, {first, second, third, part, extra})
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
@@ -139,6 +145,10 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
              {"beyond the high edge", {x, 31}, {}, {}, only({{x, 30}, {y, -90}})},
              {"on it", {x, 30}, {}, {}, only({{x, 30}, {y, -90}})},
              {"beyond the low edge", {x, -31}, {}, {}, only({{x, -30}, {y, -90}})},
+             {.name = "the low edge before the object's x",
+              .given = {x, -31},
+              .accesses = {etc, load(second.s16(0x2E)), load(second.s16(0x80)), load(x), load(second.s16(0x2E)),
+                           load(second.s16(0x80)), load(x), store(x, -30), etc}},
              {"outside in z", {z, 51}, {}, {}, only({z, 51})},
              {"at one end of the window", {y, 138}, {}, {}, {y, -90}},
              {"beyond it", {y, 139}, {}, {}, only({y, 139})},
@@ -205,6 +215,11 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
              {.name = "none touches", .answers = {touch, 0}, .calls = {touch, touch, touch}, .result = 0},
              {.name = "an empty list", .given = {mem.u8(actors_b.count), 0}, .calls = {}, .result = 0},
          });
+}
+
+TEST(Placement, CountsTheWalkDownBeforeItTakesAnObstacle) {
+    play({"stage-f-01", placement, {first}, listed(actors_b, {second})},
+         {{.name = "the first obstacle", .result = 0, .accesses = {counted_walk(actors_b), etc}}});
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
          });
 }
 
+TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
+    play({"stage-f-01", pass, {}, chain + listed(items, {first}) + Values{{state, 3}, active(first, 0)}},
+         {{.name = "the first entry", .accesses = {etc, counted_walk(items, outer_left), etc}}});
+}
+
 TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     const Values armed{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
     play({"stage-f-01", pass, {}, armed}, {

@@ -88,6 +88,12 @@ TEST(Wobble, SetsUpAndWobbles) {
               {{math::cos, 0x102}, {math::cos, 0x810}, {math::cos, 0x10200}},
               {{self.u32(0x34), 0x80150000}, {self.u8(1), 1}},
               any},
+             // Each angle goes back in the delay slot of the next call, after that call's count is read.
+             {.name = "each count read before the angle before it is stored",
+              .given = {state, 1},
+              .accesses = {etc, math::cos, load(self.u16(0x48)), load(mem.u16(0x1F80017C)), store(self.u16(0x48)),
+                           math::cos, load(self.u16(0x4A)), load(mem.u16(0x1F80017C)), store(self.u16(0x4A)), math::cos,
+                           store(self.u8(1), 1), load(self.u16(0x4C)), store(self.u16(0x4C)), etc}},
              {"state 3 hands it back", {state, 3}, {}, {{release, self}}, only(), any},
              {"state 4 is idle", {state, 4}, {}, {}, only(), any},
          });

@@ -27,6 +27,11 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
              {.name = "tilted the other way",
               .answers = {{math::sin, {-2048, 2048, 0, -4096, 0}}, {math::cos, 4096}},
               .calls = {etc, {cover, list, words({10, -8}), words({-2, 19}), words({22, 19})}}},
+             // The heading is read between the two stores of the wedge, then z and x before either goes to the
+             // frame.
+             {.name = "the entry's order",
+              .accesses = {etc, store(mem.u32(0x800A3F90), 16000), load(heading), store(mem.u32(0x800A3F94), 364),
+                           load(view_z), load(view_x), store(stack.s32(-44)), store(stack.s32(-48)), math::sin, etc}},
              // Without a tilt nothing is pulled back; -639 to 639 all fall into cell 0.
              {.name = "level",
               .given = {{view_x, 639}, {view_z, -639}},
