@@ -91,11 +91,14 @@ Answer react_to_kind_106() {
 
     taken:
         BLOCK(0x801095BC, 9);
-        object->flags() = taken_flags;
-        object->main_state() = a0;
-        object->state() = 0;
-        object->sub_state() = 0;
-        object->event() = to_byte_angle(contact_angle + half_turn);
+        {
+            const s32 angle = contact_angle;  // read ahead of the stores, as the block's count leaves no room after
+            object->flags() = taken_flags;
+            object->main_state() = a0;
+            object->state() = 0;
+            object->sub_state() = 0;
+            object->event() = to_byte_angle(angle + half_turn);
+        }
         goto finish;
 
     push_off:
