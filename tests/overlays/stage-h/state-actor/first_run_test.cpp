@@ -97,6 +97,15 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
         });
 }
 
+TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
+    const Values given{{phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(shots + 12), 5}, {path_object, follower}};
+    play({"stage-h-01", first_run, {self}, given},
+         {{.name = "a point taken",
+           .accesses = {load(phase), load(path_index), camera, load(mem.u16(points)), store(self.u16(0x2E)),
+                        load(mem.u16(points + 2)), store(self.u16(0x32)), load(mem.u16(points + 4)),
+                        store(self.u16(0x36)), store(path_index, 1), load(mem.s16(shots + 12)), load(step), etc}}});
+}
+
 /// Where a copy of the script is and where it finds its tables and its companion's routine.
 struct ScriptCopy {
     const char* modules;
