@@ -84,8 +84,11 @@ Answer play_script(ScriptTables tables) {
             rising->behaviour() = moved(rising_record);
         companion_kept:
             BLOCK(0x80110DDC, 5);
-            self->companion() = rising;
-            ++self->sub_state();
+            {
+                const u8 next = self->sub_state() + 1;  // read ahead of the companion's store, as the count has it
+                self->companion() = rising;
+                self->sub_state() = next;
+            }
             goto leave;
         }
 
