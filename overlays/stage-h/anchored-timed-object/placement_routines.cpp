@@ -59,10 +59,10 @@ Answer place_spinning() {
         scratch_vector->x() = 0;
         frame.save_from(1);
         self = a0;
-        anchor = current_actor_ptr;
         rotated = s32(scratch_rotated_vector.address);
         base = s32(scratchpad_base);
         scratch_vector->y() = spinning_offset;
+        anchor = current_actor_ptr;  // s0 takes the anchor only once it is saved, after the offset's store
         scratch_vector->z() = 0;
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DBE4, 25);
         self->x() = placed_x(anchor);

@@ -44,13 +44,18 @@ void copy_parent_position() {
     self->zone() = parent->zone();
 }
 
+/// Each value is read one store ahead of its own: the block's count leaves no room for a load right before its use.
 void lay_on_ground(s16 ground) {
     self->ground_y() = ground;
     self->visible() = 1;
-    self->ground_x() = self->x();
-    self->ground_z() = self->z();
-    self->heading() = u16(ref_heading);
-    self->roll() = u16(ground_slope);
+    const s16 x = self->x();
+    const s16 z = self->z();
+    self->ground_x() = x;
+    const u16 heading = ref_heading;
+    self->ground_z() = z;
+    const u16 slope = ground_slope;
+    self->heading() = heading;
+    self->roll() = slope;
 }
 
 /// How far the parent stands above the ground, in sixteenths.

@@ -100,10 +100,15 @@ Answer particle_cloud() {
         JOIN(0x801139FC, 5);
         if (self->progress() < growth_end) {
             BLOCK(0x80113A10, 13);
-            self->accumulator() += growth_accumulation;
-            self->phase_a() += growth_phase;
-            self->phase_b() += growth_phase;
-            self->progress() += growth_progress;
+            // The block's count leaves no room for a load right before its use: each value is read a store ahead.
+            const u16 accumulator = self->accumulator();
+            const u8 phase_a = self->phase_a();
+            self->accumulator() = accumulator + growth_accumulation;
+            const u8 phase_b = self->phase_b();
+            self->phase_a() = phase_a + growth_phase;
+            const s16 progress = self->progress();
+            self->phase_b() = phase_b + growth_phase;
+            self->progress() = progress + growth_progress;
         } else {
             BLOCK(0x80113A44, 1);
             self->progress() += later_progress;

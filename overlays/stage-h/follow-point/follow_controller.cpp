@@ -63,8 +63,12 @@ Answer run_follow_controller() {
             BLOCK(0x8010BED4, 5);
             if (follow_mode_byte == not_following) goto hold_height;
             BLOCK(0x8010BEE8, 8);
-            self->following() = self->following() | following_bit;
-            self->follow_state() = self->follow_state() + 1;
+            {
+                // Both bytes are read ahead of the stores: the block's count leaves no room between them.
+                const u8 following = self->following(), next = self->follow_state() + 1;
+                self->following() = following | following_bit;
+                self->follow_state() = next;
+            }
             goto step;
         }
         WHEN(follow_target) {
@@ -73,8 +77,11 @@ Answer run_follow_controller() {
             if (mode != not_following) goto go_on_following;
             BLOCK(0x8010BF1C, 13);
             // The resident call finds a0 and a1 as the dispatch left them, 2 and 1.
-            self->following() = self->following() & ~following_bit;
-            self->follow_state() = self->follow_state() + 1;
+            {
+                const u8 following = self->following(), next = self->follow_state() + 1;
+                self->following() = following & ~following_bit;
+                self->follow_state() = next;
+            }
             launch_flag = state;
             self->heading() = 0;
             camera_distance = end_range;
@@ -109,8 +116,11 @@ Answer run_follow_controller() {
         aim_at_target:
             JOIN(0x8010BFE0, 10);
             aim->x() = target->x();
-            aim->z() = aim_z;
-            aim->y() = u16(target->follow_height()) - aim_drop;
+            {
+                const u16 height = target->follow_height();  // read ahead of the store of z, as the count has it
+                aim->z() = aim_z;
+                aim->y() = height - aim_drop;
+            }
             CALL(move_view_towards(a0, aim, 0), 0x8010C008, 2);
             goto hold;
         }

@@ -15,6 +15,12 @@ constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
+/// The full wait and the next state; the state is read before the wait is stored.
+void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
+    self->timer() = wait_frames;
+    self->step() = next_step;
+}
+
 /// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when it has come loose of its
 /// link, else 0.
 Answer run_linked_state() {
@@ -57,13 +63,11 @@ Answer run_linked_state() {
             self->selector() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, waiting_pose, pose_blend), 0x8010B574, 12);
-            self->timer() = wait_frames;
-            ++self->step();
+            full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010B588, 7);
             if (--self->timer() != 0) goto react;
             BLOCK(0x8010B5A4, 6);
-            self->timer() = wait_frames;
-            ++self->step();
+            full_wait_and_step(self, self->step() + 1);
             CALL(resident_rand(), 0x8010B5BC, 3);
             if (v0 & 1) goto odd;
             BLOCK(0x8010B5C8, 3);
@@ -82,11 +86,15 @@ Answer run_linked_state() {
             BLOCK(0x8010B600, 5);
             --self->step();
             CALL(resident_rand(), 0x8010B614, 9);
-            self->timer() = random_wait(v0);
-            if (self->counter() < resumed_count) {
-                BLOCK(0x8010B638, 2);
-                self->counter() = resumed_count;
+            {
+                // The count is tested before the wait is stored, which goes in the branch's delay slot.
+                const bool resumed = self->counter() >= resumed_count;
+                self->timer() = random_wait(v0);
+                if (resumed) goto counted;
             }
+            BLOCK(0x8010B638, 2);
+            self->counter() = resumed_count;
+        counted:
             JOIN(0x8010B640, 3);
             a1 = waiting_pose, a2 = pose_blend;
         change_state:
@@ -140,7 +148,7 @@ Answer run_linked_state() {
             IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
-                hand_on(self);
+                hand_on_flags_read_first(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
                 goto placement;
             }

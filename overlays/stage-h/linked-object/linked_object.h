@@ -30,4 +30,13 @@ inline void hand_on(Ref<MainActor> self) {
     self->flags() |= ActorFlag::immovable;
 }
 
+/// The same, as the state machine's choice has it: the flags are read before anything is stored.
+inline void hand_on_flags_read_first(Ref<MainActor> self) {
+    const u8 flags = self->flags();
+    self->step() = handed_on;
+    self->hold_angle() = 0;
+    self->counter() = 0;
+    self->flags() = flags | ActorFlag::immovable;
+}
+
 }  // namespace stage_h::linked_object

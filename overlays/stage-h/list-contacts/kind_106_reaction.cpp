@@ -91,11 +91,14 @@ Answer react_to_kind_106() {
 
     taken:
         BLOCK(0x801095BC, 9);
-        object->flags() = taken_flags;
-        object->main_state() = a0;
-        object->state() = 0;
-        object->sub_state() = 0;
-        object->event() = to_byte_angle(contact_angle + half_turn);
+        {
+            const s32 angle = contact_angle;  // read ahead of the stores, as the block's count leaves no room after
+            object->flags() = taken_flags;
+            object->main_state() = a0;
+            object->state() = 0;
+            object->sub_state() = 0;
+            object->event() = to_byte_angle(angle + half_turn);
+        }
         goto finish;
 
     push_off:
@@ -107,10 +110,15 @@ Answer react_to_kind_106() {
         pushed_cosine_part = fixed_mul(v0, reach_sum(record, object));
         CALL(resident_sin(contact_angle), 0x80109624, 21);
         {
+            // The hit direction's byte goes in the call's delay slot, so the angle is read before z is stored.
             const s32 sine_product = mul(v0, reach_sum(record, object));
-            set_off_along_contact(record, object, pushed_cosine_part, sine_product);
+            object->x() = u16(record->x()) - pushed_cosine_part;
+            const u16 record_z = record->z();
+            const s32 angle = contact_angle;
+            object->z() = record_z + (sine_product >> 12);
+            record->event() = to_byte_angle(angle);
         }
-        CALL(hurt_player(record, object, 0), 0x80109678);
+        CALL(deal_hit(record, object, 0), 0x80109678);
 
     finish:
         BLOCK(0x80109678, 7);

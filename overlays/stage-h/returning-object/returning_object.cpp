@@ -234,8 +234,11 @@ Answer run_state() {
         CALL(is_back_at_current_actor(self), 0x8010C7E4, 2);
         if (v0 == 0) goto anchor_check;
         BLOCK(0x8010C7EC, 6);
-        self->flags() = let_go;
-        ++self->main_state();
+        {
+            const u8 life = self->main_state();  // read ahead of the flags' store, as the block's count has it
+            self->flags() = let_go;
+            self->main_state() = life + 1;
+        }
         goto leave;
 
         // ---- after every body ----

@@ -142,9 +142,12 @@ Answer turn_back() {
         self->speed() = sum;
         if (s16(sum) < steering_speed) goto end_check;
         BLOCK(0x8010D014, 5);
-        self->contact_state() = ContactState::cut_short;
-        self->timer() = 0;
-        ++self->flight_state();
+        {
+            const u8 state = self->flight_state();  // read ahead of the stores, as the block's count has it
+            self->contact_state() = ContactState::cut_short;
+            self->timer() = 0;
+            self->flight_state() = state + 1;
+        }
 
     end_check:
         BLOCK(0x8010D028, 4);

@@ -116,6 +116,7 @@ Answer aim_and_run(RunTables tables) {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
     constexpr Int speed{v0}, frozen{v0};
+    constexpr Int wall{v1};  // read once for both of its tests
 
     STORES(0x8010F498, 0x8010F4A0, 0x8010F4A4, 0x8010F4A8, 0x8010F4AC, 0x8010F4B4, 0x8010F530, 0x8010F534, 0x8010F570,
            0x8010F594, 0x8010F5A4, 0x8010F638, 0x8010F64C, 0x8010F654, 0x8010F6A4, 0x8010F6D4, 0x8010F6E0, 0x8010F70C,
@@ -154,9 +155,10 @@ Answer aim_and_run(RunTables tables) {
             self->side() = v0;
         side_chosen:
             JOIN(0x8010F538, 4);
-            if (self->wall_flag() == 0) goto clear_way;
+            wall = self->wall_flag();
+            if (wall == 0) goto clear_way;
             BLOCK(0x8010F548, 4);
-            if ((self->wall_flag() & 1) != self->side()) goto aim;
+            if ((wall & 1) != v0) goto aim;  // the side is still in v0
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F564, 4);
@@ -247,9 +249,10 @@ Answer aim_and_run(RunTables tables) {
             JOIN(0x8010F90C, 7);
             if (--self->timer() == 0) goto run_over;
             BLOCK(0x8010F928, 4);
-            if (self->wall_flag() == 0) goto steer_while_running;
+            wall = self->wall_flag();
+            if (wall == 0) goto steer_while_running;
             BLOCK(0x8010F938, 4);
-            if ((self->wall_flag() & 1) != self->side()) goto steer_while_running;
+            if ((wall & 1) != self->side()) goto steer_while_running;
         run_over:
             BLOCK(0x8010F948, 4);
             ++self->sub_state();

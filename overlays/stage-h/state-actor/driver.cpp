@@ -70,8 +70,11 @@ Answer set_up_model_and_marker() {
         state_actor_ptr = self;
         if ((first_run_bits & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
-        self->state_table() = actor_state_table;
-        ++self->running_state();
+        {
+            const u8 next = self->running_state() + 1;  // read ahead of the table's store, as the count has it
+            self->state_table() = actor_state_table;
+            self->running_state() = next;
+        }
         return done();
 
     hand_to_first_run:

@@ -70,8 +70,12 @@ Answer step_three_phases() {
         BLOCK(0x80111110, 3);
         CALL(change_actor_motion(self, raised_motion, raised_blend), 0x8011111C, 8);
         self->first_level() = full_level;
-        self->draw_flags() &= ~raising_bit;
-        ++self->script_step();
+        {
+            // The phase is read before the flags are stored: the block has no room for the read after them.
+            const u8 flags = self->draw_flags(), next = self->script_step() + 1;
+            self->draw_flags() = flags & ~raising_bit;
+            self->script_step() = next;
+        }
     follow:
         JOIN(0x8011113C, 3);
         self->third_level() = self->first_level();

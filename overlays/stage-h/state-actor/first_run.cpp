@@ -84,8 +84,11 @@ Answer play_script(ScriptTables tables) {
             rising->behaviour() = moved(rising_record);
         companion_kept:
             BLOCK(0x80110DDC, 5);
-            self->companion() = rising;
-            ++self->sub_state();
+            {
+                const u8 next = self->sub_state() + 1;  // read ahead of the companion's store, as the count has it
+                self->companion() = rising;
+                self->sub_state() = next;
+            }
             goto leave;
         }
 
@@ -198,6 +201,7 @@ Answer run_first_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StateActor> self{s1};
     constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
+    constexpr Int point_index{s0};  // read once, and held across the camera call
     constexpr Ref<PathObject> follower{v1};
 
     ROUTINE(0x8011290C, 10) {
@@ -218,13 +222,12 @@ Answer run_first_sequence() {
         // ---- the path walk ----
     path:
         BLOCK(0x80112954, 4);
-        if (self->path_index() == finished) goto path_step;
+        point_index = self->path_index();
+        if (point_index == finished) goto path_step;
         BLOCK(0x80112964, 8);
-        index = self->path_index();
-        CALL(set_camera_key(camera, stage_h_tables.shots[index]), 0x80112984, 28);
-        index = self->path_index();
-        place_on_point(self, stage_h_tables, index);
-        index = index + 1;
+        CALL(set_camera_key(camera, stage_h_tables.shots[point_index]), 0x80112984, 28);
+        place_on_point(self, stage_h_tables, point_index);
+        index = point_index + 1;
         self->path_index() = index;
         if (stage_h_tables.shots[index]->lead() != 0) goto path_step;
         BLOCK(0x801129F4, 1);

@@ -33,8 +33,11 @@ Answer pausing_state() {
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
         CALL(play_sound(pause_sound, 0, 0), 0x8010FD50, 6);
-        self->timer() = pause_frames;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the block's count has it
+            self->timer() = pause_frames;
+            self->sub_state() = next;
+        }
         goto finish;
     pause:
         BLOCK(0x8010FD68, 5);

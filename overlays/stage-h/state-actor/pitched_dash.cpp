@@ -197,9 +197,10 @@ Answer pitched_dash() {
         CASE(0x80111B90, 6) {  // choose_side
             RUN(0x80111BA8, 0x80111BCC, choose_side_towards_reference());
             JOIN(0x80111BD0, 4);
-            if (self->wall_flag()) {
+            v1 = self->wall_flag();  // read once for both of its tests
+            if (v1) {
                 BLOCK(0x80111BE0, 4);
-                v1 = self->wall_flag() & 1;
+                v1 = v1 & 1;
                 if (v1 == self->side()) goto contact;
             }
             BLOCK(0x80111BF0, 6);
@@ -256,9 +257,10 @@ Answer pitched_dash() {
             JOIN(0x80112000, 7);
             if (--self->timer() == 0) goto next_step;
             BLOCK(0x8011201C, 4);
-            if (!self->wall_flag()) goto finish;
+            v1 = self->wall_flag();
+            if (!v1) goto finish;
             BLOCK(0x8011202C, 4);
-            v1 = self->wall_flag() & 1;
+            v1 = v1 & 1;
             if (v1 != self->side()) goto finish;
             BLOCK(0x8011203C, 1);
         next_step:

@@ -118,8 +118,12 @@ Answer warp(WarpTables tables) {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->vertical_speed() = 0;
-        self->sub_state() = self->sub_state() + 1;
-        self->draw_flags() = self->draw_flags() | fading;
+        {
+            // The block's count leaves no room to read the flags after the sub-state's store.
+            const u8 next = self->sub_state() + 1, flags = self->draw_flags();
+            self->sub_state() = next;
+            self->draw_flags() = flags | fading;
+        }
         goto done;
 
         // ---- rise and fade out ----
@@ -137,8 +141,11 @@ Answer warp(WarpTables tables) {
         if (left != 0) goto fade_out;
         BLOCK(0x8010EF34, 6);
         self->frame_flag() = 0;
-        self->timer() = hidden_frames;
-        self->sub_state() = self->sub_state() + 1;
+        {
+            const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the count has it
+            self->timer() = hidden_frames;
+            self->sub_state() = next;
+        }
     fade_out:
         JOIN(0x8010EF4C, 7);
         set_levels(u8(self->first_level() - level_step));
@@ -282,8 +289,11 @@ Answer warp(WarpTables tables) {
         self->timer() = left;
         if (left != 0) goto fade_in;
         BLOCK(0x8010F360, 6);
-        self->sub_state() = self->sub_state() + 1;
-        self->draw_flags() = self->draw_flags() & ~fading;
+        {
+            const u8 next = self->sub_state() + 1, flags = self->draw_flags();
+            self->sub_state() = next;
+            self->draw_flags() = flags & ~fading;
+        }
     fade_in:
         JOIN(0x8010F378, 8);
         set_levels(u8(self->first_level() + level_step));

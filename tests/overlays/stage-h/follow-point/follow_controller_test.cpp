@@ -63,6 +63,24 @@ TEST(FollowController, RunsItsStates) {
          });
 }
 
+TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
+    const Place aim_z = frame(48).u16(26), aim_y = frame(48).u16(22);
+    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+         {
+             {.name = "following begins",
+              .given = {{state, 1}, {mode, 9}},
+              .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 2), etc, step,
+                           etc}},
+             {.name = "following ends",
+              .given = {{state, 2}, {mode, 0}},
+              .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 3), etc}},
+             {.name = "the aim's height is read before its z is stored",
+              .given = {{state, 2}, {mode, 3}},
+              .accesses = {etc, take, etc, load(target_x), etc, load(target_height), store(aim_z, 2800),
+                           store(aim_y, 400), aim, etc}},
+         });
+}
+
 TEST(FollowController, HoldsTheHeightOnEveryCall) {
     play({"stage-h-01", controller, {self}, pointers},
          {

@@ -116,6 +116,27 @@ TEST(LinkedObject, RunsItsStateThenPlacesTheObject) {
          state_rows(0x8010B2F8));
 }
 
+TEST(LinkedObject, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
+    // The state, the count and the flags are read ahead of the wait or the state stored beside them.
+    const Rows rows{
+        {.name = "starting",
+         .given = {step, 2},
+         .accesses = {etc, set_pose, load(step), store(timer, 90), store(step, 3), load(timer), etc}},
+        {.name = "the wait's end draws a pose",
+         .given = {{step, 3}, {timer, 1}},
+         .accesses = {etc, store(timer, 0), load(step), store(timer, 90), store(step, 4), random, etc}},
+        {.name = "the pose's end counts before it waits",
+         .given = {{step, 4}, {timer, 1}, {counter, -5}},
+         .accesses = {etc, random, load(counter), store(timer, 90), store(counter, 8), set_pose, etc}},
+        {.name = "the own side's choice reads the flags first",
+         .given = {{step, 6}, {buttons, 0x110}, {side, 0}},
+         .accesses = {etc, load(side), load(self.u8(0)), store(step, 0), store(self.u16(0x154), 0), store(counter, 0),
+                      store(self.u8(0)), set_pose, etc}},
+    };
+    play({"stage-h-01", 0x8010B4E8, {self, link, 0}, {linked(), state_table(0x8010B4E8)}}, rows);
+    play({"stage-j-01", 0x8010AC84, {self, link, 0}, {linked(), state_table(0x8010AC84)}}, rows);
+}
+
 TEST(LinkedObject, StandsInStageJ) {
     play({"stage-j-01", 0x8010AC84, {self, link, 0}, {linked(), state_table(0x8010AC84), {self.u8(0x160), 7}}},
          state_rows(0x8010AA94));

@@ -74,6 +74,21 @@ TEST(StageHKind106Reaction, TheOtherStagesHoldTheSameRoutine) {
     play({"stage-o-02 stage-o-04 stage-o-05", 0x8010940C, {actor, object}, scene}, outcomes);
 }
 
+TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
+    const Rows rows{{.name = "taken",
+                     .given = {{mode, 2}, {angle, 0x400}},
+                     .accesses = {etc, load(mode), load(flags), load(angle), store(flags, 3), store(object.u8(4), 2),
+                                  store(object.u8(5), 0), store(object.u8(6), 0), store(object.u8(0x2B), 0xC0)}},
+                    {.name = "pushed off",
+                     .given = {{mode, 0}, {angle, 0xC00}},
+                     .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
+                                  store(hit_direction, 0xC0), hurt, etc}}};
+    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, rows);
+    play({"stage-j-01", 0x8010944C, {actor, object}, scene}, rows);
+    play({"stage-l-01", 0x80109440, {actor, object}, scene}, rows);
+    play({"stage-o-02", 0x8010940C, {actor, object}, scene}, rows);
+}
+
 // Entered in the delay slot of the sine's call, the routine shifts the cosine term and sets the object off with the
 // sine in hand, calling nothing.
 TEST(StageHKind106Reaction, TheEntryInTheSineCallSetsTheObjectOff) {

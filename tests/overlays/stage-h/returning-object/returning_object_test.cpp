@@ -281,6 +281,12 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
         });
 }
 
+TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
+    const Values homing_in = sent + Values{{body, 5}, {speed, 10}, {life, 1}};
+    play({"stage-h-01", state_routine, {self}, homing_in, {{arrived, 1}}},
+         {{.name = "arrival", .accesses = {etc, arrived, load(life), store(flags, 2), store(life, 2), etc}}});
+}
+
 TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
     const Values flying_home = sent + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
                                              {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};

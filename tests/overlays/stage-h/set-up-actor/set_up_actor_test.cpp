@@ -78,6 +78,9 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
               {alloc, alloc},
               only({placed, placed_second, {count, 0}, {start_point, {100, -200, 300}}})},
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
+             {.name = "the count is read once for the child",
+              .given = {count, 9},
+              .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}},
          });
 }
 

@@ -162,6 +162,12 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
          });
 }
 
+TEST(SpinningObjectStates, TheTurnReadsItsStateBeforeItIsCutShort) {
+    play({"stage-h-01", state_routine, {self}, {family, {{state, 4}, {speed, 63}}}},
+         {{.name = "past 80",
+           .accesses = {etc, store(speed, 81), load(state), store(hit, 2), store(counter, 0), store(state, 6), etc}}});
+}
+
 TEST(SpinningObjectStates, HomesInUntilItArrives) {
     const Values homing_in{{state, 6}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}};
     const Calls aimed{{math::cos, 0},

@@ -179,6 +179,16 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
          });
 }
 
+TEST(AimAndRun, TheWallFlagIsReadOnceForBothItsTests) {
+    const Values aiming{{sub_state, 0}, {wall_flag, 2}};
+    play(in_step(aiming, {{turn_side, 1}}),
+         {{.name = "aiming past a wall on the other side",
+           .accesses = {etc, turn_side, store(side, 1), load(wall_flag), motion, etc}}});
+    play(in_step(running + Values{{side, 0}, {wall_flag, 3}}, pitched),
+         {{.name = "running past a wall met from the other side",
+           .accesses = {etc, store(timer, 9), load(wall_flag), load(side), load(self.u32(0x38)), etc}}});
+}
+
 // Entered at the run's steering by the speed (a resume point and an entry of its own), the turn is taken from the
 // speed then and there, whatever v1 held.
 TEST(AimAndRun, TheRunsSteeringReadsTheSpeedAtItsOwnBlock) {

@@ -98,6 +98,11 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                          {self.u32(0x7C), 0x80129AD4},
                          {state, 1}}},
              {"another step does nothing", {state, 2}, {}, {}, only()},
+             {.name = "the step is read before the state table is stored",
+              .given = {played, 0x20},
+              .answers = {alloc_alt, marker},
+              .accesses = {etc, store(mem.u32(0x1F80024C)), load(played), load(state), store(self.u32(0x7C)),
+                           store(state, 1), etc}},
          });
 }
 

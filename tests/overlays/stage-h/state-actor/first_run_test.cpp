@@ -97,6 +97,15 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
         });
 }
 
+TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
+    const Values given{{phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(shots + 12), 5}, {path_object, follower}};
+    play({"stage-h-01", first_run, {self}, given},
+         {{.name = "a point taken",
+           .accesses = {load(phase), load(path_index), camera, load(mem.u16(points)), store(self.u16(0x2E)),
+                        load(mem.u16(points + 2)), store(self.u16(0x32)), load(mem.u16(points + 4)),
+                        store(self.u16(0x36)), store(path_index, 1), load(mem.s16(shots + 12)), load(step), etc}}});
+}
+
 /// Where a copy of the script is and where it finds its tables and its companion's routine.
 struct ScriptCopy {
     const char* modules;
@@ -124,6 +133,10 @@ Rows script_rows(const ScriptCopy& copy) {
          {alloc, 0},
          {change_state, alloc},
          only({{held_state, 34}, {held_sub_state, 2}, {self.u32(0x14), 0}, {step, 1}})},
+        {.name = "0: the step is read before the companion is stored",
+         .given = base + Values{step, 0},
+         .answers = {alloc, 0},
+         .accesses = {etc, alloc, load(step), store(self.u32(0x14), 0), store(step, 1), etc}},
         {"1: waits while the screen settles", base + Values{{step, 1}, {settling, 1}}, {}, {}, only()},
         {"1: the area's item",
          base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_items + 8), 0x1234}},

@@ -39,6 +39,12 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
          });
 }
 
+TEST(Pause, TheStartReadsItsSubStateBeforeItStoresTheTimer) {
+    play({"stage-h-01", 0x8010FCF0, {self}, {sub_state, 0}},
+         {{.name = "the start",
+           .accesses = {etc, 0x80074590, load(sub_state), store(timer, 90), store(sub_state, 1), etc}}});
+}
+
 TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
     play({"stage-j-01", 0x8010D748, {self}, pausing, facing},
          {{"contact",
@@ -83,6 +89,12 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
              {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
              {"waiting, not yet", {{phase, 2}, {finished, 2}}, {}, {}, only(), 0},
          });
+}
+
+TEST(ThreePhaseStep, ThePhaseIsReadBeforeTheFlagsAreStored) {
+    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {draw_flags, 0xFF}}},
+         {{.name = "the levels full",
+           .accesses = {etc, load(draw_flags), load(phase), store(draw_flags, 0xFD), store(phase, 2), etc}}});
 }
 
 TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {

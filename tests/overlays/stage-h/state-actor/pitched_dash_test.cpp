@@ -51,6 +51,19 @@ TEST(PitchedDash, ChoosesItsSideAndTurns) {
          });
 }
 
+TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
+    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {turn_direction, 1}},
+         {{.name = "choosing past a wall on the other side",
+           .accesses = {etc, turn_direction, store(side, 1), load(wall_flag), load(side), store(dashes, 0), etc}}});
+    play({"stage-h",
+          dash,
+          {self},
+          {steps, {sub_state, 2}, {timer, 10}, {wall_flag, 2}, {floor_flags, 1}, {side, 1}},
+          {turn_direction, 1}},
+         {{.name = "flying past a wall on the other side",
+           .accesses = {etc, store(timer, 9), load(wall_flag), load(side), etc}}});
+}
+
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
     const Calls launch{touches, approach, {pose, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};

@@ -106,6 +106,22 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
     EXPECT_THAT(machine, Holds({{sub_state, 3}, {timer, 40}, levels(0)}));
 }
 
+TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
+    play({"stage-h-01", warp, {self}, tables},
+         {{.name = "the fade-out begins",
+           .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {draw_flags, 0x41}},
+           .accesses = {etc, sound, store(flags, 2), store(timer, 16), etc, store(speed, 0), load(sub_state),
+                        load(draw_flags), store(sub_state, 2), store(draw_flags, 0x43)}},
+          {.name = "the rise ends",
+           .given = {{sub_state, 2}, {timer, 1}},
+           .accesses = {etc, store(timer, 0), store(visible, 0), load(sub_state), store(timer, 40), store(sub_state, 3),
+                        etc}},
+          {.name = "the sink ends",
+           .given = {{sub_state, 4}, {timer, 1}, {draw_flags, 0x43}},
+           .accesses = {etc, store(timer, 0), load(sub_state), load(draw_flags), store(sub_state, 5),
+                        store(draw_flags, 0x41), etc}}});
+}
+
 TEST(Warp, PlacesAtTheDestination) {
     const Values due = {{sub_state, 3}, {timer, 1}, {self.u16(0x56), 0x0123}};
     const Values placed = {{x, 100},       {z, 300},        {zone, 0x07},     {timer, 16},
