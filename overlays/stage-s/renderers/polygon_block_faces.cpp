@@ -90,7 +90,9 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x8010C704) {
-        RUN(0x8010C704, 0x8010C8EC, ::section::projected_quad(quad, packet, staged, packed, mode, corner_depths));
+        // The corners are read as the model part quads read them.
+        RUN(0x8010C704, 0x8010C8EC,
+            ::section::projected_quad(quad, packet, staged, packed, mode, corner_depths, DepthWords::first_word_first));
         if (verdict() != ::section::sorted_by_average) return done();
 
         BLOCK(0x8010C8F4, 8);

@@ -96,7 +96,7 @@ Answer run_transfer_actor() {
         if (zone == 0) goto common_fields;
 
         // The offset entry is read afresh, from its table base in a1 and the link id, for every field after the
-        // first.
+        // first; each extent is read once, and its half is made from the value just stored whole.
         BLOCK(0x8010B314, 61);
         self->zone() = zone;
         offsets = transfer_offset_table;
@@ -113,11 +113,17 @@ Answer run_transfer_actor() {
             self->offset_z() = z - u16(self->z());
         }
         self->offset_byte() = offset_entry()->extra();
-        self->width() = offset_entry()->first_extent();
-        self->reach() = half_toward_zero(s16(offset_entry()->first_extent()));
+        {
+            const u16 extent = offset_entry()->first_extent();
+            self->width() = extent;
+            self->reach() = half_toward_zero(s16(extent));
+        }
         self->flags() = one;
-        self->height() = offset_entry()->second_extent();
-        self->top() = half_toward_zero(s16(offset_entry()->second_extent()));
+        {
+            const u16 extent = offset_entry()->second_extent();
+            self->height() = extent;
+            self->top() = half_toward_zero(s16(extent));
+        }
 
     common_fields:
         BLOCK(0x8010B408, 6);

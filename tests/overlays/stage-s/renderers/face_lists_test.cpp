@@ -64,6 +64,13 @@ Values held_registers(int face_size, int face_tail, int packet_size, int packet_
 
 const Values triangle_link = {{packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}};
 
+/// Both quad lists read the first z word before its point and the third point before its z word, then the colours;
+/// the fourth corner's point comes before the z word that it shares with the third.
+const Row quad_words_in_order = {.name = "the words of a quad in order",
+                                 .accesses = {load(mem.u32(0x800BF544)), load(face.u32(0x18)), load(face.u32(0x14)),
+                                              load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24)),
+                                              load(face.u32(0)), etc, load(face.u32(0x28)), load(face.u32(0x24)), etc}};
+
 TEST(ModelPartFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
@@ -118,6 +125,7 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
         {"nearest, the last corner", depths(2, {3600, 800, 400, 280}), {}, {}, in_slot(70)},
         {"mode 0x81 takes the average", depths(0x81, {3600, 800, 400, 280}), {}, {}, in_slot(100)},
         raised_corner_depth,
+        quad_words_in_order,
     };
     for (const PartPair& pair : part_pairs) {
         SCOPED_TRACE(pair.modules);
@@ -168,6 +176,7 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
         {"nearest is only noted", depths(2, {3600, 800, 400, 1200}), {}, {}, {dropped, {depth_word, 100}}},
         {"so is nearest by mode 3", depths(3, {3600, 800, 400, 280}), {}, {}, {dropped, {depth_word, 70}}},
         {"a noted depth is not raised", depths(1, {0, 8, 8, 8, 8}), {}, {}, {dropped, {depth_word, 2}}},
+        quad_words_in_order,
     };
     play({"stage-s", block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));

@@ -59,7 +59,11 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
          {
              {.name = "in order, then the variant",
               .calls = {{attach, self, 12, 7}},
-              .stores = set_up_of_link_two + Values{{self.u16(0x68), 1}, {self.u16(0x66), 0}, {self.s16(0x6A), 3}}},
+              .stores = set_up_of_link_two + Values{{self.u16(0x68), 1}, {self.u16(0x66), 0}, {self.s16(0x6A), 3}},
+              // Each extent is read once, with the link id before it; its half comes from the same value.
+              .accesses = {etc, load(link), load(mem.u16(offset_entry(2) + 8)), store(self.s16(0x82)),
+                           store(self.s16(0x80)), store(self.u8(0)), load(link), load(mem.u16(offset_entry(2) + 10)),
+                           store(self.u16(0x86)), store(self.u16(0x84)), store(self.u8(0x46)), etc}},
              {"no part record: the whole set-up again next frame", {}, {attach, 1}, {{attach, self, 12, 7}}, only()},
              {.name = "without a zone the offset entry is not taken",
               .given = Values{mem.u8(set_up_entry(2) + 1), 0},
