@@ -89,7 +89,7 @@ Answer draw_quad(NearWindow window) {
     constexpr auto packet = quad_packet;
 
     SECTION(0x8010BFC8) {
-        project_face(quad, packet, staged, packed);
+        project_face(quad, packet, staged, packed, DepthWords::first_word_first);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010BFC8, 9);
