@@ -46,21 +46,24 @@ TEST(TriangleCorners, EachDrawerReadsTheCornersInTheOrderOfItsOwnCode) {
 }
 
 TEST(StagedQuadCorners, EachDrawerReadsTheCornersInTheOrderOfItsOwnCode) {
-    // The first three corners: most read each z word before its point, stage I's depth-cued models in word order.
-    // The fourth corner's point comes before its z word in all of them, as it does in stage L's map and stage S's
-    // parts.
+    // The first three corners: most read each z word before its point, stage I's depth-cued models in word order,
+    // and the model part quads of stages S, T and U only the first z word before its point. The fourth corner's point
+    // comes before its z word in all of them, as it does in stage L's map and stage S's parts.
     const Accesses depths_first = {load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
                                    load(face.u32(0x24)), load(face.u32(0x20))};
     const Accesses in_order = {load(face.u32(0x14)), load(face.u32(0x18)), load(face.u32(0x1C)), load(face.u32(0x20)),
                                load(face.u32(0x24))};
     const Accesses last_corner = {load(face.u32(0x28)), load(face.u32(0x24))};
     const Accesses two_depths_first = {load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C))};
+    const Accesses first_depths_first = {load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
+                                         load(face.u32(0x20)), load(face.u32(0x24))};
     const struct {
         Drawer drawer;
         Accesses first_three;
-    } drawers[] = {{{"stage-h-01", 0x80115A70}, depths_first},     {{"stage-s-01", 0x8010C664}, two_depths_first},
-                   {{"stage-s-01", 0x8010BF28}, two_depths_first}, {{"stage-k", 0x8010AD40}, depths_first},
-                   {{"stage-i-01", 0x80116708}, in_order},         {{"stage-l-01", 0x80113DE0}, in_order}};
+    } drawers[] = {{{"stage-h-01", 0x80115A70}, depths_first},       {{"stage-s-01", 0x8010C664}, two_depths_first},
+                   {{"stage-s-01", 0x8010BF28}, first_depths_first}, {{"stage-t-01", 0x8010B6C4}, first_depths_first},
+                   {{"stage-u", 0x8010B240}, first_depths_first},    {{"stage-k", 0x8010AD40}, depths_first},
+                   {{"stage-i-01", 0x80116708}, in_order},           {{"stage-l-01", 0x80113DE0}, in_order}};
     for (const auto& [drawer, first_three] : drawers) {
         SCOPED_TRACE(drawer.modules);
         play({drawer.modules, drawer.start, {face, table, 1}, {mem.u32(0x800BF544), record(1)}},

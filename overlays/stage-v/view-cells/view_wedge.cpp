@@ -29,9 +29,9 @@ Answer list_cells_in_view() {
         s0 = view_origin, s2 = wedge_page;
         wedge_depth = depth;
         wedge_half_angle = half_angle;
-        angle = (view_direction() - half_angle) & angle_mask;
         apex->x() = view_origin->x();
         apex->z() = view_origin->z();
+        angle = (view_direction() - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80114544, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);

@@ -34,6 +34,16 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
               .calls = level_view,
               .holds = {{depth, {20480, 455}}, {count, 0}},
               .stores = {{depth, 20480}, {mem.u32(0x800A3F94), 455}, {count, 0}}},
+             // The view position is read before the heading that the first side angle is taken from.
+             {.name = "the position, then the heading",
+              .answers = tilt_sine(0),
+              .accesses = {etc,
+                           store(mem.u32(0x800A3F94), 455),
+                           load(view_x),
+                           load(view_z),
+                           load(heading),
+                           {math::sin, 3641},
+                           etc}},
              {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
              {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
              // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a tilt.
