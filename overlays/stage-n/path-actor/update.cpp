@@ -122,6 +122,7 @@ Answer test_lean_and_lane() {
 Answer update_one_frame() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
+    STORES(0x8010E248, 0x8010E310, 0x8010E36C, 0x8010E370);
     ROUTINE(0x8010E160, 20) {
         frame.open();
         self = a0;
