@@ -71,9 +71,9 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (self->path_index() == finished) return done();
+        index = self->path_index();  // read once for the test and the shot, again for the point
+        if (index == finished) return done();
         BLOCK(0x10, 8);
-        index = self->path_index();
         shot_base = path.shots.address;
         CALL(set_camera_key(camera, path.shots[index]), 0x30, 28);
         index = self->path_index();

@@ -39,15 +39,18 @@ s32 drawn_toward(s32 current, s32 goal, int shift) { return current + ((goal - c
 s32 squared_distance_to_ahead() {
     s32 sum = 0;
     {
-        const s32 d = ahead->x() - s32(self->x());
+        const s32 p = ahead->x();
+        const s32 d = p - self->x();
         sum += mul(d, d);
     }
     {
-        const s32 d = ahead->y() - s32(self->y());
+        const s32 p = ahead->y();
+        const s32 d = p - self->y();
         sum += mul(d, d);
     }
     {
-        const s32 d = ahead->z() - s32(self->z());
+        const s32 p = ahead->z();
+        const s32 d = p - self->z();
         sum += mul(d, d);
     }
     return sum;

@@ -187,7 +187,10 @@ Answer count_and_leave_lane_a() {
         JOIN(0x8010D688, 4);
         if (self->main_state() == Life::running) {
             BLOCK(0x8010D698, 10);
-            count = self->run_distance() + (self->path_speed() >> 4);
+            {
+                const s16 covered = self->run_distance();
+                count = covered + (self->path_speed() >> 4);
+            }
             self->run_distance() = count;
             if (count >= run_period + 1) {
                 BLOCK(0x8010D6C0, 6);
@@ -251,7 +254,10 @@ Answer fall_along_lane_b() {
         self->transform()->translation()->x() = lane_b_point->x();
         self->transform()->translation()->z() = lane_b_point->z();
         self->segment_distance() = lane_b_point->remaining();
-        self->transform()->translation()->y() += self->vertical_step() >> 4;
+        {
+            const s32 y = self->transform()->translation()->y();
+            self->transform()->translation()->y() = y + (self->vertical_step() >> 4);
+        }
         self->vertical_step() += fall_gain;
         if (self->main_state() != Life::running) return done();
         BLOCK(0x8010D894, 6);
@@ -276,9 +282,12 @@ Answer fall_along_lane_b() {
             // Back along the rotation's second column by the pivot's depth.
             const s32 k = -(v1 + margin_y) - self->pivot_offset();
             const Ptr<Matrix> transform = self->transform();
-            transform->translation()->x() += mul(k, transform->element(0, 1)) >> 12;
-            transform->translation()->y() += mul(k, transform->element(1, 1)) >> 12;
-            transform->translation()->z() += mul(k, transform->element(2, 1)) >> 12;
+            const s32 x = transform->translation()->x();
+            transform->translation()->x() = x + (mul(k, transform->element(0, 1)) >> 12);
+            const s32 y = transform->translation()->y();
+            transform->translation()->y() = y + (mul(k, transform->element(1, 1)) >> 12);
+            const s32 z = transform->translation()->z();
+            transform->translation()->z() = z + (mul(k, transform->element(2, 1)) >> 12);
         }
         return done();
     }
@@ -355,7 +364,10 @@ Answer move_path_actor() {
         CALL(throw_aside(self, side), 0x8010D5D0, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
-        count = self->skid_distance() + (self->path_speed() >> 4);
+        {
+            const s16 skidded = self->skid_distance();
+            count = skidded + (self->path_speed() >> 4);
+        }
         self->skid_distance() = count;
         if (count < skid_period + 1) goto action;
         BLOCK(0x8010D608, 6);
@@ -453,7 +465,10 @@ Answer move_path_actor_second() {
         CALL(throw_aside(self, held_side), 0x8010DD90, 4);
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
-        count = self->skid_distance() + (self->path_speed() >> 4);
+        {
+            const s16 skidded = self->skid_distance();
+            count = skidded + (self->path_speed() >> 4);
+        }
         self->skid_distance() = count;
         if (count < skid_period + 1) goto action;
         BLOCK(0x8010DDC8, 6);

@@ -16,7 +16,7 @@ constexpr u8 stick_states_from = 5;  // the actor's states 5 and 6 listen to the
 
 constexpr Ref<PathActor> self{a3};
 constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flags{v0};
-constexpr Int buttons_now{a0}, previous{v1};
+constexpr Int buttons_now{a0}, previous{v1}, delay{v1};
 
 /// Called in main state 1 by the update driver.
 Answer steer_path_actor() {
@@ -125,9 +125,10 @@ Answer steer_path_actor() {
         JOIN(0x8010D100, 2);
         if (previous == no_direction) {
             BLOCK(0x8010D110, 5);
-            if (self->release_delay() > 0) {
+            delay = self->release_delay();
+            if (s16(delay) > 0) {
                 BLOCK(0x8010D124, 2);
-                --self->release_delay();
+                self->release_delay() = delay - 1;
                 goto store_direction;
             }
             BLOCK(0x8010D12C, 5);

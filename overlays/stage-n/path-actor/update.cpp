@@ -16,6 +16,7 @@ constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, progress{s2};
 constexpr Ref<PathElement> element{v0};
 constexpr Int speed{v1}, bound{v0};
+constexpr Int flags{v0};  // the flags byte as the run's start left it, for the reset
 constexpr LocalRecord<PathPoint> test_point{48};
 constexpr LocalRecord<Matrix> test_transform{16};
 
@@ -121,12 +122,14 @@ Answer test_lean_and_lane() {
 Answer update_one_frame() {
     constexpr Frame frame{72, 56, s1, s0, ra, s2};
 
+    STORES(0x8010E248, 0x8010E310, 0x8010E36C, 0x8010E370);
     ROUTINE(0x8010E160, 20) {
         frame.open();
         self = a0;
         path_block = word(self) + 0x60;
         progress = progress_flags;
-        self->path_flags() = self->path_flags() & ~PathFlag::frame_bits;
+        flags = self->path_flags() & u8(~PathFlag::frame_bits);
+        self->path_flags() = flags;
         ++self->frame_count();
         if (u32(self->path_cursor()) > last_start_element) goto reset_done;
         BLOCK(0x8010E1B0, 7);
@@ -134,7 +137,7 @@ Answer update_one_frame() {
         self->lean() = 0;
         self->lean_rate() = 0;
         self->steering() = 0;
-        self->path_flags() = self->path_flags() | PathFlag::on_lane_a;
+        self->path_flags() = flags | PathFlag::on_lane_a;
     reset_done:
         JOIN(0x8010E1CC, 4);
         if (self->main_state() != Life::running) {

@@ -21,13 +21,15 @@ Answer check_moves() {
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> held_record{s1};
     constexpr Int buttons{v1};
+    constexpr Var<s16> count{v0};  // the new count, tested as it is stored
 
     ROUTINE(0x8010C628, 14) {
         frame.open();
         self = a0;
         held_record = a1;
-        ++self->counter();
-        if (self->counter() < first_hand_on_call) goto other_side_test;
+        count = self->counter() + 1;
+        self->counter() = count;
+        if (count < first_hand_on_call) goto other_side_test;
         BLOCK(0x8010C660, 8);
         if (held(input_mask_a)) {
             BLOCK(0x8010C680, 4);

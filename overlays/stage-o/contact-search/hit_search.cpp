@@ -24,10 +24,9 @@ Answer search_hit() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8010B888, 17) {
-        frame.open(2);  // the list is read between the saves of the first two registers and the rest
+        frame.open();
         entry = object_lists->list_b();
         v0 = object_lists->count_b();
-        frame.save_from(2);
         object_pass_cursor = v0;
         subject = a0;
         if (u8(v0) == 0) goto finish;

@@ -39,8 +39,12 @@ Answer meet_upright_cylinder() {
     ROUTINE(0x80109AA0, 32) {
         frame.open();
         subject = a0, axis = a2, cylinder = a1;
-        dx = u16(subject->x()) - u16(axis->x());
-        dz = u16(subject->z()) - u16(axis->z());
+        {
+            const u16 x = u16(subject->x()), axis_x = u16(axis->x());
+            dx = x - axis_x;
+            const u16 z = u16(subject->z()), axis_z = u16(axis->z());
+            dz = z - axis_z;
+        }
         CALL(measure_distance(dx, dz), 0x80109B20, 8);
         distance = v0;
         if (radius_sum(subject, cylinder) < s32(u16(distance))) goto apart;

@@ -65,8 +65,10 @@ void move_by_dash() {
     const s16 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dz = mul(speed, self->motion_z());
-    const s16 rise = self->vertical_speed();
-    self->fine_y() += s32(rise) << 8;
+    {
+        const s32 y = self->fine_y();
+        self->fine_y() = y + (s32(self->vertical_speed()) << 8);
+    }
     self->fine_x() += dx;
     self->fine_z() += dz;
 }

@@ -63,6 +63,7 @@ void ride_on_parent() {
 Answer run_mesh_effect() {
     constexpr Cursor<TrailPair> older{v1};
     constexpr Int remaining{a1};
+    constexpr Var<s16> size{v0}, fade{v1};  // each read once for its test and its step
 
     ROUTINE(0x801116A8, 15) {
         frame.open();
@@ -134,14 +135,16 @@ Answer run_mesh_effect() {
             newest->y() = self->y();
             newest->z() = self->z();
         }
-        if (!(self->size() < full_size)) goto grown;
+        size = self->size();
+        if (!(size < full_size)) goto grown;
         BLOCK(0x801118A4, 1);
-        self->size() = self->size() + growth;
+        self->size() = size + growth;
     grown:
         JOIN(0x801118A8, 4);
-        if (!(self->fade() > 0)) goto faded_in;
+        fade = self->fade();
+        if (!(fade > 0)) goto faded_in;
         BLOCK(0x801118B8, 1);
-        self->fade() = self->fade() - fade_in_step;
+        self->fade() = fade - fade_in_step;
     faded_in:
         JOIN(0x801118BC, 8);
         self->wobble_phase() = (self->wobble_phase() + 1) & phase_mask;

@@ -183,6 +183,11 @@ TEST(Motion, FallsAlongLaneBAndLands) {
          {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
         {"level with it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
         {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},
+        {.name = "the fall and the shift read each translation word before what is added to it",
+         .answers = walked(4009),
+         .accesses = {etc, load(self.s32(0xB0)), load(step), store(self.s32(0xB0)), etc, load(self.s32(0xAC)),
+                      load(self.s16(0x9A)), store(self.s32(0xAC)), load(self.s32(0xB0)), load(self.s16(0xA0)),
+                      store(self.s32(0xB0)), load(self.s32(0xB4)), load(self.s16(0xA6)), store(self.s32(0xB4)), etc}},
     };
     for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, falling}, rows);
 }

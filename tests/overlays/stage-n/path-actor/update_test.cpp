@@ -32,6 +32,10 @@ TEST(PathActorUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
          {
              {"the third element resets, and puts it on lane A", {element, node2}, {}, {etc}, reset},
              {"no element yet resets", {element, 0}, {}, {etc}, reset},
+             {.name = "the reset sets lane A on the byte that the start left, without reading it again",
+              .given = {element, node2},
+              .holds = reset,
+              .accesses = {etc, store(steering, 0), store(flags, 0xF1), load(state), etc}},
              {"the fourth does not",
               {element, node3},
               {},

@@ -42,6 +42,9 @@ TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
     play({"stage-o-04", 0x8010C628, {self, held}, scene},
          {
              {"own side too early", {{buttons, mask_a}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {.name = "the count is tested as it is stored, without reading it again",
+              .given = {{buttons, mask_a}, {counter, 4}},
+              .accesses = {load(counter, 4), store(counter, 5), load(buttons), etc}},
              {.name = "own side",
               .given = {{buttons, mask_a}, {counter, 5}},
               .calls = {{set_pose, self, 55, 0}},

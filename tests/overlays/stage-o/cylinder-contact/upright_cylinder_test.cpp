@@ -32,6 +32,8 @@ TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
               .calls = {etc, {cosine, 0xC00}, {sine, 0xC00}},
               .holds = {{x, -0x40}, {z, 0x40}},
               .result = 1},
+             {.name = "the distance reads the subject's x, the axis x, then the two z",
+              .accesses = {load(x), load(axis.s16(0x2C)), load(z), load(axis.s16(0x34)), root, etc}},
              {.name = "one unit further the two are apart",
               .given = {axis.s16(0x2C), -0x41},
               .calls = {root},

@@ -102,6 +102,11 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
               {},
               {frame_head + Calls{drift}},
               only(frame_tail + moved + Values{{timer, 49}, {self.u16(0x6A), 0x1234}})},
+             {.name = "the dash reads each position word before what it adds to it",
+              .given = dash_move + Values{{step, 2}, {timer, 50}},
+              .accesses = {etc, load(self.s16(0x44)), load(self.s16(0x48)), load(self.s16(0x4C)), load(self.s32(0x30)),
+                           load(self.s16(0x4A)), store(self.s32(0x30)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                           load(self.s32(0x34)), store(self.s32(0x34)), etc}},
              // The frame that ends a dash still moves by it.
              {"dash ends",
               dash_move + Values{{step, 2}, {timer, 1}, {dashes, 3}},

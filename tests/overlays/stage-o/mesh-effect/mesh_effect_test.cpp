@@ -73,6 +73,8 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
     for (int k = 1; k < 32; ++k)
         EXPECT_THAT(machine, Holds({{vertex(k, 0), 99 + k}, {vertex(k, 1), 199 + k}, {vertex(k, 2), 299 + k}}));
     EXPECT_EQ(machine.callees().size(), 0u);
+    // The size and the fade are each read once for their test and their step.
+    EXPECT_THAT(machine, Accessed({etc, load(size, 30), store(size, 40), load(fade, 4096), store(fade, 3584), etc}));
 
     // From the set-up's values: faded in on the eighth run counting the set-up's, full size on the fifteenth.
     machine.given({{fade, 3584}, {size, 40}});
