@@ -66,10 +66,10 @@ inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the 
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
-inline constexpr Cell<u8> link_request{0x800BF840};                // stage F's link request
-inline constexpr Cell<u8> facing_target_mark{0x800BF840};          // stage I's facing contacts
-inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
-inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
+inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
+inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
+inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
+inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
