@@ -150,11 +150,12 @@ inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
 /// The count that a saved game's title shows after counted_tasks_base.
 inline constexpr Cell<s16> title_count{0x800BF8A8};
 
-// Earned by tasks finished in a game that was read from a card.
-inline constexpr Cell<u8> first_card_bonus{0x800BF8AC};
-inline constexpr Cell<u8> second_card_bonus{0x800BF8AD};
-inline constexpr Cell<u8> third_card_bonus{0x800BF8AE};
-inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
+// Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
+// block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
+inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
+inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};
+inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
+inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 
 // Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
 // They are named after the actors that they govern.
@@ -308,8 +309,8 @@ inline constexpr Cell<u8> typed_actor_task{0x800BF939};
 inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair
 inline constexpr Cell<u8> first_tallied_task{0x800BF939};  // stage K's tally
 // With typed_actor_task and arc_flight_task, the four tasks that counted_tasks_base is lowered by. Stage F's walking
-// point answers with its common reply until the card bonus has come unless the third is done, and its spawn tests
-// read the third once third_card_bonus is set.
+// point answers with its common reply while third_data_block_flag is 0 or the third is done, and its spawn tests
+// read the third once third_data_block_flag is set.
 inline constexpr Cell<u8> second_counted_task{0x800BF93A};
 inline constexpr Cell<u8> second_tallied_task{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_task{0x800BF93C};
@@ -506,7 +507,7 @@ inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
-inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
+inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with variant_mode_task done, moves the sixth variant on.

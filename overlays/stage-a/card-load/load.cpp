@@ -9,7 +9,7 @@ constexpr int game_size = 0xA00, check_byte = game_size - 1;  // the XOR of all 
 constexpr int read_in_background = 0x8001;
 constexpr int delay = 11, retry_limit = 50;
 
-constexpr Routine grant_bonuses{0x80121110}, count_tasks{0x801211BC};
+constexpr Routine set_data_block_flags{0x80121110}, count_tasks{0x801211BC};
 
 /// Passes with the file open and at the start of the game.
 Answer open_game(Ref<CardRecord> record, Int path) {
@@ -135,7 +135,7 @@ Answer finish_load() {
             RUN(0x8013E490, 0x8013E4B4, verify_game());
             if (passed()) {
                 BLOCK(0x8013E4C8, 3);
-                CALL(grant_bonuses(record->data()), 0x8013E4D4, 13);
+                CALL(set_data_block_flags(record->data()), 0x8013E4D4, 13);
                 CALL(count_game_tasks(), 0x8013E508, 4);
                 end_request(record);
                 goto finish;

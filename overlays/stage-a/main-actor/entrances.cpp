@@ -141,7 +141,7 @@ Answer prepare_room(Int room) {
             goto prepared;
         }
         CASE(0x80113898, 5) {
-            if (!fourth_card_bonus) return done();
+            if (!fourth_data_block_flag) return done();
             BLOCK(0x801138AC, 3);
             code = 28;
         }

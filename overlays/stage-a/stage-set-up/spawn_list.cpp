@@ -231,7 +231,7 @@ Answer run_own_test() {
         CASE(0x801151A0, 5) {
             if (arc_flight_task & flight_item_taken) return done(unwanted);
             BLOCK(0x801151B4, 3);
-            finding = fourth_card_bonus;
+            finding = fourth_data_block_flag;
             goto wanted_if_found;
         }
         ALSO(0x801151B4);

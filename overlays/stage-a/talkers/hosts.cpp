@@ -187,18 +187,18 @@ Answer choose_comment(Ref<Actor> self) {
     constexpr Int earned{v1};
 
     SECTION(0x8012C480) {
-        earned = first_card_bonus != 0;
-        if (second_card_bonus) {
+        earned = first_data_block_flag != 0;
+        if (second_data_block_flag) {
             BLOCK(0x8012C480, 1);
             ++earned;
         }
         JOIN(0x8012C484, 4);
-        if (third_card_bonus) {
+        if (third_data_block_flag) {
             BLOCK(0x8012C494, 1);
             ++earned;
         }
         JOIN(0x8012C498, 4);
-        if (fourth_card_bonus) {
+        if (fourth_data_block_flag) {
             BLOCK(0x8012C4A8, 1);
             ++earned;
         }

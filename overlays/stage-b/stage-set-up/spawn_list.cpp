@@ -55,12 +55,12 @@ Answer run_spawn_test() {
         CASE(0x801164E0, 5) {
             IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, typed_actor_task & pickup_taken))
                 return done(unwanted);
-            goto with_card_bonus;
+            goto with_first_flag;
         }
         WHEN(0x80116508) {
-        with_card_bonus:
+        with_first_flag:
             BLOCK(0x80116508, 3);
-            finding = first_card_bonus;
+            finding = first_data_block_flag;
             goto wanted_if_set;
         }
         CASE(0x80116514, 4) {

@@ -129,7 +129,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113B14, 4) {
-            if (!third_card_bonus) goto step_past;
+            if (!third_data_block_flag) goto step_past;
             BLOCK(0x80113B24, 4);
             if (third_counted_task != task_done) goto spawn;
             BLOCK(0x80113B34, 2);
