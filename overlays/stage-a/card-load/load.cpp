@@ -90,7 +90,7 @@ Call count_game_tasks() {
     return count_tasks(record->data(), game->tasks_begun().address, game->tasks_done().address);
 }
 
-/// Only a card that reports itself as new gets another try.
+/// Only a card change gets another try.
 Answer retry_or_fail() {
     constexpr Int slot{v1}, port{s3};
 
@@ -98,7 +98,7 @@ Answer retry_or_fail() {
         BLOCK(0x8013E518, 11);
         slot = record->slot();
         port = slot == no_slot ? no_slot : port_of(slot);
-        if (record->event() == Event::new_card && port != no_slot) {
+        if (record->event() == Event::card_changed && port != no_slot) {
             BLOCK(0x8013E544, 3);
             RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(port));
         } else {
