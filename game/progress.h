@@ -559,7 +559,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
+/// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
+/// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
+inline constexpr Cell<u8> second_table_flag{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence

@@ -282,7 +282,7 @@ Answer run_third_form() {
             answer = progress_page;
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
-            if (alternate_scene_flag) {
+            if (second_table_flag) {
                 BLOCK(0x80121B54, 5);
                 self->timer() = pause;
                 answer = self->sub_state() + 1;

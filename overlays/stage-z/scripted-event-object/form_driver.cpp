@@ -84,7 +84,7 @@ Answer drive() {
             if (own_step == setting_up) {
                 BLOCK(0x80121D10, 5);
                 a2 = 0x8013EBD0;
-                if (alternate_scene_flag) {
+                if (second_table_flag) {
                     BLOCK(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }

@@ -161,7 +161,7 @@ Answer play_scene_or_finale() {
         if (step == setting_up) {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
-            if (alternate_scene_flag) {
+            if (second_table_flag) {
                 BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {
