@@ -73,7 +73,7 @@ inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn mo
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> task_notice_pending{0x800BF849};
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
@@ -144,10 +144,11 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
 inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
-/// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four
-/// counted tasks that is done.
-inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
-/// The count that a saved game's title shows after counted_tasks_base.
+/// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
+/// that reads 255; a saved game's title shows it.
+inline constexpr Cell<s16> progress_count{0x800BF8AA};
+inline constexpr Cell<s16> score_base{0x800BF8AA};  // stage K's tally
+/// The count that a saved game's title shows after progress_count.
 inline constexpr Cell<s16> title_count{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
@@ -219,7 +220,7 @@ inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
 inline constexpr Cell<u8> touch_prompt_task{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene announce task 50 whenever they find it free to start.
 inline constexpr Cell<u8> event_scene_task{0x800BF8E6};
-inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
+inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
 // Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
 // stage E's with lookup_form_task.
 inline constexpr Cell<u8> second_sequence_task{0x800BF8EF};
@@ -233,7 +234,7 @@ inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two o
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
 /// task_done once the ambient event has run its course.
-inline constexpr Cell<u8> scene_event_task{0x800BF8F9};
+inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
@@ -305,18 +306,20 @@ inline constexpr Cell<u8> first_program_task{0x800BF934};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
-inline constexpr Cell<u8> typed_actor_task{0x800BF939};
-inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair
-inline constexpr Cell<u8> first_tallied_task{0x800BF939};  // stage K's tally
-// With typed_actor_task and arc_flight_task, the four tasks that counted_tasks_base is lowered by. Stage F's walking
-// point answers with its common reply while third_data_block_flag is 0 or the third is done, and its spawn tests
-// read the third once third_data_block_flag is set.
-inline constexpr Cell<u8> second_counted_task{0x800BF93A};
-inline constexpr Cell<u8> second_tallied_task{0x800BF93A};  // stage K's tally
-inline constexpr Cell<u8> third_counted_task{0x800BF93C};
-inline constexpr Cell<u8> third_tallied_task{0x800BF93C};  // stage K's tally
-inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
-inline constexpr Cell<u8> fourth_tallied_task{0x800BF93D};  // stage K's tally
+// The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
+// and counts one in stage K's tally. Stage F's walking point answers with its common reply while
+// third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once third_data_block_flag
+// is set.
+inline constexpr Cell<u8> first_counted_byte{0x800BF939};
+/// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
+inline constexpr Cell<u8> key_byte{0x800BF939};            // stage B's progress-variant actors
+inline constexpr Cell<u8> first_tallied_byte{0x800BF939};  // stage K's tally
+inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
+inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
+inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
+inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
+inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
+inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 inline constexpr Cell<u8> slider_task{0x800BF93E};
 
 // How far each area's scenes have come.

@@ -229,7 +229,7 @@ Answer run_own_test() {
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
-            if (arc_flight_task & flight_item_taken) return done(unwanted);
+            if (fourth_counted_byte & flight_item_taken) return done(unwanted);
             BLOCK(0x801151B4, 3);
             finding = fourth_data_block_flag;
             goto wanted_if_found;

@@ -53,7 +53,7 @@ Answer run_spawn_test() {
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, typed_actor_task & pickup_taken))
+            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
                 return done(unwanted);
             goto with_first_flag;
         }

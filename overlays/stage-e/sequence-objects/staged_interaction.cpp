@@ -20,7 +20,8 @@ constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
 // Each of these tasks done lowers the count by one.
-constexpr Cell<u8> count_deductions[] = {typed_actor_task, second_counted_task, third_counted_task, arc_flight_task};
+constexpr Cell<u8> count_deductions[] = {first_counted_byte, second_counted_byte, third_counted_byte,
+                                         fourth_counted_byte};
 
 constexpr Ref<Actor> self{s1};
 constexpr Routine final_stage_step{0x8011A4AC};
@@ -61,7 +62,7 @@ Answer play_final_stage() {
     start:
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
-        count = counted_tasks_base;  // what decides the stages
+        count = progress_count;  // what decides the stages
         if (count_deductions[0] == task_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;

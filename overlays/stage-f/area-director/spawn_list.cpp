@@ -131,7 +131,7 @@ Answer spawn_list() {
         CASE(0x80113B14, 4) {
             if (!third_data_block_flag) goto step_past;
             BLOCK(0x80113B24, 4);
-            if (third_counted_task != task_done) goto spawn;
+            if (third_counted_byte != task_done) goto spawn;
             BLOCK(0x80113B34, 2);
             goto step_past;
         }
