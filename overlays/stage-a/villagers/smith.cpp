@@ -245,7 +245,7 @@ Answer raise_hammer(Ref<Smith> self, int motion) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(set_actor_motion(self, motion, 4), 0x10, 5);
-        CALL(set_main_actor_motion(flinching_motion, 4), 0x24, 4);
+        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
         ++self->script_step();
         return done();
     }

@@ -1,6 +1,5 @@
 // The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
@@ -155,7 +154,7 @@ Answer await_scene() {
         BLOCK(0x80131300, 4);
         if (slider_task != task_done) return done();
         BLOCK(0x80131310, 2);
-        CALL(main_actor_moves::reset_stance(main_actor), 0x80131318, 3);
+        CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(begin_talk(), 0x80131324, 4);
         CALL(start_actor_script(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;

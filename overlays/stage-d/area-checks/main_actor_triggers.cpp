@@ -1,6 +1,5 @@
 // The area's triggers on the main actor, which start its scenes once it is free to take part, and the bounds that
 // keep its z in the rooms.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -54,7 +53,7 @@ Answer watch_main_actor() {
             player->main_state() = scene_state;
             player->state() = scene_step;
             player->sub_state() = 0;
-            CALL(main_actor_moves::set_pose(player, scene_pose, scene_blend), 0x80116148, 1);
+            CALL(resident_object_change_state(player, scene_pose, scene_blend), 0x80116148, 1);
             a0 = 1;
         }
         JOIN(0x8011614C, 2);

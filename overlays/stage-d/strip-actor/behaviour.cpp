@@ -278,7 +278,7 @@ Answer behave() {
             a1 = hold_motion;
         set_motion:
             JOIN(0x80136D24, 3);
-            CALL(main_actor_moves::set_main_actor_motion(a1, motion_blend), 0x80136D30, 5);
+            CALL(resident_800440E4(main_actor, a1, motion_blend), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 

@@ -4,7 +4,6 @@
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_f_tethered_drop {
@@ -90,7 +89,7 @@ Answer behave() {
             BLOCK(0x8011C710, 13);
             self->start() = 0;
             self->flags() = 2;
-            CALL(main_actor_moves::set_main_actor_motion(start_motion, start_blend), 0x8011C744, 3);
+            CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
             self->frames() = 0;
             CALL(stage_objects::announce_task(start_event), 0x8011C750, 4);
             ++self->waiting();
