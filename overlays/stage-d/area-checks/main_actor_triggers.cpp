@@ -111,7 +111,7 @@ Answer watch_main_actor() {
         BLOCK(0x80116274, 4);
         if (timed_run_flag == 1) goto out;
         BLOCK(0x80116284, 5);
-        if (opening_state < third_trigger_opening) goto out;
+        if (progress_800BF89C < third_trigger_opening) goto out;
         BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
         BLOCK(0x801162A8, 2);

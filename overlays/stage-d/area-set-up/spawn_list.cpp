@@ -53,7 +53,7 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80115D8C, 3) {
-            if (opening_state == 2) goto spawn;
+            if (progress_800BF89C == 2) goto spawn;
             goto step_past;
         }
         CASE(0x80115D98, 4) {

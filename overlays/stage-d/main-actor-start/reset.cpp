@@ -18,7 +18,7 @@ Answer reset_actor() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
-        if (opening_state == in_opening) {
+        if (progress_800BF89C == in_opening) {
             BLOCK(0x8010AC48, 9);
             self->visible() = 0;
             self->main_state() = stopped;
