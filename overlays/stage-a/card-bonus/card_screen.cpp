@@ -74,7 +74,7 @@ Answer set_entry_flag(Ref<SavedGame> game, int task, Cell<u8> flag, int bit) {
     constexpr Int flag_value{a0}, bits{v1};
 
     SECTION(0) {
-        if (game->task(task) == task_done) {
+        if (game->task(task) == progress_done) {
             BLOCK(0x00, 6);
             bits = data_block_flag_bits;  // read before the flag is stored
             flag = flag_value = true;
@@ -89,7 +89,7 @@ Answer set_data_block_flags() {
 
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
-        game = a0, a2 = task_done;
+        game = a0, a2 = progress_done;
         RUN(0x80121124, 0x80121124, set_entry_flag(game, 14, first_data_block_flag, 1));
         JOIN(0x8012113C, 4);
         RUN(0x8012114C, 0x8012114C, set_entry_flag(game, 182, second_data_block_flag, 2));
@@ -109,13 +109,13 @@ Answer count_tasks() {
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
-        index = finished = begun = 0, t1 = task_done;
+        index = finished = begun = 0, t1 = progress_done;
         do {
             JOIN(0x801211D0, 4);
             if ((task = game->task(index))) {
                 BLOCK(0x801211E0, 2);
                 ++begun;
-                if (task == task_done) {
+                if (task == progress_done) {
                     BLOCK(0x801211E8, 1);
                     ++finished;
                 }

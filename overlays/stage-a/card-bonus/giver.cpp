@@ -158,7 +158,7 @@ Answer set_up() {
         self->heading() = 0;
         self->roll() = 0;
         self->event() = 0;
-        if (falling_object_task == task_done) {
+        if (falling_object_progress == progress_done) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;

@@ -125,8 +125,8 @@ Answer set_up() {
         ++self->main_state();
         CALL(allocate_companion(), 0x80121CE0, 16);
         set_up_companion(allocated);
-        task = two_height_task;
-        if (task == task_done) {
+        task = two_height_progress;
+        if (task == progress_done) {
             BLOCK(0x80121D20, 10);
             self->state() = pinned;
             self->y() = bottom_y;

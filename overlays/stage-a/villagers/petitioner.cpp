@@ -27,7 +27,7 @@ Answer set_up() {
         CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
         task = fourth_counted_byte;
-        if (task == task_done) {
+        if (task == progress_done) {
             BLOCK(0x8013C974, 6);
             self->selector() = thanks;
             CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);

@@ -104,11 +104,11 @@ Answer awaiting_frame() {
 // ---- afterwards ----
 
 int choose_hint() {
-    if (multi_part_task != task_done) return 10;
-    if (drifting_object_task != task_done) return 12;
-    if (colour_effect_task == 0) return 13;
-    if (colour_effect_task != task_done) return 11;
-    return timed_object_task != task_done ? 13 : 14;
+    if (multi_part_progress != progress_done) return 10;
+    if (drifting_object_progress != progress_done) return 12;
+    if (colour_effect_progress == 0) return 13;
+    if (colour_effect_progress != progress_done) return 11;
+    return timed_object_progress != progress_done ? 13 : 14;
 }
 
 Answer hinting_frame() {

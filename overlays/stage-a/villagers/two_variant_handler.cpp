@@ -27,7 +27,7 @@ constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
 /// `task` is progress_800BF8DF as read for the first rule.
 Address choose_variant_0_reply(Ptr<Actor> self, u8 task) {
-    if (task == task_done) return with_choice(self, variant_0_remarks, journey_made_remark);
+    if (task == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
     return progress_800BFADB ? departure_script : with_choice(self, variant_0_remarks, item_wanted_remark);
 }
 
@@ -47,7 +47,7 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         WHEN(replying) {
             BLOCK(0x80139374, 11);
             task = progress_800BF8DF;
-            if (task != task_done && travel_stage == 0) {
+            if (task != progress_done && travel_stage == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
@@ -79,8 +79,8 @@ Answer variant_0_work() {
     ROUTINE(0x8013924C, 12) {
         frame.open();
         self = a0;
-        s2 = area_number.address, s3 = task_done;
-        if (multi_part_task == task_done) {
+        s2 = area_number.address, s3 = progress_done;
+        if (multi_part_progress == progress_done) {
             BLOCK(0x8013927C, 3);
             self->main_state() = Life::released;
             goto finish;
@@ -164,7 +164,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
         WHEN(replying) {
             BLOCK(0x801395A8, 8);
             task = progress_800BF937;
-            if (task != 0 && task != task_done) {
+            if (task != 0 && task != progress_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
                 mark_script_playing(self);

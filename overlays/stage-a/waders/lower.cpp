@@ -45,7 +45,7 @@ Answer choose_start() {
 
     SECTION(0x8013114C) {
         self->ripples() = true;
-        if (slider_task != task_done) {
+        if (slider_progress != progress_done) {
             BLOCK(0x8013114C, 2);
             self->state() = awaiting_request;
             return done();
@@ -94,7 +94,7 @@ Answer remind() {
     SECTION(0) {
         BLOCK(0x00, 5);
         reply = travel_done_reply;
-        if (progress_800BF8DF != task_done) {
+        if (progress_800BF8DF != progress_done) {
             BLOCK(0x14, 1);
             reply = travel_open_reply;
         }
@@ -116,7 +116,7 @@ Answer request() {
         SELECT(step)
         WHEN(greeted) {
             BLOCK(0x80131240, 5);
-            if (!multi_part_task) {
+            if (!multi_part_progress) {
                 BLOCK(0x80131254, 3);
                 CALL(start_actor_script(self, request_script), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);
@@ -152,7 +152,7 @@ Answer await_scene() {
             return done();
         }
         BLOCK(0x80131300, 4);
-        if (slider_task != task_done) return done();
+        if (slider_progress != progress_done) return done();
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(begin_talk(), 0x80131324, 4);

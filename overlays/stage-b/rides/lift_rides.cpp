@@ -149,13 +149,13 @@ Answer await_passenger(Ref<Lift> self) {
         take_over_main_actor(main_actor_held);
         main_actor->heading() = quarter_turn;
         CALL(watch_main_actor(), 0x80120A78, 5);
-        if (lift_ride_task == task_done) {
+        if (lift_ride_progress == progress_done) {
             BLOCK(0x80120A8C, 2);
             self->sub_state() = Departure::ascending;
         } else {
             BLOCK(0x80120A94, 5);
             ++self->sub_state();
-            CALL(finish_task(lift_task), 0x80120AA8, 2);
+            CALL(finish_task(lift_progress), 0x80120AA8, 2);
         }
         return done();
     }

@@ -47,7 +47,7 @@ struct Looks {
 
 inline Stage stage_from_key_byte() {
     const u8 progress = key_byte;
-    if (progress == task_done) return content;
+    if (progress == progress_done) return content;
     if (!(progress & variant_0_ended)) return unmet;
     if (progress_800BFB49) return given_second;
     if (!progress_800BFB48) return wanting_first;

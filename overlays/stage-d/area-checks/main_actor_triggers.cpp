@@ -76,7 +76,7 @@ Answer watch_main_actor() {
             first_trigger_mark = 1;
         }
         JOIN(0x801161A8, 6);
-        if (house_scene_task != 0) goto third;
+        if (house_scene_progress != 0) goto third;
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);
@@ -107,7 +107,7 @@ Answer watch_main_actor() {
 
     third:
         JOIN(0x80116260, 5);
-        if (follow_up_task != 0) goto out;
+        if (follow_up_progress != 0) goto out;
         BLOCK(0x80116274, 4);
         if (timed_run_flag == 1) goto out;
         BLOCK(0x80116284, 5);

@@ -41,7 +41,7 @@ Answer start_in_room() {
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
         self->zone() = first_room_zone;
-        if (turned_entry_task == task_done) {
+        if (turned_entry_progress == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;

@@ -160,7 +160,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D334, 4);
         if (follow_up_noted) goto noted;
         BLOCK(0x8011D344, 4);
-        if (follow_up_task == status) goto finished;
+        if (follow_up_progress == status) goto finished;
         BLOCK(0x8011D354, 4);
         a1 = usual_follow_up;
         goto play_follow_up;

@@ -63,22 +63,22 @@ Answer play_final_stage() {
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
         count = progress_count;  // what decides the stages
-        if (count_deductions[0] == task_done) {
+        if (count_deductions[0] == progress_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;
         }
         JOIN(0x8011A544, 4);
-        if (count_deductions[1] == task_done) {
+        if (count_deductions[1] == progress_done) {
             BLOCK(0x8011A554, 1);
             count = count - 1;
         }
         JOIN(0x8011A558, 4);
-        if (count_deductions[2] == task_done) {
+        if (count_deductions[2] == progress_done) {
             BLOCK(0x8011A568, 1);
             count = count - 1;
         }
         JOIN(0x8011A56C, 4);
-        if (count_deductions[3] == task_done) {
+        if (count_deductions[3] == progress_done) {
             BLOCK(0x8011A57C, 1);
             count = count - 1;
         }
@@ -155,7 +155,7 @@ Answer behave() {
                 self->contact() = 0;
                 self->main_state() = life_now + 1;
             }
-            if (staged_interaction_task != task_done) {
+            if (staged_interaction_progress != progress_done) {
                 BLOCK(0x8011A768, 2);
                 self->state() = first_stage;
                 goto leave;

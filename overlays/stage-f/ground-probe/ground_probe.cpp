@@ -35,7 +35,7 @@ Answer test_target_point() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (event_sequence_task != task_done) goto leave;  // the target points open with the event sequence
+        if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
         if (entry_flag == 0) {
             point = target_point_a;
         } else if (entry_byte == room_of_point_b) {

@@ -51,10 +51,10 @@ Answer behave() {
             CALL(attach_model(self, model_bank, model), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
-            progress = tethered_drop_task;
+            progress = tethered_drop_progress;
             if (progress == 0) goto fresh;
             BLOCK(0x8011C67C, 3);
-            if (progress == task_done) goto gone;
+            if (progress == progress_done) goto gone;
             // The drop has been allowed before: it goes straight to its release.
             BLOCK(0x8011C688, 4);
             self->release_step() = attaching;
@@ -96,7 +96,7 @@ Answer behave() {
             goto tail;
         no_start:
             BLOCK(0x8011C760, 3);
-            if (tethered_drop_task == 0) goto tail;
+            if (tethered_drop_progress == 0) goto tail;
             BLOCK(0x8011C76C, 5);
             self->flags() = 2;
             self->release_step() = attaching;
