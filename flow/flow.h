@@ -10,20 +10,22 @@ namespace flow {
 /// sub-mode; from the one that calls 80106B98 on, each is a way of running an area.
 enum StageSubMode { setting_up_area, entering_area, calls_80106B98 };
 
-/// The steps of sub-mode 80106B98 that other routines send it to.
+/// The steps that routines send sub-mode 80106B98 to, named for the blocks that its step table gives them. Every
+/// sub-mode starts with its preparation, and the small ones run at step 1 as 80106B98 does.
 enum Step80106B98 {
-    preparing = 0,
-    playing = 1,
-    losing_game = 2,
-    step_3 = 3,  // sent by 801070B4, 80107230 and 80108D80
-    changing_area = 6,
-    polling = 7,
-    opening = 9,
-    cut_scene = 11
+    preparation = 0,
+    running = 1,  // the run block 0x80106D00
+    leave_to_mode_2 = 2,
+    run_80106CE0 = 3,  // the run block that leads into 0x80106D00; sent by 801070B4, 80107230 and 80108D80
+    area_change = 6,
+    poll = 7,
+    result_wait = 9,
+    sequence = 11
 };
 
-/// The values of `opening_state`.
-enum OpeningState { opening_play = 2, free_play = 4 };
+/// Values of progress_800BF89C: at 2 the preparation goes on to the result wait, which waits for the start button;
+/// the result block and the timed run write 4, the only value at which the stage step goes on.
+enum Values800BF89C { to_result_wait = 2, stage_step_goes_on = 4 };
 
 /// Set by the start steps of a transition; cleared when a game is set up and when the stage mode enters an area.
 inline constexpr Cell<u8> transition_started{0x1F800234};

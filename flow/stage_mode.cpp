@@ -92,7 +92,7 @@ Answer start_sequences() {
 
 Answer enter_step_3() {
     ROUTINE(0x80108D80, 9) {
-        mode_record_ptr->enter(Mode::stage, calls_80106B98, step_3);
+        mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
         return ret();
     }
 }

@@ -14,7 +14,7 @@ enum ExitRequest {
     plain_exit = 1,
     exit_by_transition = 2,
     exit_at_once = 3,
-    exit_after_clean_up = 7,
+    exit_after_area_8_routine = 7,
     special_exit = 8
 };
 
@@ -22,11 +22,11 @@ inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C
     overlay_drawn_pass{0x80108CAC};
 /// Of the loaded overlay.
 inline constexpr Routine draw_by_overlay{0x8010B328};
-/// One area has a set-up routine in its overlay.
-inline constexpr int area_with_set_up = 7;
-inline constexpr Routine set_up_area{0x801128BC};
+/// Areas 7 and 8 have routines of their own in the loaded overlay.
+inline constexpr int area_7 = 7, area_8 = 8;
+inline constexpr Routine area_7_routine{0x801128BC}, area_8_routine{0x80114B90};
 
-// ---- preparing ----
+// ---- preparation ----
 
 inline Answer prepare_area() {
     SECTION(0) {
@@ -42,7 +42,7 @@ inline Answer prepare_area() {
 inline Call finish_preparing() { return resident_80078610(); }
 
 inline void start_playing(Ptr<ModeRecord> modes) {
-    modes->step() = playing;
+    modes->step() = running;
     modes->stage_state() = StageState::playing;
 }
 
@@ -154,7 +154,7 @@ inline void carry_over(int health) {
 inline bool transition_needs_blanking() { return transition_style >= 5; }
 
 /// Sub-mode 80106B98 makes every change of area.
-inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, changing_area); }
+inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }
 
 inline Answer leave_area() {
     SECTION(0) {

@@ -26,10 +26,10 @@ Answer see_to_fallen_player() {
         if ((health = main_actor->health()) != 0) {
             BLOCK(0x80107174, 6);
             carry_over(health);
-            modes->step() = preparing;
+            modes->step() = preparation;
         } else {
             BLOCK(0x8010718C, 2);
-            modes->step() = losing_game;
+            modes->step() = leave_to_mode_2;
         }
         return done();
     }
@@ -41,7 +41,7 @@ Answer see_to_exit_801070B4() {
         BLOCK(0x801071B4, 2);
         if (request == special_exit) {
             BLOCK(0x801071BC, 8);
-            mode_record_ptr->enter(Mode::stage, calls_80106B98, step_3);
+            mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
         } else {
             RUN(0x801071DC, 0x801071FC, leave_area());
         }
@@ -59,21 +59,21 @@ Answer sub_mode_801070B4() {
         modes = mode_record_ptr;
         frame.open();
         step = modes->step();
-        a1 = playing;
+        a1 = running;
         RUN(0x801070D4, 0x801070F8, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(preparing) {
+        WHEN(preparation) {
             BLOCK(0x80107100, 2);
-            modes->step() = playing;
+            modes->step() = running;
             CALL(resident_8006C77C(), 0x80107108, 4);
             CALL(stage_objects::prepare_exit(), 0x80107118);
         }
         WHEN(returning) {
             BLOCK(0x8010721C, 1);
-            modes->step() = playing;
+            modes->step() = running;
             goto finish;
         }
-        else if (step != playing) goto finish;
+        else if (step != running) goto finish;
 
         BLOCK(0x80107118, 2);
         CALL(nine_call_sequence(), 0x80107120, 6);
@@ -110,12 +110,12 @@ Answer see_to_exit_80107230() {
             BLOCK(0x801073EC, 6);
             modes = mode_record_ptr;
             modes->sub_mode() = calls_80106B98;
-            handed_step = changing_area;
+            handed_step = area_change;
         } else {
             BLOCK(0x80107404, 4);
             modes = mode_record_ptr;
             modes->sub_mode() = calls_80106B98;
-            handed_step = step_3;
+            handed_step = run_80106CE0;
         }
         JOIN(0x80107414, 3);
         modes->mode() = Mode::stage;
@@ -166,16 +166,16 @@ Answer sub_mode_80107230() {
         ALSO(0x80107444);
         CASE(0x80107558, 2) {
             CALL(resident_8006C7C4(), 0x80107560, 5);
-            mode_record_ptr->step() = playing;
+            mode_record_ptr->step() = running;
         }
         CASE(0x80107574, 6) {
-            if (area_number == area_with_set_up) {
+            if (area_number == area_7) {
                 BLOCK(0x8010758C, 2);
-                CALL(set_up_area(), 0x80107594, 1);
+                CALL(area_7_routine(), 0x80107594, 1);
             }
             JOIN(0x80107598, 13);
             passes = run_pass_count;
-            mode_record_ptr->step() = playing;
+            mode_record_ptr->step() = running;
             count_pass(passes, pause_after_set_up);
             RUN(0x801075CC, 0x80107650, run_eleven_calls(pause_after_set_up));
             CALL(finish_pass(), 0x80107658);
@@ -201,7 +201,7 @@ Answer overlay_drawn_sub_mode() {
         s0 = scratchpad;
         modes = mode_record_ptr;
         frame.save_from(1);
-        if (modes->step() == preparing) {
+        if (modes->step() == preparation) {
             BLOCK(0x80107690, 3);
             start_playing(modes);
             CALL(resident_8007B18C(), 0x8010769C, 2);
@@ -224,7 +224,7 @@ Answer overlay_drawn_sub_mode() {
                 carry_over(health);
             }
             JOIN(0x8010772C, 3);
-            mode_record_ptr->step() = preparing;
+            mode_record_ptr->step() = preparation;
         } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
             BLOCK(0x80107758, 10);
             exit_request = exit_by_transition;
@@ -266,7 +266,7 @@ Answer sub_mode_80107790() {
         s2 = scratchpad;
         modes = mode_record_ptr;
         frame.save_from(1);
-        if (modes->step() == preparing) {
+        if (modes->step() == preparation) {
             RUN(0x801077BC, 0x8010782C, prepare_80107790());
             goto finish;
         }
@@ -284,7 +284,7 @@ Answer sub_mode_80107790() {
                 carry_over(health);
             }
             JOIN(0x80107930, 3);
-            mode_record_ptr->step() = preparing;
+            mode_record_ptr->step() = preparation;
         } else IF (AT(0x8010793C, 4, leaving_at_once()), AND(0x8010794C, 4, !still_fading())) {
             BLOCK(0x8010795C, 5);
             if (transition_needs_blanking()) {

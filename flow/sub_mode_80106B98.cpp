@@ -1,4 +1,5 @@
-// Stage sub-mode 80106B98: runs an ordinary area, plays the game's opening, and makes every change of area.
+// Stage sub-mode 80106B98: its step blocks prepare an area, run it, leave it for mode 2, change the area, poll, wait
+// for the result, fade and run the overlay's sequence routine.
 #include "flow/stage_pass.h"
 #include "game/stage_objects.h"
 
@@ -8,11 +9,10 @@ namespace {
 constexpr Table<Address> step_table{0x8010626C};
 constexpr u32 step_count = 12;
 
-constexpr int area_with_clean_up = 8;
-constexpr int cut_scene_place = 21;  // section 0 of area 21
+constexpr int sequence_place = 21;  // section 0 of area 21
 
-// Of the overlay that is loaded when they are called.
-constexpr Routine clean_up_area{0x80114B90}, play_cut_scene{0x8010957C};
+/// Of the overlay that is loaded when it is called.
+constexpr Routine overlay_sequence{0x8010957C};
 
 constexpr Int health{v1}, request{v1};
 
@@ -23,15 +23,15 @@ Answer prepare() {
         RUN(0x80106BE4, 0x80106C0C, prepare_area());
         CALL(finish_preparing(), 0x80106C14, 11);
         start_playing(mode_record_ptr);
-        if (opening_state == opening_play) {
+        if (progress_800BF89C == to_result_wait) {
             BLOCK(0x80106C40, 4);
-            mode_record_ptr->step() = opening;
-        } else IF (AT(0x80106C50, 4, area_number == area_with_clean_up)) {
+            mode_record_ptr->step() = result_wait;
+        } else IF (AT(0x80106C50, 4, area_number == area_8)) {
             BLOCK(0x80106C80, 2);
-            CALL(clean_up_area(), 0x80106C88);
-        } else IF (AT(0x80106C60, 4, area_and_section == cut_scene_place)) {
+            CALL(area_8_routine(), 0x80106C88);
+        } else IF (AT(0x80106C60, 4, area_and_section == sequence_place)) {
             BLOCK(0x80106C70, 4);
-            mode_record_ptr->step() = cut_scene;
+            mode_record_ptr->step() = sequence;
             return done();
         }
         BLOCK(0x80106C88, 1);
@@ -42,7 +42,7 @@ Answer prepare() {
 }
 
 /// Runs a pass and sees what has come of it. A player who is down starts the area afresh while any health is left.
-Answer play() {
+Answer run_and_check() {
     SECTION(0x80106D08) {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
         if (player_is_down()) {
@@ -53,7 +53,7 @@ Answer play() {
             if ((health = main_actor->health()) == 0) return done(to_next_step);
             BLOCK(0x80106D4C, 8);
             carry_over(health);
-            mode_record_ptr->step() = preparing;
+            mode_record_ptr->step() = preparation;
             return done(settled);
         }
         IF (AT(0x80106D6C, 4, (request = exit_request) == no_exit), OR(0x80106D7C, 4, still_fading()))
@@ -74,12 +74,12 @@ Answer play() {
     }
 }
 
-Answer lose_game() {
+Answer leave_for_mode_2() {
     SECTION(0x80106E10) {
         CALL(resident_80074BC4(), 0x80106E10, 5);
-        if (area_number == area_with_clean_up) {
+        if (area_number == area_8) {
             BLOCK(0x80106E24, 2);
-            CALL(clean_up_area(0), 0x80106E2C, 1);
+            CALL(area_8_routine(0), 0x80106E2C, 1);
         }
         JOIN(0x80106E30, 9);
         mode_record_ptr->enter(Mode::menu);
@@ -112,9 +112,9 @@ Answer change_area() {
         CALL(resident_80074BC4(), 0x80106E88, 15);
         take_destination();
         request = exit_request;
-        if (request == exit_after_clean_up) {
+        if (request == exit_after_area_8_routine) {
             BLOCK(0x80106EC4, 2);
-            CALL(clean_up_area(), 0x80106ECC, 4);
+            CALL(area_8_routine(), 0x80106ECC, 4);
             exit_request = exit_at_once;
             request = exit_request;
         }
@@ -131,18 +131,18 @@ Answer change_area() {
     }
 }
 
-/// The game proper starts in section 0 of area 0.
-void end_opening() {
-    opening_state = free_play;
+/// The result block's stores, before the area change that it shares with the run block.
+void store_result() {
+    progress_800BF89C = stage_step_goes_on;
     transition_style = 0;
     exit_request = exit_at_once;
     exit_destination = 0;
 }
 
-Answer play_opening() {
+Answer wait_for_result() {
     SECTION(0x80106FCC) {
         CALL(eleven_call_sequence(), 0x80106FCC, 5);
-        IF (opening_state == opening_play, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
+        IF (progress_800BF89C == to_result_wait, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
             BLOCK(0x80106FF4, 11);
             next_step();
             actors_frozen = true;
@@ -153,7 +153,7 @@ Answer play_opening() {
 }
 
 /// Counts on from the level that it drew, which it keeps across the call.
-Answer fade_out_opening() {
+Answer fade() {
     constexpr Int passes_left{s0};
 
     SECTION(0x80107028) {
@@ -163,7 +163,7 @@ Answer fade_out_opening() {
         mode_record_ptr->fade_counter() = passes_left - 1;
         if (mode_record_ptr->fade_counter() == 0) {
             BLOCK(0x80107088, 2);
-            mode_record_ptr->step() = polling;
+            mode_record_ptr->step() = poll;
             CALL(resident_8001CF2C(), 0x80107090, 2);
         }
         return done();
@@ -185,21 +185,21 @@ Answer sub_mode_80106B98() {
         JUMP(step_table[step])
         CASE(0x80106BDC, 2) RUN(0x80106BE4, 0x80106C98, prepare());
         CASE(0x80106CA0, 5) {
-            if (area_number == area_with_set_up) {
+            if (area_number == area_7) {
                 BLOCK(0x80106CB4, 2);
-                CALL(set_up_area(), 0x80106CBC, 2);
+                CALL(area_7_routine(), 0x80106CBC, 2);
                 CALL(resident_800508A8(), 0x80106CC4, 1);
             }
             JOIN(0x80106CC8, 4);
-            mode_record_ptr->step() = playing;
+            mode_record_ptr->step() = running;
             CALL(eleven_call_sequence(), 0x80106CD8, 2);
         }
         CASE(0x80106CE0, 2) {
             CALL(resident_8006C7C4(), 0x80106CE8, 2);
             CALL(resident_800508A8(), 0x80106CF0, 6);
-            mode_record_ptr->step() = playing;
+            mode_record_ptr->step() = running;
             ENTRY(0x80106D00, 2);  // a step of the table, but no block of its own
-            RUN(0x80106D08, 0x80106DCC, play());
+            RUN(0x80106D08, 0x80106DCC, run_and_check());
             if (verdict() == to_next_step) goto advance;
             if (verdict() == to_area_change) goto leave_area;
         }
@@ -208,7 +208,7 @@ Answer sub_mode_80106B98() {
             CALL(resident_80058304(main_actor, 12), 0x80106DEC, 9);
             next_step();
             ENTRY(0x80106E08, 2);  // likewise
-            RUN(0x80106E10, 0x80106E54, lose_game());
+            RUN(0x80106E10, 0x80106E54, leave_for_mode_2());
         }
         ALSO(0x80106E08);
         CASE(0x80106E5C, 5) RUN(0x80106E70, 0x80106F14, change_area());
@@ -222,14 +222,14 @@ Answer sub_mode_80106B98() {
         CASE(0x80106F68, 5) {
             if (!callback_done) goto finish;
             BLOCK(0x80106F7C, 12);
-            end_opening();
+            store_result();
         leave_area:
             JOIN(0x80106FAC, 6);
             request_area_change();
         }
-        CASE(0x80106FC4, 2) RUN(0x80106FCC, 0x80106FF4, play_opening());
-        CASE(0x80107020, 2) RUN(0x80107028, 0x80107090, fade_out_opening());
-        CASE(0x80107098, 3) CALL(play_cut_scene(camera), 0x801070A4);
+        CASE(0x80106FC4, 2) RUN(0x80106FCC, 0x80106FF4, wait_for_result());
+        CASE(0x80107020, 2) RUN(0x80107028, 0x80107090, fade());
+        CASE(0x80107098, 3) CALL(overlay_sequence(camera), 0x801070A4);
         END_JUMP
     finish:
         BLOCK(0x801070A4, 4);

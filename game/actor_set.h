@@ -107,8 +107,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, goal_heading, 0x7C)    // toward the current target, 12 bits
     FIELD(s16, approach_z, 0x7E)      // subtracted from the partner's z
     FIELD(s16, target_z, 0x7E)        // of a guided move
-    FIELD(u16, window_top, 0x84)      // above y, for effect positions and the target point's window
-    FIELD(s16, window_height, 0x86)
+    // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent

@@ -75,6 +75,12 @@ struct Camera : Record {
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};
+// The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
+// name takes its stage in front.
+inline constexpr Ptr<Camera> follow_record{0x800E8008};        // stages B and F
+inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and J
+inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
+inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
 /// (): stage G's: gives the scene's camera its usual distance and pitch back, 1280 at +0x6C and 160 at +0x6E.
 inline constexpr Routine stage_g_restore_camera{0x801167A8};

@@ -1,14 +1,15 @@
-// The memory card's event handles, as every card request waits on them: which handle has fired, and taking a newly
-// inserted card into use.
+// The memory card's event handles, as every card request waits on them: which handle has answered, and the slot
+// re-initialisation that waits on the second group.
 #pragma once
 
 #include "game/card_record.h"
 
 namespace card_files {
 
-/// Which handle of an event group has fired, and how a request has ended.
+/// Which handle of an event group has answered, by its place in the group from 1 (0: none), and how a request has
+/// ended: done or failed. 255 polls without an answer count as failed; the fourth handle answers a card change.
 struct Event {
-    enum : u8 { none, done, error, timeout, new_card };
+    enum : u8 { none, done, failed, third_answer, card_changed };
 };
 
 // The card services know a slot by its port.
@@ -40,25 +41,25 @@ inline Answer poll_events(Ptr<EventGroup> group) {
         if (fired == 1) return done(Event::done);
         BLOCK(0x08, 3);
         CALL(test_event(group->handle(1)), 0x14, 2);
-        if (fired == 1) return done(Event::error);
+        if (fired == 1) return done(Event::failed);
         BLOCK(0x1C, 3);
         CALL(test_event(group->handle(2)), 0x28, 2);
-        if (fired == 1) return done(Event::timeout);
+        if (fired == 1) return done(Event::third_answer);
         BLOCK(0x30, 3);
         CALL(test_event(group->handle(3)), 0x3C, 2);
-        return done(fired == 1 ? Event::new_card : Event::none);
+        return done(fired == 1 ? Event::card_changed : Event::none);
     }
 }
 
 inline constexpr int poll_limit = 255;
 
-/// Polls the file events, and takes too long a silence for an error. RUN(first, first + 0x44, ...).
+/// Polls the file events, and takes too long a silence for a failure. RUN(first, first + 0x44, ...).
 inline Answer await_file_event() {
     SECTION(0) {
         RUN(0x00, 0x3C, poll_events(card_record->file_events()));
         if (verdict() != Event::none) return done(verdict());
         BLOCK(0x44, 8);
-        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::error);
+        return done(++card_record->poll_count() < poll_limit ? Event::none : Event::failed);
     }
 }
 
@@ -73,7 +74,8 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
     }
 }
 
-/// Takes a newly inserted card into use, however long that lasts. RUN(first, first + 0x74, ...).
+/// Re-initialises the slot after a card change, however long the wait for the second group lasts. RUN(first, first +
+/// 0x74, ...).
 inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(card_record->device_events(), 2));

@@ -7,7 +7,7 @@
 namespace card_files {
 
 struct EventGroup : Record {
-    TABLE(u32, handle, 0)  // one per event: done, error, timeout, new card
+    TABLE(u32, handle, 0)  // one per answer: done, failed, the third, card changed
 };
 
 struct CardRecord : Record {

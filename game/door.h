@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace doors {

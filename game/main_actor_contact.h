@@ -30,9 +30,10 @@ inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident
 /// (object, code, a, b): hands the meeting over to the object, which reacts by the code. No answer is read.
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 
-/// Nonzero: the main actor's hands reach the object's part.
-inline Call test_grip_contact(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> part) {
-    return resident_80024BD8(player, object, part);
+/// The resident contact test of a first record against a second, with a reference record of the second's: zero when
+/// it declines, nonzero when it accepts. What it tests is the resident program's; callers read only that answer.
+inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {
+    return resident_80024BD8(first, second, reference);
 }
 
 /// Stops the main actor against a solid object that does not give way.

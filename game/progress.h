@@ -66,14 +66,14 @@ inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the 
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
-inline constexpr Cell<u8> link_request{0x800BF840};                // stage F's link request
-inline constexpr Cell<u8> facing_target_mark{0x800BF840};          // stage I's facing contacts
-inline constexpr Cell<u8> scene_running{0x800BF841};               // an object's own scene has the stage
-inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the steps of some scenes go on
+inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
+inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
+inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
+inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> task_notice_pending{0x800BF849};
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
@@ -142,181 +142,189 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
 /// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};
-inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
-inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
-/// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four
-/// counted tasks that is done.
-inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
-/// The count that a saved game's title shows after counted_tasks_base.
+inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
+inline constexpr Cell<u16> ability_flags{0x800BF89E};     // 0x200 decides who may take over the main actor
+/// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
+/// that reads 255; a saved game's title shows it.
+inline constexpr Cell<s16> progress_count{0x800BF8AA};
+inline constexpr Cell<s16> score_base{0x800BF8AA};  // stage K's tally
+/// The count that a saved game's title shows after progress_count.
 inline constexpr Cell<s16> title_count{0x800BF8A8};
 
-// Earned by tasks finished in a game that was read from a card.
-inline constexpr Cell<u8> first_card_bonus{0x800BF8AC};
-inline constexpr Cell<u8> second_card_bonus{0x800BF8AD};
-inline constexpr Cell<u8> third_card_bonus{0x800BF8AE};
-inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
+// Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
+// block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
+inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
+inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};
+inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
+inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 
-// Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
-// They are named after the actors that they govern.
-inline constexpr u8 task_done = 255;
+// Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and progress_done at
+// the end. Each is named after the actors that read it.
+inline constexpr u8 progress_done = 255;
 /// All of them by number.
-inline constexpr Table<u8> tasks{0x800BF8B4};
-inline constexpr Cell<u8> follow_up_task{0x800BF8B6};  // stage D: the two-variant actor's follow-up; a trigger waits
+inline constexpr Table<u8> progress_bytes{0x800BF8B4};
+/// Stage D: the two-variant actor's follow-up; a trigger waits.
+inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
-inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
-inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
-inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
-                                                          // round and the variant children of variant 3 end at once
+inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
+inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
+inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
+                                                              // round and the variant children of variant 3 end at once
 /// all_done ends the group, as entry_flag at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
-inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
+inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
 // Stage G: once done, the fourteen-part object steps two of the texture scrolls.
-inline constexpr Cell<u8> lift_task{0x800BF8BE};
+inline constexpr Cell<u8> lift_progress{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
-inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
+inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
-inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
+inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
-inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
+inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 /// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
-/// tasks in its code choice.
-inline constexpr Cell<u8> later_code_task{0x800BF8C7};
+/// progress bytes in its code choice.
+inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
 /// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
-inline constexpr Cell<u8> open_task{0x800BF8C3};
-inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
-inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
-inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
-inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
+inline constexpr Cell<u8> open_progress{0x800BF8C3};
+inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
+inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
+inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
+inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
-inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
-inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
+inline constexpr Cell<u8> lowered_prop_progress{0x800BF8CE};
+/// Stage F: once begun, one door answers the main actor.
+inline constexpr Cell<u8> conditional_door_progress{0x800BF8D8};
 /// Nonzero: a low-carried object is set down
 inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
 /// Once nonzero, the roaming variant gives way to the waiting one.
-inline constexpr Cell<u8> waiting_task{0x800BF8D8};  // stage F's three variant actor
+inline constexpr Cell<u8> waiting_progress{0x800BF8D8};  // stage F's three variant actor
 /// Once begun, the bits below keep the pair's entries out
-inline constexpr Cell<u8> pair_task{0x800BF8D8};  // stage F's area director
-/// Stage F: task_done once the variant actors' event sequence has played; the actor set's target points open then.
-inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};
-/// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once. The follower sets and
-/// clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
-inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
+inline constexpr Cell<u8> pair_progress{0x800BF8D8};  // stage F's area director
+/// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
+inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
+/// Stage F: 0 before the tethered drop, progress_done after it; other values let it start at once. The follower sets
+/// and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
+inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
-inline constexpr Cell<u8> last_code_task{0x800BF8DD};
-inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
+inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
+inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
-inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
-inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
-inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
-inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
+inline constexpr Cell<u8> drifting_object_progress{0x800BF8E1};
+inline constexpr Cell<u8> blocked_corner_progress{0x800BF8E2};
+inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
+inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
-inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
+inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
 // Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
-inline constexpr Cell<u8> touch_prompt_task{0x800BF8E9};
-/// Stage Q: while it is 0, the steps that start the event scene announce task 50 whenever they find it free to start.
-inline constexpr Cell<u8> event_scene_task{0x800BF8E6};
-inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
-// Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
-// stage E's with lookup_form_task.
-inline constexpr Cell<u8> second_sequence_task{0x800BF8EF};
-inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
+inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
+/// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
+/// to start.
+inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
+inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
+// Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
+// sequenced_object_progress, stage E's with lookup_form_progress.
+inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
+inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
-inline constexpr Cell<u8> slots_done{0x800BF8F4};        // stage D's dropping walker
-inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> slots_done{0x800BF8F4};            // stage D's dropping walker
+inline constexpr Cell<u8> house_scene_progress{0x800BF8F5};  // stage A's portal stays shut until it is done
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
-inline constexpr Cell<u8> companion_task{0x800BF8F6};
-inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
-inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+inline constexpr Cell<u8> companion_progress{0x800BF8F6};
+inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
+inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
-/// task_done once the ambient event has run its course.
-inline constexpr Cell<u8> scene_event_task{0x800BF8F9};
+/// progress_done once the ambient event has run its course.
+inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
-/// Stage G: read by its spawn tests; 0, 1 and task_done pick the progress-staged object's set-up.
-inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
-/// Stage I: with the two tasks after it, picks the variant object's modes; its variant 4 leaves its first mode only
-/// while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
+/// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
+inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
+/// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
+/// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
 /// early, and the sixth variant moves to its second phase once variant_release_mark is set.
-inline constexpr Cell<u8> variant_mode_task{0x800BF8FA};
+inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I: 0xFF selects the speed profiles' first base
 /// Stage I: once done, two parts of the multi-part object take their other model.
-inline constexpr Cell<u8> part_model_task{0x800BF8FC};
+inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
-inline constexpr Cell<u8> fourth_form_task{0x800BF906};
+inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
 /// picks its form by them. Stage N picks how a finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
-inline constexpr Cell<u8> gate_permit_task{0x800BF909};
+inline constexpr Cell<u8> gate_permit_progress{0x800BF909};
 inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
-inline constexpr Cell<u8> late_variant_task{0x800BF90E};
+inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 /// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
-inline constexpr Cell<u8> gated_actor_task{0x800BF90F};
+inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 // Stage E: once done, the lookup object takes its other variant.
-inline constexpr Cell<u8> lookup_form_task{0x800BF910};
-inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
+inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
+inline constexpr Cell<u8> item_taking_progress{0x800BF911};  // stage Z's spawn list also waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
-/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_task are
-/// done ends.
-inline constexpr Cell<u8> mode_object_task{0x800BF913};
-inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
-inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
-inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
-/// The gate's task, and the stages that it goes through.
-inline constexpr Cell<u8> gate_task{0x800BF917};  // stage B's exits
+/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
+/// are done ends.
+inline constexpr Cell<u8> mode_object_progress{0x800BF913};
+inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
+inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
+inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // from 2 on, marked ground faces are not drawn
+/// The gate's progress byte, and the stages that it goes through.
+inline constexpr Cell<u8> gate_progress{0x800BF917};  // stage B's exits
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
-inline constexpr Cell<u8> opening_task{0x800BF91C};
-inline constexpr Cell<u8> closing_task{0x800BF91D};
-inline constexpr Cell<u8> third_task{0x800BF91E};  // stage F's home-placed actor answers by it after the two before it
-inline constexpr Cell<u8> hinted_task{0x800BF91F};
+inline constexpr Cell<u8> window_start_progress{0x800BF91C};
+inline constexpr Cell<u8> window_end_progress{0x800BF91D};
+/// Stage F's home-placed actor answers by it after the two before it.
+inline constexpr Cell<u8> third_progress{0x800BF91E};
+inline constexpr Cell<u8> hinted_progress{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, and stage Z's figure goes to its closing scene.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
-/// The task whose end sends the figure to its closing scene; its value 255 is done.
-inline constexpr Cell<u8> figure_task{0x800BF925};  // stage Z's three mode object
-inline constexpr Cell<u8> watch_task{0x800BF922};   // stage A's progress watch runs until it is 255
-inline constexpr Cell<u8> extending_column_task{0x800BF923};
+/// The progress byte whose end sends the figure to its closing scene; its value 255 is done.
+inline constexpr Cell<u8> figure_progress{0x800BF925};   // stage Z's three mode object
+inline constexpr Cell<u8> watched_progress{0x800BF922};  // stage A's progress watch runs until it is 255
+inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.
-inline constexpr Cell<u8> guarded_task{0x800BF924};
+inline constexpr Cell<u8> guarded_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
-inline constexpr Cell<u8> effects_task{0x800BF926};
-inline constexpr Cell<u8> two_height_task{0x800BF928};
-inline constexpr Cell<u8> leap_task{0x800BF929};
+inline constexpr Cell<u8> effects_progress{0x800BF926};
+inline constexpr Cell<u8> two_height_progress{0x800BF928};
+inline constexpr Cell<u8> leap_progress{0x800BF929};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
-inline constexpr Cell<u8> answer_task{0x800BF92B};
+inline constexpr Cell<u8> answer_progress{0x800BF92B};
 // Stage Z's three stretches: its scripted event object picks its form by them, and the nine-kind object its model.
-inline constexpr Cell<u8> first_stretch_task{0x800BF92D};
-inline constexpr Cell<u8> second_stretch_task{0x800BF92E};
-inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
+inline constexpr Cell<u8> first_stretch_progress{0x800BF92D};
+inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
+inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
 // Stage F: until it is done, the progress-stage actor runs its first program.
-inline constexpr Cell<u8> first_program_task{0x800BF934};
-inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
+inline constexpr Cell<u8> first_program_progress{0x800BF934};
+inline constexpr Cell<u8> hopper_progress{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
-inline constexpr Cell<u8> falling_object_task{0x800BF938};
-inline constexpr Cell<u8> typed_actor_task{0x800BF939};
-inline constexpr Cell<u8> errand{0x800BF939};              // stage B's talking pair
-inline constexpr Cell<u8> first_tallied_task{0x800BF939};  // stage K's tally
-// With typed_actor_task and arc_flight_task, the four tasks that counted_tasks_base is lowered by. Stage F's walking
-// point answers with its common reply until the card bonus has come unless the third is done, and its spawn tests
-// read the third once third_card_bonus is set.
-inline constexpr Cell<u8> second_counted_task{0x800BF93A};
-inline constexpr Cell<u8> second_tallied_task{0x800BF93A};  // stage K's tally
-inline constexpr Cell<u8> third_counted_task{0x800BF93C};
-inline constexpr Cell<u8> third_tallied_task{0x800BF93C};  // stage K's tally
-inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
-inline constexpr Cell<u8> fourth_tallied_task{0x800BF93D};  // stage K's tally
-inline constexpr Cell<u8> slider_task{0x800BF93E};
+inline constexpr Cell<u8> falling_object_progress{0x800BF938};
+// The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
+// and counts one in stage K's tally. Stage F's walking point answers with its common reply while
+// third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once third_data_block_flag
+// is set.
+inline constexpr Cell<u8> first_counted_byte{0x800BF939};
+/// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
+inline constexpr Cell<u8> key_byte{0x800BF939};            // stage B's progress-variant actors
+inline constexpr Cell<u8> first_tallied_byte{0x800BF939};  // stage K's tally
+inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
+inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
+inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
+inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
+inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
+inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
+inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
 inline constexpr Cell<u8> column_flags{0x800BF9B4};
@@ -327,8 +335,8 @@ inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group th
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> scene_bits{0x800BF9BE};
 inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-step sequence has come
-/// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their task is done.
-/// Stage D's linked spawners wait for bit 0.
+/// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
+/// is done. Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none.
@@ -469,7 +477,8 @@ inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
-inline constexpr Cell<u8> answered_task_bits{0x800BFA39};  // bit 0: stage F's home-placed actor found all three done
+/// Bit 0: stage F's home-placed actor found all three done.
+inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
@@ -506,10 +515,10 @@ inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
-inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
+inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
-/// and, with variant_mode_task done, moves the sixth variant on.
+/// and, with variant_mode_progress done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
@@ -558,7 +567,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
+/// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
+/// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
+inline constexpr Cell<u8> second_table_flag{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence

@@ -117,22 +117,25 @@ inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's e
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
 
-// What a stage's leading actors tell the objects about them. Other areas use the same scratch words for their own
-// ends and keep their own names there (stage G's probe, stage H's area completion, stage I's view and the flow
-// controller's interlude use 0x1F800240).
-/// Where the circling actor stands (stage H's morph actor, stage J's circling object): its integer x, y and z,
-/// copied at the end of each of its active frames. Stage J's state machine actor turns toward it in its capture and
-/// spin reactions.
+// What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
+// ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
+// point, stage I's view offset, the flow controller's interlude, stage H's departing area and stage G's probe.
+/// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
+/// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
+/// reactions.
+inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state machine actor
 /// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
 /// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
 /// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
 inline constexpr Cell<s16> interlude_number{0x1F800240};  // the flow controller's transitions
-/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
+/// Takes the area number when the object sets the exit.
 inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
 /// The region kind probe reports the last region that holds the point, of any kind and height.
-inline constexpr Cell<s16> probe_region_height{0x1F800240};         // stage G's surface map
+inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
+/// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
+/// L, M and V that publish theirs the same way.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.

@@ -16,7 +16,7 @@ inline constexpr int fog_brightness = 0x800;
 /// Bits of a ground face's flags.
 enum FaceFlag { hidden_from_inside = 0x08, hidden_when_marked = 0x20 };
 
-/// From this stage of hidden_faces_task on, the ground's drawer sets marked_faces_hidden.
+/// From this stage of hidden_faces_progress on, the ground's drawer sets marked_faces_hidden.
 inline constexpr int faces_hidden_stage = 2;
 
 }  // namespace stage_b_zones

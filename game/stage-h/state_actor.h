@@ -119,8 +119,8 @@ inline constexpr u8 first_run_played = 0x20;
 
 /// The routines that hand the record to each other through its behaviour word.
 inline constexpr Routine state_machine_driver{0x801123F0}, first_run_sequence{0x8011290C};
-/// (actor, other): the hand-over routine of lifecycle 2.
-inline constexpr Routine hand_over_step{0x8010FE34};
+/// (actor, other): the reaction routine that lifecycle 2 hands the record over to, stage J's reaction_dispatch.
+inline constexpr Routine reaction_dispatch{0x8010FE34};
 
 /// The pitch of the reference point from the actor in the upright plane of its heading: the offsets towards it in s3
 /// (x), s2 (y) and s1 (z), the cosine of the turned-back heading in s0, and resident_atan2's angle in v0. The reads

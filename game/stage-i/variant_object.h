@@ -39,8 +39,8 @@ inline constexpr u8 cycle_cue = 3;
 /// The mode in which the table cycles open their scene.
 inline constexpr s32 cycle_scene_mode = 3;
 
-/// Bit 7 of challenge_state bars all but the fifth variant at set-up. The variants also read part_model_task,
-/// profile_base_choice and variant_mode_task (progress.h).
+/// Bit 7 of challenge_state bars all but the fifth variant at set-up. The variants also read part_model_progress,
+/// profile_base_choice and variant_mode_progress (progress.h).
 inline constexpr u8 barred_bit = 0x80;
 
 struct VariantObject : Actor {

@@ -273,7 +273,7 @@ Answer scan_card() {
     failed:
         BLOCK(0x8018BF1C, 4);
         CALL(clear_slot(record, record->slot()), 0x8018BF2C, 2);
-        record->event() = Event::error;
+        record->event() = Event::failed;
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;

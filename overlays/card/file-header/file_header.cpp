@@ -163,7 +163,7 @@ Answer fill_header() {
         RUN(0x8018A914, 0x8018A9E8, write_padded_digits(seconds_field.min_digits));
 
         BLOCK(0x8018AA0C, 16);
-        value = counted_tasks_base;
+        value = progress_count;
         point_at(first_count_field);
         RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(first_count_field.min_digits));
 

@@ -85,8 +85,8 @@ Answer finish_read() {
             failure_run(record) = kind;
         }
         JOIN(0x8018B928, 4);
-        if (record->event() == Event::new_card) {
-            // However often a new card came, it is taken into use and read again.
+        if (record->event() == Event::card_changed) {
+            // However often the card changed, the slot is re-initialised and read again.
             BLOCK(0x8018B938, 3);
             RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(port));
             BLOCK(0x8018B9C0, 3);

@@ -441,7 +441,7 @@ Answer steer_third_stretch() {
             goto glide;
         }
         CASE(0x801149D4, 5) {
-            if (colour_effect_task == task_done) goto finish;
+            if (colour_effect_progress == progress_done) goto finish;
             BLOCK(0x801149E8, 14);
             CALL(watch_player(), 0x80114A20, 9);
             place(viewpoint, 13716, -9692, 6994);

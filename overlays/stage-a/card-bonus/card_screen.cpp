@@ -68,35 +68,35 @@ struct SavedGame : Record {
 
 constexpr int task_count = 256;
 
-/// Grants one bonus if its task is done. RUN(first, first, ...).
-Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
+/// Sets one data block flag, and its bit, if its entry of the table is 255. RUN(first, first, ...).
+Answer set_entry_flag(Ref<SavedGame> game, int task, Cell<u8> flag, int bit) {
     // The game leaves the flag's value and the new bits in these when it returns.
-    constexpr Int granted{a0}, bits{v1};
+    constexpr Int flag_value{a0}, bits{v1};
 
     SECTION(0) {
-        if (game->task(task) == task_done) {
+        if (game->task(task) == progress_done) {
             BLOCK(0x00, 6);
-            bits = card_bonus_bits;  // read before the flag is stored
-            bonus = granted = true;
-            card_bonus_bits = bits = bits | bit;
+            bits = data_block_flag_bits;  // read before the flag is stored
+            flag = flag_value = true;
+            data_block_flag_bits = bits = bits | bit;
         }
         return done();
     }
 }
 
-Answer grant_bonuses() {
+Answer set_data_block_flags() {
     constexpr Ref<SavedGame> game{a1};
 
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
-        game = a0, a2 = task_done;
-        RUN(0x80121124, 0x80121124, grant_for_task(game, 14, first_card_bonus, 1));
+        game = a0, a2 = progress_done;
+        RUN(0x80121124, 0x80121124, set_entry_flag(game, 14, first_data_block_flag, 1));
         JOIN(0x8012113C, 4);
-        RUN(0x8012114C, 0x8012114C, grant_for_task(game, 182, second_card_bonus, 2));
+        RUN(0x8012114C, 0x8012114C, set_entry_flag(game, 182, second_data_block_flag, 2));
         JOIN(0x80121164, 4);
-        RUN(0x80121174, 0x80121174, grant_for_task(game, 5, third_card_bonus, 4));
+        RUN(0x80121174, 0x80121174, set_entry_flag(game, 5, third_data_block_flag, 4));
         JOIN(0x8012118C, 4);
-        RUN(0x8012119C, 0x8012119C, grant_for_task(game, 10, fourth_card_bonus, 8));
+        RUN(0x8012119C, 0x8012119C, set_entry_flag(game, 10, fourth_data_block_flag, 8));
         JOIN(0x801211B4, 2);
         return ret(true);
     }
@@ -109,13 +109,13 @@ Answer count_tasks() {
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
-        index = finished = begun = 0, t1 = task_done;
+        index = finished = begun = 0, t1 = progress_done;
         do {
             JOIN(0x801211D0, 4);
             if ((task = game->task(index))) {
                 BLOCK(0x801211E0, 2);
                 ++begun;
-                if (task == task_done) {
+                if (task == progress_done) {
                     BLOCK(0x801211E8, 1);
                     ++finished;
                 }
@@ -133,5 +133,5 @@ Answer count_tasks() {
 }  // namespace
 
 BODY(stage_a, func_80121040, card_screen());
-BODY(stage_a, func_80121110, grant_bonuses());
+BODY(stage_a, func_80121110, set_data_block_flags());
 BODY(stage_a, func_801211BC, count_tasks());

@@ -31,7 +31,7 @@ constexpr Routine draw_choice_box{0x80120848}, award_bonuses{0x80120998};
 
 // ---- the awards ----
 
-bool earned(int bonus) { return card_bonus_bits & 1 << bonus; }
+bool earned(int bonus) { return data_block_flag_bits & 1 << bonus; }
 
 /// Starts a bonus's script if it has been earned, and answers whether. RUN(first, first + 0x34, ...).
 Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
@@ -158,7 +158,7 @@ Answer set_up() {
         self->heading() = 0;
         self->roll() = 0;
         self->event() = 0;
-        if (falling_object_task == task_done) {
+        if (falling_object_progress == progress_done) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
@@ -280,7 +280,7 @@ Answer ask() {
             pause_state = world_hidden;
             mode_record_ptr->stage_state() = card_screen;
             mode_record_ptr->overlay_sub_state() = 0;
-            card_bonus_bits = 0;
+            data_block_flag_bits = 0;
         } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
             BLOCK(0x80120FB4, 5);
             self->state() += 2;

@@ -36,7 +36,7 @@ Answer give_up() {
     }
 }
 
-Answer take_card_into_use() {
+Answer reinitialise_the_slot() {
     SECTION(0x8013ECF4) {
         BLOCK(0x8013ECF4, 5);
         s1 = card_record, s0 = 1;
@@ -54,32 +54,32 @@ Answer take_card_into_use() {
 Answer judge_probe() {
     SECTION(0x8013ECD4) {
         SELECT(event)
-        WHEN(Event::done, Event::new_card) {
+        WHEN(Event::done, Event::card_changed) {
             IF (event == Event::done, AND(0x8013ECD4, 8, record->file_state(slot_of(port)) != FileState::unlisted))
                 return done(true);
-            RUN(0x8013ECF4, 0x8013ED84, take_card_into_use());
+            RUN(0x8013ECF4, 0x8013ED84, reinitialise_the_slot());
         }
-        WHEN(Event::error) {
+        WHEN(Event::failed) {
             BLOCK(0x8013EDC8, 8);
             end_request(record);
             RUN(0x8013EDE8, 0x8013EE28, give_up());
         }
-        WHEN(Event::timeout) {
+        WHEN(Event::third_answer) {
             BLOCK(0x8013EE30, 3);
             CALL(clear_slot(record, slot_of(port)), 0x8013EE3C, 4);
-            record->event() = Event::error;
+            record->event() = Event::failed;
             return done(true);
         }
         return done(false);
     }
 }
 
-/// Passes when the request is to be ended. A card that still reports itself as new gets one more try.
+/// Passes when the request is to be ended. A card change gets one more try.
 Answer judge_directory() {
     SECTION(0x8013EF50) {
         SELECT(event)
         WHEN(Event::none) return done(false);
-        WHEN(Event::new_card) {
+        WHEN(Event::card_changed) {
             BLOCK(0x8013EF50, 7);
             if (record->check_retries(slot_of(port))) return done(true);
             BLOCK(0x8013EF6C, 3);
@@ -90,11 +90,11 @@ Answer judge_directory() {
             record->sub_state() = awaiting_probe;
             return done(false);
         }
-        WHEN(Event::error) {
+        WHEN(Event::failed) {
             BLOCK(0x8013EFA4, 6);
             RUN(0x8013EFBC, 0x8013EFFC, give_up());
         }
-        WHEN(Event::timeout) {
+        WHEN(Event::third_answer) {
             BLOCK(0x8013F004, 4);
             record->slot_status(slot_of(port)) = SlotStatus::unknown;
         }

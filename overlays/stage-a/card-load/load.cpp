@@ -9,7 +9,7 @@ constexpr int game_size = 0xA00, check_byte = game_size - 1;  // the XOR of all 
 constexpr int read_in_background = 0x8001;
 constexpr int delay = 11, retry_limit = 50;
 
-constexpr Routine grant_bonuses{0x80121110}, count_tasks{0x801211BC};
+constexpr Routine set_data_block_flags{0x80121110}, count_tasks{0x801211BC};
 
 /// Passes with the file open and at the start of the game.
 Answer open_game(Ref<CardRecord> record, Int path) {
@@ -90,7 +90,7 @@ Call count_game_tasks() {
     return count_tasks(record->data(), game->tasks_begun().address, game->tasks_done().address);
 }
 
-/// Only a card that reports itself as new gets another try.
+/// Only a card change gets another try.
 Answer retry_or_fail() {
     constexpr Int slot{v1}, port{s3};
 
@@ -98,7 +98,7 @@ Answer retry_or_fail() {
         BLOCK(0x8013E518, 11);
         slot = record->slot();
         port = slot == no_slot ? no_slot : port_of(slot);
-        if (record->event() == Event::new_card && port != no_slot) {
+        if (record->event() == Event::card_changed && port != no_slot) {
             BLOCK(0x8013E544, 3);
             RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(port));
         } else {
@@ -135,7 +135,7 @@ Answer finish_load() {
             RUN(0x8013E490, 0x8013E4B4, verify_game());
             if (passed()) {
                 BLOCK(0x8013E4C8, 3);
-                CALL(grant_bonuses(record->data()), 0x8013E4D4, 13);
+                CALL(set_data_block_flags(record->data()), 0x8013E4D4, 13);
                 CALL(count_game_tasks(), 0x8013E508, 4);
                 end_request(record);
                 goto finish;

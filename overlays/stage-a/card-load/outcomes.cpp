@@ -63,18 +63,18 @@ Answer await_check() {
         record = a0;
         event = record->event();
         PASS(0x8013FD00, 3, event != Event::none);
-        PASS(0x8013FD0C, 6, event != Event::none && event != Event::error);
+        PASS(0x8013FD0C, 6, event != Event::none && event != Event::failed);
         SELECT(event)
         WHEN(Event::none) goto finish;
         WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_offer());
-        WHEN(Event::new_card) {
+        WHEN(Event::card_changed) {
             BLOCK(0x8013FDCC, 7);
             RUN(0x8013FDE8, 0x8013FE10, show_message(Message::unreadable_card, texts));
             JOIN(0x8013FE20, 5);
             await_dismissal(record);
         }
         else {
-            if (event == Event::error) {
+            if (event == Event::failed) {
                 BLOCK(0x8013FE34, 6);
                 RUN(0x8013FE4C, 0x8013FE74, show_message(Message::card_error, texts));
             }

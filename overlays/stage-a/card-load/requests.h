@@ -20,7 +20,7 @@ inline void end_request(Ptr<CardRecord> record) {
 }
 
 inline void fail_request(Ptr<CardRecord> record) {
-    record->event() = Event::error;
+    record->event() = Event::failed;
     end_request(record);
 }
 

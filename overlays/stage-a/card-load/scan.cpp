@@ -200,7 +200,7 @@ Answer scan_card() {
             failed:
                 BLOCK(0x8013EB30, 4);
                 CALL(clear_slot(record, slot_of(port)), 0x8013EB40, 2);
-                record->event() = Event::error;
+                record->event() = Event::failed;
             }
             JOIN(0x8013EB48, 4);
             end_request(record);

@@ -17,7 +17,7 @@ Answer await_probe() {
         RUN(0x8013E0B0, 0x8013E0F4, await_file_event());
         if ((event = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
-        if (event != Event::new_card) {
+        if (event != Event::card_changed) {
             outcome = event == Event::done ? SlotStatus::ready : SlotStatus::failed;
         } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(port)) == SlotStatus::ready)) {
             outcome = SlotStatus::ready;

@@ -1,5 +1,5 @@
 // A hollow object: solid from above and below, but at its own level the main actor can walk in, and is taken inside.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -50,7 +50,7 @@ Answer walk_in() {
             hollow->scene_mark() = contact_scene;
         }
         JOIN(0x8010BC34, 2);
-        CALL(main_actor_moves::end_action(player), 0x8010BC3C, 11);
+        CALL(resident_80053D90(player), 0x8010BC3C, 11);
         player->main_state() = scene_main_state;
         player->action() = 0;
         enter_state(player, inside_state);

@@ -61,9 +61,9 @@ Answer winch_frame() {
         BLOCK(0x8011CD28, 7);
         JUMP(winch_cases[state])
         CASE(0x8011CD44, 6) {  // catch up with the saved game
-            if (progress_800BF8DF != task_done) goto advance;
+            if (progress_800BF8DF != progress_done) goto advance;
             BLOCK(0x8011CD5C, 4);
-            if (multi_part_task == task_done) {
+            if (multi_part_progress == progress_done) {
                 BLOCK(0x8011CD80, 2);
                 next_state = winch_spent;
             } else {
@@ -101,7 +101,7 @@ Answer winch_frame() {
             goto finish;
         }
         CASE(0x8011CE60, 5) {  // stopped
-            if (multi_part_task != task_done) goto finish;
+            if (multi_part_progress != progress_done) goto finish;
             BLOCK(0x8011CE74, 2);
             housing_part = self->part(housing);
             model = spent_winch_model;
@@ -335,7 +335,7 @@ Answer set_up(Ref<Machine> self) {
             } while (taken < self->part_count());
         }
         BLOCK(0x8011D2B8, 4);
-        IF (self->variant() == gear_train, AND(0x8011D2C8, 5, multi_part_task == task_done)) {
+        IF (self->variant() == gear_train, AND(0x8011D2C8, 5, multi_part_progress == progress_done)) {
             BLOCK(0x8011D2DC, 5);
             multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
         }

@@ -67,7 +67,7 @@ Answer admit() {
         s0 = door_gate;
         self->state() = Locked::opening;
         hold_stage();
-        CALL(main_actor_moves::reset_stance(main_actor), 0x8011E784, 5);
+        CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
         CALL(play_door_sound(), 0x8011E798, 2);
         return done();
@@ -209,7 +209,7 @@ Answer open_exit() {
                 hold_stage();
             }
             JOIN(0x8011ECA4, 2);
-            CALL(main_actor_moves::reset_stance(main_actor), 0x8011ECAC, 7);
+            CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
             self->flags() = ActorFlag::dealt_with;
             leave_area(open_exit_destination);
         }
@@ -228,7 +228,7 @@ Answer drawbridge_exit() {
         if (passed()) {
             BLOCK(0x8011F110, 2);
             self->state() = Open::leaving;
-            CALL(main_actor_moves::reset_stance(main_actor), 0x8011F118, 14);
+            CALL(resident_80054198(main_actor), 0x8011F118, 14);
             hold_stage();
             self->flags() = ActorFlag::dealt_with;
             leave_area(drawbridge_destination);

@@ -66,7 +66,7 @@ Answer ride_in(Ref<Door> self) {
         BLOCK(0x8011D818, 6);
         s1 = door_gate;
         begin_passage(self);
-        CALL(main_actor_moves::reset_stance(main_actor), 0x8011D830, 14);
+        CALL(resident_80054198(main_actor), 0x8011D830, 14);
         if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
             BLOCK(0x8011D868, 1);
             hold_stage();
@@ -85,7 +85,7 @@ Answer ride_out(Ref<Door> self) {
         BLOCK(0x8011D960, 6);
         s2 = door_gate;
         begin_passage(self);
-        CALL(main_actor_moves::reset_stance(main_actor), 0x8011D978, 5);
+        CALL(resident_80054198(main_actor), 0x8011D978, 5);
         if (!announce_exit_and_read_gate()) {
             BLOCK(0x8011D98C, 1);
             hold_stage();

@@ -27,7 +27,7 @@ Answer admit_rider() {
             CALL(play_door_sound(), 0x10);
         }
         BLOCK(0x10, 2);
-        return leave_to_callee(main_actor_moves::reset_stance(main_actor), 0x18);
+        return leave_to_callee(resident_80054198(main_actor), 0x18);
     }
 }
 
@@ -169,7 +169,7 @@ Answer ride_in_from_zone() {
             BLOCK(0x8011E23C, 5);
             s1 = door_gate;
             begin_passage(self);
-            CALL(main_actor_moves::reset_stance(main_actor), 0x8011E250, 14);
+            CALL(resident_80054198(main_actor), 0x8011E250, 14);
             if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
                 BLOCK(0x8011E288, 2);
                 hold_stage();
@@ -186,7 +186,7 @@ Answer ride_out_on_contact() {
             BLOCK(0x8011E358, 5);
             s1 = door_gate, s2 = progress_flags;
             begin_passage(self);
-            CALL(main_actor_moves::reset_stance(main_actor), 0x8011E36C, 5);
+            CALL(resident_80054198(main_actor), 0x8011E36C, 5);
             if (!announce_exit_and_read_gate()) {
                 BLOCK(0x8011E380, 2);
                 hold_stage();

@@ -129,7 +129,7 @@ Answer take_grey_model(Ref<Door> self, int model) {
 Answer set_up_corner_opening(Ref<Door> self) {
     SECTION(0x8011F5AC) {
         make_bare_opening(self);
-        if (blocked_corner_task != task_done) {
+        if (blocked_corner_progress != progress_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
             self->phase() = corner_blocked;

@@ -207,7 +207,7 @@ Answer run() {
     SECTION(0x8012F8E8) {
         IF (AT(0x8012F8E8, 4, self->stream() == no_stream), OR(0x8012F8F8, 5, actors_frozen),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
-            OR(0x8012F92C, 4, drifting_object_task != task_done))
+            OR(0x8012F92C, 4, drifting_object_progress != progress_done))
             return done();
         BLOCK(0x8012F93C, 4);
         state = self->state();

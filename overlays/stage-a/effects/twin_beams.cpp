@@ -291,7 +291,7 @@ Answer run() {
         WHEN(setting_up) {
             BLOCK(0x80118D20, 14);
             set_up();
-            if (colour_effect_task == task_done) {
+            if (colour_effect_progress == progress_done) {
                 BLOCK(0x80118D58, 2);
                 self->main_state() = lingering;
             }

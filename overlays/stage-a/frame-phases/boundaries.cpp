@@ -1,7 +1,6 @@
 // The boundaries between the area's three stretches. At the right height, one that the main actor crosses leads to
 // another entrance; whether it does or not, the actor is put back on it.
 #include "game/main_actor_contact.h"
-#include "game/main_actor_moves.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void hold_at(Ptr<MainActor> player, const Boundary& boundary) {
 
 Call finish_holding(Ptr<MainActor> player) {
     player->z() = held_z;
-    return main_actor_moves::reset_stance(player);
+    return resident_80054198(player);
 }
 
 // The sections below pass when they have begun to hold the actor.
@@ -102,7 +101,7 @@ Answer check_west_end(Ptr<MainActor> player, Int blocked) {
         if (player->x() >= first_lower_west.edge) return done(false);
         IF (AT(0x8010AC90, 5, player->y() >= first_lower_west.height), AND(0x8010ACA4, 2, !blocked)) {
             BLOCK(0x8010ACAC, 2);
-            CALL(main_actor_moves::reset_stance(player), 0x8010ACB4, 5);
+            CALL(resident_80054198(player), 0x8010ACB4, 5);
             exit_destination = first_lower_west.destination;
             exit_request = to_other_area;
             transition_style = area_change;

@@ -76,7 +76,7 @@ Answer set_up_hoist_house() {
     constexpr int dry_trough_model = 116;
 
     SECTION(0x80126270) {
-        if (progress_800BF8DF != task_done) {
+        if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
             CALL(set_part_model(self->trough(), model_bank, dry_trough_model), 0x80126280);
         }
@@ -168,7 +168,7 @@ Answer run() {
         CASE(0x80126490, 2) CALL(run_hoist_house(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // a room that is not shown until its task is done
             RUN(0x801264B4, 0x80126588, run_door(self, hidden_door));
-            if (watch_task != task_done) return done();
+            if (watched_progress != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
             if (!pick_door_step(self)) goto show;

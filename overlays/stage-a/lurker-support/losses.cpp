@@ -1,4 +1,4 @@
-// What becomes of the lurker when it is grabbed, and what is left of it when its head has gone.
+// How the lurker returns to main state 1 after a seize, and what is left of it when its head has gone.
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;
@@ -60,9 +60,9 @@ Answer leave_remains() {
 }
 
 /// Grabbed by the shield, it waits until that has been torn off, and hides.
-Answer be_grabbed() {
+Answer return_after_seize() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int grabbed_animation = 22, hiding_time = 60;
+    constexpr int seize_animation = 22, hiding_time = 60;
     constexpr Ref<Lurker> self{s0};
 
     ROUTINE(0x80137780, 13) {
@@ -78,7 +78,7 @@ Answer be_grabbed() {
             BLOCK(0x801377E4, 4);
             CALL(play_sound(pain_cry, 0, 0), 0x801377F4, 8);
             self->hold() = Hold::released;
-            CALL(animate(self, grabbed_animation, 4), 0x80137814, 5);
+            CALL(animate(self, seize_animation, 4), 0x80137814, 5);
             ++self->sub_state();
         }
         WHEN(Grab::losing_shield) {
@@ -106,4 +106,4 @@ Answer be_grabbed() {
 }  // namespace
 
 BODY(stage_a, func_801371CC, leave_remains());
-BODY(stage_a, func_80137780, be_grabbed());
+BODY(stage_a, func_80137780, return_after_seize());

@@ -1,4 +1,5 @@
-// The lurker after a hit: stunned until it recovers, or parted from its tail and flung away.
+// The lurker after a hit: its recoil handler, until it recovers, and its launch handler, which parts it from its
+// tail.
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;
@@ -24,7 +25,7 @@ Answer take_hit() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x80136E4C, 4);
-        CALL(start_animation(self, animation_set, Animation::stunned), 0x80136E5C, 8);
+        CALL(start_animation(self, animation_set, Animation::recoil), 0x80136E5C, 8);
         hit = self->state();
         self->timer() = recovery_time;
         self->hold() = Hold::released;
@@ -38,7 +39,7 @@ Answer take_hit() {
     }
 }
 
-Answer lie_stunned() {
+Answer recoil_handler() {
     ROUTINE(0x80136DE0, 5) {
         frame.open();
         self = a0;
@@ -73,7 +74,7 @@ Answer take_off() {
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
         self->status_flags() &= ~hit_call_made;
-        CALL(start_animation(self, animation_set, Animation::flung), 0x80136FAC, 2);
+        CALL(start_animation(self, animation_set, Animation::launch), 0x80136FAC, 2);
         part = first_tail_part;
         do {
             JOIN(0x80136FB4, 6);
@@ -111,7 +112,7 @@ Answer fly() {
     }
 }
 
-Answer fly_off() {
+Answer launch_handler() {
     ROUTINE(0x80136F5C, 8) {
         frame.open();
         self = a0;
@@ -128,5 +129,5 @@ Answer fly_off() {
 
 }  // namespace
 
-BODY(stage_a, func_80136DE0, lie_stunned());
-BODY(stage_a, func_80136F5C, fly_off());
+BODY(stage_a, func_80136DE0, recoil_handler());
+BODY(stage_a, func_80136F5C, launch_handler());

@@ -13,7 +13,7 @@ constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine lurk{0x80135CB8}, roam{0x80135EE8}, bite{0x801364F8}, seize{0x801366A4}, slam{0x80136C94};
-constexpr Routine lie_stunned{0x80136DE0}, be_grabbed{0x80137780}, fly_off{0x80136F5C};
+constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
 constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spawn_shield{0x80138398};
 
 constexpr Ref<Lurker> self{s0};
@@ -224,13 +224,13 @@ Answer suffer_hit() {
         SELECT(hit)
         WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
             BLOCK(0x80135AE0, 2);
-            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, lie_stunned));
+            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, recoil_handler));
         }
         WHEN(Hit::state_1) {
             BLOCK(0x80135B34, 2);
             CALL(show_if_active(self), 0x80135B3C, 2);
             CALL(advance_animation(self), 0x80135B44, 2);
-            CALL(be_grabbed(self), 0x80135B4C, 2);
+            CALL(return_after_seize(self), 0x80135B4C, 2);
         }
         WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
             if (hit == Hit::state_11) {
@@ -242,7 +242,7 @@ Answer suffer_hit() {
             }
             JOIN(0x80135B70, 2);
             CALL(show_if_active(self), 0x80135B78, 2);
-            CALL(fly_off(self), 0x80135B80, 2);
+            CALL(launch_handler(self), 0x80135B80, 2);
         }
         WHEN(remains) RUN(0x80135B88, 0x80135C08, sink_remains());
         WHEN(Hit::state_9) {

@@ -42,7 +42,7 @@ struct Hold {
     };
 };
 
-/// Values of `sub_state` once it has been grabbed.
+/// Values of `sub_state` after a seize.
 struct Grab {
     enum : u8 { by_body = 0, by_shield = 128, losing_shield };
 };
@@ -70,8 +70,8 @@ struct Animation {
         toss_low = 18,
         slam = 20,
         parry = 21,
-        stunned = 23,
-        flung = 24,
+        recoil = 23,
+        launch = 24,
     };
 };
 

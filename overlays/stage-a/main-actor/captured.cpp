@@ -22,9 +22,9 @@ Answer be_seized() {
         self->action() = 0;
         self->jump_phase() = JumpPhase::none;
         ++self->sub_state();
-        CALL(reset_stance(self), 0x80112C30, 2);
-        CALL(end_action(self), 0x80112C38, 4);
-        CALL(set_pose(self, held_pose, 4), 0x80112C48, 2);
+        CALL(resident_80054198(self), 0x80112C30, 2);
+        CALL(resident_80053D90(self), 0x80112C38, 4);
+        CALL(resident_object_change_state(self, held_pose, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->recovery_timer() = long_recovery;
         self->draw_flags() |= held_draw_flags;
@@ -36,8 +36,8 @@ Answer be_hurled() {
     constexpr int forward_speed = 0x3000, downward_speed = 0x1000;
 
     SECTION(0x80112C80) {
-        CALL(reset_stance(self), 0x80112C80, 2);
-        CALL(finish_move(self), 0x80112C88, 11);
+        CALL(resident_80054198(self), 0x80112C80, 2);
+        CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = downward_speed;
         self->jump_phase() = JumpPhase::falling;
@@ -60,8 +60,8 @@ Answer fly() {
         self->fine_y() += self->vertical_speed() * 256;
         self->fine_z() -= mul(v0, self->speed()) >> 4;
         CALL(resident_80055D5C(self), 0x80112D28, 2);
-        CALL(finish_move(self), 0x80112D30, 2);
-        CALL(find_ground(self), 0x80112D38, 5);
+        CALL(resident_800551C4(self), 0x80112D30, 2);
+        CALL(resident_8005444C(self), 0x80112D38, 5);
         surface = self->surface_flags();
         kind = surface & Surface::kind_mask;
         if (surface & Surface::has_event) {
@@ -91,7 +91,7 @@ Answer be_set_free() {
     SECTION(0x80112DB8) {
         self->path_change() = 0;
         self->action() = 0;
-        CALL(end_action(self), 0x80112DB8, 6);
+        CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;
         self->roll() = 0;
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
@@ -118,7 +118,7 @@ Answer bounce_off() {
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
         self->action() = 0;
-        CALL(end_action(self), 0x80112E0C, 9);
+        CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = jumping;
         self->roll() = 0;
         start_rising();
@@ -138,14 +138,14 @@ Answer bounce_off() {
 
 Answer crouch() {
     SECTION(0x80112E80) {
-        CALL(read_direction(self, 1), 0x80112E80, 2);
+        CALL(resident_80055E28(self, 1), 0x80112E80, 2);
         CALL(resident_80055D5C(self), 0x80112E88, 3);
         self->action() = 0;
-        CALL(end_action(self), 0x80112E94, 5);
+        CALL(resident_80053D90(self), 0x80112E94, 5);
         self->roll() = 0;
-        CALL(set_pose(self, crouching_pose, 3), 0x80112EA8, 2);
-        CALL(finish_move(self), 0x80112EB0, 3);
-        CALL(check_footing(self, 1), 0x80112EBC, 5);
+        CALL(resident_object_change_state(self, crouching_pose, 3), 0x80112EA8, 2);
+        CALL(resident_800551C4(self), 0x80112EB0, 3);
+        CALL(resident_80056C00(self, 1), 0x80112EBC, 5);
         ++self->sub_state();
         return done(nothing_more);
     }
@@ -155,9 +155,9 @@ Answer await_spring() {
     constexpr int animation_ended = 1;
 
     SECTION(0x80112EDC) {
-        CALL(read_direction(self, 1), 0x80112EDC, 2);
+        CALL(resident_80055E28(self, 1), 0x80112EDC, 2);
         CALL(resident_80055D5C(self), 0x80112EE4, 3);
-        CALL(check_footing(self, 1), 0x80112EF0, 2);
+        CALL(resident_80056C00(self, 1), 0x80112EF0, 2);
         CALL(advance_animation(self), 0x80112EF8, 4);
         if (v0 != animation_ended) return done(end_of_move);
         BLOCK(0x80112F08, 9);
@@ -174,7 +174,7 @@ Answer show_spring() {
         JOIN(0x80112F2C, 2);
         CALL(play_sound(spring_sound, 0, 0), 0x80112F34, 4);
         CALL(play_sound(jump_cry, 0, 0), 0x80112F44, 4);
-        CALL(set_pose(self, jumping_pose, 4), 0x80112F54, 4);
+        CALL(resident_object_change_state(self, jumping_pose, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();
     }
@@ -210,7 +210,7 @@ Answer captured() {
         if (verdict() == nothing_more) goto finish;
         if (verdict() == spring_up) RUN(0x80112F2C, 0x80112F64, show_spring());
         JOIN(0x80112F68, 2);
-        CALL(finish_move(self), 0x80112F70);
+        CALL(resident_800551C4(self), 0x80112F70);
     finish:
         BLOCK(0x80112F70, 5);
         return medium_frame.ret();

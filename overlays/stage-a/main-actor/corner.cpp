@@ -33,7 +33,7 @@ Answer take_side_from_surface(int count) {
         }
         JOIN(0x0C, 3);
         self->roll() = 0;
-        CALL(reset_stance(self), 0x18, count);
+        CALL(resident_80054198(self), 0x18, count);
         return done();
     }
 }
@@ -53,7 +53,7 @@ Answer start_approach() {
         RUN(0x8011155C, 0x80111560, set_off(self, 10));
         self->timer() = pause_frames;
         ++self->sub_state();
-        CALL(set_pose(self, stroke_pose, pose_blend), 0x80111588, 5);
+        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80111588, 5);
         RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
@@ -96,13 +96,13 @@ Answer approach() {
 Answer start_turn() {
     SECTION(0x8011179C) {
         ++self->sub_state();
-        CALL(set_pose(self, floating_pose, pose_blend), 0x8011179C, 4);
+        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x8011179C, 4);
         CALL(read_direction_along_new_path(), 0x801117AC, 3);
-        CALL(read_direction(self, 0), 0x801117B8, 3);
+        CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
         RUN(0x801117C4, 0x801117DC, aim_along(self, junction_heading, target_heading, 3));
         JOIN(0x801117E8, 2);
-        CALL(reset_stance(self), 0x801117F0, 3);
+        CALL(resident_80054198(self), 0x801117F0, 3);
         RUN(0x801117FC, 0x80111818, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
@@ -171,8 +171,8 @@ Answer start_leaving() {
         ++self->sub_state();
         pose = stroke_pose, blend = pose_blend;
         JOIN(0x80111AEC, 2);  // pose_and_finish_start
-        CALL(set_pose(self, pose, blend), 0x80111AF4, 2);
-        CALL(finish_move(self), 0x80111AFC, 2);
+        CALL(resident_object_change_state(self, pose, blend), 0x80111AF4, 2);
+        CALL(resident_800551C4(self), 0x80111AFC, 2);
         return done(frame_over);
     }
 }
@@ -182,7 +182,7 @@ Answer leave_corner() {
         RUN(0x80111B44, 0x80111BE4, swim_on());
         if (self->surface_flags() & Surface::corner) return done(frame_over);
         BLOCK(0x80111BF8, 2);
-        CALL(reset_stance(self), 0x80111C00, 3);
+        CALL(resident_80054198(self), 0x80111C00, 3);
         self->sub_state() = pausing;
         return done(frame_over);
     }
@@ -195,9 +195,9 @@ Answer pause() {
             BLOCK(0x80111ED8, 7);
             ++self->sub_state();
             CALL(read_direction_along_new_path(), 0x80111EF4, 3);
-            CALL(read_direction(self, 0), 0x80111F00, 4);
+            CALL(resident_80055E28(self, 0), 0x80111F00, 4);
             self->side() = v0 & 1;
-            CALL(reset_stance(self), 0x80111F10, 4);
+            CALL(resident_80054198(self), 0x80111F10, 4);
             RUN(0x80111F20, 0x80111F38, aim_along(self, junction_heading, target_heading, 3));
             JOIN(0x80111F44, 1);
         }
@@ -260,7 +260,7 @@ Answer resume_approach(Pose approach_pose, s32 approach_blend) {
         RUN(0x10, 0x14, set_off(self, 9));
         self->sub_state() = approaching;
         self->timer() = pause_frames;
-        return leave_to_callee(set_pose(self, approach_pose, approach_blend), 0x38);
+        return leave_to_callee(resident_object_change_state(self, approach_pose, approach_blend), 0x38);
     }
 }
 
@@ -270,7 +270,7 @@ Answer land_on_foot() {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
         self->state() = rounding_corner;
-        CALL(set_pose(self, landing_pose, 2), 0x80111CCC, 9);
+        CALL(resident_object_change_state(self, landing_pose, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
         if (is_at_junction(self)) {
@@ -287,7 +287,7 @@ Answer land_on_foot() {
 Answer land_in_water() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
-        CALL(set_pose(self, floating_pose, pose_blend), 0x80111DBC, 6);
+        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80111DBC, 6);
         self->speed() = 0;
         self->step() = plunging;
         if (is_at_junction(self)) {
@@ -306,7 +306,7 @@ Answer land_in_water() {
 Answer leap() {
     SECTION(0x80111C54) {
         CALL(advance_animation(self), 0x80111C54, 3);
-        CALL(move_at_speed(self, 1), 0x80111C60, 2);
+        CALL(resident_80056B48(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
         s2 = pause_frames;
         if (self->contact()) {
@@ -336,7 +336,7 @@ Answer swim_round_corner() {
         CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn());
         CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, join_new_path());
         CASE(0x801119B4, 4) {
-            CALL(set_pose(self, floating_pose, pose_blend), 0x801119C4, 2);
+            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801119C4, 2);
             RUN(0x801119CC, 0x80111A1C, hand_back());
         }
         ALSO(0x801119C4);

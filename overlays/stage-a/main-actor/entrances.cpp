@@ -59,7 +59,7 @@ Answer start_indoors() {
             mode->sub_mode() = room_sub_mode;
             mode->step() = 1;
         }
-        CALL(set_pose(newcomer, standing_pose, 0), 0x801123DC, 2);
+        CALL(resident_object_change_state(newcomer, standing_pose, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(enter_room_routine(), 0x801123EC, 3);
         door_handshake = door_answered;
@@ -79,8 +79,8 @@ Answer enter_area() {
         newcomer->visible() = true;
         newcomer->slope() = 0;
         newcomer->roll() = 0;
-        CALL(reset_stance(newcomer), 0x80112270, 2);
-        CALL(face_side(newcomer), 0x80112278, 2);
+        CALL(resident_80054198(newcomer), 0x80112270, 2);
+        CALL(resident_80055284(newcomer), 0x80112278, 2);
         CALL(resident_80055D5C(newcomer), 0x80112280, 2);
         CALL(resident_8003315C(newcomer), 0x80112288, 6);
         s0 = progress_flags;
@@ -100,7 +100,7 @@ Answer enter_area() {
             pose = standing_pose;
         }
         JOIN(0x801123FC, 2);
-        CALL(set_pose(newcomer, pose, 0), 0x80112404);
+        CALL(resident_object_change_state(newcomer, pose, 0), 0x80112404);
     finish:
         BLOCK(0x80112404, 5);
         return medium_frame.ret();
@@ -141,7 +141,7 @@ Answer prepare_room(Int room) {
             goto prepared;
         }
         CASE(0x80113898, 5) {
-            if (!fourth_card_bonus) return done();
+            if (!fourth_data_block_flag) return done();
             BLOCK(0x801138AC, 3);
             code = 28;
         }
@@ -195,13 +195,13 @@ Answer enter_room() {
         camera->mode() = steered_by_area;
         if (player->in_water()) {
             BLOCK(0x801137AC, 2);
-            CALL(reset_stance(player), 0x801137B4, 9);
+            CALL(resident_80054198(player), 0x801137B4, 9);
             stay_afloat();
             player->state() = swimming_through_doorway;
             main_actor_ready = false;
         } else {
             BLOCK(0x801137D8, 2);
-            CALL(reset_stance(player), 0x801137E0, 2);
+            CALL(resident_80054198(player), 0x801137E0, 2);
             player->state() = in_doorway;
         }
         JOIN(0x801137E8, 15);
@@ -273,7 +273,7 @@ Answer leave_room() {
             set_state(player, swimming_through_doorway, 0);
         }
         JOIN(0x80113A18, 2);
-        CALL(reset_stance(player), 0x80113A20, 5);
+        CALL(resident_80054198(player), 0x80113A20, 5);
         RUN(0x80113A34, 0x80113AC0, place_outside());
         JOIN(0x80113AC4, 5);
         player->ground_mode() = 0;

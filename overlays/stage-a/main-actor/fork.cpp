@@ -76,7 +76,7 @@ Answer confirm_fork() {
     constexpr Int choice{s0};
 
     SECTION(0x80110B84) {
-        CALL(read_direction(self, 0), 0x80110B84, 2);
+        CALL(resident_80055E28(self, 0), 0x80110B84, 2);
         CALL(check_junction(self), 0x80110B8C, 4);
         if ((choice = v0) & took_a_fork) {
             RUN(0x80110BF8, 0x80110CD4, commit_to_fork());
@@ -85,7 +85,7 @@ Answer confirm_fork() {
             self->path_change() = no_path_change;
             ++self->sub_state();
             self->side() = self->move_input() & 1;
-            CALL(reset_stance(self), 0x80110BC0, 4);
+            CALL(resident_80054198(self), 0x80110BC0, 4);
             RUN(0x80110BD0, 0x80110BE8, aim_along(self, junction_heading, self->facing(), 4));
         }
         JOIN(0x80110CE4, 2);
@@ -115,7 +115,7 @@ Answer take_off() {
         self->roll() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
-        CALL(set_pose(self, leaping_pose, 0), 0x80110DB4, 6);
+        CALL(resident_object_change_state(self, leaping_pose, 0), 0x80110DB4, 6);
         self->contact() = 0;
         ++self->sub_state();
         return done();
@@ -133,7 +133,7 @@ Answer catch_hold() {
         self->move_input() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = catching_hold;
-        CALL(set_pose(self, catching_pose, 2), 0x80110E9C, 3);
+        CALL(resident_object_change_state(self, catching_pose, 2), 0x80110E9C, 3);
         self->timer() = catch_frames;
         return done();
     }
@@ -144,7 +144,7 @@ Answer leap() {
 
     SECTION(0x80110DCC) {
         CALL(advance_animation(self), 0x80110DCC, 3);
-        CALL(move_at_speed(self, 1), 0x80110DD8, 3);
+        CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, fly_on(self, leap_falling_pose, 3, 5));
         if (self->vertical_speed() >= fastest_rise_to_catch) {
@@ -161,7 +161,7 @@ Answer leap() {
         if (self->contact()) {
             BLOCK(0x80110EB8, 4);
             self->contact_mode() = 0;
-            CALL(set_pose(self, leap_landing_pose, 2), 0x80110EC8, 5);
+            CALL(resident_object_change_state(self, leap_landing_pose, 2), 0x80110EC8, 5);
             self->speed() = 0;
             self->state() = changing_path;
             return continue_at(step_on);
@@ -170,7 +170,7 @@ Answer leap() {
         if (!self->in_water()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
-        CALL(set_pose(self, floating_pose, pose_blend), 0x80110EF8, 12);
+        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = plunging;
         self->timer() = recovery_frames;
@@ -202,7 +202,7 @@ Answer start_across() {
     SECTION(0x80110FB0) {
         RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
         ++self->sub_state();
-        CALL(set_pose(self, stroke_pose, pose_blend), 0x80110FD4, 5);
+        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80110FD4, 5);
         RUN(0x80110FE8, 0x80111030, follow_surface(self));
         return done();
     }
@@ -234,7 +234,7 @@ Answer swim_across() {
         if (self->surface_flags() & Surface::corner) return done(frame_over);
         BLOCK(0x80111178, 5);
         self->sub_state() = halted;
-        CALL(set_pose(self, floating_pose, 8), 0x8011118C, 2);
+        CALL(resident_object_change_state(self, floating_pose, 8), 0x8011118C, 2);
         return done(frame_over);
     }
 }
@@ -246,9 +246,9 @@ Answer tighten_hold() {
         CALL(advance_animation(self), 0x8011119C, 7);
         if (--self->timer() != 0) return done(frame_over);
         BLOCK(0x801111B8, 2);
-        CALL(reset_stance(self), 0x801111C0, 5);
+        CALL(resident_80054198(self), 0x801111C0, 5);
         self->surface_flags() = 0;
-        CALL(set_pose(self, hauling_pose, 0), 0x801111D4, 3);
+        CALL(resident_object_change_state(self, hauling_pose, 0), 0x801111D4, 3);
         return continue_at(step_on_at_once);
     }
 }
@@ -302,7 +302,7 @@ Call let_go() {
     self->speed() = 0;
     self->jump_phase() = JumpPhase::none;
     ++self->sub_state();
-    return touch_down(self);
+    return resident_8005314C(self);
 }
 
 Answer drop_from_hold() {
@@ -314,7 +314,7 @@ Answer drop_from_hold() {
             self->vertical_speed() = 0;
             self->state() = changing_path;
             CALL(let_go(), 0x80111374, 4);
-            CALL(set_pose(self, crouching_pose, pose_blend), 0x80111384, 2);
+            CALL(resident_object_change_state(self, crouching_pose, pose_blend), 0x80111384, 2);
             return done(frame_over);
         }
         BLOCK(0x8011138C, 4);
@@ -322,7 +322,7 @@ Answer drop_from_hold() {
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(let_go(), 0x801113C8, 4);
-        CALL(set_pose(self, floating_pose, pose_blend), 0x801113D8, 5);
+        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
         return done(verdict());
     }
@@ -359,9 +359,9 @@ Answer swim_to_other_path() {
         JUMP(sub_state_cases[sub_state])
         CASE(0x80110AE4, 3) {
             self->roll() = 0;
-            CALL(reset_stance(self), 0x80110AF0, 7);
+            CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
-            CALL(set_pose(self, treading_pose, pose_blend), 0x80110B0C, 7);
+            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110B0C, 7);
             RUN(0x80110B28, 0x80110B70, turn_to_fork());
         }
         ALSO(0x80110B0C);

@@ -2,12 +2,9 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_a_player {
-
-using namespace main_actor_moves;
 
 struct Player : MainActor {
     FIELD(s16, body_length, 0x64)  // from its hands to its centre, when it hangs

@@ -31,7 +31,7 @@ void ride_current() {
 template <class Pace>
 Answer drift_and_float(s32 mode, Pace pace) {
     SECTION(0) {
-        CALL(move_at_speed(self, mode), 0x00, 2);
+        CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(follow_current(self), 0x08, 24);
         ride_current();
         IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
@@ -81,11 +81,11 @@ Answer move_through_water(RipplePace pace) {
     SECTION(0) {
         RUN(0x00, 0xA8, drift_and_float(0, pace));
         CALL(resident_80055D5C(self), 0xB0, 2);
-        CALL(face_side(self), 0xB8, 5);
+        CALL(resident_80055284(self), 0xB8, 5);
         RUN(0xCC, 0x130, try_surface(self, probe_water_after_clearing));
         if (!passed()) {
             BLOCK(0x138, 2);
-            CALL(start_falling(self), 0x140, 2);
+            CALL(resident_80056D44(self, 0), 0x140, 2);
             return done();
         }
         BLOCK(0x148, 2);
@@ -112,13 +112,13 @@ Answer enter_water() {
         self->busy() = true;
         self->roll() = 0;
         self->jump_phase() = JumpPhase::none;
-        CALL(end_action(self), 0x8011016C, 9);
+        CALL(resident_80053D90(self), 0x8011016C, 9);
         self->in_water() = true;
         self->action() = 0;
         self->step() = plunging;
         self->sub_state() = floating;
         CALL(apply_buoyancy(self, slow_ripples), 0x80110190, 4);
-        CALL(set_pose(self, floating_pose, 4), 0x801101A0, 1);
+        CALL(resident_object_change_state(self, floating_pose, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
     }
@@ -128,7 +128,7 @@ Answer tread_water() {
     SECTION(0x801101A4) {
         JOIN(0x801101A4, 4);
         self->roll() = 0;
-        CALL(read_direction(self, 1), 0x801101B4, 5);
+        CALL(resident_80055E28(self, 1), 0x801101B4, 5);
         if (!is_unsteered()) {
             BLOCK(0x801101C8, 5);
             ++self->sub_state();
@@ -136,7 +136,7 @@ Answer tread_water() {
             BLOCK(0x801101DC, 5);
             if (self->turn_input() & idle_input) {
                 BLOCK(0x801101F0, 4);
-                CALL(set_pose(self, treading_pose, pose_blend), 0x80110200);
+                CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110200);
             }
         }
         BLOCK(0x80110200, 4);
@@ -150,15 +150,15 @@ Answer tread_water() {
 Answer stroke() {
     SECTION(0x80110438) {
         BLOCK(0x80110438, 3);
-        CALL(read_direction(self, 1), 0x80110444, 5);
+        CALL(resident_80055E28(self, 1), 0x80110444, 5);
         if (is_unsteered()) {
             BLOCK(0x80110458, 3);
-            CALL(set_pose(self, floating_pose, pose_blend), 0x80110464, 7);
+            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110464, 7);
             --self->sub_state();
             strokes = 0;
         } else {
             BLOCK(0x80110480, 3);
-            CALL(set_pose(self, stroke_pose, pose_blend), 0x8011048C, 8);
+            CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x8011048C, 8);
             if (run_button_tapped()) {
                 BLOCK(0x801104AC, 9);
                 self->timer() = sprint_frames;
@@ -188,10 +188,10 @@ Answer sprint() {
     SECTION(0x80110744) {
         BLOCK(0x80110744, 2);
         CALL(advance_animation(self), 0x8011074C, 3);  // a second time: the strokes are twice as fast
-        CALL(read_direction(self, 1), 0x80110758, 5);
+        CALL(resident_80055E28(self, 1), 0x80110758, 5);
         if (is_unsteered()) {
             BLOCK(0x8011076C, 3);
-            CALL(set_pose(self, floating_pose, pose_blend), 0x80110778, 5);
+            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110778, 5);
             self->sub_state() = floating;
             CALL(steer(0), 0x8011078C, 2);
         } else {
@@ -261,13 +261,13 @@ Answer drift_unsteered() {
     ROUTINE(0x801120C4, 7) {
         medium_frame.open();
         self = a0, pace = a1;
-        CALL(face_side(self), 0x801120E0, 3);
+        CALL(resident_80055284(self), 0x801120E0, 3);
         RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
         CALL(resident_80055D5C(self), 0x8011219C, 5);
         RUN(0x801121B0, 0x80112214, try_surface(self, probe_water_after_clearing));
         if (!passed()) {
             BLOCK(0x8011221C, 2);
-            CALL(start_falling(self), 0x80112224);
+            CALL(resident_80056D44(self, 0), 0x80112224);
         }
         BLOCK(0x80112224, 5);
         return medium_frame.ret();

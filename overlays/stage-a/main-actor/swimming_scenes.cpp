@@ -16,13 +16,13 @@ Answer start_turning_back() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->in_water() = true;
-        CALL(set_pose(self, treading_pose, pose_blend), 0x80112474, 8);
+        CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
-        CALL(read_direction(self, 0), 0x80112494, 4);
+        CALL(resident_80055E28(self, 0), 0x80112494, 4);
         self->side() = v0 & 1;
-        CALL(reset_stance(self), 0x801124A4, 4);
+        CALL(resident_80054198(self), 0x801124A4, 4);
         RUN(0x801124B4, 0x801124CC, aim_along(self, turn_target_angle, self->facing(), 3));
         return done();
     }
@@ -70,7 +70,7 @@ Answer enter_doorway() {
     SECTION(0x80112634) {
         BLOCK(0x80112634, 3);
         main_actor_ready = false;
-        CALL(end_action(self), 0x80112640, 5);
+        CALL(resident_80053D90(self), 0x80112640, 5);
         frames = object_gate_byte == 1 ? frames_in_scene : usual_frames;
         PASS(0x80112654, 1, frames == frames_in_scene);
         JOIN(0x80112658, 12);
@@ -79,13 +79,13 @@ Answer enter_doorway() {
         self->jump_phase() = JumpPhase::none;
         self->side() = door_side >> 4;
         ++self->sub_state();
-        CALL(reset_stance(self), 0x80112688, 6);
+        CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
-        CALL(set_pose(self, stroke_pose, 0), 0x801126A0, 4);
+        CALL(resident_object_change_state(self, stroke_pose, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
         self->step() = surfacing;
-        CALL(finish_move(self), 0x801126C8, 7);
+        CALL(resident_800551C4(self), 0x801126C8, 7);
         self->in_water() = true;
         RUN(0x801126E4, 0x80112748, try_surface(self));
         if (passed()) {
@@ -101,7 +101,7 @@ Answer pass_doorway() {
         BLOCK(0x8011275C, 4);
         self->move_input() = self->side();
         CALL(advance_animation(self), 0x8011276C, 3);
-        CALL(move_at_speed(self, 1), 0x80112778, 2);
+        CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_corner(self));
@@ -110,7 +110,7 @@ Answer pass_doorway() {
             ++self->sub_state();
         }
         JOIN(0x801127E8, 2);
-        CALL(finish_move(self), 0x801127F0, 17);
+        CALL(resident_800551C4(self), 0x801127F0, 17);
         if (modulo_by<fast_stroke>(self->timer()) == 0) {
             BLOCK(0x80112834, 3);
             CALL(play_stroke_sound(), 0x80112840);
@@ -138,10 +138,10 @@ Answer swim_through_doorway() {
             self->flags() = untouchable;
             self->recovery_timer() = usual_recovery;
             set_state(self, swimming, steered);
-            CALL(reset_stance(self), 0x8011293C, 4);
-            CALL(set_pose(self, treading_pose, pose_blend), 0x8011294C, 4);
+            CALL(resident_80054198(self), 0x8011293C, 4);
+            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x8011294C, 4);
             main_actor_ready = true;
-            CALL(finish_move(self), 0x8011295C);
+            CALL(resident_800551C4(self), 0x8011295C);
         }
         BLOCK(0x8011295C, 5);
         return medium_frame.ret();

@@ -224,7 +224,7 @@ inline Answer take_side_from_turn(Ref<Player> self, int count) {
             self->side() = 1;
         }
         JOIN(0x0C, 2);
-        CALL(reset_stance(self), 0x14, count);
+        CALL(resident_80054198(self), 0x14, count);
         return done();
     }
 }
@@ -248,7 +248,7 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
 inline Answer swim_ahead(Ref<Player> self) {
     SECTION(0) {
         CALL(advance_animation(self), 0x00, 3);
-        CALL(move_at_speed(self, 0), 0x0C, 3);
+        CALL(resident_80056B48(self, 0), 0x0C, 3);
         CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
@@ -325,7 +325,7 @@ inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) 
         JOIN(0x20, 4);
         if (self->jump_phase() == JumpPhase::falling) {
             BLOCK(0x30, 3);
-            CALL(set_pose(self, falling_pose, blend), 0x3C);
+            CALL(resident_object_change_state(self, falling_pose, blend), 0x3C);
         }
         BLOCK(0x3C, count);
         return done();

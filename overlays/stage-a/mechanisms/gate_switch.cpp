@@ -1,6 +1,5 @@
 // The five switches of the sliding gate. Each is set with an item; one of them is fixed to the gate itself.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;
@@ -226,7 +225,7 @@ Answer ride_gate() {
         CALL(heading_to_point(player->position(), a1, a2), 0x80122760, 5);
         CALL(resident_turn_direction(direction, player->facing(), 0), 0x80122774, 3);
         player->side() = side;
-        return leave_to_callee(main_actor_moves::face_side(player), 0x80122780);
+        return leave_to_callee(resident_80055284(player), 0x80122780);
     }
 }
 

@@ -19,7 +19,7 @@ constexpr Routine gate_behaviour{0x8012485C};
 
 constexpr Ref<Gate> self{s0};
 
-bool may_pass() { return fixed_object_task == task_done; }
+bool may_pass() { return fixed_object_progress == progress_done; }
 
 void set_up() {
     self->x() = 11524;

@@ -28,7 +28,7 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Pump> self{s0};
 
 /// Until the winch's load has been lowered the pump runs dry.
-bool is_supplied() { return progress_800BF8DF == task_done; }
+bool is_supplied() { return progress_800BF8DF == progress_done; }
 
 Answer set_up() {
     constexpr int parts_needed = 3, dry_model = 97, supplied_model = 114, body_model = 98, plunger_model = 99;
@@ -149,7 +149,7 @@ Answer move() {
         WHEN(unprimed) {
             IF (AT(0x80123E8C, 4, self->contact())) {
                 RUN(0x80123E9C, 0x80123EE8, press_plunger());
-                IF (AT(0x80123F58, 6, slider_task == task_done), AND(0x80123F70, 4, is_supplied())) {
+                IF (AT(0x80123F58, 6, slider_progress == progress_done), AND(0x80123F70, 4, is_supplied())) {
                     BLOCK(0x80123F80, 7);
                     slider_scene_flags |= pump_primed;
                     ++self->state();

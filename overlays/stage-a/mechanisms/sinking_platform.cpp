@@ -1,6 +1,5 @@
 // A platform that sinks while it is stood on and rises again a moment after it is left. An item pins it down.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -81,7 +80,7 @@ Answer play_opening_scene() {
             if (!self->contact()) return done(false);
             BLOCK(0x801221E0, 3);
             self->sub_state() = starting_script;
-            CALL(main_actor_moves::reset_stance(main_actor), 0x801221EC, 9);
+            CALL(resident_80054198(main_actor), 0x801221EC, 9);
             player = main_actor;
             player->x() = self->x();
             platform_pressed = true;
@@ -126,8 +125,8 @@ Answer set_up() {
         ++self->main_state();
         CALL(allocate_companion(), 0x80121CE0, 16);
         set_up_companion(allocated);
-        task = two_height_task;
-        if (task == task_done) {
+        task = two_height_progress;
+        if (task == progress_done) {
             BLOCK(0x80121D20, 10);
             self->state() = pinned;
             self->y() = bottom_y;

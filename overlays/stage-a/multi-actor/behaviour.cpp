@@ -99,7 +99,7 @@ Answer run_held_item() {
 
 Answer run_lidded_box() {
     SECTION(0x80128AE4) {
-        if (watch_task != task_done) return done();
+        if (watched_progress != progress_done) return done();
         RUN(0x80128AE4, 0x80128B34, open_lid_when_due(self));
         if (!passed()) return continue_at(short_showing_tail);
         BLOCK(0x80128B68, 6);
@@ -186,7 +186,7 @@ Answer run_variant() {
             CALL(run_spilling_box(self), 0x80128BA0, 2);
         }
         CASE(0x80128BA8, 5) {
-            if (colour_effect_task == task_done) goto begin_retiring;
+            if (colour_effect_progress == progress_done) goto begin_retiring;
             BLOCK(0x80128BC8, 3);
             CALL(submit_blocker(self), 0x80128BD4, 2);
         }

@@ -95,7 +95,7 @@ Answer set_up_lidded_box() {
             self->pitch() = 0;
             self->roll() = 0;
             result = lid_open;
-            if (watch_task == task_done) {
+            if (watched_progress == progress_done) {
                 BLOCK(0x80127B08, 4);
                 const Ptr<Part> lid = self->part(lid_part);
                 self->state() = lid_open;

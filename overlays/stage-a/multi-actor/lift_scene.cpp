@@ -1,6 +1,5 @@
 // Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
@@ -45,7 +44,7 @@ Answer run_glider() {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
                 CALL(set_actor_motion(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
-                CALL(main_actor_moves::set_main_actor_motion(main_actor_motion, blend), 0x80126B94, 4);
+                CALL(resident_800440E4(main_actor, main_actor_motion, blend), 0x80126B94, 4);
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);

@@ -217,9 +217,9 @@ Answer run_lidded_box() {
     ROUTINE(0x80129A5C, 10) {
         frame.open();
         self = given;
-        result = task_done;
+        result = progress_done;
         opening = lid_opening;
-        if (watch_task == task_done) {
+        if (watched_progress == progress_done) {
             RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
             if (passed()) {
                 BLOCK(0x80129B08, 7);
@@ -236,9 +236,9 @@ Answer run_lidded_box() {
 Answer run_blocker() {
     ROUTINE(0x80129B6C, 6) {
         short_frame.open(0);
-        v1 = colour_effect_task;
+        v1 = colour_effect_progress;
         short_frame.save_from(0);
-        if (v1 == task_done) {
+        if (v1 == progress_done) {
             BLOCK(0x80129B84, 3);
             result = retire(given);
         } else {

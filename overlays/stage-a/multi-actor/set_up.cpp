@@ -29,7 +29,7 @@ Answer set_up_tally() {
 Answer set_up_glider() {
     SECTION(0x80128228) {
         CALL(attach_prop_model(self, Model::glider), 0x80128228, 5);
-        if (blocked_corner_task == task_done) {
+        if (blocked_corner_progress == progress_done) {
             BLOCK(0x8012823C, 3);
             self->state() = at_rest;
         } else {
@@ -43,7 +43,7 @@ Answer set_up_glider() {
 /// Blocks 3, 2; last at 0x0C.
 Answer set_up_corner_piece(s32 model) {
     SECTION(0) {
-        if (blocked_corner_task == task_done) return continue_at(retiring_tail);
+        if (blocked_corner_progress == progress_done) return continue_at(retiring_tail);
         BLOCK(0x00, 3);
         CALL(attach_prop_model(self, model), 0x0C, 2);
         return done();
@@ -54,7 +54,7 @@ Answer set_up_travel_prop() {
     SECTION(0x801282B8) {
         CALL(attach_prop_model(self, Model::travel_prop), 0x801282B8, 2);
         CALL(update_actor_matrix(self), 0x801282C0, 5);
-        if (progress_800BF8DF == task_done) {
+        if (progress_800BF8DF == progress_done) {
             BLOCK(0x801282D4, 2);
             self->state() = travel_prop_shown;
         }
@@ -112,7 +112,7 @@ Answer set_up_tossed_prop() {
         if (no_parts) return done();
         BLOCK(0x801284F8, 10);
         reset_tossed_prop(self);
-        if (slider_task == task_done) {
+        if (slider_progress == progress_done) {
             BLOCK(0x80128520, 8);
             lay_tossed_prop_to_rest(self);
         }

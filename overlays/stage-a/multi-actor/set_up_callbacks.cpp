@@ -76,7 +76,7 @@ Answer set_up_glider() {
     ROUTINE(0x80128E30, 7) {
         begin();
         CALL(attach_prop_model(self, Model::glider), 0x80128E4C, 5);
-        if (blocked_corner_task == task_done) {
+        if (blocked_corner_progress == progress_done) {
             BLOCK(0x80128E60, 3);
             result = self->state() = at_rest;
         } else {
@@ -93,9 +93,9 @@ Answer set_up_corner_piece(s32 model) {
 
     ROUTINE(0x80128E88, 6) {
         short_frame.open(0);
-        task = blocked_corner_task;
+        task = blocked_corner_progress;
         short_frame.save_from(0);
-        if (task == task_done) {
+        if (task == progress_done) {
             BLOCK(0x80128EA0, 3);
             result = retire(given);
         } else {
@@ -112,7 +112,7 @@ Answer set_up_travel_prop() {
         begin();
         CALL(attach_prop_model(self, Model::travel_prop), 0x80128FC0, 2);
         CALL(update_actor_matrix(self), 0x80128FC8, 5);
-        if (progress_800BF8DF == task_done) {
+        if (progress_800BF8DF == progress_done) {
             BLOCK(0x80128FDC, 1);
             self->state() = travel_prop_shown;
         }
@@ -211,8 +211,8 @@ Answer set_up_tossed_prop() {
         if (has_model(tossed_prop_heading)) {
             BLOCK(0x801295E8, 10);
             reset_tossed_prop(self);
-            result = task_done;
-            if (slider_task == task_done) {
+            result = progress_done;
+            if (slider_progress == progress_done) {
                 BLOCK(0x80129610, 7);
                 result = lay_tossed_prop_to_rest(self);
             }

@@ -1,5 +1,5 @@
 // A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -104,7 +104,7 @@ Answer wait_to_be_thrown() {
         self->visible() = true;
         if (slider_scene_flags & TossFlag::thrown) {
             BLOCK(0x80127560, 4);
-            CALL(main_actor_moves::set_main_actor_motion(throwing_motion, blend), 0x80127570, 9);
+            CALL(resident_800440E4(main_actor, throwing_motion, blend), 0x80127570, 9);
             set_draw_mode(self, landed_draw_mode);
             CALL(resident_8004D604(own_item, 1), 0x80127594, 5);
             {

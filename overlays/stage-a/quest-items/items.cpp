@@ -213,7 +213,7 @@ Answer take_plain_item(int count) {
 }
 
 void note_bobbing_item_taken() { slider_scene_flags |= 0x40; }
-void note_bonus_item_taken() { arc_flight_task |= 0x80; }
+void note_bonus_item_taken() { fourth_counted_byte |= 0x80; }
 
 Answer be_taken() {
     SECTION(0x801160B4) {

@@ -2,7 +2,6 @@
 #include "overlays/stage-a/rising-passage/passage.h"
 
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/resources.h"
 #include "game/stage_objects.h"
 
@@ -84,7 +83,7 @@ Answer take_hold() {
         PASS(0x801216C0, 1, !side);
         main_actor->side() = side;
         JOIN(0x801216C4, 2);
-        CALL(main_actor_moves::finish_move(main_actor), 0x801216CC, 2);
+        CALL(resident_800551C4(main_actor), 0x801216CC, 2);
         return done();
     }
 }

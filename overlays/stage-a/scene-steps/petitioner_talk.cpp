@@ -8,7 +8,7 @@ enum Topic { request, reminder, hand_over, thanks };
 enum State { waiting, greeting, talking };
 
 constexpr int addressed = 3;     // in the event byte
-constexpr int requested = 0x40;  // in arc_flight_task
+constexpr int requested = 0x40;  // in fourth_counted_byte
 constexpr int script_ended = 255;
 constexpr Table<Address> topic_scripts{0x80147E24};
 
@@ -75,7 +75,7 @@ Answer close_topic() {
 
 Answer end_talk() {
     ROUTINE(0x8013CBA0, 13) {
-        arc_flight_task |= requested;
+        fourth_counted_byte |= requested;
         ENTRY(0x8013CBB8, 7);
         self->selector() = result = self->selector() + 1;
         self->state() = waiting;

@@ -56,7 +56,7 @@ Answer collapse_mound() {
         SELECT(state = self->state())
         WHEN(checking) {
             BLOCK(0x80123094, 9);
-            if (timed_object_task == 0) {
+            if (timed_object_progress == 0) {
                 self->state() = standing;
             } else {
                 self->flags() = ActorFlag::dealt_with;

@@ -26,7 +26,7 @@ void set_up() {
 
 Answer stand() {
     SECTION(0x80125BBC) {
-        IF (AT(0x80125BBC, 4, self->contact()), AND(0x80125BCC, 5, grey_object_task == 0)) {
+        IF (AT(0x80125BBC, 4, self->contact()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
             BLOCK(0x80125BE0, 2);
             CALL(announce_task(pillar_task), 0x80125BE8);
         }

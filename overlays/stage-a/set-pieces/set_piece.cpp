@@ -119,7 +119,7 @@ Answer set_up() {
         JUMP_OUT(set_ups[variant])
         CASE(0x80123318, 12) {
             set_extents(self, 448, 896, 64, 576);
-            if (progress_800BF8DF == task_done) {
+            if (progress_800BF8DF == progress_done) {
                 BLOCK(0x80123348, 4);
                 CALL(attach_model(self, model_bank, winch_load::lowered_model), 0x80123358, 13);
                 self->flags() = ActorFlag::dealt_with;

@@ -10,7 +10,7 @@ struct ZoneItem : stage_b_assets::SpriteActor {
 };
 
 constexpr int home_zone = 26, item = 163, sprite = 3, found_event = 137;
-constexpr int item_taken = 0x80;  // in arc_flight_task
+constexpr int item_taken = 0x80;  // in fourth_counted_byte
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ZoneItem> self{s0};
@@ -26,7 +26,7 @@ Answer take() {
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);
-            arc_flight_task |= item_taken;
+            fourth_counted_byte |= item_taken;
         }
         JOIN(0x80116660, 5);
         self->main_state() = Life::released;

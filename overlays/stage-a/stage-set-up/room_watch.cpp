@@ -63,7 +63,7 @@ Answer room_watch() {
         }
         WHEN(Life::running) {
             BLOCK(0x801159D8, 5);
-            if (watch_task == task_done) {
+            if (watched_progress == progress_done) {
                 BLOCK(0x801159EC, 2);
                 self->main_state() = Life::released;
             } else {

@@ -89,11 +89,11 @@ Answer test_by_task(Cell<u8> task) {
     SECTION(0) {
         if ((variant = entry->variant()) == 0) {
             BLOCK(0x10, 4);
-            if (task != task_done) return done(wanted);
+            if (task != progress_done) return done(wanted);
             BLOCK(0x20, 2);
         } else IF (AT(0x00, 2, variant == 1)) {
             BLOCK(0x28, 4);
-            if (task == task_done) return done(wanted);
+            if (task == progress_done) return done(wanted);
             BLOCK(0x38, 2);
         } else {
             BLOCK(0x08, 2);
@@ -108,7 +108,7 @@ Answer place_marker() {
     constexpr Ref<Actor> marker{v0};
 
     SECTION(0x80115058) {
-        if (drifting_object_task != task_done) return done(unwanted);
+        if (drifting_object_progress != progress_done) return done(unwanted);
         BLOCK(0x80115058, 3);
         CALL(spawn_container(0, 0), 0x80115064, 3);
         if (!marker) return done(unwanted);
@@ -148,7 +148,8 @@ Answer run_own_test() {
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
-            IF (sequenced_object_task != task_done, OR(0x80114EF4, 4, second_sequence_task != task_done))
+            IF (sequenced_object_progress != progress_done,
+                OR(0x80114EF4, 4, second_sequence_progress != progress_done))
                 return done(wanted);
             BLOCK(0x80114F04, 2);
         }
@@ -159,7 +160,7 @@ Answer run_own_test() {
         CASE(0x80114F28, 4) {
             if (progress_800BFADB) return done(unwanted);
             BLOCK(0x80114F38, 4);
-            if (progress_800BF8DF != task_done) return done(wanted);
+            if (progress_800BF8DF != progress_done) return done(wanted);
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
@@ -173,7 +174,7 @@ Answer run_own_test() {
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
-            if (blocked_corner_task != task_done) return done(wanted);
+            if (blocked_corner_progress != progress_done) return done(wanted);
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {
@@ -183,7 +184,7 @@ Answer run_own_test() {
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
-            RUN(0x80115008, 0x80115040, test_by_task(drifting_object_task));
+            RUN(0x80115008, 0x80115040, test_by_task(drifting_object_progress));
             return done(verdict());
         }
         CASE(0x80115048, 4) {
@@ -205,7 +206,7 @@ Answer run_own_test() {
             }
         }
         CASE(0x801150D4, 4) {
-            RUN(0x801150E4, 0x8011511C, test_by_task(multi_part_task));
+            RUN(0x801150E4, 0x8011511C, test_by_task(multi_part_progress));
             return done(verdict());
         }
         CASE(0x80115124, 3) {
@@ -229,14 +230,14 @@ Answer run_own_test() {
             BLOCK(0x80115198, 2);
         }
         CASE(0x801151A0, 5) {
-            if (arc_flight_task & flight_item_taken) return done(unwanted);
+            if (fourth_counted_byte & flight_item_taken) return done(unwanted);
             BLOCK(0x801151B4, 3);
-            finding = fourth_card_bonus;
+            finding = fourth_data_block_flag;
             goto wanted_if_found;
         }
         ALSO(0x801151B4);
         CASE(0x801151C0, 4) {
-            if (timed_object_task == 0) return done(wanted);
+            if (timed_object_progress == 0) return done(wanted);
             BLOCK(0x801151D0, 2);
         }
         CASE(0x801151D8, 4) {
@@ -244,7 +245,7 @@ Answer run_own_test() {
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
-            if (colour_effect_task != task_done) return done(wanted);
+            if (colour_effect_progress != progress_done) return done(wanted);
             BLOCK(0x80115200, 2);
         }
         CASE(0x80115208, 1) {

@@ -1,4 +1,4 @@
-// The swimmer after a hit: stunned until it recovers, grabbed, or flung away.
+// The swimmer after a hit: knocked down until it recovers, its one-shot step, or its knock-away flight.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
 
-constexpr int stun_sound = 132, grab_sound = 133, fling_sound = 134;
+constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
 constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
@@ -44,7 +44,7 @@ Answer take_hit() {
     SECTION(0x801340A4) {
         if (self->visible()) {
             BLOCK(0x801340A4, 3);
-            CALL(play_sound(stun_sound, 0, 0), 0x801340B0);
+            CALL(play_sound(knock_down_sound, 0, 0), 0x801340B0);
         }
         BLOCK(0x801340B0, 5);
         if (!(self->status_flags() & hit_call_made)) {
@@ -72,7 +72,7 @@ Answer take_hit() {
         BLOCK(0x801341DC, 6);
         self->sub_state() = floating_up;
         self->stranded() = false;
-        CALL(set_animation(self, Animation::stunned, 8), 0x801341F4, 2);
+        CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
         return done(false);
     }
 }
@@ -105,7 +105,7 @@ Answer hit_water() {
         JOIN(0x8013433C, 8);
         self->stranded() = false;
         self->surface() = ground_height;
-        CALL(set_animation(self, Animation::stunned, 8), 0x8013435C, 4);
+        CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
         self->gravity() = water_drag;
         return done(true);
     }
@@ -215,7 +215,7 @@ Answer revive() {
     }
 }
 
-Answer lie_stunned() {
+Answer knock_down_and_recover() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Var<s16> speed{v1};
 
@@ -265,7 +265,7 @@ Answer lie_stunned() {
     }
 }
 
-Answer be_grabbed() {
+Answer one_shot_step() {
     ROUTINE(0x801350D8, 8) {
         small_frame.open();
         self = a0;
@@ -275,7 +275,7 @@ Answer be_grabbed() {
             CALL(set_face(self, Face::hurt), 0x80135110, 4);
             CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
-            CALL(play_sound(grab_sound, 0, 0), 0x80135138, 4);
+            CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
             ++self->sub_state();
         }
         JOIN(0x80135148, 4);
@@ -289,12 +289,12 @@ Answer take_off() {
         self->zone() = ref_zone;
         self->status_flags() &= ~hit_call_made;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
-        CALL(set_animation(self, Animation::flung, 0), 0x8013461C, 5);
+        CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);
         if (self->visible()) {
             BLOCK(0x801346F0, 3);
-            CALL(play_sound(fling_sound, 0, 0), 0x801346FC);
+            CALL(play_sound(flight_sound, 0, 0), 0x801346FC);
         }
         BLOCK(0x801346FC, 6);
         self->timer() = grace_time;
@@ -331,7 +331,7 @@ Answer fly() {
     }
 }
 
-Answer fly_off() {
+Answer knock_away_flight() {
     enum Step { taking_off, flying };
 
     ROUTINE(0x801345B4, 8) {
@@ -350,6 +350,6 @@ Answer fly_off() {
 
 }  // namespace
 
-BODY(stage_a, func_8013404C, lie_stunned());
-BODY(stage_a, func_801345B4, fly_off());
-BODY(stage_a, func_801350D8, be_grabbed());
+BODY(stage_a, func_8013404C, knock_down_and_recover());
+BODY(stage_a, func_801345B4, knock_away_flight());
+BODY(stage_a, func_801350D8, one_shot_step());

@@ -14,7 +14,7 @@ constexpr Table<u32> state_cases{0x8010A1D0}, hit_cases{0x8010A200};
 
 constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, swim{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
     nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surface{0x80133CB8}, rest{0x80133E8C};
-constexpr Routine lie_stunned{0x8013404C}, be_grabbed{0x801350D8}, fly_off{0x801345B4};
+constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
 constexpr Routine show_if_active{0x80135354}, release_hopper{0x8012E1A4};
 
 constexpr Ref<Swimmer> self{s0};
@@ -114,7 +114,7 @@ Answer run() {
     }
 }
 
-/// One that can neither turn into a hopper nor be captured is flung instead.
+/// One that can neither turn into a hopper nor be captured takes the knock-away flight instead.
 Answer suffer_hit() {
     constexpr Int hit{v1}, captured{v0};
     constexpr Var<s16> replaced{v0};
@@ -125,11 +125,11 @@ Answer suffer_hit() {
         if (hit >= hit_count) goto close;
         BLOCK(0x80132A88, 7);
         JUMP(hit_cases[hit])
-        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, lie_stunned));
+        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(test_visibility(self), 0x80132B00, 2);
             CALL(advance_animation(self), 0x80132B08, 2);
-            CALL(be_grabbed(self), 0x80132B10, 2);
+            CALL(one_shot_step(self), 0x80132B10, 2);
         }
         CASE(0x80132B18, 2) {
             CALL(release_hopper(self), 0x80132B20, 3);
@@ -151,7 +151,7 @@ Answer suffer_hit() {
             self->state() = Hit::state_2;
             ENTRY(0x80132B5C, 2);
             CALL(test_visibility(self), 0x80132B64, 2);
-            CALL(fly_off(self), 0x80132B6C);
+            CALL(knock_away_flight(self), 0x80132B6C);
         }
         ALSO(0x80132B5C);
         ALSO(0x80132B6C);

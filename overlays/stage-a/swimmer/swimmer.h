@@ -10,7 +10,7 @@ using namespace water;
 
 struct Swimmer : WaterActor {
     FIELD(s16, near_time, 0x42)  // frames that a dive still has to spend near the player before it leaps
-    FIELD(u8, stranded, 0x46)    // it lies stunned on something solid
+    FIELD(u8, stranded, 0x46)    // it lies knocked down on something solid
     FIELD(u8, leaps_back, 0x47)  // it is in the upper pool, and leaps out of it again
     FIELD(s16, gravity, 0x50)
     FIELD(s16, leap_angle, 0x58)
@@ -84,9 +84,9 @@ struct Animation {
         dive = 13,
         leap = 15,
         fall = 16,
-        stunned = 17,
+        knock_down = 17,
         struck = 18,
-        flung = 20,
+        flight = 20,
     };
 };
 

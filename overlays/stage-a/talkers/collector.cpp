@@ -41,7 +41,7 @@ Answer choose_stage(Ref<Collector> self) {
     constexpr Int task{v1};
 
     SECTION(0x8012CAF8) {
-        if (sequenced_object_task == task_done) {
+        if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
             CALL(look_content(self), 0x8012CB08, 4);
             CALL(set_actor_motion(self, content_motion, 0), 0x8012CB18, 3);
@@ -51,7 +51,7 @@ Answer choose_stage(Ref<Collector> self) {
         BLOCK(0x8012CB24, 3);
         CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
         task = first_request_task;
-        if (task != task_done) {
+        if (task != progress_done) {
             BLOCK(0x8012CB64, 2);
             PASS(0x8012CB6C, 2, task != 0);
             PASS(0x8012CB74, 1, task == 0);
@@ -210,7 +210,7 @@ Answer test_offer() {
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;
-        if (first_request_task == task_done) {
+        if (first_request_task == progress_done) {
             BLOCK(0x8012D200, 2);
             return ret(false);
         }

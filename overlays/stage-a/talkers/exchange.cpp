@@ -43,7 +43,7 @@ Answer hand_over() {
             if (!spawned) goto not_yet;
             BLOCK(0x80130BF8, 4);
             self->item() = spawned;
-            CALL(set_main_actor_motion(player_reaching, 2), 0x80130C08, 3);
+            CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130C08, 3);
             CALL(resident_8004ED0C(given_item, 4), 0x80130C14, 3);
             CALL(resident_8004D650(given_item, 1), 0x80130C20, 2);
         }
@@ -57,7 +57,7 @@ Answer hand_over() {
             if (!cue_of(self)) goto not_yet;
             BLOCK(0x80130C5C, 6);
             self->item()->state() = with_trader;
-            CALL(set_main_actor_motion(player_standing, 4), 0x80130C74, 2);
+            CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
             if (self->animation_done() != 1) goto not_yet;
@@ -109,7 +109,7 @@ Answer give_item(Ref<Trader> self, Ref<Actor> item) {
     SECTION(0x80130EE0) {
         BLOCK(0x80130EE0, 4);
         item->state() = with_player;
-        CALL(set_main_actor_motion(player_standing, 4), 0x80130EF0, 6);
+        CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130EF0, 6);
         item->main_state() = Life::released;
         CALL(set_actor_motion(self, trader_resting, 4), 0x80130F08, 3);
         CALL(resident_8006FF10(self, returned_item), 0x80130F14, 2);
@@ -178,7 +178,7 @@ Answer change_and_return() {
         CASE(0x80130EA0, 4) {
             if (self->animation_done() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
-            CALL(set_main_actor_motion(player_reaching, 2), 0x80130EC0, 2);
+            CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130EC0, 2);
         }
         CASE(0x80130EC8, 6) {
             s3 = progress_flags;
@@ -225,7 +225,7 @@ Answer move_player() {
         WHEN(starting, tumbling) {
             if (step == starting) {
                 BLOCK(0x80130FE0, 4);
-                CALL(set_main_actor_motion(player_tumbling, 4), 0x80130FF0, 4);
+                CALL(resident_800440E4(main_actor, player_tumbling, 4), 0x80130FF0, 4);
                 ++self->script_step();
             }
             JOIN(0x80131000, 6);

@@ -41,8 +41,8 @@ Answer step_usher() {
         SELECT(state)
         WHEN(before_task) {
             BLOCK(0x8012C168, 5);
-            s0 = task_done;
-            if (shift_actor_task == task_done) {
+            s0 = progress_done;
+            if (shift_actor_progress == progress_done) {
                 BLOCK(0x8012C17C, 3);
                 self->state() = after_task;
                 area_section = section_after_task;
@@ -56,7 +56,7 @@ Answer step_usher() {
             WHEN(starting_script) {
                 BLOCK(0x8012C1C4, 6);
                 self->sub_state() = playing_script;
-                script = shift_actor_task == 0 ? task_offer_script : task_reminder_script;
+                script = shift_actor_progress == 0 ? task_offer_script : task_reminder_script;
                 PASS(0x8012C1DC, 5, word(script) == task_offer_script);
                 PASS(0x8012C1F0, 5, word(script) == task_reminder_script);
                 goto start_script;
@@ -85,7 +85,7 @@ Answer step_usher() {
             WHEN(starting_script) {
                 BLOCK(0x8012C274, 7);
                 self->sub_state() = playing_script;
-                script = falling_object_task == 0 ? thanks_script : later_thanks_script;
+                script = falling_object_progress == 0 ? thanks_script : later_thanks_script;
                 PASS(0x8012C290, 5, word(script) == thanks_script);
                 PASS(0x8012C2A4, 4, word(script) == later_thanks_script);
             start_script:
@@ -187,18 +187,18 @@ Answer choose_comment(Ref<Actor> self) {
     constexpr Int earned{v1};
 
     SECTION(0x8012C480) {
-        earned = first_card_bonus != 0;
-        if (second_card_bonus) {
+        earned = first_data_block_flag != 0;
+        if (second_data_block_flag) {
             BLOCK(0x8012C480, 1);
             ++earned;
         }
         JOIN(0x8012C484, 4);
-        if (third_card_bonus) {
+        if (third_data_block_flag) {
             BLOCK(0x8012C494, 1);
             ++earned;
         }
         JOIN(0x8012C498, 4);
-        if (fourth_card_bonus) {
+        if (fourth_data_block_flag) {
             BLOCK(0x8012C4A8, 1);
             ++earned;
         }
@@ -353,7 +353,7 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C63C, 5);
             self->state() = before_task;
-            IF (area_section == first_section, OR(0x8012C650, 4, shift_actor_task == task_done)) {
+            IF (area_section == first_section, OR(0x8012C650, 4, shift_actor_progress == progress_done)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
                 goto stand;
@@ -362,7 +362,7 @@ Answer set_up(Ref<Actor> self) {
         } else {
             RUN(0x8012C670, 0x8012C6E0, dress_host(self));
             BLOCK(0x8012C6E8, 5);
-            if (falling_object_task != task_done) {
+            if (falling_object_progress != progress_done) {
                 BLOCK(0x8012C6FC, 2);
                 self->state() = entering;
             } else {

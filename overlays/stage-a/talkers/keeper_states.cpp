@@ -71,7 +71,7 @@ Answer finish_tally_speech() {
         }
         WHEN(TallyStage::reward) {
             BLOCK(0x801304D8, 4);
-            next_stage = fixed_object_task == task_done ? TallyStage::gate_open : TallyStage::gate_shut;
+            next_stage = fixed_object_progress == progress_done ? TallyStage::gate_open : TallyStage::gate_shut;
             PASS(0x801304E8, 1, next_stage == TallyStage::gate_shut);
         }
         else {

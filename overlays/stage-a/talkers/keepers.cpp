@@ -35,9 +35,9 @@ Answer set_up_tally_keeper() {
         CALL(resident_object_set_state_table(self, large_figure_motions, second_idle_script), 0x8012FE10, 9);
         self->heading() = half_turn;
         task = tally_task;
-        if (task == task_done) {
+        if (task == progress_done) {
             BLOCK(0x8012FE34, 4);
-            stage = fixed_object_task == task_done ? TallyStage::gate_open : TallyStage::gate_shut;
+            stage = fixed_object_progress == progress_done ? TallyStage::gate_open : TallyStage::gate_shut;
             PASS(0x8012FE44, 1, stage == TallyStage::gate_shut);
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
@@ -76,8 +76,8 @@ Answer take_post(Ref<Keeper> self, int last_count) {
         CALL(resident_object_set_state_table(self, large_figure_motions, second_idle_script), 0x1C, 4);
         CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
         self->heading() = 320;
-        task = fixed_object_task;
-        if (task == task_done) {
+        task = fixed_object_progress;
+        if (task == progress_done) {
             BLOCK(0x4C, 2);
             self->stage() = GateStage::open;
             return done(false);

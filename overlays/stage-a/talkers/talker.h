@@ -3,7 +3,6 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_a_talkers {
@@ -46,8 +45,6 @@ inline void stand_upright(Ptr<Actor> actor) {
     actor->pitch() = 0;
     actor->roll() = 0;
 }
-
-using main_actor_moves::set_main_actor_motion;
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
 /// The same for those that run their script on every frame, whether one is playing or not.

@@ -25,7 +25,7 @@ constexpr Routine run_first_visit{0x8013A7D4};
 
 bool in_unwelcome_form() { return (ability_flags & 0x200) || (appearance_flags & 4); }
 Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script : refusal_script; }
-Address choose_chat() { return two_height_task == task_done ? thanks_script : hint_script; }
+Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
 
 /// Goes with every new state table.
 void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::idling; }
@@ -246,8 +246,8 @@ Answer behaviour() {
             self->resource() = resource_ptr_table[motion_slot];
             CALL(start_animation(self, villager_motions, 0), 0x8013AA90, 31);
             take_post(self);
-            watch = watch_task;
-            if (watch == task_done) {
+            watch = watched_progress;
+            if (watch == progress_done) {
                 self->state() = at_home;
                 self->y() = doorkeeper_floor_y;
                 self->z() = 5634;
@@ -274,7 +274,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(update_jointed_model(self), 0x8013AE0C, 8);
             self->event() = 0;
-            if (watch_task != task_done) self->visible() = false;  // it stays hidden until then
+            if (watched_progress != progress_done) self->visible() = false;  // it stays hidden until then
         }
         WHEN(Life::released) {
             BLOCK(0x8013AE2C, 2);

@@ -35,7 +35,7 @@ Answer present_first_thing() {
                 BLOCK(0x8013BF74, 9);
                 burst_count = delivered;
                 machinist->companion() = thing;
-                CALL(set_main_actor_motion(presenting_motion, 2), 0x8013BF98, 5);
+                CALL(resident_800440E4(main_actor, presenting_motion, 2), 0x8013BF98, 5);
                 ++machinist->script_step();
             }
         }
@@ -112,7 +112,7 @@ Answer throw_item_into_machine() {
         WHEN(winding_up) {
             BLOCK(0x8013B4FC, 6);
             item->state() = at_rest;
-            CALL(set_main_actor_motion(throwing_motion, 4), 0x8013B514, 4);
+            CALL(resident_800440E4(main_actor, throwing_motion, 4), 0x8013B514, 4);
             step = self->script_step();
             self->timer() = 15;
             goto next_step;

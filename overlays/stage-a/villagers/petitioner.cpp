@@ -26,8 +26,8 @@ Answer set_up() {
         CALL(load_motions(self, second_talk_script), 0x8013C944, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
-        task = arc_flight_task;
-        if (task == task_done) {
+        task = fourth_counted_byte;
+        if (task == progress_done) {
             BLOCK(0x8013C974, 6);
             self->selector() = thanks;
             CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);

@@ -130,7 +130,7 @@ Answer porter_waits() {
 }
 
 Address choose_porter_reply() {
-    return drifting_object_task ? with_choice(bearer, remarks, reminder_remark) : request_script;
+    return drifting_object_progress ? with_choice(bearer, remarks, reminder_remark) : request_script;
 }
 
 Answer advance_porter_talk() {
@@ -191,9 +191,9 @@ Answer porter_frame() {
 Address choose_hint(Ptr<Actor> self) {
     constexpr int first_hint = 8;
 
-    if (shift_actor_task != task_done) return with_choice(self, remarks, first_hint);
-    if (hinted_task != task_done) return with_choice(self, remarks, first_hint + 1);
-    if (timed_object_task != task_done) return with_choice(self, remarks, first_hint + 2);
+    if (shift_actor_progress != progress_done) return with_choice(self, remarks, first_hint);
+    if (hinted_progress != progress_done) return with_choice(self, remarks, first_hint + 1);
+    if (timed_object_progress != progress_done) return with_choice(self, remarks, first_hint + 2);
     return with_choice(self, remarks, first_hint + 3);
 }
 

@@ -104,11 +104,11 @@ Answer awaiting_frame() {
 // ---- afterwards ----
 
 int choose_hint() {
-    if (multi_part_task != task_done) return 10;
-    if (drifting_object_task != task_done) return 12;
-    if (colour_effect_task == 0) return 13;
-    if (colour_effect_task != task_done) return 11;
-    return timed_object_task != task_done ? 13 : 14;
+    if (multi_part_progress != progress_done) return 10;
+    if (drifting_object_progress != progress_done) return 12;
+    if (colour_effect_progress == 0) return 13;
+    if (colour_effect_progress != progress_done) return 11;
+    return timed_object_progress != progress_done ? 13 : 14;
 }
 
 Answer hinting_frame() {
@@ -245,7 +245,7 @@ Answer raise_hammer(Ref<Smith> self, int motion) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(set_actor_motion(self, motion, 4), 0x10, 5);
-        CALL(set_main_actor_motion(flinching_motion, 4), 0x24, 4);
+        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
         ++self->script_step();
         return done();
     }

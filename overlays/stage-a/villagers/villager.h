@@ -5,7 +5,6 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -47,7 +46,6 @@ inline constexpr Int finished{v0};
 using stage_objects::focus_camera_on;
 
 inline Call begin_talk() { return begin_scripted_scene(1, 2); }
-using main_actor_moves::set_main_actor_motion;
 /// Nonzero once it looks the way it did before the talk.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 

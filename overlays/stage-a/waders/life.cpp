@@ -72,7 +72,7 @@ Answer take_role() {
         self->pitch() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
-            if (blocked_corner_task == task_done) {
+            if (blocked_corner_progress == progress_done) {
                 BLOCK(0x801323A4, 2);
                 self->selector() = upper_wader_settled;
             } else {

@@ -1,6 +1,5 @@
 // The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
@@ -46,7 +45,7 @@ Answer choose_start() {
 
     SECTION(0x8013114C) {
         self->ripples() = true;
-        if (slider_task != task_done) {
+        if (slider_progress != progress_done) {
             BLOCK(0x8013114C, 2);
             self->state() = awaiting_request;
             return done();
@@ -95,7 +94,7 @@ Answer remind() {
     SECTION(0) {
         BLOCK(0x00, 5);
         reply = travel_done_reply;
-        if (progress_800BF8DF != task_done) {
+        if (progress_800BF8DF != progress_done) {
             BLOCK(0x14, 1);
             reply = travel_open_reply;
         }
@@ -117,7 +116,7 @@ Answer request() {
         SELECT(step)
         WHEN(greeted) {
             BLOCK(0x80131240, 5);
-            if (!multi_part_task) {
+            if (!multi_part_progress) {
                 BLOCK(0x80131254, 3);
                 CALL(start_actor_script(self, request_script), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);
@@ -153,9 +152,9 @@ Answer await_scene() {
             return done();
         }
         BLOCK(0x80131300, 4);
-        if (slider_task != task_done) return done();
+        if (slider_progress != progress_done) return done();
         BLOCK(0x80131310, 2);
-        CALL(main_actor_moves::reset_stance(main_actor), 0x80131318, 3);
+        CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(begin_talk(), 0x80131324, 4);
         CALL(start_actor_script(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;

@@ -21,7 +21,7 @@ Answer make_remark() {
     SECTION(0x801321AC) {
         BLOCK(0x801321AC, 6);
         remark = task_open_remark;
-        if (colour_effect_task == task_done) {
+        if (colour_effect_progress == progress_done) {
             BLOCK(0x801321C4, 5);
             remark = area_freed_remark;
             if (!(freed_areas & watched_area)) {

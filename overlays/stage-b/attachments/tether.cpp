@@ -154,7 +154,7 @@ Answer thread_drawer() {
 /// The moving end alone decides the depth.
 Answer draw_tether() {
     constexpr Frame frame{56, 40, s1, s0, ra};
-    constexpr LocalRecord<ScreenPoint> anchor_point{0x18}, end_point{0x1C};
+    constexpr LocalRecord<ScreenPoint> anchor_on_screen{0x18}, end_on_screen{0x1C};
     constexpr Local<s32> slot{0x20};
     constexpr Ref<Tether> drawn{s1};
     constexpr Int depth{v0};
@@ -165,9 +165,9 @@ Answer draw_tether() {
         s0 = view_matrix;
         CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
         CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
-        CALL(project_with_view(drawn->anchor(), anchor_point), 0x8011BE94, 4);
+        CALL(project_with_view(drawn->anchor(), anchor_on_screen), 0x8011BE94, 4);
         slot = depth;
-        CALL(project_with_view(drawn->moving_end(), end_point), 0x8011BEA4, 9);
+        CALL(project_with_view(drawn->moving_end(), end_on_screen), 0x8011BEA4, 9);
         if (!is_slot(slot = compress_depth(depth))) {
             BLOCK(0x8011BEC8, 1);
             slot = -1;
@@ -176,7 +176,7 @@ Answer draw_tether() {
         a2 = slot;  // loaded once, for the drawer and for its test, so -1 stays there when nothing is drawn
         if (a2 > 0) {
             BLOCK(0x8011BEDC, 4);
-            CALL(draw_thread(anchor_point->xy(), end_point->xy(), a2), 0x8011BEEC);
+            CALL(draw_thread(anchor_on_screen->xy(), end_on_screen->xy(), a2), 0x8011BEEC);
         }
         BLOCK(0x8011BEEC, 5);
         return frame.ret();

@@ -193,11 +193,11 @@ Answer leave_cushion() {
 }
 
 Answer leave_float() {
-    constexpr int float_task = 23;  // its byte is follow_up_spawn_task
+    constexpr int float_task = 23;  // its byte is follow_up_spawn_progress
 
     SECTION(0x8011F79C) {
         BLOCK(0x8011F79C, 6);
-        if (follow_up_spawn_task != 0) {
+        if (follow_up_spawn_progress != 0) {
             BLOCK(0x8011F804, 7);
             RUN(0x8011F820, 0x8011F820, choose_pickup(2));
             return done(verdict());
@@ -230,7 +230,8 @@ Answer leave_stack() {
 /// Answers whether the item is still wanted, and then `child` is its record or 0.
 Answer try_wanted_item() {
     SECTION(0x8011F8BC) {
-        IF (AT(0x8011F8BC, 6, placed_actor_task == task_done), OR(0x8011F8D4, 4, progress_800BFAE1)) return done(false);
+        IF (AT(0x8011F8BC, 6, placed_actor_progress == progress_done), OR(0x8011F8D4, 4, progress_800BFAE1))
+            return done(false);
         BLOCK(0x8011F8E4, 4);
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x8011F8F4, 3);
         child = allocated;

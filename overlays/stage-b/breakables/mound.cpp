@@ -144,7 +144,7 @@ Answer test_presence() {
         BLOCK(0x8011FE08, 2);
         if (kind == hides_float) {
             BLOCK(0x8011FE10, 4);
-            float_task = follow_up_spawn_task;
+            float_task = follow_up_spawn_progress;
             if (float_task != 1) return done(true);
             BLOCK(0x8011FE20, 5);
             CALL(allocate_float(), 0x8011FE34, 3);
@@ -155,7 +155,7 @@ Answer test_presence() {
             copy_position(child, self);
             return done(true);
         }
-        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(leap_task) > 0)) {
+        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(leap_progress) > 0)) {
             BLOCK(0x8011FE8C, 2);
             return done(false);
         }

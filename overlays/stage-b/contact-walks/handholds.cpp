@@ -80,14 +80,14 @@ Answer reach_for_object() {
         SELECT(kind)
         WHEN(pole) {
             BLOCK(0x801104A4, 4);
-            CALL(test_grip_contact(player, object, object->part(0)), 0x801104B4, 2);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x801104B4, 2);
             if (!caught) return done();
             RUN(0x801104BC, 0x8011052C, take_pole());
             goto select;
         }
         WHEN(handle) {
             BLOCK(0x80110534, 4);
-            CALL(test_grip_contact(player, object, object->part(0)), 0x80110544, 2);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x80110544, 2);
             if (!caught) return done();
             BLOCK(0x8011054C, 3);
             take_handle();
@@ -101,7 +101,7 @@ Answer reach_for_object() {
         }
         WHEN(loose_pole) {
             BLOCK(0x8011057C, 4);
-            CALL(test_grip_contact(player, object, object->part(0)), 0x8011058C, 2);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x8011058C, 2);
             if (caught) {
                 BLOCK(0x80110594, 13);
                 take_loose_pole();
@@ -151,7 +151,7 @@ Answer reach_for_handle(int handle_part) {
     ROUTINE(0x80110714, 8) {
         frame.open();
         player = a0, object = a1;
-        CALL(test_grip_contact(player, object, object->part(handle_part)), 0x80110734, 2);
+        CALL(test_contact_with_reference(player, object, object->part(handle_part)), 0x80110734, 2);
         {
             const bool taken = caught != 0;
             caught = 1;  // set in the test's delay slot, so the routine leaves 1 either way

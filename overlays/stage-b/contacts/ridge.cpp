@@ -1,5 +1,5 @@
 // A ridge: an object with a heading, that sheds the main actor to its front or its back.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -118,7 +118,7 @@ Answer land() {
             PASS(0x8010DE24, 1, footing == Footing::ridge_back);
             JOIN(0x8010DE28, 5);
             player->footing() = footing;
-            CALL(main_actor_moves::set_slide_pose(player, 0, 0), 0x8010DE3C, 4);
+            CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
             if (player->state() != PlayerState::sliding) {
                 BLOCK(0x8010DE4C, 4);
                 rest_height = player->status() < 0 ? small_rest_height : full_rest_height;

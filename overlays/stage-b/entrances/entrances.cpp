@@ -1,7 +1,6 @@
 // Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/transform.h"
 
 namespace {
@@ -42,7 +41,7 @@ Answer enter_room() {
     ROUTINE(0x80111A74, 8) {
         frame.open();
         player = main_actor;
-        CALL(main_actor_moves::reset_stance(player), 0x80111A94, 10);
+        CALL(resident_80054198(player), 0x80111A94, 10);
         s0 = progress_flags;
         entry_flag = true;
         focus_object_ptr = nullptr;
@@ -55,7 +54,7 @@ Answer enter_room() {
             player->ground_mode() = 0;
             player->action() = 0;
             player->z() = 10137;
-            CALL(main_actor_moves::start_falling(player), 0x80111B14, 10);
+            CALL(resident_80056D44(player, 0), 0x80111B14, 10);
             code = climbed_room_code;
             scene_running = false;
             registering_callback = registering;
@@ -109,13 +108,13 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         scene_running = false;
         player->sub_state() = 3;
         player->step() = 1;
-        CALL(main_actor_moves::end_action(player), 0x80111C74, 14);
+        CALL(resident_80053D90(player), 0x80111C74, 14);
         place(player, 10, climb_x, -8408);
         player->z() = 10110;
         player->surface_flags() = 0;
         player->contact_code() = on_ledge;
         player->side() = 1;
-        CALL(main_actor_moves::face_side(player), 0x80111CAC, 4);
+        CALL(resident_80055284(player), 0x80111CAC, 4);
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
         s0 = view_origin;
         view->target()->y() = player->y();
@@ -168,7 +167,7 @@ Answer leave_room() {
         player->step() = 0;
     finish:
         JOIN(0x80111D3C, 2);
-        CALL(main_actor_moves::reset_stance(player), 0x80111D44, 7);
+        CALL(resident_80054198(player), 0x80111D44, 7);
         player->ground_mode() = 0;
         return full_frame.ret();
     }
@@ -191,8 +190,8 @@ void play_arrival() {
 
 Answer stand() {
     SECTION(0) {
-        CALL(main_actor_moves::reset_stance(self), 0x00, 2);
-        CALL(main_actor_moves::face_side(self), 0x08, 4);
+        CALL(resident_80054198(self), 0x00, 2);
+        CALL(resident_80055284(self), 0x08, 4);
         return done();
     }
 }

@@ -1,6 +1,5 @@
 // An unseen way out that takes an ability: the main actor is turned about and drawn in, faster and faster.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -25,7 +24,7 @@ Answer await_main_actor() {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = scene_gate;
-            CALL(main_actor_moves::reset_stance(main_actor), 0x8011EA38, 9);
+            CALL(resident_80054198(main_actor), 0x8011EA38, 9);
             take_over_main_actor(main_actor_held);
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }

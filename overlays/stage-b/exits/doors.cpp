@@ -109,14 +109,14 @@ Answer watch_seal() {
         SELECT(state)
         WHEN(intact) {
             BLOCK(0x8011E358, 4);
-            if (gate_task != seal_breaking) goto hide;
+            if (gate_progress != seal_breaking) goto hide;
             BLOCK(0x8011E368, 5);
             self->state() = breaking;
             CALL(spawn_turned_effect(seal_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
         WHEN(breaking) {
             BLOCK(0x8011E384, 5);
-            if (gate_task >= seal_broken) {
+            if (gate_progress >= seal_broken) {
                 BLOCK(0x8011E398, 2);
                 self->phase() = gate_locked;
                 self->state() = 0;
@@ -243,7 +243,7 @@ Answer set_up_by_room() {
         CASE(0x8011E1A8, 8) {  // the gate
             self->hinge_side() = 1;
             self->has_leaf() = true;
-            task = gate_task;
+            task = gate_progress;
             PASS(0x8011E1C8, 2, task == gate_untouched);
             PASS(0x8011E1D0, 2, task != gate_untouched);
             PASS(0x8011E1D8, 2, task != gate_untouched && task < gate_unlocked);

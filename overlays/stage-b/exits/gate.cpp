@@ -118,7 +118,7 @@ Answer locked_gate() {
         SELECT(state)
         WHEN(Locked::waiting) {
             BLOCK(0x8011DA80, 5);
-            if (gate_task < gate_unlocked) {
+            if (gate_progress < gate_unlocked) {
                 RUN(0x8011DAE0, 0x8011DB00, test_approach());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
@@ -139,7 +139,7 @@ Answer locked_gate() {
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
-            if (gate_task < gate_unlocked) goto finish;
+            if (gate_progress < gate_unlocked) goto finish;
             BLOCK(0x8011DBAC, 4);
             start_swing();
             PASS(0x8011DBBC, 3, hinge != opens_back);

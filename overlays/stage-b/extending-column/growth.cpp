@@ -6,7 +6,7 @@
 namespace stage_b_column {
 namespace {
 
-constexpr int column_task = 111;  // its byte is extending_column_task
+constexpr int column_task = 111;  // its byte is extending_column_progress
 constexpr int sprouting_effect = 1293, growth_effect = 1294, creak_sound = 56, effect_height = 200;
 constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
 
@@ -184,7 +184,7 @@ Answer growth_scene() {
         SELECT(stage)
         WHEN(choosing) {
             BLOCK(0x80122820, 4);
-            if (extending_column_task == 0) {
+            if (extending_column_progress == 0) {
                 BLOCK(0x80122830, 2);
                 self->sub_state() = discovering;
             } else {

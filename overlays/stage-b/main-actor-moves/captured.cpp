@@ -18,8 +18,8 @@ constexpr Ref<Player> self{s2};
 Answer stop_acting(int count) {
     SECTION(0) {
         self->action() = 0;
-        CALL(reset_stance(self), 0x00, 2);
-        CALL(end_action(self), 0x08, count);
+        CALL(resident_80054198(self), 0x00, 2);
+        CALL(resident_80053D90(self), 0x08, count);
         return done();
     }
 }
@@ -37,10 +37,10 @@ Answer take_off() {
             CALL(spawn_throw_effect(self), 0x80113AF8, 1);
         }
         JOIN(0x80113AFC, 3);
-        CALL(set_pose(self, standing_pose, 4), 0x80113B08, 5);
+        CALL(resident_object_change_state(self, standing_pose, 4), 0x80113B08, 5);
         self->side() = 0;
         self->speed() = 2560;
-        CALL(finish_move(self), 0x80113B1C, 4);
+        CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before the phase is set
         self->jump_phase() = JumpPhase::rising;
         return done();
@@ -53,7 +53,7 @@ Answer tumble(int count) {
 
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
-        CALL(move_at_speed(self, 1), 0x0C, 3);
+        CALL(resident_80056B48(self, 1), 0x0C, 3);
         CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
@@ -99,7 +99,7 @@ Answer come_down() {
         }
         JOIN(0x80113C08, 7);
         fall();
-        CALL(find_ground(self), 0x80113C24, 2);
+        CALL(resident_8005444C(self), 0x80113C24, 2);
         return done(v0 != 0);
     }
 }
@@ -118,11 +118,11 @@ Answer mount() {
         self->y() = mount_y;
         self->visible() = true;
         self->z() = mount_z;
-        CALL(end_action(self), 0x80113E04, 3);
+        CALL(resident_80053D90(self), 0x80113E04, 3);
         self->side() = 1;
-        CALL(reset_stance(self), 0x80113E10, 2);
-        CALL(face_side(self), 0x80113E18, 4);
-        CALL(set_pose(self, standing_pose, 0), 0x80113E28, 2);
+        CALL(resident_80054198(self), 0x80113E10, 2);
+        CALL(resident_80055284(self), 0x80113E18, 4);
+        CALL(resident_object_change_state(self, standing_pose, 0), 0x80113E28, 2);
         CALL(spawn_mount(self), 0x80113E30, 2);
         if (!v0) {
             BLOCK(0x80113E38, 8);
@@ -172,14 +172,14 @@ Answer descend_to_mount() {
 
 Answer crouch() {
     SECTION(0x80113E84) {
-        CALL(read_direction(self, 1), 0x80113E84, 2);
+        CALL(resident_80055E28(self, 1), 0x80113E84, 2);
         CALL(resident_80055D5C(self), 0x80113E8C, 3);
         CALL(resident_80055F48(self, 0), 0x80113E98, 6);
         self->action() = 0;
         ++self->sub_state();
-        CALL(end_action(self), 0x80113EB0, 5);
+        CALL(resident_80053D90(self), 0x80113EB0, 5);
         self->roll() = 0;
-        CALL(set_pose(self, crouching_pose, 3), 0x80113EC4, 2);
+        CALL(resident_object_change_state(self, crouching_pose, 3), 0x80113EC4, 2);
         return done();
     }
 }
@@ -190,7 +190,7 @@ Answer spring_off() {
     constexpr Int played_through{v0}, boost{v1};
 
     SECTION(0x80113ED8) {
-        CALL(read_direction(self, 1), 0x80113ED8, 2);
+        CALL(resident_80055E28(self, 1), 0x80113ED8, 2);
         CALL(resident_80055D5C(self), 0x80113EE0, 2);
         CALL(advance_animation(self), 0x80113EE8, 4);
         if (played_through != 1) return done(false);
@@ -214,7 +214,7 @@ Answer spring_off() {
         JOIN(0x80113F48, 3);
         CALL(play_sound(spring_sound, 0, 0), 0x80113F54, 4);
         CALL(play_sound(cry_sound, 0, 0), 0x80113F64, 4);
-        CALL(set_pose(self, airborne_pose, 4), 0x80113F74, 4);
+        CALL(resident_object_change_state(self, airborne_pose, 4), 0x80113F74, 4);
         return done(true);
     }
 }
@@ -251,12 +251,12 @@ Answer captured() {
                 self->recovery_timer() = 0;
                 self->flags() = flags | carried;
             }
-            CALL(start_falling(self), 0x80113A84, 2);
+            CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // dropped unhurt
             self->flags() = untouchable;
             self->recovery_timer() = 20;
-            CALL(start_falling(self), 0x80113AA8, 2);
+            CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
         CASE(0x80113AB0, 3) {  // about to be thrown
             RUN(0x80113ABC, 0x80113AC4, stop_acting(3));
@@ -292,12 +292,12 @@ Answer captured() {
         next_in_pose:
             JOIN(0x80113CA8, 5);
             ++self->sub_state();
-            CALL(set_pose(self, pose, 4), 0x80113CBC, 2);
+            CALL(resident_object_change_state(self, pose, 4), 0x80113CBC, 2);
         }
         CASE(0x80113CC4, 2) CALL(advance_animation(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
             self->action() = 0;
-            CALL(set_pose(self, clinging_pose, 4), 0x80113CE8, 8);
+            CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113CE8, 8);
             self->step() = 0;
             ++self->sub_state();
             ENTRY(0x80113CF8, 4);
@@ -313,7 +313,7 @@ Answer captured() {
             if (passed()) CALL(raise_dust(self), 0x80113F84);
         end_move:
             BLOCK(0x80113F84, 2);
-            CALL(finish_move(self), 0x80113F8C);
+            CALL(resident_800551C4(self), 0x80113F8C);
         }
         ALSO(0x80113F8C);
         END_JUMP_WITH_WORD

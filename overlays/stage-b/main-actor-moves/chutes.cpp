@@ -28,14 +28,14 @@ Answer fly(Ref<Player> self, s32 gravity) {
             self->step() = 1;
         }
         JOIN(0x80114458, 2);
-        CALL(find_ground(self), 0x80114460, 4);
+        CALL(resident_8005444C(self), 0x80114460, 4);
         if (!self->contact()) return done();
         BLOCK(0x80114470, 2);
         RUN(0x80114478, 0x8011448C, land(self));
         JOIN(0x80114490, 5);
         ++self->sub_state();
-        CALL(reset_stance(self), 0x801144A4, 4);
-        CALL(set_pose(self, landing_pose, 4), 0x801144B4, 2);
+        CALL(resident_80054198(self), 0x801144A4, 4);
+        CALL(resident_object_change_state(self, landing_pose, 4), 0x801144B4, 2);
         return done();
     }
 }
@@ -57,13 +57,13 @@ Answer start() {
         camera->height_offset() = 0;
         camera->pitch_offset() = 0;
         CALL(play_slide_start(), 0x8011418C, 2);
-        CALL(end_action(self), 0x80114194, 13);
+        CALL(resident_80053D90(self), 0x80114194, 13);
         self->side() = 1;
         self->move_input() = 1;
         self->turn_input() = 1;
         leave_the_air(self);
         self->flags() |= ActorFlag::dealt_with;
-        CALL(set_slide_pose(self, 1, false), 0x801141C8, 5);
+        CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
         self->vertical_speed() = 0;
         if (self->speed() > least_speed) {
             BLOCK(0x801141DC, 2);
@@ -87,8 +87,8 @@ Answer descend() {
         JOIN(0x80114254, 3);
         RUN(0x80114260, 0x80114270, glide(self, 0, 5));
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x80114284, 3);
-        CALL(check_footing(self, 1), 0x80114290, 4);
+        CALL(resident_8005444C(self), 0x80114284, 3);
+        CALL(resident_80056C00(self, 1), 0x80114290, 4);
         IF (self->contact(), AND(0x801142A0, 4, self->slope() == 0)) {
             BLOCK(0x801142B0, 5);
             ++self->sub_state();
@@ -106,13 +106,13 @@ Answer climb_ramp() {
         JOIN(0x801142F8, 3);
         RUN(0x80114304, 0x80114314, glide(self, 0, 5));
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x80114328, 10);
+        CALL(resident_8005444C(self), 0x80114328, 10);
         if ((self->speed() += 4 * self->slope()) > least_speed) {
             BLOCK(0x80114350, 2);
             self->speed() = least_speed;
         }
         JOIN(0x80114358, 2);
-        CALL(check_footing(self, 1), 0x80114360, 4);
+        CALL(resident_80056C00(self, 1), 0x80114360, 4);
         IF (self->contact(), AND(0x80114370, 5, self->slope() > steepest)) {
             BLOCK(0x80114384, 13);
             s0 = leap_speed;
@@ -121,7 +121,7 @@ Answer climb_ramp() {
             self->step() = 0;
             self->vertical_speed() = leap_speed;
             ++self->sub_state();
-            CALL(set_pose(self, leap_pose, 6), 0x801143B8, 2);
+            CALL(resident_object_change_state(self, leap_pose, 6), 0x801143B8, 2);
             self->speed() = leap_speed;
         }
         return done();
@@ -175,7 +175,7 @@ Answer ride() {
         END_JUMP_WITH_WORD
     finish:
         JOIN(0x801144E0, 2);
-        CALL(finish_move(self), 0x801144E8, 5);
+        CALL(resident_800551C4(self), 0x801144E8, 5);
         return medium_frame.ret();
     }
 }
@@ -195,8 +195,8 @@ Answer start() {
         BLOCK(0x80114550, 3);
         CALL(play_slide_start(), 0x8011455C, 4);
         leave_the_air(self);
-        CALL(end_action(self), 0x8011456C, 4);
-        CALL(set_slide_pose(self, 1, false), 0x8011457C, 8);
+        CALL(resident_80053D90(self), 0x8011456C, 4);
+        CALL(resident_80054E24(self, 1, false), 0x8011457C, 8);
         {
             const s16 y = self->y();  // read before the three stores
             self->vertical_speed() = 0;
@@ -204,7 +204,7 @@ Answer start() {
             self->airborne() = 0;
             self->y() = y + ground_pull;
         }
-        CALL(find_ground(self), 0x8011459C, 4);
+        CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->slope();  // for choose_start_speed, read before the contact byte is cleared
         self->contact() = 0;
         RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.downhill = 5120, .from_rest = 5120, .boost = 512}));
@@ -229,7 +229,7 @@ Answer hug_ground() {
         JOIN(0x801146A4, 9);
         self->y() += ground_pull;
         self->fine_y() += abs(speed) / 2 * 256u;
-        CALL(find_ground(self), 0x801146C8, 4);
+        CALL(resident_8005444C(self), 0x801146C8, 4);
         if (!self->contact()) {
             BLOCK(0x801146D8, 6);
             grounded = false;
@@ -247,7 +247,7 @@ Answer hug_ground() {
             }
         }
         JOIN(0x8011473C, 2);
-        CALL(check_footing(self, grounded), 0x80114744, 5);
+        CALL(resident_80056C00(self, grounded), 0x80114744, 5);
         return done();
     }
 }
@@ -312,7 +312,7 @@ Answer slide() {
                 self->step() = 0;
                 self->vertical_speed() = leap_speed;
                 ++self->sub_state();
-                CALL(set_pose(self, leap_pose, 6), 0x80114844, 2);
+                CALL(resident_object_change_state(self, leap_pose, 6), 0x80114844, 2);
             }
         }
         return done(false);
@@ -366,7 +366,7 @@ Answer ride() {
             }
         }
         JOIN(0x8011499C, 2);
-        CALL(finish_move(self), 0x801149A4, 5);
+        CALL(resident_800551C4(self), 0x801149A4, 5);
         return medium_frame.ret();
     }
 }

@@ -168,12 +168,12 @@ void add_strain() {
 Answer walk_on() {
     SECTION(0) {
         JOIN(0x00, 3);
-        CALL(read_direction(self, 1), 0x0C, 3);
+        CALL(resident_80055E28(self, 1), 0x0C, 3);
         CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
-        CALL(move_at_speed(self, 0), 0x24, 2);
+        CALL(resident_80056B48(self, 0), 0x24, 2);
         CALL(resident_80055D5C(self), 0x2C, 5);
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x40, 2);
+        CALL(resident_8005444C(self), 0x40, 2);
         return done();
     }
 }
@@ -228,7 +228,7 @@ Answer set_out() {
 
     SECTION(0x80112BAC) {
         self->speed() = 0;
-        CALL(set_pose(self, laboured_pose, 4), 0x80112BAC, 11);
+        CALL(resident_object_change_state(self, laboured_pose, 4), 0x80112BAC, 11);
         {
             const u8 next = self->sub_state() + 1;  // read before the stores
             self->sway_angle() = 0;
@@ -276,7 +276,7 @@ Answer set_out() {
             }
         }
         BLOCK(0x80112D8C, 2);
-        CALL(finish_move(self), 0x80112D94, 3);
+        CALL(resident_800551C4(self), 0x80112D94, 3);
         return done();
     }
 }
@@ -326,7 +326,7 @@ Answer tire() {
             }
         }
         BLOCK(0x80112F44, 2);
-        CALL(finish_move(self), 0x80112F4C, 4);
+        CALL(resident_800551C4(self), 0x80112F4C, 4);
         return done();
     }
 }
@@ -400,7 +400,7 @@ Answer start_leap() {
         RUN(0x801130DC, 0x801130E8, spawn_warning());
         JOIN(0x80113108, 4);
         CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
-        CALL(end_action(self), 0x80113120, 6);
+        CALL(resident_80053D90(self), 0x80113120, 6);
         self->roll() = 0;
         self->path_change() = 0;
         self->action() = 0;
@@ -419,7 +419,7 @@ Answer come_down() {
         self->contact_mode() = 0;
         if (touching) {
             BLOCK(0x80113198, 2);
-            CALL(touch_down(self), 0x801131A0, 9);
+            CALL(resident_8005314C(self), 0x801131A0, 9);
             const u16 roll = self->roll();  // read before the stores
             self->speed() = 0;
             self->jump_phase() = 0;
@@ -472,7 +472,7 @@ Answer laboured_walk() {
             }
             if (!touching) {
                 BLOCK(0x80113074, 2);
-                CALL(find_ground(self), 0x8011307C);
+                CALL(resident_8005444C(self), 0x8011307C);
             }
         stay_put:
             BLOCK(0x8011307C, 2);
@@ -489,11 +489,11 @@ Answer laboured_walk() {
         }
         CASE(0x80113168, 8) {
             RUN(0x80113188, 0x801131C4, come_down());
-            CALL(finish_move(self), 0x801131CC);
+            CALL(resident_800551C4(self), 0x801131CC);
         }
         END_JUMP
         JOIN(0x80113084, 2);
-        CALL(check_footing(self, rooted), 0x8011308C, 4);
+        CALL(resident_80056C00(self, rooted), 0x8011308C, 4);
         IF (self->state() == standing, AND(0x8011309C, 4, self->contact())) {
             BLOCK(0x801130AC, 3);
             state_6_request_allowed = 1;

@@ -3,12 +3,9 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_b_moves {
-
-using namespace main_actor_moves;
 
 using Player = MainActor;
 

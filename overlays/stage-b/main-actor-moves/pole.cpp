@@ -61,7 +61,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
 Answer travel_in_pose(Ref<Player> self, Ref<Actor> pole, Pose pose, Travel manner, int count) {
     SECTION(0) {
-        CALL(set_pose(self, pose, 0), 0x00, 4);
+        CALL(resident_object_change_state(self, pose, 0), 0x00, 4);
         CALL(travel(self, pole, manner), 0x10, count);
         return done();
     }
@@ -121,7 +121,7 @@ Answer await_input() {
             swing:
                 JOIN(0x80113278, 9);
                 begin_swing(self);
-                CALL(set_pose(self, swing_pose, 0), 0x8011329C, 2);
+                CALL(resident_object_change_state(self, swing_pose, 0), 0x8011329C, 2);
                 goto finish;
             }
         }
@@ -134,7 +134,7 @@ Answer await_input() {
         lean_out:
             JOIN(0x80113308, 5);
             self->step() = leaning_out;
-            CALL(set_pose(self, lean_pose, 0), 0x8011331C, 2);
+            CALL(resident_object_change_state(self, lean_pose, 0), 0x8011331C, 2);
         } else IF (AT(0x80113324, 5, input_bits & Pad::up)) {
             BLOCK(0x80113338, 5);
             self->step() = climbing;
@@ -244,7 +244,7 @@ Answer keep_climbing() {
         BLOCK(0x801137B4, 8);
         self->step() = resting;
         self->counter() = settled;
-        CALL(set_pose(self, clinging_pose, 4), 0x801137D4, 3);
+        CALL(resident_object_change_state(self, clinging_pose, 4), 0x801137D4, 3);
         self->timer() = rest_time;
         return done(nothing);
     }
@@ -303,7 +303,7 @@ Answer climb() {
         CASE(0x8011362C, 6) {
             self->selector() = 0;
             self->counter() = 0;
-            CALL(set_pose(self, clinging_pose, 4), 0x80113644, 12);
+            CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113644, 12);
             v0 = self->step();
             v1 = rest_time;
             self->timer() = v1;
@@ -354,7 +354,7 @@ Answer climb() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x801136A8, 2);
-        CALL(set_pose(self, pose, blend), 0x801136B0, 1);
+        CALL(resident_object_change_state(self, pose, blend), 0x801136B0, 1);
     wait:
         JOIN(0x801136B4, 2);
         CALL(await_input_routine(self, pole), 0x801136BC, 2);
@@ -395,7 +395,7 @@ Answer cling() {
         WHEN(new_pose) {
         change_pose:
             JOIN(0x8011394C, 2);
-            CALL(set_pose(self, pose, blend), 0x80113954);
+            CALL(resident_object_change_state(self, pose, blend), 0x80113954);
         }
     place:
         BLOCK(0x80113954, 4);

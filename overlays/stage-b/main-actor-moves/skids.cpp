@@ -20,11 +20,11 @@ constexpr Ref<Player> self{s0};
 /// last stores: the slope in v0, or the speed signed in v0 and unsigned in v1.
 Answer prepare(Skid skid, int count) {
     SECTION(0) {
-        CALL(end_action(self), 0x00, 4);
+        CALL(resident_80053D90(self), 0x00, 4);
         CALL(play_slide_start(), 0x10, 7);
         leave_the_air(self);
         self->vertical_speed() = 0;
-        CALL(set_slide_pose(self, skid.pose_style, false), 0x2C, count);
+        CALL(resident_80054E24(self, skid.pose_style, false), 0x2C, count);
         if (skid.from_slope) {
             v0 = self->slope();
         } else {
@@ -66,7 +66,7 @@ Answer brake_by_input(Skid skid) {
         JOIN(0x80114D58, 6);
         if (input_bits & Pad::directions) {
             BLOCK(0x80114D70, 3);
-            CALL(set_slide_pose(self, skid.pose_style, true), 0x80114D7C, 6);
+            CALL(resident_80054E24(self, skid.pose_style, true), 0x80114D7C, 6);
             if (!(pad_buttons & Pad::directions)) return done();
             RUN(0x80114D94, 0x80114DCC, brake(self, braking));
             if (passed()) {
@@ -78,7 +78,7 @@ Answer brake_by_input(Skid skid) {
             }
         } else {
             BLOCK(0x80114DEC, 3);
-            CALL(set_slide_pose(self, skid.pose_style, false), 0x80114DF8);
+            CALL(resident_80054E24(self, skid.pose_style, false), 0x80114DF8);
         }
         BLOCK(0x80114DF8, 1);
         return done();
@@ -162,14 +162,14 @@ Answer look_for_end(Skid skid) {
         if (v0) {
             BLOCK(0x80115020, 7);
             end_skid(jumping);
-            CALL(finish_move(self), 0x8011503C, 2);
+            CALL(resident_800551C4(self), 0x8011503C, 2);
             return done(false);
         }
         BLOCK(0x80115044, 2);
         CALL(resident_800532A0(self), 0x8011504C, 2);
         if (v0) {
             BLOCK(0x80115054, 2);  // a dive ends here too
-            CALL(finish_move(self), 0x8011505C, 2);
+            CALL(resident_800551C4(self), 0x8011505C, 2);
             return done(false);
         }
         IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (turn_code = self->turn_code()) != 0),
@@ -191,12 +191,12 @@ Answer skid_on(Skid skid) {
         JOIN(0x80114DFC, 2);
         RUN(0x80114E04, 0x80114E14, glide(self, 1, 5));
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x80114E28, 5);
+        CALL(resident_8005444C(self), 0x80114E28, 5);
         RUN(0x80114E3C, 0x80114F98, follow_slope());
         JOIN(0x80114F9C, 5);
         RUN(0x80114FB0, 0x80114FC0, limit_speed(self));
         JOIN(0x80114FC4, 3);
-        CALL(check_footing(self, 0), 0x80114FD0, 4);
+        CALL(resident_80056C00(self, 0), 0x80114FD0, 4);
         RUN(0x80114FE0, 0x80115094, look_for_end(skid));
         return done(passed());
     }
@@ -227,7 +227,7 @@ Answer move_in_dive() {
         if (self->contact()) {
             BLOCK(0x80114BB8, 3);
             self->counter() = 0;
-            CALL(move_at_speed(self, 1), 0x80114BC4, 4);
+            CALL(resident_80056B48(self, 1), 0x80114BC4, 4);
             self->y() += touching_pull;
             return done();
         }
@@ -292,7 +292,7 @@ Answer dive() {
         CALL(advance_animation(self), 0x80114BE4, 5);
         RUN(0x80114BF8, 0x80114C44, speed_up_dive());
         JOIN(0x80114C48, 2);
-        CALL(find_ground(self), 0x80114C50, 5);
+        CALL(resident_8005444C(self), 0x80114C50, 5);
         if (self->contact() & firm_ground) {
             BLOCK(0x80114C64, 2);
             self->counter() = 0;
@@ -311,7 +311,7 @@ Answer dive() {
         if (self->counter() > longest_flight) {
             BLOCK(0x80114CF8, 9);
             self->speed() = self->speed() / 2;
-            CALL(start_falling(self), 0x80114D1C, 2);
+            CALL(resident_80056D44(self, 0), 0x80114D1C, 2);
         }
         return done();
     }
@@ -345,10 +345,10 @@ Answer dive_and_skid() {
         }
         WHEN(skidding) {
             RUN(0x80114D24, 0x80115094, skid_on(belly_skid));
-            if (passed()) CALL(reset_stance(self), 0x801150AC);
+            if (passed()) CALL(resident_80054198(self), 0x801150AC);
         }
         BLOCK(0x801150AC, 2);
-        CALL(finish_move(self), 0x801150B4, 4);
+        CALL(resident_800551C4(self), 0x801150B4, 4);
         return small_frame.ret();
     }
 }
@@ -380,10 +380,10 @@ Answer skid_upright() {
             goto finish;
         }
         RUN(0x80115194, 0x80115504, skid_on(upright_skid));
-        if (passed()) CALL(reset_stance(self), 0x8011551C);
+        if (passed()) CALL(resident_80054198(self), 0x8011551C);
     finish:
         BLOCK(0x8011551C, 2);
-        CALL(finish_move(self), 0x80115524, 4);
+        CALL(resident_800551C4(self), 0x80115524, 4);
         return small_frame.ret();
     }
 }

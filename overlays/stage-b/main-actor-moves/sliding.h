@@ -34,7 +34,7 @@ inline Answer keep_hissing(Ref<Player> self) {
 /// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
 inline Answer glide(Ref<Player> self, s32 mode, int count) {
     SECTION(0) {
-        CALL(move_at_speed(self, mode), 0x00, 2);
+        CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
@@ -132,7 +132,7 @@ inline Answer brake(Ref<Player> self, s32 amount) {
 /// A contact mode below 2 ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
 inline Answer land(Ref<Player> self) {
     SECTION(0) {
-        CALL(touch_down(self), 0x00, 5);
+        CALL(resident_8005314C(self), 0x00, 5);
         if (self->contact_mode() < 2) {
             BLOCK(0x14, 1);
             self->contact_mode() = 0;

@@ -36,7 +36,7 @@ Answer grip_pole() {
 
     ROUTINE(0x80111260, 8) {
         open_pair(player, pole);
-        CALL(test_grip_contact(player, pole, pole->part(0)), 0x80111280, 2);
+        CALL(test_contact_with_reference(player, pole, pole->part(0)), 0x80111280, 2);
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
         pole->contact() = true;
@@ -71,7 +71,7 @@ Answer grip_swaying_pole() {
 
     ROUTINE(0x80111320, 8) {
         open_pair(player, pole, own_order);
-        CALL(test_grip_contact(player, pole, pole->part(0)), 0x80111340, 2);
+        CALL(test_contact_with_reference(player, pole, pole->part(0)), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
             state_6_request_allowed = 0;

@@ -1,7 +1,6 @@
 // An item that the main actor holds out and hands to a partner.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ Answer hand_over() {
             BLOCK(0x801188D8, 5);
             self->state() = turning;
             object_gate_byte = scene_gate;
-            CALL(main_actor_moves::reset_stance(giver), 0x801188EC, 4);
+            CALL(resident_80054198(giver), 0x801188EC, 4);
             partner_x = partner->x();  // before the z
             CALL(heading_to_point(giver->position(), partner_x, partner->z()), 0x801188FC, 2);
             self->partner_direction() = direction;

@@ -22,7 +22,7 @@ enum Shape : s32 { sprite_shape, model_shape };
 constexpr int variant_count = 5, token_variants = 4, common_variant = 4, common_item = 38;
 constexpr int pickup_model = 55, model_draw_type = 15, bonus_sprite = 10, token_sprite = 11, sprite_scale = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, bonus_zone = 7;
-constexpr int bonus_taken = 0x10;  // in typed_actor_task
+constexpr int bonus_taken = 0x10;  // in first_counted_byte
 
 constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_table{0x80109D9C};
 constexpr Routine pickup_behaviour{0x80118A8C};
@@ -188,7 +188,7 @@ Answer take_pickup() {
             RUN(0x80118D90, 0x80118DA0, grant(bonus_reward));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DA8, 7);
-                typed_actor_task |= bonus_taken;
+                first_counted_byte |= bonus_taken;
             }
         }
         CASE(0x80118DC4, 2) {
@@ -286,7 +286,7 @@ Answer take_bonus() {
         RUN(0x80118FB8, 0x80118FCC, grant_in_step(bonus_reward));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80118FD4, 7);
-            typed_actor_task |= bonus_taken;
+            first_counted_byte |= bonus_taken;
         }
         JOIN(0x80118FF0, 5);
         self->main_state() = Life::released;

@@ -64,7 +64,7 @@ Answer continue_flier_talk(Int talk) {
         JUMP(pair_substate_table[talk])
         CASE(0x801366A8, 6) RUN(0x801366C0, 0x801366F4, choose_flier_request());
         CASE(0x801366FC, 5) {
-            if (placed_actor_task != task_done) {
+            if (placed_actor_progress != progress_done) {
                 BLOCK(0x80136740, 2);
                 flier->state() = idle;
                 return done();

@@ -1,7 +1,7 @@
 // The flier: a character that, given the item it asks for, lifts off with it, circles the main actor and flies away.
 #pragma once
 
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-b/placed-actors/placed_actor.h"
 
 namespace stage_b::placed {

@@ -240,7 +240,7 @@ Answer pass_overhead() {
         BLOCK(0x80136128, 6);
         if (self->z() < ref_position->z()) return done();
         BLOCK(0x80136140, 3);
-        CALL(main_actor_moves::set_main_actor_motion(main_actor_looking_up, 8), 0x8013614C, 4);
+        CALL(resident_800440E4(main_actor, main_actor_looking_up, 8), 0x8013614C, 4);
         CALL(change_actor_motion(scratch_actor_ptr, bystander_looking_up, 8), 0x8013615C, 4);
         ++self->script_step();
         return done();

@@ -54,7 +54,7 @@ Answer fall(Landing landing) {
         }
         BLOCK(0x80131384, 14);
         self->heading() -= landing_turn;
-        leap_task |= landing.rescue;
+        leap_progress |= landing.rescue;
         ++self->sub_state();
         return done();
     }

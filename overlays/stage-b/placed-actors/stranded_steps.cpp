@@ -26,7 +26,7 @@ Answer finish_rescue_task() {
         WHEN(starting) {
             BLOCK(0x80130EE4, 6);
             result = some_still_stranded;
-            if ((leap_task & all_rescued) != all_rescued) goto finish;
+            if ((leap_progress & all_rescued) != all_rescued) goto finish;
             BLOCK(0x80130EFC, 2);
             CALL(finish_task(rescue_task), 0x80130F04, 5);
             ++self->script_step();

@@ -118,7 +118,7 @@ Answer hold_item_out() {
     constexpr Ref<HandedItem> created{v0};
 
     SECTION(0x80136384) {
-        CALL(main_actor_moves::set_main_actor_motion(offering_motion, 0), 0x80136384, 3);
+        CALL(resident_800440E4(main_actor, offering_motion, 0), 0x80136384, 3);
         CALL(make_object_for_item(taker, wanted_item), 0x80136390, 5);
         handled_object_ptr = created;
         if (created) {
@@ -139,7 +139,7 @@ Answer grasp_item() {
     SECTION(0x80136418) {
         BLOCK(0x80136418, 3);
         CALL(set_actor_motion(taker, swinging_motion, blend), 0x80136424, 5);
-        CALL(main_actor_moves::set_main_actor_motion(main_actor_standing, blend), 0x80136438, 8);
+        CALL(resident_800440E4(main_actor, main_actor_standing, blend), 0x80136438, 8);
         item = handled_object_ptr;
         item->lift() = 0;
         item->state() = 1;

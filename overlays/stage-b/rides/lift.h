@@ -10,6 +10,6 @@ struct Lift : Actor {
     FIELD(Ptr<Part>, barrier, 0xC4)
 };
 
-inline constexpr int lift_task = 22;  // its byte is lift_ride_task
+inline constexpr int lift_progress = 22;  // its byte is lift_ride_progress
 
 }  // namespace stage_b_lift

@@ -11,7 +11,7 @@ constexpr int ride_speed = 10, descent_frames = 40, start_delay = 8, ascent_fram
 constexpr int arrival_section = 6, section_below = 5, lift_zone = 25;
 constexpr u16 destination = 0x0500;
 
-constexpr Cell<u8> task_display_busy{0x800ED06D};
+constexpr Cell<u8> resident_800ED06D{0x800ED06D};
 
 Call watch_main_actor() { return focus_camera_on(main_actor->position()); }
 
@@ -149,13 +149,13 @@ Answer await_passenger(Ref<Lift> self) {
         take_over_main_actor(main_actor_held);
         main_actor->heading() = quarter_turn;
         CALL(watch_main_actor(), 0x80120A78, 5);
-        if (lift_ride_task == task_done) {
+        if (lift_ride_progress == progress_done) {
             BLOCK(0x80120A8C, 2);
             self->sub_state() = Departure::ascending;
         } else {
             BLOCK(0x80120A94, 5);
             ++self->sub_state();
-            CALL(finish_task(lift_task), 0x80120AA8, 2);
+            CALL(finish_task(lift_progress), 0x80120AA8, 2);
         }
         return done();
     }
@@ -176,7 +176,7 @@ Answer departure() {
         JUMP(step_table[step])
         CASE(0x80120994, 4) RUN(0x801209A4, 0x80120AA8, await_passenger(self));
         CASE(0x80120AB0, 5) {
-            IF (task_notice_pending, OR(0x80120AC4, 4, task_display_busy)) goto clank;
+            IF (progress_800BF849, OR(0x80120AC4, 4, resident_800ED06D)) goto clank;
             BLOCK(0x80120AD4, 2);
             goto advance;
         }

@@ -48,7 +48,7 @@ Answer draw_cells() {
 
     ROUTINE(0x801185F0, 11) {
         frame.open();
-        if (hidden_faces_task >= faces_hidden_stage) {
+        if (hidden_faces_progress >= faces_hidden_stage) {
             BLOCK(0x8011861C, 4);
             marked_faces_hidden = true;
         } else {

@@ -173,7 +173,7 @@ Answer run_up() {
 
 constexpr Int contact{s2};
 
-/// It is stunned as if by a hit from the way that it was going.
+/// It goes into its recoil state as if by a hit from the way that it was going.
 Answer crash() {
     constexpr Int facing{v1};
 

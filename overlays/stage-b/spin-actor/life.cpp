@@ -129,7 +129,7 @@ Answer run() {
     }
 }
 
-Answer be_stunned() {
+Answer recoil_state() {
     SECTION(0x80133D40) {
         IF (actors_frozen, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
@@ -173,7 +173,7 @@ Answer suffer() {
         if (state < ending_state_count) {
             BLOCK(0x80133D10, 7);
             JUMP(spin_state2_table[state])
-            CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, be_stunned());
+            CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, recoil_state());
             CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, be_held());
             CASE(0x80133DF4, 4) {
                 CALL(test_for_end(self, 0, 1), 0x80133E04, 2);

@@ -41,7 +41,7 @@ constexpr int attack_final_jump = 5;  // the attack's sub-state that uncurls it
 
 enum TurnPhase { not_turning = -1, turn_requested, turn_under_way };
 enum AirState { on_ground, rising, falling };
-enum Shape : s32 { standing_shape, curled_shape, stunned_shape };
+enum Shape : s32 { standing_shape, curled_shape, recoil_shape };
 enum Motion {
     standing_motion,
     walking_motion,
@@ -49,7 +49,7 @@ enum Motion {
     curled_motion,
     uncurling_motion,
     dashing_motion,
-    stunned_motion,
+    recoil_motion,
     held_motion,
     thrown_motion,
 };

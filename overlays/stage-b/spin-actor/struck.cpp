@@ -32,8 +32,8 @@ Answer flinch() {
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {
-        CALL(start_motion(self, stunned_motion), 0x801349E4, 3);
-        CALL(take_shape(self, stunned_shape), 0x801349F0, 4);
+        CALL(start_motion(self, recoil_motion), 0x801349E4, 3);
+        CALL(take_shape(self, recoil_shape), 0x801349F0, 4);
         if (self->visible()) {
             BLOCK(0x80134A00, 3);
             CALL(play_sound(cry_sound, 0, 0), 0x80134A0C);
@@ -142,7 +142,7 @@ Answer roll_out() {
     }
 }
 
-Answer lie_stunned() {
+Answer recoil_wait() {
     constexpr Int time_left{v1};
 
     SECTION(0x80134C18) {
@@ -207,7 +207,7 @@ Answer recoil() {
             JOIN(0x80134C04, 2);
             self->sub_state() = finished_phase + 1;
         }
-        CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, lie_stunned());
+        CASE(0x80134C0C, 3) RUN(0x80134C18, 0x80134C54, recoil_wait());
         CASE(0x80134C5C, 4) RUN(0x80134C6C, 0x80134C9C, recover());
         END_JUMP
     finish:

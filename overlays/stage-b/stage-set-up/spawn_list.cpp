@@ -22,7 +22,7 @@ u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31)
 
 /// A task's byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
 bool leap_under_way(Int finding, int bit) {
-    const s8 task = s8(leap_task);
+    const s8 task = s8(leap_progress);
     finding = task & bit;
     return task > 0;
 }
@@ -49,18 +49,18 @@ Answer run_spawn_test() {
             return done(wanted);
         }
         CASE(0x801164C8, 4) {
-            if (lift_ride_task != task_done) return done(wanted);
+            if (lift_ride_progress != progress_done) return done(wanted);
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
-            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, typed_actor_task & pickup_taken))
+            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, first_counted_byte & pickup_taken))
                 return done(unwanted);
-            goto with_card_bonus;
+            goto with_first_flag;
         }
         WHEN(0x80116508) {
-        with_card_bonus:
+        with_first_flag:
             BLOCK(0x80116508, 3);
-            finding = first_card_bonus;
+            finding = first_data_block_flag;
             goto wanted_if_set;
         }
         CASE(0x80116514, 4) {
@@ -68,7 +68,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116524, 2);
         }
         CASE(0x8011652C, 4) {
-            if (boundary_task == 0) return done(wanted);
+            if (boundary_progress == 0) return done(wanted);
             BLOCK(0x8011653C, 2);
         }
         CASE(0x80116544, 4) {
@@ -77,20 +77,20 @@ Answer run_spawn_test() {
             PASS(0x8011655C, 2, variant > 1);
             if (variant == 1) {
                 BLOCK(0x8011657C, 3);
-                finding = boundary_task;
+                finding = boundary_progress;
                 goto wanted_if_set;
             }
-            IF (variant != 0, OR(0x80116564, 4, first_of_pair_task != task_done)) return done(wanted);
+            IF (variant != 0, OR(0x80116564, 4, first_of_pair_task != progress_done)) return done(wanted);
             BLOCK(0x80116574, 2);
         }
         CASE(0x80116588, 4) {
-            if (placed_actor_task != task_done) return done(wanted);
+            if (placed_actor_progress != progress_done) return done(wanted);
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {
             if (column_flags & column_gone) return done(unwanted);
             BLOCK(0x801165B4, 4);
-            if (leap_task != 1) return done(wanted);
+            if (leap_progress != 1) return done(wanted);
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {
@@ -164,7 +164,7 @@ Answer run_spawn_test() {
         CASE(0x80116760, 4) {
             if (progress_800BFB06) return done(unwanted);
             BLOCK(0x80116770, 4);
-            if (sequenced_object_task != task_done) return done(wanted);
+            if (sequenced_object_progress != progress_done) return done(wanted);
             BLOCK(0x80116780, 2);
         }
         CASE(0x80116788, 5) {

@@ -284,7 +284,7 @@ Answer act_as_bystander() {
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->script_choice() = colour_effect_task == task_done ? line_after_task : usual_line;
+        self->script_choice() = colour_effect_progress == progress_done ? line_after_task : usual_line;
         CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();

@@ -1,5 +1,4 @@
 // A step of a talker's script: it brings out an item and hands it to the main actor.
-#include "game/main_actor_moves.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/talkers/talker.h"
 
@@ -28,13 +27,13 @@ Answer hand_over() {
         BLOCK(0x80130808, 12);
         SELECT(--self->time_left())
         WHEN(0) ++self->script_step();
-        WHEN(receives_at) CALL(main_actor_moves::set_main_actor_motion(receiving_motion, 4), 0x80130850);
+        WHEN(receives_at) CALL(resident_800440E4(main_actor, receiving_motion, 4), 0x80130850);
         BLOCK(0x80130850, 8);
         if (!item_is_gone()) return done();
         BLOCK(0x80130870, 5);
         CALL(use_own_motions(self), 0x80130884, 4);
         CALL(set_actor_motion(self, self->idle_animation(), 4), 0x80130894, 5);
-        CALL(main_actor_moves::set_main_actor_motion(standing_motion, 4), 0x801308A8, 5);
+        CALL(resident_800440E4(main_actor, standing_motion, 4), 0x801308A8, 5);
         ++self->script_step();
         return done();
     }

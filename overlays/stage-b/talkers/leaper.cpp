@@ -10,7 +10,7 @@ enum State { on_slope, stranded, alighting, delivered };
 enum Alighting { dropping, awaiting_main_actor, taking_leave };
 enum Leave { greeting, thanking, parting };
 
-constexpr u8 has_leapt = 0x02, has_alighted = 0x04;  // in leap_task
+constexpr u8 has_leapt = 0x02, has_alighted = 0x04;  // in leap_progress
 constexpr u8 just_landed = 0x80;                     // in the contact byte
 
 constexpr int sliding_motion = 106, leaping_motion = 105, landing_motion = 102;
@@ -154,7 +154,7 @@ Answer get_up() {
         self->main_state() = Life::running;
         self->sub_state() = 0;
         self->state() = on_slope;
-        leap_task |= has_leapt;
+        leap_progress |= has_leapt;
         a0 = self;  // not an argument, but the callee finds it there
         return leave_to_callee(end_scripted_scene(), 0x8013075C);
     }
@@ -207,7 +207,7 @@ Answer drop() {
         RUN(0x80130A08, 0x80130A14, request_motion(alighting_motion, 4));
         BLOCK(0x80130A24, 14);
         self->heading() -= 200;
-        leap_task |= has_alighted;
+        leap_progress |= has_alighted;
         ++self->sub_state();
         return done();
     }
@@ -274,7 +274,7 @@ Answer set_up() {
         RUN(0x80130BF4, 0x80130C00, request_motion(alarmed_motion, 0));
         BLOCK(0x80130C10, 22);
         self->contact() = 0;
-        if (leap_task & has_leapt) {
+        if (leap_progress & has_leapt) {
             self->x() = 5568;
             self->y() = -7400;
             self->flags() = ActorFlag::active;

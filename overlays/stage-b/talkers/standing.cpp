@@ -119,7 +119,7 @@ Address choose(Ptr<Talker> self, int dialogue, Address script) {
 constexpr Address lookout_greeting = 0x80141B18, lookout_replies = 0x80141B28, lookout_introduction = 0x80141B40;
 
 Address lookout_speech(Ptr<Talker> self) {
-    if (lookout_task == task_done) return choose(self, 3, lookout_replies);
+    if (lookout_task == progress_done) return choose(self, 3, lookout_replies);
     if (event_actor_flags & lookout_met) return choose(self, 2, lookout_replies);
     event_actor_flags |= lookout_met;
     return lookout_introduction;
@@ -317,7 +317,8 @@ Answer task_giver_frame(Ref<Talker> self) {
             self->visible() = true;
             CALL(submit_actor(self), 0x801301CC, 8);
             if (speech_is_due(self)) {
-                CALL(start_actor_script(self, choose(self, placed_actor_task == task_done ? 32 : 31, giver_replies)),
+                CALL(start_actor_script(self,
+                                        choose(self, placed_actor_progress == progress_done ? 32 : 31, giver_replies)),
                      0x80130228, 7);
                 note_speech_started(self);
             }

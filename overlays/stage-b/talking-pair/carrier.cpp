@@ -124,7 +124,7 @@ Answer carrier_waits() {
 
 void end_speech() {
     const u8 stage = self->stage();
-    if (stage == given_first) errand |= first_item_given;
+    if (stage == given_first) key_byte |= variant_2_ended;
     if (stage == unmet || stage == given_first || stage == given_second) ++self->stage();
     self->state() = waiting;
     self->sub_state() = 0;

@@ -1,5 +1,5 @@
 // Two characters who talk as a pair, the spokesman and the carrier. Speaking to one cues the other, and what they say
-// goes by how far their errand has come: the player brings them two items, one after the other.
+// goes by the key byte: the player brings them two items, one after the other.
 #pragma once
 
 #include "overlays/stage-b/talkers/talker.h"
@@ -22,7 +22,7 @@ struct Partner : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
-inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in key_byte
 inline constexpr Cell<u8> pair_cue{0x800BFA51};
 
 /// A saved cell, for the script steps that reach it from a register that holds area_number's address.
@@ -45,13 +45,13 @@ struct Looks {
     Address part_table, motions;
 };
 
-inline Stage stage_of_errand() {
-    const u8 progress = errand;
-    if (progress == task_done) return content;
-    if (!(progress & errand_begun)) return unmet;
+inline Stage stage_from_key_byte() {
+    const u8 progress = key_byte;
+    if (progress == progress_done) return content;
+    if (!(progress & variant_0_ended)) return unmet;
     if (progress_800BFB49) return given_second;
     if (!progress_800BFB48) return wanting_first;
-    return progress & first_item_given ? wanting_second : given_first;
+    return progress & variant_2_ended ? wanting_second : given_first;
 }
 
 /// Passes once the partner has its model and its stage. Starts with a call; RUN(first, first + 0x24, ...).
@@ -64,7 +64,7 @@ inline Answer dress(Looks looks) {
         partner->resource() = resource_ptr_table[looks.motion_slot];
         CALL(resident_object_set_state_table(partner, looks.motions, common_talk_script), 0x24, 14);
         clear_rotation(partner);
-        partner->stage() = stage_of_errand();
+        partner->stage() = stage_from_key_byte();
         return done(true);
     }
 }

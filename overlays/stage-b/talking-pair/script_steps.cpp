@@ -52,7 +52,7 @@ Answer carrier_asks_for_first() {
 Answer carrier_accepts_first() {
     ROUTINE(0x8013A890, 6) {
         self->stage() = next_stage;
-        saved_cell(saved_game, errand) |= errand_begun;
+        saved_cell(saved_game, key_byte) |= variant_0_ended;
         return ret(second_branch);
     }
 }

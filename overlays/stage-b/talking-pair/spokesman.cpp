@@ -1,4 +1,4 @@
-// The spokesman of the talking pair, who sets the errand.
+// The spokesman of the talking pair, who sets the key_byte.
 #include "overlays/stage-b/talking-pair/partner.h"
 
 namespace stage_b::talking_pair {
@@ -84,7 +84,7 @@ Answer spokesman_waits() {
 
 void end_speech() {
     const u8 stage = self->stage();
-    if (stage == unmet) errand |= errand_begun;
+    if (stage == unmet) key_byte |= variant_0_ended;
     if (stage == unmet || stage == given_first || stage == given_second) ++self->stage();
     self->state() = waiting;
 }

@@ -1,4 +1,4 @@
-// A thrower that is struck: it tumbles and gets up again, is held, or is flung away for good.
+// A thrower that is struck: it tumbles and gets up again, is held, or ends in its knock-out sequence.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/thrower/thrower.h"
@@ -88,7 +88,7 @@ Answer be_seized() {
 }
 
 /// Fails once the thrower is gone.
-Answer fly_off() {
+Answer knock_out() {
     constexpr int launch_speed = -8192, launch_fall_speed = -40, roll_step = 204;
     constexpr Int from_behind{v0}, touched_down{v0};
 
@@ -163,7 +163,7 @@ Answer run_struck() {
             self->main_state() = Life::released;
             goto finish;
         }
-        RUN(0x80124880, 0x80124970, fly_off());
+        RUN(0x80124880, 0x80124970, knock_out());
         if (!passed()) goto finish;
     show:
         BLOCK(0x801249A0, 2);

@@ -40,7 +40,7 @@ Answer spawn_watcher() {
         v0 = progress_page;
         if (variant != 0) goto copy_variant;
         BLOCK(0x8013898C, 5);
-        variant = opening_state;
+        variant = progress_800BF89C;
         v0 = 3;
         if (variant != opening_in_progress) goto plain_variant;
         BLOCK(0x801389A0, 2);

@@ -1,6 +1,5 @@
 // The area's triggers on the main actor, which start its scenes once it is free to take part, and the bounds that
 // keep its z in the rooms.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {
@@ -54,7 +53,7 @@ Answer watch_main_actor() {
             player->main_state() = scene_state;
             player->state() = scene_step;
             player->sub_state() = 0;
-            CALL(main_actor_moves::set_pose(player, scene_pose, scene_blend), 0x80116148, 1);
+            CALL(resident_object_change_state(player, scene_pose, scene_blend), 0x80116148, 1);
             a0 = 1;
         }
         JOIN(0x8011614C, 2);
@@ -77,7 +76,7 @@ Answer watch_main_actor() {
             first_trigger_mark = 1;
         }
         JOIN(0x801161A8, 6);
-        if (house_scene_task != 0) goto third;
+        if (house_scene_progress != 0) goto third;
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);
@@ -108,11 +107,11 @@ Answer watch_main_actor() {
 
     third:
         JOIN(0x80116260, 5);
-        if (follow_up_task != 0) goto out;
+        if (follow_up_progress != 0) goto out;
         BLOCK(0x80116274, 4);
         if (timed_run_flag == 1) goto out;
         BLOCK(0x80116284, 5);
-        if (opening_state < third_trigger_opening) goto out;
+        if (progress_800BF89C < third_trigger_opening) goto out;
         BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
         BLOCK(0x801162A8, 2);

@@ -53,11 +53,11 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80115D8C, 3) {
-            if (opening_state == 2) goto spawn;
+            if (progress_800BF89C == 2) goto spawn;
             goto step_past;
         }
         CASE(0x80115D98, 4) {
-            if (turned_entry_task == never_set) goto step_past;
+            if (turned_entry_progress == never_set) goto step_past;
             BLOCK(0x80115DA8, 7);
             {
                 const u32 number = entry->variant() - first_numbered_variant;  // the variant before the flags
@@ -126,19 +126,19 @@ Answer spawn_list() {
                 BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;
                 BLOCK(0x80115EF4, 2);
-                if (final_cycle_task != never_set) goto step_past;
+                if (final_cycle_progress != never_set) goto step_past;
                 BLOCK(0x80115EFC, 4);
                 if (sequence_progress != 0) goto step_past;
                 BLOCK(0x80115F0C, 2);
                 goto spawn;
             }
             BLOCK(0x80115F14, 4);
-            if (final_cycle_task != never_set) goto spawn;
+            if (final_cycle_progress != never_set) goto spawn;
             BLOCK(0x80115F24, 3);
             goto step_past;
         }
         CASE(0x80115F30, 4) {
-            if (script_release_task != never_set) goto spawn;
+            if (script_release_progress != never_set) goto spawn;
             BLOCK(0x80115F40, 2);
             goto step_past;
         }
@@ -157,12 +157,12 @@ Answer spawn_list() {
                     goto spawn;
                 }
                 BLOCK(0x80115F80, 4);
-                if (table_switch_task != 0) goto spawn;
+                if (table_switch_progress != 0) goto spawn;
                 BLOCK(0x80115F90, 2);
                 goto step_past;
             }
             BLOCK(0x80115F98, 4);
-            if (turned_entry_task != never_set) goto spawn;
+            if (turned_entry_progress != never_set) goto spawn;
             BLOCK(0x80115FA8, 2);
             goto step_past;
         }

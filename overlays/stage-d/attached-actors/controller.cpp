@@ -1,6 +1,6 @@
 // The controller of an attached actor: by its anchor's mode and kind it runs one of the two state machines, or lets
 // the actor follow the anchor until the anchor lets it go. The follow step also stands as a routine of its own.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
@@ -53,7 +53,7 @@ Answer control() {
         if (anchor->release() == let_go_mark) {
             BLOCK(0x8010C3D8, 6);
             let_go_of_anchor(self);
-            CALL(main_actor_moves::start_falling(self), 0x8010C3F0);
+            CALL(resident_80056D44(self, 0), 0x8010C3F0);
         }
     finish:
         BLOCK(0x8010C3F0, 7);
@@ -85,7 +85,7 @@ Answer follow() {
         if (anchor->release() == let_go_mark) {
             BLOCK(0x8010CABC, 6);
             let_go_of_anchor(self);
-            CALL(main_actor_moves::start_falling(self), 0x8010CAD4);
+            CALL(resident_80056D44(self, 0), 0x8010CAD4);
         }
         BLOCK(0x8010CAD4, 6);
         return frame.ret();

@@ -1,12 +1,10 @@
 // The holds of an attached actor on anchors of two more kinds: it swings on an arm from one, and hangs from the
 // other until the ground below lets it stand again.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
-
-using namespace main_actor_moves;
 
 enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
 
@@ -50,7 +48,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         anchor->hold_mark() = let_go_mark;
         self->contact_code() = 0;
         self->held() = nullptr;
-        CALL(reset_stance(self), 0xA4, 7);
+        CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;

@@ -1,13 +1,10 @@
 // An attached actor that rides its anchor: the buttons change its pose and its speed along the anchor, a step moves
 // it, and a jump request lets it go. One of the two rides runs the turning segment's step of this area.
-#include "game/main_actor_moves.h"
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
-
-using namespace main_actor_moves;
 
 constexpr Table<s8> ride_speeds{0x800A4708};  // three for walking and three for running: forward, back, neither
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
@@ -67,7 +64,7 @@ Answer ride_segment() {
                 BLOCK(0x8010C804, 13);
                 let_go(self, true);
                 CALL(play_sound(jump_sound, 0, 0), 0x8010C83C, 3);
-                CALL(read_direction(self, 0), 0x8010C848, 8);
+                CALL(resident_80055E28(self, 0), 0x8010C848, 8);
                 face_the_jump(self);
                 CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010C868);
             }
@@ -95,7 +92,7 @@ Answer ride_anchor() {
             goto read_buttons;
         }
         BLOCK(0x8010AEF8, 4);
-        CALL(reset_stance(self), 0x8010AF08, 4);
+        CALL(resident_80054198(self), 0x8010AF08, 4);
         CALL(resident_object_change_state(self, riding_pose, 0), 0x8010AF18, 5);
         self->step() = 0;
         ++self->sub_state();
@@ -134,7 +131,7 @@ Answer ride_anchor() {
                 BLOCK(0x8010B008, 13);
                 let_go(self, false);
                 CALL(play_sound(jump_sound, 0, 0), 0x8010B03C, 3);
-                CALL(read_direction(self, 0), 0x8010B048, 8);
+                CALL(resident_80055E28(self, 0), 0x8010B048, 8);
                 face_the_jump(self);
                 CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010B068);
             }
@@ -214,7 +211,7 @@ Answer step_on_segment() {
         self->held() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;
-        CALL(main_actor_moves::start_falling(self), 0x8010B27C, 2);
+        CALL(resident_80056D44(self, 0), 0x8010B27C, 2);
         v0 = 0;
     finish:
         JOIN(0x8010B284, 6);

@@ -44,7 +44,7 @@ Answer behave() {
         // The visibility step is left out only for the unseen variant while the main actor is in its zone.
         BLOCK(0x80136E00, 5);
         expected = opening;
-        if (opening_state == expected) goto visibility;
+        if (progress_800BF89C == expected) goto visibility;
         BLOCK(0x80136E14, 3);
         if (self->variant() != unseen_variant) goto visibility;
         expected = unseen_zone;

@@ -297,7 +297,7 @@ Answer set_up() {
         CALL(resident_8004CBD8(self, a1), 0x8012F434);
     type_by_opening:
         BLOCK(0x8012F434, 5);
-        if (opening_state != 2 || variant != 0) goto finish;
+        if (progress_800BF89C != 2 || variant != 0) goto finish;
         BLOCK(0x8012F448, 3);
         self->type() = 5;
     finish:

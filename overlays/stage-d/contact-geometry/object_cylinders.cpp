@@ -1,6 +1,6 @@
 // The main actor against an object taken as an upright cylinder about a centre: pushed out to its rim, or set on
 // its low-y or high-y side. One form puts the centre at the object's link point, the other on a circle about it.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -140,7 +140,7 @@ Answer meet_circling_cylinder() {
             }
             JOIN(0x8010EF60, 5);
             actor->footing() = v1;
-            CALL(main_actor_moves::set_slide_pose(actor, 0, 0), 0x8010EF74, 4);
+            CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
             if (object->kind() == CylinderObject::armed_kind) {
                 BLOCK(0x8010EF84, 1);
                 object->armed() = CylinderObject::armed_time;
@@ -278,7 +278,7 @@ Answer meet_linked_cylinder() {
             }
             JOIN(0x8010F2B4, 5);
             actor->footing() = v1;
-            CALL(main_actor_moves::set_slide_pose(actor, 0, 0), 0x8010F2C8, 4);
+            CALL(resident_80054E24(actor, 0, 0), 0x8010F2C8, 4);
             if (actor->state() != plain_state) {
                 BLOCK(0x8010F2D8, 4);
                 v1 = full_hang;

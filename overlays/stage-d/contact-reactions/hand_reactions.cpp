@@ -19,7 +19,7 @@ Answer hold_front_part() {
         frame.open();
         object = a1;
         actor = a0;
-        CALL(test_grip_contact(actor, object, object->part(1)), 0x8011480C, 2);
+        CALL(test_contact_with_reference(actor, object, object->part(1)), 0x8011480C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114814, 4);
         if (actor->side() != 0) goto out;
@@ -62,7 +62,7 @@ Answer hold_later_part() {
             v0 = 0;
             if (part->contact_state() > 0) goto out;
             BLOCK(0x80114928, 3);
-            CALL(test_grip_contact(actor, object, part), 0x80114934, 2);
+            CALL(test_contact_with_reference(actor, object, part), 0x80114934, 2);
             index = index + 1;
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);

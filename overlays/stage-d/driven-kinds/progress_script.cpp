@@ -140,7 +140,7 @@ Answer last_scene_steps() {
         if (progress_800BFAF9 != 0) goto start_script;
         BLOCK(0x80122070, 5);
         a2 = released_last_script;
-        if (script_release_task == task_done) goto start_script;
+        if (script_release_progress == progress_done) goto start_script;
         BLOCK(0x8012208C, 2);
         a2 = first_last_script;
     start_script:
@@ -193,7 +193,7 @@ Answer progress_script() {
             CALL(resident_8007ADDC(self), 0x801221B0, 2);
         }
         CASE(0x801221B8, 4) {
-            if (companion_task == task_done) {
+            if (companion_progress == progress_done) {
                 BLOCK(0x801221C8, 4);
                 self->state() = last_scene;
                 self->line_end() = line_down;
@@ -335,7 +335,7 @@ Answer progress_script() {
         BLOCK(0x80122488, 8);
         ++self->model_on();
         a2 = 15;
-        if (companion_task == task_done) {
+        if (companion_progress == progress_done) {
             BLOCK(0x801224A8, 1);
             a2 = 4;
         }
@@ -356,7 +356,7 @@ Answer progress_script() {
         JOIN(0x801224FC, 2);
         if (shown != 0) goto show;
         BLOCK(0x80122504, 5);
-        if (script_release_task != task_done) goto finish;
+        if (script_release_progress != progress_done) goto finish;
         BLOCK(0x80122518, 2);
         self->main_state() = Life::released;
         goto finish;

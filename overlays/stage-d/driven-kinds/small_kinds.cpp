@@ -91,7 +91,7 @@ Answer waiting_actor() {
     ROUTINE(0x80122CA4, 9) {
         frame.open();
         self = a0;
-        if (strip_actor_task != task_done) {
+        if (strip_actor_progress != progress_done) {
             BLOCK(0x80122CC8, 2);
             self->main_state() = Life::released;
             goto finish;

@@ -88,7 +88,7 @@ Answer behave() {
         if (index != other_gated_index) goto near_enough;
     gate:
         BLOCK(0x80132618, 5);
-        if (opening_state == opening) goto near_enough;
+        if (progress_800BF89C == opening) goto near_enough;
         BLOCK(0x8013262C, 4);
         if (main_actor->zone() == gating_zone) goto state_routine;
         BLOCK(0x8013263C, 1);

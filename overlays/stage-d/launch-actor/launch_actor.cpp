@@ -1,7 +1,6 @@
 // The launch actor: placed at a fixed spot, it waits for its trigger, then takes the main actor over and carries it
 // to a fixed target over 64 frames along a rising and falling arc.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::launch_actor {
@@ -179,7 +178,7 @@ Answer launch() {
             player->sub_state() = 0;
             player->contact() = 0;
             player->side() = one;
-            CALL(main_actor_moves::reset_stance(player), 0x80127A48, 4);
+            CALL(resident_80054198(player), 0x80127A48, 4);
             CALL(resident_object_change_state(player, launch_pose, pose_blend), 0x80127A58, 19);
             ++self->sub_state();
             dx = s16(target_x - u16(player->x()));

@@ -33,7 +33,7 @@ Answer toggle_model_by_zone() {
         BLOCK(0x80123250, 7);
         ++self->model_on();
         a2 = 15;
-        if (companion_task == task_done) {
+        if (companion_progress == progress_done) {
             BLOCK(0x8012326C, 1);
             a2 = 4;
         }

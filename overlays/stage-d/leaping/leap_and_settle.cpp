@@ -1,12 +1,9 @@
 // An actor that leaps up from the surface level, falls back, settles a little below it and may bob there.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_d::leaping {
 namespace {
-
-using namespace main_actor_moves;
 
 /// Its `airborne` is 1 while y lies more than half its `foot_offset` above the level.
 struct Leaper : MainActor {
@@ -218,7 +215,7 @@ Answer move_and_leap(Routine leap) {
         frame.open();
         self = a0;
         pacing = a1;
-        CALL(move_at_speed(self, 1), 0x8010C8BC, 3);
+        CALL(resident_80056B48(self, 1), 0x8010C8BC, 3);
         CALL(leap(self, pacing), 0x8010C8C8, 2);
         CALL(resident_80055D5C(self), 0x8010C8D0, 5);
         return frame.ret();

@@ -1,12 +1,10 @@
 // Ends what an actor is doing: either it only stops for the opening, or it is reset and, when it comes back into the
 // second room, put at the start of that room with the room's callback handed over.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
-
-using namespace main_actor_moves;
 
 constexpr int opening_pose = 167, reset_pose = 2, stopped = 5, in_opening = 2;
 constexpr int room_sub_mode = 3, room_step = 1;
@@ -20,7 +18,7 @@ Answer reset_actor() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
-        if (opening_state == in_opening) {
+        if (progress_800BF89C == in_opening) {
             BLOCK(0x8010AC48, 9);
             self->visible() = 0;
             self->main_state() = stopped;
@@ -32,8 +30,8 @@ Answer reset_actor() {
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
         self->slope() = 0;
         self->roll() = 0;
-        CALL(reset_stance(self), 0x8010AC90, 2);
-        CALL(face_side(self), 0x8010AC98, 4);
+        CALL(resident_80054198(self), 0x8010AC90, 2);
+        CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_pose, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
         if (!start_flag) goto finish;

@@ -1,12 +1,10 @@
 // Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
 // marks it as in a room and hands the room's callback over; the second takes it out of the room again.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
-
-using namespace main_actor_moves;
 
 constexpr int first_room_zone = 38, room_exit_zone = 31;
 
@@ -43,7 +41,7 @@ Answer start_in_room() {
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
         self->zone() = first_room_zone;
-        if (turned_entry_task == task_done) {
+        if (turned_entry_progress == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;
@@ -72,7 +70,7 @@ Answer start_in_room() {
         start_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
-        CALL(reset_stance(self), 0x8010CC94, 6);
+        CALL(resident_80054198(self), 0x8010CC94, 6);
         a0 = area_number;
         self->state() = starting_state;
         self->sub_state() = 0;
@@ -105,7 +103,7 @@ Answer start_outside_room() {
             door_side = 0;
         }
         JOIN(0x8010DB34, 2);
-        CALL(reset_stance(self), 0x8010DB3C, 7);
+        CALL(resident_80054198(self), 0x8010DB3C, 7);
         self->state() = starting_state;
         self->sub_state() = 0;
         return frame.ret();

@@ -147,7 +147,7 @@ Answer test_part_offsets() {
 
     two_parts:
         BLOCK(0x80130BCC, 2);
-        v0 = opening_state;
+        v0 = progress_800BF89C;
         JOIN(0x80130BD4, 5);
         if (u8(v0) == during_opening) goto measure_two;
         BLOCK(0x80130BE8, 2);

@@ -1,6 +1,5 @@
 // Three sequenced objects: one that waits on its parent link and the main actor's animation, one that sets up the
 // level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/sequenced-objects/sequenced_object.h"
 
@@ -52,7 +51,7 @@ Answer linked_sequence() {
         CASE(0x80128A94, 3) {
             if (self->parent() == 0) goto tail;
             BLOCK(0x80128AA0, 5);
-            CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x80128AB4, 4);
+            CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x80128AB4, 4);
             self->countdown() = pause_calls;
             ++self->sub_state();
             goto tail;
@@ -61,7 +60,7 @@ Answer linked_sequence() {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
             CALL(stage_objects::finish_task(pause_event), 0x80128AE8, 5);
-            CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x80128AFC, 5);
+            CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -79,7 +78,7 @@ Answer linked_sequence() {
         JOIN(0x80128B48, 4);
         if (main_actor_ready == 0) goto tail;
         BLOCK(0x80128B58, 5);
-        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x80128B6C, 5);
+        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x80128B6C, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 6;
         goto tail;

@@ -209,7 +209,7 @@ Answer behave() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (turned_entry_task != 255) goto swung;  // the waiting variant goes on once it reads 255
+            if (turned_entry_progress != 255) goto swung;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->sub_state() = one;

@@ -188,7 +188,7 @@ Answer behave() {
         BLOCK(0x80136B08, 6);
         JUMP(phase_steps[state])
         CASE(0x80136B20, 5) {
-            if (strip_actor_task != task_done) goto to_turning;
+            if (strip_actor_progress != progress_done) goto to_turning;
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
@@ -278,7 +278,7 @@ Answer behave() {
             a1 = hold_motion;
         set_motion:
             JOIN(0x80136D24, 3);
-            CALL(main_actor_moves::set_main_actor_motion(a1, motion_blend), 0x80136D30, 5);
+            CALL(resident_800440E4(main_actor, a1, motion_blend), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;
             goto step_done;
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::strip_actor {

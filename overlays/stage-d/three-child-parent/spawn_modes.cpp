@@ -1,5 +1,6 @@
-// The kind-0 parent's two spawning modes: a scene opens, the children come out through the spawn and turn sequence,
-// and the scene closes. They differ in the order of the waits and in the scene that they open.
+// The kind-0 parent's two spawning modes: an opening pair of resident calls, waits on the step gate and on two
+// resident answers, the children coming out through the spawn and turn sequence, and a closing resident call. They
+// differ in the order of the steps and in the overlay data that they open with.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -7,14 +8,13 @@ namespace {
 
 constexpr Table<u32> mode_three_steps{0x80109738}, mode_five_steps{0x80109750};
 constexpr u32 mode_three_step_count = 6, mode_five_step_count = 5;
-constexpr Address mode_three_scene = 0x80148698, mode_five_scene = 0x801486A0;
+constexpr Address mode_three_open_data = 0x80148698, mode_five_open_data = 0x801486A0;
 constexpr u8 all_children_out = 0x70;  // in child_spawn_flags
 
 constexpr Ref<Parent> self{s0};
 constexpr Int step{v1}, answer{v0};
 
-Call open_scene_frame() { return resident_80070724(1, 0, 99); }
-bool scene_may_go_on() { return scene_go_ahead == 1; }
+bool gate_open() { return step_gate == 1; }
 bool all_out() { return (child_spawn_flags & all_children_out) == all_children_out; }
 
 Answer run_mode_three() {
@@ -29,12 +29,12 @@ Answer run_mode_three() {
         BLOCK(0x80119AC0, 7);
         JUMP(mode_three_steps[step])
         CASE(0x80119ADC, 4) {
-            CALL(open_scene_frame(), 0x80119AEC, 3);
-            CALL(resident_80070888(mode_three_scene), 0x80119AF8, 2);
+            CALL(resident_80070724(1, 0, 99), 0x80119AEC, 3);
+            CALL(resident_80070888(mode_three_open_data), 0x80119AF8, 2);
             goto advance;
         }
         CASE(0x80119B00, 5) {
-            if (!scene_may_go_on()) goto done;
+            if (!gate_open()) goto done;
             BLOCK(0x80119B14, 2);
             CALL(resident_800707E0(), 0x80119B1C, 2);
             if (!answer) goto done;
@@ -103,11 +103,11 @@ Answer run_mode_five() {
         CASE(0x80119C14, 9) {
             self->countdown() = 1;
             ++self->sub_state();
-            CALL(open_scene_frame(), 0x80119C38, 3);
-            CALL(resident_80070888(mode_five_scene), 0x80119C44, 2);
+            CALL(resident_80070724(1, 0, 99), 0x80119C38, 3);
+            CALL(resident_80070888(mode_five_open_data), 0x80119C44, 2);
         }
         CASE(0x80119C4C, 5) {
-            if (!scene_may_go_on()) goto done;
+            if (!gate_open()) goto done;
             BLOCK(0x80119C60, 4);
             if (self->countdown() > 0) goto done;
             BLOCK(0x80119C70, 3);
@@ -124,7 +124,7 @@ Answer run_mode_five() {
             goto clear_step;
         }
         CASE(0x80119CA8, 5) {
-            if (!scene_may_go_on()) goto done;
+            if (!gate_open()) goto done;
             BLOCK(0x80119CBC, 2);
             CALL(resident_800707E0(), 0x80119CC4, 2);
             if (!answer) goto done;

@@ -40,7 +40,7 @@ Answer waiting_parent() {
         if (ref_zone != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
         CALL(begin_scripted_scene(1, 1), 0x8011A894, 5);
-        if (boundary_task == 255) {
+        if (boundary_progress == 255) {
             BLOCK(0x8011A8A8, 1);
             v0 = later_choice;
         } else {

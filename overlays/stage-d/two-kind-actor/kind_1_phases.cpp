@@ -64,7 +64,7 @@ Answer kind_1_phases_body() {
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011CAD4, 6);
-        if (turned_entry_task == task_done) goto late;
+        if (turned_entry_progress == progress_done) goto late;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
         if (early_mark_a != 255) goto early_table;

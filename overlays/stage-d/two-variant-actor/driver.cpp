@@ -128,7 +128,7 @@ Answer drive() {
         CALL(test_visibility(self), 0x8011D748, 2);
         if (answer) goto greet;
         BLOCK(0x8011D750, 5);
-        if (turned_entry_task != task_done) goto step_table;  // out of view, it ends
+        if (turned_entry_progress != progress_done) goto step_table;  // out of view, it ends
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::released;
         goto step_table;

@@ -1,6 +1,5 @@
 // A sequence of seven steps for the variant-0 actor's scenes: most start once the last action is over and start
 // another; one waits for the area's scene step, and the last raises the actor's tint to full in ticks of five calls.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -97,7 +96,7 @@ Answer seven_steps_body() {
             JOIN(0x8011CF84, 2);
             if (!ready) goto end;
             BLOCK(0x8011CF8C, 4);
-            CALL(main_actor_moves::set_main_actor_motion(2, 4), 0x8011CF9C, 4);
+            CALL(resident_800440E4(main_actor, 2, 4), 0x8011CF9C, 4);
             start_and_count();
             goto count;
         }

@@ -74,7 +74,7 @@ Answer variant_0_machine_body() {
 
     waiting:  // near enough, or in the opening, the resident test decides
         BLOCK(0x8011D17C, 4);
-        if (opening_state == 2) goto test;
+        if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
         if (ref_zone != near_zone) goto test;
         BLOCK(0x8011D19C, 5);
@@ -160,7 +160,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D334, 4);
         if (follow_up_noted) goto noted;
         BLOCK(0x8011D344, 4);
-        if (follow_up_task == status) goto finished;
+        if (follow_up_progress == status) goto finished;
         BLOCK(0x8011D354, 4);
         a1 = usual_follow_up;
         goto play_follow_up;

@@ -137,7 +137,7 @@ Answer variant_child() {
         goto epilogue;
     third_variant:
         BLOCK(0x8011C288, 4);
-        if (turned_entry_task != task_done) goto epilogue;
+        if (turned_entry_progress != progress_done) goto epilogue;
         BLOCK(0x8011C298, 2);
         self->main_state() = variant;
         goto epilogue;

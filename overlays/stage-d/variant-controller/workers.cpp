@@ -1,6 +1,6 @@
 // The workers of variants 97 and 0: each sets its record up, then plays state tables when the resident object routines
 // signal through the event and script-status bytes. That of variant 0 also holds the main actor back in z.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
 namespace stage_d::variant_controller {
@@ -234,7 +234,7 @@ Answer run_variant_0() {
         hero->z() = first_limit;
         if (hero->contact() == 0) goto closing;
         BLOCK(0x80122720, 2);
-        CALL(main_actor_moves::reset_stance(hero), 0x80122728, 3);
+        CALL(resident_80054198(hero), 0x80122728, 3);
         self->state() = 2;
         goto begin_scene;
     guarding_later:
@@ -252,7 +252,7 @@ Answer run_variant_0() {
         BLOCK(0x80122778, 4);
         if (hero->contact() == 0) goto closing;
         BLOCK(0x80122788, 2);
-        CALL(main_actor_moves::reset_stance(hero), 0x80122790, 1);
+        CALL(resident_80054198(hero), 0x80122790, 1);
         self->state() = event;
     begin_scene:
         JOIN(0x80122794, 3);

@@ -1,7 +1,6 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
 // frame a view call, the variant's run case and a tail that clears the contact bytes.
 #include "game/door.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
@@ -207,7 +206,7 @@ Answer behaviour() {
             if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;
-            if (turned_entry_task != task_done) goto turned_side;
+            if (turned_entry_progress != progress_done) goto turned_side;
             BLOCK(0x8013945C, 2);
             self->side() = 0;
             goto tail;
@@ -253,7 +252,7 @@ Answer behaviour() {
             if (self->contact() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
-            CALL(main_actor_moves::reset_stance(main_actor), 0x80139518, 3);
+            CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(show_notice(touch_event), 0x80139524, 4);
             CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80139534, 2);
             goto tail;

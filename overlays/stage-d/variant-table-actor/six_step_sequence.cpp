@@ -81,7 +81,7 @@ Answer six_step_sequence() {
                 object_gate_byte = 2;
             }
             JOIN(0x80138DB4, 4);
-            if (scene_event_task != 0) goto skip_scene;
+            if (progress_800BF8F9 != 0) goto skip_scene;
             BLOCK(0x80138DC4, 4);
             CALL(stage_objects::announce_task(scene_event), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
@@ -125,7 +125,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138EA0, 5);
         if (in_condition()) goto close;
         BLOCK(0x80138EB4, 6);
-        if (scene_event_task != 0) goto close;
+        if (progress_800BF8F9 != 0) goto close;
         v1 = 0xFF00FF00;
         BLOCK(0x80138ECC, 3);
         if ((self->flag_word() & v1) == 0) goto close;

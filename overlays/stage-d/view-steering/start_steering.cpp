@@ -35,7 +35,7 @@ Answer steer_in_room() {
         BLOCK(0x8010CCEC, 3);
         if (entry != second_room_entry) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (turned_entry_task == task_done) goto turned;
+        if (turned_entry_progress == progress_done) goto turned;
         BLOCK(0x8010CD04, 2);
         goto second_room_point;
     from_table:

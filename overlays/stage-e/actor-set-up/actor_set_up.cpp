@@ -1,12 +1,10 @@
 // The set-up of an actor as the stage begins: a run of resident resets, in one of two ways, by whether the stage
 // starts in the second room or elsewhere, and after the first area has changed form the actor starts in a state
 // of its own.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 
 namespace stage_e::actor_set_up {
 namespace {
-
-using namespace main_actor_moves;
 
 constexpr int second_room = 2, set_up_pose = 2;
 constexpr int room_sub_mode = 3, room_step = 1, on_room_floor = 8, entry_facing = 0x400;
@@ -42,8 +40,8 @@ Answer set_up() {
                 mode->sub_mode() = room_sub_mode;
                 mode->step() = room_step;
                 door_handshake = room;
-                CALL(reset_stance(self), 0x8010A020, 2);
-                CALL(face_side(self), 0x8010A028, 4);
+                CALL(resident_80054198(self), 0x8010A020, 2);
+                CALL(resident_80055284(self), 0x8010A028, 4);
                 CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A038, 2);
                 goto finish;
             }
@@ -52,8 +50,8 @@ Answer set_up() {
         CALL(resident_80055D5C(self), 0x8010A048, 4);
         self->slope() = 0;
         self->roll() = 0;
-        CALL(reset_stance(self), 0x8010A058, 2);
-        CALL(face_side(self), 0x8010A060, 4);
+        CALL(resident_80054198(self), 0x8010A058, 2);
+        CALL(resident_80055284(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);
         if (!(freed_areas & area_1_freed)) goto finish;
         BLOCK(0x8010A08C, 6);

@@ -1,7 +1,7 @@
 // One step of an actor that follows its parent while its linked record is of the following kind: it is placed beside
 // the parent by its heading, with a plain height offset while a jump button is held and with a second, tilted offset
 // otherwise, until the resident program reports that it has come off.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {
@@ -40,7 +40,7 @@ Answer follow_parent() {
         link->contact() = followed_mark;
         CALL(resident_800635D4(self, 1), 0x8010A124, 2);
         CALL(advance_animation(self), 0x8010A12C, 2);
-        CALL(main_actor_moves::find_ground(self), 0x8010A134, 3);
+        CALL(resident_8005444C(self), 0x8010A134, 3);
         if (!(v0 & 1)) goto placement;
         BLOCK(0x8010A140, 11);
         come_off(self, link);

@@ -1,6 +1,6 @@
 // A timed sequence of an actor that rides its parent: a set-up that poses it and starts an effect, then 40 steps in
 // which it is placed beside the parent, the effect is renewed every fourth frame and its animation runs twice.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {

@@ -2,7 +2,6 @@
 // hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
 // after each the placement beside the parent and the test for the end of the ride.
 #include "game/hold_buttons.h"
-#include "game/main_actor_moves.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {

@@ -1,7 +1,6 @@
 // The axis walk: a step, run once a frame on its task record, that takes the main actor over, turns it to the side
 // that the task names and walks it along the world's x or z axis until it stands on the target coordinate.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_e::axis_walk {
 namespace {
@@ -95,11 +94,11 @@ Answer walk() {
             axis_word->fine_x() = task->target() << 16;
             walker->speed() = 0;
         }
-        CALL(main_actor_moves::move_at_speed(walker, 0), 0x8013467C, 2);
+        CALL(resident_80056B48(walker, 0), 0x8013467C, 2);
         CALL(resident_80055D5C(walker), 0x80134684, 6);
         v0 = 0;
         if (walker->speed() != 0) goto leave;
-        CALL(main_actor_moves::reset_stance(walker), 0x8013469C, 2);
+        CALL(resident_80054198(walker), 0x8013469C, 2);
         v0 = 1;
         goto leave;
 

@@ -1,7 +1,6 @@
 // The carrier's two approaches: from z 20000 it moves to its target with a travel sound that quickens with its speed,
 // drags its parts along, brings the view origin in as it nears the target, settles with a jitter and waits. The first
 // hands on to sequence_selector 2; the second brings the main actor along and lets it go.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/carrier.h"
 
@@ -221,7 +220,7 @@ Answer second_approach() {
         BLOCK(0x80114D14, 6);
         main_actor->z() = released_z;
         scripted_input_bits = 0;
-        CALL(main_actor_moves::reset_stance(main_actor), 0x80114D2C, 3);
+        CALL(resident_80054198(main_actor), 0x80114D2C, 3);
         self->finished() = 1;
         self->state() = starting;
     done:

@@ -383,7 +383,7 @@ Answer behaviour() {
         BLOCK(0x801229A0, 1);
         self->state() = 2;
         JOIN(0x801229A4, 2);
-        CALL(fly_off(self), 0x801229AC, 2);
+        CALL(thrown_off_flight(self), 0x801229AC, 2);
         goto pushed_tail;
 
         BLOCK(0x801229B4, 2);

@@ -123,7 +123,7 @@ Answer set_up() {
         }
         CASE(0x80125ABC, 7) {
             self->rest_y() = lowered_rest_y;
-            if (anchored_level_task != task_done) goto at_0x80125A44;
+            if (anchored_level_progress != progress_done) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
             v0 = rising_done;
             self->phase() = rising_done;
@@ -147,7 +147,7 @@ Answer set_up() {
         CASE(0x80125B6C, 8) {
             self->hinge_side() = 1;
             self->has_leaf() = true;
-            stage = stage_e_cover_task;
+            stage = stage_e_cover_progress;
             if (stage == 0) goto uncovered;
             BLOCK(0x80125B8C, 2);
             if (stage >= cover_lifted) goto lifted;
@@ -307,7 +307,7 @@ Answer step_covered_door() {
         BLOCK(0x80125FA0, 2);
         if (cover != cover_waiting) goto hidden;
         BLOCK(0x80125FA8, 4);
-        stage = stage_e_cover_task;
+        stage = stage_e_cover_progress;
         if (stage != cover_starts) goto hidden;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
@@ -315,7 +315,7 @@ Answer step_covered_door() {
         goto rumble;
     lifting:
         BLOCK(0x80125FD4, 5);
-        if (stage_e_cover_task < cover_off) goto rumble_if_due;
+        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
         self->state() = cover_waiting;

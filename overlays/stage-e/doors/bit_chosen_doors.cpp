@@ -175,7 +175,7 @@ Answer barred_door() {
         v0 = 2;
         self->state() = u8(one);
         object_gate_byte = scene_gate;
-        CALL(main_actor_moves::reset_stance(hero, self, one), 0x8012515C, 6);
+        CALL(resident_80054198(hero, self, one), 0x8012515C, 6);
         a0 = barred_notice;
         a1 = 65;
         hero->state() = 0;

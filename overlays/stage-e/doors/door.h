@@ -63,9 +63,9 @@ enum ZoneDoor : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
 /// The modes of the door that rises, and of the covered door.
 enum RisingMode : u8 { rising_shut, rising_moves, rising_done };
 enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
-/// While the cover is on: it begins to come off at stage_e_cover_task 1, and the door opens from 2.
+/// While the cover is on: it begins to come off at stage_e_cover_progress 1, and the door opens from 2.
 enum Cover : u8 { cover_waiting, cover_lifting };
-/// Values of stage_e_cover_task; from cover_lifted on the leaf swings.
+/// Values of stage_e_cover_progress; from cover_lifted on the leaf swings.
 inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;
 inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
 

@@ -271,7 +271,7 @@ Answer covered_door() {
         BLOCK(0x8012655C, 2);
         if (cover != cover_waiting) goto hidden;
         BLOCK(0x80126564, 4);
-        stage = stage_e_cover_task;
+        stage = stage_e_cover_progress;
         if (stage != cover_starts) goto hidden;
         BLOCK(0x80126574, 5);
         self->state() = u8(stage);
@@ -279,7 +279,7 @@ Answer covered_door() {
         goto rumble;
     lifting:
         BLOCK(0x80126590, 5);
-        if (stage_e_cover_task < cover_off) goto rumble_if_due;
+        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
         BLOCK(0x801265A4, 2);
         self->phase() = cover_opening;
         self->state() = cover_waiting;

@@ -45,7 +45,7 @@ Answer opening_step() {
 
     shut:
         BLOCK(0x80124A94, 5);
-        if (stage_e_cover_task < cover_lifted) goto wait_for_touch;
+        if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
         direction = self->hinge_side();
         limited = 0;
@@ -128,7 +128,7 @@ Answer opening_step() {
             goto finish;
         }
         BLOCK(0x80124BC0, 5);
-        if (stage_e_cover_task < cover_lifted) goto finish;
+        if (stage_e_cover_progress < cover_lifted) goto finish;
         BLOCK(0x80124BD4, 4);
         second_direction = self->hinge_side();
         limited = 0;

@@ -69,8 +69,8 @@ Answer update_level_state() {
         goto upper_compare;
     second_upper:
         BLOCK(0x8011A128, 4);
-        task = anchored_level_task;
-        done = task_done;
+        task = anchored_level_progress;
+        done = progress_done;
         upper = second_upper_level;
         if (task != done) goto upper_compare;
         BLOCK(0x8011A138, 1);

@@ -51,8 +51,8 @@ Answer upper_level() {
 
     second_variant:
         BLOCK(0x8011A020, 4);
-        task = anchored_level_task;
-        done = task_done;
+        task = anchored_level_progress;
+        done = progress_done;
         v0 = second_upper_level;
         if (task != done) goto unchanged;
         BLOCK(0x8011A030, 3);

@@ -93,7 +93,7 @@ Answer set_up_lookup_object() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_lookup_script), 0x80120470, 13);
-        if (lookup_form_task == task_done) {
+        if (lookup_form_progress == progress_done) {
             self->form() = 1;
             motion = 0;
         } else {

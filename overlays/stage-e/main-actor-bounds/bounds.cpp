@@ -2,7 +2,6 @@
 // and z, and the exits, the state change and the lift that its surface and position call for.
 #include "game/contact_steps.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_e::bounds {
 namespace {
@@ -149,7 +148,7 @@ Answer check_surface() {
         goto finish;
     lift:
         BLOCK(0x8010C8B4, 4);
-        if (lift_task == task_done) goto finish;
+        if (lift_progress == progress_done) goto finish;
         BLOCK(0x8010C8C4, 5);
         if (!(self->status() & lift_status)) goto finish;
         BLOCK(0x8010C8D8, 5);
@@ -229,7 +228,7 @@ Answer keep_in_bounds() {
     clamp_z:
         JOIN(0x8010C47C, 3);
         self->z() = zone_least_z;
-        CALL(main_actor_moves::reset_stance(self), 0x8010C488);
+        CALL(resident_80054198(self), 0x8010C488);
     finish:
         BLOCK(0x8010C488, 4);
         return frame.ret();

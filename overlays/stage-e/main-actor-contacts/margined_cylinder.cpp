@@ -1,7 +1,7 @@
 // The main actor against an object's upright cylinder on the object's anchor point, the main actor's height span
 // narrowed at both ends by a margin that its state sets. It is pushed out sideways, set on top or held below,
 // along the axis of the smaller overlap.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -84,7 +84,7 @@ Answer meet_margined_cylinder() {
             }
             JOIN(0x8010DE84, 5);
             actor->footing() = v1;
-            CALL(main_actor_moves::set_slide_pose(actor, 0, 0), 0x8010DE98, 1);
+            CALL(resident_80054E24(actor, 0, 0), 0x8010DE98, 1);
         }
         JOIN(0x8010DE9C, 7);
         place_at_height(actor, point->world_y() + s16(offset) - narrowing);

@@ -2,7 +2,6 @@
 // the first and, at the last, move the strip on to its next stage. Each makes one step a call, waits between steps
 // until the main actor is ready, and answers 1 on the call that finishes.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::main_actor_sequences {
@@ -38,7 +37,7 @@ Answer strip_sequence() {
     first:
         BLOCK(0x8011FBBC, 6);
         CALL(resident_8004D604(handed_item, 1), 0x8011FBD4, 5);
-        CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x8011FBE8, 2);
+        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
 
@@ -46,7 +45,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FBF8, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
-        CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x8011FC1C, 5);
+        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 
@@ -54,7 +53,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FC30, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
-        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x8011FC54, 6);
+        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
         strip_event_stage = strip_opened;
         CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
         v0 = 1;
@@ -86,7 +85,7 @@ Answer prop_sequence() {
 
     first:
         BLOCK(0x8011FCC4, 8);
-        CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x8011FCE4, 2);
+        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FCE4, 2);
         CALL(spawn_type_2_prop(self), 0x8011FCEC, 2);
         goto at_0x8011FD18;
 
@@ -94,7 +93,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FCF4, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
-        CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x8011FD18, 5);
+        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 
@@ -102,7 +101,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FD2C, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
-        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x8011FD50, 6);
+        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
         strip_event_stage = strip_opened_with_prop;
         CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
         v0 = 1;

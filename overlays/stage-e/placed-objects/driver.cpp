@@ -20,9 +20,9 @@ constexpr Ref<PlacedObject> self{s0};
 
 /// Which worker a first-type object starts with. None is left once the task of each has been done: then it ends.
 void choose_first_worker(Ptr<PlacedObject> object) {
-    if (anchored_level_task != task_done) {
+    if (anchored_level_progress != progress_done) {
         object->worker() = 0;
-    } else if (placed_object_task == 0) {
+    } else if (placed_object_progress == 0) {
         object->worker() = 1;
     } else if ((placed_object_bits & first_type_ended) == 0) {
         object->worker() = 2;

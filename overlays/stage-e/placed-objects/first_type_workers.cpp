@@ -41,7 +41,7 @@ Answer first_stage() {
     level:
         BLOCK(0x8011ED44, 4);
         CALL(test_visibility(self), 0x8011ED54, 5);
-        if (anchored_level_task == 0) goto approach;
+        if (anchored_level_progress == 0) goto approach;
         BLOCK(0x8011ED68, 2);
         self->state() = one;
         goto closing;
@@ -66,7 +66,7 @@ Answer first_stage() {
         BLOCK(0x8011EDDC, 2);
         CALL(test_visibility(self), 0x8011EDE4, 6);
         s1 = area_number.address;
-        if (anchored_level_task != task_done) goto answer;
+        if (anchored_level_progress != progress_done) goto answer;
         BLOCK(0x8011EDFC, 3);
         self->state() = waiting_for_level;
         self->worker() = one;
@@ -157,7 +157,7 @@ Answer second_stage() {
         BLOCK(0x8011EFB0, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EFC0, 5);
-        if (lift_task != task_done) goto farewell;
+        if (lift_progress != progress_done) goto farewell;
         BLOCK(0x8011EFD4, 5);
         self->flags() = lifted_flags;
         script = lifted_farewell;
@@ -180,7 +180,7 @@ Answer second_stage() {
         BLOCK(0x8011F038, 1);
         companion->main_state() = Life::released;
         JOIN(0x8011F03C, 5);
-        if (lift_task != task_done) goto hand_over;
+        if (lift_progress != progress_done) goto hand_over;
         BLOCK(0x8011F050, 8);
         self->flags() = lifted_flags;
         self->main_state() = Life::released;
@@ -221,7 +221,7 @@ Answer third_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F0E8, 5);
-        if (lift_task != task_done) goto at_0x8011F114;
+        if (lift_progress != progress_done) goto at_0x8011F114;
         BLOCK(0x8011F0FC, 3);
         CALL(spawn_placed_companion(self, 0), 0x8011F108, 3);
         self->companion() = companion;

@@ -1,7 +1,7 @@
 // The two workers of the second type of placed object. The first waits for the main actor at the far end and plays
 // the tables that the strip's stage and the route item call for; the second swings its companion up and round, then
 // hands the companion over and ends the object.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-e/placed-objects/placed_objects.h"
 
 namespace stage_e::placed_objects {
@@ -224,7 +224,7 @@ Answer swing_stage() {
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(swing_sound, 0), 0x8011F68C, 5);
-            CALL(main_actor_moves::set_main_actor_motion(lift_motion, lift_blend), 0x8011F6A0, 5);
+            CALL(resident_800440E4(main_actor, lift_motion, lift_blend), 0x8011F6A0, 5);
             CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;

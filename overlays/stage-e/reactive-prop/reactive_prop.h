@@ -5,7 +5,6 @@
 
 #include "game/camera.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -181,7 +180,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
         CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
         strip_event_stage = event_stage;
         CALL(begin_scripted_scene(1, 1), 0x50, 3);
-        CALL(main_actor_moves::reset_stance(main_actor), 0x5C, 6);
+        CALL(resident_80054198(main_actor), 0x5C, 6);
         CALL(burst_part(self, 1536, 8), 0x74, 4);
         CALL(play_sound(12, 0, 0), 0x84, 3);
         CALL(resident_80074810(151, 0), 0x90, 2);

@@ -74,7 +74,7 @@ Answer pass_over_holds() {
             BLOCK(0x801102A8, 4);
             if (object->contact_form() == ListedObject::anchored) goto next;
             BLOCK(0x801102B8, 3);
-            CALL(test_grip_contact(actor, object, object->part(0)), 0x801102C4, 2);
+            CALL(test_contact_with_reference(actor, object, object->part(0)), 0x801102C4, 2);
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             take_plain_hold(actor, object);
@@ -86,7 +86,7 @@ Answer pass_over_holds() {
             BLOCK(0x8011032C, 4);
             if (!object->hold_gate()) goto next;
             BLOCK(0x8011033C, 4);
-            CALL(test_grip_contact(actor, object, object->part(0)), 0x8011034C, 2);
+            CALL(test_contact_with_reference(actor, object, object->part(0)), 0x8011034C, 2);
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
             take_hold_at_height(actor, object);
@@ -119,7 +119,7 @@ Answer take_plain_hold_of() {
             goto out;
         }
         BLOCK(0x8011052C, 3);
-        CALL(test_grip_contact(actor, object, object->part(0)), 0x80110538, 2);
+        CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110538, 2);
         if (!answer) {
             v0 = 1;
             goto out;
@@ -150,7 +150,7 @@ Answer take_height_hold_of() {
         v0 = object->hold_gate();
         if (!v0) goto out;
         BLOCK(0x80110A3C, 3);
-        CALL(test_grip_contact(actor, object, object->part(0)), 0x80110A48, 2);
+        CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110A48, 2);
         if (!answer) {
             v0 = hold_height;
             goto out;

@@ -1,7 +1,6 @@
 // The main actor's way into and out of the stage's rooms: in the doorway state, with a callback handed over for the
 // rooms that have their own.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_e::room_entry {
 namespace {
@@ -24,7 +23,7 @@ Answer enter_room() {
         frame.open();
         player = main_actor;
         view = camera;
-        CALL(main_actor_moves::reset_stance(player), 0x8010AD30, 11);
+        CALL(resident_80054198(player), 0x8010AD30, 11);
         player->state() = in_doorway;
         player->sub_state() = 0;
         entry_flag = true;
@@ -90,7 +89,7 @@ Answer leave_room() {
         frame.open();
         view = camera;
         player = main_actor;
-        CALL(main_actor_moves::reset_stance(player), 0x8010BB0C, 7);
+        CALL(resident_80054198(player), 0x8010BB0C, 7);
         player->state() = in_doorway;
         room = entry_byte;
         if (room == room_4) goto in_room_4;

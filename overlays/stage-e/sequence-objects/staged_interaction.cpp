@@ -20,7 +20,8 @@ constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
 // Each of these tasks done lowers the count by one.
-constexpr Cell<u8> count_deductions[] = {typed_actor_task, second_counted_task, third_counted_task, arc_flight_task};
+constexpr Cell<u8> count_deductions[] = {first_counted_byte, second_counted_byte, third_counted_byte,
+                                         fourth_counted_byte};
 
 constexpr Ref<Actor> self{s1};
 constexpr Routine final_stage_step{0x8011A4AC};
@@ -61,23 +62,23 @@ Answer play_final_stage() {
     start:
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
-        count = counted_tasks_base;  // what decides the stages
-        if (count_deductions[0] == task_done) {
+        count = progress_count;  // what decides the stages
+        if (count_deductions[0] == progress_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;
         }
         JOIN(0x8011A544, 4);
-        if (count_deductions[1] == task_done) {
+        if (count_deductions[1] == progress_done) {
             BLOCK(0x8011A554, 1);
             count = count - 1;
         }
         JOIN(0x8011A558, 4);
-        if (count_deductions[2] == task_done) {
+        if (count_deductions[2] == progress_done) {
             BLOCK(0x8011A568, 1);
             count = count - 1;
         }
         JOIN(0x8011A56C, 4);
-        if (count_deductions[3] == task_done) {
+        if (count_deductions[3] == progress_done) {
             BLOCK(0x8011A57C, 1);
             count = count - 1;
         }
@@ -154,7 +155,7 @@ Answer behave() {
                 self->contact() = 0;
                 self->main_state() = life_now + 1;
             }
-            if (staged_interaction_task != task_done) {
+            if (staged_interaction_progress != progress_done) {
                 BLOCK(0x8011A768, 2);
                 self->state() = first_stage;
                 goto leave;

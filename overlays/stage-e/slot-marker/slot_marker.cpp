@@ -219,10 +219,10 @@ Answer record_slot() {
         mask = slot_mask_byte;
         count = slot_count_byte;
         mask = mask | (1u << (v1 & 31));
-        v1 = lift_task;
+        v1 = lift_progress;
         count = count + 1;
         slot_mask_byte = mask;
-        v0 = task_done;
+        v0 = progress_done;
         slot_count_byte = count;
         if (v1 == v0) goto leave;
         BLOCK(0x8011C2E4, 4);

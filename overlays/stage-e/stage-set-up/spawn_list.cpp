@@ -96,7 +96,7 @@ Answer walk_spawn_list() {
             goto step_past;
         first_variant:
             BLOCK(0x80110F50, 3);
-            if (placed_object_task == task_done) goto step_past;
+            if (placed_object_progress == progress_done) goto step_past;
             BLOCK(0x80110F5C, 4);
             if (!(placed_object_bits & 0x02)) goto spawn;
             BLOCK(0x80110F6C, 2);
@@ -144,7 +144,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111030, 4) {
-            if (open_task != 0) goto step_past;
+            if (open_progress != 0) goto step_past;
             BLOCK(0x80111040, 2);
             goto spawn;
         }
@@ -163,9 +163,9 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // until both tasks are done
-            if (lookup_form_task != task_done) goto spawn;
+            if (lookup_form_progress != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
-            if (second_sequence_task != task_done) goto spawn;
+            if (second_sequence_progress != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
             goto step_past;
         }
@@ -207,7 +207,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x801111AC, 3) {
-            bits = staged_interaction_task;
+            bits = staged_interaction_progress;
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {

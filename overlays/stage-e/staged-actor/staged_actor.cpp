@@ -3,7 +3,6 @@
 // between them, and then goes its own way.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_e_staged_actor {
 namespace {
@@ -47,8 +46,8 @@ Answer step_staging() {
             CALL(heading_to_point(actor->position(), a1, a2), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
             actor->side() = v0;
-            CALL(main_actor_moves::reset_stance(actor), 0x80111E20, 2);
-            CALL(main_actor_moves::face_side(actor), 0x80111E28, 3);
+            CALL(resident_80054198(actor), 0x80111E20, 2);
+            CALL(resident_80055284(actor), 0x80111E28, 3);
             self->heading() = u16(actor->heading());
             goto finish;
         }

@@ -28,14 +28,14 @@ constexpr Ref<TableSwitchObject> self{s0};
 void choose_script(Ptr<Actor> object, Int script) {
     if (progress_800BFAB8 != 0) {
         script = first_script;
-        if (table_switch_task != task_done) {
+        if (table_switch_progress != progress_done) {
             object->script_choice() = unfinished_dialogue;
         } else if (freed_areas & late_choice_area) {
             object->script_choice() = freed_dialogue;
         } else {
             object->script_choice() = closing_dialogue;
         }
-    } else if (table_switch_task != 0) {
+    } else if (table_switch_progress != 0) {
         script = first_script;
         object->script_choice() = begun_dialogue;
     } else {

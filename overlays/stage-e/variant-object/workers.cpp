@@ -26,9 +26,9 @@ constexpr s32 trigger_scene_mode(u8 form) { return form == 4 || form == 6 ? 3 : 
 
 /// The form that the object takes on when it has arrived.
 u8 arrived_form() {
-    if (gate_permit_task == task_done) return 6;
-    if (first_rule_selector != task_done) return 1;
-    if (second_rule_selector == task_done) return 3;
+    if (gate_permit_progress == progress_done) return 6;
+    if (first_rule_selector != progress_done) return 1;
+    if (second_rule_selector == progress_done) return 3;
     return 5;
 }
 
@@ -95,7 +95,7 @@ Answer answer() {
         old_form = self->form();
         if (old_form != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
-        if (fourth_form_task != task_done) goto reply;
+        if (fourth_form_progress != progress_done) goto reply;
         BLOCK(0x8011E740, 3);
         self->form() = u8(old_form + 1);
         goto back_to_waiting;

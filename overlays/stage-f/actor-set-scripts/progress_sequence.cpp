@@ -3,7 +3,6 @@
 // says. The same bytes learn from it when it is done.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_f_actor_set {
 namespace {
@@ -50,7 +49,7 @@ Answer play_progress_sequence() {
         code = item_use_state;  // as the announcement has left it
         if (code != item_without_poses) goto with_poses;
         BLOCK(0x8011091C, 3);
-        CALL(main_actor_moves::reset_stance(self), 0x80110928, 2);
+        CALL(resident_80054198(self), 0x80110928, 2);
         CALL(resident_8005FA84(self), 0x80110930, 2);
         goto leave;
 

@@ -1,7 +1,7 @@
 // The set-up of an actor that comes with two companion records: one that runs its own behaviour, and a follower
 // that keeps a ground point below it. In one section of the area it starts turned and the mode steps on.
 #include "game/actor.h"
-#include "game/main_actor_moves.h"
+#include "game/main_actor.h"
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -41,7 +41,7 @@ Answer set_up_with_companions() {
         entry_flag = 1;
         focus_object_ptr = 0;
         start_cleared_half = 0;
-        CALL(main_actor_moves::reset_stance(self), 0x80112488, 12);
+        CALL(resident_80054198(self), 0x80112488, 12);
         self->main_state() = scene_main_state;
         self->heading() = scene_heading;
         {

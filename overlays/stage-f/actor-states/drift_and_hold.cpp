@@ -3,7 +3,6 @@
 // tells the stage when it is over.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-f/support.h"
 
 namespace stage_f::actor_states {
@@ -32,8 +31,8 @@ Answer drift_or_hold() {
         WHEN(drift_start) {
             BLOCK(0x8010E4A0, 2);
             self->phase() = 0;
-            CALL(main_actor_moves::end_action(self), 0x8010E4A8, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010E4B0, 4);
+            CALL(resident_80053D90(self), 0x8010E4A8, 2);
+            CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010E4C0, 4);
             CALL(play_sound(drift_sound, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
@@ -105,8 +104,8 @@ Answer drift_or_hold() {
         BLOCK(0x8010E678, 5);
         action_done = 0;
         self->phase() = 0;
-        CALL(main_actor_moves::end_action(self), 0x8010E68C, 2);
-        CALL(main_actor_moves::reset_stance(self), 0x8010E694, 4);
+        CALL(resident_80053D90(self), 0x8010E68C, 2);
+        CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010E6A4, 4);
         CALL(play_sound(drift_sound, 0, 0), 0x8010E6B4, 6);
         self->timer() = hold_frames;
@@ -115,7 +114,7 @@ Answer drift_or_hold() {
 
         BLOCK(0x8010E6CC, 2);
         CALL(advance_animation(self), 0x8010E6D4, 2);
-        CALL(main_actor_moves::finish_move(self), 0x8010E6DC, 7);
+        CALL(resident_800551C4(self), 0x8010E6DC, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010E6F8, 7);
         action_done = 1;

@@ -2,7 +2,6 @@
 // falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-i/routines.h"
 
 namespace stage_f::actor_states {
@@ -41,8 +40,8 @@ Answer wait_or_hold(Twin twin) {
         WHEN(wait_start) {
             BLOCK(0x8010E2A0, 2);
             self->phase() = 0;
-            CALL(main_actor_moves::end_action(self), 0x8010E2A8, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010E2B0, 4);
+            CALL(resident_80053D90(self), 0x8010E2A8, 2);
+            CALL(resident_80054198(self), 0x8010E2B0, 4);
             CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E2C0, 4);
             CALL(play_sound(pose_sound, 0, 0), 0x8010E2D0, 7);
             {
@@ -50,7 +49,7 @@ Answer wait_or_hold(Twin twin) {
                 self->timer() = wait_frames;
                 self->sub_state() = next;
             }
-            CALL(main_actor_moves::finish_move(self), 0x8010E2EC, 2);
+            CALL(resident_800551C4(self), 0x8010E2EC, 2);
             CALL(resident_80055D5C(self), 0x8010E2F4, 5);
             self->y() = self->y() + lift;
             CALL(twin.probe(self), 0x8010E308, 4);
@@ -72,8 +71,8 @@ Answer wait_or_hold(Twin twin) {
             BLOCK(0x8010E3A0, 5);
             action_done = 0;
             self->phase() = 0;
-            CALL(main_actor_moves::end_action(self), 0x8010E3B4, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010E3BC, 4);
+            CALL(resident_80053D90(self), 0x8010E3B4, 2);
+            CALL(resident_80054198(self), 0x8010E3BC, 4);
             CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E3CC, 4);
             CALL(play_sound(pose_sound, 0, 0), 0x8010E3DC, 6);
             {
@@ -85,7 +84,7 @@ Answer wait_or_hold(Twin twin) {
         }
         WHEN(holding) {
             BLOCK(0x8010E3F4, 2);
-            CALL(main_actor_moves::finish_move(self), 0x8010E3FC, 7);
+            CALL(resident_800551C4(self), 0x8010E3FC, 7);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010E418, 7);
             action_done = one;

@@ -3,7 +3,6 @@
 // then waits for the scene, holds, or hands itself on.
 #include "game/actor_set.h"
 #include "game/contact.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_f::actor_states {
@@ -70,7 +69,7 @@ Answer approach_partner(Address steps) {
         BLOCK(0x8010E894, 6);
         JUMP(Table<u32>{steps}[step])
         CASE(0x8010E8AC, 2) {
-            CALL(main_actor_moves::reset_stance(self), 0x8010E8B4, 7);
+            CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();
             if (event == face_and_wait) {
                 CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
@@ -224,7 +223,7 @@ Answer approach_partner(Address steps) {
             if (posted == carry_b) goto leave;
             BLOCK(0x8010EDB8, 3);
             self->mark() = 0;
-            CALL(main_actor_moves::reset_stance(self), 0x8010EDC4, 2);
+            CALL(resident_80054198(self), 0x8010EDC4, 2);
             self->state() = 0;
             goto at_0x8010EE98;
         }
@@ -247,7 +246,7 @@ Answer approach_partner(Address steps) {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
             CALL(stage_objects::release_camera(), 0x8010EE54, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010EE5C, 2);
+            CALL(resident_80054198(self), 0x8010EE5C, 2);
             self->state() = 0;
             goto at_0x8010EE98;
         }

@@ -10,7 +10,7 @@ constexpr int styled_list = 10;  // the list of the rooms whose style byte is se
 
 constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 
-// Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
+// Saved bytes that only the spawn tests read. Tasks run from 0 to progress_done.
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
@@ -89,7 +89,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A40, 4) {
-            if (!pair_task) goto step_past;
+            if (!pair_progress) goto step_past;
             BLOCK(0x80113A50, 3);
             masked = pair_taken_bits & 1;
             goto test_masked;
@@ -99,7 +99,7 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
-            if (gated_actor_task != task_done) goto spawn;
+            if (gated_actor_progress != progress_done) goto spawn;
             BLOCK(0x80113A78, 2);
             goto step_past;
         }
@@ -109,9 +109,9 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (mode_object_task != task_done) goto spawn;  // the entry lasts until both are done
+            if (mode_object_progress != progress_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
-            if (second_sequence_task != task_done) goto spawn;
+            if (second_sequence_progress != progress_done) goto spawn;
             BLOCK(0x80113AB8, 2);
             goto step_past;
         }
@@ -129,9 +129,9 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113B14, 4) {
-            if (!third_card_bonus) goto step_past;
+            if (!third_data_block_flag) goto step_past;
             BLOCK(0x80113B24, 4);
-            if (third_counted_task != task_done) goto spawn;
+            if (third_counted_byte != progress_done) goto spawn;
             BLOCK(0x80113B34, 2);
             goto step_past;
         }

@@ -129,7 +129,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACD4, 2);
         CALL(report_landing(actor, margin), 0x8010ACDC, 5);
         flag = on_it;
-        if (first_program_task != task_done) goto mark;  // the scene may begin once the first program is done
+        if (first_program_progress != progress_done) goto mark;  // the scene may begin once the first program is done
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == scene_state) goto by_reach;
         BLOCK(0x8010AD00, 4);

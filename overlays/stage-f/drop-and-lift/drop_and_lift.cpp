@@ -1,6 +1,5 @@
 // The drop-and-lift step: the scene's second actor falls under a growing speed, leaves a follower behind, waits, is
 // lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
-#include "game/main_actor_moves.h"
 #include "game/scratchpad.h"
 #include "game/stage-f/variant_actor.h"
 
@@ -47,7 +46,7 @@ Answer drop_and_lift() {
             self->follower() = v0;
             self->wait_count() = 0;
             self->fall_speed() = lift_speed;
-            CALL(main_actor_moves::set_main_actor_motion(landing_motion, main_motion_blend), 0x8012155C, 4);
+            CALL(resident_800440E4(main_actor, landing_motion, main_motion_blend), 0x8012155C, 4);
             CALL(change_actor_motion(dropped, landed_motion, landed_blend), 0x8012156C, 2);
             goto advance;
         }
@@ -64,7 +63,7 @@ Answer drop_and_lift() {
             if (dropped->y() >= lifted_limit) goto not_done;
             BLOCK(0x801215C8, 6);
             dropped->y() = lifted_y;
-            CALL(main_actor_moves::set_main_actor_motion(lifted_motion, main_motion_blend), 0x801215E0, 2);
+            CALL(resident_800440E4(main_actor, lifted_motion, main_motion_blend), 0x801215E0, 2);
             goto advance;
         }
         CASE(0x801215E8, 7) {

@@ -82,7 +82,7 @@ Answer opening_mode() {
         if (state != OpeningState::repeated_sequence) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
-        done = task_done;
+        done = progress_done;
         if (Cell<u8>{first_hand_over_task.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
             self->mode() = Mode::first_scene;

@@ -231,9 +231,9 @@ Answer walking_point_mode() {
     choose_reply:
         BLOCK(0x8012811C, 5);
         v1 = walking_reply_code;
-        if (third_card_bonus == 0) goto common_reply;
+        if (third_data_block_flag == 0) goto common_reply;
         BLOCK(0x80128130, 5);
-        if (third_counted_task == task_done) goto common_reply;
+        if (third_counted_byte == progress_done) goto common_reply;
         BLOCK(0x80128144, 4);
         self->script_choice() = 0;
         table = other_reply;

@@ -12,7 +12,7 @@ namespace {
 /// The bits of MainActor::status and of freed_areas that open a gate.
 constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
 /// The task that an open gate finishes.
-constexpr s32 gate_task = 35;
+constexpr s32 gate_progress = 35;
 /// The scene's mode while the gate is shut; an open gate takes the caller's mode.
 constexpr s32 shut_gate_mode = 2;
 
@@ -57,7 +57,7 @@ Answer gate_query_on_flags() {
         v0 = 0;
         if (v1 == 0) goto leave;
         BLOCK(0x80130D24, 3);
-        CALL(stage_objects::finish_task(gate_task), 0x80130D30, 1);
+        CALL(stage_objects::finish_task(gate_progress), 0x80130D30, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D34, 4);
@@ -78,7 +78,7 @@ Answer main_actor_gate_query() {
             goto leave;
         }
         BLOCK(0x80130D60, 3);
-        CALL(stage_objects::finish_task(gate_task), 0x80130D6C, 1);
+        CALL(stage_objects::finish_task(gate_progress), 0x80130D6C, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D70, 4);

@@ -113,7 +113,7 @@ Answer post_mode() {
 
         far:
             BLOCK(0x8012675C, 7);
-            tethered_drop_task = tethered_drop_task & ~following_bit;
+            tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x80126778, 3);
             self->mode_state() = Post::watching;
             goto exit;
@@ -122,7 +122,7 @@ Answer post_mode() {
             BLOCK(0x80126784, 5);
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
-            tethered_drop_task = tethered_drop_task & ~following_bit;
+            tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
             CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x801267C8, 2);
@@ -149,7 +149,7 @@ Answer post_mode() {
 
             reached:
                 BLOCK(0x80126848, 6);
-                tethered_drop_task = tethered_drop_task & ~following_bit;
+                tethered_drop_progress = tethered_drop_progress & ~following_bit;
                 CALL(begin_scripted_scene(events_held, end_scene_mode), 0x80126860, 4);
                 CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
                 partner->parent() = self;
@@ -311,7 +311,7 @@ Answer post_mode() {
         CALL(play_sound(idle_sound, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
-        tethered_drop_task = tethered_drop_task | following_bit;
+        tethered_drop_progress = tethered_drop_progress | following_bit;
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;
     exit:

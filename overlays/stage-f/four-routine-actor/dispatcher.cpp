@@ -31,7 +31,7 @@ Answer four_routine_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129950, 5);
-            if (second_hand_over_task != task_done) goto finish;
+            if (second_hand_over_task != progress_done) goto finish;
             BLOCK(0x80129964, 12);
             CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
@@ -51,14 +51,14 @@ Answer four_routine_actor() {
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
-            task = event_sequence_task;
+            task = event_sequence_progress;
             if (task == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
             chosen = RoutineIndex::last;
-            if (task == task_done) goto store_routine;
+            if (task == progress_done) goto store_routine;
             BLOCK(0x80129A48, 4);
             chosen = RoutineIndex::third;
-            if (tethered_drop_task == task_done) goto store_routine;
+            if (tethered_drop_progress == progress_done) goto store_routine;
             BLOCK(0x80129A58, 1);
             chosen = RoutineIndex::second;
         store_routine:

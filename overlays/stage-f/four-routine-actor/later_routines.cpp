@@ -42,7 +42,7 @@ Answer second_routine_body() {
         frame.open();
         one = 1;
         self = a0;
-        if (tethered_drop_task != task_done) goto go_on;
+        if (tethered_drop_progress != progress_done) goto go_on;
         BLOCK(0x8012919C, 4);
         self->routine() = RoutineIndex::third;
         self->phase() = Phase::placing;
@@ -324,9 +324,10 @@ Answer last_routine_body() {
 
         by_tasks:
             BLOCK(0x80129834, 5);
-            if (last_code_task == task_done) goto all_done;
+            if (last_code_progress == progress_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(later_code_task | second_share_task | third_share_task | timed_object_task) != task_done) {
+            if (u8(later_code_progress | second_share_task | third_share_task | timed_object_progress)
+                != progress_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

@@ -44,7 +44,7 @@ Answer behave() {
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
-            self->progress() = gated_actor_task;
+            self->progress() = gated_actor_progress;
             self->main_state() = life_now + 1;
         }
         goto finish;

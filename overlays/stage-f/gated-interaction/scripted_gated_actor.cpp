@@ -11,7 +11,7 @@ namespace {
 struct Progress {
     enum : u8 { untouched, carrying, carried };
 };
-constexpr u8 event_played = 0x20;  // of typed_actor_task
+constexpr u8 event_played = 0x20;  // of first_counted_byte
 
 constexpr s16 freed_area_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
@@ -62,7 +62,7 @@ Answer behave() {
         JOIN(0x80122190, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);
         progress_base = area_number.address;
-        if ((typed_actor_task & event_played) == 0) goto not_played;
+        if ((first_counted_byte & event_played) == 0) goto not_played;
         BLOCK(0x801221BC, 2);
         progress = Progress::carried;
         goto store_progress;
@@ -159,7 +159,7 @@ Answer run_scripted_event() {
         if (self->progress() != Progress::carrying) goto back_to_waiting;
         BLOCK(0x801222D8, 6);
         self->progress() = Progress::carried;
-        typed_actor_task = typed_actor_task | event_played;
+        first_counted_byte = first_counted_byte | event_played;
     back_to_waiting:
         JOIN(0x801222F0, 2);
         self->interaction() = Interaction::waiting;

@@ -35,7 +35,7 @@ Answer test_target_point() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (event_sequence_task != task_done) goto leave;  // the target points open with the event sequence
+        if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
         if (entry_flag == 0) {
             point = target_point_a;
         } else if (entry_byte == room_of_point_b) {
@@ -58,10 +58,10 @@ Answer test_target_point() {
             if (self->reach() + reach_allowance < distance) goto leave;
         }
         {
-            const s32 top = self->window_top();
+            const s32 top = self->top();
             const s32 y = self->y();
             const s32 rise = s32((top + (y - point->y()) + window_lift) & 0xFFFF);
-            if (self->window_height() + window_allowance < rise) goto leave;
+            if (self->height() + window_allowance < rise) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);

@@ -2,7 +2,6 @@
 // straight line to a point, with an approach test, an optional turn and optional poses at its start and end; and a
 // walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/scratchpad.h"
 
@@ -132,7 +131,7 @@ Answer walk_to_point(Address phase_table) {
         CASE(0x80130504, 3) {
             if (self->control() != pose_at_ends) goto started;
             BLOCK(0x80130510, 4);
-            CALL(main_actor_moves::set_pose(actor, walk_start_pose, pose_blend), 0x80130520);
+            CALL(resident_object_change_state(actor, walk_start_pose, pose_blend), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
             self->script_step() = self->script_step() + 1;
@@ -186,7 +185,7 @@ Answer walk_to_point(Address phase_table) {
             actor->speed() = 0;
             if (self->control() != pose_at_ends) goto answer_one;
             BLOCK(0x80130700, 4);
-            CALL(main_actor_moves::set_pose(actor, walk_end_pose, pose_blend), 0x80130710);
+            CALL(resident_object_change_state(actor, walk_end_pose, pose_blend), 0x80130710);
         }
         END_JUMP
     answer_one:

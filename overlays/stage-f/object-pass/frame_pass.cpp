@@ -2,7 +2,6 @@
 // of the third list against the other two, and last the exit trigger of the stage.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
-#include "game/main_actor_moves.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -114,7 +113,7 @@ Answer trigger_stage_exit() {
         JOIN(0x8010A848, 4);
         if (actor->surface_flags() != room_ground_code) goto finish;
         BLOCK(0x8010A858, 2);
-        CALL(main_actor_moves::reset_stance(actor), 0x8010A860, 2);
+        CALL(resident_80054198(actor), 0x8010A860, 2);
         destination = room_destination;
         goto take_exit;
     open_ground:

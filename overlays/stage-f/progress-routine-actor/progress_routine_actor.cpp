@@ -65,7 +65,7 @@ Answer first_routine() {
     ROUTINE(0x80128594, 8) {
         frame.open();
         self = a0;
-        if (first_hand_over_task != task_done) goto by_phase;
+        if (first_hand_over_task != progress_done) goto by_phase;
         BLOCK(0x801285B4, 5);
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
@@ -305,7 +305,7 @@ Answer third_routine() {
         CALL(main_actor_gate_query(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
-        if (event_sequence_task == task_done) goto query;
+        if (event_sequence_progress == progress_done) goto query;
         BLOCK(0x80128B00, 3);
         self->script_choice() = unset_reply;
         goto chosen;
@@ -316,7 +316,7 @@ Answer third_routine() {
         CALL(resident_80078894(reply_word), 0x80128B28, 6);
         if (v0 == 0) {
             code = first_chosen_reply;
-        } else if (later_reply_task != task_done) {
+        } else if (later_reply_task != progress_done) {
             code = second_chosen_reply;
         } else {
             code = third_chosen_reply;
@@ -398,9 +398,9 @@ Answer progress_routine_actor() {
         self->pitch() = 0;
         self->idle_animation() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
-        if (first_hand_over_task != task_done) {
+        if (first_hand_over_task != progress_done) {
             self->routine() = WhichRoutine::first;
-        } else if (second_hand_over_task != task_done) {
+        } else if (second_hand_over_task != progress_done) {
             self->routine() = WhichRoutine::second;
         } else {
             self->routine() = WhichRoutine::third;

@@ -69,7 +69,7 @@ Answer dispatch() {
     choose:
         BLOCK(0x8011EC0C, 4);
         chosen = first_meeting;
-        if (first_program_task != task_done) goto chosen_program;
+        if (first_program_progress != progress_done) goto chosen_program;
         BLOCK(0x8011EC1C, 4);
         chosen = choice_program;
         if (progress_stage_choice != 0) goto chosen_program;

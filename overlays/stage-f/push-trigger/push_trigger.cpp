@@ -3,7 +3,6 @@
 // 24 frames before it asks for the area to be left. A passive variant only keeps itself in view.
 #include "game/camera.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -82,7 +81,7 @@ Answer push_sequence() {
             self->push_direction() = fixed_push_direction;
             self->step() = PushStep::handing_over;
             object_gate_byte = scene_gate;
-            CALL(main_actor_moves::reset_stance(player), 0x8011B224, 9);
+            CALL(resident_80054198(player), 0x8011B224, 9);
             take_over_main_actor(main_actor_held);
             CALL(pose_main_actor(2, 0), 0x8011B248, 2);
             player->heading() = pushed_heading;

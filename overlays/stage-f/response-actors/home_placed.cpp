@@ -31,7 +31,7 @@ Answer answer_by_task(Cell<u8> task, u8 code) {
     SECTION(0x00) {
         BLOCK(0x00, 4);
         progress = task;
-        if (progress == task_done) return done(false);
+        if (progress == progress_done) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
         BLOCK(0x18, 2);
@@ -151,22 +151,22 @@ Answer home_placed_frame_body() {
     choosing:
         BLOCK(0x80123564, 8);
         self->all_answered() = 0;
-        seen = answered_task_bits;
+        seen = answered_progress_bits;
         if ((seen & all_tasks_seen) == 0) goto by_tasks;
         BLOCK(0x80123584, 3);
         self->script_choice() = code_after_all;
         goto start_answer;
 
     by_tasks:
-        RUN(0x80123590, 0x801235B0, answer_by_task(opening_task, 2));
+        RUN(0x80123590, 0x801235B0, answer_by_task(window_start_progress, 2));
         if (passed()) goto start_answer;
-        RUN(0x801235BC, 0x801235DC, answer_by_task(closing_task, 4));
+        RUN(0x801235BC, 0x801235DC, answer_by_task(window_end_progress, 4));
         if (passed()) goto start_answer;
-        RUN(0x801235E8, 0x80123608, answer_by_task(third_task, 6));
+        RUN(0x801235E8, 0x80123608, answer_by_task(third_progress, 6));
         if (passed()) goto start_answer;
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);
-        answered_task_bits = u8(seen | all_tasks_seen);
+        answered_progress_bits = u8(seen | all_tasks_seen);
         self->all_answered() = one;
     start_answer:
         JOIN(0x80123624, 4);

@@ -2,7 +2,6 @@
 // the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
 // a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -86,7 +85,7 @@ Answer companion_scene() {
         BLOCK(0x80129384, 7);
         JUMP(scene_steps[step])
         CASE(0x801293A0, 5) {
-            CALL(main_actor_moves::set_main_actor_motion(opening_motion, opening_blend), 0x801293B4, 3);
+            CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
             CALL(stage_f_variant::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
             self->companion() = v0;
             self->script_step() = self->script_step() + 1;
@@ -109,7 +108,7 @@ Answer companion_scene() {
                 const Ptr<Actor> companion = self->companion();
                 if (companion != 0) companion->selector() = companion_released_mode;
             }
-            CALL(main_actor_moves::set_main_actor_motion(closing_motion, closing_blend), 0x8012943C, 2);
+            CALL(resident_800440E4(main_actor, closing_motion, closing_blend), 0x8012943C, 2);
             goto advance;
         }
         CASE(0x80129444, 4) {

@@ -2,7 +2,6 @@
 // it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
 #include "game/camera.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -98,7 +97,7 @@ Answer set_up_stage() {
         follower->follow_state() = follow_trailing;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        CALL(main_actor_moves::reset_stance(actor), 0x8011297C, 11);
+        CALL(resident_80054198(actor), 0x8011297C, 11);
         {
             const u32 heading = u16(actor->heading());
             v0 = follow_elevation;
@@ -146,7 +145,7 @@ Answer set_up_at_first_row() {
     selector_spot:
         BLOCK(0x801125C8, 32);
         set_follow_point(selector_spots[actor->surface_flags_low() >> 5]);
-        CALL(main_actor_moves::reset_stance(actor), 0x80112648, 6);
+        CALL(resident_80054198(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
         goto hand_over;
@@ -170,7 +169,7 @@ Answer set_up_at_first_row() {
         set_follow_point(spot);
     set_still:
         JOIN(0x80112708, 8);
-        CALL(main_actor_moves::reset_stance(actor), 0x80112728, 6);
+        CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
         if (entry_byte != late_step_room) goto stepped;
@@ -227,7 +226,7 @@ Answer set_up_behind() {
         goto follow;
     stand:
         BLOCK(0x80112860, 2);
-        CALL(main_actor_moves::reset_stance(actor), 0x80112868, 4);
+        CALL(resident_80054198(actor), 0x80112868, 4);
         actor->state() = stand_state;
         actor->sub_state() = 0;
     follow:

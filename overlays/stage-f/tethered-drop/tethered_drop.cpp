@@ -4,7 +4,6 @@
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
 
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_f_tethered_drop {
@@ -52,10 +51,10 @@ Answer behave() {
             CALL(attach_model(self, model_bank, model), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
-            progress = tethered_drop_task;
+            progress = tethered_drop_progress;
             if (progress == 0) goto fresh;
             BLOCK(0x8011C67C, 3);
-            if (progress == task_done) goto gone;
+            if (progress == progress_done) goto gone;
             // The drop has been allowed before: it goes straight to its release.
             BLOCK(0x8011C688, 4);
             self->release_step() = attaching;
@@ -90,14 +89,14 @@ Answer behave() {
             BLOCK(0x8011C710, 13);
             self->start() = 0;
             self->flags() = 2;
-            CALL(main_actor_moves::set_main_actor_motion(start_motion, start_blend), 0x8011C744, 3);
+            CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
             self->frames() = 0;
             CALL(stage_objects::announce_task(start_event), 0x8011C750, 4);
             ++self->waiting();
             goto tail;
         no_start:
             BLOCK(0x8011C760, 3);
-            if (tethered_drop_task == 0) goto tail;
+            if (tethered_drop_progress == 0) goto tail;
             BLOCK(0x8011C76C, 5);
             self->flags() = 2;
             self->release_step() = attaching;

@@ -28,7 +28,7 @@ constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_spee
 constexpr u16 forward_shakes = 8, back_shakes = 4;
 constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
 constexpr s32 start_sound = 49, rest_sound = 24, rest_sound_second = 10;
-constexpr u8 drop_blocks_tilt = 2;  // the bit of tethered_drop_task that holds the actor
+constexpr u8 drop_blocks_tilt = 2;  // the bit of tethered_drop_progress that holds the actor
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -92,9 +92,9 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8011CCB4, 5);
             // While the drop holds the carrier, the actor is marked apart and no start counts.
-            if (s8(tethered_drop_task) <= 0) goto unheld;
+            if (s8(tethered_drop_progress) <= 0) goto unheld;
             BLOCK(0x8011CCC8, 3);
-            if ((tethered_drop_task & drop_blocks_tilt) == 0) goto unheld;
+            if ((tethered_drop_progress & drop_blocks_tilt) == 0) goto unheld;
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
             self->start() = 0;

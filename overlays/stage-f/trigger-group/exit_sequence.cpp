@@ -69,7 +69,7 @@ Answer run_exit_sequence() {
             start_cleared_half = 1;
             object_gate_byte = scene_gate;
             main->jump_phase() = 0;
-            CALL(main_actor_moves::reset_stance(main_actor), 0x80119EF0, 7);
+            CALL(resident_80054198(main_actor), 0x80119EF0, 7);
             main->state() = 0;
             main->sub_state() = 0;
             main->step() = 0;

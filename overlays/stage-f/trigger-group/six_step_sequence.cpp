@@ -35,7 +35,7 @@ Answer run_six_step_sequence() {
             if (door_handshake != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
                 main->jump_phase() = 0;
-                CALL(main_actor_moves::reset_stance(main_actor), 0x80119A80, 3);
+                CALL(resident_80054198(main_actor), 0x80119A80, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
                 main->step() = 0;
@@ -90,7 +90,7 @@ Answer run_six_step_sequence() {
             if (door_handshake != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
                 main->jump_phase() = 0;
-                CALL(main_actor_moves::reset_stance(main_actor), 0x80119BD8, 3);
+                CALL(resident_80054198(main_actor), 0x80119BD8, 3);
                 main->state() = 0;
                 main->sub_state() = 0;
                 main->step() = 0;

@@ -107,8 +107,8 @@ Answer two_sequences() {
 
     start_second:
         BLOCK(0x80121F6C, 5);
-        choice = first_program_task;
-        if (choice != task_done) goto other_sequence;
+        choice = first_program_progress;
+        if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->script_choice() = first_sequence_choice;
         a1 = first_second_sequence;

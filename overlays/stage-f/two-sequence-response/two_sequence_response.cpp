@@ -30,8 +30,8 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, with conditional_door_task, first_program_task and
-// last_code_task, in the order that they are asked.
+// Progress bytes that choose the reply of the second sequence, with conditional_door_progress, first_program_progress
+// and last_code_progress, in the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
@@ -101,19 +101,19 @@ Answer play_second_sequence() {
     choose_reply:
         BLOCK(0x801275D0, 4);
         code = 11;
-        if (conditional_door_task == 0) goto reply;
+        if (conditional_door_progress == 0) goto reply;
         BLOCK(0x801275E0, 4);
         code = 12;
-        if (conditional_door_task != task_done) goto reply;
+        if (conditional_door_progress != progress_done) goto reply;
         BLOCK(0x801275F0, 5);
         code = 13;
         if ((first_reply_mark | second_reply_mark) == 0) goto reply;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no reply 14
-        if (first_program_task != task_done) goto reply;
+        if (first_program_progress != progress_done) goto reply;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (last_code_task != task_done) goto reply;
+        if (last_code_progress != progress_done) goto reply;
         BLOCK(0x80127624, 2);
         code = 17;
     reply:

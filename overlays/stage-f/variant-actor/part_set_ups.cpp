@@ -85,9 +85,9 @@ Answer set_up_event_sequence() {
     looks:
         BLOCK(0x80115B28, 6);
         self->event() = 0;
-        v1 = event_sequence_task;
+        v1 = event_sequence_progress;
         v0 = Life::released;
-        if (v1 == task_done) {
+        if (v1 == progress_done) {
             BLOCK(0x80115B40, 2);
             self->main_state() = Life::released;
             goto finish;

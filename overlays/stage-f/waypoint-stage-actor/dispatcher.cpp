@@ -25,7 +25,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->pending_item() = none_pending;
         self->one_shot_mark() = 0;
         first = first_task;
-        if (first != task_done) goto first_task_open;
+        if (first != progress_done) goto first_task_open;
 
         BLOCK(0x8012A13C, 4);
         if (item_count == 0) goto no_items;
@@ -38,7 +38,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     no_items:
         BLOCK(0x8012A174, 4);
         v0 = Stage::hopping;
-        if (hopper_task != all_hoppers_taken) goto some_hoppers_left;
+        if (hopper_progress != all_hoppers_taken) goto some_hoppers_left;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;

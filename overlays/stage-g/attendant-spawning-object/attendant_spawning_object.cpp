@@ -59,7 +59,7 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_opening_script), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
-        if (lift_task != task_done) goto set_motion;
+        if (lift_progress != progress_done) goto set_motion;
         BLOCK(0x8011DD30, 2);
         selector = first_variant;
         motion = idle_motion;
@@ -209,7 +209,7 @@ Answer play_variant() {
 
         BLOCK(0x8011E308, 5);
         variant = third_variant;
-        if (round_count != task_done) goto by_flag;
+        if (round_count != progress_done) goto by_flag;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
     by_flag:

@@ -1,7 +1,7 @@
 // Start placement in stage G: a record put at a start point of the room, and the two set-ups that put the main actor
 // at its first or second start point and ready the camera for the first frames, at a fixed point of the room or
 // around the actor.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
@@ -106,7 +106,7 @@ Answer start_at_first_point() {
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
-        CALL(main_actor_moves::reset_stance(actor), 0x80115430, 3);
+        CALL(resident_80054198(actor), 0x80115430, 3);
         actor->state() = standing_state;
         actor->sub_state() = 0;
         goto hand_over;
@@ -169,7 +169,7 @@ Answer start_at_second_point() {
         goto set_yaw;
     standing:
         BLOCK(0x801155BC, 3);
-        CALL(main_actor_moves::reset_stance(actor), 0x801155C8, 6);
+        CALL(resident_80054198(actor), 0x801155C8, 6);
         actor->state() = standing_state;
         actor->sub_state() = 0;
         yaw = u16(actor->heading()) + half_turn;

@@ -25,10 +25,10 @@ Answer machine_by_phase() {
         goto leave;
     first_phase:
         BLOCK(0x801177B4, 5);
-        v1 = lift_task;
-        v0 = task_done;
+        v1 = lift_progress;
+        v0 = progress_done;
         {
-            const bool kept = v1 != task_done;
+            const bool kept = v1 != progress_done;
             v0 = second_machine_phase;
             if (kept) goto run_first;
         }

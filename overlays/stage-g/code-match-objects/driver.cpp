@@ -26,10 +26,10 @@ Answer standard_run_step() {
         v0 = 1;
         if (phase != first_machine_phase) return done(by_phase);
         BLOCK(0x00, 5);
-        v1 = lift_task;
-        v0 = task_done;
+        v1 = lift_progress;
+        v0 = progress_done;
         {
-            const bool handed = v1 == task_done;
+            const bool handed = v1 == progress_done;
             v0 = 1;
             if (handed) return done(hand_over);
         }
@@ -175,10 +175,10 @@ Answer code_match_object() {
                 goto run_tail;
             hand_over_test:
                 BLOCK(0x801173A0, 4);
-                v1 = lift_task;
-                v0 = task_done;
+                v1 = lift_progress;
+                v0 = progress_done;
                 {
-                    const bool handed = v1 == task_done;
+                    const bool handed = v1 == progress_done;
                     v0 = 1;
                     if (handed) goto hand_over_phase;
                 }
@@ -226,10 +226,10 @@ Answer code_match_object() {
                 v0 = 1;
                 if (phase != first_machine_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
-                v1 = lift_task;
-                v0 = task_done;
+                v1 = lift_progress;
+                v0 = progress_done;
                 {
-                    const bool kept = v1 != task_done;
+                    const bool kept = v1 != progress_done;
                     v0 = 1;
                     if (kept) goto first_machine_step;
                 }

@@ -2,7 +2,6 @@
 // program plays its part, answers a second code from the index that the first one left, and turns back to its base
 // heading at the end.
 #include "game/door.h"
-#include "game/main_actor_moves.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -117,7 +116,7 @@ Answer flag_sequence() {
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x80116E70, 2);
             player->jump_phase() = 0;
-            CALL(main_actor_moves::reset_stance(player), 0x80116E78, 4);
+            CALL(resident_80054198(player), 0x80116E78, 4);
             player->state() = 0;
             player->sub_state() = 0;
             player->step() = 0;
@@ -215,7 +214,7 @@ Answer flag_sequence() {
             if (v1 == undisturbed_flags) goto advance;
             BLOCK(0x8011703C, 2);
             player->jump_phase() = 0;
-            CALL(main_actor_moves::reset_stance(player), 0x80117044, 4);
+            CALL(resident_80054198(player), 0x80117044, 4);
             player->state() = 0;
             player->sub_state() = 0;
             player->step() = 0;

@@ -54,7 +54,7 @@ Answer drive() {
     later:
         BLOCK(0x80120490, 2);
         v0 = count_below_full;
-        if (count != task_done) goto variant_chosen;
+        if (count != progress_done) goto variant_chosen;
         BLOCK(0x80120498, 1);
         v0 = count_full;
     variant_chosen:

@@ -3,7 +3,6 @@
 // tells the stage when it is over.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_g::drift_and_hold {
 namespace {
@@ -34,8 +33,8 @@ Answer drift_or_hold() {
         WHEN(drift_start) {
             BLOCK(0x8010BB14, 2);
             self->phase() = 0;
-            CALL(main_actor_moves::end_action(self), 0x8010BB1C, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010BB24, 4);
+            CALL(resident_80053D90(self), 0x8010BB1C, 2);
+            CALL(resident_80054198(self), 0x8010BB24, 4);
             CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010BB34, 4);
             CALL(play_sound(drift_sound, 0, 0), 0x8010BB44, 9);
             {
@@ -117,8 +116,8 @@ Answer drift_or_hold() {
         BLOCK(0x8010BCD0, 5);
         action_done = 0;
         self->phase() = 0;
-        CALL(main_actor_moves::end_action(self), 0x8010BCE4, 2);
-        CALL(main_actor_moves::reset_stance(self), 0x8010BCEC, 4);
+        CALL(resident_80053D90(self), 0x8010BCE4, 2);
+        CALL(resident_80054198(self), 0x8010BCEC, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010BCFC, 4);
         CALL(play_sound(drift_sound, 0, 0), 0x8010BD0C, 6);
         {
@@ -131,7 +130,7 @@ Answer drift_or_hold() {
     hold:
         BLOCK(0x8010BD24, 2);
         CALL(advance_animation(self), 0x8010BD2C, 2);
-        CALL(main_actor_moves::finish_move(self), 0x8010BD34, 7);
+        CALL(resident_800551C4(self), 0x8010BD34, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         action_done = one;

@@ -2,7 +2,6 @@
 // and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
 // for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 
 namespace stage_g::finishing_steps {
@@ -61,7 +60,7 @@ Answer hand_over_steps_run() {
             partner = handled_object_ptr;
             // With no partner published there is nothing to let go of; the guest's low memory is left alone.
             if (partner != 0) partner->main_state() = Life::ending;
-            CALL(main_actor_moves::set_main_actor_motion(hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
+            CALL(resident_800440E4(main_actor, hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
@@ -112,7 +111,7 @@ Answer receive_steps_run() {
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);
-        CALL(main_actor_moves::set_main_actor_motion(receive_motion, receive_frames), 0x8011F69C, 10);
+        CALL(resident_800440E4(main_actor, receive_motion, receive_frames), 0x8011F69C, 10);
         handled_object_ptr = partner;
         partner->lift() = partner_lift;
         partner->selector() = 0;

@@ -15,7 +15,7 @@ struct GateParent : Actor {
 
 // The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
 // whose parent holds the scene's code takes a sub-state and two fixed values instead.
-// counter_steps_done in counter_steps closes the marking way; counted_out_task done closes the parent way.
+// counter_steps_done in counter_steps closes the marking way; counted_out_progress done closes the parent way.
 
 constexpr u8 parent_way_type = 2;
 constexpr s32 x_window = 150;
@@ -53,7 +53,7 @@ Answer touch_gate_object() {
 
     parent_way:
         BLOCK(0x801105F4, 5);
-        if (counted_out_task == task_done) goto push_out;
+        if (counted_out_progress == progress_done) goto push_out;
         BLOCK(0x80110608, 2);
         if (mover->state() != parent_way_type) goto push_out;
         BLOCK(0x80110610, 6);

@@ -58,7 +58,7 @@ Answer progress_counter_object() {
             CALL(resident_object_set_state_table(self, 0, common_opening_script), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_heights[counter_steps & count_mask];
-            if (counted_out_task == task_done) {
+            if (counted_out_progress == progress_done) {
                 BLOCK(0x80118680, 4);
                 self->main_state() = Life::ending;
                 self->flags() = ActorFlag::active | ActorFlag::dealt_with;

@@ -87,7 +87,7 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
-            selector = side_entry_task;
+            selector = side_entry_progress;
             if (selector == 1) goto selected;
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto counted;

@@ -140,7 +140,7 @@ Answer set_up() {
 
         BLOCK(0x801217CC, 5);
         second_variant = Variant::second_early;
-        if (late_variant_task != done) goto second_type_chosen;
+        if (late_variant_progress != done) goto second_type_chosen;
         BLOCK(0x801217E0, 1);
         second_variant = Variant::second_late;
     second_type_chosen:
@@ -156,7 +156,7 @@ Answer set_up() {
 
     first_type:
         BLOCK(0x8012183C, 6);
-        first_test = late_variant_task;
+        first_test = late_variant_progress;
         done_value = done;
         if (first_test != done_value) goto not_last;
         BLOCK(0x80121854, 2);
@@ -165,7 +165,7 @@ Answer set_up() {
     not_last:
         BLOCK(0x8012185C, 5);
         variant = Variant::first_advanced;
-        if (gated_actor_task == done) goto variant_chosen;
+        if (gated_actor_progress == done) goto variant_chosen;
         BLOCK(0x80121870, 2);
         variant = Variant::first_begun;
         if (first_test == 0) goto first_variant;

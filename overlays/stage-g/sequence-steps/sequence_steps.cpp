@@ -2,7 +2,6 @@
 // answers 1 on the run that ends its sequence, else 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -88,7 +87,7 @@ Answer watch_attendant() {
         handled_object_ptr = partner;
     without_partner:
         JOIN(0x8011E054, 5);
-        CALL(main_actor_moves::set_main_actor_motion(watching_motion, 0), 0x8011E068, 9);
+        CALL(resident_800440E4(main_actor, watching_motion, 0), 0x8011E068, 9);
         CALL(heading_to_main_actor(), 0x8011E08C, 6);
         turn_main_actor(v0);
         CALL(change_actor_motion(self, turn_motion, motion_blend), 0x8011E0A4, 7);

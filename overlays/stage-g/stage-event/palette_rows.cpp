@@ -57,7 +57,7 @@ Answer step_palette_rows() {
             JOIN(0x801132EC, 5);
             step = row->step();
             palette = 0;
-            if (lift_task == task_done) {
+            if (lift_progress == progress_done) {
                 BLOCK(0x80113300, 1);
                 palette = step->palette();
             }

@@ -103,7 +103,7 @@ Answer spawn_list() {
         CASE(0x80113098, 4) {
             if (swing_progress == 0) goto step_past;
             BLOCK(0x801130A8, 6);
-            if (side_entry_task == 0) goto spawn;
+            if (side_entry_progress == 0) goto spawn;
             goto step_past;
         }
         CASE(0x801130C0, 3) {
@@ -112,13 +112,13 @@ Answer spawn_list() {
         }
         ALSO(0x801130CC);
         CASE(0x801130E4, 6) {
-            if (side_entry_task == task_done) goto spawn;
+            if (side_entry_progress == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x801130FC, 4) {
-            if (main_entry_task != task_done) goto step_past;
+            if (main_entry_task != progress_done) goto step_past;
             BLOCK(0x8011310C, 3);
-            flag = opening_task;
+            flag = window_start_progress;
             goto unless_done;
         }
         CASE(0x80113118, 3) {
@@ -126,14 +126,14 @@ Answer spawn_list() {
             goto unless_done;
         }
         CASE(0x80113124, 6) {
-            if (gated_actor_task == task_done) goto spawn;
+            if (gated_actor_progress == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x8011313C, 2) {
             flag = first_entry_task;
         unless_done:
             JOIN(0x80113144, 2);
-            if (flag == task_done) goto step_past;
+            if (flag == progress_done) goto step_past;
             goto spawn;
         }
         WHEN(0x8011314C) goto spawn;
@@ -141,7 +141,7 @@ Answer spawn_list() {
 
     main_task_done:
         BLOCK(0x801130CC, 6);
-        if (main_entry_task == task_done) goto spawn;
+        if (main_entry_task == progress_done) goto spawn;
         goto step_past;
 
     spawn:

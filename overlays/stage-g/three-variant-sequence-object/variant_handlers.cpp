@@ -170,14 +170,14 @@ Answer play_pair() {
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
-        if (slots_closed == task_done) goto by_closing_dialogue;
+        if (slots_closed == progress_done) goto by_closing_dialogue;
         BLOCK(0x801226B4, 2);
         dialogue = first_dialogue;
         goto start_dialogue;
     by_closing_dialogue:
         BLOCK(0x801226BC, 4);
         dialogue = second_dialogue;
-        if (later_code_task != task_done) goto start_dialogue;
+        if (later_code_progress != progress_done) goto start_dialogue;
         BLOCK(0x801226CC, 1);
         dialogue = last_dialogue;
     start_dialogue:

@@ -225,7 +225,7 @@ Answer run_first_variant() {
 
     arm:
         BLOCK(0x80120748, 5);
-        if (placed_object_task != task_done) goto test_trigger;
+        if (placed_object_progress != progress_done) goto test_trigger;
         BLOCK(0x8012075C, 2);
         self->main_state() = Life::released;
         goto leave;
@@ -301,7 +301,7 @@ Answer run_touched_series() {
 
     first_sequence:
         BLOCK(0x80120B08, 5);
-        if (counted_out_task != task_done) goto still_counting;
+        if (counted_out_progress != progress_done) goto still_counting;
         BLOCK(0x80120B1C, 3);
         a1 = counted_out_table;
         goto hand_first;
@@ -317,7 +317,7 @@ Answer run_touched_series() {
 
     second_sequence:
         BLOCK(0x80120B48, 5);
-        if (counted_out_task != task_done) goto back_to_waiting;
+        if (counted_out_progress != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
         self->reach() = 90;
         self->handler_choice() = placed_series;
@@ -422,13 +422,13 @@ Answer run_fifth_variant() {
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
         v0 = 28;
-        if (placed_actor_task != 0) goto not_first;
+        if (placed_actor_progress != 0) goto not_first;
         BLOCK(0x80121310, 2);
         goto store_choice;
     not_first:
         BLOCK(0x80121318, 5);
         v0 = 29;
-        if (later_code_task != task_done) goto store_choice;
+        if (later_code_progress != progress_done) goto store_choice;
         BLOCK(0x8012132C, 1);
         v0 = 32;
     store_choice:

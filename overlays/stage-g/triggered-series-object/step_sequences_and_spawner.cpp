@@ -95,7 +95,7 @@ Answer run_placed_series() {
 
     answer:
         BLOCK(0x80120998, 5);
-        if (counted_out_task != task_done) goto plain_reply;
+        if (counted_out_progress != progress_done) goto plain_reply;
         BLOCK(0x801209AC, 7);
         self->reach() = 90;
         self->width() = 180;
@@ -108,7 +108,7 @@ Answer run_placed_series() {
 
     part:
         BLOCK(0x801209E4, 5);
-        if (counted_out_task != task_done) goto hand_back;
+        if (counted_out_progress != progress_done) goto hand_back;
         BLOCK(0x801209F8, 2);
         self->main_state() = Life::ending;
         goto advance;

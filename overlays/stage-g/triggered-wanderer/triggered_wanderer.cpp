@@ -55,24 +55,24 @@ Answer run() {
             CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
-            done = task_done;
+            done = progress_done;
             variant = open_task_unbegun;
-            if (open_task == 0) goto set_variant;
+            if (open_progress == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_rule_selector != task_done) goto by_form_task;
+            if (first_rule_selector != progress_done) goto by_form_task;
             BLOCK(0x8011E53C, 5);
             variant = both_switches_done;
-            if (second_rule_selector == task_done) goto set_variant;
+            if (second_rule_selector == progress_done) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = first_switch_done;
             goto set_variant;
         by_form_task:
             BLOCK(0x8011E558, 5);
             variant = sequence_unplayed;
-            if (fourth_form_task == 0) goto set_variant;
+            if (fourth_form_progress == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
             variant = form_task_done;
-            if (fourth_form_task == task_done) goto set_variant;
+            if (fourth_form_progress == progress_done) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = sequence_played;
         set_variant:

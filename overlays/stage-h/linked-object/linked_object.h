@@ -2,9 +2,9 @@
 // button tests.
 #pragma once
 
+#include "game/game.h"
 #include "game/hold_buttons.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_h::linked_object {
 

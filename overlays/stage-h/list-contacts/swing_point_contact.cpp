@@ -1,7 +1,7 @@
 // A record against the swing point of an object of kind 7: the point hangs 110 units from the object's anchor at the
 // anchor's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
 // off sideways along the object's heading, or set on the point's high or low side.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -161,7 +161,7 @@ Answer resolve_swing_point() {
     footing_set:
         JOIN(0x8010A200, 5);
         record->footing() = v0;
-        CALL(main_actor_moves::set_slide_pose(record, 0, 0), 0x8010A214, 4);
+        CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
         v0 = landing_mark_frames;
         if (object->kind() != SwingingObject::marked_kind) goto marked;
         BLOCK(0x8010A224, 1);

@@ -1,7 +1,6 @@
 // The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
 // put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
 #include "game/area_places.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
@@ -176,7 +175,7 @@ Answer close_down(ClosingPlaces places) {
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
         CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
-        CALL(main_actor_moves::face_side(main_actor), 0x8011992C, 17);
+        CALL(resident_80055284(main_actor), 0x8011992C, 17);
         self->x() = main_actor->x();
         self->y() = main_actor->y() - start_below;
         self->z() = main_actor->z();

@@ -1,5 +1,5 @@
 // A record's hand against list B of the second descriptor: it takes hold of the first swinging record whose swing
-// point it reaches, or of the first met record that the resident grip test lets it hold. Both steps of the walk also
+// point it reaches, or of the first met record that the resident contact test accepts. Both steps of the walk also
 // stand as routines of their own.
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -147,7 +147,7 @@ Answer hand_meets_list() {
                 if (cylinder) goto next;
             }
             BLOCK(0x8010AC64, 4);
-            CALL(test_grip_contact(holder, object, object->anchor()), 0x8010AC74, 2);
+            CALL(test_contact_with_reference(holder, object, object->anchor()), 0x8010AC74, 2);
             {
                 const bool gripped = v0 != 0;
                 v1 = scratchpad;
@@ -211,7 +211,7 @@ Answer hand_meets_met_record() {
             if (cylinder) goto finish;
         }
         BLOCK(0x8010ADCC, 3);
-        CALL(test_grip_contact(holder, object, object->anchor()), 0x8010ADD8, 2);
+        CALL(test_contact_with_reference(holder, object, object->anchor()), 0x8010ADD8, 2);
         {
             const bool gripped = v0 != 0;
             v0 = 1;

@@ -1,7 +1,6 @@
 // The set-up of a record for the stage: the resident program prepares it in state 2, and unless the stage's own bit
 // of the progress byte says that it has been seen, a scene begins and the record starts in main state 4.
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/services.h"
 
@@ -32,8 +31,8 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
         CALL(resident_80055D5C(self), 0x8010B990, 4);
         self->slope() = 0;
         self->roll() = 0;
-        CALL(main_actor_moves::reset_stance(self), 0x8010B9A0, 2);
-        CALL(main_actor_moves::face_side(self), 0x8010B9A8, 4);
+        CALL(resident_80054198(self), 0x8010B9A0, 2);
+        CALL(resident_80055284(self), 0x8010B9A8, 4);
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {

@@ -201,7 +201,7 @@ Answer drive() {
         a0 = self;
     hand_on:
         JOIN(0x801128E0, 2);
-        CALL(hand_over_step(self, other), 0x801128E8, 2);
+        CALL(reaction_dispatch(self, other), 0x801128E8, 2);
         goto leave;
 
         // ---- the end ----

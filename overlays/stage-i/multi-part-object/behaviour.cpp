@@ -110,7 +110,7 @@ Answer run_object() {
         self->part(first_moved)->draw_mode() = moved_part_mode;
         self->part(second_moved)->draw_mode() = moved_part_mode;
         self->part(third_moved)->draw_mode() = moved_part_mode;
-        if (part_model_task != task_done) {
+        if (part_model_progress != progress_done) {
             BLOCK(0x80111284, 2);
             self->parts_remodelled() = 0;
             goto done;
@@ -132,7 +132,7 @@ Answer run_object() {
         CALL(update_actor_matrix(self), 0x801112C8, 4);
         if (self->parts_remodelled() != 0) goto done;
         BLOCK(0x801112D8, 4);
-        if (part_model_task != task_done) goto done;
+        if (part_model_progress != progress_done) goto done;
         BLOCK(0x801112E8, 3);
         CALL(remodel(first_remodelled), 0x801112F4, 4);
         CALL(remodel(second_remodelled), 0x80111304, 5);

@@ -49,7 +49,7 @@ Answer stage_controller() {
 
     running:
         BLOCK(0x80110D04, 5);
-        if (scene_event_task == task_done) goto finish;
+        if (progress_800BF8F9 == progress_done) goto finish;
         BLOCK(0x80110D18, 2);
         CALL(stage_objects::finish_task(ambient_event), 0x80110D20, 2);
 

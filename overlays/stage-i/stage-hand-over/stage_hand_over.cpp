@@ -51,7 +51,7 @@ Answer hand_over() {
         a0 = handshake_base;
         object_gate_byte = stage_objects::scene_gate;
         door_handshake = u8(one);
-        if (variant_mode_task != finished_task) goto before_task;
+        if (variant_mode_progress != finished_task) goto before_task;
         BLOCK(0x80113CC4, 4);
         area_signal = signal_after_task;
         v0 = 0;

@@ -2,7 +2,6 @@
 // direction as if it were held, on the ground or falling onto it, before it goes back to standing; and a hold that
 // tells the stage when it is over.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
 namespace stage_i_steered {
@@ -30,8 +29,8 @@ Answer walk_on_or_hold() {
         WHEN(walk_start) {
             BLOCK(0x8010CA30, 2);
             self->phase() = 0;
-            CALL(main_actor_moves::end_action(self), 0x8010CA38, 2);
-            CALL(main_actor_moves::reset_stance(self), 0x8010CA40, 4);
+            CALL(resident_80053D90(self), 0x8010CA38, 2);
+            CALL(resident_80054198(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010CA50, 4);
             CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
             {
@@ -102,8 +101,8 @@ Answer walk_on_or_hold() {
         BLOCK(0x8010CB84, 5);
         action_done = 0;
         self->phase() = 0;
-        CALL(main_actor_moves::end_action(self), 0x8010CB98, 2);
-        CALL(main_actor_moves::reset_stance(self), 0x8010CBA0, 4);
+        CALL(resident_80053D90(self), 0x8010CB98, 2);
+        CALL(resident_80054198(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010CBB0, 4);
         CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
         {
@@ -115,7 +114,7 @@ Answer walk_on_or_hold() {
 
         BLOCK(0x8010CBD8, 2);
         CALL(advance_animation(self), 0x8010CBE0, 2);
-        CALL(main_actor_moves::finish_move(self), 0x8010CBE8, 7);
+        CALL(resident_800551C4(self), 0x8010CBE8, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);
         action_done = one;

@@ -178,7 +178,7 @@ Answer sixth_variant_step() {
 
     repeating_phase:
         BLOCK(0x80114800, 5);
-        if (variant_mode_task != task_done) goto repeat;
+        if (variant_mode_progress != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
         if (variant_release_mark == 0) goto repeat;
         BLOCK(0x80114824, 5);
@@ -203,9 +203,9 @@ Answer sixth_variant_step() {
         BLOCK(0x8011489C, 8);
         self->sub_state() = running;
         CALL(install_table(self, first_phase_table), 0x801148BC, 4);
-        task = part_model_task;
+        task = part_model_progress;
         choice = dialogue_done;
-        if (task == task_done) goto store_dialogue;
+        if (task == progress_done) goto store_dialogue;
         BLOCK(0x801148CC, 2);
         choice = dialogue_unbegun;
         if (task == 0) goto store_dialogue;

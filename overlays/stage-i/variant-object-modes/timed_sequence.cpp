@@ -138,7 +138,7 @@ Answer timed_sequence() {
         if (area_latch != 0) goto counting;
         BLOCK(0x80113F6C, 5);
         event = expiry_outcome;
-        if (variant_mode_task != task_done) goto store_expiry;
+        if (variant_mode_progress != progress_done) goto store_expiry;
         BLOCK(0x80113F80, 1);
         event = task_done_outcome;
     store_expiry:
@@ -161,7 +161,7 @@ Answer timed_sequence() {
         CALL(play_sound(warning_sound, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
-        if (variant_mode_task == task_done) goto leave;
+        if (variant_mode_progress == progress_done) goto leave;
         BLOCK(0x80114000, 6);
         if (item_count < full_item_count) goto leave;
         BLOCK(0x80114018, 3);
@@ -177,7 +177,7 @@ Answer timed_sequence() {
         BLOCK(0x80114058, 3);
         if (code != task_done_code) goto ask_later;
         BLOCK(0x80114064, 4);
-        if (part_model_task == task_done) goto ask_later;
+        if (part_model_progress == progress_done) goto ask_later;
     finish_at_once:
         BLOCK(0x80114074, 4);
         next_state(self);

@@ -132,9 +132,9 @@ Answer behave() {
             if (flags != 3) goto other_flags;
         first_or_third_flags:
             BLOCK(0x80114BD0, 5);
-            task = part_model_task;
+            task = part_model_progress;
             v0 = 8;
-            if (task == task_done) goto store_mode;
+            if (task == progress_done) goto store_mode;
             BLOCK(0x80114BE4, 2);
             v0 = 2;
             if (task == 0) goto store_mode;
@@ -146,9 +146,9 @@ Answer behave() {
             goto store_mode;
         other_flags:
             BLOCK(0x80114C0C, 5);
-            task = part_model_task;
+            task = part_model_progress;
             v0 = 8;
-            if (task == task_done) goto store_mode;
+            if (task == progress_done) goto store_mode;
             BLOCK(0x80114C20, 2);
             v0 = 3;
             if (task == 0) goto store_mode;
@@ -161,13 +161,13 @@ Answer behave() {
         by_three_tasks:
             BLOCK(0x80114C48, 6);
             v0 = 5;
-            if (part_model_task != 0) goto store_mode;
+            if (part_model_progress != 0) goto store_mode;
             BLOCK(0x80114C60, 6);
             v0 = 4;
             if (profile_base_choice != 0) goto store_mode;
             BLOCK(0x80114C78, 6);
             v0 = 1;
-            if (variant_mode_task != 0) goto store_mode;
+            if (variant_mode_progress != 0) goto store_mode;
             BLOCK(0x80114C90, 1);
             v0 = 0;
         store_mode:

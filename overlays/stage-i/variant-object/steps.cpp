@@ -82,9 +82,9 @@ Answer first_step() {
         BLOCK(0x80113544, 7);
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
-        task = part_model_task;
+        task = part_model_progress;
         dialogue = first_dialogues.first_done;
-        if (task == task_done) goto store_dialogue;
+        if (task == progress_done) goto store_dialogue;
         BLOCK(0x80113574, 2);
         dialogue = first_dialogues.first_started;
         if (task != 0) goto store_dialogue;
@@ -202,9 +202,9 @@ Answer second_step() {
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
-        task = part_model_task;
+        task = part_model_progress;
         dialogue = second_dialogues.first_done;
-        if (task == task_done) goto store_dialogue;
+        if (task == progress_done) goto store_dialogue;
         BLOCK(0x801137C8, 2);
         dialogue = second_dialogues.first_started;
         if (task != 0) goto store_dialogue;
@@ -256,7 +256,7 @@ Answer fourth_step() {
 
     cycle:
         BLOCK(0x80113AB4, 5);
-        if (variant_mode_task == task_done) goto cycle_step;
+        if (variant_mode_progress == progress_done) goto cycle_step;
         BLOCK(0x80113AC8, 4);
         if (variant_release_mark == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
@@ -287,9 +287,9 @@ Answer fourth_step() {
         BLOCK(0x80113B48, 8);
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
-        task = part_model_task;
+        task = part_model_progress;
         dialogue = fourth_dialogues.first_done;
-        if (task == task_done) goto store_dialogue;
+        if (task == progress_done) goto store_dialogue;
         BLOCK(0x80113B7C, 2);
         dialogue = fourth_dialogues.first_started;
         if (task != 0) goto store_dialogue;

@@ -102,7 +102,7 @@ Answer find_bind_object() {
             BLOCK(0x8010AA04, 4);
             if (object->contact_form() == ListedObject::anchored) goto skipped;
             BLOCK(0x8010AA14, 4);
-            CALL(test_grip_contact(record, object, object->part(0)), 0x8010AA24, 2);
+            CALL(test_contact_with_reference(record, object, object->part(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AA2C, 11);
             object->contact() = one;

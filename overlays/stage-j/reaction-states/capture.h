@@ -124,13 +124,13 @@ inline Answer capture_reaction() {
         WHEN(turn_only) {
         turn:
             JOIN(0x8010DE58, 4);
-            a1 = circler_position->x();
-            CALL(heading_to_point(reacting + 0x2C, a1, circler_position->z()), 0x8010DE68, 5);
+            a1 = anchor_point->x();
+            CALL(heading_to_point(reacting + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
             CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DE7C, 10);
             reacting->heading() = v0;
             target->heading() = v0;
-            camera_point->x() = u16(circler_position->x());
-            camera_point->z() = u16(circler_position->z());
+            camera_point->x() = u16(anchor_point->x());
+            camera_point->z() = u16(anchor_point->z());
             camera_point->y() = u16(target->y());
             CALL(stage_objects::focus_camera_on(camera_point), 0x8010DEA4, 2);
             return continue_at(reaction_frame_end);

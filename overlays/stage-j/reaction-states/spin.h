@@ -70,9 +70,9 @@ inline Answer spin_reaction(Address step_table) {
             reacting->top() = top;
             scene_running = scene_on;
             actors_frozen = scene_on;
-            a1 = circler_position->x();
+            a1 = anchor_point->x();
             {
-                const s32 z = circler_position->z();
+                const s32 z = anchor_point->z();
                 follow_mode_byte = spin_trigger;
                 a2 = z;
             }
@@ -82,9 +82,9 @@ inline Answer spin_reaction(Address step_table) {
             target->heading() = v0;
             CALL(set_actor_motion(reacting, spin_motion, spin_blend), 0x8010DF6C, 13);
             reacting->sub_state() = reacting->sub_state() + 1;
-            camera_point->x() = u16(circler_position->x());
+            camera_point->x() = u16(anchor_point->x());
             camera_point->y() = u16(target->y());
-            camera_point->z() = u16(circler_position->z());
+            camera_point->z() = u16(anchor_point->z());
             CALL(stage_objects::focus_camera_on(camera_point), 0x8010DFA0, 15);
             reacting->speed() = walk_speed;
             reacting->timer() = walk_frames;

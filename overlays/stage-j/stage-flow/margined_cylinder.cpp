@@ -5,7 +5,6 @@
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
-#include "game/main_actor_moves.h"
 #include "game/part.h"
 #include "game/resident.h"
 
@@ -103,7 +102,7 @@ Answer meet_margined_cylinder() {
             }
             JOIN(0x80109E68, 5);
             actor->footing() = v1;
-            CALL(main_actor_moves::set_slide_pose(actor, 0, 0), 0x80109E7C, 1);
+            CALL(resident_80054E24(actor, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);
         place_at_height(actor, centre->world_y() + s16(offset) - margin);

@@ -1,7 +1,6 @@
 // The set-up of the stage's actor: the way into the area picks how it starts (seen or not, turned about, with a
 // scene begun), one way also gives its parts their model and place, and every way leaves it in main state 4, state 33.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_k::area_entry_set_up {
 namespace {
@@ -76,7 +75,7 @@ Answer set_up_by_area_entry() {
         actor = a0;
         area = area_number.address;
         progress_800BFE55 = 0;
-        CALL(main_actor_moves::face_side(actor), 0x80109318, 5);
+        CALL(resident_80055284(actor), 0x80109318, 5);
         variant = area_entry;
         if (u32(variant) >= variant_count) goto tail;
         BLOCK(0x8010932C, 7);
@@ -121,7 +120,7 @@ Answer set_up_by_area_entry() {
             JOIN(0x80109458, 3);
             actor->slope() = 0;
             actor->roll() = 0;
-            CALL(main_actor_moves::reset_stance(actor), 0x80109464, 4);
+            CALL(resident_80054198(actor), 0x80109464, 4);
             CALL(resident_object_change_state(actor, set_up_pose, 0), 0x80109474, 17);
             object_gate_byte = 1;
             actor->main_state() = start_main_state;

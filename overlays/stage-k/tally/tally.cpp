@@ -168,28 +168,28 @@ Answer tally() {
         SELECT(stretch)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
-            if (first_tallied_task != task_done) goto second;
+            if (first_tallied_byte != progress_done) goto second;
             BLOCK(0x8010E9C8, 5);
             count_task();
         second:
             JOIN(0x8010E9DC, 4);
-            if (second_tallied_task != task_done) goto third;
+            if (second_tallied_byte != progress_done) goto third;
             BLOCK(0x8010E9EC, 5);
             count_task();
         third:
             JOIN(0x8010EA00, 4);
-            if (third_tallied_task != task_done) goto fourth;
+            if (third_tallied_byte != progress_done) goto fourth;
             BLOCK(0x8010EA10, 5);
             count_task();
         fourth:
             JOIN(0x8010EA24, 4);
-            if (fourth_tallied_task != task_done) goto score;
+            if (fourth_tallied_byte != progress_done) goto score;
             BLOCK(0x8010EA34, 6);
             count_task();
         score:
             JOIN(0x8010EA4C, 10);
             {
-                const s32 base = counted_tasks_base;
+                const s32 base = score_base;
                 count = tally_count;
                 tally_score = base - s32(count);
             }

@@ -2,13 +2,10 @@
 #include "game/game.h"
 #include "game/input.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/services.h"
 
 namespace stage_l::bobbing {
 namespace {
-
-using namespace main_actor_moves;
 
 struct Bobber : MainActor {
     FIELD(u16, press_timer, 0x40)  // 8 at each press; the quick bob ends when it runs out
@@ -80,18 +77,18 @@ Answer bobbing_state(Routine bob_at_level) {
             self->roll_speed() = 0;
             self->jump_phase() = 0;
             self->busy() = one;
-            CALL(end_action(self), 0x8010AB98, 10);
+            CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;
             self->action() = 0;
             self->step() = 0;
             ++self->sub_state();
-            CALL(set_pose(self, held_pose, set_up_blend), 0x8010ABC0);
+            CALL(resident_object_change_state(self, held_pose, set_up_blend), 0x8010ABC0);
             goto wait;
         }
         WHEN(waiting) {
         wait:
             BLOCK(0x8010ABC0, 3);
-            CALL(read_direction(self, 1), 0x8010ABCC, 5);
+            CALL(resident_80055E28(self, 1), 0x8010ABCC, 5);
             if (direction_released()) {
                 BLOCK(0x8010ABE0, 6);
                 ++self->sub_state();
@@ -100,11 +97,11 @@ Answer bobbing_state(Routine bob_at_level) {
             BLOCK(0x8010ABF8, 5);
             if (!(self->turn_input() & no_direction)) goto wait_moves;
             BLOCK(0x8010AC0C, 3);
-            CALL(set_pose(self, lifted_pose, blend), 0x8010AC18);
+            CALL(resident_object_change_state(self, lifted_pose, blend), 0x8010AC18);
         wait_moves:
             BLOCK(0x8010AC18, 4);
             CALL(resident_80056878(self, self->move_input(), 0), 0x8010AC28, 3);
-            CALL(move_at_speed(self, 1), 0x8010AC34, 2);
+            CALL(resident_80056B48(self, 1), 0x8010AC34, 2);
             CALL(resident_80055D5C(self), 0x8010AC3C, 3);
             CALL(bob_at_level(self, 0), 0x8010AC48, 2);
             CALL(resident_80055390(self), 0x8010AC50, 5);
@@ -113,16 +110,16 @@ Answer bobbing_state(Routine bob_at_level) {
         }
         WHEN(idling) {
             BLOCK(0x8010AC84, 3);
-            CALL(read_direction(self, 1), 0x8010AC90, 5);
+            CALL(resident_80055E28(self, 1), 0x8010AC90, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ACA4, 3);
-                CALL(set_pose(self, held_pose, blend), 0x8010ACB0, 6);
+                CALL(resident_object_change_state(self, held_pose, blend), 0x8010ACB0, 6);
                 --self->sub_state();
                 k = 0;
                 goto idle_moves;
             }
             BLOCK(0x8010ACC8, 4);
-            CALL(set_pose(self, idle_pose, blend), 0x8010ACD8, 8);
+            CALL(resident_object_change_state(self, idle_pose, blend), 0x8010ACD8, 8);
             k = 0;
             if (pressed_now()) {
                 BLOCK(0x8010ACF8, 11);
@@ -135,7 +132,7 @@ Answer bobbing_state(Routine bob_at_level) {
             JOIN(0x8010AD24, 3);
             CALL(resident_80056878(self, self->move_input(), k), 0x8010AD30, 3);
             CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
-            CALL(move_at_speed(self, 1), 0x8010AD48, 2);
+            CALL(resident_80056B48(self, 1), 0x8010AD48, 2);
             CALL(resident_80055D5C(self), 0x8010AD50, 2);
             CALL(resident_80055390(self), 0x8010AD58, 5);
             RUN(0x8010AD6C, 0x8010AD74, probe_ground());
@@ -146,10 +143,10 @@ Answer bobbing_state(Routine bob_at_level) {
         WHEN(pressed) {
             BLOCK(0x8010ADC0, 3);
             CALL(advance_animation(self), 0x8010ADCC, 3);
-            CALL(read_direction(self, 1), 0x8010ADD8, 5);
+            CALL(resident_80055E28(self, 1), 0x8010ADD8, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ADEC, 3);
-                CALL(set_pose(self, held_pose, blend), 0x8010ADF8, 5);
+                CALL(resident_object_change_state(self, held_pose, blend), 0x8010ADF8, 5);
                 self->sub_state() = one;
                 CALL(resident_80056878(self, self->move_input(), 0), 0x8010AE0C, 2);
                 goto pressed_moves;
@@ -171,7 +168,7 @@ Answer bobbing_state(Routine bob_at_level) {
         pressed_moves:
             JOIN(0x8010AE94, 3);
             CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
-            CALL(move_at_speed(self, 1), 0x8010AEAC, 2);
+            CALL(resident_80056B48(self, 1), 0x8010AEAC, 2);
             CALL(resident_80055D5C(self), 0x8010AEB4, 2);
             CALL(resident_80055390(self), 0x8010AEBC, 5);
             RUN(0x8010AED0, 0x8010AED8, probe_ground());

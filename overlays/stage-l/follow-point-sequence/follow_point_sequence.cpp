@@ -6,7 +6,6 @@
 #include "game/area_places.h"
 #include "game/camera.h"
 #include "game/input.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/stage-h/objects.h"
 #include "game/stage-l/routines.h"
@@ -134,8 +133,8 @@ Answer run_follow_point_sequence() {
             CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
             actor->heading() = taken_heading;
             actor->jump_phase() = 0;
-            CALL(main_actor_moves::end_action(actor), 0x8010B9C4, 2);
-            CALL(main_actor_moves::reset_stance(actor), 0x8010B9CC, 6);
+            CALL(resident_80053D90(actor), 0x8010B9C4, 2);
+            CALL(resident_80054198(actor), 0x8010B9CC, 6);
             if (scene_running == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
             actors_frozen = 0;

@@ -1,10 +1,8 @@
 // A state of the main actor that gets ready, waits for its animation to end, and hands it over to the jump.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 
 namespace stage_l::level_contact {
 namespace {
-
-using namespace main_actor_moves;
 
 /// Values of the actor's `sub_state` in its main state.
 enum HandOverStep : u8 { getting_ready = 14, waiting = 15 };
@@ -33,19 +31,19 @@ Answer hand_over_to_jump() {
 
     get_ready:
         BLOCK(0x8010AF7C, 3);
-        CALL(read_direction(self, 1), 0x8010AF88, 2);
+        CALL(resident_80055E28(self, 1), 0x8010AF88, 2);
         CALL(resident_80055D5C(self), 0x8010AF90, 3);
         CALL(resident_80055F48(self, 0), 0x8010AF9C, 6);
         self->action() = 0;
         ++self->sub_state();
-        CALL(end_action(self), 0x8010AFB4, 5);
+        CALL(resident_80053D90(self), 0x8010AFB4, 5);
         self->roll() = 0;
-        CALL(set_pose(self, ready_pose, ready_blend), 0x8010AFC8, 2);
+        CALL(resident_object_change_state(self, ready_pose, ready_blend), 0x8010AFC8, 2);
         goto end_of_frame;
 
     wait:
         BLOCK(0x8010AFD0, 2);
-        CALL(read_direction(self, 1), 0x8010AFD8, 2);
+        CALL(resident_80055E28(self, 1), 0x8010AFD8, 2);
         CALL(resident_80055D5C(self), 0x8010AFE0, 2);
         CALL(advance_animation(self), 0x8010AFE8, 3);
         if (v0 != animation_ended) goto end_of_frame;
@@ -72,12 +70,12 @@ Answer hand_over_to_jump() {
         BLOCK(0x8010B044, 4);
         CALL(play_sound(hand_over_sound, 0, 0), 0x8010B054, 4);
         CALL(play_sound(second_hand_over_sound, 0, 0), 0x8010B064, 4);
-        CALL(set_pose(self, jump_pose, jump_blend), 0x8010B074, 4);
+        CALL(resident_object_change_state(self, jump_pose, jump_blend), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 
     end_of_frame:
         BLOCK(0x8010B084, 2);
-        CALL(finish_move(self), 0x8010B08C);
+        CALL(resident_800551C4(self), 0x8010B08C);
     finish:
         BLOCK(0x8010B08C, 4);
         return frame.ret();

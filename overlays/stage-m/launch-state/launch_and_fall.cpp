@@ -2,15 +2,12 @@
 // actor's frame flags and picks the phase by `jump_phase`, then a rise while the vertical speed is upward and a fall
 // that lasts until the actor touches down, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-m/routines.h"
 
 namespace stage_m::launch_and_fall {
 namespace {
-
-using namespace main_actor_moves;
 
 enum Phase : u8 { set_up, rise, fall };
 
@@ -57,7 +54,7 @@ Answer decay_and_move(Ref<MainActor> self) {
         self->speed() = kept;
     decayed:
         JOIN(0x40, 3);
-        CALL(move_at_speed(self, 1), 0x4C, 2);
+        CALL(resident_80056B48(self, 1), 0x4C, 2);
         return leave_to_callee(resident_80055D5C(self), 0x54);
     }
 }
@@ -102,11 +99,11 @@ Answer launch_and_fall() {
         self->path_change() = 0;
         self->action() = 0;
         self->roll() = 0;
-        CALL(end_action(self), 0x8010B9EC, 8);
+        CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;
         self->move_input() = value;
         self->turn_input() = value;
-        CALL(set_pose(self, launched_pose, launched_blend), 0x8010BA0C, 4);
+        CALL(resident_object_change_state(self, launched_pose, launched_blend), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
@@ -116,7 +113,7 @@ Answer launch_and_fall() {
         child->spawn_flags() = child_flags | spawned_child_flag;
     no_child:
         JOIN(0x8010BA40, 2);
-        CALL(finish_move(self), 0x8010BA48, 4);
+        CALL(resident_800551C4(self), 0x8010BA48, 4);
         phase = self->jump_phase();
         value = JumpPhase::falling;
         if (phase == one) goto take_phase;
@@ -148,7 +145,7 @@ Answer launch_and_fall() {
         value = self->vertical_speed();
         y = self->fine_y();
         self->fine_y() = y + (value << 8);
-        CALL(finish_move(self), 0x8010BB18, 2);
+        CALL(resident_800551C4(self), 0x8010BB18, 2);
         goto finish;
 
     falling:
@@ -164,12 +161,12 @@ Answer launch_and_fall() {
         value = self->vertical_speed();
         y = self->fine_y();
         self->fine_y() = y + (value << 8);
-        CALL(find_ground(self), 0x8010BBB8, 4);
+        CALL(resident_8005444C(self), 0x8010BBB8, 4);
         // Read after the ground test, so that a landing it finds ends the state in the same frame.
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010BBC8, 2);
-        CALL(touch_down(self), 0x8010BBD0, 2);
-        CALL(finish_move(self), 0x8010BBD8, 5);
+        CALL(resident_8005314C(self), 0x8010BBD0, 2);
+        CALL(resident_800551C4(self), 0x8010BBD8, 5);
         self->main_state() = one;
         self->airborne() = 0;
         self->fall_speed() = 0;

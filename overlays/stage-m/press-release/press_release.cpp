@@ -3,14 +3,11 @@
 // press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/progress.h"
 #include "game/services.h"
 
 namespace stage_m::press_release {
 namespace {
-
-using namespace main_actor_moves;
 
 /// The held actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
 /// the counted presses in its high byte; the roll is set from `saved_roll` every frame, shaken while a button is down.
@@ -78,10 +75,10 @@ Answer press_release() {
     frames_counted:
         JOIN(0x8010B7B4, 9);
         self->press_timer() = (v0 & count_bytes) | v1;
-        CALL(move_at_speed(self, path_mode), 0x8010B7D8, 2);
+        CALL(resident_80056B48(self, path_mode), 0x8010B7D8, 2);
         CALL(resident_80055D5C(self), 0x8010B7E0, 5);
         self->y() = self->y() + rise_per_frame;
-        CALL(find_ground(self), 0x8010B7F4, 4);
+        CALL(resident_8005444C(self), 0x8010B7F4, 4);
 
         // The speed decays toward 0 by a fixed step.
         old_speed = self->speed();
@@ -140,7 +137,7 @@ Answer press_release() {
         one = 1;
         self->flags() = one;
         self->frame_flags() = self->frame_flags() & watched;
-        CALL(reset_stance(self), 0x8010B8D8, 5);
+        CALL(resident_80054198(self), 0x8010B8D8, 5);
         self->main_state() = one;  // main state 1, from its first state
         self->state() = 0;
         self->sub_state() = 0;
@@ -152,7 +149,7 @@ Answer press_release() {
         self->roll() = self->saved_roll();
     footing:
         JOIN(0x8010B8F4, 6);
-        CALL(check_footing(self, footing_mode), 0x8010B90C, 4);
+        CALL(resident_80056C00(self, footing_mode), 0x8010B90C, 4);
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
         state_6_request_allowed = 1;

@@ -8,13 +8,13 @@ namespace {
 
 using namespace effects;
 
-/// EmitterEntry::stage, while the sprite has no frame: the first set starts again each time, the second only once.
+/// EmitterEntry::stage, while the sub-entry has no handle: the first set starts again each time, the second only once.
 enum SpriteStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
 
 constexpr int ribbon_points = 12;
 
 constexpr ImageSheet column_sheet{0x8011AA40};
-constexpr Address repeating_frames = 0x8011AA44, once_frames = 0x8011A9E4;
+constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
 
 constexpr s32 full_size = 64, full_sprite_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
 constexpr s32 column_radius = 32, sprite_spacing = 48, ribbon_spacing = 512, first_cue = 64;
@@ -42,7 +42,7 @@ Answer draw_spiral_column() {
     constexpr Cursor<EmitterEntry> sprite{s4};
     constexpr Int scale_word{fp}, cue_word{s7};
     // The sprites
-    constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, frames{s6}, product{v0}, cue{v1};
+    constexpr Int sprite_rise{s1}, ribbon_rise{s2}, level{s3}, angle{s5}, handle{s6}, product{v0}, cue{v1};
     constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
     constexpr Cursor<ShortVector> point{s1};
@@ -101,21 +101,21 @@ Answer draw_spiral_column() {
                 const s32 spin = s16(self->spin());
                 angle = sprite_spacing * s32(tested_phase) + spin;
             }
-            frames = sprite->frame();
-            if (frames != 0) goto place_sprite;
+            handle = sprite->handle();
+            if (handle != 0) goto place_sprite;
             BLOCK(0x80110BB0, 4);
             cue = s8(sprite->stage());
-            if (cue == repeating) goto first_frames;
+            if (cue == repeating) goto first_record;
             BLOCK(0x80110BC0, 3);
             if (cue != once) goto finished_sprite;
             BLOCK(0x80110BCC, 2);
-            frames = once_frames;
+            handle = once_record;
             sprite->stage() = started;
             goto place_sprite;
 
-        first_frames:
+        first_record:
             BLOCK(0x80110BD4, 2);
-            frames = repeating_frames;
+            handle = repeating_record;
             goto place_sprite;
 
         finished_sprite:
@@ -159,8 +159,8 @@ Answer draw_spiral_column() {
                 image_scale_y = scaled;
                 image_scale_x = scaled;
             }
-            CALL(draw_image(column_sheet, frames), 0x80110CE4, 1);
-            sprite->frame() = u32(v0);
+            CALL(draw_image(column_sheet, handle), 0x80110CE4, 1);
+            sprite->handle() = u32(v0);
 
         next_sprite:
             JOIN(0x80110CE8, 5);

@@ -53,7 +53,7 @@ Answer search_hit() {
             goto skipped;
         cylinder:
             BLOCK(0x8010B93C, 4);
-            CALL(test_grip_contact(subject, listed, listed->part(0)), 0x8010B94C, 2);
+            CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->contact() = one;
@@ -67,7 +67,7 @@ Answer search_hit() {
             goto next;
         holdable:
             BLOCK(0x8010B984, 4);
-            CALL(test_grip_contact(subject, listed, listed->part(0)), 0x8010B994, 2);
+            CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B994, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B99C, 11);
             {

@@ -4,7 +4,6 @@
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/part.h"
 #include "game/resident.h"
 
@@ -143,7 +142,7 @@ Answer meet_upright_cylinder() {
     footing_chosen:
         JOIN(0x80109D3C, 5);
         subject->footing() = v1;
-        CALL(main_actor_moves::set_slide_pose(subject, 0, 0), 0x80109D50, 4);
+        CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == unnarrowed_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
         v1 = small_lift;

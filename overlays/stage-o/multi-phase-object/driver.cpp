@@ -44,7 +44,7 @@ constexpr Routine ground_marker{0x80110208};
 constexpr Routine warp_state{0x8010E4C8}, aim_and_run_state{0x8010EB5C}, pausing_state{0x8010F3C0};
 constexpr Routine fire_random_burst{0x801108C0}, fire_homing{0x80110B28}, fire_fixed_burst{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
-constexpr Routine hand_over_step{0x8010F504};
+constexpr Routine reaction_dispatch{0x8010F504};
 
 constexpr Ref<StateActor> self{s0};
 /// The resource table's base during set-up.
@@ -204,7 +204,7 @@ Answer drive() {
         // ---- the states that hand the object on ----
     hand_over:
         BLOCK(0x80111498, 2);
-        CALL(hand_over_step(self, a1), 0x801114A0, 2);
+        CALL(reaction_dispatch(self, a1), 0x801114A0, 2);
         goto leave;
     end:
         BLOCK(0x801114A8, 2);

@@ -2,7 +2,6 @@
 // it either waits shut or draws the main actor in, or it plays the stage's event: it takes the main actor, runs a
 // state table, and marks the stage's progress when the table has run out.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/portal.h"
 #include "game/stage_objects.h"
@@ -11,7 +10,6 @@
 namespace stage_q::event_portal {
 namespace {
 
-using namespace main_actor_moves;
 using namespace portal;
 using namespace stage_objects;
 using stage_set_up::restart_palettes, stage_set_up::step_palettes;
@@ -153,8 +151,8 @@ Answer play_event() {
         taken->state() = event_state;
         taken->sub_state() = 0;
         taken->step() = 0;
-        CALL(reset_stance(taken), 0x8010B598, 4);
-        CALL(set_pose(taken, event_pose, event_pose_blend), 0x8010B5A8, 5);
+        CALL(resident_80054198(taken), 0x8010B598, 4);
+        CALL(resident_object_change_state(taken, event_pose, event_pose_blend), 0x8010B5A8, 5);
         ++self->step();
         goto not_ended;
     await_main_actor:

@@ -43,7 +43,7 @@ inline constexpr s32 companion_kind = 2562;
 inline constexpr s16 companion_rise = 150;
 
 /// Nonzero once the object's task byte is.
-inline bool flag_is_set(Ptr<IndexedObject> object) { return tasks[index_flag_table[object->index()]] != 0; }
+inline bool flag_is_set(Ptr<IndexedObject> object) { return progress_bytes[index_flag_table[object->index()]] != 0; }
 
 /// Puts the companion a little above the object, with the parameters of its index, and keeps it in the object's
 /// record. It leaves a0 at the companion's parameters.

@@ -3,7 +3,6 @@
 // load, runs five sub-phases that make a linked record, start the load and wait for it; then it turns to its heading
 // source and hands itself back to the resident program.
 #include "game/game.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_q::phase_sequence {
@@ -319,7 +318,7 @@ Answer run_sequence() {
             self->state() = 0;
             self->phase() = 0;
             self->sub_phase() = 0;
-            CALL(main_actor_moves::reset_stance(self), 0x80109C8C);
+            CALL(resident_80054198(self), 0x80109C8C);
         }
         END_JUMP
     finish:

@@ -44,7 +44,7 @@ Answer play_scene() {
         // Announced on every such call while the task is open, even on those that the scene's stage then stops.
         BLOCK(0x8010CC24, 5);
         area_base = area_number.address;
-        if (event_scene_task != 0) goto test_scene_stage;
+        if (event_scene_progress != 0) goto test_scene_stage;
         BLOCK(0x8010CC38, 2);
         CALL(announce_task(scene_announcement), 0x8010CC40);
     test_scene_stage:

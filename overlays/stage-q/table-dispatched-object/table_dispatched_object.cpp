@@ -38,7 +38,7 @@ constexpr s16 appearing_camera_heading = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
-constexpr s32 contact_task = 50;  // event_scene_task
+constexpr s32 contact_task = 50;  // event_scene_progress
 constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
@@ -134,7 +134,7 @@ Answer contact_block() {
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
         progress = area_number.address;
-        if (event_scene_task != 0) goto announced;
+        if (event_scene_progress != 0) goto announced;
         BLOCK(0x8010C80C, 2);
         CALL(stage_objects::announce_task(contact_task), 0x8010C814);
     announced:

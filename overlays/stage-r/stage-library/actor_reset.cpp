@@ -1,6 +1,5 @@
 // Puts an actor back to its standing pose: shown, level, with its stance and side reset, in pose 2.
 #include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/services.h"
 
 namespace stage_r::stage_library {
@@ -23,8 +22,8 @@ Answer reset_actor() {
         CALL(resident_80055D5C(self), 0x80109F74, 4);
         self->slope() = 0;
         self->roll() = 0;
-        CALL(main_actor_moves::reset_stance(self), 0x80109F84, 2);
-        CALL(main_actor_moves::face_side(self), 0x80109F8C, 4);
+        CALL(resident_80054198(self), 0x80109F84, 2);
+        CALL(resident_80055284(self), 0x80109F8C, 4);
         CALL(resident_object_change_state(self, standing_pose, 0), 0x80109F9C, 2);
         CALL(resident_8003315C(self), 0x80109FA4, 4);
         return frame.ret();

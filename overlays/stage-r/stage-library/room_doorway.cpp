@@ -1,5 +1,4 @@
 // Puts the main actor in the doorway as it goes into a room of the stage or comes out of one.
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace stage_r::stage_library {
@@ -21,7 +20,7 @@ Answer go_into_room() {
     ROUTINE(0x8010A0BC, 7) {
         frame.open();
         player = main_actor;
-        CALL(main_actor_moves::reset_stance(player), 0x8010A0D8, 17);
+        CALL(resident_80054198(player), 0x8010A0D8, 17);
         entry_flag = 1;
         facing = u16(player->facing());
         focus_object_ptr = 0;
@@ -48,7 +47,7 @@ Answer come_out_of_room() {
         player->state() = main_actor_at_door;
         player->step() = 0;
         player->sub_state() = 0;
-        CALL(main_actor_moves::reset_stance(player), 0x8010A160, 5);
+        CALL(resident_80054198(player), 0x8010A160, 5);
         player->ground_mode() = on_open_ground;
         return frame.ret();
     }

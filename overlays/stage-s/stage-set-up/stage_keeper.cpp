@@ -17,7 +17,7 @@ constexpr s32 all_layers = 0x1FFF;
 constexpr Routine spawn_list{0x8010B9E0};
 
 /// What one stage's keeper is given: the code that resident_8004D8D8 is handed at the start, and the number of the task
-/// that it finishes while that task's byte is not task_done.
+/// that it finishes while that task's byte is not progress_done.
 struct KeptStage {
     s32 start_code;
     s32 task;
@@ -54,7 +54,7 @@ Answer keep_stage(KeptStage stage) {
                 CALL(moved(spawn_list)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
-            if ((task = tasks[stage.task]) != task_done) {
+            if ((task = progress_bytes[stage.task]) != progress_done) {
                 BLOCK(0x8010BC10, 2);
                 CALL(finish_task(stage.task), 0x8010BC18);
             }

@@ -30,7 +30,7 @@ Answer keep_in_room(Ref<Player> player, Int floor_y) {
             BLOCK(0x00, 2);
             if (room != bounded_room) return done(false);
             BLOCK(0x08, 4);
-            if (boundary_task != task_done) {
+            if (boundary_progress != progress_done) {
                 BLOCK(0x18, 5);
                 if (player->x() <= lowest_x) {
                     BLOCK(0x2C, 1);

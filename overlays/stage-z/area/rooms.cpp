@@ -39,7 +39,7 @@ Call drop_in_at(s32 y) {
     player->ground_mode() = 0;
     player->action() = 0;
     player->y() = y;
-    return start_falling(player);
+    return resident_80056D44(player, 0);
 }
 
 Answer enter_room() {
@@ -49,7 +49,7 @@ Answer enter_room() {
     ROUTINE(0x801110A4, 8) {
         frame.open();
         player = main_actor;
-        CALL(reset_stance(player), 0x801110C4, 10);
+        CALL(resident_80054198(player), 0x801110C4, 10);
         entry_flag = true;
         room = entry_byte;
         focus_object_ptr = nullptr;
@@ -118,8 +118,8 @@ Answer climb_out(Ref<Camera> view) {
         player->surface_flags() = 0;
         player->contact_code() = Hold::at_door;
         player->side() = 0;
-        CALL(face_side(player), 0x801113F8, 4);
-        CALL(set_pose(player, shaft_motion, 0), 0x80111408, 9);
+        CALL(resident_80055284(player), 0x801113F8, 4);
+        CALL(resident_object_change_state(player, shaft_motion, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
         view->target()->y() = player->y();
         view_target->fine_y() = view->target()->fine_y();
@@ -159,7 +159,7 @@ Answer leave_room() {
             BLOCK(0x80111330, 5);
             scene_running = false;
             player->sub_state() = leaving_shaft;
-            CALL(end_action(player), 0x80111344, 10);
+            CALL(resident_80053D90(player), 0x80111344, 10);
             set_position(player->position(), {15744, -9220, 11393});
             player->zone() = 1;
             goto out_of_shaft;
@@ -176,7 +176,7 @@ Answer leave_room() {
             scene_running = false;
             player->sub_state() = leaving_shaft;
             player->step() = 1;
-            CALL(end_action(player), 0x801113C8, 8);
+            CALL(resident_80053D90(player), 0x801113C8, 8);
             set_position(player->position(), {14976, -8456, 7281});
         out_of_shaft:
             RUN(0x801113E8, 0x8011143C, climb_out(view));
@@ -191,7 +191,7 @@ Answer leave_room() {
             player->sub_state() = 0;
         }
         JOIN(0x8011145C, 2);
-        CALL(reset_stance(player), 0x80111464, 7);
+        CALL(resident_80054198(player), 0x80111464, 7);
         player->ground_mode() = 0;
         return frame.ret();
     }

@@ -50,7 +50,7 @@ Answer spawn() {
             goto allocate;
         }
         CASE(0x80133F58, 6) {
-            if (second_card_bonus != 1) goto store;
+            if (second_data_block_flag != 1) goto store;
             BLOCK(0x80133F70, 3);
             if (finished_waiters & 0x02) goto store;
             goto allocate;

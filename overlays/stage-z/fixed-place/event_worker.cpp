@@ -1,7 +1,6 @@
 // The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
 // fourth step on a timer that calls resident_800521F4, shakes the view's focus and sets off effects at fixed times.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
 
@@ -115,7 +114,7 @@ Answer work() {
             BLOCK(0x80119A8C, 2);
             if (count != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
-            CALL(main_actor_moves::set_main_actor_motion(main_actor_motion, 0), 0x80119AA4, 5);
+            CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x80119AA4, 5);
             CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
             CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
             scene_stage = scene_stage_reached;

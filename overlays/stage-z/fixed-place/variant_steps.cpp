@@ -55,7 +55,7 @@ Answer first_variant() {
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
                 choice = open_choice;
-                if (boundary_task == task_done) {
+                if (boundary_progress == progress_done) {
                     BLOCK(0x80119F20, 3);
                     choice = finished_choice;
                 }
@@ -192,7 +192,7 @@ Answer third_variant() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            answer = answer_task;
+            answer = answer_progress;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
                 self->script_choice() = done_choice;

@@ -1,6 +1,5 @@
 // How the follower finishes: a scene begins, a short pause, a wait for the main actor, then a script on its hand.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
 
@@ -33,7 +32,7 @@ Answer finish_follower() {
             CALL(begin_scripted_scene(1, 1), 0x801127E4, 4);
             if (player->contact_code() == 0) {
                 BLOCK(0x801127F4, 2);
-                CALL(main_actor_moves::reset_stance(player), 0x801127FC);
+                CALL(resident_80054198(player), 0x801127FC);
             }
             BLOCK(0x801127FC, 5);
             self->timer() = 0;

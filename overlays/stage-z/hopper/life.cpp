@@ -8,7 +8,7 @@ namespace stage_z::hopper {
 namespace {
 
 /// The stage skips the arrival once this task is done: the hopper is then found at home.
-constexpr u8 arrival_skipped = task_done;
+constexpr u8 arrival_skipped = progress_done;
 constexpr int arrival_heading = 3715;
 
 constexpr Ref<Hopper> self{s0};
@@ -29,7 +29,7 @@ Answer behave() {
             CALL(set_up_jointed_object(self, 0), 0x8011DE24, 2);
             if (!set_up) goto leave;
             BLOCK(0x8011DE2C, 4);
-            if (boundary_task == arrival_skipped) {
+            if (boundary_progress == arrival_skipped) {
                 RUN(0x8011DE3C, 0x8011DE90, settle_at_home(self, resources, 36));
                 self->phase() = one;
             } else {

@@ -212,9 +212,9 @@ Answer trigger_on_main_actor() {
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x801321A0, 5);
-            if (effects_task != 0) {
+            if (effects_progress != 0) {
                 BLOCK(0x801321B4, 4);
-                if (entry_bits == task_done) {
+                if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
                     self->state() = watching;
                     CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x801321D8, 7);
@@ -227,7 +227,7 @@ Answer trigger_on_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x801321FC, 5);
-            if (entry_bits == task_done) {
+            if (entry_bits == progress_done) {
                 BLOCK(0x80132210, 5);
                 self->state() = watching;
                 CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x80132224, 9);

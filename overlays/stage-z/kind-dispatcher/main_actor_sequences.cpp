@@ -41,13 +41,13 @@ Answer lead_through_poses() {
             if (actor->state() != 0) goto renew_effect;
             BLOCK(0x80131A08, 9);
             pose_scene::go_on_after_wait();
-            CALL(main_actor_moves::set_pose(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
+            CALL(resident_object_change_state(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
             pose_scene::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131A64, 4);
-            CALL(main_actor_moves::set_pose(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
+            CALL(resident_object_change_state(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
             actor->sub_state() = 0;
             self->timer() = rise_frames;
             goto next_step;
@@ -55,7 +55,7 @@ Answer lead_through_poses() {
         CASE(0x80131A88, 7) {
             if (u16(--self->timer()) != 0) goto renew_effect;
             BLOCK(0x80131AA4, 4);
-            CALL(main_actor_moves::set_pose(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
+            CALL(resident_object_change_state(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
             JOIN(0x80131ABC, 4);

@@ -2,7 +2,6 @@
 // stretch of code.
 #pragma once
 
-#include "game/main_actor_moves.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -46,7 +45,7 @@ inline Answer pose_and_show(Int state, int pose) {
         if (actor->state() == 0) {
             BLOCK(0x34, 8);
             go_on_after_wait();
-            CALL(main_actor_moves::set_pose(actor, pose, pose_blend), 0x54, 7);
+            CALL(resident_object_change_state(actor, pose, pose_blend), 0x54, 7);
             hold_main_actor();
         } else {
             BLOCK(0x70, 4);

@@ -60,7 +60,7 @@ Call land_at(s32 y) {
     self->fall_speed() = 0;
     self->y() = y;
     ++self->step();
-    return set_pose(self, Motion::walk, blend);
+    return resident_object_change_state(self, Motion::walk, blend);
 }
 
 Answer walk_to_edge() {
@@ -69,7 +69,7 @@ Answer walk_to_edge() {
         if (self->x() >= edge_x()) return done();
         BLOCK(0x8010F43C, 5);
         self->x() = edge_x();
-        CALL(set_pose(self, Motion::stand, blend), 0x8010F450, 3);
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F450, 3);
         self->fall_speed() = 0;
         ++self->step();
         return done();
@@ -94,7 +94,7 @@ Answer wade_in() {
         if (self->x() >= resting_x) return done();
         BLOCK(0x8010F55C, 5);
         self->x() = resting_x;
-        CALL(set_pose(self, Motion::stand, blend), 0x8010F570, 3);
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F570, 3);
         ++self->step();
         return done();
     }
@@ -159,12 +159,12 @@ Answer wade_out() {
             return done();
         }
         BLOCK(0x8010F6C8, 4);
-        CALL(set_pose(self, Motion::walk, blend), 0x8010F6D8, 20);
+        CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F6D8, 20);
         RUN(0x8010F728, 0x8010F734, walk(stride, in_hollow, 7));
         if (self->x() <= edge_x()) return done();
         BLOCK(0x8010F750, 5);
         self->x() = edge_x();
-        CALL(set_pose(self, Motion::stand, blend), 0x8010F764, 6);
+        CALL(resident_object_change_state(self, Motion::stand, blend), 0x8010F764, 6);
         self->fall_speed() = hop_speed;
         ++self->step();
         return done();
@@ -210,7 +210,7 @@ Answer bathe() {
         CASE(0x8010F384, 9) {
             self->start_x() = self->x();
             self->bottom_y() = self->y() + depth;
-            CALL(set_pose(self, Motion::walk, blend), 0x8010F3A8, 7);
+            CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F3A8, 7);
             ++self->step();
             camera->height_offset() = view_lift;
         }

@@ -32,7 +32,7 @@ Call step_off() {
     let_go();
     climber->state() = Steered::standing;
     climber->sub_state() = 0;
-    return set_pose(climber, Motion::stand, 3);
+    return resident_object_change_state(climber, Motion::stand, 3);
 }
 
 void take_x(s32 cosine) { climber->x() = block->x() + fixed_mul(distance, cosine); }
@@ -114,7 +114,7 @@ Answer hold_found_block() {
         take_y();
         if (way > upward) {
             BLOCK(0x80110BF0, 2);
-            CALL(find_ground(climber), 0x80110BF8, 3);
+            CALL(resident_8005444C(climber), 0x80110BF8, 3);
             if (answer & 1) {
                 BLOCK(0x80110C04, 7);
                 CALL(step_off(), 0x80110C20, 2);
@@ -130,7 +130,7 @@ Answer hold_found_block() {
                 climber->sub_state() = at_edge;
             }
             JOIN(0x80110C5C, 4);
-            CALL(set_pose(climber, hang_from_edge, 3), 0x80110C6C);
+            CALL(resident_object_change_state(climber, hang_from_edge, 3), 0x80110C6C);
         }
         BLOCK(0x80110C6C, 2);
         return done(true);
@@ -161,7 +161,7 @@ Answer move() {
         } else {
             BLOCK(0x80110C74, 5);
             let_go();
-            CALL(start_falling(climber), 0x80110C88, 1);
+            CALL(resident_80056D44(climber, 0), 0x80110C88, 1);
             answer = false;
         }
     finish:
@@ -185,21 +185,21 @@ Answer follow_steering() {
         CALL(advance_animation(self), 0x80110D6C, 6);
         if ((steering = input_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
-            CALL(set_pose(self, climb_up, 0), 0x80110D90, 3);
+            CALL(resident_object_change_state(self, climb_up, 0), 0x80110D90, 3);
             CALL(move_on_block(self, upward), 0x80110D9C, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             second = 3;
         } else IF (AT(0x80110DBC, 3, steering & Pad::down)) {
             BLOCK(0x80110DC8, 3);
-            CALL(set_pose(self, climb_down, 0), 0x80110DD4, 3);
+            CALL(resident_object_change_state(self, climb_down, 0), 0x80110DD4, 3);
             CALL(move_on_block(self, downward), 0x80110DE0, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DF8, 1);
             second = -2;
         } else {
             BLOCK(0x80110E0C, 4);
-            CALL(set_pose(self, cling, 4), 0x80110E1C, 3);
+            CALL(resident_object_change_state(self, cling, 4), 0x80110E1C, 3);
             return done(false);
         }
         JOIN(0x80110DFC, 2);
@@ -219,9 +219,9 @@ Answer leap_off() {
         self->roll() = 0;
         self->timer() = leap_frames;
         CALL(play_sound(leap_sound, 0, 0), 0x80110E6C, 3);
-        CALL(read_direction(self, 0), 0x80110E78, 8);
+        CALL(resident_80055E28(self, 0), 0x80110E78, 8);
         self->turn_input() = (self->move_input() & 1) + direction_held;
-        CALL(set_pose(self, leap, 0), 0x80110E98, 2);
+        CALL(resident_object_change_state(self, leap, 0), 0x80110E98, 2);
         return done();
     }
 }
@@ -262,16 +262,16 @@ Answer climb() {
         SELECT(phase)
         WHEN(taking_hold) {
             BLOCK(0x80110D0C, 2);
-            CALL(reset_stance(self), 0x80110D14, 5);
+            CALL(resident_80054198(self), 0x80110D14, 5);
             self->surface_flags() = 0;
             if (self->hold_mode() & Grip::on_edge) {
                 BLOCK(0x80110D28, 4);
-                CALL(set_pose(self, hang_from_edge, 3), 0x80110D38, 3);
+                CALL(resident_object_change_state(self, hang_from_edge, 3), 0x80110D38, 3);
                 self->sub_state() = at_edge;
                 goto hang_still;
             }
             BLOCK(0x80110D44, 4);
-            CALL(set_pose(self, cling, 3), 0x80110D54, 4);
+            CALL(resident_object_change_state(self, cling, 3), 0x80110D54, 4);
             ++self->sub_state();
             goto climb_on;
         }

@@ -136,7 +136,7 @@ Answer shake(Ref<Struggler> self) {
         s0 = 1;
         self->flags() = ActorFlag::active;
         self->frame_flags() &= trailing;
-        CALL(reset_stance(self), 0x8011059C, 5);
+        CALL(resident_80054198(self), 0x8011059C, 5);
         self->main_state() = Control::steered;
         enter_state(self, Steered::standing);
         return done();
@@ -170,15 +170,15 @@ Answer struggle() {
         }
         JOIN(0x801103F8, 7);
         self->presses() = (presses & ~frames_mask) | wait;
-        CALL(move_at_speed(self, 1), 0x80110414, 2);  // the wait is still in a2
+        CALL(resident_80056B48(self, 1), 0x80110414, 2);  // the wait is still in a2
         CALL(resident_80055D5C(self), 0x8011041C, 5);
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x80110430, 4);
+        CALL(resident_8005444C(self), 0x80110430, 4);
         RUN(0x80110440, 0x801104CC, drift(Ref<Player>{self}, 1));
         RUN(0x801104D0, 0x801105B8, shake(self));
         JOIN(0x801105C4, 1);
         JOIN(0x801105C8, 2);
-        CALL(check_footing(self, 1), 0x801105D0, 4);
+        CALL(resident_80056C00(self, 1), 0x801105D0, 4);
         if (self->contact()) {
             BLOCK(0x801105E0, 2);
             state_6_request_allowed = 1;
@@ -210,16 +210,16 @@ Answer take_strike() {
         flier->path_change() = 0;
         flier->action() = 0;
         flier->roll() = 0;
-        CALL(end_action(flier), 0x801106B0, 8);
+        CALL(resident_80053D90(flier), 0x801106B0, 8);
         flier->turn_input() = flier->move_input() = flier->side() + direction_held;
-        CALL(set_pose(flier, Motion::stand, 4), 0x801106D0, 4);
+        CALL(resident_object_change_state(flier, Motion::stand, 4), 0x801106D0, 4);
         CALL(allocate_trail(), 0x801106E0, 3);
         if (v0 != 0) {
             BLOCK(0x801106EC, 6);
             set_up_trail(v0.as<Actor>());
         }
         JOIN(0x80110704, 2);
-        CALL(finish_move(flier), 0x8011070C, 4);
+        CALL(resident_800551C4(flier), 0x8011070C, 4);
         if ((jump = flier->jump_phase()) == JumpPhase::rising) {
             BLOCK(0x8011071C, 2);
             flier->sub_state() = rising;
@@ -243,7 +243,7 @@ Answer fly_on(u32 count) {
         BLOCK(0x00, 4);
         RUN(0x10, 0x9C, drift(flier, 1));
         JOIN(0xA0, 3);
-        CALL(move_at_speed(flier, 1), 0xAC, 2);
+        CALL(resident_80056B48(flier, 1), 0xAC, 2);
         CALL(resident_80055D5C(flier), 0xB4, count);
         return done();
     }
@@ -259,7 +259,7 @@ Answer rise() {
         }
         JOIN(0x80110828, 7);
         move_vertically(flier, flier->vertical_speed());
-        CALL(finish_move(flier), 0x80110844, 2);
+        CALL(resident_800551C4(flier), 0x80110844, 2);
         return done();
     }
 }
@@ -279,11 +279,11 @@ Answer fall() {
         fine_y = flier->fine_y();
         ENTRY(0x80110938, 3);
         flier->fine_y() = fine_y += drop;
-        CALL(find_ground(a0.as<Record>()), 0x80110944, 4);
+        CALL(resident_8005444C(a0.as<Record>()), 0x80110944, 4);
         if (!flier->contact()) return done();
         BLOCK(0x80110954, 2);
-        CALL(touch_down(flier), 0x8011095C, 2);
-        CALL(finish_move(flier), 0x80110964, 9);
+        CALL(resident_8005314C(flier), 0x8011095C, 2);
+        CALL(resident_800551C4(flier), 0x80110964, 9);
         flier->main_state() = Control::steered;
         flier->airborne() = false;
         flier->fall_speed() = 0;

@@ -40,7 +40,7 @@ Answer steer() {
                 OR(0x8010FF78, 7, is_held(input_mask_b)), AND(0x8010FF94, 4, player->side() == 1)) {
                 BLOCK(0x8010FFA4, 9);
                 start_pulling_on(player);
-                CALL(set_pose(player, pull_on, 0), 0x8010FFC8, 2);
+                CALL(resident_object_change_state(player, pull_on, 0), 0x8010FFC8, 2);
                 goto finish;
             }
         } else {
@@ -51,7 +51,7 @@ Answer steer() {
             AND(0x80110020, 4, player->side() == 0)) {
             BLOCK(0x80110030, 4);
             player->step() = looking_back;
-            CALL(set_pose(player, look_back, 0), 0x80110040, 2);
+            CALL(resident_object_change_state(player, look_back, 0), 0x80110040, 2);
             goto finish;
         }
         BLOCK(0x80110048, 5);
@@ -74,7 +74,7 @@ Answer start_fidget() {
         PASS(0x80110154, 2, random_bits & 1);
         PASS(0x8011015C, 1, !(random_bits & 1));
         JOIN(0x80110160, 2);
-        CALL(set_pose(self, random_bits & 1 ? first_fidget : second_fidget, 0), 0x80110168, 1);
+        CALL(resident_object_change_state(self, random_bits & 1 ? first_fidget : second_fidget, 0), 0x80110168, 1);
         return done();
     }
 }
@@ -88,7 +88,7 @@ Answer end_fidget() {
             self->counter() = settled;
         }
         JOIN(0x801101BC, 3);
-        CALL(set_pose(self, hang, 4), 0x801101C8, 2);
+        CALL(resident_object_change_state(self, hang, 4), 0x801101C8, 2);
         CALL(resident_rand(), 0x801101D0, 7);
         self->timer() = spell_frames + (random_bits & 3) * one_second;
         return done();
@@ -124,7 +124,7 @@ Answer run_step() {
         CASE(0x801100E8, 6) {
             self->selector() = 0;
             self->counter() = 0;
-            CALL(set_pose(self, hang, 4), 0x80110100, 12);
+            CALL(resident_object_change_state(self, hang, 4), 0x80110100, 12);
             self->timer() = spell_frames;
             ++self->step();
             ENTRY(0x80110114, 7);
@@ -171,7 +171,7 @@ Answer hang_on() {
             RUN(0x80110098, 0x801102B4, run_step());
             if (passed()) {
                 JOIN(0x801102D8, 2);
-                CALL(set_pose(self, motion, 0), 0x801102E0);
+                CALL(resident_object_change_state(self, motion, 0), 0x801102E0);
             }
         }
         BLOCK(0x801102E0, 4);

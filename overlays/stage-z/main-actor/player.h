@@ -3,7 +3,6 @@
 
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
-#include "game/main_actor_moves.h"
 
 namespace stage_z_player {
 
@@ -58,8 +57,6 @@ constexpr int max_fall_speed = 0x3E00;
 
 /// How far below an object's top its hands hold the edge.
 constexpr int grip_depth = 40, small_grip_depth = 20;
-
-using namespace main_actor_moves;
 
 // A resident routine that only this area's states use; it takes the main actor first.
 constexpr Routine find_ceiling = resident_800541F4;

@@ -44,7 +44,7 @@ void stand_up() {
 /// Ends in a block of `count` instructions.
 Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
-        CALL(move_at_speed(self, in_the_air), 0x00, 2);
+        CALL(resident_80056B48(self, in_the_air), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
@@ -64,13 +64,13 @@ Answer start_slide(bool side_read_once) {
     SECTION(0x8010F99C) {
         self->jump_phase() = JumpPhase::none;
         self->action() = 0;
-        CALL(end_action(self), 0x8010F99C, 4);
-        CALL(set_slide_pose(self, 0, 0), 0x8010F9AC, 8);
+        CALL(resident_80053D90(self), 0x8010F99C, 4);
+        CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
         self->fall_speed() = 0;
         self->airborne() = false;
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x8010F9CC, 8);
+        CALL(resident_8005444C(self), 0x8010F9CC, 8);
         self->contact() = 0;
         slope = self->slope(), speed = self->speed();
         PASS(0x8010F9EC, 4, slope == 0 && speed == 0);
@@ -153,7 +153,7 @@ Answer leave_slope(s16 launch_recovery) {
         self->step() = 0;
         self->vertical_speed() = launch_rise;
         ++self->sub_state();
-        CALL(set_pose(self, flying_motion, 6), 0x8010FC94, 2);
+        CALL(resident_object_change_state(self, flying_motion, 6), 0x8010FC94, 2);
         return done();
     }
 }
@@ -171,8 +171,8 @@ Answer slide(s16 launch_recovery) {
         self->y() += ground_pull;
         JOIN(0x8010FAD0, 9);
         move_vertically(self, abs(self->speed()) / 2);
-        CALL(find_ground(self), 0x8010FAF4, 3);
-        CALL(check_footing(self, 1), 0x8010FB00, 11);
+        CALL(resident_8005444C(self), 0x8010FAF4, 3);
+        CALL(resident_80056C00(self, 1), 0x8010FB00, 11);
         backward = (self->speed() += self->slope() >> 1) < 0;
         if (backward != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(backward));
         JOIN(0x8010FBA0, 10);
@@ -180,7 +180,7 @@ Answer slide(s16 launch_recovery) {
         JOIN(0x8010FBC8, 4);
         if (!self->contact()) {
             BLOCK(0x8010FC9C, 2);
-            CALL(start_falling(self), 0x8010FCA4, 2);
+            CALL(resident_80056D44(self, 0), 0x8010FCA4, 2);
             return done();
         }
         BLOCK(0x8010FBD8, 2);
@@ -215,18 +215,18 @@ Answer fly() {
             self->step() = 1;
         }
         JOIN(0x8010FD54, 2);
-        CALL(find_ground(self), 0x8010FD5C, 4);
+        CALL(resident_8005444C(self), 0x8010FD5C, 4);
         if (!self->contact()) return done();
         BLOCK(0x8010FD6C, 2);
-        CALL(touch_down(self), 0x8010FD74, 5);
+        CALL(resident_8005314C(self), 0x8010FD74, 5);
         if (self->contact_mode() <= 1) {
             BLOCK(0x8010FD88, 1);
             self->contact_mode() = 0;
         }
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();
-        CALL(reset_stance(self), 0x8010FDA0, 4);
-        CALL(set_pose(self, landing_motion, 4), 0x8010FDB0, 2);
+        CALL(resident_80054198(self), 0x8010FDA0, 4);
+        CALL(resident_object_change_state(self, landing_motion, 4), 0x8010FDB0, 2);
         return done();
     }
 }
@@ -241,12 +241,12 @@ Answer brake() {
     SECTION(0x8010FDE4) {
         RUN(0x8010FDE4, 0x8010FDF4, move_on(false, 5));
         self->y() += ground_pull;
-        CALL(find_ground(self), 0x8010FE08, 16);
+        CALL(resident_8005444C(self), 0x8010FE08, 16);
         apply_friction();
         JOIN(0x8010FE48, 10);
         limit_speed(top_braking_speed);
         JOIN(0x8010FE70, 3);
-        CALL(check_footing(self, 0), 0x8010FE7C, 4);
+        CALL(resident_80056C00(self, 0), 0x8010FE7C, 4);
         if (!self->contact()) return done();
         BLOCK(0x8010FE8C, 2);
         CALL(resident_80055824(), 0x8010FE94, 3);
@@ -266,7 +266,7 @@ Answer brake() {
         } else {
             BLOCK(0x8010FEE0, 6);
             stand_up();
-            CALL(reset_stance(self), 0x8010FEF8, 2);
+            CALL(resident_80054198(self), 0x8010FEF8, 2);
         }
         return done();
     }
@@ -298,7 +298,7 @@ Answer slide_state(SlidePlaces places) {
         END_JUMP
     finish:
         JOIN(0x8010FF04, 2);
-        CALL(finish_move(self), 0x8010FF0C, 5);
+        CALL(resident_800551C4(self), 0x8010FF0C, 5);
         return frame.ret();
     }
 }

@@ -37,9 +37,9 @@ Answer start_in_room() {
         mode_record_ptr->sub_mode() = room_sub_mode;
         mode_record_ptr->step() = playing_step;
         door_handshake = door_passed;
-        CALL(reset_stance(self), 0x8010F198, 2);
-        CALL(face_side(self), 0x8010F1A0, 4);
-        CALL(set_pose(self, Motion::stand, 0), 0x8010F1B0, 8);
+        CALL(resident_80054198(self), 0x8010F198, 2);
+        CALL(resident_80055284(self), 0x8010F1A0, 4);
+        CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F1B0, 8);
         start_scripted(Scripted::waiting, 0);
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
@@ -56,8 +56,8 @@ Answer start_outside() {
         BLOCK(0x8010F200, 2);
         CALL(resident_80055D5C(self), 0x8010F208, 4);
         stand_level();
-        CALL(reset_stance(self), 0x8010F218, 2);
-        CALL(face_side(self), 0x8010F220, 6);
+        CALL(resident_80054198(self), 0x8010F218, 2);
+        CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(area_section)
         WHEN(Section::first_entrance) {
             BLOCK(0x8010F238, 9);
@@ -99,7 +99,7 @@ Answer start() {
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_outside());
             JOIN(0x8010F2D4, 4);
-            CALL(set_pose(self, Motion::stand, 0), 0x8010F2E4);
+            CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F2E4);
         }
         BLOCK(0x8010F2E4, 2);
         CALL(resident_8003315C(self), 0x8010F2EC, 6);

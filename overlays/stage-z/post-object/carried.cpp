@@ -1,7 +1,6 @@
 // The post object in the main actor's hands: held while a short scene hands its parts over, then thrown toward a
 // fixed point, where it bounces to a stop and leaves a follow-up object behind.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "overlays/stage-z/post-object/post.h"
 
@@ -215,7 +214,7 @@ Answer carry_off() {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = carry_heading;
                     self->roll() = 0;
-                    CALL(main_actor_moves::set_main_actor_motion(carry_motion, carry_blend), 0x8011F3F8, 4);
+                    CALL(resident_800440E4(main_actor, carry_motion, carry_blend), 0x8011F3F8, 4);
                     ++self->state();
                 }
                 JOIN(0x8011F408, 5);

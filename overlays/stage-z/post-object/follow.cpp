@@ -1,6 +1,6 @@
 // The post object in the list: it follows its leader until the area is left, delivers its post when the stage asks
 // the last in the line to, and then waits to be carried.
-#include "game/main_actor_moves.h"
+#include "game/game.h"
 #include "overlays/stage-z/post-object/post.h"
 
 namespace stage_z::post_object {
@@ -41,7 +41,7 @@ Answer deliver() {
                 area_signal = asked & ~(1u << (self->variant() & 31));
             }
             delivered_posts |= 1 << (self->variant() & 31);
-            CALL(main_actor_moves::set_main_actor_motion(delivery_motion, delivery_blend), 0x8011F318, 5);
+            CALL(resident_800440E4(main_actor, delivery_motion, delivery_blend), 0x8011F318, 5);
             ++self->sub_state();
         }
         JOIN(0x8011F32C, 7);

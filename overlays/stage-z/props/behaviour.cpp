@@ -43,7 +43,7 @@ Answer set_up_lowered_prop() {
             return done();
         }
         BLOCK(0x801301F0, 5);
-        if (lowered_prop_task == task_done) {
+        if (lowered_prop_progress == progress_done) {
             BLOCK(0x80130204, 2);
             self->state() = lowered_at_rest;
         } else {
@@ -97,7 +97,7 @@ Answer set_up_parent_prop() {
             return done(false);
         }
         BLOCK(0x801302D4, 4);
-        if (boundary_task != task_done) {
+        if (boundary_progress != progress_done) {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
             scene_signal = 0;

@@ -89,7 +89,7 @@ Answer release_effects() {
             goto closing;
         }
         BLOCK(0x8012EDFC, 5);
-        if (effects_task != 0) {
+        if (effects_progress != 0) {
             BLOCK(0x8012EE10, 2);
             self->state() = spent;
         } else {

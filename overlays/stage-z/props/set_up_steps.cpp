@@ -33,7 +33,7 @@ Answer set_up_lowered_prop() {
             goto finish;
         }
         BLOCK(0x8013089C, 4);
-        if (lowered_prop_task == task_done) {
+        if (lowered_prop_progress == progress_done) {
             BLOCK(0x801308AC, 2);
             self->state() = lowered_at_rest;
         } else {
@@ -64,7 +64,7 @@ Answer set_up_parent_prop() {
         }
         BLOCK(0x80130B30, 4);
         model = waiting_model;
-        if (boundary_task != task_done) {
+        if (boundary_progress != progress_done) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
             scene_signal = 0;

@@ -219,7 +219,7 @@ Answer run_second_form() {
             BLOCK(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
-            if (closing_stretch_task != status) {
+            if (closing_stretch_progress != status) {
                 BLOCK(0x80121A30, 1);
                 form = first_form;
             }
@@ -282,7 +282,7 @@ Answer run_third_form() {
             answer = progress_page;
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
-            if (alternate_scene_flag) {
+            if (second_table_flag) {
                 BLOCK(0x80121B54, 5);
                 self->timer() = pause;
                 answer = self->sub_state() + 1;

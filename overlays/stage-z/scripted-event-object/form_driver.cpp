@@ -84,7 +84,7 @@ Answer drive() {
             if (own_step == setting_up) {
                 BLOCK(0x80121D10, 5);
                 a2 = 0x8013EBD0;
-                if (alternate_scene_flag) {
+                if (second_table_flag) {
                     BLOCK(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }
@@ -108,7 +108,7 @@ Answer drive() {
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = finale_form;
-                if (second_stretch_task != task_done) goto end_scene;
+                if (second_stretch_progress != progress_done) goto end_scene;
                 BLOCK(0x80121D70, 2);
                 goto store_form;
             }

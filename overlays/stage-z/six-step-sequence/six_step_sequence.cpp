@@ -1,6 +1,5 @@
 // An object that holds to the main actor's hand through a scene of six steps, which a saved byte follows.
 #include "game/compare_tree.h"
-#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -44,7 +43,7 @@ Answer run_scene() {
             BLOCK(0x80112554, 5);
             ++self->state();
             CALL(begin_scripted_scene(1, 1), 0x80112568, 2);
-            CALL(main_actor_moves::reset_stance(player), 0x80112570, 10);
+            CALL(resident_80054198(player), 0x80112570, 10);
             scene_progress = begun;
             self->scene_point()->x() = point_x;
             self->scene_point()->y() = point_y;

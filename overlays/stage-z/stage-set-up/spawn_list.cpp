@@ -69,15 +69,15 @@ Answer spawn_list() {
             BLOCK(0x80111C98, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x80111CA4, 5);
-            if (boundary_task == task_done) goto spawn;
+            if (boundary_progress == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CB8, 6) {
-            if (leap_task == task_done) goto spawn;
+            if (leap_progress == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
-            if (guarded_task != task_done) goto spawn;
+            if (guarded_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant
@@ -97,7 +97,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (answer_task != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
+                if (answer_progress != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -105,14 +105,14 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(delivered_posts, variant - 52) && answer_task != 0) goto spawn;
+                if (bit_of(delivered_posts, variant - 52) && answer_progress != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;
             END_JUMP
         }
         CASE(0x80111DB0, 6) {
-            if (boundary_task != task_done) goto spawn;
+            if (boundary_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111DC8, 3) {
@@ -150,7 +150,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E68, 10) {
-            if (opening_task == task_done && closing_task != task_done) goto spawn;
+            if (window_start_progress == progress_done && window_end_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111E90, 6) {
@@ -158,12 +158,12 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EA8, 14) {
-            const u8 leap = leap_task;
-            if (leap != task_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
+            const u8 leap = leap_progress;
+            if (leap != progress_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (hidden_faces_task != task_done || item_taking_task != task_done) goto spawn;
+            if (hidden_faces_progress != progress_done || item_taking_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {

@@ -45,12 +45,12 @@ Answer set_up() {
         self->resource() = resource_ptr_table[image_resource];
         ++self->main_state();
         CALL(start_animation(self, figure_motions, first_motion, resource_ptr_table[image_resource]), 0x801152AC, 4);
-        if ((task = figure_task) == 0) {
+        if ((task = figure_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;
         } else {
             BLOCK(0x801152BC, 3);
-            if (task == task_done) {
+            if (task == progress_done) {
                 BLOCK(0x801152C8, 2);
                 self->mode() = closing_mode;
             } else {

@@ -161,7 +161,7 @@ Answer play_scene_or_finale() {
         if (step == setting_up) {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
-            if (alternate_scene_flag) {
+            if (second_table_flag) {
                 BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {
@@ -187,7 +187,7 @@ Answer play_scene_or_finale() {
             CALL(resident_80041098(self), 0x8012284C, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
-            if (second_stretch_task == ScriptStatus::finished) {
+            if (second_stretch_progress == ScriptStatus::finished) {
                 BLOCK(0x8012286C, 1);
                 self->state() = finale_state;
             }

@@ -23,7 +23,7 @@ constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-bool task_done() { return activation_bits >> (self->variant() & 31) & 1; }
+bool progress_done() { return activation_bits >> (self->variant() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
@@ -41,7 +41,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012C050, 7);
-        if (task_done()) {
+        if (progress_done()) {
             BLOCK(0x8012C06C, 5);
             self->mode() = 0;
             a2 = 0;

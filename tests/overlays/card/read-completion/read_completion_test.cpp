@@ -24,7 +24,7 @@ Calls tests(int first, int last) {
 }
 
 const Call closes = {close_file, 6};
-const Calls takes_new_card = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
+const Calls reinitialises_slot = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {phase, 0}}, fails = {{event, 2}, ends};
 Values repeats(int run) { return {{event, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
 const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
@@ -34,52 +34,57 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
     const Values damaged = {data.u8(0x5FF), 0x11 ^ 3};
     const Values busy = {{step, 4}, {request, 3}, {phase, 1}, {delay, 11}};
-    play({"card-file",
-          finish_read,
-          {card},
-          {{card.u32(4), 6},
-           {card.u32(8), list},
-           {card.u32(0x14), data},
-           {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
-           {port, 1},
-           {chosen, 2},
-           {list.u8(2 * 60 + 4), 7},
-           block,
-           busy},
-          fires(1)},
-         {
-             {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0}), any, {{event, 0}}},
-             {"good", {failures, 0x21}, {}, {test_event, closes}, only({{event, 1}, ends})},
-             {"first damaged",
-              {damaged, {failures, 0x02}},
-              {},
-              {test_event, closes},
-              only(repeats(0x01)),
-              any,
-              {{event, 1}, {failures, 0x01}, {event, 0}, {delay, 0}, {step, 0}, {request, 5}}},
-             {"second damaged", {damaged, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
-             {"third damaged",
-              {damaged, {failures, 0x11}},
-              {},
-              {test_event, closes, erases},
-              only({fails, {failures, 0x21}}),
-              any,
-              {{event, 1}, {failures, 0x21}, {event, 2}, {request, 0}, {phase, 0}}},
-             {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
-             {"fourth handle", {failures, 0x34}, fires(4), {tests(1, 4), closes, takes_new_card}, only(repeats(0x04))},
-             {"third handle", {failures, 0x01}, fires(3), {tests(1, 3), closes}, only(repeats(0x03))},
-             {"third handle again", {failures, 0x03}, fires(3), {etc}, only(repeats(0x13))},
-             {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
-             {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, takes_new_card}},
-             {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
-             {"no port, damaged", {{port, 0xFF}, damaged}, {}, {test_event, closes}, only(fails)},
-             // The list holds fifteen files: a choice past it names none, and nothing is erased.
-             {"past the list",
-              {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},
-              fires(2),
-              {tests(1, 2), closes},
-              only({fails, {failures, 0x22}})},
-         });
+    play(
+        {"card-file",
+         finish_read,
+         {card},
+         {{card.u32(4), 6},
+          {card.u32(8), list},
+          {card.u32(0x14), data},
+          {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
+          {port, 1},
+          {chosen, 2},
+          {list.u8(2 * 60 + 4), 7},
+          block,
+          busy},
+         fires(1)},
+        {
+            {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0}), any, {{event, 0}}},
+            {"good", {failures, 0x21}, {}, {test_event, closes}, only({{event, 1}, ends})},
+            {"first damaged",
+             {damaged, {failures, 0x02}},
+             {},
+             {test_event, closes},
+             only(repeats(0x01)),
+             any,
+             {{event, 1}, {failures, 0x01}, {event, 0}, {delay, 0}, {step, 0}, {request, 5}}},
+            {"second damaged", {damaged, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
+            {"third damaged",
+             {damaged, {failures, 0x11}},
+             {},
+             {test_event, closes, erases},
+             only({fails, {failures, 0x21}}),
+             any,
+             {{event, 1}, {failures, 0x21}, {event, 2}, {request, 0}, {phase, 0}}},
+            {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
+            {"fourth handle",
+             {failures, 0x34},
+             fires(4),
+             {tests(1, 4), closes, reinitialises_slot},
+             only(repeats(0x04))},
+            {"third handle", {failures, 0x01}, fires(3), {tests(1, 3), closes}, only(repeats(0x03))},
+            {"third handle again", {failures, 0x03}, fires(3), {etc}, only(repeats(0x13))},
+            {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
+            {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, reinitialises_slot}},
+            {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
+            {"no port, damaged", {{port, 0xFF}, damaged}, {}, {test_event, closes}, only(fails)},
+            // The list holds fifteen files: a choice past it names none, and nothing is erased.
+            {"past the list",
+             {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},
+             fires(2),
+             {tests(1, 2), closes},
+             only({fails, {failures, 0x22}})},
+        });
 }
 
 }  // namespace

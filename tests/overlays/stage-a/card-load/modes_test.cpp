@@ -159,7 +159,7 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
              row("not listed", checked, {{event, 1}, {card.u8(0x4F), 255}}, {copies(48)},
                  {shows(48), {mode, {103, 0}}, {request, 104}}),
              row("error", checked, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
-             row("timeout", checked, {event, 3}, {}, starts_over(30)),
+             row("third answer", checked, {event, 3}, {}, starts_over(30)),
              row("unreadable", checked, {event, 4}, {copies(50)}, {shows(50), dismissal}),
              row("texts already right", checked, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
              row("a game", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),

@@ -106,7 +106,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               {tests(1, 4), closes, reinitialises},
               only({{retries, 50}, {delay, 0}, {request, 102}})},
              {"no more", {retries, 50}, fires(4), {etc}, gives_up},
-             {"new card, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
+             {"card change, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
          });
 }
 
@@ -196,8 +196,8 @@ TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
              row("known card", probing, 1, {}, {{event, 1}, ends}),
              row("unlisted card", {probing, {card.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
              row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
-             row("no card", probing, 3, {{clear_slot, card, 1}}, {{event, 3}, fails}),
-             row("new card", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
+             row("third answer", probing, 3, {{clear_slot, card, 1}}, {{event, 3}, fails}),
+             row("card change", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
              row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
                  {{poll_count, 0}, {sub_state, 3}}),
              row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),

@@ -4,7 +4,7 @@ namespace test::lurker {
 namespace {
 
 constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
-                  start = 0x80077C40, stunned = 0x80136DE0, fly = 0x80136F5C, remains = 0x801371CC, drop = 0x8011629C,
+                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, remains = 0x801371CC, drop = 0x8011629C,
                   tint = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
 
@@ -106,14 +106,14 @@ TEST(Lurker, RunsTheHandlerOfItsState) {
 TEST(Lurker, SuffersHits) {
     constexpr Address capture = 0x80080750;
     const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {visible, 1}, {head.u32(0x40), 7}}};
-    for (const int hit : {0, 4, 5, 6}) play(scene, {{"stunned", {state, hit}, {}, {show, advance, stunned, draw}}});
-    for (const int hit : {2, 7, 8}) play(scene, {{"flung", {state, hit}, {}, {show, fly, draw}, only()}});
+    for (const int hit : {0, 4, 5, 6}) play(scene, {{"recoil", {state, hit}, {}, {show, advance, recoil, draw}}});
+    for (const int hit : {2, 7, 8}) play(scene, {{"launch", {state, hit}, {}, {show, launch, draw}, only()}});
     for (const int hit : {3, 10, 12}) play(scene, {{"nothing", {state, hit}, {}, {draw}}});
     play(scene,
          {
-             {"grabbed", {state, 1}, {}, {show, advance, 0x80137780, draw}},
+             {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
              {"captured", {state, 11}, {capture, 1}, {{capture, self, body, 2}}, only({life, 3})},
-             {"not captured", {state, 11}, {}, {capture, show, fly, draw}, only({state, 2})},
+             {"not captured", {state, 11}, {}, {capture, show, launch, draw}, only({state, 2})},
              {"severed", {state, 9}, {drop, 1}, {remains, drop}, only({{life, 3}, {head.u32(0x40), 0}, {dropped, 1}})},
              {"no room for the item", {state, 9}, {}, {remains, drop}, only({life, 3})},
              {"no item", {{state, 9}, {variant, 1}}, {}, {remains}, only({life, 3})},
@@ -124,7 +124,7 @@ TEST(Lurker, SuffersHits) {
 }
 
 TEST(Lurker, LiesStunnedAndRecovers) {
-    play({"stage-a", stunned, {self}, parts},
+    play({"stage-a", recoil, {self}, parts},
          {
              {"frozen",
               {{state, 4}, {visible, 1}, {hold, 5}, {self.u8(0x2B), 9}},
@@ -135,7 +135,7 @@ TEST(Lurker, LiesStunnedAndRecovers) {
                {tint, self, 64, 112, 160},
                {sound, 143, 0, 0}},
               only({{marks, 0x40}, {timer, 100}, {hold, 1}, {self.u8(0x2B), 0}, {frozen, 1}, {stage, 1}})},
-             {"burnt while stunned",
+             {"burnt while recoiling",
               {{state, 5}, {marks, 0x40}, {frozen, 1}},
               {},
               {follow, start, {tint, self, 144, 128, 129}},
@@ -161,7 +161,7 @@ TEST(Lurker, LosesItsTailWhenFlung) {
         {head.u32(0x40), 7},
         {body.u32(0x40), 7}};
     const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
-    play({"stage-a", fly, {self}, {parts, tail}},
+    play({"stage-a", launch, {self}, {parts, tail}},
          {
              {"takes off",
               {{variant, 1}, {marks, 0x41}},

@@ -69,7 +69,7 @@ TEST(Swimmer, RunsTheHandlerOfItsState) {
 }
 
 TEST(Swimmer, IsHeldUpHitAndReleased) {
-    constexpr Address stunned = 0x8013404C, fly = 0x801345B4, hopper = 0x8012E1A4, capture = 0x80080750;
+    constexpr Address knock_down = 0x8013404C, flight = 0x801345B4, hopper = 0x8012E1A4, capture = 0x80080750;
     constexpr Place halted = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
@@ -85,16 +85,20 @@ TEST(Swimmer, IsHeldUpHitAndReleased) {
             {"halted", {{life, 1}, {halted, 1}}, {}, {show}, only()},
             {"in a scene", {{life, 1}, {gate, 1}}, {}, {show}, only()},
             {"no such state", {{life, 1}, {state, 11}}, {}, {show, advance, {draw, with({contact, 1})}}, only(cleared)},
-            {"stunned", {}, {}, {show, advance, stunned, {draw, with(cleared)}}},
-            {"frozen", {frozen, 1}, {}, {show, stunned, draw}},
-            {"stunned in a scene", {gate, 1}, {}, {show, draw}, only(cleared)},
-            {"grabbed", {state, 1}, {}, {in_view, advance, 0x801350D8, draw}},
-            {"flung", {state, 2}, {}, {in_view, fly, draw}},
+            {"knock-down", {}, {}, {show, advance, knock_down, {draw, with(cleared)}}},
+            {"frozen", {frozen, 1}, {}, {show, knock_down, draw}},
+            {"knocked down in a scene", {gate, 1}, {}, {show, draw}, only(cleared)},
+            {"one-shot step", {state, 1}, {}, {in_view, advance, 0x801350D8, draw}},
+            {"flight", {state, 2}, {}, {in_view, flight, draw}},
             {"carried", {state, 3}, {}, {draw}},
             {"replaced", {state, 4}, {hopper, 1}, {hopper}, only({life, 3})},
-            {"not replaced", {state, 4}, {hopper, 0x10000}, {hopper, in_view, fly, draw}, only({cleared, {state, 2}})},
+            {"not replaced",
+             {state, 4},
+             {hopper, 0x10000},
+             {hopper, in_view, flight, draw},
+             only({cleared, {state, 2}})},
             {"captured", {state, 5}, {capture, 1}, {{capture, self, body, 2}}, only({life, 3})},
-            {"not captured", {state, 5}, {}, {capture, in_view, fly, draw}, {state, 2}},
+            {"not captured", {state, 5}, {}, {capture, in_view, flight, draw}, {state, 2}},
             {"sheds its effect", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
             {"released", {life, 3}, {}, {{0x8007A624, self}}},
         });

@@ -3,7 +3,7 @@
 namespace test::talkers {
 namespace {
 
-constexpr Place gate_task = mem.u8(0x800BF8F8), tally_task = mem.u8(0x800BF933), tally = mem.u8(0x800BFA31),
+constexpr Place gate_progress = mem.u8(0x800BF8F8), tally_task = mem.u8(0x800BF933), tally = mem.u8(0x800BFA31),
                 key = mem.u8(0x800BFAD7), reached = other.u8(0x5E);
 
 TEST(Speeches, FollowTheGreetingAndBranchOnAnItem) {
@@ -62,7 +62,7 @@ TEST(Keepers, SetUpAtTheirStages) {
               {etc, {set_motion, self, 1, 0}},
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
              {"done", {tally_task, 255}, {}, {etc, {set_motion, self, 1, 0}}, {stage, 3}},
-             {"gate open", {{tally_task, 255}, {gate_task, 255}}, {}, {etc}, {stage, 4}},
+             {"gate open", {{tally_task, 255}, {gate_progress, 255}}, {}, {etc}, {stage, 4}},
              {"unknown variant", {variant, 2}, {}, {{attach, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
@@ -73,9 +73,9 @@ TEST(Keepers, SetUpAtTheirStages) {
                   {},
                   {{spawn_gate, self}, installs, {set_motion, self, 1, 0}},
                   {{companion, other}, {heading, 320}, {stage, 0}, {flags, 2}, {extents, {174, 348, 150, 300}}}},
-                 {"asked", {gate_task, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
-                 {"key held", {{gate_task, 7}, {key, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
-                 {"open", {gate_task, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
+                 {"asked", {gate_progress, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
+                 {"key held", {{gate_progress, 7}, {key, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
+                 {"open", {gate_progress, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
              });
     }
 }
@@ -125,7 +125,7 @@ TEST(Keepers, TallyKeeperConverses) {
              {"request", {}, {}, {}, only({waits, {stage, 1}, {tally_task, 0x81}})},
              {"reminder", {stage, 1}, {}, {}, only(waits)},
              {"reward", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
-             {"reward, gate open", {{stage, 2}, {gate_task, 255}}, {}, {}, only({waits, {stage, 4}})},
+             {"reward, gate open", {{stage, 2}, {gate_progress, 255}}, {}, {}, only({waits, {stage, 4}})},
          });
 }
 

@@ -65,18 +65,18 @@ TEST(Villagers, ReadTheirStateBeforeClearingTheEventByte) {
     }
 }
 
-TEST(GuideAndCollector, TakeTheirPosts) {
+TEST(TwoVariantHandler, TakesItsPosts) {
     const Values dressed = {set_up, {shadow, 0x80}, {idle, 1}, {extents, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
-             {"guide", {}, {}, {{attach, self, 15, 28, 0x80141434}, idles(1)}, only({dressed, {heading, 3680}})},
-             {.name = "guide, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
-             {.name = "collector", .given = {variant, 1}, .holds = only({dressed, {heading, 1024}})},
+             {"variant 0", {}, {}, {{attach, self, 15, 28, 0x80141434}, idles(1)}, only({dressed, {heading, 3680}})},
+             {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
+             {.name = "variant 1", .given = {variant, 1}, .holds = only({dressed, {heading, 1024}})},
              {.name = "other", .given = {variant, 2}, .holds = only(dressed)},
          });
 }
 
-TEST(Guide, TalksOfTheJourney) {
+TEST(TwoVariantHandler, Variant0Worker) {
     const Values offered = {mem.u8(0x800BFA3A), 1}, item = {mem.u8(0x800BFADB), 1};
     play({"stage-a", 0x8013924C, {self}},
          {
@@ -97,7 +97,7 @@ TEST(Guide, TalksOfTheJourney) {
          });
 }
 
-TEST(Collector, TakesItsItemsOneByOne) {
+TEST(TwoVariantHandler, Variant1Worker) {
     constexpr Place task = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
     constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
     const Values noisy = {saying(0), {self.u8(0x46), 23}};

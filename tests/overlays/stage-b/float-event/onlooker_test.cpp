@@ -40,25 +40,28 @@ TEST(Onlooker, SetsUpAndRuns) {
 
 TEST(Onlooker, SpeaksByTheEventAndThePlayersProgress) {
     const Calls tail = {0x80041098, 0x8004190C}, replies = {submit, {script, self, 0x801421D8}, tail};
-    const Values greeted = {{state, 1}, {status, 255}}, task_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
-    play(
-        {"stage-b-01", converse, {self}, {}, {gate, 1}},
-        {
-            {"out of view", {event, 5}, {gate, 0}, {gate}, only()},
-            {"cued", {event, 5}, {}, {gate, {script, self, 0x801421FC}, tail}, only({{state, {1, 1}}, {status, 2}})},
-            {"item given", {{event, 5}, {trigger, 3}, {mem.u8(0x800BFAC3), 1}}, {}, {gate, tail}, only({event, 6})},
-            {"spoken to",
-             {{trigger, 3}, {speech, 1}},
-             {},
-             {gate, {0x80042354, 1, 1}, {script, self, 0x801421C8}, tail},
-             only({{state, {1, 0}}, {status, 2}})},
-            {"speaking", {{state, 1}, {status, 2}}, {}, {submit, tail}, only({self.u8(1), 1})},
-            {"before the event", {greeted, task_done, {event, 3}}, {}, replies, {{reply, 8}, {speech, 1}, {status, 2}}},
-            {"after it", {greeted, freed, {event, 128}}, {}, replies, {reply, 10}},
-            {"task done", {greeted, task_done}, {}, replies, {reply, 11}},
-            {"freed", {greeted, task_done, freed}, {}, replies, {reply, 12}},
-            {"finished", {greeted, {speech, 1}}, {}, {submit, tail}, {state, 0}},
-        });
+    const Values greeted = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
+    play({"stage-b-01", converse, {self}, {}, {gate, 1}},
+         {
+             {"out of view", {event, 5}, {gate, 0}, {gate}, only()},
+             {"cued", {event, 5}, {}, {gate, {script, self, 0x801421FC}, tail}, only({{state, {1, 1}}, {status, 2}})},
+             {"item given", {{event, 5}, {trigger, 3}, {mem.u8(0x800BFAC3), 1}}, {}, {gate, tail}, only({event, 6})},
+             {"spoken to",
+              {{trigger, 3}, {speech, 1}},
+              {},
+              {gate, {0x80042354, 1, 1}, {script, self, 0x801421C8}, tail},
+              only({{state, {1, 0}}, {status, 2}})},
+             {"speaking", {{state, 1}, {status, 2}}, {}, {submit, tail}, only({self.u8(1), 1})},
+             {"before the event",
+              {greeted, progress_done, {event, 3}},
+              {},
+              replies,
+              {{reply, 8}, {speech, 1}, {status, 2}}},
+             {"after it", {greeted, freed, {event, 128}}, {}, replies, {reply, 10}},
+             {"task done", {greeted, progress_done}, {}, replies, {reply, 11}},
+             {"freed", {greeted, progress_done, freed}, {}, replies, {reply, 12}},
+             {"finished", {greeted, {speech, 1}}, {}, {submit, tail}, {state, 0}},
+         });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
-constexpr Place waiting_task = mem.u8(0x800BF8D8), raised = mem.u16(0x800BFE56);
+constexpr Place waiting_progress = mem.u8(0x800BF8D8), raised = mem.u16(0x800BFE56);
 
 TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
@@ -21,12 +21,12 @@ TEST(ThreeVariantActor, Dispatcher) {
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
              {"raised floor",
-              {{raised, 0x80}, {waiting_task, 1}},
+              {{raised, 0x80}, {waiting_progress, 1}},
               {},
               set_up,
               only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
              {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
-             {"waiting keeps byte 0", {waiting_task, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
+             {"waiting keeps byte 0", {waiting_progress, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
              {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{low_roaming, self}}, only({event, 0})},
              {"waiting frame",
               {{state, 1}, {variant, 1}, {self.u8(1), 1}},
@@ -42,7 +42,7 @@ TEST(ThreeVariantActor, Dispatcher) {
 }
 
 TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
-    play({"stage-f-01", low_roaming, {self}, {{waiting_task, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
+    play({"stage-f-01", low_roaming, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
          {{"",
            {},
            {},
@@ -150,7 +150,8 @@ TEST(ThreeVariantActor, LowRoaming) {
 }
 
 TEST(ThreeVariantActor, RaisedRoaming) {
-    play({"stage-f-01", raised_roaming, {self}, {{waiting_task, 1}}}, roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
+    play({"stage-f-01", raised_roaming, {self}, {{waiting_progress, 1}}},
+         roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
 
 TEST(ThreeVariantActor, Waiting) {

@@ -10,7 +10,7 @@ constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C
                   end = 0x80042310, sound = 0x80074590, animations = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_task = mem.u8(0x800BF8FC),
-                second_task = mem.u8(0x800BF8FB), third_task = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
+                second_task = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
                 mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), models = mem.u32(0x800ECFA0),
                 resource = mem.u32(0x800ECFA4);
 
@@ -92,7 +92,7 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
               only(set_up_stores + Values{{mode, 99}, {latch, 1800}, {self.u16(0x56), 1536}})},
              picks("first task started", {{first_task, 1}, {second_task, 1}}, 5),
              picks("second task started", {second_task, 1}, 4),
-             picks("third task started", {third_task, 1}, 1),
+             picks("third task started", {third_progress, 1}, 1),
              picks("none started", {}, 0),
              picks("first flag, first task done", {{flags, 1}, {first_task, 255}}, 8),
              picks("first flag, first task unstarted", {flags, 1}, 2),

@@ -9,7 +9,7 @@ constexpr Address first_step = 0x80113488, second_step = 0x801136F0, fourth_step
                   spawn = 0x80112350, animations = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 dialogue = self.u8(0x7A), first_task = mem.u8(0x800BF8FC), second_task = mem.u8(0x800BF8FB),
-                third_task = mem.u8(0x800BF8FA), scene_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
+                third_progress = mem.u8(0x800BF8FA), scene_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
                 x = self.u16(0x2E), z = self.u16(0x36), heading = self.u16(0x56), timer = self.u16(0x40),
                 saved = self.u16(0x60);
 
@@ -132,12 +132,12 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
 }
 
 TEST(StageIVariantSteps, FourthVariantCyclesUntilReleased) {
-    play({"stage-i-01", fourth_step, {self}, {{mode, 0}, {third_task, 255}, {mark, 1}}},
+    play({"stage-i-01", fourth_step, {self}, {{mode, 0}, {third_progress, 255}, {mark, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_step, {self}},
          {
-             {"released", {{mark, 1}, {third_task, 254}, {event, 3}}, {}, {}, only({{mode, 1}, {self.u8(0), 2}})},
+             {"released", {{mark, 1}, {third_progress, 254}, {event, 3}}, {}, {}, only({{mode, 1}, {self.u8(0), 2}})},
              {"last table",
               {mode, 1},
               {},

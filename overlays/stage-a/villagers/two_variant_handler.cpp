@@ -1,4 +1,5 @@
-// Two villagers of one build: the guide, who sees to the journey onward, and the collector, who takes three items.
+// The two-variant object handler and the workers of its variants 0 and 1. Each worker waits for the trigger, then
+// plays scripts that progress bytes choose; variant 1's also notes which of three progress bytes chose its table.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -6,31 +7,31 @@ using namespace stage_a::villagers;
 
 namespace {
 
-struct Collector : Actor {
+struct VariantOneActor : Actor {
     FIELD(u8, motion_number, 0x46)
     FIELD(u8, offered_item, 0x47)  // which of the three it is being given
 };
 
-enum Role { guide, collector };
+enum Variant { variant_0, variant_1 };
 enum Phase { greeting, replying, following_up, parting };
 
 constexpr Look look{28, 0x80141434};
 constexpr Address greeting_script = 0x80146EA8;
 
-constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458};
+constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
 
-// ---- the guide ----
+// ---- the worker for variant 0 ----
 
-constexpr Address guide_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
+constexpr Address variant_0_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
 constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
 /// `task` is progress_800BF8DF as read for the first rule.
-Address choose_guide_reply(Ptr<Actor> self, u8 task) {
-    if (task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
-    return progress_800BFADB ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
+Address choose_variant_0_reply(Ptr<Actor> self, u8 task) {
+    if (task == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
+    return progress_800BFADB ? departure_script : with_choice(self, variant_0_remarks, item_wanted_remark);
 }
 
-Answer advance_guide_talk(Ref<Actor> self) {
+Answer advance_variant_0_talk(Ref<Actor> self) {
     constexpr Int next_phase{v0}, task{v1};
 
     SECTION(0x80139310) {
@@ -46,13 +47,13 @@ Answer advance_guide_talk(Ref<Actor> self) {
         WHEN(replying) {
             BLOCK(0x80139374, 11);
             task = progress_800BF8DF;
-            if (task != task_done && travel_stage == 0) {
+            if (task != progress_done && travel_stage == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
             }
             BLOCK(0x801393A8, 9);
-            CALL(start_actor_script(self, choose_guide_reply(self, task)), 0x8013941C);
+            CALL(start_actor_script(self, choose_variant_0_reply(self, task)), 0x8013941C);
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
@@ -71,15 +72,15 @@ Answer advance_guide_talk(Ref<Actor> self) {
     }
 }
 
-Answer guide_frame() {
+Answer variant_0_work() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> self{s1};
 
     ROUTINE(0x8013924C, 12) {
         frame.open();
         self = a0;
-        s2 = area_number.address, s3 = task_done;
-        if (multi_part_task == task_done) {
+        s2 = area_number.address, s3 = progress_done;
+        if (multi_part_progress == progress_done) {
             BLOCK(0x8013927C, 3);
             self->main_state() = Life::released;
             goto finish;
@@ -94,7 +95,7 @@ Answer guide_frame() {
         }
         WHEN(Talk::talking) {
             RUN(0x801392F0, 0x80139300, play_talk(self));
-            if (passed()) RUN(0x80139310, 0x80139430, advance_guide_talk(self));
+            if (passed()) RUN(0x80139310, 0x80139430, advance_variant_0_talk(self));
         }
         JOIN(0x80139434, 2);
         CALL(animate_actor(self), 0x8013943C);
@@ -104,7 +105,7 @@ Answer guide_frame() {
     }
 }
 
-// ---- the collector ----
+// ---- the worker for variant 1 ----
 
 constexpr Address request_script = 0x80147108, thanks_script = 0x80146EC8, inquiry_script = 0x80146ED8;
 constexpr Address taking_scripts[] = {0x801471D0, 0x80147210, 0x80147250};
@@ -114,7 +115,7 @@ constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flag
 constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
 
 /// The script for the first wanted item that the player has, or 0.
-Address offer_item(Ptr<Collector> self) {
+Address offer_item(Ptr<VariantOneActor> self) {
     for (int item = 0; item < 3; ++item) {
         if (!progress_800BFAD8[item]) continue;
         self->offered_item() = item;
@@ -123,7 +124,7 @@ Address offer_item(Ptr<Collector> self) {
     return 0;
 }
 
-Answer take_items(Ref<Collector> self) {
+Answer take_items(Ref<VariantOneActor> self) {
     constexpr Int script{a1};
 
     SECTION(0x80139620) {
@@ -148,7 +149,7 @@ Answer take_items(Ref<Collector> self) {
     }
 }
 
-Answer advance_collector_talk(Ref<Collector> self) {
+Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
     constexpr Int task{v1};
 
     SECTION(0x8013954C) {
@@ -163,7 +164,7 @@ Answer advance_collector_talk(Ref<Collector> self) {
         WHEN(replying) {
             BLOCK(0x801395A8, 8);
             task = progress_800BF937;
-            if (task != 0 && task != task_done) {
+            if (task != 0 && task != progress_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
                 mark_script_playing(self);
@@ -186,9 +187,9 @@ Answer advance_collector_talk(Ref<Collector> self) {
 }
 
 /// It stands outside, so it is not shown while the main actor is in a room.
-Answer collector_frame() {
+Answer variant_1_work() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Ref<Collector> self{s0};
+    constexpr Ref<VariantOneActor> self{s0};
 
     ROUTINE(0x80139458, 11) {
         worker_frame.open();
@@ -216,7 +217,7 @@ Answer collector_frame() {
                 CALL(play_sound(noise, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
-            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_collector_talk(self));
+            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_variant_1_talk(self));
         }
         JOIN(0x801396F4, 2);
         CALL(animate_actor(self), 0x801396FC);
@@ -228,7 +229,7 @@ Answer collector_frame() {
 
 /// A script step.
 Answer record_gift() {
-    constexpr Ref<Collector> self{a0};
+    constexpr Ref<VariantOneActor> self{a0};
 
     STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
@@ -248,15 +249,15 @@ void take_post(Ptr<Actor> self) {
     stand_upright(self, 384);
     show_shadow(self);
     SELECT(self->variant())
-    WHEN(guide) self->heading() = travel_stage ? 1326 : 3680;
-    WHEN(collector) self->heading() = quarter_turn;
+    WHEN(variant_0) self->heading() = travel_stage ? 1326 : 3680;
+    WHEN(variant_1) self->heading() = quarter_turn;
     start_running(self);
 }
 
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int life{v1}, role{v1};
+    constexpr Int life{v1}, variant{v1};
 
     ROUTINE(0x80139710, 10) {
         handler_frame.open();
@@ -274,8 +275,8 @@ Answer behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x80139848, 6);
-            role = self->variant();
-            RUN(0x80139868, 0x80139890, work_as(self, role, run_guide, run_collector));
+            variant = self->variant();
+            RUN(0x80139868, 0x80139890, work_as(self, variant, variant_0_worker, variant_1_worker));
             BLOCK(0x80139898, 2);
             self->event() = 0;
         }
@@ -291,7 +292,7 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013924C, guide_frame());
-BODY(stage_a, func_80139458, collector_frame());
+BODY(stage_a, func_8013924C, variant_0_work());
+BODY(stage_a, func_80139458, variant_1_work());
 BODY(stage_a, func_80139710, behaviour());
 BODY(stage_a, func_801398E0, record_gift());
