@@ -11,3 +11,5 @@ inline bool held(Cell<u16> mask) {
     const u16 buttons = input_bits;
     return buttons & s16(mask);
 }
+/// The same for buttons that were read already.
+inline bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }

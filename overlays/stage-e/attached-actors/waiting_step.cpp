@@ -32,6 +32,21 @@ void hand_on(Ptr<Rider> self) {
     self->flags() |= ActorFlag::immovable;
 }
 
+/// The same, as the choice has it: the flags are read before anything is stored.
+void hand_on_flags_read_first(Ptr<Rider> self) {
+    const u8 flags = self->flags();
+    self->step() = handed_on;
+    self->hold_angle() = 0;
+    self->counter() = 0;
+    self->flags() = flags | ActorFlag::immovable;
+}
+
+/// The full wait and the next step; the step is read before the wait is stored.
+void full_wait_and_step(Ptr<Rider> self, u8 next_step) {
+    self->timer() = wait_frames;
+    self->step() = next_step;
+}
+
 /// Counts the frames of the wait and reads the buttons: the own side's mask hands the actor on (from the sixth
 /// frame), the other side's starts the choice, a move button a move; else the resident program moves it along.
 Answer react_to_buttons() {
@@ -135,13 +150,11 @@ Answer run_wait_step() {
             self->selector() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A5BC, 12);
-            self->timer() = wait_frames;
-            ++self->step();
+            full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010A5D0, 7);
             if (--self->timer() != 0) goto react;
             BLOCK(0x8010A5EC, 6);
-            self->timer() = wait_frames;
-            ++self->step();
+            full_wait_and_step(self, self->step() + 1);
             CALL(resident_rand(), 0x8010A604, 3);
             if (v0 & 1) goto second;
             BLOCK(0x8010A610, 3);
@@ -160,11 +173,15 @@ Answer run_wait_step() {
             BLOCK(0x8010A648, 5);
             --self->step();
             CALL(resident_rand(), 0x8010A65C, 9);
-            self->timer() = random_wait(v0);
-            if (self->counter() < resumed_count) {
-                BLOCK(0x8010A680, 2);
-                self->counter() = resumed_count;
+            {
+                // The count is tested before the wait is stored, which goes in the branch's delay slot.
+                const bool resumed = self->counter() >= resumed_count;
+                self->timer() = random_wait(v0);
+                if (resumed) goto counted;
             }
+            BLOCK(0x8010A680, 2);
+            self->counter() = resumed_count;
+        counted:
             JOIN(0x8010A688, 3);
             a1 = waiting_pose, a2 = pose_variant;
         change_state:
@@ -215,15 +232,17 @@ Answer run_wait_step() {
         CASE(0x8010A7A4, 6) {
             buttons = input_bits;
             if (!(buttons & any_move)) goto unchosen;
-            IF (AT(0x8010A7BC, 6, held(input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
-                OR(0x8010A7E4, 7, held(input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
+            // The masks are tested against the buttons as read; the moves read them again.
+            IF (AT(0x8010A7BC, 6, matches(buttons, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
+                OR(0x8010A7E4, 7, matches(buttons, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
                 BLOCK(0x8010A810, 10);
-                hand_on(self);
+                hand_on_flags_read_first(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A838, 2);
                 goto placement;
             }
             BLOCK(0x8010A840, 1);
             JOIN(0x8010A844, 5);
+            buttons = input_bits;
             if (!(buttons & move_forward)) goto chosen_back;
             BLOCK(0x8010A858, 5);
             self->step() = moving;

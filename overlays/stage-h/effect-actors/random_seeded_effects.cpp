@@ -435,7 +435,7 @@ u8 ease(Ptr<GrowShrinkEffect> effect) {
 Answer grow_then_shrink() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GrowShrinkEffect> self{s0};
-    constexpr Int state{v1};
+    constexpr Int state{v1}, ramp{v0};
 
     ROUTINE(0x8011348C, 9) {
         frame.open();
@@ -471,9 +471,11 @@ Answer grow_then_shrink() {
         JOIN(0x80113510, 3);
         if (state != GrowShrinkState::growing) goto shrink;
         BLOCK(0x8011351C, 4);
-        if (s8(self->ramp()) < 0) goto grow_ease;
+        // The ramp is read once: the sum is made in the test's delay slot, and only its store is left to do.
+        ramp = self->ramp();
+        if (s8(ramp) < 0) goto grow_ease;
         BLOCK(0x8011352C, 1);
-        self->ramp() += ramp_step;
+        self->ramp() = ramp + ramp_step;
     grow_ease:
         JOIN(0x80113530, 10);
         if (ease(self) < grown_enough) goto accumulate;
@@ -497,8 +499,9 @@ Answer grow_then_shrink() {
         BLOCK(0x80113598, 15);
         self->frame_flag() = 1;
         for (s32 k = 0; k < rate_count; ++k) {
+            const u16 value = self->accumulator()[k];
             const u16 step = self->rate()[k];
-            self->accumulator()[k] += step;
+            self->accumulator()[k] = value + step;
         }
         goto finish;
 

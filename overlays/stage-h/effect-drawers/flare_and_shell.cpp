@@ -47,6 +47,8 @@ Answer draw_flare_and_shell(ImageSheet shell) {
     constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, shade{s7};
     constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
     constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
+    // Each shell point's dimmest cue, worked out with the point and held across its projection.
+    constexpr Int shell_cue_base{s7};
 
     ROUTINE(0x801143C4, 22) {
         frame.open();
@@ -176,6 +178,7 @@ Answer draw_flare_and_shell(ImageSheet shell) {
                     const s32 z = mul(along_sine, across) >> 12;
                     shell_point->z() = u16(z) + u16(self->z());
                 }
+                shell_cue_base = full_turn - (self->width_factor() << 4);
                 gte::load(gte::VXY0, shell_point->xy_word());
                 gte::load(gte::VZ0, shell_point->z_word());
                 CALL(project_effect_point(0), 0x80114840, 2);
@@ -183,7 +186,7 @@ Answer draw_flare_and_shell(ImageSheet shell) {
                 BLOCK(0x80114848, 8);
                 set_image_scale(s32(image_scale_x) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                depth_cue_level = (v0 & shell_jitter) + (full_turn - (self->width_factor() << 4));
+                depth_cue_level = (v0 & shell_jitter) + shell_cue_base;
                 CALL(draw_image(shell, shell.frames()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

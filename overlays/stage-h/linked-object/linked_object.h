@@ -19,9 +19,6 @@ inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unc
 inline constexpr int wait_frames = 90, resumed_count = 8;
 enum MoveMode { forward_move, back_move, still = 3 };
 
-/// The buttons as they were read already, against a mask.
-inline bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }
-
 /// Lets go of the link: back to the first state, the hold angle and count cleared, and no longer pushed aside.
 inline void hand_on(Ref<MainActor> self) {
     self->step() = handed_on;

@@ -90,6 +90,31 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
         });
 }
 
+TEST(WaitingStep, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
+    // The same code as stage H's linked object: the step, the count and the flags are read ahead of the wait or the
+    // step stored beside them, and the choice tests its masks against the buttons that it read first.
+    play({"stage-e-01", 0x8010A530, {self, link, 0}, {attached(), step_table}},
+         {
+             {.name = "starting",
+              .given = {step, 2},
+              .accesses = {etc, set_pose, load(step), store(timer, 90), store(step, 3), load(timer), etc}},
+             {.name = "the wait's end draws a pose",
+              .given = {{step, 3}, {timer, 1}},
+              .accesses = {etc, store(timer, 0), load(step), store(timer, 90), store(step, 4), random, etc}},
+             {.name = "the pose's end counts before it waits",
+              .given = {{step, 4}, {timer, 1}, {counter, -5}},
+              .accesses = {etc, random, load(counter), store(timer, 90), store(counter, 8), set_pose, etc}},
+             {.name = "the own side's choice reads the flags first",
+              .given = {{step, 6}, {buttons, 0x110}, {side, 0}},
+              .accesses = {etc, load(buttons), load(mask_a), load(side), load(self.u8(0)), store(step, 0),
+                           store(self.u16(0x154), 0), store(counter, 0), store(self.u8(0)), set_pose, etc}},
+             {.name = "a move while choosing reads the buttons again",
+              .given = {{step, 6}, {buttons, 0x210}, {side, 0}},
+              .accesses = {etc, load(step), load(mem.u32(0x80108FB8)), load(buttons), load(mask_a), load(mask_b),
+                           load(side), load(buttons), store(step, 5), set_pose, etc}},
+         });
+}
+
 TEST(WaitingStep, EndsOnItsStatesUnlessTheAreaHasChanged) {
     const Values ending{attached(), {a2, 1}, {self.u8(5), 9}};
     const Values ended{{self.u8(5), {4, 3, 0}}};

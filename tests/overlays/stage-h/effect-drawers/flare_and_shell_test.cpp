@@ -137,6 +137,15 @@ TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
          });
 }
 
+TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
+    // The cue's base is read with the point, ahead of the point's projection; the sprite's cue then reads it no more.
+    play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
+         {{.name = "the first point",
+           .answers = Answers{projected(100, 80), {project, {0, 0, 1}}, {rand, 0}},
+           .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), project, load(scale_x), store(scale_x),
+                        store(scale_y), rand, store(cue, 4096 - 32), load(mem.u32(0x801208B0)), image, etc}}});
+}
+
 TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
     play({"stage-j-01", 0x801131DC, {self}, {{self.u8(4), 1}}, {{0x801130A0, 0x80100050}, projected(100, 80)}},
          {{"stage J", {}, {}, {world, rand, {0x801130A0, 0, 152, 115}, 0x801130A0, 0x801130A0}}});

@@ -90,14 +90,20 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
                                                  {"stage-o-04", 0x8010D5F4, 0x80118C70},
                                                  {"stage-m-01", 0x8010C310, 0x801182B4},
                                                  {"stage-t-01 stage-t-02", 0x8010B17C, 0x8010CA7C},
-                                                 {"stage-u", 0x8010ACF8, 0x8010C60C}}) {
+                                                 {"stage-u", 0x8010ACF8, 0x8010C60C},
+                                                 {"stage-k", 0x8010A7E0, 0x80115448},
+                                                 {"stage-r", 0x8010A174, 0x8010D504},
+                                                 {"stage-s-01", 0x8010B9E0, 0x8010D588}}) {
         SCOPED_TRACE(overlay);
         play({overlay,
               entry,
               {self, 2},
               {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
               {alloc, child}},
-             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}}});
+             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
+              // The same code as stage H's: the count is read once for the child's slot and the new count.
+              {.name = "the count is read once for the child",
+               .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
     }
 }
 
