@@ -194,9 +194,9 @@ Answer push_out_then_offer() {
         BLOCK(0x8010B974, 3);
         s3 = scratchpad;
         CALL(resident_cos(contact_angle + half_turn), 0x8010B980, 11);
-        place_x_along(player, object, v0);
+        push_x = along_reach(player, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
-        place_z_along(player, object, v0);
+        place_beside(player, object, push_x, along_reach(player, object, v0));
         if (object->kind() == gated_kind) {
             BLOCK(0x8010B9D4, 4);
             if (grey_mode_flag) goto finish;

@@ -51,17 +51,26 @@ TEST(Kind8, StageGHoldsTheSameHandler) {
     play({"stage-g-01", 0x80110370, {actor, object}, placed, halves}, kind_8_contacts);
 }
 
-// Each push works out its offset from the two radii before it reads the object's coordinate.
-const Accesses x_offset_first{math::cos, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x2E)),
-                              store(x)};
-const Accesses z_offset_first{math::sin, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x36)),
-                              store(z)};
+// Each push works out the x offset after the cosine and keeps it in s0 over the sine; both halves are stored after
+// the sine, each offset worked out from the two radii before the object's coordinate is read.
+const Accesses radii{load(actor.s16(0x80)), load(object.s16(0x80))};
+const Accesses stored_after_the_sine{etc,
+                                     math::cos,
+                                     radii,
+                                     etc,
+                                     {math::sin, with({s0, 25})},
+                                     radii,
+                                     load(object.s16(0x2E)),
+                                     store(x),
+                                     load(object.s16(0x36)),
+                                     store(z),
+                                     etc};
 
-TEST(PushOut, TheOffsetComesBeforeTheObjectsCoordinate) {
+TEST(PushOut, StoresBothHalvesAfterTheSine) {
     for (const Address handler : {0x8010BAD0, 0x8010A660, 0x8010C1C8, 0x8010BF14, 0x8010BC9C, 0x8010B944}) {
         SCOPED_TRACE(handler);
         play({"stage-f-01", handler, {actor, object}, placed + Values{{object.u8(2), 8}}, halves},
-             {{.name = "pushed", .accesses = {etc, x_offset_first, etc, z_offset_first, etc}}});
+             {{.name = "pushed", .accesses = stored_after_the_sine}});
     }
 }
 
