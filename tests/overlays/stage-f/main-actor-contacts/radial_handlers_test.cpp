@@ -72,6 +72,8 @@ TEST(PushOut, StoresBothHalvesAfterTheSine) {
         play({"stage-f-01", handler, {actor, object}, placed + Values{{object.u8(2), 8}}, halves},
              {{.name = "pushed", .accesses = stored_after_the_sine}});
     }
+    play({"stage-g-01", 0x80110370, {actor, object}, placed, halves},
+         {{.name = "stage G's kind 8", .accesses = stored_after_the_sine}});
 }
 
 TEST(Kind8, OnePassedOverIsOnlyMarked) {
