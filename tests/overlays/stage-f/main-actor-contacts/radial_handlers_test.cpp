@@ -76,6 +76,22 @@ TEST(PushOut, StoresBothHalvesAfterTheSine) {
          {{.name = "stage G's kind 8", .accesses = stored_after_the_sine}});
 }
 
+// With both stores after the sine each routine runs up to the next one: its closing block lies 6 (7 for the push
+// apart) instructions before the next routine's entry, and the host may resume there.
+TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
+    for (const auto& [entry, closing] : {std::pair{0x8010BAD0u, 0x8010BC84u},
+                                         {0x8010A660u, 0x8010A7E4u},
+                                         {0x8010C1C8u, 0x8010C3ACu},
+                                         {0x8010BF14u, 0x8010C0A0u},
+                                         {0x8010BC9Cu, 0x8010BDF0u},
+                                         {0x8010C0B8u, 0x8010C1ACu}}) {
+        SCOPED_TRACE(entry);
+        play({"stage-f-01", entry, {actor, object}}, {{.name = "the return", .holds = only(), .start = closing}});
+    }
+    play({"stage-g-01", 0x80110370, {actor, object}},
+         {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
+}
+
 TEST(Kind8, OnePassedOverIsOnlyMarked) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
