@@ -51,26 +51,17 @@ inline Answer facing_test(Int angle, Ptr<Actor> player, s32 limit) {
 /// Whether the two are no further apart than the resident test measured them to touch at.
 inline bool touching(Ptr<Actor> mover, Ptr<Actor> other) { return reach_sum(mover, other) >= s32(contact_distance); }
 
-/// The mover's x from the other's and the cosine, and its z from the sine: each offset is worked out from the two
-/// radii before the other's coordinate is read.
-inline void place_x_along(Ptr<Actor> mover, Ptr<Actor> other, s32 cosine) {
-    const s32 offset = along_reach(mover, other, cosine);
-    mover->x() = other->x() + offset;
-}
-inline void place_z_along(Ptr<Actor> mover, Ptr<Actor> other, s32 sine) {
-    const s32 offset = along_reach(mover, other, sine);
-    mover->z() = other->z() - offset;
-}
-
-/// Places the mover at the touching distance from the other along `angle`, x right after the cosine and z after
-/// the sine. Starts with a call; RUN(first, first + 0x24, ...).
+/// Places the mover at the touching distance from the other along `angle`. The sine takes the angle in a0 before s0
+/// takes the x offset, which waits there over the call; both halves are stored after the sine.
+/// Starts with a call; RUN(first, first + 0x24, ...).
 template <class Angle>
 Answer place_at_touching(Ptr<Actor> mover, Ptr<Actor> other, u32 last_count, Angle angle) {
     SECTION(0) {
         CALL(resident_cos(angle), 0x00, 9);
-        place_x_along(mover, other, v0);
-        CALL(resident_sin(angle), 0x24, last_count);
-        place_z_along(mover, other, v0);
+        a0 = angle;
+        push_x = along_reach(mover, other, v0);
+        CALL(resident_sin(a0), 0x24, last_count);
+        place_beside(mover, other, push_x, along_reach(mover, other, v0));
         return done();
     }
 }

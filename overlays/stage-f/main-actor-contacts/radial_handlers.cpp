@@ -84,9 +84,9 @@ Answer meet_kind_8() {
         if (!touching(player, object)) goto finish;
         BLOCK(0x8010BC0C, 7);
         angle = angle + half_turn;
-        RUN(0x8010BC28, 0x8010BC4C, place_at_touching(player, object, 10, angle));
+        RUN(0x8010BC28, 0x8010BC4C, place_at_touching(player, object, 14, angle));
     finish:
-        JOIN(0x8010BC74, 6);
+        JOIN(0x8010BC84, 6);
         return frame.ret();
     }
 }
@@ -117,9 +117,9 @@ Answer meet_kind_11() {
             offer_action(object, first_list_code, first_list_prompt);
         }
     push:
-        RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(10));
+        RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(14));
     finish:
-        JOIN(0x8010A7D4, 6);
+        JOIN(0x8010A7E4, 6);
         return frame.ret();
     }
 }
@@ -171,9 +171,9 @@ Answer meet_bystander() {
         BLOCK(0x8010C2F4, 9);
         offer_action(object, first_list_code, first_list_prompt);
     push:
-        RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(10));
+        RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(14));
     finish:
-        JOIN(0x8010C39C, 6);
+        JOIN(0x8010C3AC, 6);
         return frame.ret();
     }
 }
@@ -194,9 +194,9 @@ Answer push_out_then_offer() {
         BLOCK(0x8010B974, 3);
         s3 = scratchpad;
         CALL(resident_cos(contact_angle + half_turn), 0x8010B980, 11);
-        place_x_along(player, object, v0);
+        push_x = along_reach(player, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
-        place_z_along(player, object, v0);
+        place_beside(player, object, push_x, along_reach(player, object, v0));
         if (object->kind() == gated_kind) {
             BLOCK(0x8010B9D4, 4);
             if (grey_mode_flag) goto finish;
@@ -252,9 +252,9 @@ Answer offer_in_mode_then_push_out() {
             offer_action(object, mode_code, plain_prompt);
         }
     push:
-        RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(10));
+        RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
     finish:
-        JOIN(0x8010BDE0, 6);
+        JOIN(0x8010BDF0, 6);
         return frame.ret();
     }
 }
@@ -330,9 +330,9 @@ Answer offer_then_push_out() {
         BLOCK(0x8010BFF8, 8);
         offer_action(object, round_code, plain_prompt);
     push:
-        RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(10));
+        RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:
-        JOIN(0x8010C090, 6);
+        JOIN(0x8010C0A0, 6);
         return frame.ret();
     }
 }

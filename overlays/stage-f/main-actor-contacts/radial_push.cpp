@@ -20,9 +20,9 @@ Answer push_apart() {
         BLOCK(0x8010C13C, 2);
         CALL(measure_direction(dx, dz), 0x8010C144, 3);
         direction = v0 & angle_mask;
-        RUN(0x8010C150, 0x8010C174, place_at_touching(moved, other, 10, direction));
+        RUN(0x8010C150, 0x8010C174, place_at_touching(moved, other, 14, direction));
     finish:
-        JOIN(0x8010C19C, 7);
+        JOIN(0x8010C1AC, 7);
         return frame.ret();
     }
 }

@@ -51,18 +51,45 @@ TEST(Kind8, StageGHoldsTheSameHandler) {
     play({"stage-g-01", 0x80110370, {actor, object}, placed, halves}, kind_8_contacts);
 }
 
-// Each push works out its offset from the two radii before it reads the object's coordinate.
-const Accesses x_offset_first{math::cos, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x2E)),
-                              store(x)};
-const Accesses z_offset_first{math::sin, load(actor.s16(0x80)), load(object.s16(0x80)), load(object.s16(0x36)),
-                              store(z)};
+// Each push works out the x offset after the cosine and keeps it in s0 over the sine; both halves are stored after
+// the sine, each offset worked out from the two radii before the object's coordinate is read.
+const Accesses radii{load(actor.s16(0x80)), load(object.s16(0x80))};
+const Accesses stored_after_the_sine{etc,
+                                     math::cos,
+                                     radii,
+                                     etc,
+                                     {math::sin, with({s0, 25})},
+                                     radii,
+                                     load(object.s16(0x2E)),
+                                     store(x),
+                                     load(object.s16(0x36)),
+                                     store(z),
+                                     etc};
 
-TEST(PushOut, TheOffsetComesBeforeTheObjectsCoordinate) {
+TEST(PushOut, StoresBothHalvesAfterTheSine) {
     for (const Address handler : {0x8010BAD0, 0x8010A660, 0x8010C1C8, 0x8010BF14, 0x8010BC9C, 0x8010B944}) {
         SCOPED_TRACE(handler);
         play({"stage-f-01", handler, {actor, object}, placed + Values{{object.u8(2), 8}}, halves},
-             {{.name = "pushed", .accesses = {etc, x_offset_first, etc, z_offset_first, etc}}});
+             {{.name = "pushed", .accesses = stored_after_the_sine}});
     }
+    play({"stage-g-01", 0x80110370, {actor, object}, placed, halves},
+         {{.name = "stage G's kind 8", .accesses = stored_after_the_sine}});
+}
+
+// With both stores after the sine each routine runs up to the next one: its closing block lies 6 (7 for the push
+// apart) instructions before the next routine's entry, and the host may resume there.
+TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
+    for (const auto& [entry, closing] : {std::pair{0x8010BAD0u, 0x8010BC84u},
+                                         {0x8010A660u, 0x8010A7E4u},
+                                         {0x8010C1C8u, 0x8010C3ACu},
+                                         {0x8010BF14u, 0x8010C0A0u},
+                                         {0x8010BC9Cu, 0x8010BDF0u},
+                                         {0x8010C0B8u, 0x8010C1ACu}}) {
+        SCOPED_TRACE(entry);
+        play({"stage-f-01", entry, {actor, object}}, {{.name = "the return", .holds = only(), .start = closing}});
+    }
+    play({"stage-g-01", 0x80110370, {actor, object}},
+         {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
 }
 
 TEST(Kind8, OnePassedOverIsOnlyMarked) {
