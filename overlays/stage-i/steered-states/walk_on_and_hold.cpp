@@ -88,14 +88,15 @@ Answer walk_on_or_hold() {
         }
     count_walk:
         JOIN(0x8010CB60, 4);
-        if (self->drift_frames() != 0) goto walk_more;
+        v0 = self->drift_frames();  // read once, for the test and the count down
+        if (v0 != 0) goto walk_more;
         BLOCK(0x8010CB70, 3);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         goto leave;
     walk_more:
         BLOCK(0x8010CB7C, 2);
-        --self->drift_frames();
+        self->drift_frames() = v0 - 1;
         goto leave;
 
         BLOCK(0x8010CB84, 5);

@@ -49,12 +49,13 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
 }
 
 // The walk on takes the last direction before it forces the strength, and its fall step reads the ground byte afresh
-// after the test that chooses the step effects; both set-ups read the sub-state before their stores.
+// after the test that chooses the step effects, and it reads its frame count once to test it and count it down; both
+// set-ups read the sub-state before their stores.
 TEST(WalkOn, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
            .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe, load(contact),
-                        load(contact), load(fall), etc}},
+                        load(contact), load(fall), etc, store(fine_y), load(walk_frames), store(walk_frames, 4), etc}},
           {.name = "the walk's set-up",
            .given = {sub_state, 0},
            .accesses = {etc, sound, load(sub_state), store(walk_frames, 30), store(step, 0), store(timer, 7),
