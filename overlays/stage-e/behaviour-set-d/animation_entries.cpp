@@ -12,11 +12,12 @@ constexpr s32 pose_code = 21, short_layout = 2, reaction_blend = 2;
 /// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
 Answer follow_pose() {
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int slot{s3}, pose{s2}, layout_slot{s0};
+    constexpr Int slot{s3}, pose{s2}, layout_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
 
     SECTION(0x8011DEA4) {
         layout_slot = slot + 1;
         CALL(apply_layout(self, layout_slot), 0x8011DEA4, 6);
+        slot_base = self + 2 * layout_slot;
         if (self->slot(slot + 1) == short_layout) goto posed;
         BLOCK(0x8011DEBC, 3);
         self->slot(slot) = 0;
@@ -24,6 +25,7 @@ Answer follow_pose() {
     posed:
         BLOCK(0x8011DEC8, 11);
         pose = s16(self->pose_block()->pose()) >> 4;
+        slot_base = self + 2 * slot;
         if (self->slot(slot) == s32(pose)) return done();
         BLOCK(0x8011DEF4, 4);
         CALL(set_part_model(self->part(2), pose_code, pose), 0x8011DF04, 1);

@@ -51,7 +51,8 @@ void link_up(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
     const u16 x = self->x();
     self->link() = link;
     link->x() = x;
-    link->y() = u16(self->y()) + u16(self->link_offset());
+    const u16 y = self->y();
+    link->y() = y + u16(self->link_offset());
     link->z() = self->z();
     link->fine_value() = (s32(self->link_value()) << 16) + 256;
     self->link_made() = 1;

@@ -53,7 +53,8 @@ Answer follow_link() {
         BLOCK(0x80122AEC, 11);
         v0 = u16(self->x());
         link->x() = v0;
-        v0 = u16(self->y()) + u16(self->link_offset());
+        v0 = u16(self->y());
+        v0 = v0 + u16(self->link_offset());
         link->y() = v0;
         v0 = u16(self->z());
         link->z() = v0;

@@ -171,7 +171,8 @@ inline void let_link_go(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
 /// The linked record's place: on the object, raised by its link offset.
 inline void place_link(Ptr<LinkedRecord> link, Ptr<Patroller> self) {
     link->x() = self->x();
-    link->y() = u16(self->y()) + u16(self->link_offset());
+    const u16 y = self->y();
+    link->y() = y + u16(self->link_offset());
     link->z() = self->z();
 }
 

@@ -19,7 +19,7 @@ Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, goal{s1};
-    constexpr Int step{v0}, gap{v0}, left{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
+    constexpr Int step{v0}, gap{v0}, left{v0}, tipped{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
 
     ROUTINE(0x801175D0, 14) {
         frame.open();
@@ -72,9 +72,10 @@ Answer turn_back_manoeuvre() {
         }
         JOIN(0x801176F0, 13);
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
-        self->path_angle() = u16(self->path_angle()) - tip_per_frame;
+        tipped = u16(self->path_angle()) - tip_per_frame;
+        self->path_angle() = tipped;
         self->heading() = u16(self->heading()) + tip_per_frame;
-        if (self->path_angle() >= path_tipped) goto every_frame;
+        if (s16(tipped) >= path_tipped) goto every_frame;
         BLOCK(0x80117724, 8);
         self->path_angle() = path_tipped;
         self->leg_countdown() = leg_frames;

@@ -205,8 +205,9 @@ Answer walking_point_mode() {
         if (object_gate_byte == 0) goto walk;
     stop_walking:
         BLOCK(0x801280A8, 6);
-        self->flags() = standing;
-        CALL(change_actor_motion(self, self->idle_animation(), walk_motion_blend), 0x801280C0, 2);
+        a1 = self->idle_animation();
+        self->flags() = standing;  // in the call's delay slot
+        CALL(change_actor_motion(self, a1, walk_motion_blend), 0x801280C0, 2);
         self->mode_state() = value;
         goto finish;
 

@@ -41,16 +41,16 @@ Answer check_hand_over() {
         walk_base = base;
         if ((event & PendingEvent::tie) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
+        partner = pending_partner;
         actor->state() = handed_over_state;
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
-        partner = pending_partner;
         actor->parent() = partner;
         if (s16(event) != plain_scripted) goto other_scene;
         BLOCK(0x8010D8B0, 7);
-        prompt_code = plain_scene;
         partner = pending_partner;
+        prompt_code = plain_scene;
         partner->flags() = partner_claimed;
         goto state_is_set;
     other_scene:
@@ -71,12 +71,12 @@ Answer check_hand_over() {
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
         prompt_code = carry_prompt;
+        partner = pending_partner;
         actor->mark() = taking_mark;
         actor->state() = handed_over_state;
         actor->sub_state() = carry_sub_state;
-        partner = pending_partner;
-        actor->parent() = partner;
         event = pending_event;
+        actor->parent() = partner;
         actor->event_code() = event;
         return ret(HandOver::state_set);
 

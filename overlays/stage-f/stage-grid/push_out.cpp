@@ -110,8 +110,14 @@ Answer push_through_edge_body(EdgePushTables tables) {
         take_largest({0, 1, 2, 3});
     push:
         JOIN(0x8012EDCC, 15);
-        point->fine_x() = point->fine_x() - mul(plane->edge_normal(edge)->x(), value);
-        point->fine_z() = point->fine_z() - mul(plane->edge_normal(edge)->z(), value);
+        {
+            const s32 normal_x = plane->edge_normal(edge)->x();
+            const s32 normal_z = plane->edge_normal(edge)->z();
+            const s32 x = point->fine_x();
+            point->fine_x() = x - mul(normal_x, value);
+            const s32 z = point->fine_z();
+            point->fine_z() = z - mul(normal_z, value);
+        }
         return ret();
     }
 }

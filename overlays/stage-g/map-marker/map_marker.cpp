@@ -85,7 +85,7 @@ Answer draw_map() {
         marker->height() = marker_size;
         link_packet(marker.get(), ordering_slot(nearest_slot));
 
-        map = prim_buffer_ptr + SpritePacket::size;
+        map = word(marker) + SpritePacket::size;
         prim_buffer_ptr = map;
         map->command() = gpu::sprite | gpu::raw_texture;
         map->point()->x() = map_x;

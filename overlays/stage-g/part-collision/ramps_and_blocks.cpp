@@ -126,10 +126,14 @@ Answer ramp_along_x_or_block() {
         along = from_foot_x(mover, object, part);
         CALL(resident_sin(ramp_along_x.angle), 0x801110AC, 24);
         rise = mul(s16(along), v0) >> 12;
-        surface = part->y() - (s16(rise) - ramp_along_x.base) - mover->top();
-        mover_top = mover->top();
+        {
+            // The mover's offset is read once, into a1, for the slope and the top alike.
+            const s32 part_y = part->y();
+            mover_top = mover->top();
+            surface = part_y - (s16(rise) - ramp_along_x.base) - s32(mover_top);
+        }
         top = object->top_part();
-        top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover->top()));
+        top_y = s16(u16(top->y()) - u16(object->surface_height()) - u16(mover_top));
         if (top_y < surface) goto on_the_slope;
         BLOCK(0x8011110C, 2);
         CALL(report_landing(mover), 0x80111114, 8);

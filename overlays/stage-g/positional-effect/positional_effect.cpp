@@ -92,8 +92,9 @@ Answer keep_effects_running() {
         if (entry_byte != point_room) goto adjust_point_effect;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
+        a1 = s16(point_y - u16(ref_position->y()));
         dz = point_z - u16(ref_position->z());
-        CALL(vector_length_3d(dx, s16(point_y - u16(ref_position->y())), dz), 0x8011352C, 3);
+        CALL(vector_length_3d(dx, a1, dz), 0x8011352C, 3);
         v0 = s32(v0) - near_distance;
         levels = s32(v0) >> 5;  // beyond the near distance the level falls by one for each 32 units
         if (s32(v0) < 0) {

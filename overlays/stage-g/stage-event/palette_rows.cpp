@@ -52,22 +52,22 @@ Answer step_palette_rows() {
             step = row->step();
             if (step->palette() == loop_mark) {
                 BLOCK(0x801132DC, 4);
-                row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
+                step = word(step) - step->bytes_back();  // the pair found there is used without a test
+                row->step() = step;
             }
             JOIN(0x801132EC, 5);
-            step = row->step();
             palette = 0;
             if (lift_progress == progress_done) {
                 BLOCK(0x80113300, 1);
                 palette = step->palette();
             }
             JOIN(0x80113304, 17);
-            palettes = row->palettes();
             at<u8>(word(timer_at)) = step->duration();
             rect->x() = at<u16>(word(row_y_at) - 2);
             rect->width() = palette_colours;
             rect->height() = 1;
             rect->y() = at<u16>(word(row_y_at));
+            palettes = row->palettes();
             CALL(write_vram(rect, palettes + palette_bytes * palette), 0x80113348, 4);
             row->step() += PaletteStep::size;
         next_row:

@@ -17,9 +17,11 @@ Answer set_up_sprite(SpriteSetUp how) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114D80, 11) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        self->resource() = v0 = sprite_images;
+        v0 = sprite_images;
+        frame.save_from(1);
+        self->resource() = v0;
         CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
         clear_sprite(self, how.draw_type);
         v0 = how.draw_type;
@@ -32,9 +34,11 @@ Answer set_up_linked_model() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011501C, 13) {
-        frame.open();
+        frame.open(1);
         self = a0;
-        CALL(attach_model(self, model_bank, linked_model()), 0x80115050, 2);
+        a2 = linked_model();
+        frame.save_from(1);
+        CALL(attach_model(self, model_bank, word(a2)), 0x80115050, 2);
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80115058, 10);

@@ -101,7 +101,7 @@ TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
              {"changed",
               {pose_block.u16(4), 0xFFF2},
               {},
-              {apply_layout, {set_part_model, part2, 21, -1, with({slot3, 5})}},
+              {apply_layout, {set_part_model, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
               only({slot3, -1})},
              {"highest",
               {pose_block.u16(4), 0x7FF2},

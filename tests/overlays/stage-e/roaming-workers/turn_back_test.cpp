@@ -55,6 +55,10 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
               {etc},
               {{path_angle, -0x400}, {countdown, 15}, {target, 0x0900}, {step, 3}}},
              {"the speed eases toward 640 from above", {path_speed, 700}, {}, {etc}, {path_speed, 697}},
+             {.name = "the tipped angle is tested as stored, not read again",
+              .given = {path_angle, -0x3BD},
+              .accesses = {etc, load(self.u16(0x52)), store(self.u16(0x52), u16(-0x401)), load(self.u16(0x56)),
+                           store(self.u16(0x56)), store(self.u16(0x52), u16(-0x400)), etc}},
          });
 }
 

@@ -79,6 +79,15 @@ const Rows requests{
     {"kind 16 is passed over", {offered_second, {request, 0x4400}, {partner.u8(2), 16}}, {}, {}, only({cursor, 0}), 0},
     {"kind 13 is passed over", {offered_second, {request, 0x4400}, {partner.u8(2), 13}}, {}, {}, only({cursor, 0}), 0},
     {"any other code", {request, 0x0800}, {}, {}, only(), 0},
+    {.name = "a tie reads the request record before its stores",
+     .given = {request, 0x1000},
+     .accesses = {load(lockout), load(request), load(request_record), store(state, 31), store(sub_state, 0),
+                  load(request), store(code), store(linked), load(request_record), store(accepted, 137),
+                  store(partner.u8(0), 5)}},
+    {.name = "a second-list taking reads the record before its stores and the code before the parent",
+     .given = {offered_second, {request, 0x4800}},
+     .accesses = {etc, store(partner.u8(0x2B), 3), store(accepted, 141), load(request_record), store(mark, 0x80),
+                  store(state, 31), store(sub_state, 6), load(request), store(linked), store(code)}},
 };
 
 TEST(HandOverCopies, TakesUpThePostedRequest) { play({"stage-g-04", 0x8010B068, {self}, lists}, requests); }

@@ -77,16 +77,17 @@ TEST(HandOver, TakesUpThePendingEvent) {
              {"a wrong kind", {on_offer_second, {event, 0x4400}, {partner.u8(2), 13}}, {}, {}, only({cursor, 0}), 0},
              {"no record", {{event, 0x4400}, {mem.u8(0x1F800152), 0}}, {}, {}, only({cursor, 0}), 0},
              {"any other code", {event, 0x0800}, {}, {}, only(), 0},
-             {.name = "a scene: the state, then the code, then the partner",
+             // The partner is read ahead of the stores that come before its own, the code just before the parent.
+             {.name = "a scene: the partner, the state, then the code",
               .given = {event, 0x1000},
               .result = 2,
-              .accesses = {etc, store(state, 0x1F), store(sub_state, 0), load(event), store(code), load(pending),
-                           store(linked, partner), store(prompt, 0x89), load(pending), store(partner.u8(0), 5)}},
-             {.name = "a carry: the state, then the partner, then the code",
+              .accesses = {etc, load(pending), store(state, 0x1F), store(sub_state, 0), load(event), store(code),
+                           store(linked, partner), load(pending), store(prompt, 0x89), store(partner.u8(0), 5)}},
+             {.name = "a carry: the partner, the state, then the code",
               .given = {on_offer_second, {event, 0x4800}},
               .result = 2,
-              .accesses = {etc, store(partner.u8(0x2B), 3), store(prompt, 0x8D), store(mark, 0x80), store(state),
-                           store(sub_state, 6), load(pending), store(linked), load(event), store(code)}},
+              .accesses = {etc, store(partner.u8(0x2B), 3), store(prompt, 0x8D), load(pending), store(mark, 0x80),
+                           store(state), store(sub_state, 6), load(event), store(linked), store(code)}},
          });
 }
 

@@ -80,6 +80,14 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                                              .stores = order}});
 }
 
+TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
+    play({"stage-g-01", start, {}, scene},
+         {{.name = "the map and the mode packet follow the marker's place",
+           .accesses = {etc, store(slot, marker), store(prim, buffer + 20), store(map.u8(7)), etc,
+                        store(prim, buffer + 40), mode_setup, load(ot), load(slot), store(mode.u32(0)),
+                        store(slot, mode), load(prim), store(prim, buffer + 52)}}});
+}
+
 TEST(MapMarker, BodyTakesTheHeadsRegisters) {
     // Entered after the head, the body finishes the x division from v1 and HI as they stand and multiplies z by a1.
     play({"stage-g-01", 0x80113640, {}, scene},

@@ -71,6 +71,12 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
               {},
               {{write_vram, any, sets + 0x1000 + 32 * 3}},
               {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
+             {.name = "a row's step reads its pair once, then its place, then its sets",
+              .given = Values{waiting} + Values{{timer(0), 1}},
+              .accesses = {etc, load(timer(0)), store(timer(0)), load(stream_of(0)), load(mem.u8(stream)),
+                           load(streams_task), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
+                           load(mem.u16(records + 8)), load(mem.u16(records + 10)), load(mem.u32(records + 4)),
+                           write_vram, load(stream_of(0)), store(stream_of(0)), etc}},
          });
 }
 

@@ -91,7 +91,9 @@ TEST(StageGVariantSetUps, Sprites) {
                 {self.u8(0x0B), type},
                 cleared,
                 {self.u8(0x47), 0},
-                {self.u8(8), 0}}}});
+                {self.u8(8), 0}}},
+              {.name = "the resource word is read between the two saves",
+               .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), etc}}});
     }
 }
 
@@ -107,6 +109,8 @@ TEST(StageGVariantSetUps, Models) {
              {"the second from 4 on", {progress, 4}, {}, {{attach_model, self, 12, 57}, update_matrix}},
              {"and at 200", {progress, 200}, {}, {{attach_model, self, 12, 57}, update_matrix}},
              {"not attached", {}, {attach_model, 6}, {attach_model}, only(), 6},
+             {.name = "the byte is read between the two saves",
+              .accesses = {save(s0), load(progress), save(ra), attach_model, etc}},
              {"no link to flag",
               {self.u32(0xC0), 0},
               {},
