@@ -15,7 +15,7 @@ constexpr Int table_index{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};
 
 /// Takes the owner and a table index. A nonzero index lists at most 15 of the new actors in the owner.
-Answer spawn_table(Table<u32> spawn_table_list, CountRead count_read = count_read_twice) {
+Answer spawn_table(Table<u32> spawn_table_list) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
     ROUTINE(0x8010DDE4, 20) {
@@ -39,7 +39,7 @@ Answer spawn_table(Table<u32> spawn_table_list, CountRead count_read = count_rea
             } else {
                 BLOCK(0x8010DE68, 2);
             }
-            RUN(0x8010DE94, 0x8010DF04, spawn_entry(owner, table_index, entry, Ref<Actor>{a0}, count_read));
+            RUN(0x8010DE94, 0x8010DF04, spawn_entry(owner, table_index, entry, Ref<Actor>{a0}, count_read_once));
         next:
             BLOCK(0x8010DF28, 5);
             ++entry;
@@ -53,8 +53,7 @@ Answer spawn_table(Table<u32> spawn_table_list, CountRead count_read = count_rea
 }  // namespace
 }  // namespace stage_h::set_up_actor
 
-// Stage H's walk reads the child count once for both of its uses.
-BODY(stage_h, func_8010DDE4, stage_h::set_up_actor::spawn_table({0x8011AA4C}, stage_set_up::count_read_once));
+BODY(stage_h, func_8010DDE4, stage_h::set_up_actor::spawn_table({0x8011AA4C}));
 BODY(stage_j, func_8010B834, stage_h::set_up_actor::spawn_table({0x80118EB8}));
 BODY(stage_k, func_8010A7E0, stage_h::set_up_actor::spawn_table({0x80115448}));
 BODY(stage_l, func_8010BD38, stage_h::set_up_actor::spawn_table({0x8011806C}));

@@ -97,7 +97,10 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
               {self, 2},
               {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
               {alloc, child}},
-             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}}});
+             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
+              // The same code as stage H's: the count is read once for the child's slot and the new count.
+              {.name = "the count is read once",
+               .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
     }
 }
 
