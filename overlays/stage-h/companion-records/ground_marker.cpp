@@ -44,18 +44,17 @@ void copy_parent_position() {
     self->zone() = parent->zone();
 }
 
-/// Each value is read one store ahead of its own: the block's count leaves no room for a load right before its use.
+/// The record's own halves are read ahead of the first of their stores, as the block's count has it; the scratchpad
+/// angles are read after the stores before them, as the text lists them.
 void lay_on_ground(s16 ground) {
     self->ground_y() = ground;
     self->visible() = 1;
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
-    const u16 heading = ref_heading;
     self->ground_z() = z;
-    const u16 slope = ground_slope;
-    self->heading() = heading;
-    self->roll() = slope;
+    self->heading() = u16(ref_heading);
+    self->roll() = u16(ground_slope);
 }
 
 /// How far the parent stands above the ground, in sixteenths.

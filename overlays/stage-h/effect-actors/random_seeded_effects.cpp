@@ -54,6 +54,7 @@ Answer particle_cloud() {
     constexpr Ref<ParticleCloud> self{s2};
     constexpr Cursor<CloudParticle> particle{s0};
     constexpr Int particles{s3}, index{s1}, state{v1}, grown{v0};
+    constexpr Int progress_read{v0};  // the test's read, which the later calls' step takes up
 
     ROUTINE(0x8011394C, 11) {
         frame.open();
@@ -98,7 +99,8 @@ Answer particle_cloud() {
 
     running:
         JOIN(0x801139FC, 5);
-        if (self->progress() < growth_end) {
+        progress_read = self->progress();
+        if (s32(progress_read) < growth_end) {
             BLOCK(0x80113A10, 13);
             // The block's count leaves no room for a load right before its use: each value is read a store ahead.
             const u16 accumulator = self->accumulator();
@@ -111,7 +113,8 @@ Answer particle_cloud() {
             self->progress() = progress + growth_progress;
         } else {
             BLOCK(0x80113A44, 1);
-            self->progress() += later_progress;
+            // The block is the store alone: the sum comes from the value that the test has read.
+            self->progress() = progress_read + later_progress;
         }
         JOIN(0x80113A48, 5);
         if (self->progress() >= progress_wrap) {

@@ -158,7 +158,7 @@ Answer aim_and_run(RunTables tables) {
             wall = self->wall_flag();
             if (wall == 0) goto clear_way;
             BLOCK(0x8010F548, 4);
-            if ((wall & 1) != v0) goto aim;  // the side is still in v0
+            if ((wall & 1) != self->side()) goto aim;
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F564, 4);

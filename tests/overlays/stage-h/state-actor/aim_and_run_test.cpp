@@ -179,11 +179,11 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
          });
 }
 
-TEST(AimAndRun, TheWallFlagIsReadOnceForBothItsTests) {
+TEST(AimAndRun, TheWallFlagIsReadOnceAndTheSideAfterIt) {
     const Values aiming{{sub_state, 0}, {wall_flag, 2}};
     play(in_step(aiming, {{turn_side, 1}}),
          {{.name = "aiming past a wall on the other side",
-           .accesses = {etc, turn_side, store(side, 1), load(wall_flag), motion, etc}}});
+           .accesses = {etc, turn_side, store(side, 1), load(wall_flag), load(side), motion, etc}}});
     play(in_step(running + Values{{side, 0}, {wall_flag, 3}}, pitched),
          {{.name = "running past a wall met from the other side",
            .accesses = {etc, store(timer, 9), load(wall_flag), load(side), load(self.u32(0x38)), etc}}});
