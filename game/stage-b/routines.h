@@ -11,8 +11,8 @@ inline constexpr Routine meet_cylinder{0x8010C8B4};
 /// (main actor, object, part): the contact with a ridge. Answers no_contact or a ContactResult.
 inline constexpr Routine meet_ridge{0x8010DB48};
 
-/// What a room's props run.
-inline constexpr Routine prop_behaviour{0x8011A9E4};
+/// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
+inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
 /// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
 inline constexpr Routine test_visibility_by_zone{0x80116B48};
