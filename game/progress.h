@@ -57,9 +57,9 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
 inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
-/// All bits set once the area's current scene has ended; routines that read only its low byte wait for 255. Stage D's
-/// sequenced objects number their state table by that byte.
-inline constexpr Cell<u16> scene_mark{0x800BF830};
+/// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
+/// number their state table by that byte.
+inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
 inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
