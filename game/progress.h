@@ -73,7 +73,7 @@ inline constexpr Cell<u8> scene_go_ahead{0x800BF843};              // 1 lets the
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
 inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> task_notice_pending{0x800BF849};
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
@@ -139,9 +139,9 @@ inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and sta
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
-inline constexpr Cell<u8> item_use_mark{0x800BF88F};
+/// Cleared by stage A as the main actor enters the rising passage and by stage F as a load begins, each with the
+/// actor's item_in_use; by stage H as an object asks to leave, with ability_flags.
+inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
 inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 /// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four

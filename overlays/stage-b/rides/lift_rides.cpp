@@ -176,7 +176,7 @@ Answer departure() {
         JUMP(step_table[step])
         CASE(0x80120994, 4) RUN(0x801209A4, 0x80120AA8, await_passenger(self));
         CASE(0x80120AB0, 5) {
-            IF (task_notice_pending, OR(0x80120AC4, 4, task_display_busy)) goto clank;
+            IF (progress_800BF849, OR(0x80120AC4, 4, task_display_busy)) goto clank;
             BLOCK(0x80120AD4, 2);
             goto advance;
         }
