@@ -6,9 +6,10 @@
 // ---- spawners: each answers the new actor, or 0 when no record is free ----
 
 /// (position, depth bias, radius, span): a ring that spreads out, such as a ripple.
-/// (main actor, ledge): the contact with a ledge, which a rising main actor passes through. The second form also
-/// takes the part at which the ledge stands.
-inline constexpr Routine touch_ledge{0x8010BDE4}, touch_ledge_at_part{0x8010BF50};
+/// (main actor, object): the contact with an object that only places the main actor on it or under it, never
+/// sideways; a rising main actor passes through. The linked platform takes its position from the record that is its
+/// third argument.
+inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 
 inline constexpr Routine spawn_ring{0x8011B344};
 /// A burst of particles in one of the overlay's styles.
