@@ -45,9 +45,10 @@ inline constexpr Routine touch_springboard_at_part{0x8010B598};
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.
 inline constexpr Routine test_visibility_by_zone{0x8012E168};
-inline constexpr Routine test_watcher_active{0x8013910C};
-/// Shows the actor while the watcher is active.
-inline constexpr Routine show_if_watcher_active{0x8013900C};
+/// (actor): the test of ref_zone that the actor's variant byte +3 picks.
+inline constexpr Routine test_watcher_variant{0x8013910C};
+/// (actor): as test_visibility, or 0 without asking it when the variant test fails.
+inline constexpr Routine test_visibility_by_variant{0x8013900C};
 
 /// Gives the actor one more part, unturned, from a placement and a model. Nonzero: no part record is free.
 inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {
