@@ -463,7 +463,8 @@ inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once t
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
-inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
+/// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
+inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.

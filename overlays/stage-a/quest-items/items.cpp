@@ -194,7 +194,7 @@ Answer take_dropped_item(int count) {
     SECTION(0) {
         CALL(resident_8004D4C4(dropped_item_number, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
-        recoil_drop_made = drop_taken;
+        launch_spawn_made = drop_taken;
         return done();
     }
 }

@@ -140,7 +140,7 @@ Answer run_own_test() {
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
-            if (recoil_drop_made == 1) return done(wanted);
+            if (launch_spawn_made == 1) return done(wanted);
             BLOCK(0x80114EC4, 2);
         }
         CASE(0x80114ECC, 4) {
