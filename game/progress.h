@@ -514,7 +514,7 @@ inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
-inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
+inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};

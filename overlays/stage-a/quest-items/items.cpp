@@ -239,7 +239,7 @@ Answer be_taken() {
         }
         CASE(0x8011618C, 2) {
             CALL(resident_8004A3D4(self), 0x80116194, 3);
-            zone_item_taken = true;
+            progress_800BFA54 = true;
         }
         END_JUMP_WITH_WORD
         JOIN(0x801161A0, 1);

@@ -240,7 +240,7 @@ Answer run_own_test() {
             BLOCK(0x801151D0, 2);
         }
         CASE(0x801151D8, 4) {
-            if (!zone_item_taken) return done(wanted);
+            if (!progress_800BFA54) return done(wanted);
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {
