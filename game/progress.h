@@ -382,7 +382,7 @@ inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
 /// runs, and lets the windowed actor's hold path show the first anchored variant.
-inline constexpr Cell<u8> stage_e_scene_bits{0x800BF9F0};
+inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
