@@ -337,7 +337,7 @@ inline constexpr Cell<u8> challenge_state{0x800BF9C3};
 inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
 inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};   // stage Z's staged object, sliding block and keeper follow it
-inline constexpr Cell<u8> scene_stage{0x800BF9C6};       // how far the scenes of stage Z's stretch have come
+inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
