@@ -472,7 +472,7 @@ inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> answered_task_bits{0x800BFA39};  // bit 0: stage F's home-placed actor found all three done
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
-inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
+inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
 inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
