@@ -452,9 +452,9 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
-/// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 /// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
+/// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
