@@ -18,8 +18,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::sequence_cue;              // the third routine's later reply sets it
 using stage_f::second_hand_over_task;  // here nonzero: the first routine plays its last sequence and leaves
+using stage_f::sequence_cue;           // the third routine's later reply sets it
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
