@@ -90,7 +90,10 @@ inline constexpr Cell<s16> camera_distance{0x1F8000EE};  // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> view_roll{0x1F8000F4};
+/// Five times it is the camera's usual distance; stage Z's kind dispatcher places the records that it sets up at it
+/// in z.
 inline constexpr Cell<s16> standard_view_distance{0x801003F8};
+inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The wedge of ground cells that is drawn.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};

@@ -34,7 +34,7 @@ struct ProjectedPoint : Record {
 
 /// The characters stand this far apart.
 inline constexpr s32 glyph_step = 8;
-/// In image_words, a character's glyph lies this far past what parse_number reads from a text of that character.
+/// In image_ptr_table, a character's glyph lies this far past what parse_number reads from a text of that character.
 inline constexpr s32 first_glyph_image = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 

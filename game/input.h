@@ -25,7 +25,7 @@ struct Pad {
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
 inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down: the pad record's word at +0x0C
-inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
+inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;
 

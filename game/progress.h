@@ -57,9 +57,9 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
 inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
-/// All bits set once the area's current scene has ended; routines that read only its low byte wait for 255. Stage D's
-/// sequenced objects number their state table by that byte.
-inline constexpr Cell<u16> scene_mark{0x800BF830};
+/// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
+/// number their state table by that byte.
+inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
 inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
@@ -141,7 +141,7 @@ inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
 /// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
-inline constexpr Cell<u8> item_use_mark{0x800BF88F};
+inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
 inline constexpr Cell<u16> ability_flags{0x800BF89E};     // 0x200 decides who may take over the main actor
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
@@ -345,7 +345,7 @@ inline constexpr Cell<u8> challenge_state{0x800BF9C3};
 inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
 inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};   // stage Z's staged object, sliding block and keeper follow it
-inline constexpr Cell<u8> scene_stage{0x800BF9C6};       // how far the scenes of stage Z's stretch have come
+inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
@@ -390,7 +390,7 @@ inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
 /// runs, and lets the windowed actor's hold path show the first anchored variant.
-inline constexpr Cell<u8> stage_e_scene_bits{0x800BF9F0};
+inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
@@ -460,9 +460,9 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
-/// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 /// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
+/// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
@@ -471,7 +471,8 @@ inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once t
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
-inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
+/// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
+inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
@@ -480,7 +481,7 @@ inline constexpr Cell<u8> burst_count{0x800BFA38};
 /// Bit 0: stage F's home-placed actor found all three done.
 inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
-inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
+inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
 inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
@@ -522,16 +523,16 @@ inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
-inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
+inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
 inline constexpr Cell<u8> camera_cue{0x800BFA55};
 /// Stage K: two more cues of the scripted sequence, which its objects wait for and step on; the camera scripts wait
 /// for the third to reach each of their values.
-inline constexpr Cell<u8> second_scene_cue{0x800BFA56};
-/// The scene cues of the stage's sequence double as the counts of this exchange.
+inline constexpr Cell<u8> second_sequence_cue{0x800BFA56};
+/// The cues of the stage's sequence double as the counts of this exchange.
 inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child requests
-inline constexpr Cell<u8> third_scene_cue{0x800BFA57};
+inline constexpr Cell<u8> third_sequence_cue{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
 /// area entry's set-up gives the parts the other model kind once it is nonzero. Stage K calls it its event step, a

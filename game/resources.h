@@ -19,7 +19,7 @@ inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G, K and Z
 
 /// The words that the resident image drawer takes, by image number.
-inline constexpr Table<u32> image_words{0x80017334};
+inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 
 /// Where texts are printed before they are drawn.

@@ -188,7 +188,7 @@ inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
-inline constexpr Cell<u8> platforms_halted{0x1F80027A};  // set while an item is used: platforms stand still
+inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first

@@ -77,7 +77,7 @@ Call draw_item(int x, int label, int shade) {
     style->shade() = shade;
     style->layer() = item_layer;
     style->options() = 0;
-    return draw_glyph(position, image_words[label], resource_ptr_table[label_resource], style);
+    return draw_glyph(position, image_ptr_table[label], resource_ptr_table[label_resource], style);
 }
 
 /// Draws the pointer at the selected item, and dims the other.

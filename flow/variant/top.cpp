@@ -25,7 +25,7 @@ void reset_title() {
     sound_flags = 0;
     pad_buttons = 0;
     input_bits = 0;
-    previous_input_bits = 0;
+    resident_800ECF56 = 0;
     timed_run_flag = false;
     movie_stop_request = false;
     title->screen() = Screen::start;

@@ -6,9 +6,10 @@
 // ---- spawners: each answers the new actor, or 0 when no record is free ----
 
 /// (position, depth bias, radius, span): a ring that spreads out, such as a ripple.
-/// (main actor, ledge): the contact with a ledge, which a rising main actor passes through. The second form also
-/// takes the part at which the ledge stands.
-inline constexpr Routine touch_ledge{0x8010BDE4}, touch_ledge_at_part{0x8010BF50};
+/// (main actor, object): the contact with an object that only places the main actor on it or under it, never
+/// sideways; a rising main actor passes through. The linked platform takes its position from the record that is its
+/// third argument.
+inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 
 inline constexpr Routine spawn_ring{0x8011B344};
 /// A burst of particles in one of the overlay's styles.
@@ -44,9 +45,10 @@ inline constexpr Routine touch_springboard_at_part{0x8010B598};
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.
 inline constexpr Routine test_visibility_by_zone{0x8012E168};
-inline constexpr Routine test_watcher_active{0x8013910C};
-/// Shows the actor while the watcher is active.
-inline constexpr Routine show_if_watcher_active{0x8013900C};
+/// (actor): the test of ref_zone that the actor's variant byte +3 picks.
+inline constexpr Routine test_watcher_variant{0x8013910C};
+/// (actor): as test_visibility, or 0 without asking it when the variant test fails.
+inline constexpr Routine test_visibility_by_variant{0x8013900C};
 
 /// Gives the actor one more part, unturned, from a placement and a model. Nonzero: no part record is free.
 inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {

@@ -11,13 +11,14 @@ inline constexpr Routine meet_cylinder{0x8010C8B4};
 /// (main actor, object, part): the contact with a ridge. Answers no_contact or a ContactResult.
 inline constexpr Routine meet_ridge{0x8010DB48};
 
-/// What a room's props run.
-inline constexpr Routine prop_behaviour{0x8011A9E4};
+/// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
+inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
 /// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
 inline constexpr Routine test_visibility_by_zone{0x80116B48};
-/// (actor): the visibility test of the objects that are always seen from the far end of the area.
-inline constexpr Routine test_far_end_visibility{0x80121C70};
+/// (actor): the zone choice: keep_in_view while ref_position has come far enough in z and the view heading is below
+/// a quarter turn, else test_visibility.
+inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};
 inline constexpr Routine thrower_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
 inline constexpr Routine probe_ground_ahead{0x801322A8};

@@ -87,8 +87,8 @@ inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
 /// they copy to their resource word first.
 inline constexpr Address stage_d_sprite_table = 0x8014C808;
 
-/// A zone byte for each look of the actors that settle into a zone.
-inline constexpr Table<u8> zone_by_look{0x801485F0};
+/// A zone byte for each index of the actors that settle into a zone (their s16 +0x40).
+inline constexpr Table<u8> zone_by_index{0x801485F0};
 
 /// A box by kind: its height, then the first x and z bounds, then the second.
 struct BoxEntry : Record {

@@ -12,13 +12,13 @@ struct FollowSpot : Record {
     FIELD(s16, z, 4)
 };
 
-/// One per room number; a spot whose x is 0 stands for none.
-inline constexpr Array<FollowSpot> room_spots{0x80131DBC};
+/// One per value of entry_byte; a spot whose x is 0 stands for none.
+inline constexpr Array<FollowSpot> entry_spots{0x80131DBC};
 
 /// Picked by bits 5-7 of the main actor's row selector, or as a pair by how deep it stands.
 inline constexpr Array<FollowSpot> selector_spots{0x80131E0C};
-/// The first pair serves this room; the second (from 0x80131E18) a room without a spot of its own.
-inline constexpr u8 paired_spot_room = 10;
-inline constexpr int room_pair = 0, fallback_pair = 2;
+/// The first pair serves this entry_byte; the second (from 0x80131E18) an entry without a spot of its own.
+inline constexpr u8 paired_spot_entry = 10;
+inline constexpr int entry_pair = 0, fallback_pair = 2;
 
 }  // namespace follow_spots

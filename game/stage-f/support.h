@@ -60,8 +60,8 @@ inline constexpr Address touch_sequence = 0x801333F0;
 /// The progress of the stretch that the scripted actors of stage F play out; it also picks the wandering actors'
 /// spawn list.
 inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
-/// A cue that one scene's actors wait on and write: 1, 8 and 10 start their sequences.
-inline constexpr Cell<u8> scene_cue{0x800BF9D8};
+/// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
+inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
 /// Tasks whose end (255) hands the progress-selected actors on to their second and then their third routine.
 inline constexpr Cell<u8> first_hand_over_task{0x800BF8DA}, second_hand_over_task{0x800BF8D9};
 

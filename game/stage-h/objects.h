@@ -59,10 +59,10 @@ inline constexpr s16 held_offset_first_variant = -180, held_offset_other_variant
 
 // Overlay data by variant of the driven objects.
 /// The launch speed of each variant.
-inline constexpr Table<u16> launch_speed_by_variant{0x8011A9D8};
+inline constexpr Table<u16> variant_half44_table{0x8011A9D8};
 /// One byte for each variant, which the set-ups store as the deceleration and the returning object as the speed
 /// step of its last stop step.
-inline constexpr Table<u8> deceleration_by_variant{0x8011A9E4};
+inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
 
 // What the state actor tells its companions and effects.
 /// The object made for the state actor's path walk.

@@ -63,9 +63,10 @@ inline constexpr Routine spawn_aimed_shot{0x8011632C};
 
 // ---- contacts ----
 
-/// (object, with scenery): the contact walks of an object over the scenery, if asked, and the characters. Answers
-/// its event byte, whose bit 0 says that it met a character.
-inline constexpr Routine find_obstacles{0x8010BE54};
+/// (object, first walk): the contact walk of an object over the scratchpad lists: if asked, first list B of the
+/// second descriptor, then list B of the first. Answers its event byte, whose bit 0 says that the second walk met a
+/// record.
+inline constexpr Routine walk_contact_lists{0x8010BE54};
 
 // ---- set-up ----
 

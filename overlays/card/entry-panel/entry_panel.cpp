@@ -48,7 +48,7 @@ Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, 
     options->layer() = panel_layer;
     options->palette() = 0;
     set_vram_rect(place, x, y, 0, 0);
-    const u32 image = image_words[code & image_number_mask];
+    const u32 image = image_ptr_table[code & image_number_mask];
     const u32 resource = resource_ptr_table[0];
     return draw_resource_image(place, image, resource, options);
 }

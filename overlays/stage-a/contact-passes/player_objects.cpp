@@ -8,7 +8,7 @@ namespace {
 
 struct Object : Actor {
     FIELD(Ptr<Part>, board_part, 0xC0)
-    FIELD(Ptr<Part>, ledge_part, 0xC8)
+    FIELD(Ptr<Part>, linked_part, 0xC8)
 };
 
 constexpr Table<u32> object_cases{0x80109120};
@@ -89,9 +89,9 @@ Answer player_meets_objects() {
                 CALL(resident_80020B08(player, object), 0x8010E944, 2);
             }
             CASE(0x8010E94C, 3) CALL(resident_8002311C(player, object), 0x8010E958, 2);
-            CASE(0x8010E960, 3) CALL(touch_ledge(player, object), 0x8010E96C, 2);
+            CASE(0x8010E960, 3) CALL(touch_vertical_placer(player, object), 0x8010E96C, 2);
             CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, touch_from_afar());
-            CASE(0x8010EA20, 4) CALL(touch_ledge_at_part(player, object, object->ledge_part()), 0x8010EA30, 2);
+            CASE(0x8010EA20, 4) CALL(touch_linked_platform(player, object, object->linked_part()), 0x8010EA30, 2);
             CASE(0x8010EA38, 3) CALL(touch_pillar(player, object), 0x8010EA44, 2);
             CASE(0x8010EA4C, 3) {
                 CALL(touch_current(player, object), 0x8010EA58);

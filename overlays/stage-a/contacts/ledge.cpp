@@ -130,4 +130,4 @@ Answer forward_to(Routine handler) {
 
 BODY(stage_a, func_8010BDE4, meet_ledge());
 BODY(stage_a, func_8010BF50, meet_ledge_at_part());
-BODY(stage_a, func_8010F47C, forward_to(touch_ledge));
+BODY(stage_a, func_8010F47C, forward_to(touch_vertical_placer));

@@ -35,7 +35,7 @@ Answer build_model() {
         BLOCK(0x80135778, 5);
         self->resource() = resource_ptr_table[animation_slot];
         s1 = plain_variant;  // the forced variant, in the branch's delay slot
-        IF (self->variant() == 0, AND(0x8013578C, 5, recoil_drop_made)) {
+        IF (self->variant() == 0, AND(0x8013578C, 5, launch_spawn_made)) {
             BLOCK(0x801357A0, 1);
             self->variant() = plain_variant;
         }

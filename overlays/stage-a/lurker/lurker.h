@@ -143,7 +143,7 @@ inline Answer drop_item(Ptr<Lurker> self, u32 last_count) {
         if (dropped) {
             BLOCK(0x10, last_count);
             self->head()->model() = 0;
-            recoil_drop_made = true;
+            launch_spawn_made = true;
         }
         return done();
     }

@@ -187,7 +187,7 @@ Answer pump() {
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
             CALL(force_into_view(self), 0x801240E4, 5);
-            if (platforms_halted) goto finish;
+            if (scratchpad_gate) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(move_pump(self), 0x80124100, 2);
             CALL(update_actor_matrix(self), 0x80124108, 2);

@@ -31,7 +31,7 @@ Answer run_glider() {
         BLOCK(0x80126AFC, 7);
         JUMP(glider_states[state], v0)
         CASE(0x80126B18, 5) {
-            if (lift_scene_stage != LiftStage::launch) goto finish;
+            if (progress_800BFA3B != LiftStage::launch) goto finish;
             BLOCK(0x80126B2C, 2);
             CALL(resident_cos(course), 0x80126B34, 4);
             self->motion_x() = cosine >> 4;
@@ -51,7 +51,7 @@ Answer run_glider() {
             CALL(glide(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
-            lift_scene_stage = LiftStage::nearly_across;
+            progress_800BFA3B = LiftStage::nearly_across;
         advance:
             JOIN(0x80126BD8, 4);
             ++self->state();
@@ -62,7 +62,7 @@ Answer run_glider() {
             BLOCK(0x80126C1C, 7);
             self->z() = 0;
             self->x() = 0;
-            lift_scene_stage = LiftStage::across;
+            progress_800BFA3B = LiftStage::across;
             self->state() = at_rest;
         }
         CASE(0x80126C38, 2) {
@@ -112,7 +112,7 @@ Answer run_lift() {
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {
-            IF (AT(0x80126CB8, 4, lift_scene_stage == LiftStage::lower)) {
+            IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lower)) {
                 BLOCK(0x80126CC8, 2);
                 self->state() = lowering;
             }
@@ -120,19 +120,19 @@ Answer run_lift() {
         WHEN(lowering) {
             IF (AT(0x80126CD0, 9, (self->y() += speed) >= halt_y)) {
                 BLOCK(0x80126CF4, 8);
-                lift_scene_stage = LiftStage::lowered;
+                progress_800BFA3B = LiftStage::lowered;
                 self->y() = halt_y;
                 ++self->state();
             }
         }
         WHEN(halted) {
-            IF (AT(0x80126D14, 5, lift_scene_stage == LiftStage::sink)) {
+            IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::sink)) {
                 BLOCK(0x80126D28, 2);
                 self->state() = sinking;
             }
         }
         WHEN(sinking) {
-            IF (AT(0x80126D30, 4, lift_scene_stage != LiftStage::sunk)) {
+            IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::sunk)) {
                 BLOCK(0x80126D40, 5);
                 self->y() += speed;
             } else {

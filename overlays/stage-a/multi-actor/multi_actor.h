@@ -33,7 +33,7 @@ inline constexpr int at_rest = 10;
 inline constexpr int travel_prop_hidden = 0, travel_prop_shown = 1;
 inline constexpr int prop_carried = 0, prop_set_down = 1;
 
-/// Values of lift_scene_stage, through which three props and the scene's actors take turns.
+/// Values of progress_800BFA3B, through which three props and the scene's actors take turns.
 struct LiftStage {
     enum : u8 { lower = 12, lowered, sink, sunk, launch, nearly_across, across };
 };

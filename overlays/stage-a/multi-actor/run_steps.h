@@ -32,7 +32,7 @@ inline Answer sink_when_due(Ref<MultiActor> self) {
         PASS(0x08, 2, state > sinking);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (lift_scene_stage != LiftStage::sink) return done(Sinking::under_way);
+            if (progress_800BFA3B != LiftStage::sink) return done(Sinking::under_way);
             BLOCK(0x24, 3);
             self->state() = sinking;
             return done(Sinking::begun);
@@ -44,7 +44,7 @@ inline Answer sink_when_due(Ref<MultiActor> self) {
 }
 
 inline void finish_sinking(Ptr<Actor> piece) {
-    lift_scene_stage = LiftStage::sunk;
+    progress_800BFA3B = LiftStage::sunk;
     retire(piece);
 }
 

@@ -37,7 +37,7 @@ Call measure_distance_to_player() {
 
 bool scene_may_start() {
     constexpr int preoccupied = 6;  // the main actor's flags
-    return !platforms_halted && main_actor->flags() != preoccupied && !events_held;
+    return !scratchpad_gate && main_actor->flags() != preoccupied && !events_held;
 }
 
 Answer wait() {

@@ -194,7 +194,7 @@ Answer take_dropped_item(int count) {
     SECTION(0) {
         CALL(resident_8004D4C4(dropped_item_number, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
-        recoil_drop_made = drop_taken;
+        launch_spawn_made = drop_taken;
         return done();
     }
 }
@@ -239,7 +239,7 @@ Answer be_taken() {
         }
         CASE(0x8011618C, 2) {
             CALL(resident_8004A3D4(self), 0x80116194, 3);
-            zone_item_taken = true;
+            progress_800BFA54 = true;
         }
         END_JUMP_WITH_WORD
         JOIN(0x801161A0, 1);

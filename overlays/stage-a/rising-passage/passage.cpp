@@ -189,7 +189,7 @@ Answer prepare_reload() {
         CALL(stop_disc_task(), 0x801219BC, 5);
         main_actor->visible() = false;
         main_actor->item_in_use() = 0;
-        item_use_mark = 0;
+        progress_800BF88F = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
         return done(true);
     }

@@ -76,7 +76,7 @@ Answer come_back() {
                 CALL(test_visibility(self), 0x8013D31C);
             }
             BLOCK(0x8013D31C, 5);
-            if (lift_scene_stage != cue_to_return) return done();
+            if (progress_800BFA3B != cue_to_return) return done();
             BLOCK(0x8013D330, 3);
             CALL(spawn_trail(return_effect), 0x8013D33C, 6);
             adopt_trail(self);

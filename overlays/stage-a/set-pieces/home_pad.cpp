@@ -41,7 +41,7 @@ Answer home_pad() {
         }
         WHEN(Life::running) {
             BLOCK(0x80124788, 2);
-            CALL(show_if_watcher_active(self), 0x80124790, 2);
+            CALL(test_visibility_by_variant(self), 0x80124790, 2);
             if (seen) {
                 BLOCK(0x80124798, 2);
                 CALL(update_scaled_model(self), 0x801247A0, 2);

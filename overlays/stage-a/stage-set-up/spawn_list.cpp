@@ -140,7 +140,7 @@ Answer run_own_test() {
             BLOCK(0x80114EAC, 2);
         }
         CASE(0x80114EB4, 4) {
-            if (recoil_drop_made == 1) return done(wanted);
+            if (launch_spawn_made == 1) return done(wanted);
             BLOCK(0x80114EC4, 2);
         }
         CASE(0x80114ECC, 4) {
@@ -164,7 +164,7 @@ Answer run_own_test() {
             BLOCK(0x80114F48, 2);
         }
         CASE(0x80114F50, 4) {
-            IF (entry->variant() != 0, OR(0x80114F60, 5, lift_scene_stage < lift_arrived)) return done(wanted);
+            IF (entry->variant() != 0, OR(0x80114F60, 5, progress_800BFA3B < lift_arrived)) return done(wanted);
             BLOCK(0x80114F74, 2);
         }
         CASE(0x80114F7C, 4) {
@@ -178,7 +178,7 @@ Answer run_own_test() {
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {
-            if (lift_scene_stage < lift_arrived) return done(unwanted);
+            if (progress_800BFA3B < lift_arrived) return done(unwanted);
             BLOCK(0x80114FDC, 5);
             if (!(slider_scene_flags & lift_item_taken)) return done(wanted);
             BLOCK(0x80114FF0, 2);
@@ -241,7 +241,7 @@ Answer run_own_test() {
             BLOCK(0x801151D0, 2);
         }
         CASE(0x801151D8, 4) {
-            if (!zone_item_taken) return done(wanted);
+            if (!progress_800BFA54) return done(wanted);
             BLOCK(0x801151E8, 2);
         }
         CASE(0x801151F0, 4) {

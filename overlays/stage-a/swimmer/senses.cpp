@@ -182,5 +182,5 @@ BODY(stage_a, func_801352CC, player_is_behind());
 BODY(stage_a, func_80137898, player_is_behind());  // the lurker's
 BODY(stage_a, func_801391C4, player_is_behind());  // the watcher's
 BODY(stage_a, func_80135354, show_if_active(test_active));
-BODY(stage_a, func_8013900C, show_if_active(test_watcher_active));
+BODY(stage_a, func_8013900C, show_if_active(test_watcher_variant));
 BODY(stage_a, func_80135388, is_active());

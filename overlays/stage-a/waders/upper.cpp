@@ -8,7 +8,7 @@ namespace {
 
 enum State { placing, emerging, awaiting_talk, talking, on_ledge };
 
-// Values of lift_scene_stage.
+// Values of progress_800BFA3B.
 constexpr int called_up = 1, has_emerged = 2, first_shaking_stage = 11, last_shaking_stage = 20;
 
 constexpr int all_parts = 12;
@@ -64,7 +64,7 @@ Answer emerge() {
         SELECT(step)
         WHEN(hidden) {
             BLOCK(0x80131CD0, 4);
-            if (lift_scene_stage != called_up) return done(false);
+            if (progress_800BFA3B != called_up) return done(false);
             BLOCK(0x80131CE0, 2);
             self->sub_state() = rising;
         }
@@ -95,7 +95,7 @@ Answer emerge() {
             CALL(resident_80041098(self), 0x80131D90, 4);
             if (!script_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
-            lift_scene_stage = has_emerged;
+            progress_800BFA3B = has_emerged;
             self->sub_state() = 0;
             ++self->state();
         }
@@ -150,7 +150,7 @@ Answer shake() {
 
     SECTION(0x80131F20) {
         self->visible() = self->shown_in_scene();
-        stage = lift_scene_stage;
+        stage = progress_800BFA3B;
         if (stage < first_shaking_stage || stage > last_shaking_stage) goto calm;
         BLOCK(0x80131F20, 7);
         JUMP(shake_cases[stage - first_shaking_stage])
@@ -175,7 +175,7 @@ Answer shake() {
         ++self->sub_state();
     aim_camera:
         JOIN(0x80131FB0, 5);
-        if (lift_scene_stage > last_shaking_stage) return done();
+        if (progress_800BFA3B > last_shaking_stage) return done();
         BLOCK(0x80131FC4, 12);
         camera->focus()->x() = self->focus_x();
         camera->focus()->y() = self->focus_y();
@@ -212,7 +212,7 @@ Answer talk() {
         }
         CASE(0x80131EC4, 8) {  // scene_begun
             self->visible() = true;
-            if (lift_scene_stage < first_shaking_stage) return done();
+            if (progress_800BFA3B < first_shaking_stage) return done();
             BLOCK(0x80131EE4, 5);
             ++self->sub_state();
         }

@@ -102,7 +102,7 @@ Answer sway() {
 Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
-        CALL(show_if_watcher_active(self), 0x80138568, 2);
+        CALL(test_visibility_by_variant(self), 0x80138568, 2);
         CALL(advance_animation(self), 0x80138570, 6);
         self->animation_ended() = v0;
         IF (actors_frozen, OR(0x80138588, 4, object_gate_byte)) return done(false);
@@ -142,7 +142,7 @@ Answer die() {
 
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
-        CALL(show_if_watcher_active(self), 0x801386EC, 4);
+        CALL(test_visibility_by_variant(self), 0x801386EC, 4);
         if (self->state() == Hit::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);

@@ -18,7 +18,7 @@ Answer player_in_range() {
         self = a0;
         if (main_actor->status() & MainStatus::unnoticed) goto out_of_range;
         BLOCK(0x80139060, 2);
-        CALL(test_watcher_active(self), 0x80139068, 2);
+        CALL(test_watcher_variant(self), 0x80139068, 2);
         IF (active, AND(0x80139070, 10, abs(s16(ref_position->y() - self->y())) <= height_window)) {
             BLOCK(0x80139098, 18);
             CALL(resident_isqrt(squared_distance(self)), 0x801390E0, 6);

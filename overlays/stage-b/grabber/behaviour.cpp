@@ -42,7 +42,7 @@ Answer run(Ref<Grabber> self) {
     constexpr Int state{v1};
 
     SECTION(0x8012CCAC) {
-        CALL(test_far_end_visibility(self), 0x8012CCAC, 15);
+        CALL(test_visibility_by_zone_choice(self), 0x8012CCAC, 15);
         if (const u8 time = self->stun_time()) {
             self->stun_time() = time - 1;
             goto draw;

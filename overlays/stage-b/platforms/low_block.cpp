@@ -15,7 +15,7 @@ constexpr Ref<Actor> self{s0};
 bool main_actor_is_at_far_end() { return ref_position->z() > 12300; }
 bool view_faces_objects() { return view_heading < quarter_turn; }
 
-Answer test_far_end_visibility() {
+Answer test_visibility_by_zone_choice() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a0};
 
@@ -98,4 +98,4 @@ Answer low_block() {
 }  // namespace
 
 BODY(stage_b, func_80121B1C, low_block());
-BODY(stage_b, func_80121C70, test_far_end_visibility());
+BODY(stage_b, func_80121C70, test_visibility_by_zone_choice());

@@ -124,7 +124,7 @@ Answer run() {
             CALL(keep_in_view(self), 0x8011D6C4, 1);
         }
         JOIN(0x8011D6C8, 4);
-        if (platforms_halted) return done();
+        if (scratchpad_gate) return done();
         BLOCK(0x8011D6D8, 4);
         if (self->visible()) {
             RUN(0x8011D6E8, 0x8011D784, choose_step());

@@ -471,7 +471,7 @@ Answer spawn_rider() {
         CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011B508, 2);
         if (rider) {
             BLOCK(0x8011B510, 5);
-            rider->behaviour() = prop_behaviour;
+            rider->behaviour() = nine_kind_behaviour;
             rider->variant() = rider_kind;
         } else {
             BLOCK(0x8011B524, 1);

@@ -33,7 +33,7 @@ void set_appearance() {
 
 void place_prop(Ptr<Actor> prop, Ptr<MatrixRow> offset) {
     prop->variant() = prop_variant;
-    prop->behaviour() = prop_behaviour;
+    prop->behaviour() = nine_kind_behaviour;
     prop->x() = self->x() + offset->x();
     prop->y() = self->y() + offset->y();
     prop->z() = self->z() + offset->z();
@@ -49,7 +49,7 @@ Answer set_up() {
         self->main_state() = Life::running;
         CALL(attach_stage_sprite(self, patch_sprite), 0x801212F4, 25);
         set_appearance();
-        offset = prop_offsets, tried = 0, s4 = prop_behaviour;
+        offset = prop_offsets, tried = 0, s4 = nine_kind_behaviour;
         do {
             JOIN(0x80121358, 5);
             CALL(resident_actor_alloc(self, 0, 3, 16), 0x8012136C, 3);

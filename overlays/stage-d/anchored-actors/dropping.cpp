@@ -9,7 +9,7 @@ namespace {
 
 struct DroppingActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
-    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_by_look
+    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_by_index
     FIELD(u8, first_mode, 0x47)     // the parent's mode when it was set up
     FIELD(u16, vertical_acceleration, 0x50)
 };
@@ -79,7 +79,7 @@ Answer dropping_actor() {
                         BLOCK(0x80118E68, 21);
                         v1 = self->zone_choice();  // read before the sub-state is stored
                         self->sub_state() = a1;
-                        self->zone() = zone_by_look[s16(v1)];
+                        self->zone() = zone_by_index[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         self->vertical_speed() = drop_speed;

@@ -46,7 +46,7 @@ Answer watch_main_actor() {
         CALL(main_actor_is_free(), 0x801160FC, 2);
         if (v0 == 0) goto after_first;
         BLOCK(0x80116104, 4);
-        if (at<u8>(scene_mark.address) != gate_open) goto after_first;
+        if (at<u8>(progress_800BF830.address) != gate_open) goto after_first;
         BLOCK(0x80116114, 4);
         if (player->contact_code() == 0) {
             BLOCK(0x80116124, 9);
@@ -89,7 +89,7 @@ Answer watch_main_actor() {
         CALL(main_actor_is_free(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
         BLOCK(0x80116218, 4);
-        if (at<u8>(scene_mark.address) != gate_open) {
+        if (at<u8>(progress_800BF830.address) != gate_open) {
             v0 = second_trigger_min_z;
             goto store_z;
         }

@@ -38,7 +38,7 @@ Answer hop() {
 
     ROUTINE(0x801347E4, 5) {
         self = a0;
-        if (platforms_halted != 0) goto out;
+        if (scratchpad_gate != 0) goto out;
         BLOCK(0x801347F8, 6);
         rider = main_actor;
         phase = self->phase();

@@ -71,7 +71,7 @@ Answer set_up() {
             self->draw_flags() = 0;
             v0 = second_rider_resource;
             self->resource() = v0;
-            CALL(attach_sprite(self, image_words.address, 2), 0x801183D0, 9);
+            CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->width() = 40;
             self->top() = 16;

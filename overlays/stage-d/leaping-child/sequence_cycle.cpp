@@ -46,7 +46,7 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123388, 2);
         if (step != awaiting_release) goto answer_nothing;
         BLOCK(0x80123390, 5);
-        if (scene_mark != released) goto answer_nothing;
+        if (progress_800BF830 != released) goto answer_nothing;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
         stage_d_progress = one;

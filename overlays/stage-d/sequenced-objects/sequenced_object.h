@@ -16,7 +16,8 @@ inline constexpr Cell<u16> level_base{0x800BF826}, level_range{0x800BF82E};
 
 /// Starts the state table that the saved game picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
-    return resident_object_set_state_table(self, state_table_data, state_table_list[u32(at<u8>(scene_mark.address))]);
+    return resident_object_set_state_table(self, state_table_data,
+                                           state_table_list[u32(at<u8>(progress_800BF830.address))]);
 }
 
 /// Hands the step over to the state table, and moves on to the next.

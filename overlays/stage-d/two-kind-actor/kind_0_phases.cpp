@@ -157,7 +157,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(submit_actor(self), 0x8011C914, 5);
-            if (at<u8>(scene_mark.address) != 255) goto tail;
+            if (at<u8>(progress_800BF830.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
             CALL(end_scripted_scene(), 0x8011C930, 2);
             self->state() = held;

@@ -153,7 +153,7 @@ Answer run_variant_0() {
             }
             WHEN(2) {
                 BLOCK(0x8012283C, 5);
-                if (scene_mark != 0xFFFF) goto first_not_done;
+                if (progress_800BF830 != 0xFFFF) goto first_not_done;
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
                 guard_progress = one;

@@ -143,7 +143,7 @@ Answer behave() {
         }
         CASE(0x8012A6B0, 1) {
             JOIN(0x8012A6B4, 3);
-            if (platforms_halted != 0) goto placed;
+            if (scratchpad_gate != 0) goto placed;
             BLOCK(0x8012A6C0, 3);
             if (self->variant() != paired_type) goto moving;
             BLOCK(0x8012A6CC, 6);

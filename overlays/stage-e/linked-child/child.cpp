@@ -25,7 +25,7 @@ constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_
 /// The stage and the section at which the child needs no lowering.
 constexpr u8 settled_stage = 24, settled_section = 13;
 constexpr u8 sequence_gate_bit = 4;  // of removal_bits: it moves the phases on
-constexpr u8 sequence_running = 2;   // of stage_e_scene_bits
+constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 
 // The camera sequence.
 constexpr Table<Routine> sequence_steps{0x80109CB0};
@@ -137,7 +137,7 @@ Answer behave() {
                 CALL(step_sequence(self), 0x80127D50, 2);
                 if (v0 == 0) goto worker;
                 BLOCK(0x80127D58, 6);
-                stage_e_scene_bits &= ~sequence_running;
+                progress_800BF9F0 &= ~sequence_running;
                 goto advance;
             }
             else goto others;
@@ -145,7 +145,7 @@ Answer behave() {
             BLOCK(0x80127D10, 7);
             if (!(removal_bits & sequence_gate_bit)) goto worker;
             BLOCK(0x80127D2C, 7);
-            stage_e_scene_bits |= sequence_running;
+            progress_800BF9F0 |= sequence_running;
             self->sequence_step() = 0;
             goto advance;
         advance:

@@ -78,10 +78,10 @@ Answer first_stage() {
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011EE30, 4);
-        bits = stage_e_scene_bits;
+        bits = progress_800BF9F0;
         if (bits & reply_heard) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
-        stage_e_scene_bits = bits | reply_heard;
+        progress_800BF9F0 = bits | reply_heard;
         self->script_choice() = first_dialogue;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);

@@ -26,7 +26,7 @@ struct SwungCompanion : Actor {
 enum Type : u8 { first_type = 0, second_type = 3 };
 
 // The saved game's marks of how far the placed objects have come: placed_object_progress, placed_object_bits (bit 1:
-// the first type has ended) and stage_e_scene_bits (bit 0: the first type's reply has been heard) in game/progress.h.
+// the first type has ended) and progress_800BF9F0 (bit 0: the first type's reply has been heard) in game/progress.h.
 inline constexpr u8 first_type_ended = 2, reply_heard = 1;
 
 /// ref_zone values at which the main actor can set each type off.

@@ -27,7 +27,7 @@ Answer pulse() {
         one = 1;
         if (grey_mode_flag != 0) goto to_idle;
         BLOCK(0x8012B6F0, 4);
-        if (platforms_halted != 0) goto to_idle;
+        if (scratchpad_gate != 0) goto to_idle;
         BLOCK(0x8012B700, 4);
         code = self->trigger_code();
         if (code == triggered) goto act;
@@ -109,7 +109,7 @@ Answer companion_pulse() {
     ROUTINE(0x8012BA60, 6) {
         frame.open();
         one = 1;
-        if (platforms_halted != 0) goto leave;
+        if (scratchpad_gate != 0) goto leave;
         BLOCK(0x8012BA78, 4);
         if (self->trigger_code() != triggered) goto to_idle;
         BLOCK(0x8012BA88, 3);

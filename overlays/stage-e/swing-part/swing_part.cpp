@@ -73,7 +73,7 @@ Answer wait() {
         CALL(measure_distance_to_main_actor(), 0x8012D8EC, 3);
         if (distance > opening_range) return done();
         BLOCK(0x8012D8F8, 4);
-        if (platforms_halted) return done();
+        if (scratchpad_gate) return done();
         BLOCK(0x8012D908, 4);
         if (main_actor->flags() == preoccupied) return done();
         BLOCK(0x8012D918, 4);

@@ -8,7 +8,7 @@
 namespace stage_e::windowed {
 namespace {
 
-constexpr u8 shown_while_held = 0x02;  // in stage_e_scene_bits: the hold path shows the first anchored variant
+constexpr u8 shown_while_held = 0x02;  // in progress_800BF9F0: the hold path shows the first anchored variant
 constexpr s16 clamp_height = -5800;    // the clamped variant never rises above this
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
@@ -63,7 +63,7 @@ Answer run_windowed_actor() {
         BLOCK(0x80119828, 4);
         if (self->variant() != first_anchored) goto finish;
         BLOCK(0x80119838, 5);
-        if (!(stage_e_scene_bits & shown_while_held)) goto finish;
+        if (!(progress_800BF9F0 & shown_while_held)) goto finish;
         BLOCK(0x8011984C, 3);
         self->visible() = u8(one_or_visible);
         CALL(submit_actor(self), 0x80119858, 2);

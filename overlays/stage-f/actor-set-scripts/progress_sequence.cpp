@@ -25,7 +25,7 @@ Answer play_progress_sequence() {
     ROUTINE(0x80110850, 14) {
         frame.open();
         self = a0;
-        platforms_halted = 1;
+        scratchpad_gate = 1;
         self->sequence_mark() = 1;
         if (item_use_state < item_without_poses) goto dispatch;
         BLOCK(0x80110888, 6);

@@ -254,7 +254,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 BLOCK(0x8010F6DC, 4);
                 self->item_in_use() = 0;
                 self->flags() |= 6;
-                item_use_mark = 0;
+                progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();

@@ -13,7 +13,7 @@ constexpr int last_state = 5;
 using namespace follow_spots;
 
 /// How deep the main actor must stand for the second spot of a pair.
-constexpr int room_pair_split_z = 10000, fallback_pair_split_z = 14000;
+constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
 /// What the resident program is told beside a spot of the fallback pair.
 constexpr int fallback_hand_over = 0xE0;
 
@@ -85,30 +85,30 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
     }
 }
 
-/// Hands the resident program the stage's fixed point for the room, or one of a pair by the actor's depth.
+/// Hands the resident program the stage's fixed point for the entry, or one of a pair by the actor's depth.
 Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<FollowSpot> chosen{s1};
-    constexpr Int mode{s2}, room{v1};
+    constexpr Int mode{s2}, entry{v1};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        room = entry_byte;
-        if (room_spots[room]->x() != 0) goto has_spot;
+        entry = entry_byte;
+        if (entry_spots[entry]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
         chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
         mode = fallback_hand_over;
         goto hand_over;
     has_spot:
         BLOCK(0x8011318C, 4);
-        if (room != paired_spot_room) goto room_point;
+        if (entry != paired_spot_entry) goto entry_point;
         BLOCK(0x8011319C, 10);
-        chosen = selector_spots[room_pair + (actor->z() > room_pair_split_z ? 1 : 0)];
+        chosen = selector_spots[entry_pair + (actor->z() > entry_pair_split_z ? 1 : 0)];
         mode = 0;
         goto hand_over;
-    room_point:
+    entry_point:
         BLOCK(0x801131C4, 2);
-        chosen = room_spots[room];
+        chosen = entry_spots[entry];
         mode = 0;
     hand_over:
         JOIN(0x801131CC, 34);

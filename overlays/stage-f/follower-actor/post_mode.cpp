@@ -73,7 +73,7 @@ Answer post_mode() {
             BLOCK(0x80126668, 4);
             if (main_actor->path_change() != 0) goto held;
             BLOCK(0x80126678, 4);
-            if (platforms_halted == 0) goto steer;
+            if (scratchpad_gate == 0) goto steer;
         held:
             BLOCK(0x80126688, 5);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012669C, 2);

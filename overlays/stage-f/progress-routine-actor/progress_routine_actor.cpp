@@ -102,7 +102,7 @@ Answer first_routine() {
     gate_open:
         BLOCK(0x80128684, 2);
         CALL(start_actor_script(self, common_scene_script), 0x8012868C, 5);
-        self->reaction_step() = scene_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
+        self->reaction_step() = sequence_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
         self->script_status() = ScriptStatus::playing;
@@ -180,7 +180,7 @@ Answer second_routine() {
     waiting:
         JOIN(0x80128828, 2);
         CALL(test_visibility(self), 0x80128830, 4);
-        if (scene_cue != scene_start_cue) goto trigger_test;
+        if (sequence_cue != scene_start_cue) goto trigger_test;
         BLOCK(0x80128840, 9);
         scene_signal = scene_signal + 1;
         CALL(start_actor_script(self, scene_sequence), 0x80128864, 6);
@@ -206,7 +206,7 @@ Answer second_routine() {
         BLOCK(0x801288C0, 2);
         CALL(start_actor_script(self, scene_sequence), 0x801288C8, 5);
         scene_signal = 0;
-        scene_cue = scene_start_cue;
+        sequence_cue = scene_start_cue;
         self->reaction_step() = SecondStep::handing_over;
     started:
         JOIN(0x801288DC, 4);

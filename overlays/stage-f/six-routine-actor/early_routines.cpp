@@ -18,8 +18,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::scene_cue;              // the third routine's later reply sets it
 using stage_f::second_hand_over_task;  // here nonzero: the first routine plays its last sequence and leaves
+using stage_f::sequence_cue;           // the third routine's later reply sets it
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
@@ -174,7 +174,7 @@ Answer third_routine() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(test_visibility(self), 0x80124FF4, 5);
-        if (scene_cue != later_reply_cue) goto watch;
+        if (sequence_cue != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_actor_script(self, common_scene_script), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
@@ -201,7 +201,7 @@ Answer third_routine() {
         CALL(start_actor_script(self, common_scene_script), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
         scene_signal = 0;
-        scene_cue = later_reply_cue;
+        sequence_cue = later_reply_cue;
         self->phase_step() = ReplyStep::ending;
     advance:
         JOIN(0x801250A4, 3);

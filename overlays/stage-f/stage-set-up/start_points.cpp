@@ -1,5 +1,5 @@
-// Stage F's set-up of the main actor: it stands at a start point of its room, and the follow point is set up behind
-// it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
+// Stage F's set-up of the main actor: it stands at a start point that entry_byte picks, and the follow point is set up
+// behind it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
@@ -23,7 +23,7 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per room number; the row is a base row plus bits 4-7 of the actor's surface flags.
+/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's surface flags.
 constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
@@ -34,8 +34,8 @@ constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
 constexpr u16 raised_start = 0x46;  // where the main actor's status is negative
 constexpr s16 follow_elevation = 0x178;
-/// The rooms in which the main actor starts a sequence, and in which its standing state starts at a later step.
-constexpr u8 sequence_room = 12, late_step_room = 9;
+/// The entries in which the main actor starts a sequence, and in which its standing state starts at a later step.
+constexpr u8 sequence_entry = 12, late_step_entry = 9;
 
 /// The main actor states that the set-up leaves: the actor set's standing state, or a sequence of its state 7.
 constexpr u8 stand_state = 0x24, late_stand_step = 5, sequence_state = 7, first_row_sequence_step = 7,
@@ -45,17 +45,17 @@ constexpr u8 follow_trailing = 1, follow_at_point = 2, follow_placed = 3;
 
 constexpr Routine place_beside_main_actor{0x80113394};
 
-/// The start point of the actor's row in its room's list: the room, its list, then the actor's selector.
+/// The start point of the actor's row in its entry's list: the entry, its list, then the actor's selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     const u32 list = start_point_table[entry_byte];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->surface_flags() & 0xF0) >> 1)};
 }
 
-/// The same, as the main actor's set-ups read it: the room, the actor's selector, then the room's list.
+/// The same, as the main actor's set-ups read it: the entry, the actor's selector, then the entry's list.
 inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
-    const u32 room = entry_byte;
+    const u32 entry = entry_byte;
     const u32 selector = actor->surface_flags();
-    const u32 list = start_point_table[room];
+    const u32 list = start_point_table[entry];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
 }
 
@@ -109,14 +109,14 @@ Answer set_up_stage() {
     }
 }
 
-/// Row 0, and the follow point from the stage's spots; in the sequence room the actor starts a sequence of state 7.
+/// Row 0, and the follow point from the stage's spots; in the sequence entry the actor starts a sequence of state 7.
 Answer set_up_at_first_row() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StartingActor> actor{s0};
     constexpr Ref<Camera> follower{s2};
     constexpr Ref<StartPoint> point{v1};
     constexpr Ref<FollowSpot> spot{v1};
-    constexpr Int y{v0}, room{v0}, step{v1};
+    constexpr Int y{v0}, entry{v0}, step{v1};
 
     ROUTINE(0x80112508, 24) {
         frame.open();
@@ -137,9 +137,9 @@ Answer set_up_at_first_row() {
         follower->follow_state() = follow_at_point;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if ((room = entry_byte) == paired_spot_room) goto selector_spot;
+        if ((entry = entry_byte) == paired_spot_entry) goto selector_spot;
         BLOCK(0x801125B0, 4);
-        if (room != sequence_room) goto other_room;
+        if (entry != sequence_entry) goto other_entry;
         BLOCK(0x801125C0, 2);
         goto sequence;
     selector_spot:
@@ -161,9 +161,9 @@ Answer set_up_at_first_row() {
         set_follow_point(selector_spots[fallback_pair]);
         actor->start_heading() = a0;
         goto hand_over;
-    other_room:
+    other_entry:
         BLOCK(0x801126B0, 10);
-        spot = room_spots[room];
+        spot = entry_spots[entry];
         if (spot->x() == 0) goto set_still;
         BLOCK(0x801126D8, 12);
         set_follow_point(spot);
@@ -172,7 +172,7 @@ Answer set_up_at_first_row() {
         CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
-        if (entry_byte != late_step_room) goto stepped;
+        if (entry_byte != late_step_entry) goto stepped;
         BLOCK(0x80112740, 1);
         step = late_stand_step;
     stepped:
@@ -185,7 +185,7 @@ Answer set_up_at_first_row() {
     }
 }
 
-/// Row 1, and the follow point placed at once behind the actor; in the sequence room the actor starts a sequence.
+/// Row 1, and the follow point placed at once behind the actor; in the sequence entry the actor starts a sequence.
 Answer set_up_behind() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StartingActor> actor{s0};
@@ -213,7 +213,7 @@ Answer set_up_behind() {
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if (entry_byte != sequence_room) goto stand;
+        if (entry_byte != sequence_entry) goto stand;
         BLOCK(0x80112830, 12);
         a0 = u16(actor->heading());
         actor->state() = sequence_state;

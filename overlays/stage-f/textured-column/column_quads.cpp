@@ -13,10 +13,10 @@ constexpr s32 segment_height = 80, cap_drop = 50, cap_depth = 20;
 constexpr u8 cap_rows = 10;              // of texture under the cap's upper corners
 constexpr s32 segments_past_height = 2;  // the loop bound beyond the height's own segments
 
-Call draw_strip_quad() { return draw_template_quad(strip_quad_packet, strip_quad_corners, 0); }
+Call draw_column_quad() { return draw_template_quad(column_quad_packet, column_quad_vertices, 0); }
 
 void lower_vertices() {
-    for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
+    for (s32 i = 0; i < 4; ++i) column_quad_vertices[i]->y() = u16(column_quad_vertices[i]->y()) - segment_height;
 }
 
 Answer draw_column() {
@@ -27,62 +27,62 @@ Answer draw_column() {
 
     ROUTINE(0x8011AB3C, 64) {
         frame.open();
-        s3 = strip_quad_packet;
-        s2 = strip_quad_corners;
+        s3 = column_quad_packet;
+        s2 = column_quad_vertices;
         self = a0;
         part = self->part()[0];
-        strip_quad_packet->command() = textured_quad;
+        column_quad_packet->command() = textured_quad;
         half = s16(self->column_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
-        strip_quad_corners[0]->x() = -s32(half);
-        strip_quad_corners[1]->x() = half;
-        strip_quad_corners[2]->x() = -s32(half);
-        strip_quad_corners[3]->x() = half;
-        strip_quad_packet->corner(1)->page() = self->texture_page();
-        strip_quad_packet->corner(0)->palette() = self->palette();
-        strip_quad_packet->corner(0)->uv() = self->texture_corner()[2];
-        strip_quad_packet->corner(1)->uv() = self->texture_corner()[3];
-        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
-        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
-        strip_quad_packet->corner(2)->v() = strip_quad_packet->corner(0)->v() + cap_rows;
-        strip_quad_packet->corner(3)->v() = strip_quad_packet->corner(1)->v() + cap_rows;
-        strip_quad_corners[0]->y() = part->column_height();
-        strip_quad_corners[0]->z() = 0;
-        strip_quad_corners[1]->y() = part->column_height();
-        strip_quad_corners[1]->z() = 0;
-        strip_quad_corners[2]->y() = part->column_height() + cap_drop;
-        strip_quad_corners[2]->z() = cap_depth;
-        strip_quad_corners[3]->y() = part->column_height() + cap_drop;
-        strip_quad_corners[3]->z() = cap_depth;
-        CALL(draw_strip_quad(), 0x8011AC3C, 38);
+        column_quad_vertices[0]->x() = -s32(half);
+        column_quad_vertices[1]->x() = half;
+        column_quad_vertices[2]->x() = -s32(half);
+        column_quad_vertices[3]->x() = half;
+        column_quad_packet->corner(1)->page() = self->texture_page();
+        column_quad_packet->corner(0)->palette() = self->palette();
+        column_quad_packet->corner(0)->uv() = self->texture_corner()[2];
+        column_quad_packet->corner(1)->uv() = self->texture_corner()[3];
+        column_quad_packet->corner(2)->u() = column_quad_packet->corner(0)->u();
+        column_quad_packet->corner(3)->u() = column_quad_packet->corner(1)->u();
+        column_quad_packet->corner(2)->v() = column_quad_packet->corner(0)->v() + cap_rows;
+        column_quad_packet->corner(3)->v() = column_quad_packet->corner(1)->v() + cap_rows;
+        column_quad_vertices[0]->y() = part->column_height();
+        column_quad_vertices[0]->z() = 0;
+        column_quad_vertices[1]->y() = part->column_height();
+        column_quad_vertices[1]->z() = 0;
+        column_quad_vertices[2]->y() = part->column_height() + cap_drop;
+        column_quad_vertices[2]->z() = cap_depth;
+        column_quad_vertices[3]->y() = part->column_height() + cap_drop;
+        column_quad_vertices[3]->z() = cap_depth;
+        CALL(draw_column_quad(), 0x8011AC3C, 38);
 
         a0 = self->texture_corner()[0];
         a1 = self->texture_corner()[1];
         a2 = self->texture_corner()[2];
         a3 = self->texture_corner()[3];
-        strip_quad_corners[2]->z() = 0;
-        strip_quad_corners[3]->z() = 0;
-        strip_quad_corners[0]->y() = part->column_height() - segment_height;
-        strip_quad_corners[1]->y() = part->column_height() - segment_height;
-        strip_quad_corners[2]->y() = part->column_height();
-        strip_quad_corners[3]->y() = part->column_height();
+        column_quad_vertices[2]->z() = 0;
+        column_quad_vertices[3]->z() = 0;
+        column_quad_vertices[0]->y() = part->column_height() - segment_height;
+        column_quad_vertices[1]->y() = part->column_height() - segment_height;
+        column_quad_vertices[2]->y() = part->column_height();
+        column_quad_vertices[3]->y() = part->column_height();
         segments = (mul_unsigned_high(part->column_height(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         drawn = 0;
-        strip_quad_packet->corner(0)->uv() = a0;
-        strip_quad_packet->corner(1)->uv() = a1;
-        strip_quad_packet->corner(2)->uv() = a2;
-        strip_quad_packet->corner(3)->uv() = a3;
+        column_quad_packet->corner(0)->uv() = a0;
+        column_quad_packet->corner(1)->uv() = a1;
+        column_quad_packet->corner(2)->uv() = a2;
+        column_quad_packet->corner(3)->uv() = a3;
         bound = segments + segments_past_height;
         if (s32(bound) < 0) goto last_segment;
         do {
             BLOCK(0x8011ACD4, 2);
-            CALL(draw_strip_quad(), 0x8011ACDC, 17);
+            CALL(draw_column_quad(), 0x8011ACDC, 17);
             ++drawn;
             lower_vertices();
         } while (s32(drawn) <= s32(bound));
     last_segment:
         BLOCK(0x8011AD20, 2);
-        CALL(draw_strip_quad(), 0x8011AD28, 7);
+        CALL(draw_column_quad(), 0x8011AD28, 7);
         return frame.ret();
     }
 }

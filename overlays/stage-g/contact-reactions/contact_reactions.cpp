@@ -117,7 +117,7 @@ Answer meet_segments() {
     constexpr Var<u8> type{v1};
 
     ROUTINE(0x80112958, 12) {
-        v0 = platforms_halted;
+        v0 = scratchpad_gate;
         frame.open();
         record = a0;
         object = a1;

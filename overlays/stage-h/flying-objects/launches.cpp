@@ -50,7 +50,7 @@ Answer launch_returning_object() {
         JOIN(0x8010C204, 20);
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
         self->shown_pitch() = self->flight_pitch();
-        speed = launch_speed_by_variant[self->variant()];
+        speed = variant_half44_table[self->variant()];
         self->timer() = flight_start_count;
         self->speed() = speed;
         variant = self->variant();
@@ -117,7 +117,7 @@ Answer launch_spinning_object() {
         flags = self->launch_flags();
         a1 = self->variant();
         self->launch_flags() = flags & kept_launch_flags;
-        speed = launch_speed_by_variant[a1];
+        speed = variant_half44_table[a1];
         two = flight_start_count;
         self->timer() = two;
         self->speed() = speed;

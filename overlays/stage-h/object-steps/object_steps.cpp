@@ -22,9 +22,9 @@ Answer set_launch_speed() {
 
     STORES(0x8010D940, 0x8010D948);
     ROUTINE(0x8010D924, 10) {
-        v1 = s32(launch_speed_by_variant.address);
+        v1 = s32(variant_half44_table.address);
         v0 = self->variant();
-        entry = launch_speed_by_variant[v0];
+        entry = variant_half44_table[v0];
         v0 = launch_count;
         self->timer() = launch_count;
         self->speed() = entry;
@@ -39,7 +39,7 @@ Answer set_deceleration() {
     STORES(0x8010D964);
     ROUTINE(0x8010D94C, 7) {
         v1 = self->variant();
-        v0 = deceleration_by_variant[v1];
+        v0 = variant_byte76_table[v1];
         self->deceleration() = v0;
         return ret();
     }

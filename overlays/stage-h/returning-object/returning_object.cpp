@@ -363,7 +363,7 @@ Answer drive() {
         flight->third_angle() = 0;
         self->flags() = let_go;
         v1 = self->variant();
-        v0 = deceleration_by_variant[v1];
+        v0 = variant_byte76_table[v1];
         flight->speed_step() = v0;
     run:
         JOIN(0x8010D7E0, 2);

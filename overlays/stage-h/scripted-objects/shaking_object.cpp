@@ -139,7 +139,7 @@ Answer behave() {
             exit_request = exit_manner;
             exit_destination = exit_to;
             ability_flags = 0;
-            item_use_mark = 0;
+            progress_800BF88F = 0;
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x80118204, 2);

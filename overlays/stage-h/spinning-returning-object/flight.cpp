@@ -50,7 +50,7 @@ Answer drive() {
         self->pitch() = set_up_pitch;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
-        self->deceleration() = deceleration_by_variant[variant];
+        self->deceleration() = variant_byte76_table[variant];
 
     run:
         BLOCK(0x8010D8E0, 2);

@@ -264,7 +264,7 @@ Answer run_prop() {
         }
         CASE(0x801119AC, 7) {
             self->resource() = resource_ptr_table[0];
-            a1 = image_words.address;
+            a1 = image_ptr_table.address;
             a2 = resident_image;
             goto take_sprite;
         }

@@ -32,9 +32,9 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 
 constexpr Table<u16> timer_digit_x{0x801187B0};
 constexpr Cell<u16> first_separator_x{0x801187BA}, second_separator_x{0x801187BC};
-constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of image_words
-constexpr Cell<u32> label_image = image_words[267], second_separator_image = image_words[268],
-                    first_separator_image = image_words[269];
+constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of image_ptr_table
+constexpr Cell<u32> label_image = image_ptr_table[267], second_separator_image = image_ptr_table[268],
+                    first_separator_image = image_ptr_table[269];
 constexpr Cell<u32> icon_image{0x8011FC44};
 constexpr Cell<u32> glyph_resource = resource_ptr_table[0], icon_resource = resource_ptr_table[10];
 
@@ -95,7 +95,7 @@ Answer draw_timer_and_counter() {
     next_timer_digit:
         JOIN(0x8010FA44, 15);
         place->x() = timer_digit_x[index];
-        a1 = image_words[digit_glyphs[digits[index]]];
+        a1 = image_ptr_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, style), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
@@ -158,7 +158,7 @@ Answer draw_timer_and_counter() {
 
     draw_counter_digit:
         BLOCK(0x8010FC14, 11);
-        a1 = image_words[digit_glyphs[digits[index]]];
+        a1 = image_ptr_table[digit_glyphs[digits[index]]];
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, style), 0x8010FC40);
     counter_digit_done:

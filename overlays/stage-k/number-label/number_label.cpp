@@ -117,7 +117,7 @@ Answer draw_label() {
             base_x = s16(x - self->centre_offset());
         }
         base_y = projected->y();
-        images = image_words.address;
+        images = image_ptr_table.address;
         resource = glyph_resource;
         index = 0;
 

@@ -58,7 +58,7 @@ Answer turn_toward_reference() {
 
     second_cue:
         BLOCK(0x8010F2A0, 5);
-        if (second_scene_cue == 0) goto turn;
+        if (second_sequence_cue == 0) goto turn;
         BLOCK(0x8010F2B4, 4);
         self->state() = awaiting_third_cue;
         a1 = 1;
@@ -66,7 +66,7 @@ Answer turn_toward_reference() {
 
     third_cue:
         BLOCK(0x8010F2C4, 5);
-        if (third_scene_cue == 0) goto turn;
+        if (third_sequence_cue == 0) goto turn;
         BLOCK(0x8010F2D8, 3);
         self->state() = cued;
         a1 = 0;

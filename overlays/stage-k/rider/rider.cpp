@@ -197,7 +197,7 @@ Answer facing_step() {
         step = self->state();
         if (step != waiting_for_second_cue) goto third_cue;
         BLOCK(0x8010E670, 2);
-        if (second_scene_cue >= second_cue_needed) goto second_cue_came;
+        if (second_sequence_cue >= second_cue_needed) goto second_cue_came;
         BLOCK(0x8010E678, 2);
         goto turn;
     second_cue_came:
@@ -208,7 +208,7 @@ Answer facing_step() {
         BLOCK(0x8010E698, 3);
         if (step != waiting_for_third_cue) goto turn;
         BLOCK(0x8010E6A4, 6);
-        if (third_scene_cue < third_cue_needed) goto turn;
+        if (third_sequence_cue < third_cue_needed) goto turn;
         BLOCK(0x8010E6BC, 2);
         a1 = third_cue_motion;
     set_motion:
@@ -320,7 +320,7 @@ Answer rider() {
             step = self->state();
             if (step != waiting_for_second_cue) goto third_cue;
             BLOCK(0x8010E2E0, 2);
-            if (second_scene_cue >= second_cue_needed) goto second_cue_came;
+            if (second_sequence_cue >= second_cue_needed) goto second_cue_came;
             BLOCK(0x8010E2E8, 2);
             goto turn;
         second_cue_came:
@@ -331,7 +331,7 @@ Answer rider() {
             BLOCK(0x8010E304, 3);
             if (step != waiting_for_third_cue) goto turn;
             BLOCK(0x8010E310, 5);
-            if (third_scene_cue < third_cue_needed) goto turn;
+            if (third_sequence_cue < third_cue_needed) goto turn;
             BLOCK(0x8010E324, 2);
             a1 = third_cue_motion;
         set_motion:

@@ -64,8 +64,8 @@ Answer control_sections() {
         WHEN(Life::set_up) {
             BLOCK(0x8010D290, 10);
             scene_signal = 0;
-            second_scene_cue = 0;
-            third_scene_cue = 0;
+            second_sequence_cue = 0;
+            third_sequence_cue = 0;
             area_counter = 0;
             section = area_section;
             if (section == fourth_section) goto fourth_set_up;

@@ -228,7 +228,7 @@ Answer run_sequence() {
                 }
                 BLOCK(0x80109AB4, 4);
                 self->item_in_use() = 0;
-                item_use_mark = 0;
+                progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
                 CALL(advance_animation(self), 0x80109AD4, 3);

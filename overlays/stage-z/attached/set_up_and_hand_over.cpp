@@ -201,7 +201,7 @@ Answer set_up() {
         }
         CASE(0x801342EC, 8) {
             take_sprite_resource(shared_resource);
-            CALL(attach_sprite(self, image_words.address, 0), 0x8013430C, 15);
+            CALL(attach_sprite(self, image_ptr_table.address, 0), 0x8013430C, 15);
             start_sprite_form();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
@@ -217,7 +217,7 @@ Answer set_up() {
         CASE(0x801343CC, 6) {
             take_sprite_resource(shared_resource);
             a2 = 189;
-            a1 = image_words.address;
+            a1 = image_ptr_table.address;
             goto sprite_call;
         }
         CASE(0x80134400, 7) {

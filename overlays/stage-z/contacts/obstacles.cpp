@@ -67,7 +67,7 @@ Answer meet_catcher() {
 }
 
 /// Meets the characters, and before them, if asked, the first post or catcher in its way. Answers its event byte.
-Answer find_obstacles() {
+Answer walk_contact_lists() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Entry entry{s0};
     constexpr Int with_scenery{a1};
@@ -109,4 +109,4 @@ Answer find_obstacles() {
 
 BODY(stage_z, func_8010BB54, meet_post());
 BODY(stage_z, func_8010BCB8, meet_catcher());
-BODY(stage_z, func_8010BE54, find_obstacles());
+BODY(stage_z, func_8010BE54, walk_contact_lists());

@@ -85,7 +85,7 @@ Answer draw_time() {
     next_digit:
         JOIN(0x8011231C, 17);
         place->x() = digit_x[index];
-        CALL(draw_resource_image(place, image_words[digit_images[digits[index]]], resource_ptr_table[0], style),
+        CALL(draw_resource_image(place, image_ptr_table[digit_images[digits[index]]], resource_ptr_table[0], style),
              0x80112360, 5);
         if (++index < digit_count) goto next_digit;
 

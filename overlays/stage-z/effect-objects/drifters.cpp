@@ -96,7 +96,7 @@ Answer rising_drifter() {
         JOIN(0x801377CC, 6);
         if (counts_down(self->frames_left())) {
             BLOCK(0x801377E4, 6);
-            if (scene_stage < last_scene) {
+            if (progress_800BF9C6 < last_scene) {
                 BLOCK(0x80137808, 23);
                 drift();
                 CALL(test_effect_visibility(self), 0x80137864, 2);

@@ -86,7 +86,7 @@ Answer four_start_effect() {
         self->frames_left() = frames_left;
         if (frames_left != 255) {
             BLOCK(0x80138080, 5);
-            if (scene_stage < last_scene) {
+            if (progress_800BF9C6 < last_scene) {
                 BLOCK(0x801380A0, 8);
                 look = u8(self->look() + look_step);
                 self->look() = look;

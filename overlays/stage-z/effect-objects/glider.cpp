@@ -102,7 +102,7 @@ Answer glider() {
         self->glide_countdown() = steps - 1;
         if (steps != 0) {
             BLOCK(0x801375D8, 6);
-            if (scene_stage < last_scene) {
+            if (progress_800BF9C6 < last_scene) {
                 BLOCK(0x801375FC, 27);
                 glide();
                 if (u32(step) >= glide_cycle_length) {

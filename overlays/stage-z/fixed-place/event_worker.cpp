@@ -117,7 +117,7 @@ Answer work() {
             CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x80119AA4, 5);
             CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
             CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
-            scene_stage = scene_stage_reached;
+            progress_800BF9C6 = scene_stage_reached;
         count_down:
             JOIN(0x80119AD4, 5);
             --self->step_count();
@@ -176,7 +176,7 @@ Answer work() {
             goto timer;
         spawning:
             BLOCK(0x80119C20, 4);
-            if (scene_stage != scene_stage_reached) goto timer;
+            if (progress_800BF9C6 != scene_stage_reached) goto timer;
             BLOCK(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x80119C44, 2);

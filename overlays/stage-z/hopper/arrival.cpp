@@ -153,7 +153,7 @@ Answer arrive() {
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
-            if (scene_stage != walk_cue) goto leave;
+            if (progress_800BF9C6 != walk_cue) goto leave;
             BLOCK(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
@@ -177,7 +177,7 @@ Answer arrive() {
         CASE(0x8011CE30, 6) {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
             JOIN(0x8011CE68, 4);
-            if (scene_stage != leap_cue) goto leave;
+            if (progress_800BF9C6 != leap_cue) goto leave;
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->timer() = self->variant() * 2 + (random & 7);
@@ -231,17 +231,17 @@ Answer arrive() {
             self->ground_speed() = first_ground_speed;
             self->sub_state() = on_ground;
             ++self->state();
-            self->progress_seen() = scene_stage;
+            self->progress_seen() = progress_800BF9C6;
         }
         CASE(0x8011D168, 7) {
-            if (scene_stage >= home_from) {
+            if (progress_800BF9C6 >= home_from) {
                 RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
                 self->phase() = at_home;
                 self->state() = waiting;
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            stage_now = scene_stage;
+            stage_now = progress_800BF9C6;
             if (stage_now != self->progress_seen()) {
                 BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
@@ -321,12 +321,12 @@ Answer arrive() {
             JOIN(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
-            if (scene_stage >= quiet_from) goto leave;
+            if (progress_800BF9C6 >= quiet_from) goto leave;
             BLOCK(0x8011D560, 7);
             if (--self->timer() > 0) goto leave;
             BLOCK(0x8011D57C, 5);
             count = 0;
-            if (scene_stage >= double_bursts_from) {
+            if (progress_800BF9C6 >= double_bursts_from) {
                 BLOCK(0x8011D590, 1);
                 count = 1;
             }

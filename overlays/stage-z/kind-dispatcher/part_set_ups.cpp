@@ -251,7 +251,7 @@ Answer set_up_listed_parts(PartLists tables) {
         self->draw_flags() = 0;
         self->x() = 0;
         self->y() = place_y;
-        self->z() = standard_view_distance;
+        self->z() = set_up_record_z;
         self->pitch() = 0;
         self->roll() = 0;
         self->heading() = 0;

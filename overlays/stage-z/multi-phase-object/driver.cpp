@@ -143,7 +143,7 @@ Answer drive() {
         }
         CASE(0x80125E34, 2) {
             CALL(test_visibility(self), 0x80125E3C, 3);
-            CALL(find_obstacles(self, 0), 0x80125E48, 6);
+            CALL(walk_contact_lists(self, 0), 0x80125E48, 6);
             self->contact() = answer;
             if (object_gate_byte) return continue_at(closing_pair);
             BLOCK(0x80125E60, 4);
@@ -302,7 +302,7 @@ Answer drive() {
                     if (transition_state) goto after_second_set_action;
                 }
                 BLOCK(0x801261C4, 3);
-                CALL(find_obstacles(self, 0), 0x801261D0, 3);
+                CALL(walk_contact_lists(self, 0), 0x801261D0, 3);
                 self->contact() = answer;
                 CALL(fixed_arc(self), 0x801261DC, 2);
             }
@@ -326,7 +326,7 @@ Answer drive() {
                 scene_running = 0;
             }
             CASE(0x80126250, 3) {
-                CALL(find_obstacles(self, 0), 0x8012625C, 3);
+                CALL(walk_contact_lists(self, 0), 0x8012625C, 3);
                 self->contact() = answer;
                 CALL(second_fixed_arc(self), 0x80126268, 2);
             }

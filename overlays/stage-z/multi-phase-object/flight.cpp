@@ -80,7 +80,7 @@ Answer flight_phase() {
             JOIN(0x80124C00, 2);
             CALL(follow_path(self), 0x80124C08, 2);
             CALL(read_path_angles(self), 0x80124C10, 3);
-            CALL(find_obstacles(self, 1), 0x80124C1C, 2);
+            CALL(walk_contact_lists(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
             BLOCK(0x80124C24, 4);
             if (self->heading_mode() == held_heading) {

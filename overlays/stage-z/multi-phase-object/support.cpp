@@ -19,7 +19,7 @@ Answer collision_test() {
         self = a0, with_scenery = a1;
         CALL(follow_path(self), 0x80126428, 2);
         CALL(read_path_angles(self), 0x80126430, 3);
-        CALL(find_obstacles(self, with_scenery), 0x8012643C, 2);
+        CALL(walk_contact_lists(self, with_scenery), 0x8012643C, 2);
         if (answer) {
             answer = 1;
             goto epilogue;

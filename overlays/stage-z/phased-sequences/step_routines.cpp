@@ -50,7 +50,7 @@ Answer count_down_after_switches() {
         BLOCK(0x8011A640, 7);
         if (--self->timer() != 0) return leave(answer_nothing);
         BLOCK(0x8011A65C, 4);
-        scene_stage = 8;
+        progress_800BF9C6 = 8;
         return ret(1);
     }
 }

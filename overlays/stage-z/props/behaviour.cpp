@@ -263,7 +263,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x80130714, 5) {
-            if (scene_stage >= dormant_from_step) {
+            if (progress_800BF9C6 >= dormant_from_step) {
                 BLOCK(0x80130728, 2);
                 self->main_state() = PropLife::dormant;
             }

@@ -20,7 +20,7 @@ constexpr Address scene_states = 0x8013F3A4;
 constexpr u8 in_scene = 0x02;  // in draw_flags, from the scene's end to the pulse's
 constexpr u8 pulse_rest = 127;
 
-constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of scene_stage
+constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
 constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
 constexpr s32 tremble = 8, rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr s32 part_bank = 12, pulsed_model = 44;
@@ -86,7 +86,7 @@ Answer pulse_through_sequence() {
 
     pulse_with_sequence:
         BLOCK(0x8012FDC8, 6);
-        if (scene_stage < pulse_from_step) goto end_test;
+        if (progress_800BF9C6 < pulse_from_step) goto end_test;
         BLOCK(0x8012FDE0, 9);
         if ((self->part_index() += pulse_speed) >= pulse_period) {
             BLOCK(0x8012FE04, 1);
@@ -121,7 +121,7 @@ Answer pulse_through_sequence() {
         self->z() = v0 + rest_z;
     end_test:
         JOIN(0x8012FE90, 5);
-        if (scene_stage < pulse_until_step) goto finish;
+        if (progress_800BF9C6 < pulse_until_step) goto finish;
         BLOCK(0x8012FEA4, 3);
         CALL(set_part_model(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
         {

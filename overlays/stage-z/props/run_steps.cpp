@@ -40,7 +40,7 @@ Answer rest_after_sequence() {
     ROUTINE(0x80130C00, 8) {
         frame.open();
         self = a0;
-        if (scene_stage >= dormant_from_step) {
+        if (progress_800BF9C6 >= dormant_from_step) {
             BLOCK(0x80130C20, 2);
             self->main_state() = PropLife::dormant;
         }

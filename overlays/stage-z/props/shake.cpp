@@ -7,7 +7,7 @@ namespace {
 constexpr int swaying_part = 12;
 constexpr s32 tremble = 8;
 constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
-constexpr u8 effects_until_step = 18;  // of scene_stage
+constexpr u8 effects_until_step = 18;  // of progress_800BF9C6
 constexpr s32 effect_bias = -20;
 constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
 
@@ -36,7 +36,7 @@ Answer shake() {
         self->y() = v0 + rest_y;
         CALL(position_offset(tremble), 0x8012F834, 8);
         self->z() = v0 + rest_z;
-        if (scene_stage >= effects_until_step) goto finish;
+        if (progress_800BF9C6 >= effects_until_step) goto finish;
         BLOCK(0x8012F854, 6);
         if (frame_bits_meet_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);

@@ -92,7 +92,7 @@ Answer run_sequence() {
         BLOCK(0x8012FA1C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8012FA38, 5) {
-            if (scene_stage == progress_begun) {
+            if (progress_800BF9C6 == progress_begun) {
                 BLOCK(0x8012FA4C, 3);
                 self->part_index() = 0;
                 ++self->sub_state();
@@ -116,10 +116,10 @@ Answer run_sequence() {
                 ++self->sub_state();
             }
             JOIN(0x8012FB1C, 5);
-            scene_stage = self->part_index_low() + 1;
+            progress_800BF9C6 = self->part_index_low() + 1;
         }
         CASE(0x8012FB30, 5) {
-            if (scene_stage != progress_raise) goto shake_test;
+            if (progress_800BF9C6 != progress_raise) goto shake_test;
             BLOCK(0x8012FB44, 1);
             index = 0;
             do {
@@ -137,11 +137,11 @@ Answer run_sequence() {
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FBB0, 4);
-            scene_stage = progress_raised;
+            progress_800BF9C6 = progress_raised;
             ++self->sub_state();
         }
         CASE(0x8012FBC0, 5) {
-            if (scene_stage != progress_shake) goto shake_test;
+            if (progress_800BF9C6 != progress_shake) goto shake_test;
             BLOCK(0x8012FBD4, 2);
             CALL(request_marked_record(self), 0x8012FBDC, 11);
             {
@@ -173,10 +173,10 @@ Answer run_sequence() {
             self->timer() = stage_frames;
             self->shake_mask() = mask >> 1;
             self->shake_amplitude() += amplitude_step;
-            ++scene_stage;
+            ++progress_800BF9C6;
         }
         CASE(0x8012FC84, 6) {
-            if (scene_stage >= progress_end) {
+            if (progress_800BF9C6 >= progress_end) {
                 BLOCK(0x8012FC9C, 1);
                 self->main_state() = PropLife::dormant;
             }

@@ -56,7 +56,7 @@ Answer breakable_block() {
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::fixed) goto no_slide;
             BLOCK(0x8012ACDC, 5);
-            if (platforms_halted == 0) {
+            if (scratchpad_gate == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
                 goto matrix;
