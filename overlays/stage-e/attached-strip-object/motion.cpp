@@ -48,17 +48,19 @@ Answer move() {
         type = self->variant();
         if (type != first_launched_type) goto second_launch;
         BLOCK(0x80129CE8, 5);
-        if (launch_bits & first_launch_bit) goto leave;
+        q = launch_bits;
+        if (q & first_launch_bit) goto leave;
         BLOCK(0x80129CFC, 3);
-        launch_bits = launch_bits | first_launch_bit;
+        launch_bits = q | first_launch_bit;
         goto leave;
     second_launch:
         BLOCK(0x80129D08, 3);
         if (type != second_launched_type) goto leave;
         BLOCK(0x80129D14, 5);
-        if (launch_bits & second_launch_bit) goto leave;
+        q = launch_bits;
+        if (q & second_launch_bit) goto leave;
         BLOCK(0x80129D28, 3);
-        launch_bits = launch_bits | second_launch_bit;
+        launch_bits = q | second_launch_bit;
         goto leave;
 
         // ---- the motion states ----

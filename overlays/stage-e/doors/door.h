@@ -38,7 +38,8 @@ inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 leaf_open = 1024;  // a leaf that stands open beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
 
-inline bool rumble_is_due() { return run_pass_count % 16 == 0; }
+inline constexpr u16 rumble_pace = 0xF;  // the rumble sounds on passes whose low bits these are clear
+inline bool rumble_is_due() { return (run_pass_count & rumble_pace) == 0; }
 inline Call play_rumble() { return play_sound(13, -29, 0); }
 
 /// The exit that a passage writes when its door has let the main actor through.

@@ -23,7 +23,7 @@ Answer opening_step() {
     constexpr Ref<Door> self{s0};
     constexpr Ref<MainActor> hero{s2};
     constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
-        due{v1}, refusal{v0};
+        pass_bits{v1}, refusal{v0};
 
     STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
            0x80124B78, 0x80124BA0, 0x80124BBC, 0x80124C04, 0x80124C20, 0x80124C30, 0x80124C4C, 0x80124C70, 0x80124C8C,
@@ -167,13 +167,14 @@ Answer opening_step() {
         v1 = 0x1F800000;
     turn_leaf:
         JOIN(0x80124C58, 7);
-        {
-            const u16 shut = self->shut_heading();
-            const u16 swung = self->swing();
-            due = rumble_is_due();
-            self->heading() = shut + swung;
-        }
-        if (due) {
+        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        v0 = u16(self->shut_heading());
+        a0 = u16(self->swing());
+        pass_bits = u16(run_pass_count);
+        v0 = v0 + a0;
+        pass_bits = pass_bits & rumble_pace;
+        self->heading() = v0;
+        if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
             CALL(play_rumble(), 0x80124C84);
         }
@@ -213,7 +214,7 @@ Answer opening_step() {
 Answer return_step() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Door> self{s0};
-    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, due{v1}, section{v1};
+    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, section{v1};
 
     STORES(0x80124CFC, 0x80124D08, 0x80124D0C, 0x80124D10, 0x80124D70, 0x80124D78, 0x80124D80, 0x80124D90, 0x80124DA8,
            0x80124DB0, 0x80124DBC, 0x80124DF0, 0x80124DF8, 0x80124E08, 0x80124E14, 0x80124E44, 0x80124E60, 0x80124E70,
@@ -318,13 +319,14 @@ Answer return_step() {
         v1 = 0x1F800000;
     turn_leaf:
         JOIN(0x80124E94, 7);
-        {
-            const u16 shut = self->shut_heading();
-            const u16 swung = self->swing();
-            due = rumble_is_due();
-            self->heading() = shut + swung;
-        }
-        if (due) {
+        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        v0 = u16(self->shut_heading());
+        a0 = u16(self->swing());
+        pass_bits = u16(run_pass_count);
+        v0 = v0 + a0;
+        pass_bits = pass_bits & rumble_pace;
+        self->heading() = v0;
+        if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);
             CALL(play_rumble(), 0x80124EC0);
         }

@@ -44,10 +44,10 @@ Answer glow() {
         colour = self->colour();
         if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
         BLOCK(0x8012E424, 28);
+        self->frame_flag() = 1;
         {
             const u32 step = self->colour_step();
             const s32 top = self->top_byte();
-            self->frame_flag() = 1;
             self->colour() = ((u32(colour) + step) & 0x00FFFFFF) | (u32(top) << 24);
             self->top_byte() = top - top_byte_fall;
             if (step > step_floor) self->colour_step() = step - step_shrink;

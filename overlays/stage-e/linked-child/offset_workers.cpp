@@ -38,7 +38,7 @@ Answer follow_drive() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
     constexpr Ref<DrivingParent> parent{s1};
-    constexpr Int sub_state{v1}, drive{v0}, request{v1};
+    constexpr Int sub_state{v1}, drive{v0}, request{v1}, step{v1};
 
     ROUTINE(0x801276E4, 10) {
         frame.open();
@@ -105,9 +105,10 @@ Answer follow_drive() {
         }
         WHEN(Offset::shaking) {
             BLOCK(0x80127824, 2);
-            if (self->step() == 1) goto shake;
+            step = self->step();
+            if (step == 1) goto shake;
             BLOCK(0x8012782C, 2);
-            if (self->step() != 0) goto tail;
+            if (step != 0) goto tail;
             BLOCK(0x80127834, 9);
             self->shake_count() = shake_frames;
             self->step() = 1;
@@ -178,7 +179,7 @@ Answer follow_drive() {
 Answer rise() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Int step{v1};
+    constexpr Int step{v1}, offset_now{v0};
 
     ROUTINE(0x8012757C, 8) {
         frame.open();
@@ -188,9 +189,10 @@ Answer rise() {
         SELECT(step)
         WHEN(Rise::check) {
             BLOCK(0x801275CC, 4);
-            if (self->offset() == 0) goto over;
+            offset_now = self->offset();
+            if (offset_now == 0) goto over;
             BLOCK(0x801275DC, 2);
-            if (self->offset() == lowest_offset) goto over;
+            if (offset_now == lowest_offset) goto over;
             BLOCK(0x801275E4, 2);
             self->step() = Rise::climbing;
             self->rise_speed() = 0;

@@ -100,7 +100,7 @@ Answer behave() {
                 BLOCK(0x8012AE0C, 23);
                 shard->visible() = 0;
                 shard->scale() = shard_scale;
-                shard->number() = (u8(run_pass_count) + index) & 7;
+                shard->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
                 shard->position()->x() = self->x();
                 shard->position()->y() = u16(self->y()) + shard_drop;
                 shard->position()->z() = u16(self->z()) + z_offset;

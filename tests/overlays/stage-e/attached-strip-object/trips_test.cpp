@@ -163,7 +163,7 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
 }
 
 // The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
-// it reads the speed.
+// it reads the speed; an arrival reads the launch byte once.
 TEST(AttachedObject, MotionReadsInTheTextsOrder) {
     play({"stage-e-20",
           0x80129C70,
@@ -177,6 +177,13 @@ TEST(AttachedObject, MotionReadsInTheTextsOrder) {
              {.name = "braking",
               .given = {{motion_state, 5}, {speed, 100}, {step, 7}},
               .accesses = {etc, load(step), load(speed), store(speed, 97), etc}},
+             // The launch byte is read once for its test and its update.
+             {.name = "an arrival records its trip",
+              .given = {{request, 2}, {type, 7}},
+              .accesses = {etc, load(type), load(launch), store(launch, 1), etc}},
+             {.name = "an arrival of the other type",
+              .given = {{request, 2}, {type, 8}, {launch, 1}},
+              .accesses = {etc, load(type), load(launch), store(launch, 3), etc}},
          });
 }
 

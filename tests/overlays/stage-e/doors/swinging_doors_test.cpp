@@ -19,12 +19,18 @@ TEST(SwingingDoors, SwingWithinTheirLimits) {
     play({"stage-e-07", returning, {self}, {{state, 3}, {shut_heading, 1000}, {tick, 1}}}, rows);
 }
 
-// The leaf's heading reads the shut heading and the swing before the frame counter that times the rumble.
+// The leaf's heading reads the shut heading and the swing before the frame counter that times the rumble, and
+// leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the return sets v1 to 1, the opening
+// v0 to 2, on the way out).
 TEST(SwingingDoors, TurnTheLeafBeforeTheyTimeTheRumble) {
     const Accesses turn = {etc, load(shut_heading), load(swing), load(tick), store(heading), etc};
-    play({"stage-e-07", returning, {self}, {{state, 3}, {hinge, 2}}}, {{.name = "returning", .accesses = turn}});
-    play({"stage-e-07", opening, {self}, {{state, 0}, {hinge, 2}, {mem.u8(0x800BF916), 3}}},
-         {{.name = "opening", .accesses = turn}});
+    const Values leaf = {{hinge, 2}, {shut_heading, 1000}, {swing, -116}, {tick, 0x23}};
+    play({"stage-e-07", returning, {self}, {{state, 3}, leaf}},
+         {{.name = "returning", .accesses = turn},
+          {.name = "returning leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
+    play(
+        {"stage-e-07", opening, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, leaf}},
+        {{.name = "opening", .accesses = turn}, {.name = "opening leaves", .holds = {{v0, 2}, {v1, 3}, {a0, 0xFF8C}}}});
 }
 
 TEST(SwingingDoors, TheReturnLetsTheMainActorBackThrough) {

@@ -111,9 +111,9 @@ TEST(EffectBehaviours, GlowBrightens) {
               {},
               only({{colour, 0x49232020}, {top, 55}, {self.u8(1), 1}})},
              {"bright enough", {{state, 1}, {colour, 0x49232020}}, {}, {}, only({state, 2})},
-             {.name = "the colour is read once for the test and the step",
+             {.name = "the colour is read once for the test and the step, which marks the frame first",
               .given = {{state, 1}, {colour, 0x5B1D2020}},
-              .accesses = {etc, load(state), load(colour), load(colour_step), load(top), etc}},
+              .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), load(top), etc}},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
          });
 }

@@ -62,7 +62,7 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
         });
 }
 
-// Each sum is tested as it was stored, with no second read.
+// Each sum is tested as it was stored, and each step and offset tested twice is read once.
 TEST(ChildOffset, TestsEachValueAsItStoredIt) {
     play({"stage-e-02", 0x801276E4, {self}, linked},
          {
@@ -75,9 +75,15 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
              {.name = "shaking",
               .given = {{sub, 2}, {step, 1}, {shake, 5}},
               .accesses = {etc, load(shake), store(shake, 4), load(request), etc}},
+             {.name = "the shake's step is read once",
+              .given = {sub, 2},
+              .accesses = {etc, load(sub), load(step), store(shake, 8), etc}},
          });
     play({"stage-e-02", rise, {self, parent}, linked},
          {
+             {.name = "the offset is read once for both ends",
+              .given = {offset, -100},
+              .accesses = {etc, load(step), load(offset), store(step, 1), etc}},
              {.name = "rising",
               .given = {{step, 1}, {speed, 8}, {offset, -100}},
               .accesses = {etc, load(speed), store(speed, 12), load(offset), load(speed), store(offset, -88),
