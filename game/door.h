@@ -7,7 +7,7 @@
 
 namespace doors {
 
-/// Values of door_handshake. An object claims the main actor for each half of its sequence, and other code answers
+/// Values of handshake_byte. An object claims the main actor for each half of its sequence, and other code answers
 /// each claim; an object that starts a half on its own leaves the main actor running.
 struct Handshake {
     enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };

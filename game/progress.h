@@ -43,13 +43,15 @@ inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown o
 /// The way in: for stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
-/// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
-inline constexpr Cell<u8> door_handshake{0x800BF818};
-/// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
+/// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
+/// Z's scenery plays its sequence on 2 and 3.
+inline constexpr Cell<u8> handshake_byte{0x800BF818};
+/// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
-inline constexpr Cell<u8> event_phase{0x800BF818};        // stage G's segmented objects
-inline constexpr Cell<u8> door_side{0x800BF81F};          // the main actor's side, times 16
+inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
+/// The sequence parameter that an object publishes as it claims the main actor, times 16: the side that it takes.
+inline constexpr Cell<u8> sequence_parameter{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu

@@ -45,7 +45,7 @@ inline Call start_with_door_open(Ptr<House> self) {
 }
 
 inline void await_entry(Ptr<House> self) {
-    if (door_handshake != doors::Handshake::first_answer) return;
+    if (handshake_byte != doors::Handshake::first_answer) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -65,7 +65,7 @@ inline Answer shut_door(Ptr<House> self) {
 }
 
 inline void await_departure(Ptr<House> self) {
-    if (door_handshake == doors::Handshake::second_claim) ++self->state();
+    if (handshake_byte == doors::Handshake::second_claim) ++self->state();
 }
 
 /// RUN(first, first, ...)

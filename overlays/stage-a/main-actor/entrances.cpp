@@ -53,7 +53,7 @@ Answer start_indoors() {
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
-        door_side = newcomer->side() << 4;
+        sequence_parameter = newcomer->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->sub_mode() = room_sub_mode;
@@ -62,7 +62,7 @@ Answer start_indoors() {
         CALL(set_pose(newcomer, standing_pose, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(enter_room_routine(), 0x801123EC, 3);
-        door_handshake = door_answered;
+        handshake_byte = door_answered;
         return done();
     }
 }

@@ -77,7 +77,7 @@ Answer enter_doorway() {
         self->timer() = frames;
         self->action() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->side() = door_side >> 4;
+        self->side() = sequence_parameter >> 4;
         ++self->sub_state();
         CALL(reset_stance(self), 0x80112688, 6);
         self->fall_speed() = 0;

@@ -106,7 +106,7 @@ void lead_main_actor_out() {
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
     take_over_main_actor(main_actor_at_door);
-    door_side = 1 << 4;
+    sequence_parameter = 1 << 4;
 }
 
 Answer locked_gate() {

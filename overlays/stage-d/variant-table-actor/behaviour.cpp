@@ -180,7 +180,7 @@ Answer behaviour() {
             BLOCK(0x80139390, 8);
             self->state() = waiting_for_done;
             self->contact() = one;
-            door_side = (1 - self->side()) << 4;
+            sequence_parameter = (1 - self->side()) << 4;
         wait_done:
             JOIN(0x801393B0, 4);
             CALL(doors::run_plain_door(self), 0x801393C0, 2);

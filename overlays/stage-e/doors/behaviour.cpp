@@ -233,7 +233,7 @@ Answer step_zone_door() {
         BLOCK(0x80125DD8, 8);
         self->state() = zone_passing;
         self->contact() = u8(one);
-        door_side = u8((one - self->side()) << 4);
+        sequence_parameter = u8((one - self->side()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
         CALL(run_plain_door(self), 0x80125E00, 2);

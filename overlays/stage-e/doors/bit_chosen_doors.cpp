@@ -197,7 +197,7 @@ Answer barred_door() {
         hero->sub_state() = 0;
         v1 = self->side();
         object_gate_byte = 0;
-        door_side = u8(v1 << 4);
+        sequence_parameter = u8(v1 << 4);
         goto finish;
 
     wait_for_leaving:

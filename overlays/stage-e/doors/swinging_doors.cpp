@@ -189,7 +189,7 @@ Answer opening_step() {
         hero->state() = at_door_state;
         v0 = progress_page;
         hero->sub_state() = 0;
-        door_side = 0;
+        sequence_parameter = 0;
         goto finish;
 
     swung:

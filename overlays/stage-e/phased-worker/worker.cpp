@@ -78,7 +78,7 @@ Answer phased_worker() {
             const u8 side = self->side();
             self->lift_step() = running_door;
             self->contact() = 1;
-            door_side = side_code(1 - side);  // the other side from the one that phase 0 chose
+            sequence_parameter = side_code(1 - side);  // the other side from the one that phase 0 chose
         }
     run_door:
         JOIN(0x801245E4, 2);

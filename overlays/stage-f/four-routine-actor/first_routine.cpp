@@ -179,7 +179,7 @@ Answer first_routine_body() {
 
         open_door:
             BLOCK(0x8012906C, 10);
-            door_handshake = door_opened;
+            handshake_byte = door_opened;
             main_actor->surface_flags() = led_surface;
             self->sequence_step() = 0;
             self->sequence_part() = Part::waiting_for_screen;

@@ -147,7 +147,7 @@ Answer behave() {
 /// Ends the scene's sequence: the trigger sequences use the phases below this one.
 Answer close_sequence_phase() {
     ROUTINE(0x8011D9A0, 5) {
-        door_handshake = last_phase;
+        handshake_byte = last_phase;
         return ret(1);
     }
 }

@@ -36,7 +36,7 @@ Answer start_in_room() {
         stand_level();
         mode_record_ptr->sub_mode() = room_sub_mode;
         mode_record_ptr->step() = playing_step;
-        door_handshake = door_passed;
+        handshake_byte = door_passed;
         CALL(reset_stance(self), 0x8010F198, 2);
         CALL(face_side(self), 0x8010F1A0, 4);
         CALL(set_pose(self, Motion::stand, 0), 0x8010F1B0, 8);
