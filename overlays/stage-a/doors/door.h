@@ -141,7 +141,7 @@ inline Answer run_visit(Ref<Door> self) {
 
     SECTION(0) {
         JOIN(0x00, 2);
-        CALL(run_plain_door(self), 0x08, 2);
+        CALL(resident_80073328(self), 0x08, 2);
         if (over) {
             BLOCK(0x10, 5);
             ++self->state();

@@ -214,7 +214,7 @@ Answer await_room(Ref<Door> self) {
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
-        CALL(start_shutting(self), 0x8011DBD8, 2);
+        CALL(resident_80072EFC(self), 0x8011DBD8, 2);
         return done(true);
     }
 }

@@ -24,7 +24,7 @@ Answer admit_rider() {
         }
         if (leaf) {
             BLOCK(0x00, 4);
-            CALL(play_door_sound(), 0x10);
+            CALL(play_sound(23, 0, 15), 0x10);
         }
         BLOCK(0x10, 2);
         return leave_to_callee(main_actor_moves::reset_stance(main_actor), 0x18);
@@ -106,7 +106,7 @@ Answer walk_or_ride() {
             IF (swung, AND(0x8011D574, 4, entry_flag)) {
                 BLOCK(0x8011D584, 5);
                 ++self->sub_state();
-                CALL(start_shutting(self), 0x8011D598, 2);
+                CALL(resident_80072EFC(self), 0x8011D598, 2);
                 goto waiting;
             }
         }

@@ -107,7 +107,7 @@ Answer guarded_door() {
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
-            CALL(run_plain_door(self), 0x8011E0EC, 2);
+            CALL(resident_80073328(self), 0x8011E0EC, 2);
             if (!over) goto finish;
             BLOCK(0x8011E0F4, 2);
             self->state() = Guard::awaiting_departure;

@@ -7,7 +7,7 @@
 namespace houses {
 
 struct House : Actor {
-    FIELD(u8, hinge_side, 0x46)
+    FIELD(u8, approach_mode, 0x46)
     FIELD(u8, has_leaf, 0xBF)  // else the way out is a bare opening, and silent
     FIELD(Ptr<Part>, leaf, 0xC4)
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of Door::hinge_side. With any other the leaf never moves.
+/// Values of Door::approach_mode. With any other the leaf never moves.
 enum Hinge { opens_back, opens_forward };
 
 constexpr int swing_step = 16, swing_limit = 768;
@@ -19,7 +19,7 @@ constexpr Int stands_open{s1}, state{v1}, hinge{v1};
 
 void start_swing() {
     stands_open = false;
-    hinge = self->hinge_side();
+    hinge = self->approach_mode();
 }
 
 /// RUN(first, first + 0x24, ...)
@@ -211,7 +211,7 @@ Answer used_gate() {
                 self->flags() = ActorFlag::dealt_with;
                 self->state() = Used::shutting;
                 self->swing() = quarter_turn;
-                CALL(doors::start_shutting(self), 0x8011DD70, 2);
+                CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
                 self->state() = Used::shut;

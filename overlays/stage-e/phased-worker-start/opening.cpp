@@ -93,7 +93,7 @@ Answer open_scene() {
         a0 = self;
     call_labeller:
         JOIN(0x8012414C, 2);
-        CALL(doors::label_door(self, scene_label), 0x80124154);
+        CALL(resident_800735F4(self, scene_label), 0x80124154);
     leave:
         BLOCK(0x80124154, 4);
         return frame.ret();

@@ -35,7 +35,7 @@ Answer run_handshake_only() {
             entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x8011A22C, 4);
-                CALL(doors::play_door_sound(), 0x8011A23C);
+                CALL(play_sound(23, 0, 15), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
             start = linked_starts[self->kind_byte()];
@@ -74,7 +74,7 @@ Answer run_handshake_only() {
             handshake_byte = Handshake::second_claim;
             if ((answer = self->has_leaf()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
-            CALL(doors::play_door_sound(), 0x8011A340, 2);
+            CALL(play_sound(23, 0, 15), 0x8011A340, 2);
             goto finish;
         }
         CASE(0x8011A348, 5) {  // wait for the scene outside

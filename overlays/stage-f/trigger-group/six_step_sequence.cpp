@@ -45,7 +45,7 @@ Answer run_six_step_sequence() {
             entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
-                CALL(doors::play_door_sound(), 0x80119AB8);
+                CALL(play_sound(23, 0, 15), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
             start = linked_starts[self->kind_byte()];
@@ -65,7 +65,7 @@ Answer run_six_step_sequence() {
             if (entry_flag == 0) goto return_zero;
             BLOCK(0x80119B0C, 5);
             ++self->sub_state();
-            CALL(doors::start_shutting(self), 0x80119B20, 2);
+            CALL(resident_80072EFC(self), 0x80119B20, 2);
             goto return_zero;
         }
         CASE(0x80119B28, 5) {  // wait for the scene inside, and end the linked object
@@ -99,7 +99,7 @@ Answer run_six_step_sequence() {
             handshake_byte = Handshake::second_claim;
             if (self->has_leaf() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
-            CALL(doors::play_door_sound(), 0x80119C08, 2);
+            CALL(play_sound(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for the scene outside

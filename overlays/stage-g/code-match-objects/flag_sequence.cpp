@@ -140,7 +140,7 @@ Answer flag_sequence() {
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
             ++self->sub_state();
-            CALL(doors::start_shutting(self), 0x80116EC4, 2);
+            CALL(resident_80072EFC(self), 0x80116EC4, 2);
             goto leave;
         }
         CASE(0x80116ECC, 6) {

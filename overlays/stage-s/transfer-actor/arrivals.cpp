@@ -50,7 +50,7 @@ Answer arrive(Release release) {
             self->timer() = hold_frames;
             self->sequence_step() = holding;
             self->turn_angle() = arrived_mark;
-            CALL(doors::start_shutting(self), 0x8010A3D8, 33);
+            CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;
         }
