@@ -60,7 +60,6 @@ struct MainActor : Actor {
     FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
-    FIELD(u8, submerged, 0x148)         // stage A's main actor
     FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
@@ -101,7 +100,6 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, in_water, 0x181)         // stage A's main actor
     FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it

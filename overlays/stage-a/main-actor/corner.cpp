@@ -225,7 +225,7 @@ Answer take_off() {
 
     SECTION(0x80111C24) {
         self->surface_flags() = 0;
-        self->in_water() = false;
+        self->flag_181() = false;
         self->step() = 0;
         self->roll() = 0;
         RUN(0x80111C24, 0x80111C30, set_leap_speed(self, swimming_speed, 9));
@@ -314,7 +314,7 @@ Answer leap() {
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         RUN(0x80111DB4, 0x80111EAC, land_in_water());
         return done(verdict());
     }

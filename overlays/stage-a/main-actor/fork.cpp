@@ -110,7 +110,7 @@ Answer take_off() {
     SECTION(0x80110D94) {
         self->step() = 0;
         self->surface_flags() = 0;
-        self->in_water() = false;
+        self->flag_181() = false;
         self->drift() = 0;
         self->roll() = 0;
         self->vertical_speed() = self->timer();
@@ -167,7 +167,7 @@ Answer leap() {
             return continue_at(step_on);
         }
         BLOCK(0x80110EDC, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
         CALL(set_pose(self, floating_pose, pose_blend), 0x80110EF8, 12);
@@ -318,7 +318,7 @@ Answer drop_from_hold() {
             return done(frame_over);
         }
         BLOCK(0x8011138C, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(let_go(), 0x801113C8, 4);
