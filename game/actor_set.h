@@ -127,7 +127,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
-    FIELD(s16, health, 0x16E)
+    FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
     FIELD(u8, sequence_mark, 0x17B)    // set on every frame of the progress-driven sequence

@@ -87,7 +87,7 @@ struct MainActor : Actor {
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
-    FIELD(s16, health, 0x16E)          // 0x800E7FEE
+    FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
     FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
     FIELD(u8, action_kind, 0x176)      // 0x800E7FF6

@@ -134,8 +134,8 @@ inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller
 inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
 inline constexpr Cell<u8> area_entry{0x800BF871};         // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
-inline constexpr Cell<u8> health_mark{0x800BF87D};        // the health up to which stage Z restores the main actor
-/// Set to 1 as an area's end carries the main actor's health over; some waits test bits 0x3000 of its whole word.
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};  // what stage Z raises the main actor's count_16E up to
+/// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};

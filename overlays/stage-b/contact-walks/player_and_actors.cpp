@@ -38,7 +38,7 @@ Answer meet_snatcher() {
         } else IF (AT(0x8010F324, 4, actor->selector() == alert),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
-            IF (AT(0x8010F350, 4, player->health() == 0), OR(0x8010F360, 4, object_gate_byte),
+            IF (AT(0x8010F350, 4, player->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
                 OR(0x8010F370, 5, is_intangible(player)))
                 return done();
             BLOCK(0x8010F384, 9);

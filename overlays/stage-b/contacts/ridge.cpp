@@ -73,7 +73,7 @@ Answer start_backward_push() {
 /// Answers whether the main actor has been pushed off: it is when carried, when beaten, and on the rim.
 Answer push_off() {
     SECTION(0x8010DCA4) {
-        IF (player->attached(), OR(0x8010DCA4, 4, player->health() == 0)) {
+        IF (player->attached(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {

@@ -39,7 +39,7 @@ Answer seize() {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
-            if (player->health() == 0) goto finish;
+            if (player->count_16E() == 0) goto finish;
             BLOCK(0x80110F10, 4);
             v0 = object_gate_byte;
             if (v0) goto finish;

@@ -26,7 +26,7 @@ Answer dispatch_stage() {
         BLOCK(0x801122E0, 7);
         JUMP(state_table[state])
         CASE(0x801122FC, 4) {
-            if (actor->health() == 0) goto first_list;
+            if (actor->count_16E() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
             if (events_held != 0) goto first_list;
             BLOCK(0x8011231C, 5);
