@@ -169,7 +169,7 @@ Answer meet_by_kind() {
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_pole());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
-        CASE(0x8010F92C, 4) CALL(meet_ridge(player, object, object->part(0)), 0x8010F93C, 2);
+        CASE(0x8010F92C, 4) CALL(meet_facing_object(player, object, object->part(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(player, object), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, meet_hatch());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);

@@ -169,7 +169,7 @@ Answer push_out_of_first_part() {
 
     ROUTINE(0x801114A0, 5) {
         frame.open();
-        CALL(meet_ridge(a0, object, object->part(0)), 0x801114B4, 4);
+        CALL(meet_facing_object(a0, object, object->part(0)), 0x801114B4, 4);
         return frame.ret();
     }
 }
