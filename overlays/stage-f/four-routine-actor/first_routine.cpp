@@ -70,7 +70,7 @@ Answer first_routine_body() {
 
         gate_open:
             BLOCK(0x80128F38, 3);
-            CALL(start_actor_script(self, common_reply_script), 0x80128F44, 2);
+            CALL(start_actor_script(self, common_script_800A3CF0), 0x80128F44, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:

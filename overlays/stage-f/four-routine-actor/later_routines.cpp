@@ -175,7 +175,7 @@ Answer third_routine_body() {
 
         gate_open:
             BLOCK(0x80129574, 3);
-            CALL(start_actor_script(self, common_reply_script), 0x80129580, 2);
+            CALL(start_actor_script(self, common_script_800A3CF0), 0x80129580, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
