@@ -88,9 +88,9 @@ inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakable
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage Z: a count of the area's objects.
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: counted up as a breakable
+/// gives up its contents, and its stacked pieces wait for it; stage Z: a count of the area's objects.
 inline constexpr Cell<s32> area_counter{0x800BF854};
-inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
@@ -142,10 +142,10 @@ inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
+/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};
-inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
-inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
+inline constexpr Cell<u8> opening_state{0x800BF89C};     // 2 during the opening, 4 in free play
+inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 /// The count that stage E's staged interaction and stage K's tally start from, one lower for each of the four
 /// counted tasks that is done.
 inline constexpr Cell<s16> counted_tasks_base{0x800BF8AA};
@@ -363,9 +363,8 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the thr
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4, and stage A's exits mark the crossings in it.
+// bits 1 to 4, and one of stage A's exits sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};  // stage A's doors
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
@@ -425,9 +424,9 @@ inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress stag
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
-/// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
+/// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
-inline constexpr Cell<u8> finished_waiters{0x800BFA08};
+inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
@@ -458,7 +457,7 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
-inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
+inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
@@ -548,9 +547,9 @@ inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
-inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply
-                                                             // and holds the follower's second mode at its exit
-inline constexpr Cell<u8> opening_allowed{0x800BFAE7};       // stage F: nonzero lets the three-part actor open
+inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
+                                                          // and holds the follower's second mode at its exit
+inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's

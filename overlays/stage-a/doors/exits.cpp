@@ -232,7 +232,7 @@ Answer drawbridge_exit() {
             hold_stage();
             self->flags() = ActorFlag::dealt_with;
             leave_area(drawbridge_destination);
-            drawbridge_crossed_flags |= 1;
+            choice_bits |= 1;
         }
         JOIN(0x8011F150, 7);
         return open_exit_frame.ret();

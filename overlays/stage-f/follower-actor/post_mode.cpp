@@ -291,7 +291,7 @@ Answer post_mode() {
 
     watching:
         JOIN(0x80126554, 5);
-        if (later_reply_progress == 0) goto exit;
+        if (progress_800BFAE6 == 0) goto exit;
         BLOCK(0x80126568, 6);
         if ((main_actor->status() & MainStatus::unnoticed) != 0) goto exit;
         BLOCK(0x80126580, 6);

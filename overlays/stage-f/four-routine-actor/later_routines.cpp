@@ -105,7 +105,7 @@ Answer second_routine_body() {
         gate_open:
             BLOCK(0x801292D4, 5);
             a1 = card_reply;
-            if (later_reply_progress == 0) goto plain;
+            if (progress_800BFAE6 == 0) goto plain;
             BLOCK(0x801292E8, 4);
             self->script_choice() = chosen_reply;
             goto start;
