@@ -64,7 +64,7 @@ Answer first_routine_body() {
             CALL(main_actor_gate_query(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x80128F30, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 

@@ -99,7 +99,7 @@ Answer second_routine_body() {
             CALL(main_actor_gate_query(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x801292CC, 2);
-            a1 = stage_f::routine_actor_plain_reply;
+            a1 = stage_f::routine_actor_plain_sequence;
             goto start;
 
         gate_open:
@@ -169,7 +169,7 @@ Answer third_routine_body() {
             CALL(main_actor_gate_query(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x8012956C, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
             self->sequence_part() = ThirdPart::turning_back;
             goto started;
 
@@ -311,7 +311,7 @@ Answer last_routine_body() {
             CALL(main_actor_gate_query(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129810, 2);
-            a1 = stage_f::routine_actor_plain_reply;
+            a1 = stage_f::routine_actor_plain_sequence;
             goto start;
 
         gate_open:
