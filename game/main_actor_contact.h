@@ -35,13 +35,6 @@ inline Call test_grip_contact(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> pa
     return resident_80024BD8(player, object, part);
 }
 
-/// Stops the main actor against a solid object that does not give way.
-inline Call meet_rigid_object(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001EC3C(player, object); }
-/// The same, where the game's caller has a part of its own in a2, and hands it on too.
-inline Call meet_rigid_object(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> in_a2) {
-    return resident_8001EC3C(player, object, in_a2);
-}
-
 /// Hurts the main actor from the direction noted earlier; `culprit` may be 0. Zero: it took no harm.
 inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
     return resident_80022D08(player, culprit, 1, manner);

@@ -94,7 +94,7 @@ Answer player_meets_actors() {
             JOIN(0x8010E518, 9);
             if (!take_active(entry, actor)) goto dealt_with;
             BLOCK(0x8010E53C, 4);
-            if (actor->category() == bystander_category) {
+            if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);
                 CALL(touch_solid_bystander(player, actor), 0x8010E554, 2);
                 goto next;

@@ -16,7 +16,7 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_bystander{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
+constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
     meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
     meet_character{0x8010DEF0};
 
@@ -171,7 +171,7 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F2B0, 3) CALL(meet_bystander(player, actor), 0x8010F2BC, 2);
+        CASE(0x8010F2B0, 3) CALL(meet_category_9(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(meet_biter(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
@@ -229,7 +229,7 @@ Answer walk_player_over_actors() {
         do {
             JOIN(0x8010F220, 9);
             if (take_active(entry, actor)) {
-                IF (AT(0x8010F244, 4, actor->category() != bystander_category)) {
+                IF (AT(0x8010F244, 4, actor->category() != own_contact_category)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::unnoticed))) {
                     BLOCK(0x8010F268, 3);

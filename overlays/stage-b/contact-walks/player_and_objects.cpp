@@ -87,7 +87,7 @@ Answer meet_shovable_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
-        CALL(meet_rigid_object(player, object), 0x8010F9E8, 2);
+        CALL(resident_8001EC3C(player, object), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
             AND(0x8010FA04, 4, player->pose() == shoving_animation)) {
             BLOCK(0x8010FA14, 6);
@@ -140,7 +140,7 @@ Answer meet_one_way_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
-        CALL(meet_rigid_object(player, object), 0x8010FB2C, 2);
+        CALL(resident_8001EC3C(player, object), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
         shovable->one_way_shove() = turn_code = player->turn_code();

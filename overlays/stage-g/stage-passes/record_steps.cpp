@@ -173,7 +173,7 @@ Answer meet_first_list() {
             take_then_count(entry, object);
             if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x80112AF0, 6);
-            if (object->category() != bystander_category) goto by_kind;
+            if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x80112B08, 2);
             CALL(meet_engaged_object(record, object), 0x80112B10, 2);
             goto next;

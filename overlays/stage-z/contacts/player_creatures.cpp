@@ -235,7 +235,7 @@ Answer meet_creatures() {
         do {
             JOIN(0x8010D4D4, 13);
             if (!take_active(entry, creature)) goto next;
-            if (creature->category() == bystander_category) {
+            if (creature->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::unnoticed)) CALL(meet_character(player, creature), 0x8010D528, 2);
                 goto next;
