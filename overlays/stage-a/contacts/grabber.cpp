@@ -169,7 +169,7 @@ Answer touch_grabber(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(hurt_player(player, grabber, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(player, grabber, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();

@@ -66,7 +66,7 @@ Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
         CALL(bump_against(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(hurt_player(victim, nullptr, 1), 0x8010F430, 2);
+        CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
             AND(0x8010F44C, 5, victim->status() & special_garb)) {
             BLOCK(0x8010F460, last_count);
@@ -100,7 +100,7 @@ Answer strike() {
         CALL(test_actor_contact(player, actor), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        CALL(hurt_player(player, actor, 0), 0x8010F570, 2);
+        CALL(report_contact_at_angle(player, actor, 0), 0x8010F570, 2);
         actor->event() = 1;
         return done();
     }
@@ -118,13 +118,13 @@ Answer burst() {
         if (actor->flags() & lasting) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
-                CALL(deal_hit(player, actor, 1), 0x8010F5E4, 2);
+                CALL(report_contact(player, actor, 1), 0x8010F5E4, 2);
             }
             return done();
         }
         IF (AT(0x8010F5EC, 4, !progress_800BFAD5)) {
             BLOCK(0x8010F5FC, 5);
-            CALL(deal_hit(player, actor, 0), 0x8010F610, 1);
+            CALL(report_contact(player, actor, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
         retire_object(actor);
@@ -155,7 +155,7 @@ Answer meet_spiked_actor() {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !is_intangible(player))) {
             BLOCK(0x8010F6EC, 7);
-            CALL(hurt_player(player, actor, 1), 0x8010F708, 2);
+            CALL(report_contact_at_angle(player, actor, 1), 0x8010F708, 2);
         }
         return done();
     }

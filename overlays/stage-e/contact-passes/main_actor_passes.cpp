@@ -202,7 +202,7 @@ Answer main_actor_meets_first_list() {
                 if (contact_turn_held != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
-                CALL(deal_hit(actor, object, 1), 0x8010F620, 2);
+                CALL(report_contact(actor, object, 1), 0x8010F620, 2);
                 goto next;
             }
             CASE(0x8010F628, 3) {

@@ -46,7 +46,7 @@ Answer pass_over_first_list() {
         turned:
             JOIN(0x8010B014, 8);
             record->event() = v0;
-            CALL(deal_hit(record, object, 0), 0x8010B034, 2);
+            CALL(report_contact(record, object, 0), 0x8010B034, 2);
             v1 = scratchpad;
             goto next;
         kind_106:

@@ -110,7 +110,7 @@ Answer react_to_kind_106() {
             const s32 sine_product = mul(v0, reach_sum(record, object));
             set_off_along_contact(record, object, pushed_cosine_part, sine_product);
         }
-        CALL(hurt_player(record, object, 0), 0x80109678);
+        CALL(report_contact_at_angle(record, object, 0), 0x80109678);
 
     finish:
         BLOCK(0x80109678, 7);

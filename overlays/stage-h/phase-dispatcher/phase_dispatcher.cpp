@@ -47,7 +47,7 @@ inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> re
     hurt:
         JOIN(0x2C, 8);
         actor->event() = heading;
-        return leave_to_callee(deal_hit(actor, record, 0), 0x4C);
+        return leave_to_callee(report_contact(actor, record, 0), 0x4C);
     }
 }
 

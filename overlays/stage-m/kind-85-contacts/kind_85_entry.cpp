@@ -162,7 +162,7 @@ Answer bear_up() {
         answer = 1;
         if (progress_800BFAD5 != 0) goto launch;
         BLOCK(0x8010AC34, 2);
-        CALL(deal_hit(actor, nullptr, 1), 0x8010AC3C, 1);
+        CALL(report_contact(actor, nullptr, 1), 0x8010AC3C, 1);
         answer = answer == 0 ? 1 : 0;
     launch:
         BLOCK(0x8010AC40, 12);
