@@ -127,8 +127,9 @@ inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
 /// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
 /// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
-inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
-inline constexpr Cell<s16> interlude_number{0x1F800240};  // the flow controller's transitions
+inline constexpr Cell<u16> view_y_offset{0x1F800240};  // stage I's routines
+/// An area_number that the stages store for the flow controller's transitions.
+inline constexpr Cell<s16> stored_area_number{0x1F800240};  // the flow controller's transitions
 /// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
 inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
 /// The region kind probe reports the last region that holds the point, of any kind and height.

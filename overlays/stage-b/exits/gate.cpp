@@ -105,7 +105,7 @@ void lead_main_actor_out() {
     self->state() = Locked::leaving;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
-    take_over_main_actor(main_actor_at_door);
+    take_over_main_actor(main_actor_released);
     sequence_parameter = 1 << 4;
 }
 
