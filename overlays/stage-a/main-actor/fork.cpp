@@ -22,7 +22,7 @@ constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
 
 Answer turn_to_fork() {
     SECTION(0x80110B28) {
-        RUN(0x80110B28, 0x80110B3C, turn_toward(self, junction_heading, 4));
+        RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
         JOIN(0x80110B4C, 2);
         CALL(advance_animation(self), 0x80110B54, 5);
         RUN(0x80110B68, 0x80110B70, end_with_probe(self));
@@ -86,7 +86,7 @@ Answer confirm_fork() {
             ++self->sub_state();
             self->side() = self->move_input() & 1;
             CALL(reset_stance(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, junction_heading, self->facing(), 4));
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->facing(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(advance_animation(self), 0x80110CEC, 5);
