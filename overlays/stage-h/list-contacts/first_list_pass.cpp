@@ -30,7 +30,7 @@ Answer pass_over_first_list() {
             v1 = object->kind();
             if (v1 == ListZeroKind::relating) goto kind_106;
             BLOCK(0x8010AFD4, 2);
-            if (v1 != ListZeroKind::hurting) goto skipped;
+            if (v1 != ListZeroKind::reporting) goto skipped;
             BLOCK(0x8010AFDC, 3);
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;

@@ -1,6 +1,6 @@
 // Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the main actor's pending code is consumed. The contact reaction of list 0's hurting records is also a routine of
+// the main actor's pending code is consumed. The contact reaction of list 0's reporting records is also a routine of
 // its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -26,7 +26,7 @@ constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's addr
 /// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
 
-/// A hurting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
+/// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
 /// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
 inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
@@ -167,7 +167,7 @@ Answer dispatch_phase() {
             BLOCK(0x8010A95C, 4);
             if ((kind = record->kind()) == ListZeroKind::relating) goto relating;
             BLOCK(0x8010A96C, 2);
-            if (kind != ListZeroKind::hurting) goto skipped;
+            if (kind != ListZeroKind::reporting) goto skipped;
             BLOCK(0x8010A974, 3);
             RUN(0x8010A980, 0x8010A9AC, react_to_hurting_record(actor, record));
             if (!passed()) goto skipped;
