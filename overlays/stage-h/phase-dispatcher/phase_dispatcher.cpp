@@ -29,7 +29,7 @@ constexpr u32 first_held_record = 2;
 /// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
 /// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
-inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
+inline Answer react_to_reporting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
     constexpr Int heading{v0};
 
     SECTION(0) {
@@ -169,7 +169,7 @@ Answer dispatch_phase() {
             BLOCK(0x8010A96C, 2);
             if (kind != ListZeroKind::reporting) goto skipped;
             BLOCK(0x8010A974, 3);
-            RUN(0x8010A980, 0x8010A9AC, react_to_hurting_record(actor, record));
+            RUN(0x8010A980, 0x8010A9AC, react_to_reporting_record(actor, record));
             if (!passed()) goto skipped;
             BLOCK(0x8010A9CC, 2);
             v1 = scratchpad;
@@ -228,7 +228,7 @@ Answer dispatch_phase() {
 }
 
 /// a0: the record in the main actor's place, a1: the other record.
-Answer react_to_hurting() {
+Answer react_to_reporting() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<ListedRecord> record{s1};
@@ -238,7 +238,7 @@ Answer react_to_hurting() {
         frame.open();
         actor = a0;
         record = a1;
-        RUN(0x8010AF00, 0x8010AF2C, react_to_hurting_record(actor, record));
+        RUN(0x8010AF00, 0x8010AF2C, react_to_reporting_record(actor, record));
         BLOCK(0x8010AF4C, 5);
         return frame.ret();
     }
@@ -248,4 +248,4 @@ Answer react_to_hurting() {
 }  // namespace stage_h::phase_dispatcher
 
 BODY(stage_h, func_8010A7A8, stage_h::phase_dispatcher::dispatch_phase());
-BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_hurting());
+BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_reporting());
