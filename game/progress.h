@@ -538,8 +538,8 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
-/// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; hurting touches
-/// deal no hit and a rider's timed sequence keeps its flags.
+/// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
+/// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
