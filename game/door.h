@@ -14,9 +14,10 @@ struct Handshake {
 };
 
 struct Door : Actor {
-    FIELD(u8, kind_byte, 0x03)      // indexes every per-kind table
-    FIELD(u8, approach_mode, 0x46)  // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
-    FIELD(s16, swing, 0x50)         // how far the leaf stands open
+    FIELD(u8, kind_byte, 0x03)       // indexes every per-kind table
+    FIELD(u8, approach_mode, 0x46)   // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
+    FIELD(u8, direction_flag, 0x46)  // stages B and E's swinging leaves: 0 opens back, 1 forward, else not at all
+    FIELD(s16, swing, 0x50)          // how far the leaf stands open
     FIELD(s16, shut_heading, 0x5A)
     FIELD(u8, phase, 0x5E)
     FIELD(u8, side, 0x5F)        // 0 or 1: the way through; it flips while the main actor is inside

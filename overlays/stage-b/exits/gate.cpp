@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of Door::approach_mode. With any other the leaf never moves.
+/// Values of Door::direction_flag. With any other the leaf never moves.
 enum Hinge { opens_back, opens_forward };
 
 constexpr int swing_step = 16, swing_limit = 768;
@@ -19,7 +19,7 @@ constexpr Int stands_open{s1}, state{v1}, hinge{v1};
 
 void start_swing() {
     stands_open = false;
-    hinge = self->approach_mode();
+    hinge = self->direction_flag();
 }
 
 /// RUN(first, first + 0x24, ...)

@@ -13,7 +13,7 @@ namespace stage_e_doors {
 using namespace stage_objects;
 using doors::play_refusal_sound;
 
-/// Of the fields that all doors share, approach_mode says which way the leaf swings: 0 back, 1 forward, else not at
+/// Of the fields that all doors share, direction_flag says which way the leaf swings: 0 back, 1 forward, else not at
 /// all.
 struct Door : doors::Door {
     FIELD(s16, countdown, 0x40)

@@ -47,7 +47,7 @@ Answer opening_step() {
         BLOCK(0x80124A94, 5);
         if (stage_e_cover_task < cover_lifted) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
-        direction = self->approach_mode();
+        direction = self->direction_flag();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124AB8, 2);
@@ -130,7 +130,7 @@ Answer opening_step() {
         BLOCK(0x80124BC0, 5);
         if (stage_e_cover_task < cover_lifted) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->approach_mode();
+        second_direction = self->direction_flag();
         limited = 0;
         if (second_direction == 0) goto swing_back_again;
         BLOCK(0x80124BE4, 3);
@@ -283,7 +283,7 @@ Answer return_step() {
 
     swinging:
         BLOCK(0x80124E18, 4);
-        direction = self->approach_mode();
+        direction = self->direction_flag();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124E28, 2);
