@@ -145,10 +145,10 @@ inline bool player_is_down() { return events_held == 3; }
 /// Nothing is acted on before the picture has faded.
 inline bool still_fading() { return transition_state != 0; }
 
-/// Keeps the player's health through the preparation of an area, in a cell that is idle meanwhile.
-inline void carry_over(int health) {
+/// Keeps the main actor's count_16E through the preparation of an area, in a cell that is idle meanwhile.
+inline void carry_over(int count) {
     progress_800BF880 = true;
-    target_slope = health;
+    target_slope = count;
 }
 
 inline bool transition_needs_blanking() { return transition_style >= 5; }

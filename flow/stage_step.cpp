@@ -13,7 +13,7 @@ constexpr Cell<u8> forced_pause{0x800BF4F8};
 constexpr int sound_held = 0x04;            // in sound_flags
 constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
 constexpr int entry_gate = 0x80;            // in challenge_state: areas 5 and 20 enter their own entry routine
-constexpr int going_in = 1, going_out = 3;  // door_handshake
+constexpr int going_in = 1, going_out = 3;  // handshake_byte
 constexpr u32 dimmed = gpu::grey(0x80);
 
 enum QuitMenuEntry { yes, no };
@@ -62,7 +62,7 @@ Answer check_requests() {
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
         IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
-            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (door = door_handshake) == going_in),
+            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (door = handshake_byte) == going_in),
             OR(0x80108274, 2, door == going_out))
             return done(false);
         BLOCK(0x8010827C, 8);

@@ -6,7 +6,7 @@
 namespace flow {
 namespace {
 
-constexpr Int health{v1}, request{v1};
+constexpr Int count{v1}, request{v1};
 
 bool no_exit_requested() { return (request = exit_request) == no_exit; }
 
@@ -23,9 +23,9 @@ Answer see_to_fallen_player() {
         CALL(resident_80074BC4(), 0x80107150, 9);
         modes = mode_record_ptr;
         modes->sub_mode() = calls_80106B98;
-        if ((health = main_actor->health()) != 0) {
+        if ((count = main_actor->count_16E()) != 0) {
             BLOCK(0x80107174, 6);
-            carry_over(health);
+            carry_over(count);
             modes->step() = preparation;
         } else {
             BLOCK(0x8010718C, 2);
@@ -219,9 +219,9 @@ Answer overlay_drawn_sub_mode() {
             BLOCK(0x801076FC, 4);
             if (still_fading()) goto finish;
             BLOCK(0x8010770C, 4);
-            if ((health = main_actor->health()) != 0) {
+            if ((count = main_actor->count_16E()) != 0) {
                 BLOCK(0x8010771C, 4);
-                carry_over(health);
+                carry_over(count);
             }
             JOIN(0x8010772C, 3);
             mode_record_ptr->step() = preparation;
@@ -279,9 +279,9 @@ Answer sub_mode_80107790() {
             BLOCK(0x80107904, 4);
             if (still_fading()) goto finish;
             BLOCK(0x80107914, 4);
-            if ((health = main_actor->health()) != 0) {
+            if ((count = main_actor->count_16E()) != 0) {
                 BLOCK(0x80107924, 3);
-                carry_over(health);
+                carry_over(count);
             }
             JOIN(0x80107930, 3);
             mode_record_ptr->step() = preparation;

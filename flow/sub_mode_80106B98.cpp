@@ -14,7 +14,7 @@ constexpr int sequence_place = 21;  // section 0 of area 21
 /// Of the overlay that is loaded when it is called.
 constexpr Routine overlay_sequence{0x8010957C};
 
-constexpr Int health{v1}, request{v1};
+constexpr Int count{v1}, request{v1};
 
 enum Outcome { settled, to_next_step, to_area_change };
 
@@ -41,7 +41,8 @@ Answer prepare() {
     }
 }
 
-/// Runs a pass and sees what has come of it. A player who is down starts the area afresh while any health is left.
+/// Runs a pass and sees what has come of it. A player who is down starts the area afresh while its count_16E is
+/// nonzero.
 Answer run_and_check() {
     SECTION(0x80106D08) {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
@@ -50,9 +51,9 @@ Answer run_and_check() {
             if (still_fading()) return done(settled);
             BLOCK(0x80106D30, 2);
             CALL(resident_80074BC4(), 0x80106D38, 5);
-            if ((health = main_actor->health()) == 0) return done(to_next_step);
+            if ((count = main_actor->count_16E()) == 0) return done(to_next_step);
             BLOCK(0x80106D4C, 8);
-            carry_over(health);
+            carry_over(count);
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
@@ -104,9 +105,9 @@ void start_transition() {
 
 Answer change_area() {
     SECTION(0x80106E70) {
-        if ((health = main_actor->health()) != 0) {
+        if ((count = main_actor->count_16E()) != 0) {
             BLOCK(0x80106E70, 4);
-            carry_over(health);
+            carry_over(count);
         }
         JOIN(0x80106E80, 2);
         CALL(resident_80074BC4(), 0x80106E88, 15);

@@ -322,7 +322,7 @@ Answer run_interlude() {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
             CALL(resident_8003E264(), 0x80107F8C, 17);
             transition_started = true;
-            code = interlude_number + first_interlude_code;
+            code = stored_area_number + first_interlude_code;
             next_step();
             CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);
         }

@@ -126,7 +126,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
-    FIELD(s16, health, 0x16E)
+    FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
     FIELD(u8, sequence_mark, 0x17B)    // set on every frame of the progress-driven sequence
@@ -245,7 +245,7 @@ inline constexpr Fall stage_f_fall{};
 /// Slower, to a higher top speed.
 inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
-inline constexpr s32 landing_thud = 3;  // a fall that lands fast
+inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the held mode and the
 /// scene's substitute buttons are cleared. Stages G and I.
@@ -282,7 +282,7 @@ inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
         BLOCK(0x00, 5);
         if (self->fall_speed() <= fall.hard_landing) goto at_0x20;
         BLOCK(0x14, 3);
-        CALL(play_sound(landing_thud, 0, 0), 0x20, 2);
+        CALL(play_sound(hard_landing_sound, 0, 0), 0x20, 2);
         self->fall_speed() = 0;
         return done();
     in_the_air:

@@ -78,11 +78,11 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 /// 0x74, ...).
 inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
     SECTION(0) {
-        RUN(0x00, 0x24, discard_events(card_record->device_events(), 2));
+        RUN(0x00, 0x24, discard_events(card_record->second_events(), 2));
         CALL(accept_card(port & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
-            RUN(0x38, 0x74, poll_events(card_record->device_events()));
+            RUN(0x38, 0x74, poll_events(card_record->second_events()));
         } while (verdict() == Event::none);
         return done();
     }

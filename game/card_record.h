@@ -23,7 +23,7 @@ struct CardRecord : Record {
     FIELD(s16, message_id, 0x18)  // what the two texts hold
     FIELD(s16, title_id, 0x1A)
     NESTED(EventGroup, file_events, 0x1C)
-    NESTED(EventGroup, device_events, 0x2C)
+    NESTED(EventGroup, second_events, 0x2C)
     FIELD(u8, purpose, 0x3C)
     FIELD(u8, polled_slot, 0x3D)
     FIELD(u8, event, 0x3E)

@@ -6,16 +6,17 @@
 
 namespace doors {
 
-/// Values of door_handshake. An object claims the main actor for each half of its sequence, and other code answers
+/// Values of handshake_byte. An object claims the main actor for each half of its sequence, and other code answers
 /// each claim; an object that starts a half on its own leaves the main actor running.
 struct Handshake {
     enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };
 };
 
 struct Door : Actor {
-    FIELD(u8, kind_byte, 0x03)  // indexes every per-kind table
-    FIELD(u8, hinge_side, 0x46)
-    FIELD(s16, swing, 0x50)  // how far the leaf stands open
+    FIELD(u8, kind_byte, 0x03)       // indexes every per-kind table
+    FIELD(u8, approach_mode, 0x46)   // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
+    FIELD(u8, direction_flag, 0x46)  // stages B and E's swinging leaves: 0 opens back, 1 forward, else not at all
+    FIELD(s16, swing, 0x50)          // how far the leaf stands open
     FIELD(s16, shut_heading, 0x5A)
     FIELD(u8, phase, 0x5E)
     FIELD(u8, side, 0x5F)        // 0 or 1: the way through; it flips while the main actor is inside
@@ -33,14 +34,6 @@ struct Door : Actor {
 
 inline Call start_walking_in(Ptr<Door> door) { return resident_800732C0(door); }
 inline Call start_walking_out(Ptr<Door> door) { return resident_80073300(door); }
-/// (a door or another record that the resident program opens): begins shutting it again.
-inline constexpr Routine start_shutting = resident_80072EFC;
-/// One frame of the whole way in and out again, for a door or another record that the resident program opens.
-/// Nonzero at its end.
-inline Call run_plain_door(Ptr<Actor> door) { return resident_80073328(door); }
-/// (the same record, label).
-inline Call label_door(Ptr<Actor> door, s32 label) { return resident_800735F4(door, label); }
-inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 third) { return play_sound(25, 0, third); }
 
 }  // namespace doors

@@ -60,7 +60,6 @@ struct MainActor : Actor {
     FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
-    FIELD(u8, submerged, 0x148)         // stage A's main actor
     FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
@@ -88,7 +87,7 @@ struct MainActor : Actor {
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
-    FIELD(s16, health, 0x16E)          // 0x800E7FEE
+    FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
     FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
     FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
@@ -101,7 +100,6 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, in_water, 0x181)         // stage A's main actor
     FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it

@@ -36,21 +36,14 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
     return resident_80024BD8(first, second, reference);
 }
 
-/// Stops the main actor against a solid object that does not give way.
-inline Call meet_rigid_object(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001EC3C(player, object); }
-/// The same, where the game's caller has a part of its own in a2, and hands it on too.
-inline Call meet_rigid_object(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> in_a2) {
-    return resident_8001EC3C(player, object, in_a2);
-}
-
-/// Hurts the main actor from the direction noted earlier; `culprit` may be 0. Zero: it took no harm.
-inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
+/// Reports the main actor's contact, from the direction noted earlier; `culprit` may be 0. Zero: nothing came of it.
+inline Call report_contact(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
     return resident_80022D08(player, culprit, 1, manner);
 }
-/// deal_hit with its arguments, the 1 among them, already placed.
-inline Call deal_hit() { return resident_80022D08(); }
-/// The hit comes from contact_angle; `culprit` may be 0.
-inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
+/// report_contact with its arguments, the 1 among them, already placed.
+inline Call report_contact() { return resident_80022D08(); }
+/// The contact comes from contact_angle; `culprit` may be 0.
+inline Call report_contact_at_angle(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
     note_contact_direction(player);
-    return deal_hit(player, culprit, manner);
+    return report_contact(player, culprit, manner);
 }

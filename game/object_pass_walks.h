@@ -102,7 +102,7 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
             JOIN(0x04, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x28, 4);
-            if (listed->category() == bystander_category) {
+            if (listed->category() == own_contact_category) {
                 BLOCK(0x38, 2);
                 CALL(side_test(actor, listed), 0x40, 2);
                 goto next;

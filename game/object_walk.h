@@ -9,8 +9,8 @@ using Entry = Cursor<ObjectListEntry>;
 inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
                                      item_lists = object_list_desc[2];
 
-/// Actors of this category are solid bystanders, whatever their kind.
-inline constexpr int bystander_category = 9;
+/// Actors of this category meet the overlay's own contact routine, whatever their kind.
+inline constexpr int own_contact_category = 9;
 
 /// Values of an outer record's flag byte that the passes pairing the first list with the second read and write.
 struct PairedFlags {

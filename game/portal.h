@@ -20,8 +20,9 @@ struct Portal : PathActor {
 
 namespace portal {
 
-/// Values of Portal::sequence. Each counts its own steps in `state`.
-enum Sequence { opening, drawing_in, collapsing };
+/// Values of Portal::sequence. Each counts its own steps in `state`. The third holds the main actor while part 0
+/// shakes and a burst of effects goes off.
+enum Sequence { opening, drawing_in, shake_and_burst };
 
 inline void start_sequence(Ptr<Portal> self, Sequence sequence) {
     self->main_state() = Life::running;

@@ -43,13 +43,15 @@ inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown o
 /// The way in: for stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
-/// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
-inline constexpr Cell<u8> door_handshake{0x800BF818};
-/// What the gate publishes: door_handshake is the progress byte, start_cleared_half the scratchpad half.
+/// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
+/// Z's scenery plays its sequence on 2 and 3.
+inline constexpr Cell<u8> handshake_byte{0x800BF818};
+/// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
-inline constexpr Cell<u8> event_phase{0x800BF818};        // stage G's segmented objects
-inline constexpr Cell<u8> door_side{0x800BF81F};          // the main actor's side, times 16
+inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
+/// The sequence parameter that an object publishes as it claims the main actor, times 16: the side that it takes.
+inline constexpr Cell<u8> sequence_parameter{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
@@ -86,9 +88,9 @@ inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakable
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage Z: a count of the area's objects.
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: counted up as a breakable
+/// gives up its contents, and its stacked pieces wait for it; stage Z: a count of the area's objects.
 inline constexpr Cell<s32> area_counter{0x800BF854};
-inline constexpr Cell<s32> stack_uncovered{0x800BF854};     // stage B's breakables
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
@@ -132,18 +134,18 @@ inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller
 inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
 inline constexpr Cell<u8> area_entry{0x800BF871};         // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
-inline constexpr Cell<u8> health_mark{0x800BF87D};        // the health up to which stage Z restores the main actor
-/// Set to 1 as an area's end carries the main actor's health over; some waits test bits 0x3000 of its whole word.
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};  // what stage Z raises the main actor's count_16E up to
+/// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
+/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
-inline constexpr Cell<u16> ability_flags{0x800BF89E};     // 0x200 decides who may take over the main actor
+inline constexpr Cell<u16> take_over_flags{0x800BF89E};   // 0x200 decides who may take over the main actor
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a saved game's title shows it.
 inline constexpr Cell<s16> progress_count{0x800BF8AA};
@@ -369,9 +371,8 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the thr
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4, and stage A's exits mark the crossings in it.
+// bits 1 to 4, and one of stage A's exits sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};  // stage A's doors
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
@@ -431,9 +432,9 @@ inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress stag
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
-/// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
+/// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
-inline constexpr Cell<u8> finished_waiters{0x800BFA08};
+inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
@@ -464,7 +465,7 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
-inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
+inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
@@ -547,8 +548,8 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
-/// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; hurting touches
-/// deal no hit and a rider's timed sequence keeps its flags.
+/// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
+/// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
@@ -556,9 +557,9 @@ inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
-inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply
-                                                             // and holds the follower's second mode at its exit
-inline constexpr Cell<u8> opening_allowed{0x800BFAE7};       // stage F: nonzero lets the three-part actor open
+inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
+                                                          // and holds the follower's second mode at its exit
+inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's

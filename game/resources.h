@@ -25,16 +25,16 @@ inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 /// Where texts are printed before they are drawn.
 inline constexpr Address print_buffer{0x801003B8};
 
-/// A jointed figure whose part table and animation set the resident program keeps; stage H's spawned object and
+/// A jointed model whose part table and animation set the resident program keeps; stage H's spawned object and
 /// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
-inline constexpr s32 resident_figure_part_count = 18;
-inline constexpr Address resident_figure_parts = 0x800A43E8, resident_figure_animations = 0x8001B354;
+inline constexpr s32 resident_model_part_count = 18;
+inline constexpr Address resident_model_parts = 0x800A43E8, resident_model_animations = 0x8001B354;
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
 inline constexpr Address common_opening_script{0x800A3CC0};
 inline constexpr Address common_scene_script{0x800A3CD0};
-inline constexpr Address common_reply_script{0x800A3CF0};
+inline constexpr Address common_script_800A3CF0{0x800A3CF0};
 inline constexpr Address common_start_script{0x800A3D08};
 inline constexpr Address common_idle_script{0x800A3D18};
 inline constexpr Address second_idle_script{0x800A3D40};
@@ -43,9 +43,9 @@ inline constexpr Address second_talk_script{0x800A3D90};
 inline constexpr Address third_talk_script{0x800A3E38};
 inline constexpr Address fourth_talk_script{0x800A3E58};
 
-// Motions and animations that figures of several areas share.
+// Motions, state tables and animations that actors of several areas share.
 inline constexpr Address common_motions{0x80017FE8};
-inline constexpr Address figure_animations{0x8001B4DC};
+inline constexpr Address state_table_8001B4DC{0x8001B4DC};
 /// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
 inline constexpr Address pose_animations{0x8001B7B0};
 

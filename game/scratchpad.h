@@ -53,9 +53,9 @@ inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stage
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
-inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
-/// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
-inline constexpr Cell<u16> junction_heading{0x1F800194};  // stage A's main actor
+inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's count_16E here
+/// Where the path turns this holds the heading that the actor turns to, and target_heading that of the path beyond.
+inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
@@ -128,9 +128,10 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state 
 /// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
 /// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
 /// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
-inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
-inline constexpr Cell<s16> interlude_number{0x1F800240};  // the flow controller's transitions
-/// Takes the area number when the object sets the exit.
+inline constexpr Cell<u16> view_y_offset{0x1F800240};  // stage I's routines
+/// An area_number that the stages store for the flow controller's transitions.
+inline constexpr Cell<s16> stored_area_number{0x1F800240};  // the flow controller's transitions
+/// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
 inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map

@@ -1,5 +1,5 @@
-// A sound that comes from a fixed place: it grows louder as the reference position nears it, and the music gives way
-// to it.
+// A sound that comes from a fixed place: it grows louder as the reference position nears it, and its weighted level
+// comes off the running total that goes to resident_80075D24.
 #pragma once
 
 #include "game/game.h"
@@ -12,7 +12,7 @@ struct EmitterEntry : Record {
     FIELD(s16, range, 6)  // it is heard only nearer than this, compared unsigned
     FIELD(s16, falloff_shift, 8)
     FIELD(s16, peak_level, 10)
-    FIELD(s16, music_weight, 12)  // in 128ths
+    FIELD(s16, level_weight, 12)  // in 128ths
     FIELD(u8, status, 14)
     FIELD(u8, spare, 15)
     FIELD(u32, voice, 16)
@@ -22,7 +22,7 @@ struct EmitterEntry : Record {
 
 enum Status { to_be_started, playing };
 
-inline constexpr int top_level = 127, full_music = 0x7FFC;
-inline constexpr u32 halved_volumes_mask = 0x3FFF3FFF;
+inline constexpr int top_level = 127, total_start = 0x7FFC;
+inline constexpr u32 halving_mask = 0x3FFF3FFF;
 
 }  // namespace sound_emitters

@@ -16,9 +16,9 @@ struct StageKeeper : Record {
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
-// ---- the sequence that answers the door handshake ----
+// ---- the sequence that answers the handshake ----
 
-/// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
+/// The phases of handshake_byte: the sequence waits for each `ready`, which others write, and answers it.
 enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
 /// The mode steps that the sequence writes as it answers each phase.
 enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };

@@ -108,20 +108,20 @@ inline void tumble(Ptr<WaterActor> self, Int step_x, Int step_y, Int step_z) {
 
 // ---- sections ----
 
-/// What may happen in a running frame.
-enum Gate { acts, flinches, halted };
+/// What may happen in a running frame: it acts, it waits while its event byte counts down, or it is halted.
+enum Gate { acts, waits, halted };
 
 /// Starts with the call of `show`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
 inline Answer open_frame(Ptr<WaterActor> self, Routine show) {
-    constexpr Int flinch_time{v0};
+    constexpr Int wait_left{v0};
 
     SECTION(0) {
         CALL(show(self), 0x00, 4);
-        flinch_time = self->event();
-        if (flinch_time) {
+        wait_left = self->event();
+        if (wait_left) {
             BLOCK(0x10, 2);
-            self->event() = flinch_time - 1;
-            return done(flinches);
+            self->event() = wait_left - 1;
+            return done(waits);
         }
         IF (AT(0x18, 5, actors_frozen), OR(0x2C, 4, object_gate_byte)) return done(halted);
         return done(acts);

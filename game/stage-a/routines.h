@@ -12,35 +12,35 @@
 inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 
 inline constexpr Routine spawn_ring{0x8011B344};
-/// A burst of particles in one of the overlay's styles.
-inline constexpr Routine spawn_styled_burst{0x8011BD98};
+/// (entry, point, its +0x5A): an effect record that carries one entry of the spawn parameters.
+inline constexpr Routine spawn_effect_record{0x8011BD98};
 /// (parent, variant).
 inline constexpr Routine spawn_set_piece{0x801238D0};
-/// (parent, an entry's index); also 0 once the container has been opened.
-inline constexpr Routine spawn_container{0x8012B89C};
+/// (parent, an entry's index): the companion record, made from an entry of a spawn table; 0 when none was free.
+inline constexpr Routine spawn_companion_record{0x8012B89C};
 /// (variant, thrower, point).
 inline constexpr Routine spawn_projectile{0x8012E61C};
 
 // ---- behaviours and drawers that others install ----
 
 inline constexpr Routine multi_actor_behaviour{0x801280D0};
-/// Four drips that sink from the actor.
-inline constexpr Routine draw_drips{0x8011973C};
+/// Draws up to four particles that sink from the actor.
+inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
 /// The sprites of the items that lie about or are handed over.
 inline constexpr Address item_sprites = 0x801486EC;
-/// The villagers' motions, which the collector's scripts run too.
-inline constexpr Address villager_motions = 0x80148790;
+/// A state table that several talking actors' scripts run.
+inline constexpr Address state_table_80148790 = 0x80148790;
 
-/// The large jointed figure that the waders and the keepers share: its part table and its motions.
-inline constexpr Address large_figure_parts = 0x8014168C, large_figure_motions = 0x80148E68;
+/// The part table and the state table of the jointed model that two kinds of actor share.
+inline constexpr Address part_table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
 
 // ---- tests ----
 
-/// (mover, board, part): the springboard's contact at the part that the board stands on.
-inline constexpr Routine touch_springboard_at_part{0x8010B598};
+/// (mover, object, part): a contact with a solid object whose position is taken from a linked record.
+inline constexpr Routine touch_linked_solid{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.

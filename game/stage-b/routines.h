@@ -3,13 +3,13 @@
 
 #include "game/game.h"
 
-/// By a weapon's kind: the low bits of its class, to which each case adds the rest.
-inline constexpr Table<u8> weapon_classes{0x8013FF3C};
+/// By an object's type: the low bits of its class, to which each case adds the rest.
+inline constexpr Table<u8> class_by_type{0x8013FF3C};
 
 /// (main actor, object): the contact with a standing cylinder. Answers a ContactResult.
 inline constexpr Routine meet_cylinder{0x8010C8B4};
-/// (main actor, object, part): the contact with a ridge. Answers no_contact or a ContactResult.
-inline constexpr Routine meet_ridge{0x8010DB48};
+/// (main actor, object, part): the contact with an object that has a facing. Answers no_contact or a ContactResult.
+inline constexpr Routine meet_facing_object{0x8010DB48};
 
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
 inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
@@ -19,7 +19,8 @@ inline constexpr Routine test_visibility_by_zone{0x80116B48};
 /// (actor): the zone choice: keep_in_view while ref_position has come far enough in z and the view heading is below
 /// a quarter turn, else test_visibility.
 inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};
-inline constexpr Routine thrower_behaviour{0x80124394};
+/// The behaviour of the state-machine actors.
+inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
 inline constexpr Routine probe_ground_ahead{0x801322A8};
 /// (position, manner, index or holder): a drifting item, or 0. The item counts as out even when no record is free.

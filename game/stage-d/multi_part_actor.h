@@ -13,8 +13,8 @@ namespace stage_d::multi_part_actor {
 struct Reaction {
     enum : u8 {
         absorbs = 0x01,      // a hit leaves the state as it is
-        held_hit = 0x02,     // with braced: state 2 in place of 3
-        braced = 0x04,       // a hit enters state 2 or 3
+        held_hit = 0x02,     // with reacts: state 2 in place of 3
+        reacts = 0x04,       // a hit enters state 2 or 3
         short_swing = 0x40,  // the part after the hit swings with step 32
         long_swing = 0x80,   // or 96; the default is 64
     };

@@ -11,10 +11,10 @@ inline constexpr Routine eight_type_behaviour{0x8012DA04};
 /// ask it after each step.
 inline constexpr Routine check_multi_part_hit{0x801308E0};
 
-/// The figure of thirteen parts that the two-variant actor and the three-child parent's sequence set up alike: its part
+/// The model of thirteen parts that the two-variant actor and the three-child parent's sequence set up alike: its part
 /// table and the sequence data that it plays.
-inline constexpr int shared_figure_parts = 13;
-inline constexpr Address shared_figure_table = 0x8014C0BC, shared_figure_sequence = 0x8014DE54;
+inline constexpr int shared_model_parts = 13;
+inline constexpr Address shared_model_table = 0x8014C0BC, shared_model_sequence = 0x8014DE54;
 /// The view shot that the twelve-step sequence rises to and the composite's kind-4 sequence starts again from.
 inline constexpr Address rising_view_shot = 0x8014A1E0;
 

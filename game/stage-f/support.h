@@ -46,14 +46,14 @@ inline constexpr Address stage_f_state_table = 0x8014005C;
 inline constexpr Address stage_f_sprite_table = 0x8013FF68;
 /// The first sequence of a gated actor when the gate is shut; the three-phase event plays it as its plain sequence.
 inline constexpr Address shut_gate_sequence = 0x8013F730;
-/// The reply that the four-variant actor and the six-routine actor give early on, while the gate is shut.
-inline constexpr Address shut_gate_reply = 0x8013F780;
+/// The sequence that the four-variant actor and the six-routine actor play early on, while the gate is shut.
+inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// (actor): times the actor's step effects; the moving and drifting states of the actor set call it each frame.
 inline constexpr Routine effect_step_timer{0x8010D6A8};
 /// The part table that the four-routine actor and the progress-routine actor set their figures up with.
 inline constexpr Address routine_actor_parts = 0x80131AC8;
-/// The first and the plain replies of the four-routine actor, which the progress-routine actor gives too.
-inline constexpr Address routine_actor_first_reply = 0x80135118, routine_actor_plain_reply = 0x80135168;
+/// The first and the plain sequences of the four-routine actor, which the progress-routine actor plays too.
+inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_actor_plain_sequence = 0x80135168;
 /// The sequence that the value acceptor plays when it is touched and the mode-cycling object plays as it opens.
 inline constexpr Address touch_sequence = 0x801333F0;
 

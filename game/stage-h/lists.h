@@ -9,7 +9,7 @@ namespace stage_h {
 
 /// Kinds of list 0.
 struct ListZeroKind {
-    enum : u8 { relating = 106, hurting = 211 };
+    enum : u8 { relating = 106, reporting = 211 };  // reporting: a touch goes to resident_80022D08
 };
 /// Kinds of list 1.
 struct ListOneKind {

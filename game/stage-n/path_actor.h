@@ -87,7 +87,7 @@ struct PathActor : Actor {
     FIELD(u16, path_heading, 0x74)
     FIELD(s16, steering, 0x76)       // -7..7, the lean value that the frame driver reads
     FIELD(s16, run_distance, 0x78)   // counts toward the next running sound
-    FIELD(s16, skid_distance, 0x7A)  // the same while the lean is excessive
+    FIELD(s16, lean_distance, 0x7A)  // the same while the lean is excessive
     FIELD(s16, pivot_offset, 0x8A)   // along the transform's second column
 
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4

@@ -9,8 +9,8 @@
 /// The sprites that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
 /// models from it too.
 inline constexpr Address stage_z_sprite_table = 0x80140E40;
-/// The motions and state tables that stage Z's scripted figures hand to the resident animation and script players.
-inline constexpr Address figure_motions = 0x80140F7C;
+/// The motions and state tables that stage Z's scripted actors hand to the resident animation and script players.
+inline constexpr Address state_table_80140F7C = 0x80140F7C;
 /// The motions of stage Z's walkers: the jointed objects, followers, post objects, patrollers, hoppers and the
 /// multi-phase object that runs at the main actor.
 inline constexpr Address walker_motions = 0x80142108;
@@ -22,8 +22,8 @@ inline constexpr Table<s16> step_models{0x8013F208}, second_step_models{0x8013F2
 /// Factors by level, four bytes a level up to level 5: the floating object times its travel by the first half of its
 /// level's, and the oscillating object its two waits by both halves.
 inline constexpr Address level_factors = 0x8013F218;
-/// The parts of the jointed objects' figure, which the multi-phase object takes while it is idle.
-inline constexpr Address idle_figure_parts = 0x8013B9EC;
+/// The part table of the jointed objects' model, which the multi-phase object takes while it is idle.
+inline constexpr Address idle_model_parts = 0x8013B9EC;
 /// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
 inline constexpr Address tint_template = 0x8010A1AC;
 /// The image sheet that the arc flight draws its point with and the column effect its bars.

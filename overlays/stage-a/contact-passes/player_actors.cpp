@@ -49,7 +49,7 @@ Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
     SECTION(0) {
         CALL(measure_walker_turn(walker), 0x00, 10);
         set_turn_code(walker, answer);
-        CALL(hurt_player(player, walker, 0), 0x28, 2);
+        CALL(report_contact_at_angle(player, walker, 0), 0x28, 2);
         return done();
     }
 }
@@ -94,7 +94,7 @@ Answer player_meets_actors() {
             JOIN(0x8010E518, 9);
             if (!take_active(entry, actor)) goto dealt_with;
             BLOCK(0x8010E53C, 4);
-            if (actor->category() == bystander_category) {
+            if (actor->category() == own_contact_category) {
                 BLOCK(0x8010E54C, 2);
                 CALL(touch_solid_bystander(player, actor), 0x8010E554, 2);
                 goto next;
@@ -113,7 +113,7 @@ Answer player_meets_actors() {
                 if (verdict() == missed) goto next;
                 if (verdict() == warded_off) goto spent;
                 BLOCK(0x8010E628, 8);
-                CALL(hurt_player(player, actor, 0), 0x8010E648, 2);
+                CALL(report_contact_at_angle(player, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
                 goto retire;
             }
@@ -175,7 +175,7 @@ Answer touch_missile() {
         if (verdict() == missed) goto finish;
         if (verdict() == struck) {
             BLOCK(0x8010F658, 9);
-            CALL(hurt_player(player, missile, 0), 0x8010F67C, 1);
+            CALL(report_contact_at_angle(player, missile, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
         retire_object(missile);

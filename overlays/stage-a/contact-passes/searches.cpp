@@ -112,7 +112,7 @@ Answer search_bystanders(Entry entry) {
         BLOCK(0x8010DF00, 1);
         do {
             JOIN(0x8010DF04, 9);
-            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == bystander_category),
+            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == own_contact_category),
                 AND(0x8010DF38, 4, candidate->kind() == bystander_kind)) {
                 BLOCK(0x8010DF48, 4);
                 CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);

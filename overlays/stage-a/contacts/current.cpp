@@ -228,7 +228,7 @@ Answer touch_current(Table<u32> cases) {
         CASE(0x8010D384, 5) {
             if (!grey_mode_flag) goto finish;
             BLOCK(0x8010D398, 2);
-            CALL(meet_rigid_object(player, current), 0x8010D3A0, 2);
+            CALL(resident_8001EC3C(player, current), 0x8010D3A0, 2);
         }
         CASE(0x8010D3A8, 5) RUN(0x8010D3BC, 0x8010D584, touch_spout());
         CASE(0x8010D5BC, 5) RUN(0x8010D5D0, 0x8010D6B0, touch_curtain());

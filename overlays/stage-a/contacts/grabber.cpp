@@ -65,7 +65,7 @@ constexpr Int contact_class{v1};
 
 // The two sections pass when the main actor is to be hurt.
 
-/// A main actor on its last point of health is bitten, not grabbed.
+/// A main actor whose count_16E is 1 is bitten, not grabbed.
 Answer touch_head() {
     constexpr Ref<Part> head{s2};
     constexpr Int dx{s4}, dz{s0}, attack{v1};
@@ -81,7 +81,7 @@ Answer touch_head() {
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
         attack = grabber->attack();
-        IF (attack == biting, OR(0x8010C6D8, 4, player->health() == 1)) return done(true);
+        IF (attack == biting, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
         if (attack == grabbing) {
             BLOCK(0x8010C6F0, 8);
@@ -149,7 +149,7 @@ Answer touch_grabber(Routine classify) {
     ROUTINE(0x8010C538, 12) {
         frame.open();
         player = a0, grabber = a1;
-        IF (player->health() == 0, OR(0x8010C568, 4, grabber->withdrawn())) goto finish;
+        IF (player->count_16E() == 0, OR(0x8010C568, 4, grabber->withdrawn())) goto finish;
         BLOCK(0x8010C578, 5);
         if (grabber->variant() & Grabber::headless) {
             BLOCK(0x8010C58C, 2);
@@ -169,7 +169,7 @@ Answer touch_grabber(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(hurt_player(player, grabber, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(player, grabber, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();

@@ -39,7 +39,7 @@ Answer walk_in() {
         BLOCK(0x8010BBEC, 6);
         player->y() = hollow->y() - player->top();
         CALL(report_landing(player), 0x8010BC04, 4);
-        if (player->health() == 0) {
+        if (player->count_16E() == 0) {
             BLOCK(0x8010BC14, 2);
             return done(false);
         }

@@ -209,4 +209,4 @@ Answer touch_board(Routine touch_at_part) {
 
 BODY(stage_a, func_8010B598, touch_board_at_part());
 BODY(stage_d, func_80112188, touch_board_at_part());
-BODY(stage_a, func_8010F3D8, touch_board(touch_springboard_at_part));
+BODY(stage_a, func_8010F3D8, touch_board(touch_linked_solid));

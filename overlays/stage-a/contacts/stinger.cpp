@@ -71,7 +71,7 @@ Answer bump_from_below() {
         }
         JOIN(0x8010CD34, 1);
         JOIN(0x8010CD38, 7);
-        CALL(hurt_player(player, nullptr, 1), 0x8010CD54, 1);
+        CALL(report_contact_at_angle(player, nullptr, 1), 0x8010CD54, 1);
         return done();
     }
 }
@@ -123,7 +123,7 @@ Answer touch_stinger() {
             culprit = nullptr;
         hurt:
             JOIN(0x8010CC30, 4);
-            CALL(hurt_player(player, culprit, 1), 0x8010CC40, 2);
+            CALL(report_contact_at_angle(player, culprit, 1), 0x8010CC40, 2);
             result = ContactResult::beside;
             goto finish;
         }

@@ -26,7 +26,7 @@ inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
 inline bool leads_to_current_room(Ptr<Door> door) { return entry_byte == door->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
-inline void publish_side_as_read(u8 side) { door_side = (1 - side) << 4; }
+inline void publish_side_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }
 inline void publish_side(Ptr<Door> door) { publish_side_as_read(door->side()); }
 inline void hold_stage() { object_gate_byte = door_gate; }
 inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
@@ -41,7 +41,7 @@ inline u8 show_room_and_read_gate(Ptr<Door> door) {
 /// The side is read before the handshake is stored.
 inline void publish_entry(Ptr<Door> door, u8 handshake) {
     const u8 side = door->side();
-    door_handshake = handshake;
+    handshake_byte = handshake;
     publish_side_as_read(side);
 }
 inline void announce_entry(Ptr<Door> door, u8 handshake) {
@@ -57,7 +57,7 @@ inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {
 /// Tells the stage that a rider goes out; answers the gate byte, which is read first.
 inline u8 announce_exit_and_read_gate() {
     const u8 gate = object_gate_byte;
-    door_handshake = Handshake::second_claim;
+    handshake_byte = Handshake::second_claim;
     return gate;
 }
 
@@ -141,7 +141,7 @@ inline Answer run_visit(Ref<Door> self) {
 
     SECTION(0) {
         JOIN(0x00, 2);
-        CALL(run_plain_door(self), 0x08, 2);
+        CALL(resident_80073328(self), 0x08, 2);
         if (over) {
             BLOCK(0x10, 5);
             ++self->state();

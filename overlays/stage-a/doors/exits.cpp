@@ -69,7 +69,7 @@ Answer admit() {
         hold_stage();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
-        CALL(play_door_sound(), 0x8011E798, 2);
+        CALL(play_sound(23, 0, 15), 0x8011E798, 2);
         return done();
     }
 }
@@ -100,7 +100,7 @@ Answer locked_exit() {
                     self->swing() = fully_open;
                     self->state() = opened;
                 }
-                CALL(start_shutting(self), 0x8011E688, 3);
+                CALL(resident_80072EFC(self), 0x8011E688, 3);
                 self->counter() = open_frames;
             } else {
                 BLOCK(0x8011E694, 2);
@@ -232,7 +232,7 @@ Answer drawbridge_exit() {
             hold_stage();
             self->flags() = ActorFlag::dealt_with;
             leave_area(drawbridge_destination);
-            drawbridge_crossed_flags |= 1;
+            choice_bits |= 1;
         }
         JOIN(0x8011F150, 7);
         return open_exit_frame.ret();

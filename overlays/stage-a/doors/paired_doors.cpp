@@ -43,7 +43,7 @@ Answer await_outside(Ref<Door> self) {
     constexpr Int handshake{v1};
 
     SECTION(0) {
-        handshake = door_handshake;
+        handshake = handshake_byte;
         if (handshake != Handshake::second_answer) {
             BLOCK(0x28, 2);
             return done(handshake == Handshake::none ? cleared_before : not_yet);
@@ -52,7 +52,7 @@ Answer await_outside(Ref<Door> self) {
         if (transition_state) return done(not_yet);
         BLOCK(0x10, 6);
         ++self->sub_state();
-        door_handshake = Handshake::none;
+        handshake_byte = Handshake::none;
         return done(cleared_here);
     }
 }
@@ -129,7 +129,7 @@ Answer paired_ride() {
             goto advance;
         }
         CASE(0x8011D8B8, 6) {
-            IF (door_handshake != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
             BLOCK(0x8011D8E0, 15);
             reach = inside_reach;
             goto arrived;
@@ -214,7 +214,7 @@ Answer await_room(Ref<Door> self) {
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
-        CALL(start_shutting(self), 0x8011DBD8, 2);
+        CALL(resident_80072EFC(self), 0x8011DBD8, 2);
         return done(true);
     }
 }
@@ -285,7 +285,7 @@ Answer paired_walk() {
             if (passed()) goto waiting;
         }
         CASE(0x8011DBE0, 6) {
-            IF (door_handshake != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
             BLOCK(0x8011DC08, 15);
             reach = inside_reach;
             goto arrived;

@@ -24,7 +24,7 @@ Answer admit_rider() {
         }
         if (leaf) {
             BLOCK(0x00, 4);
-            CALL(play_door_sound(), 0x10);
+            CALL(play_sound(23, 0, 15), 0x10);
         }
         BLOCK(0x10, 2);
         return leave_to_callee(resident_80054198(main_actor), 0x18);
@@ -50,7 +50,7 @@ Answer go_in() {
         BLOCK(0x8011D504, 6);
         RUN(0x8011D51C, 0x8011D52C, admit_rider());
         BLOCK(0x8011D534, 10);
-        door_handshake = Handshake::first_claim;
+        handshake_byte = Handshake::first_claim;
         if (!show_room_and_read_gate(self)) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
@@ -106,12 +106,12 @@ Answer walk_or_ride() {
             IF (swung, AND(0x8011D574, 4, entry_flag)) {
                 BLOCK(0x8011D584, 5);
                 ++self->sub_state();
-                CALL(start_shutting(self), 0x8011D598, 2);
+                CALL(resident_80072EFC(self), 0x8011D598, 2);
                 goto waiting;
             }
         }
         CASE(0x8011D5A0, 6) {
-            IF (door_handshake != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
             BLOCK(0x8011D5C8, 16);
             end_passage_on_other_side(self);
             extend_reach(self, inside_reach);
@@ -136,10 +136,10 @@ Answer walk_or_ride() {
             hold_stage();
         }
         CASE(0x8011D6F0, 6) {
-            IF (door_handshake != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
+            IF (handshake_byte != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
             BLOCK(0x8011D718, 6);
             ++self->sub_state();
-            door_handshake = Handshake::none;
+            handshake_byte = Handshake::none;
         }
         CASE(0x8011D730, 2) {
             CALL(resident_80072F14(self), 0x8011D738, 2);
@@ -221,17 +221,17 @@ Answer ride() {
             ++self->sub_state();
         }
         CASE(0x8011E2B8, 6) {
-            IF (door_handshake != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
             BLOCK(0x8011E2E0, 13);
             reach = inside_reach;
             goto arrive;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, ride_out_on_contact());
         CASE(0x8011E388, 6) {
-            IF (door_handshake != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            IF (handshake_byte != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
             BLOCK(0x8011E3B0, 6);
             ++self->sub_state();
-            door_handshake = Handshake::none;
+            handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
             reach = -inside_reach;

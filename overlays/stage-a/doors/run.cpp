@@ -58,7 +58,7 @@ Answer run_paired_door(Ref<Door> self) {
             CALL(run_paired_walk(self), 0x20, 1);
         }
         JOIN(0x24, 2);
-        return leave_to_callee(label_door(self, pair_label), 0x2C);
+        return leave_to_callee(resident_800735F4(self, pair_label), 0x2C);
     }
 }
 
@@ -97,10 +97,10 @@ Answer run_small_door(Ref<Door> self, int label) {
     SECTION(0) {
         if (main_actor_is_shrunk()) {
             BLOCK(0x00, 2);
-            CALL(run_plain_door(self), 0x08, 1);
+            CALL(resident_80073328(self), 0x08, 1);
         }
         JOIN(0x0C, 2);
-        return leave_to_callee(label_door(self, label), 0x14);
+        return leave_to_callee(resident_800735F4(self, label), 0x14);
     }
 }
 
@@ -139,8 +139,8 @@ Answer run_corner_opening(Ref<Door> self) {
         placed:
             JOIN(0x84, 3);
             self->z() = z;
-            CALL(run_plain_door(self), 0x90, 3);
-            return leave_to_callee(label_door(self, corner_label), 0x9C);
+            CALL(resident_80073328(self), 0x90, 3);
+            return leave_to_callee(resident_800735F4(self, corner_label), 0x9C);
         }
         return done();
     }
@@ -198,12 +198,12 @@ Answer run_kind(Ref<Door> self, Int room) {
         JUMP(run_cases[room])
         CASE(0x8011F824, 6) {
             RUN(0x8011F83C, 0x8011F86C, place(self, unlabelled_shift, 4));
-            CALL(run_plain_door(self), 0x8011F87C, 2);
+            CALL(resident_80073328(self), 0x8011F87C, 2);
         }
         CASE(0x8011F884, 6) {
             RUN(0x8011F89C, 0x8011F8CC, place(self, labelled_shift, 4));
-            CALL(run_plain_door(self), 0x8011F8DC, 3);
-            CALL(label_door(self, shifting_label), 0x8011F8E8, 2);
+            CALL(resident_80073328(self), 0x8011F8DC, 3);
+            CALL(resident_800735F4(self, shifting_label), 0x8011F8E8, 2);
         }
         CASE(0x8011F8F0, 4) {
             RUN(0x8011F900, 0x8011F924, run_paired_door(self));
@@ -264,7 +264,7 @@ Answer unlabelled_door() {
     ROUTINE(0x8011FC88, 8) {
         frame.open();
         RUN(0x8011FCA8, 0x8011FCD8, place(door, unlabelled_shift, 3));
-        CALL(run_plain_door(door), 0x8011FCE4, 4);
+        CALL(resident_80073328(door), 0x8011FCE4, 4);
         return frame.ret();
     }
 }
@@ -274,8 +274,8 @@ Answer labelled_door() {
     ROUTINE(0x8011FCF4, 9) {
         enter(ra_saved_first);
         RUN(0x8011FD18, 0x8011FD48, place(door, labelled_shift, 4));
-        CALL(run_plain_door(door), 0x8011FD58, 3);
-        CALL(label_door(door, shifting_label), 0x8011FD64, 4);
+        CALL(resident_80073328(door), 0x8011FD58, 3);
+        CALL(resident_800735F4(door, shifting_label), 0x8011FD64, 4);
         return ra_saved_first.ret();
     }
 }
@@ -312,10 +312,10 @@ Answer small_door() {
         enter();
         if (v0 & MainCondition::shrunk) {
             BLOCK(0x8011FEEC, 2);
-            CALL(run_plain_door(door), 0x8011FEF4);
+            CALL(resident_80073328(door), 0x8011FEF4);
         }
         BLOCK(0x8011FEF4, 3);
-        CALL(label_door(door, small_label), 0x8011FF00, 4);
+        CALL(resident_800735F4(door, small_label), 0x8011FF00, 4);
         return frame.ret();
     }
 }

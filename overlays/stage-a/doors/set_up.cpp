@@ -32,7 +32,7 @@ void remember_home(Ptr<Door> door) {
 }
 
 void make_bare_opening(Ptr<Door> door) {
-    door->hinge_side() = 1;
+    door->approach_mode() = 1;
     door->has_leaf() = false;
     door->part_count() = 0;
 }
@@ -42,7 +42,7 @@ Call resume_visit(Ptr<Door> door, int state) {
     door->main_state() = Life::running;
     door->state() = state;
     door->sub_state() = shutting_behind;
-    return start_shutting(door);
+    return resident_80072EFC(door);
 }
 
 /// Two doors lead to one room; the second is placed under a code of its own.
@@ -95,7 +95,7 @@ Answer place_trigger(Ref<Door> self) {
 
 Answer set_up_paired_door(Ref<Door> self) {
     SECTION(0x8011F3FC) {
-        self->hinge_side() = 1;
+        self->approach_mode() = 1;
         self->leading() = false;
         if (self->second_of_pair() == second_door_mark) {
             BLOCK(0x8011F3FC, 17);
@@ -171,17 +171,17 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         BLOCK(0x8011F3AC, 7);
         JUMP(set_up_cases[room])
         CASE(0x8011F3C8, 7) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             remember_home(self);
         }
         CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_paired_door(self));
-        CASE(0x8011F47C, 3) self->hinge_side() = 1;
+        CASE(0x8011F47C, 3) self->approach_mode() = 1;
         CASE(0x8011F488, 6) {
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             RUN(0x8011F4A0, 0x8011F4AC, take_grey_model(self, 113));
         }
         CASE(0x8011F4B4, 5) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
@@ -207,7 +207,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_corner_opening(self));
         CASE(0x8011F604, 8) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = true;
             RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
         }

@@ -62,7 +62,7 @@ Answer refuse() {
         side = self->side();  // read before the gate is opened
         object_gate_byte = 0;
         side = side << 4;
-        door_side = side;
+        sequence_parameter = side;
         return done();
     }
 }
@@ -102,12 +102,12 @@ Answer guarded_door() {
                 self->state() = admitted;
                 publish_side_as_read(side);
             }
-            // The notice is handed the page of door_side as well, which the game leaves in its third argument.
+            // The notice is handed the page of sequence_parameter as well, which the game leaves in its third argument.
             CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
-            CALL(run_plain_door(self), 0x8011E0EC, 2);
+            CALL(resident_80073328(self), 0x8011E0EC, 2);
             if (!over) goto finish;
             BLOCK(0x8011E0F4, 2);
             self->state() = Guard::awaiting_departure;

@@ -104,7 +104,7 @@ Answer splash() {
             point->x() = self->x();
             point->z() = self->z();
             point->y() = self->pool_y();
-            CALL(spawn_styled_burst(splash_style, point, count), 0x8012FCB8, 4);
+            CALL(spawn_effect_record(splash_style, point, count), 0x8012FCB8, 4);
             CALL(play_sound(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);

@@ -63,7 +63,7 @@ Answer build() {
 
 void hang_door(int heading) {
     self->heading() = heading;
-    self->hinge_side() = 1;
+    self->approach_mode() = 1;
 }
 
 void leave_doorless(int heading) {
@@ -105,11 +105,11 @@ Answer set_up_variant() {
         CASE(0x80126254, 2) hang_door(-street_heading);
         CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_hoist_house());
         CASE(0x801262DC, 4) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->heading() = 0;
         }
         CASE(0x801262EC, 4) {
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             self->heading() = quarter_turn;
         }
         CASE(0x801262FC, 4) leave_doorless(-728);

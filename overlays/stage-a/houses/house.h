@@ -7,7 +7,7 @@
 namespace houses {
 
 struct House : Actor {
-    FIELD(u8, hinge_side, 0x46)
+    FIELD(u8, approach_mode, 0x46)
     FIELD(u8, has_leaf, 0xBF)  // else the way out is a bare opening, and silent
     FIELD(Ptr<Part>, leaf, 0xC4)
 
@@ -45,7 +45,7 @@ inline Call start_with_door_open(Ptr<House> self) {
 }
 
 inline void await_entry(Ptr<House> self) {
-    if (door_handshake != doors::Handshake::first_answer) return;
+    if (handshake_byte != doors::Handshake::first_answer) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -65,7 +65,7 @@ inline Answer shut_door(Ptr<House> self) {
 }
 
 inline void await_departure(Ptr<House> self) {
-    if (door_handshake == doors::Handshake::second_claim) ++self->state();
+    if (handshake_byte == doors::Handshake::second_claim) ++self->state();
 }
 
 /// RUN(first, first, ...)

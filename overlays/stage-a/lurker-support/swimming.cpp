@@ -133,7 +133,7 @@ Answer splash() {
         else goto finish;
         JOIN(0x80137C30, 3);
         spot->y() = self->surface();
-        CALL(spawn_styled_burst(splash_row, spot, size, self), 0x80137C3C, 4);
+        CALL(spawn_effect_record(splash_row, spot, size, self), 0x80137C3C, 4);
         CALL(play_sound(water_sound, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);

@@ -134,7 +134,7 @@ Answer run() {
         BLOCK(0x80135904, 2);
         RUN(0x8013590C, 0x80135938, open_frame(self, show_if_active));
         if (verdict() == halted) return done();
-        if (verdict() == flinches) goto close;
+        if (verdict() == waits) goto close;
         RUN(0x80135948, 0x801359B0, hide_from_refuge());
         JOIN(0x801359C0, 2);
         CALL(advance_animation(self), 0x801359C8, 5);

@@ -208,10 +208,10 @@ Answer buoyancy() {
         BLOCK(0x8010FF48, 13);
         if (is_deep_under()) {
             BLOCK(0x8010FF7C, 2);
-            self->submerged() = true;
+            self->airborne() = true;
         } else {
             BLOCK(0x8010FF84, 1);
-            self->submerged() = false;
+            self->airborne() = false;
         }
     finish:
         JOIN(0x8010FF88, 5);

@@ -100,7 +100,7 @@ Answer start_turn() {
         CALL(read_direction_along_new_path(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
-        RUN(0x801117C4, 0x801117DC, aim_along(self, junction_heading, target_heading, 3));
+        RUN(0x801117C4, 0x801117DC, aim_along(self, turn_heading, target_heading, 3));
         JOIN(0x801117E8, 2);
         CALL(resident_80054198(self), 0x801117F0, 3);
         RUN(0x801117FC, 0x80111818, float_and_probe(self, 2, base_in_a2));
@@ -112,7 +112,7 @@ Answer start_turn() {
 Answer turn() {
     SECTION(0) {
         CALL(advance_animation(self), 0x00, 7);
-        RUN(0x1C, 0x30, turn_toward(self, junction_heading, 4));
+        RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
         JOIN(0x40, 2);
         RUN(0x48, 0x64, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
@@ -198,7 +198,7 @@ Answer pause() {
             CALL(resident_80055E28(self, 0), 0x80111F00, 4);
             self->side() = v0 & 1;
             CALL(resident_80054198(self), 0x80111F10, 4);
-            RUN(0x80111F20, 0x80111F38, aim_along(self, junction_heading, target_heading, 3));
+            RUN(0x80111F20, 0x80111F38, aim_along(self, turn_heading, target_heading, 3));
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
@@ -225,7 +225,7 @@ Answer take_off() {
 
     SECTION(0x80111C24) {
         self->surface_flags() = 0;
-        self->in_water() = false;
+        self->flag_181() = false;
         self->step() = 0;
         self->roll() = 0;
         RUN(0x80111C24, 0x80111C30, set_leap_speed(self, swimming_speed, 9));
@@ -314,7 +314,7 @@ Answer leap() {
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         RUN(0x80111DB4, 0x80111EAC, land_in_water());
         return done(verdict());
     }

@@ -32,7 +32,7 @@ constexpr Ref<Player> newcomer{s1};
 Answer start_afloat() {
     SECTION(0x801122CC) {
         BLOCK(0x801122CC, 14);
-        newcomer->in_water() = true;
+        newcomer->flag_181() = true;
         newcomer->sub_state() = steered;
         newcomer->state() = swimming;
         newcomer->step() = at_deepest;
@@ -53,7 +53,7 @@ Answer start_indoors() {
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
-        door_side = newcomer->side() << 4;
+        sequence_parameter = newcomer->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->sub_mode() = room_sub_mode;
@@ -62,7 +62,7 @@ Answer start_indoors() {
         CALL(resident_object_change_state(newcomer, standing_pose, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(enter_room_routine(), 0x801123EC, 3);
-        door_handshake = door_answered;
+        handshake_byte = door_answered;
         return done();
     }
 }
@@ -113,7 +113,7 @@ constexpr Ref<Player> player{s0};
 
 void stay_afloat() {
     player->flags() = afloat_in_scene;
-    player->in_water() = true;
+    player->flag_181() = true;
 }
 
 /// What is particular to each room: where the actor stands in it, and which code it hands over with its callback.
@@ -135,7 +135,7 @@ Answer prepare_room(Int room) {
             goto prepared;
         }
         CASE(0x80113870, 5) {
-            if (player->in_water()) return done();
+            if (player->flag_181()) return done();
             BLOCK(0x80113884, 5);
             place(player, {11277, 5531});
             goto prepared;
@@ -193,7 +193,7 @@ Answer enter_room() {
         medium_frame.open();
         player = main_actor, s1 = main_actor_page;
         camera->mode() = steered_by_area;
-        if (player->in_water()) {
+        if (player->flag_181()) {
             BLOCK(0x801137AC, 2);
             CALL(resident_80054198(player), 0x801137B4, 9);
             stay_afloat();
@@ -262,7 +262,7 @@ Answer leave_room() {
         camera->mode() = 0;
         camera->area_state() = 0;
         focus_object_ptr = nullptr;
-        if (!player->in_water()) {
+        if (!player->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(player, in_doorway, 0);
             player->step() = 0;

@@ -22,7 +22,7 @@ constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
 
 Answer turn_to_fork() {
     SECTION(0x80110B28) {
-        RUN(0x80110B28, 0x80110B3C, turn_toward(self, junction_heading, 4));
+        RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
         JOIN(0x80110B4C, 2);
         CALL(advance_animation(self), 0x80110B54, 5);
         RUN(0x80110B68, 0x80110B70, end_with_probe(self));
@@ -86,7 +86,7 @@ Answer confirm_fork() {
             ++self->sub_state();
             self->side() = self->move_input() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, junction_heading, self->facing(), 4));
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->facing(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(advance_animation(self), 0x80110CEC, 5);
@@ -110,7 +110,7 @@ Answer take_off() {
     SECTION(0x80110D94) {
         self->step() = 0;
         self->surface_flags() = 0;
-        self->in_water() = false;
+        self->flag_181() = false;
         self->drift() = 0;
         self->roll() = 0;
         self->vertical_speed() = self->timer();
@@ -167,7 +167,7 @@ Answer leap() {
             return continue_at(step_on);
         }
         BLOCK(0x80110EDC, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
         CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110EF8, 12);
@@ -318,7 +318,7 @@ Answer drop_from_hold() {
             return done(frame_over);
         }
         BLOCK(0x8011138C, 4);
-        if (!self->in_water()) return done(frame_over);
+        if (!self->flag_181()) return done(frame_over);
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(let_go(), 0x801113C8, 4);

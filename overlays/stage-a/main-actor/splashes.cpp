@@ -151,7 +151,7 @@ Answer watch_for_water() {
     constexpr Int stir{v0};
 
     SECTION(0x80113384) {
-        if (player->in_water()) {
+        if (player->flag_181()) {
             BLOCK(0x80113384, 2);
             self->state() = starting_to_swim;
             return done();
@@ -226,7 +226,7 @@ Answer make_splashes() {
             speed = player->speed() + player->drift();
             RUN(0x801134C0, 0x801134E0, pause_by_speed(0, 14));
             ++self->state();
-            if (!player->in_water()) goto calm_down;
+            if (!player->flag_181()) goto calm_down;
 
             BLOCK(0x80113518, 7);  // swimming
             if (--self->pause() != 0) goto finish;

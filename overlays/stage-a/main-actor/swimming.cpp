@@ -113,7 +113,7 @@ Answer enter_water() {
         self->roll() = 0;
         self->jump_phase() = JumpPhase::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
-        self->in_water() = true;
+        self->flag_181() = true;
         self->action() = 0;
         self->step() = plunging;
         self->sub_state() = floating;

@@ -15,7 +15,7 @@ constexpr Int sub_state{v1};
 Answer start_turning_back() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
-        self->in_water() = true;
+        self->flag_181() = true;
         CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
@@ -77,7 +77,7 @@ Answer enter_doorway() {
         self->timer() = frames;
         self->action() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->side() = door_side >> 4;
+        self->side() = sequence_parameter >> 4;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
@@ -86,7 +86,7 @@ Answer enter_doorway() {
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
         self->step() = surfacing;
         CALL(resident_800551C4(self), 0x801126C8, 7);
-        self->in_water() = true;
+        self->flag_181() = true;
         RUN(0x801126E4, 0x80112748, try_surface(self));
         if (passed()) {
             BLOCK(0x80112750, 3);

@@ -40,7 +40,7 @@ inline bool is_at_junction(Ptr<Player> self) {
 
 inline void note_junction(JunctionCode code) {
     interaction_code = code;
-    junction_heading = ground_slope & angle_mask;
+    turn_heading = ground_slope & angle_mask;
     target_heading = ref_heading & angle_mask;
 }
 
@@ -216,7 +216,7 @@ inline Answer turn_toward(Ref<Player> self, Cell<u16> target, int count) {
 /// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
 inline Answer take_side_from_turn(Ref<Player> self, int count) {
     SECTION(0) {
-        if (junction_heading == target_heading) {
+        if (turn_heading == target_heading) {
             BLOCK(0x00, 2);
             self->side() = 0;
         } else {

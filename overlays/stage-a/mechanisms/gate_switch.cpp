@@ -213,7 +213,7 @@ Answer ride_gate() {
         BLOCK(0x801226FC, 5);
         player = main_actor;
         IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::shrunk),
-            OR(0x80122724, 6, ability_flags & blocking_ability))
+            OR(0x80122724, 6, take_over_flags & blocking_ability))
             return done();
         BLOCK(0x8012273C, 2);
         CALL(main_actor_is_free(self), 0x80122744, 2);

@@ -85,7 +85,7 @@ Call raise_dust(s32 x, s32 z) {
     constexpr int dust_style = 5, particles = 2;
     dust_position->x() = x;
     dust_position->z() = z;
-    return spawn_styled_burst(dust_style, dust_position, particles);
+    return spawn_effect_record(dust_style, dust_position, particles);
 }
 
 Answer raise_dust_at_corners() {

@@ -98,7 +98,7 @@ inline s32 make_blocker(Ptr<Actor> blocker) {
 inline s32 make_glow(Ptr<MultiActor> light) {
     constexpr int drawn_by_own_routine = 0x20;
     light->draw_type() = drawn_by_own_routine;
-    light->draw_routine() = draw_drips;
+    light->draw_routine() = draw_four_particles;
     place(light, {12371, -4374, 6083});
     light->top() = 200;
     light->glow() = 0;

@@ -6,7 +6,7 @@ namespace particle_bursts {
 namespace {
 
 /// (style, point, count). The style is not checked against the table's end.
-Answer spawn_styled_burst() {
+Answer spawn_effect_record() {
     constexpr Frame frame{216, 200, s0, s1, ra};
     constexpr Int style{s0}, point{a1}, count{s1};
     constexpr LocalArray<BurstStyle> styles{16};
@@ -85,6 +85,6 @@ Answer trail() {
 }  // namespace
 }  // namespace particle_bursts
 
-BODY(stage_a, func_8011BD98, particle_bursts::spawn_styled_burst());
+BODY(stage_a, func_8011BD98, particle_bursts::spawn_effect_record());
 BODY(stage_a, func_8011BF0C, particle_bursts::trail());
 BODY(stage_a, func_8011C0C0, particle_bursts::spawn_still_burst());

@@ -134,7 +134,7 @@ struct DrippingActor : Actor {
 constexpr ImageSheet drip_sheet{0x801441FC};
 
 /// Four drips sink from the actor. Small ones are dimmer.
-Answer draw_drips() {
+Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind
     constexpr int brightest_size = 128, spacing = path_length / 3, drop_height = 200, image_count = 16, depth_bias = 3;
@@ -196,5 +196,5 @@ Answer draw_drips() {
 }  // namespace
 
 BODY(stage_a, func_80119578, draw_spout());
-BODY(stage_a, func_8011973C, draw_drips());
+BODY(stage_a, func_8011973C, draw_four_particles());
 BODY(stage_a, func_8011BB40, spout());

@@ -97,7 +97,7 @@ Answer run() {
             BLOCK(0x80125ACC, 2);
             CALL(draw_in(self), 0x80125AD4, 2);
         }
-        WHEN(collapsing) {
+        WHEN(shake_and_burst) {
             BLOCK(0x80125ADC, 3);
             CALL(collapse(self, return_view), 0x80125AE8, 2);
         }

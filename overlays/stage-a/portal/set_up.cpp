@@ -109,7 +109,7 @@ Answer check() {
         } else IF (AT(0x80124E9C, 5, self->return_entrance() == area_section)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);
-            start_sequence(self, collapsing);
+            start_sequence(self, shake_and_burst);
         } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             stand_open(self);

@@ -91,7 +91,7 @@ Call splash() {
     place->x() = part->x();
     place->y() = water_y;
     place->z() = part->z();
-    return spawn_styled_burst(splash_style, place, splash_size);
+    return spawn_effect_record(splash_style, place, splash_size);
 }
 
 void end_leg() {

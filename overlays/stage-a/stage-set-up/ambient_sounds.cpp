@@ -1,5 +1,5 @@
-// Five sounds that come from fixed places. They never stop, but grow louder as the main actor nears them, and the music
-// gives way to them.
+// Five sounds that come from fixed places. They never stop, but grow louder as the main actor nears them, and their
+// weighted levels come off the running total that goes to resident_80075D24.
 #include "game/maths.h"
 #include "game/sound_emitter.h"
 
@@ -16,10 +16,10 @@ constexpr Table<Address> emitter_case_table{0x8010980C};
 
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s2};
-constexpr Int music_volume{s5}, zone{fp};  // the volume is four times what the resident program takes
-constexpr Var<u32> volumes{a2};            // of the two channels, a halfword each
+constexpr Int running_total{s5}, zone{fp};  // four times what the resident program takes
+constexpr Var<u32> volumes{a2};             // of the two channels, a halfword each
 
-/// Sets `volumes` by the distance and the direction, and turns the music down by as much.
+/// Sets `volumes` by the distance and the direction, and takes as much off the running total.
 Answer measure_volumes() {
     constexpr Var<s16> dx{s4}, dy{a1}, dz{s3};
     constexpr Var<u32> distance{v1};
@@ -55,7 +55,7 @@ Answer measure_volumes() {
             volumes = v0;
         }
         JOIN(0x801157E8, 6);
-        music_volume -= mul(emitter->music_weight(), level) >> 7;  // a level below zero counts too
+        running_total -= mul(emitter->level_weight(), level) >> 7;  // a level below zero counts too
         return done();
     }
 }
@@ -77,7 +77,7 @@ Answer choose_volumes() {
         JOIN(0x8011582C, 4);
         if (object_gate_byte == 1) {
             BLOCK(0x8011583C, 3);
-            volumes = volumes >> 1 & halved_volumes_mask;
+            volumes = volumes >> 1 & halving_mask;
         }
         return done();
     }
@@ -150,12 +150,12 @@ Answer play_all() {
         } while (++index < emitter_count);
 
         BLOCK(0x80115924, 3);
-        if ((music_volume >>= 2) < 0) {
+        if ((running_total >>= 2) < 0) {
             BLOCK(0x80115930, 1);
-            music_volume = 0;
+            running_total = 0;
         }
         JOIN(0x80115934, 2);
-        CALL(resident_80075D24(music_volume), 0x8011593C, 2);
+        CALL(resident_80075D24(running_total), 0x8011593C, 2);
         return done();
     }
 }
@@ -171,7 +171,7 @@ Answer ambient_sounds() {
         self = a0;
         life = self->main_state();
         zone = main_actor->zone();
-        music_volume = full_music;
+        running_total = total_start;
         PASS(0x8011561C, 3, life != Life::running);
         PASS(0x80115628, 2, life < Life::running);
         PASS(0x80115630, 2, life < Life::set_up);

@@ -81,7 +81,7 @@ Answer run() {
         BLOCK(0x8013292C, 2);
         RUN(0x80132934, 0x80132960, open_frame(self, show_if_active));
         if (verdict() == halted) return done();
-        if (verdict() == flinches) goto close;
+        if (verdict() == waits) goto close;
         BLOCK(0x80132970, 2);
         CALL(advance_animation(self), 0x80132978, 5);
         self->animation_ended() = animation_status;

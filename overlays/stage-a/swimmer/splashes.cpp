@@ -72,7 +72,7 @@ Answer splash() {
         WHEN(Splash::big) {
             BLOCK(0x80134B8C, 10);
             put_on_surface(spot);
-            CALL(spawn_styled_burst(splash_row, spot, size), 0x80134BB4, 4);
+            CALL(spawn_effect_record(splash_row, spot, size), 0x80134BB4, 4);
             sound = water_sound, second = 7, third = -40;
         }
         WHEN(Splash::wake_ahead, Splash::wake_behind) {

@@ -32,7 +32,7 @@ Answer set_up_tally_keeper() {
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
-        CALL(resident_object_set_state_table(self, large_figure_motions, second_idle_script), 0x8012FE10, 9);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x8012FE10, 9);
         self->heading() = half_turn;
         task = tally_task;
         if (task == progress_done) {
@@ -73,7 +73,7 @@ Answer take_post(Ref<Keeper> self, int last_count) {
     SECTION(0) {
         CALL(spawn_gate(self), 0x00, 7);
         self->gate() = v0;
-        CALL(resident_object_set_state_table(self, large_figure_motions, second_idle_script), 0x1C, 4);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x1C, 4);
         CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
         self->heading() = 320;
         task = fixed_object_progress;
@@ -129,7 +129,7 @@ Answer set_up(Ref<Keeper> self) {
             models = resource_ptr_table[tally_keeper_models];
         }
         JOIN(0x801300F8, 3);
-        CALL(attach_jointed_model(self, part_count, models, large_figure_parts), 0x80130104, 2);
+        CALL(attach_jointed_model(self, part_count, models, part_table_8014168C), 0x80130104, 2);
         if (too_few_parts) return done();
         BLOCK(0x8013010C, 13);
         {

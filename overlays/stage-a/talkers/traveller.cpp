@@ -22,7 +22,7 @@ Answer set_up(Ref<Actor> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[figure_resource];
-        CALL(resident_object_set_state_table(self, figure_animations, common_idle_script), 0x8012BCE0, 22);
+        CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8012BCE0, 22);
         self->idle_animation() = standing_motion;
         self->flags() = addressable;
         set_extents(self, 90, 180, 80, 144);
@@ -86,7 +86,7 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         if (self->event() != spoken_to) return done();
         BLOCK(0x28, 2);
         CALL(begin_scripted_scene(1, 3), 0x30, 4);
-        CALL(start_actor_script(self, common_reply_script), 0x40, last_count);
+        CALL(start_actor_script(self, common_script_800A3CF0), 0x40, last_count);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = first_script;
         self->state() = playing;

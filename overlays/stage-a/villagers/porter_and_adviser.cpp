@@ -274,7 +274,7 @@ Answer set_up(Ref<Actor> self) {
         WHEN(porter) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;
-            CALL(spawn_container(self, 0), 0x8013A4C4, 2);
+            CALL(spawn_companion_record(self, 0), 0x8013A4C4, 2);
             self->companion() = spawned;
         }
         WHEN(adviser) {

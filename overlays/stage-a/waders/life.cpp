@@ -17,7 +17,7 @@ constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x80
 constexpr Ref<Wader> self{s0};
 
 Call attach_parts(int count) {
-    return attach_jointed_model(self, count, resource_ptr_table[model_slot], large_figure_parts);
+    return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table_8014168C);
 }
 
 /// Fails while too few part records are free.
@@ -60,7 +60,7 @@ Answer take_role() {
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(resident_object_set_state_table(self, large_figure_motions, common_idle_script), 0x80132350, 5);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, common_idle_script), 0x80132350, 5);
         self->idle_animation() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
         variant = self->variant();

@@ -28,7 +28,7 @@ constexpr Ref<Catcher> self{s0};
 // ---- set-up ----
 
 void place_occupant(Ptr<Catcher> occupant) {
-    occupant->behaviour() = thrower_behaviour;
+    occupant->behaviour() = state_machine_behaviour;
     occupant->kind() = occupant_kind;
     occupant->variant() = 0;
     occupant->side() = 1;

@@ -16,7 +16,7 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_bystander{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
+constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
     meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
     meet_character{0x8010DEF0};
 
@@ -38,7 +38,7 @@ Answer meet_snatcher() {
         } else IF (AT(0x8010F324, 4, actor->selector() == alert),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
-            IF (AT(0x8010F350, 4, player->health() == 0), OR(0x8010F360, 4, object_gate_byte),
+            IF (AT(0x8010F350, 4, player->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
                 OR(0x8010F370, 5, is_intangible(player)))
                 return done();
             BLOCK(0x8010F384, 9);
@@ -66,7 +66,7 @@ Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
         CALL(bump_against(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(hurt_player(victim, nullptr, 1), 0x8010F430, 2);
+        CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
             AND(0x8010F44C, 5, victim->status() & special_garb)) {
             BLOCK(0x8010F460, last_count);
@@ -100,7 +100,7 @@ Answer strike() {
         CALL(test_actor_contact(player, actor), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        CALL(hurt_player(player, actor, 0), 0x8010F570, 2);
+        CALL(report_contact_at_angle(player, actor, 0), 0x8010F570, 2);
         actor->event() = 1;
         return done();
     }
@@ -118,13 +118,13 @@ Answer burst() {
         if (actor->flags() & lasting) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
-                CALL(deal_hit(player, actor, 1), 0x8010F5E4, 2);
+                CALL(report_contact(player, actor, 1), 0x8010F5E4, 2);
             }
             return done();
         }
         IF (AT(0x8010F5EC, 4, !progress_800BFAD5)) {
             BLOCK(0x8010F5FC, 5);
-            CALL(deal_hit(player, actor, 0), 0x8010F610, 1);
+            CALL(report_contact(player, actor, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
         retire_object(actor);
@@ -155,7 +155,7 @@ Answer meet_spiked_actor() {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !is_intangible(player))) {
             BLOCK(0x8010F6EC, 7);
-            CALL(hurt_player(player, actor, 1), 0x8010F708, 2);
+            CALL(report_contact_at_angle(player, actor, 1), 0x8010F708, 2);
         }
         return done();
     }
@@ -171,7 +171,7 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F2B0, 3) CALL(meet_bystander(player, actor), 0x8010F2BC, 2);
+        CASE(0x8010F2B0, 3) CALL(meet_category_9(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(meet_biter(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
@@ -229,7 +229,7 @@ Answer walk_player_over_actors() {
         do {
             JOIN(0x8010F220, 9);
             if (take_active(entry, actor)) {
-                IF (AT(0x8010F244, 4, actor->category() != bystander_category)) {
+                IF (AT(0x8010F244, 4, actor->category() != own_contact_category)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::unnoticed))) {
                     BLOCK(0x8010F268, 3);

@@ -87,7 +87,7 @@ Answer meet_shovable_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
-        CALL(meet_rigid_object(player, object), 0x8010F9E8, 2);
+        CALL(resident_8001EC3C(player, object), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
             AND(0x8010FA04, 4, player->pose() == shoving_animation)) {
             BLOCK(0x8010FA14, 6);
@@ -140,7 +140,7 @@ Answer meet_one_way_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
-        CALL(meet_rigid_object(player, object), 0x8010FB2C, 2);
+        CALL(resident_8001EC3C(player, object), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
         shovable->one_way_shove() = turn_code = player->turn_code();
@@ -169,7 +169,7 @@ Answer meet_by_kind() {
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_pole());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
-        CASE(0x8010F92C, 4) CALL(meet_ridge(player, object, object->part(0)), 0x8010F93C, 2);
+        CASE(0x8010F92C, 4) CALL(meet_facing_object(player, object, object->part(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(player, object), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, meet_hatch());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);

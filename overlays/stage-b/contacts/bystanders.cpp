@@ -75,7 +75,7 @@ Answer approach(int code_flags) {
     }
 }
 
-Answer meet_bystander() {
+Answer meet_category_9() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
@@ -111,7 +111,7 @@ Answer search_characters() {
         BLOCK(0x8010C758, 1);
         do {
             JOIN(0x8010C75C, 9);
-            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == bystander_category),
+            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == own_contact_category),
                 AND(0x8010C790, 4, candidate->kind() == searched_character)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
@@ -179,8 +179,8 @@ Answer find_nearby() {
 
 BODY(stage_b, func_8010C710, contacts::find_nearby());
 
-BODY(stage_b, func_8010AC8C, contacts::meet_bystander());
-BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_bystander());
+BODY(stage_b, func_8010AC8C, contacts::meet_category_9());
+BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_category_9());
 
 BODY(stage_b, func_8010DEF0, contacts::meet_character());
 BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_character());

@@ -151,7 +151,7 @@ Answer meet_biter() {
         hurt_mode = 0;
     hurt:
         JOIN(0x8010C568, 2);
-        CALL(deal_hit(player, biter, hurt_mode), 0x8010C570);
+        CALL(report_contact(player, biter, hurt_mode), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return biter_frame.ret();
@@ -242,7 +242,7 @@ Answer meet_lasher() {
             RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(hurt_player(player, lasher, 0), 0x8010B9E0, 2);
+                CALL(report_contact_at_angle(player, lasher, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);

@@ -73,7 +73,7 @@ Answer start_backward_push() {
 /// Answers whether the main actor has been pushed off: it is when carried, when beaten, and on the rim.
 Answer push_off() {
     SECTION(0x8010DCA4) {
-        IF (player->attached(), OR(0x8010DCA4, 4, player->health() == 0)) {
+        IF (player->attached(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
             BLOCK(0x8010DCB4, 5);
             RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
         } else {
@@ -137,7 +137,7 @@ Answer land() {
 }
 
 /// Answers no_contact or a ContactResult.
-Answer meet_ridge() {
+Answer meet_facing_object() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
     constexpr Var<s16> speed_before{v1};
 
@@ -182,4 +182,4 @@ Answer meet_ridge() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010DB48, contacts::meet_ridge());
+BODY(stage_b, func_8010DB48, contacts::meet_facing_object());

@@ -34,33 +34,33 @@ inline Answer stop_rising(Ptr<Player> player) {
 /// Answers whether a weapon is of the class that carries objects off. RUN(first, first + 0x80, ...).
 inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
     constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
-    constexpr Int kind{v1}, weapon_class{a0};
+    constexpr Int kind{v1}, class_bits{a0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
         kind = weapon->kind();
-        weapon_class = weapon_classes[kind];
+        class_bits = class_by_type[kind];
         if (kind < Weapon::kinds) {
             BLOCK(0x20, 7);
             JUMP(class_cases[kind])
-            CASE(0x3C, 2) weapon_class |= 2;
-            CASE(0x44, 2) weapon_class |= 1;
+            CASE(0x3C, 2) class_bits |= 2;
+            CASE(0x44, 2) class_bits |= 1;
             ALSO(0x4C);
-            CASE(0x54, 2) weapon_class |= 3;
-            CASE(0x5C, 2) weapon_class |= 4;
-            CASE(0x64, 1) weapon_class |= 5;
+            CASE(0x54, 2) class_bits |= 3;
+            CASE(0x5C, 2) class_bits |= 4;
+            CASE(0x64, 1) class_bits |= 5;
             END_JUMP
         } else {
             BLOCK(0x4C, 2);
-            weapon_class = 0;
+            class_bits = 0;
         }
         JOIN(0x68, 4);
         if (weapon->strong()) {
             BLOCK(0x78, 2);
-            weapon_class |= strong_class;
+            class_bits |= strong_class;
         }
         JOIN(0x80, 3);
-        return done((weapon_class & class_mask) == carrying_class);
+        return done((class_bits & class_mask) == carrying_class);
     }
 }
 

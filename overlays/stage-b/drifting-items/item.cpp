@@ -71,13 +71,13 @@ Answer hand_over_alone() {
 
 // ---- taken ----
 
-/// The main actor's health, which the caller reads before the section.
-constexpr Int health_read{v0};
+/// The main actor's count_16E, which the caller reads before the section.
+constexpr Int count_read{v0};
 
-/// Waits while the main actor has no health left. The last block has `last_count` instructions.
+/// Waits while the main actor's count_16E is 0. The last block has `last_count` instructions.
 Answer collect(Ref<Item> self, u32 last_count) {
     SECTION(0x8013EDF4) {
-        if (health_read == 0) return done();
+        if (count_read == 0) return done();
         BLOCK(0x8013EDF4, 4);
         if (self->selector() == drifting) {
             BLOCK(0x8013EE04, 8);
@@ -104,7 +104,7 @@ Answer collect_alone() {
     constexpr Ref<Item> self{s0};
 
     ROUTINE(0x8013EDD8, 7) {
-        health_read = main_actor->health();
+        count_read = main_actor->count_16E();
         frame.open();
         self = a0;
         RUN(0x8013EDF4, 0x8013EE6C, collect(self, 2));
@@ -188,7 +188,7 @@ Answer run_item() {
                     self->state() = touched_state;
                 }
                 CASE(0x8013EB2C, 5) {
-                    health_read = main_actor->health();
+                    count_read = main_actor->count_16E();
                     RUN(0x8013EB40, 0x8013EBB8, collect(self, 3));
                 }
                 ALSO(0x8013EBCC);

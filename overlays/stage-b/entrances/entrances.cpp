@@ -214,7 +214,7 @@ Answer arrive_in_second_room() {
             mode->sub_mode() = room_sub_mode;
             mode->step() = second_room;
         }
-        door_handshake = 2;
+        handshake_byte = 2;
         RUN(0x80112888, 0x80112890, stand());
         CALL(resident_object_change_state(self, standing_pose, 0), 0x801128A0, 8);
         s0 = scratchpad;
@@ -261,7 +261,7 @@ Answer enter_area() {
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->visible() = true;
-        a2 = progress_flags;  // the base that the door handshake's store goes through
+        a2 = progress_flags;  // the base that the handshake's store goes through
         IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == second_room)) {
             RUN(0x80112838, 0x801128E8, arrive_in_second_room());
         } else {

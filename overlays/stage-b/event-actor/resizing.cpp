@@ -229,7 +229,7 @@ Answer hand_off() {
         if (successor) {
             BLOCK(0x801336AC, 3);
             CALL(spawn_effect_at(second_puff, word(self->position()), puff_bias), 0x801336B8, 21);
-            successor->behaviour() = thrower_behaviour;
+            successor->behaviour() = state_machine_behaviour;
             successor->zone() = self->zone();
             successor->x() = self->x();
             successor->y() = self->y();

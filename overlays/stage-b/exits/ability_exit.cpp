@@ -20,7 +20,7 @@ Answer await_main_actor() {
         IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->busy()))
             return done();
         BLOCK(0x8011EA08, 5);
-        if (ability_flags & needed_ability) {
+        if (take_over_flags & needed_ability) {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = scene_gate;
@@ -68,7 +68,7 @@ Answer draw_in_and_leave() {
         transition_state = 2;
         exit_destination = destination;
         exit_request = 1;
-        ability_exit_taken = true;
+        progress_800BFA2B = true;
         return done();
     }
 }

@@ -7,7 +7,6 @@ namespace stage_b_doors {
 namespace {
 
 using namespace stage_objects;
-using doors::label_door, doors::run_plain_door, doors::start_shutting;
 
 /// Where the main actor touches a door.
 struct Trigger : Record {
@@ -80,7 +79,7 @@ Answer work_unseen_door(u32 last_count) {
         }
         JOIN(0x8011E294, 2);
         CALL(step_passage(self), 0x8011E29C, 3);
-        CALL(label_door(self, unseen_door_label), 0x8011E2A8, last_count);
+        CALL(resident_800735F4(self, unseen_door_label), 0x8011E2A8, last_count);
         return done();
     }
 }
@@ -88,8 +87,8 @@ Answer work_unseen_door(u32 last_count) {
 /// The last block is the caller's too.
 Answer work_plain_door(u32 last_count) {
     SECTION(0x8011E2B8) {
-        CALL(run_plain_door(self), 0x8011E2B8, 3);
-        CALL(label_door(self, plain_door_label), 0x8011E2C4, last_count);
+        CALL(resident_80073328(self), 0x8011E2B8, 3);
+        CALL(resident_800735F4(self, plain_door_label), 0x8011E2C4, last_count);
         return done();
     }
 }
@@ -145,7 +144,7 @@ Answer work_unsealed_gate(Int phase) {
             CALL(step_used_gate(self), 0x8011E3E0, 1);
         }
         JOIN(0x8011E3E4, 2);
-        return leave_to_callee(label_door(self, gate_label), 0x8011E3EC);
+        return leave_to_callee(resident_800735F4(self, gate_label), 0x8011E3EC);
     }
 }
 
@@ -226,22 +225,22 @@ Answer set_up_by_room() {
         }
         CASE(0x8011E138, 9) {  // the plain door, behind which the stage may begin
             self->has_leaf() = true;
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             IF (entry_flag, AND(0x8011E15C, 4, entry_byte == plain_door_room)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->sub_state() = visiting;
-                CALL(start_shutting(self), 0x8011E180, 2);
+                CALL(resident_80072EFC(self), 0x8011E180, 2);
             }
         }
         CASE(0x8011E188, 8) {  // the small door
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             self->has_leaf() = true;
             self->trigger_z() += self->reach();
         }
         CASE(0x8011E1A8, 8) {  // the gate
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = true;
             task = gate_progress;
             PASS(0x8011E1C8, 2, task == gate_untouched);
@@ -291,10 +290,10 @@ Answer work_by_room() {
         CASE(0x8011E2CC, 6) {
             if (fits_small_door()) {
                 BLOCK(0x8011E2E4, 2);
-                CALL(run_plain_door(self), 0x8011E2EC, 1);
+                CALL(resident_80073328(self), 0x8011E2EC, 1);
             }
             JOIN(0x8011E2F0, 2);
-            CALL(label_door(self, small_door_label), 0x8011E2F8, 2);
+            CALL(resident_800735F4(self, small_door_label), 0x8011E2F8, 2);
         }
         CASE(0x8011E300, 4) {
             phase = self->phase();
@@ -382,10 +381,10 @@ Answer small_door_step() {
         self = a0;
         if (fits_small_door()) {
             BLOCK(0x8011E578, 2);
-            CALL(run_plain_door(self), 0x8011E580);
+            CALL(resident_80073328(self), 0x8011E580);
         }
         BLOCK(0x8011E580, 3);
-        CALL(label_door(self, small_door_label), 0x8011E58C, 4);
+        CALL(resident_800735F4(self, small_door_label), 0x8011E58C, 4);
         return frame.ret();
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of Door::hinge_side. With any other the leaf never moves.
+/// Values of Door::direction_flag. With any other the leaf never moves.
 enum Hinge { opens_back, opens_forward };
 
 constexpr int swing_step = 16, swing_limit = 768;
@@ -19,7 +19,7 @@ constexpr Int stands_open{s1}, state{v1}, hinge{v1};
 
 void start_swing() {
     stands_open = false;
-    hinge = self->hinge_side();
+    hinge = self->direction_flag();
 }
 
 /// RUN(first, first + 0x24, ...)
@@ -105,8 +105,8 @@ void lead_main_actor_out() {
     self->state() = Locked::leaving;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
-    take_over_main_actor(main_actor_at_door);
-    door_side = 1 << 4;
+    take_over_main_actor(main_actor_released);
+    sequence_parameter = 1 << 4;
 }
 
 Answer locked_gate() {
@@ -211,7 +211,7 @@ Answer used_gate() {
                 self->flags() = ActorFlag::dealt_with;
                 self->state() = Used::shutting;
                 self->swing() = quarter_turn;
-                CALL(doors::start_shutting(self), 0x8011DD70, 2);
+                CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
                 self->state() = Used::shut;

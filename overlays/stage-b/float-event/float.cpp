@@ -202,10 +202,10 @@ Answer set_up() {
     }
 }
 
-/// A main actor without health takes nothing. RUN(first, first + 0x1C, ...).
+/// A main actor whose count_16E is 0 takes nothing. RUN(first, first + 0x1C, ...).
 Answer be_collected() {
     SECTION(0) {
-        if (!(v0 = main_actor->health())) return done();
+        if (!(v0 = main_actor->count_16E())) return done();
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);

@@ -39,7 +39,7 @@ Answer seize() {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
-            if (player->health() == 0) goto finish;
+            if (player->count_16E() == 0) goto finish;
             BLOCK(0x80110F10, 4);
             v0 = object_gate_byte;
             if (v0) goto finish;
@@ -85,7 +85,7 @@ Answer strike() {
             a0 = player;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
-                CALL(hurt_player(player, object, 0), 0x80111170, 2);
+                CALL(report_contact_at_angle(player, object, 0), 0x80111170, 2);
                 v0 = 1;
                 object->event() = v0;
             }
@@ -141,7 +141,7 @@ Answer spike() {
             v0 = player->status() & MainStatus::intangible;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
-                CALL(hurt_player(player, object, 1), 0x801115BC);
+                CALL(report_contact_at_angle(player, object, 1), 0x801115BC);
             }
         }
         BLOCK(0x801115BC, 5);
@@ -149,7 +149,7 @@ Answer spike() {
     }
 }
 
-/// As hurt_player, where the direction of the hit has been noted already.
+/// As report_contact_at_angle, where the direction of the hit has been noted already.
 
 /// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
 Answer burst() {
@@ -176,14 +176,14 @@ Answer burst() {
             v0 = progress_800BFAD5;
             if (!v0) {
                 BLOCK(0x801119A0, 4);
-                CALL(deal_hit(player, object, 1), 0x801119B0, 2);
+                CALL(report_contact(player, object, 1), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
             v0 = Life::ending;
             if (!progress_800BFAD5) {
                 BLOCK(0x801119C8, 5);
-                CALL(deal_hit(player, object, 1), 0x801119DC, 1);
+                CALL(report_contact(player, object, 1), 0x801119DC, 1);
                 v0 = Life::ending;
             }
             JOIN(0x801119E0, 4);

@@ -25,7 +25,7 @@ Answer push_one_way() {
     STORES(0x80110CD4, 0x80110CDC, 0x80110CE0, 0x80110D08, 0x80110D3C, 0x80110D4C, 0x80110D54);
     ROUTINE(0x80110CD0, 7) {
         open_pair(player, object);
-        CALL(meet_rigid_object(player, object), 0x80110CEC, 3);
+        CALL(resident_8001EC3C(player, object), 0x80110CEC, 3);
         // Each refusal leaves in v0 what the game has readied for its next step.
         v1 = contact;
         v0 = 1;
@@ -58,7 +58,7 @@ Answer push_either_way() {
     STORES(0x801111F0, 0x801111F8, 0x801111FC, 0x80111238, 0x80111248);
     ROUTINE(0x801111EC, 7) {
         open_pair(player, object);
-        CALL(meet_rigid_object(player, object), 0x80111208, 3);
+        CALL(resident_8001EC3C(player, object), 0x80111208, 3);
         if (contact == ContactResult::beside) {
             BLOCK(0x80111214, 5);
             v0 = pushing_pose;  // readied by the game for the pose test
@@ -169,7 +169,7 @@ Answer push_out_of_first_part() {
 
     ROUTINE(0x801114A0, 5) {
         frame.open();
-        CALL(meet_ridge(a0, object, object->part(0)), 0x801114B4, 4);
+        CALL(meet_facing_object(a0, object, object->part(0)), 0x801114B4, 4);
         return frame.ret();
     }
 }

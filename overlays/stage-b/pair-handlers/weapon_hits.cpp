@@ -149,7 +149,7 @@ Answer catch_weapon() {
         }
         BLOCK(0x80110FFC, 7);
         kind = weapon->kind();
-        code = weapon_classes[kind];
+        code = class_by_type[kind];
         if (kind < weapon_kinds) {
             BLOCK(0x80111018, 7);
             JUMP(class_cases[kind], v0)

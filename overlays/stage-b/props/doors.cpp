@@ -12,7 +12,7 @@ struct Door : Prop {
 };
 
 using doors::Handshake;
-/// A value of door_handshake that other code writes besides the handshake's own.
+/// A value of handshake_byte that other code writes besides the handshake's own.
 constexpr u8 visitor_expected = 7;
 
 constexpr Int has_swung{v0};
@@ -50,7 +50,7 @@ Answer work_exit_door() {
             goto show;
         }
         CASE(0x8011A92C, 5) {
-            if (door_handshake != Handshake::first_answer) goto show;
+            if (handshake_byte != Handshake::first_answer) goto show;
             BLOCK(0x8011A940, 3);
             self->timer() = 0;
             goto advance;
@@ -62,7 +62,7 @@ Answer work_exit_door() {
             goto await_swing;
         }
         CASE(0x8011A984, 5) {
-            if (door_handshake != Handshake::second_claim) {
+            if (handshake_byte != Handshake::second_claim) {
                 BLOCK(0x8011A998, 2);
                 goto show;
             }
@@ -113,7 +113,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto stand_ajar;
         }
         CASE(0x8011A010, 5) {
-            if (door_handshake != Handshake::first_answer) goto finish;
+            if (handshake_byte != Handshake::first_answer) goto finish;
             BLOCK(0x8011A024, 3);
             self->timer() = 0;
         }
@@ -126,12 +126,12 @@ Answer work_room_door(Table<u32> state_table) {
             self->ajar() = false;
         }
         CASE(0x8011A070, 6) {
-            handshake = door_handshake;
+            handshake = handshake_byte;
             if (handshake != Handshake::second_claim) {
                 BLOCK(0x8011A098, 2);
                 if (handshake != visitor_expected) goto finish;
                 BLOCK(0x8011A0A0, 6);
-                door_handshake = Handshake::none;
+                handshake_byte = Handshake::none;
                 self->state() = opening_for_visitor;
                 CALL(play_sound(opening_sound, 0, 0), 0x8011A0B8, 1);
                 goto stand_ajar;
@@ -164,7 +164,7 @@ Answer work_room_door(Table<u32> state_table) {
             BLOCK(0x8011A138, 5);
             self->state() = shut;
             CALL(play_sound(shutting_sound, 0, 0), 0x8011A14C, 2);
-            door_handshake = Handshake::none;
+            handshake_byte = Handshake::none;
             goto finish;
         }
         ALSO(0x8011A154);

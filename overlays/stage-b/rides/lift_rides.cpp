@@ -56,7 +56,7 @@ Answer start_at_top(Ref<Lift> self) {
 }
 
 void let_main_actor_off(Ptr<Lift> self) {
-    main_actor->state() = main_actor_at_door;
+    main_actor->state() = main_actor_released;
     main_actor->main_state() = 4;
     main_actor->sub_state() = 4;
     main_actor->step() = 0;

@@ -7,7 +7,7 @@ Answer signal_door() {
     constexpr u8 scene_signal_code = 7;
 
     ROUTINE(0x80124148, 5) {
-        door_handshake = scene_signal_code;
+        handshake_byte = scene_signal_code;
         return ret(true);
     }
 }

@@ -29,7 +29,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(0, 3, 2, thrower_kind), 0x80127DA4, 3);
         if (child) {
             BLOCK(0x80127DB0, 19);
-            child->behaviour() = thrower_behaviour;
+            child->behaviour() = state_machine_behaviour;
             child->variant() = word(unhurt) + Variant::knocked_out;
             child->parent() = nullptr;
             child->companion() = nullptr;

@@ -1,4 +1,4 @@
-// The state routine that the first three composite kinds run on the commands of the door handshake byte: it waits for
+// The state routine that the first three composite kinds run on the commands of the handshake byte: it waits for
 // the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
 #include "game/door.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
@@ -8,7 +8,7 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The commands come in door_handshake; with entry_mode below 2, the one that starts a run also marks the actor.
+// The commands come in handshake_byte; with entry_mode below 2, the one that starts a run also marks the actor.
 constexpr u8 start_command = 2, run_command = 3, short_run_command = 7, skip_command = 8, return_command = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
 constexpr s16 start_delay = 25, run_pause = 24;
@@ -39,7 +39,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
-            if (door_handshake != start_command) goto epilogue;
+            if (handshake_byte != start_command) goto epilogue;
             BLOCK(0x8012C750, 4);
             self->calls() = 0;
             advance();
@@ -55,7 +55,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C79C, 6) {
-            v1 = door_handshake;
+            v1 = handshake_byte;
             if (v1 == short_run_command) goto short_run;
             BLOCK(0x8012C7B4, 2);
             if (v1 == skip_command) goto skip;
@@ -70,13 +70,13 @@ Answer states() {
             goto epilogue;
         short_run:
             BLOCK(0x8012C808, 6);
-            door_handshake = 0;
+            handshake_byte = 0;
             self->state() = counted_state;
             a0 = 23;
             goto sound;
         skip:
             BLOCK(0x8012C820, 6);
-            door_handshake = 0;
+            handshake_byte = 0;
             self->state() = returning_state;
             a0 = 23;
             goto sound;
@@ -110,9 +110,9 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C8A8, 5) {
-            if (door_handshake != return_command) goto epilogue;
+            if (handshake_byte != return_command) goto epilogue;
             BLOCK(0x8012C8BC, 7);
-            door_handshake = 0;
+            handshake_byte = 0;
             ENTRY(0x8012C8C0, 6);
             advance();
             goto epilogue;

@@ -131,14 +131,14 @@ Answer meet_offset_cylinder() {
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;
-        goto deal_hit;
+        goto report_contact;
     out_of_reach:
         BLOCK(0x8010E360, 2);
         goto finish;
-    deal_hit:
+    report_contact:
         BLOCK(0x8010E368, 8);
         note_contact_direction(mover);
-        CALL(deal_hit(mover, object, 0), 0x8010E388, 2);
+        CALL(report_contact(mover, object, 0), 0x8010E388, 2);
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);

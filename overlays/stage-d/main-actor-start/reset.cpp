@@ -38,7 +38,7 @@ Answer reset_actor() {
         BLOCK(0x8010ACBC, 3);
         if (entry_mode != second_room_entry) goto finish;
         BLOCK(0x8010ACC8, 25);
-        door_side = self->side() << 4;
+        sequence_parameter = self->side() << 4;
         self->state() = starting_state;
         self->sub_state() = 0;
         camera->mode() = steered_view;
@@ -47,7 +47,7 @@ Answer reset_actor() {
         mode = mode_record_ptr;
         mode->sub_mode() = room_sub_mode;
         mode->step() = room_step;
-        door_handshake = second_room_entry;
+        handshake_byte = second_room_entry;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(reset_callback, second_room_code), 0x8010AD44, 3);
         registering_callback = 0;

@@ -28,7 +28,7 @@ Answer check_hit() {
         if (self->member()[self->selected_part()]->part_state() & 0xC0) goto not_taken;
         BLOCK(0x80130948, 5);
         flags = self->reaction_flags();
-        if (!(flags & Reaction::braced)) goto absorbed;
+        if (!(flags & Reaction::reacts)) goto absorbed;
         BLOCK(0x8013095C, 2);
         if (!(flags & Reaction::held_hit)) goto state_three;
         BLOCK(0x80130964, 5);

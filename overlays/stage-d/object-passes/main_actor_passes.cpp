@@ -15,7 +15,7 @@ constexpr u16 part_2_support = 16, part_3_support = 32;
 constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
-constexpr Routine meet_bystander{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
+constexpr Routine meet_category_9{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
 constexpr Routine meet_slope_base{0x8010EC58}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
     meet_gated_object{0x8010DCB8};
 
@@ -37,11 +37,11 @@ Answer main_actor_meets_first_list() {
             JOIN(0x8011311C, 9);
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x80113140, 4);
-            if (object->category() == bystander_category) {
+            if (object->category() == own_contact_category) {
                 BLOCK(0x80113150, 5);
                 if (actor->status() & MainStatus::unnoticed) goto skipped;
                 BLOCK(0x80113164, 3);
-                CALL(meet_bystander(actor, object), 0x80113170, 2);
+                CALL(meet_category_9(actor, object), 0x80113170, 2);
                 goto next;
             }
             BLOCK(0x80113178, 6);

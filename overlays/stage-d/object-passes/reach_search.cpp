@@ -28,7 +28,7 @@ Answer search_reach() {
             JOIN(0x80111178, 9);
             if (!take_active(first_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
-            if (object->category() != bystander_category) goto next;
+            if (object->category() != own_contact_category) goto next;
             BLOCK(0x801111AC, 4);
             if (object->kind() != reached_type) goto next;
             BLOCK(0x801111BC, 4);

@@ -233,14 +233,14 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(parent, shared_figure_parts, resource_ptr_table[24], shared_figure_table), 0x8011D8DC,
+        CALL(attach_jointed_model(parent, shared_model_parts, resource_ptr_table[24], shared_model_table), 0x8011D8DC,
              2);
         if (refused) {
             v0 = 0;
             goto done;
         }
         BLOCK(0x8011D8E4, 6);
-        parent->sequence_data() = shared_figure_sequence;
+        parent->sequence_data() = shared_model_sequence;
         parent->resource() = resource_ptr_table[25];
         v0 = 1;
     done:

@@ -62,7 +62,7 @@ Answer turn_partner_toward_actor() {
     }
 }
 
-/// Waits `calls` calls of the second step, after writing `handshake` to door_handshake. Answers 1 on the last.
+/// Waits `calls` calls of the second step, after writing `handshake` to handshake_byte. Answers 1 on the last.
 Answer counted_wait(u16 calls, u8 handshake) {
     constexpr Ref<StepActor> self{a0};
 
@@ -81,7 +81,7 @@ Answer counted_wait(u16 calls, u8 handshake) {
         BLOCK(0x8011ABA4, 9);
         self->prepared() = calls;
         ++self->script_step();
-        door_handshake = handshake;
+        handshake_byte = handshake;
         goto answer_nothing;
 
     count:

@@ -111,7 +111,7 @@ Answer behaviour() {
             self->main_state() = one;
             self->state() = 0;
             self->sub_state() = 2;
-            CALL(doors::start_shutting(self), 0x80139244, 2);
+            CALL(resident_80072EFC(self), 0x80139244, 2);
             goto back;
         }
         CASE(0x8013924C, 3) {
@@ -179,10 +179,10 @@ Answer behaviour() {
             BLOCK(0x80139390, 8);
             self->state() = waiting_for_done;
             self->contact() = one;
-            door_side = (1 - self->side()) << 4;
+            sequence_parameter = (1 - self->side()) << 4;
         wait_done:
             JOIN(0x801393B0, 4);
-            CALL(doors::run_plain_door(self), 0x801393C0, 2);
+            CALL(resident_80073328(self), 0x801393C0, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x801393C8, 3);
             self->state() = self->state() + 1;
@@ -195,13 +195,13 @@ Answer behaviour() {
             goto tail;
         }
         CASE(0x801393F8, 2) {
-            CALL(doors::run_plain_door(self), 0x80139400, 3);
-            CALL(doors::label_door(self, near_role), 0x8013940C, 2);
+            CALL(resident_80073328(self), 0x80139400, 3);
+            CALL(resident_800735F4(self, near_role), 0x8013940C, 2);
             goto tail;
         }
         CASE(0x80139414, 2) {
-            CALL(doors::run_plain_door(self), 0x8013941C, 3);
-            CALL(doors::label_door(self, far_role), 0x80139428, 7);
+            CALL(resident_80073328(self), 0x8013941C, 3);
+            CALL(resident_800735F4(self, far_role), 0x80139428, 7);
             // The word at start_point_z holds start_flag and entry_mode in its upper half.
             if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);

@@ -45,7 +45,7 @@ Answer four_step_sequence() {
         self->flags() = two;
         self->sub_state() = one;
         self->phase_word() = start_phase_word;
-        CALL(doors::start_shutting(self), 0x80138B8C, 2);
+        CALL(resident_80072EFC(self), 0x80138B8C, 2);
         goto back;
     in_start_phase:
         BLOCK(0x80138B94, 4);

@@ -44,7 +44,7 @@ Answer six_step_sequence() {
             self->flags() = 2;
             self->phase_word() = start_phase_word;
             self->sub_state() = self->sub_state() + 1;
-            CALL(doors::start_shutting(self), 0x80138D08, 3);
+            CALL(resident_80072EFC(self), 0x80138D08, 3);
             self->countdown() = start_countdown;
             goto animate;
         no_start_phase:
@@ -171,7 +171,7 @@ Answer six_step_sequence() {
 
     close:
         JOIN(0x80138FA8, 3);
-        CALL(doors::label_door(self, closing_role), 0x80138FB4, 5);
+        CALL(resident_800735F4(self, closing_role), 0x80138FB4, 5);
         return frame.ret();
     }
 }

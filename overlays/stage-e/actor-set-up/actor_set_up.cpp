@@ -39,7 +39,7 @@ Answer set_up() {
                 self->roll() = 0;
                 mode->sub_mode() = room_sub_mode;
                 mode->step() = room_step;
-                door_handshake = room;
+                handshake_byte = room;
                 CALL(resident_80054198(self), 0x8010A020, 2);
                 CALL(resident_80055284(self), 0x8010A028, 4);
                 CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A038, 2);

@@ -109,7 +109,7 @@ Answer step_on_following_link() {
         result = v0;
         if (self->y() < fallen_y) goto answer;
         BLOCK(0x8010AC94, 3);
-        self->health() = 0;
+        self->count_16E() = 0;
         CALL(resident_800232F4(self), 0x8010ACA0);
     answer:
         BLOCK(0x8010ACA0, 1);

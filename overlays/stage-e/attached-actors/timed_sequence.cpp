@@ -46,9 +46,9 @@ Answer run_sequence() {
         BLOCK(0x8010AA8C, 5);
         self->flags() = plain_flags | marked_flags;
         CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
-        if (self->health() > 0) goto pose;
+        if (self->count_16E() > 0) goto pose;
         BLOCK(0x8010AAB0, 8);
-        self->health() = 0;
+        self->count_16E() = 0;
         self->flags() = kept_flags;
         self->contact_code() = 0;
         JOIN(0x8010AAD0, 1);

@@ -10,7 +10,7 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine meet_disc{0x8010BE94}, meet_bystander{0x8010E4B0}, meet_guarded_bystander{0x8010E6BC},
+constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guarded_bystander{0x8010E6BC},
     meet_gated_reach{0x8010BB74};
 constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
@@ -141,11 +141,11 @@ Answer main_actor_meets_first_list() {
             take_next(entry, object);
             if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010F474, 4);
-            if (object->category() == bystander_category) {
+            if (object->category() == own_contact_category) {
                 BLOCK(0x8010F484, 5);
                 if (actor->status() & MainStatus::unnoticed) goto next;
                 BLOCK(0x8010F498, 3);
-                CALL(meet_bystander(actor, object), 0x8010F4A4, 2);
+                CALL(meet_category_9(actor, object), 0x8010F4A4, 2);
                 goto next;
             }
             BLOCK(0x8010F4AC, 5);
@@ -202,7 +202,7 @@ Answer main_actor_meets_first_list() {
                 if (contact_turn_held != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
-                CALL(deal_hit(actor, object, 1), 0x8010F620, 2);
+                CALL(report_contact(actor, object, 1), 0x8010F620, 2);
                 goto next;
             }
             CASE(0x8010F628, 3) {

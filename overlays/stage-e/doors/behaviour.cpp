@@ -59,7 +59,7 @@ constexpr Passage hinged_passages[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {3
 constexpr Passage leafless_passages[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
 
 void set_hinged_passage(const Passage& passage) {
-    self->hinge_side() = 1;
+    self->approach_mode() = 1;
     self->has_leaf() = true;
     self->entrance() = passage.entrance;
     self->destination() = passage.destination;
@@ -96,7 +96,7 @@ Answer set_up() {
         BLOCK(0x80125A04, 7);
         JUMP(set_up_table[u32(variant)], v0)
         CASE(0x80125A20, 8) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             if (finished_entry_bits & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
             self->has_leaf() = true;
@@ -109,7 +109,7 @@ Answer set_up() {
             CALL(update_actor_matrix(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = false;
             self->part_count() = 0;
             if (!entry_flag) return done();
@@ -119,7 +119,7 @@ Answer set_up() {
             self->main_state() = u8(one);
             self->state() = 0;
             self->sub_state() = 2;
-            CALL(start_shutting(self), 0x80125AB4, 2);
+            CALL(resident_80072EFC(self), 0x80125AB4, 2);
         }
         CASE(0x80125ABC, 7) {
             self->rest_y() = lowered_rest_y;
@@ -134,18 +134,18 @@ Answer set_up() {
             place_risen_piece(Ptr<Door>(a0), self);
         }
         CASE(0x80125B28, 4) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = true;
         }
         CASE(0x80125B38, 8) {
             self->has_leaf() = true;
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             if (!grey_mode_flag) return done();
             BLOCK(0x80125B58, 3);
             CALL(set_part_model(self->part(0), model_bank, grey_leaf_model), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = true;
             stage = stage_e_cover_progress;
             if (stage == 0) goto uncovered;
@@ -191,7 +191,7 @@ Answer set_up() {
             self->part(0)->model() = 0;
         }
         CASE(0x80125CA8, 9) {
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = true;
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
@@ -233,10 +233,10 @@ Answer step_zone_door() {
         BLOCK(0x80125DD8, 8);
         self->state() = zone_passing;
         self->contact() = u8(one);
-        door_side = u8((one - self->side()) << 4);
+        sequence_parameter = u8((one - self->side()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
-        CALL(run_plain_door(self), 0x80125E00, 2);
+        CALL(resident_80073328(self), 0x80125E00, 2);
         if (v0 == 0) return done();
         BLOCK(0x80125E08, 5);
         ++self->state();
@@ -271,7 +271,7 @@ Answer step_rising_door() {
         return done();
     labelled:
         BLOCK(0x80125EC8, 3);
-        CALL(label_door(self, open_door_label), 0x80125ED4, 2);
+        CALL(resident_800735F4(self, open_door_label), 0x80125ED4, 2);
         return done();
     rise:
         BLOCK(0x80125EDC, 2);
@@ -340,7 +340,7 @@ Answer step_covered_door() {
         a0 = self;
     labelled:
         JOIN(0x80126034, 2);
-        CALL(label_door(self, covered_door_label), 0x8012603C, 2);
+        CALL(resident_800735F4(self, covered_door_label), 0x8012603C, 2);
         return done();
     }
 }
@@ -372,8 +372,8 @@ Answer run() {
             CALL(phased_door_step(self), 0x80125E40, 2);
         }
         CASE(0x80125E48, 2) {
-            CALL(run_plain_door(self), 0x80125E50, 3);
-            CALL(label_door(self, plain_door_label), 0x80125E5C, 2);
+            CALL(resident_80073328(self), 0x80125E50, 3);
+            CALL(resident_800735F4(self, plain_door_label), 0x80125E5C, 2);
         }
         CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, step_rising_door());
         CASE(0x80125F0C, 2) {
@@ -384,11 +384,11 @@ Answer run() {
             a0 = self;
             if (!(main_actor->condition() & MainCondition::shrunk)) goto label_small_door;
             BLOCK(0x80125F34, 2);
-            CALL(run_plain_door(self), 0x80125F3C, 1);
+            CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;
         label_small_door:
             JOIN(0x80125F40, 2);
-            CALL(label_door(self, small_door_label), 0x80125F48, 2);
+            CALL(resident_800735F4(self, small_door_label), 0x80125F48, 2);
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, step_covered_door());
         CASE(0x80126044, 6) {

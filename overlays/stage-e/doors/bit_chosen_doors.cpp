@@ -43,7 +43,7 @@ Answer passable_door() {
             v1 = leaf_open;
             self->swing() = leaf_open;
             self->state() = u8(v0 + 1);
-            CALL(start_shutting(self), 0x80124F90, 3);
+            CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
             self->flags() = 2;
             goto finish;
@@ -102,7 +102,7 @@ Answer passable_door() {
             a2 = 15;
             exit_destination = u16(a1);
             a1 = 0;
-            CALL(play_door_sound(), 0x80125080, 2);
+            CALL(play_sound(23, 0, 15), 0x80125080, 2);
             goto finish;
         }
         CASE(0x80125088, 2) {
@@ -197,7 +197,7 @@ Answer barred_door() {
         hero->sub_state() = 0;
         v1 = self->side();
         object_gate_byte = 0;
-        door_side = u8(v1 << 4);
+        sequence_parameter = u8(v1 << 4);
         goto finish;
 
     wait_for_leaving:

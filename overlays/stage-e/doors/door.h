@@ -11,10 +11,10 @@
 namespace stage_e_doors {
 
 using namespace stage_objects;
-using doors::label_door, doors::play_door_sound, doors::play_refusal_sound, doors::run_plain_door;
-using doors::start_shutting;
+using doors::play_refusal_sound;
 
-/// Of the fields that all doors share, hinge_side says which way the leaf swings: 0 back, 1 forward, else not at all.
+/// Of the fields that all doors share, direction_flag says which way the leaf swings: 0 back, 1 forward, else not at
+/// all.
 struct Door : doors::Door {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
@@ -49,7 +49,7 @@ inline constexpr u8 plain_transition = 1;
 /// The main actor's state while a door holds it: it waits to be taken through.
 inline constexpr u8 at_door_main_state = 4, at_door_state = 36;
 
-/// Labels that the doors' steps give themselves through label_door.
+/// Labels that the doors' steps give themselves through resident_800735F4.
 enum Label : s32 {
     zone_door_label = 72,
     open_door_label = 74,

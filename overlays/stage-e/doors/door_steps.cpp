@@ -39,10 +39,10 @@ Answer zone_door() {
         BLOCK(0x801261D0, 8);
         self->state() = zone_passing;
         self->contact() = 1;
-        door_side = u8((1 - self->side()) << 4);
+        sequence_parameter = u8((1 - self->side()) << 4);
     passing:
         JOIN(0x801261F0, 2);
-        CALL(run_plain_door(self), 0x801261F8, 2);
+        CALL(resident_80073328(self), 0x801261F8, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80126200, 5);
         ++self->state();
@@ -91,10 +91,10 @@ Answer labelled_zone_door() {
         BLOCK(0x801262CC, 8);
         self->state() = zone_passing;
         self->contact() = 1;
-        door_side = u8((1 - self->side()) << 4);
+        sequence_parameter = u8((1 - self->side()) << 4);
     passing:
         JOIN(0x801262EC, 2);
-        CALL(run_plain_door(self), 0x801262F4, 2);
+        CALL(resident_80073328(self), 0x801262F4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801262FC, 5);
         ++self->state();
@@ -113,7 +113,7 @@ Answer labelled_zone_door() {
         a0 = self;
         if (grey_mode_flag) goto done;
         BLOCK(0x8012633C, 2);
-        CALL(label_door(self, zone_door_label), 0x80126344);
+        CALL(resident_800735F4(self, zone_door_label), 0x80126344);
     done:
         BLOCK(0x80126344, 4);
         return frame.ret();
@@ -127,8 +127,8 @@ Answer plain_door() {
     ROUTINE(0x80126354, 5) {
         frame.open();
         self = a0;
-        CALL(run_plain_door(self), 0x80126368, 3);
-        CALL(label_door(self, plain_door_label), 0x80126374, 4);
+        CALL(resident_80073328(self), 0x80126368, 3);
+        CALL(resident_800735F4(self, plain_door_label), 0x80126374, 4);
         return frame.ret();
     }
 }
@@ -150,7 +150,7 @@ Answer shut_rising_door() {
         goto finish;
     labelled:
         BLOCK(0x801263BC, 2);
-        CALL(label_door(self, open_door_label), 0x801263C4);
+        CALL(resident_800735F4(self, open_door_label), 0x801263C4);
     finish:
         BLOCK(0x801263C4, 4);
         return frame.ret();
@@ -205,7 +205,7 @@ Answer rising_door() {
         goto finish;
     labelled:
         BLOCK(0x80126468, 2);
-        CALL(label_door(self, open_door_label), 0x80126470, 2);
+        CALL(resident_800735F4(self, open_door_label), 0x80126470, 2);
         goto finish;
 
     rise:
@@ -236,10 +236,10 @@ Answer small_door() {
         self = a0;
         if (!(main_actor->condition() & MainCondition::shrunk)) goto labelled;
         BLOCK(0x801264D4, 2);
-        CALL(run_plain_door(self), 0x801264DC);
+        CALL(resident_80073328(self), 0x801264DC);
     labelled:
         BLOCK(0x801264DC, 3);
-        CALL(label_door(self, small_door_label), 0x801264E8, 4);
+        CALL(resident_800735F4(self, small_door_label), 0x801264E8, 4);
         return frame.ret();
     }
 }
@@ -305,7 +305,7 @@ Answer covered_door() {
         a0 = self;
     labelled:
         JOIN(0x801265F0, 2);
-        CALL(label_door(self, covered_door_label), 0x801265F8);
+        CALL(resident_800735F4(self, covered_door_label), 0x801265F8);
     finish:
         BLOCK(0x801265F8, 4);
         return frame.ret();

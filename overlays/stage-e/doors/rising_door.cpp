@@ -256,7 +256,7 @@ Answer staged_door() {
         END_JUMP
 
         BLOCK(0x80124908, 2);
-        CALL(run_plain_door(self), 0x80124910, 2);
+        CALL(resident_80073328(self), 0x80124910, 2);
         if (v0 == 0) goto finish;
     shut:
         BLOCK(0x80124918, 2);

@@ -116,7 +116,7 @@ Answer sealed_door_passage() {
             self->flags() = 2;
             self->swing() = leaf_open;
             ++self->state();
-            CALL(start_shutting(self), 0x801255CC, 2);
+            CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
         }
         CASE(0x801255DC, 8) {
@@ -143,7 +143,7 @@ Answer sealed_door_passage() {
             ++self->state();
             v1 = scene_gate;
             object_gate_byte = scene_gate;
-            CALL(play_door_sound(), 0x80125694, 2);
+            CALL(play_sound(23, 0, 15), 0x80125694, 2);
             goto finish;
         }
         CASE(0x8012569C, 2) {
@@ -243,7 +243,7 @@ Answer sealed_door() {
         BLOCK(0x80125820, 1);
         a0 = self;
         JOIN(0x80125824, 2);
-        CALL(label_door(self, sealed_label), 0x8012582C, 4);
+        CALL(resident_800735F4(self, sealed_label), 0x8012582C, 4);
         return frame.ret();
     }
 }

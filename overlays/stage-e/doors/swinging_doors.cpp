@@ -47,7 +47,7 @@ Answer opening_step() {
         BLOCK(0x80124A94, 5);
         if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
-        direction = self->hinge_side();
+        direction = self->direction_flag();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124AB8, 2);
@@ -130,7 +130,7 @@ Answer opening_step() {
         BLOCK(0x80124BC0, 5);
         if (stage_e_cover_progress < cover_lifted) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->hinge_side();
+        second_direction = self->direction_flag();
         limited = 0;
         if (second_direction == 0) goto swing_back_again;
         BLOCK(0x80124BE4, 3);
@@ -190,7 +190,7 @@ Answer opening_step() {
         hero->state() = at_door_state;
         v0 = progress_page;
         hero->sub_state() = 0;
-        door_side = 0;
+        sequence_parameter = 0;
         goto finish;
 
     swung:
@@ -249,7 +249,7 @@ Answer return_step() {
         v0 = leaf_open;
         self->state() = u8(one);
         self->swing() = leaf_open;
-        CALL(start_shutting(self), 0x80124D84, 2);
+        CALL(resident_80072EFC(self), 0x80124D84, 2);
         goto finish;
 
     shutting:
@@ -284,7 +284,7 @@ Answer return_step() {
 
     swinging:
         BLOCK(0x80124E18, 4);
-        direction = self->hinge_side();
+        direction = self->direction_flag();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124E28, 2);

@@ -18,12 +18,12 @@ constexpr s16 launch_speed = -32, fall_gain = 3, spin_step = 256;
 constexpr Ref<FacingObject> self{s0};
 
 /// Records the object's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
-/// main actor has no health. The caller has marked the first block, which tests that.
+/// main actor's count_16E is 0. The caller has marked the first block, which tests that.
 Answer record_slot() {
     constexpr Int mask{v0}, count{a0};
 
     SECTION(0) {
-        if (main_actor->health() == 0) return done();
+        if (main_actor->count_16E() == 0) return done();
         BLOCK(0x00, 13);
         s1 = area_number.address, s2 = 1;
         mask = slot_mask_byte;

@@ -64,7 +64,7 @@ Answer push_out_by_table() {
         a0 = actor, a1 = object, a2 = 1, a3 = 0;
     hurt:
         JOIN(0x8010E1CC, 2);
-        CALL(deal_hit(), 0x8010E1D4);
+        CALL(report_contact(), 0x8010E1D4);
     finish:
         BLOCK(0x8010E1D4, 5);
         return frame.ret();
@@ -97,7 +97,7 @@ Answer push_out_or_resolve() {
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
         if (contact_turn_held != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
-        CALL(hurt_player(actor, object, 0), 0x8010E2F8, 2);
+        CALL(report_contact_at_angle(actor, object, 0), 0x8010E2F8, 2);
         goto finish;
 
     resolve:
@@ -134,7 +134,7 @@ Answer push_out_and_turn() {
         JOIN(0x8010E3E8, 4);
         if (object->selector() == 0) {
             BLOCK(0x8010E3F8, 9);
-            CALL(hurt_player(actor, object, 1), 0x8010E41C, 2);
+            CALL(report_contact_at_angle(actor, object, 1), 0x8010E41C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010E424, 2);
             CALL(resident_80058304(actor, 1), 0x8010E42C, 2);

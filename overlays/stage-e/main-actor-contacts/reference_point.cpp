@@ -93,7 +93,7 @@ Answer meet_reference_point() {
         JOIN(0x8010D3B0, 4);
     hurt:
         JOIN(0x8010D3C0, 2);
-        CALL(deal_hit(actor, object, 0), 0x8010D3C8);
+        CALL(report_contact(actor, object, 0), 0x8010D3C8);
     finish:
         BLOCK(0x8010D3C8, 6);
         return frame.ret();

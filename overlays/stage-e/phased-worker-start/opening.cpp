@@ -79,7 +79,7 @@ Answer open_scene() {
         {
             const u8 side = self->side();
             object_gate_byte = 0;
-            door_side = side_code(side);
+            sequence_parameter = side_code(side);
         }
         goto label_scene;
 
@@ -93,7 +93,7 @@ Answer open_scene() {
         a0 = self;
     call_labeller:
         JOIN(0x8012414C, 2);
-        CALL(doors::label_door(self, scene_label), 0x80124154);
+        CALL(resident_800735F4(self, scene_label), 0x80124154);
     leave:
         BLOCK(0x80124154, 4);
         return frame.ret();

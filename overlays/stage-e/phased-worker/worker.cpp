@@ -78,11 +78,11 @@ Answer phased_worker() {
             const u8 side = self->side();
             self->lift_step() = running_door;
             self->contact() = 1;
-            door_side = side_code(1 - side);  // the other side from the one that phase 0 chose
+            sequence_parameter = side_code(1 - side);  // the other side from the one that phase 0 chose
         }
     run_door:
         JOIN(0x801245E4, 2);
-        CALL(doors::run_plain_door(self), 0x801245EC, 2);
+        CALL(resident_80073328(self), 0x801245EC, 2);
         if (v0 == 0) goto label;
         BLOCK(0x801245F4, 5);
         self->lift_step() = u8(self->lift_step() + 1);
@@ -99,7 +99,7 @@ Answer phased_worker() {
         JOIN(0x80124624, 4);
         if (grey_mode_flag != 0) goto leave;  // a greyed-out area's scene is not labelled
         BLOCK(0x80124634, 2);
-        CALL(doors::label_door(self, scene_label), 0x8012463C);
+        CALL(resident_800735F4(self, scene_label), 0x8012463C);
     leave:
         BLOCK(0x8012463C, 4);
         return frame.ret();

@@ -42,7 +42,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
-            CALL(set_state_table(self, figure_animations, common_idle_script), 0x8011AC1C, 6);
+            CALL(set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8011AC1C, 6);
             self->idle_animation() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
             {
@@ -84,7 +84,7 @@ Answer behave() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ACC8, 2);
         CALL(begin_scripted_scene(1, 3), 0x8011ACD0, 4);
-        CALL(start_actor_script(self, common_reply_script), 0x8011ACE0, 5);
+        CALL(start_actor_script(self, common_script_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
         goto motion;
     play_on:
@@ -146,7 +146,7 @@ Answer run_alone() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ADEC, 2);
         CALL(begin_scripted_scene(1, 3), 0x8011ADF4, 4);
-        CALL(start_actor_script(self, common_reply_script), 0x8011AE04, 6);
+        CALL(start_actor_script(self, common_script_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
         goto motion;
     play_on:

@@ -203,14 +203,14 @@ Answer spawn_marker() {
 }
 
 /// Records the actor's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
-/// main actor has no health.
+/// main actor's count_16E is 0.
 Answer record_slot() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Int mask{v0}, count{a0};
     constexpr Ref<Actor> recorded{a0};
 
     ROUTINE(0x8011C290, 7) {
-        v0 = main_actor->health();
+        v0 = main_actor->count_16E();
         frame.open();
         if (v0 == 0) goto leave;
         BLOCK(0x8011C2AC, 14);

@@ -143,17 +143,17 @@ Answer run_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
-            // Waits for the progress byte to reach the actor's health and for the colour to have faded in.
+            // Waits for the progress byte to reach the actor's count_16E and for the colour to have faded in.
             CALL(advance_animation(self), 0x8010F4C8, 6);
             verdict = 0;
-            if (health_mark == self->health()) goto health_matched;
+            if (progress_800BF87D == self->count_16E()) goto count_matched;
             BLOCK(0x8010F4E0, 5);
             CALL(resident_80049E54(self, fade_pulse), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
             CALL(play_sound(pulse_sound, pulse_sound_second, 0), 0x8010F514, 2);
             goto fade;
-        health_matched:
+        count_matched:
             BLOCK(0x8010F51C, 1);
             verdict = matched;
         fade:

@@ -49,7 +49,7 @@ Answer set_up_with_companions() {
             mode->sub_mode() = scene_sub_mode;
             mode->step() = u16(section);
         }
-        door_handshake = scene_door_step;
+        handshake_byte = scene_door_step;
         goto turned;
     plain:
         BLOCK(0x801124B8, 1);

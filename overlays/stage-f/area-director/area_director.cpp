@@ -1,5 +1,5 @@
 // The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
-// runs the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
+// runs the sequence that answers the two phases of the handshake and has a room's list spawned between them.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -39,7 +39,7 @@ Answer transition_sequence() {
         JUMP(sequence_blocks[step])
         CASE(0x80113764, 6) {  // note the list of the room that the first phase leads to
             v0 = 0;
-            if (door_handshake != first_ready) goto finish;
+            if (handshake_byte != first_ready) goto finish;
             BLOCK(0x8011377C, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
@@ -53,7 +53,7 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x801137B8, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            door_handshake = first_answered;
+            handshake_byte = first_answered;
             v0 = 1;
             goto finish;
         }
@@ -66,7 +66,7 @@ Answer transition_sequence() {
         }
         CASE(0x80113804, 5) {
             v0 = 0;
-            if (door_handshake != second_ready) goto finish;
+            if (handshake_byte != second_ready) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
@@ -87,7 +87,7 @@ Answer transition_sequence() {
             }
             JOIN(0x80113874, 4);
             mode_record_ptr->step() = level;
-            door_handshake = second_answered;
+            handshake_byte = second_answered;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again

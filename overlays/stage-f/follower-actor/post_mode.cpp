@@ -87,7 +87,7 @@ Answer post_mode() {
             BLOCK(0x801266C0, 6);
             area_actor_ptr->parent() = self;
             CALL(begin_scripted_scene(events_held, scene_mode), 0x801266D8, 4);
-            CALL(start_actor_script(self, common_reply_script), 0x801266E8, 6);
+            CALL(start_actor_script(self, common_script_800A3CF0), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = 0;
             self->mode_state() = Post::handing_back;
@@ -291,7 +291,7 @@ Answer post_mode() {
 
     watching:
         JOIN(0x80126554, 5);
-        if (later_reply_progress == 0) goto exit;
+        if (progress_800BFAE6 == 0) goto exit;
         BLOCK(0x80126568, 6);
         if ((main_actor->status() & MainStatus::unnoticed) != 0) goto exit;
         BLOCK(0x80126580, 6);

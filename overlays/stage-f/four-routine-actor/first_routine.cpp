@@ -64,13 +64,13 @@ Answer first_routine_body() {
             CALL(main_actor_gate_query(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x80128F30, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 
         gate_open:
             BLOCK(0x80128F38, 3);
-            CALL(start_actor_script(self, common_reply_script), 0x80128F44, 2);
+            CALL(start_actor_script(self, common_script_800A3CF0), 0x80128F44, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
@@ -179,7 +179,7 @@ Answer first_routine_body() {
 
         open_door:
             BLOCK(0x8012906C, 10);
-            door_handshake = door_opened;
+            handshake_byte = door_opened;
             main_actor->surface_flags() = led_surface;
             self->sequence_step() = 0;
             self->sequence_part() = Part::waiting_for_screen;

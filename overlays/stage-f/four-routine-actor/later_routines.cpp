@@ -99,13 +99,13 @@ Answer second_routine_body() {
             CALL(main_actor_gate_query(), 0x801292C4, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x801292CC, 2);
-            a1 = stage_f::routine_actor_plain_reply;
+            a1 = stage_f::routine_actor_plain_sequence;
             goto start;
 
         gate_open:
             BLOCK(0x801292D4, 5);
             a1 = card_reply;
-            if (later_reply_progress == 0) goto plain;
+            if (progress_800BFAE6 == 0) goto plain;
             BLOCK(0x801292E8, 4);
             self->script_choice() = chosen_reply;
             goto start;
@@ -169,13 +169,13 @@ Answer third_routine_body() {
             CALL(main_actor_gate_query(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x8012956C, 2);
+            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
             self->sequence_part() = ThirdPart::turning_back;
             goto started;
 
         gate_open:
             BLOCK(0x80129574, 3);
-            CALL(start_actor_script(self, common_reply_script), 0x80129580, 2);
+            CALL(start_actor_script(self, common_script_800A3CF0), 0x80129580, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
@@ -311,7 +311,7 @@ Answer last_routine_body() {
             CALL(main_actor_gate_query(), 0x80129808, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129810, 2);
-            a1 = stage_f::routine_actor_plain_reply;
+            a1 = stage_f::routine_actor_plain_sequence;
             goto start;
 
         gate_open:

@@ -206,7 +206,7 @@ Answer second_variant() {
 
         hand_over_controls:
             BLOCK(0x801213D0, 8);
-            door_handshake = scene_handshake;
+            handshake_byte = scene_handshake;
             main_actor->surface_flags() = scene_surface;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;

@@ -97,7 +97,7 @@ Answer third_variant() {
     choose_reply:
         BLOCK(0x801217EC, 2);
         CALL(gate_query(), 0x801217F4, 2);
-        a1 = stage_f::shut_gate_reply;
+        a1 = stage_f::sequence_8013F780;
         if (v0 != 0) goto open_gate;
         BLOCK(0x801217FC, 2);
         goto start_reply;
@@ -235,7 +235,7 @@ Answer last_variant() {
 
     shut_gate:
         BLOCK(0x80121A48, 1);
-        a1 = stage_f::shut_gate_reply;
+        a1 = stage_f::sequence_8013F780;
     start_reply:
         JOIN(0x80121A4C, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);

@@ -126,7 +126,7 @@ Answer meet_kind_11() {
 
 /// A bystander of the first list: kind 11 is handed on; others are marked as the main actor comes close, and offer
 /// their action when it faces them, kind 76 only from in front.
-Answer meet_bystander() {
+Answer meet_category_9() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
 
@@ -343,7 +343,7 @@ Answer offer_then_push_out() {
 BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
 BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
 BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11());
-BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_bystander());
+BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_category_9());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_offer());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::offer_in_mode_then_push_out());
 BODY(stage_f, func_8010BE08, stage_f_contacts::offer_on_touch());

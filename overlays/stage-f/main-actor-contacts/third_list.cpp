@@ -74,7 +74,7 @@ Answer meet_acted_on() {
     }
 }
 
-/// Walks the third list for the main actor while it has health, no scene runs and contacts reach it.
+/// Walks the third list for the main actor while its count_16E is nonzero, no scene runs and contacts reach it.
 Answer meet_third_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s0};
@@ -85,7 +85,7 @@ Answer meet_third_list() {
     ROUTINE(0x8010C940, 11) {
         frame.open();
         actor = a0;
-        if (actor->health() == 0) goto finish;
+        if (actor->count_16E() == 0) goto finish;
         BLOCK(0x8010C96C, 4);
         if (events_held) goto finish;
         BLOCK(0x8010C97C, 5);

@@ -68,7 +68,7 @@ Answer meet_lists() {
             BLOCK(0x8010CCAC, 9);
             if (!take_active_counted(entry, record)) goto next_first;
             BLOCK(0x8010CCD0, 4);
-            if ((category = record->category()) == bystander_category) goto obstacle;
+            if ((category = record->category()) == own_contact_category) goto obstacle;
             BLOCK(0x8010CCE0, 2);
             if (category != typed_class) goto next_first;
             BLOCK(0x8010CCE8, 2);

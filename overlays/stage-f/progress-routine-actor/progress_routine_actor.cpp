@@ -95,7 +95,7 @@ Answer first_routine() {
         CALL(main_actor_gate_query(), 0x80128664, 3);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80128670, 2);
-        CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x80128678, 3);
+        CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
         self->reaction_step() = FirstStep::turning_back;
         goto started;
 
@@ -198,7 +198,7 @@ Answer second_routine() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x801288A4, 4);
         self->flags() = triggered;
-        CALL(start_actor_script(self, stage_f::routine_actor_first_reply), 0x801288B4, 3);
+        CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
         self->reaction_step() = SecondStep::turning_back;
         goto started;
 
@@ -329,7 +329,7 @@ Answer third_routine() {
 
     plain:
         BLOCK(0x80128B48, 1);
-        table = stage_f::routine_actor_plain_reply;
+        table = stage_f::routine_actor_plain_sequence;
     start_reply:
         JOIN(0x80128B4C, 4);
         CALL(start_actor_script(self, word(table)), 0x80128B5C, 5);

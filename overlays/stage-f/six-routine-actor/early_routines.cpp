@@ -103,7 +103,7 @@ Answer first_routine() {
         CALL(gate_query(), 0x801238D0, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x801238D8, 2);
-        a1 = stage_f::shut_gate_reply;
+        a1 = stage_f::sequence_8013F780;
         goto reply;
 
     later_reply:

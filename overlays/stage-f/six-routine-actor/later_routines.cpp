@@ -352,7 +352,7 @@ Answer last_routine() {
         CALL(gate_query(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125858, 2);
-        a1 = stage_f::shut_gate_reply;
+        a1 = stage_f::sequence_8013F780;
         goto start;
 
     later_reply:

@@ -78,7 +78,7 @@ inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
         CALL(gate_query(), 0x50, 2);
         if (v0 != 0) return done(later_reply_due);
         BLOCK(0x58, 2);
-        a1 = stage_f::shut_gate_reply;
+        a1 = stage_f::sequence_8013F780;
         return done(early_reply_due);
     }
 }

@@ -1,5 +1,6 @@
 // Two sounds of stage F that come from fixed places. Each is heard by its distance and direction from the reference
-// position while its room calls for it, and the music gives way to those in range.
+// position while its room calls for it, and the running total that goes to resident_80075D24 loses the weighted level
+// of those in range.
 #include "game/maths.h"
 #include "game/sound_emitter.h"
 
@@ -18,10 +19,10 @@ constexpr Array<EmitterEntry> emitters{0x80132B50};
 constexpr Ref<Actor> self{s0};
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s3};
-constexpr Int music_volume{s5};  // four times what the resident program takes
-constexpr Var<u32> volumes{a3};  // of the two channels, a halfword each
+constexpr Int running_total{s5};  // four times what the resident program takes
+constexpr Var<u32> volumes{a3};   // of the two channels, a halfword each
 
-/// Sets `volumes` by the distance and the direction, and turns the music down by the emitter's level.
+/// Sets `volumes` by the distance and the direction, and takes the emitter's weighted level off the running total.
 Answer measure_volumes() {
     constexpr Var<s16> dx{s4}, dy{a1}, dz{s2};
     constexpr Var<u32> distance{v0};
@@ -54,7 +55,7 @@ Answer measure_volumes() {
         volumes = 0;
     weigh:
         JOIN(0x80113F0C, 9);
-        music_volume -= mul(emitter->music_weight(), level) >> 7;  // a level below zero raises it
+        running_total -= mul(emitter->level_weight(), level) >> 7;  // a level below zero raises it
         return done();
 
     out_of_range:
@@ -115,7 +116,7 @@ Answer keep_emitters_playing() {
         frame.open();
         self = a0;
         life = self->main_state();
-        music_volume = full_music;
+        running_total = total_start;
         if (life == Life::running) goto update;
         BLOCK(0x80113D98, 3);
         if (s32(life) >= Life::ending) goto ending;
@@ -169,19 +170,19 @@ Answer keep_emitters_playing() {
             JOIN(0x80113F84, 4);
             if (object_gate_byte == 1) {
                 BLOCK(0x80113F94, 4);
-                volumes = volumes >> 1 & halved_volumes_mask;
+                volumes = volumes >> 1 & halving_mask;
             }
             RUN(0x80113FA4, 0x80114028, play_voice());
             BLOCK(0x80114034, 5);
         } while (++index < emitter_count);
 
         BLOCK(0x80114048, 3);
-        if ((music_volume >>= 2) < 0) {
+        if ((running_total >>= 2) < 0) {
             BLOCK(0x80114054, 1);
-            music_volume = 0;
+            running_total = 0;
         }
         JOIN(0x80114058, 2);
-        CALL(resident_80075D24(music_volume), 0x80114060, 2);
+        CALL(resident_80075D24(running_total), 0x80114060, 2);
         goto finish;
 
     release:

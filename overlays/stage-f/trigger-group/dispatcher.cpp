@@ -63,7 +63,7 @@ Answer run_trigger_door() {
             }
             JOIN(0x8011A47C, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = 1;
             if ((freed_areas & area_1_freed) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
@@ -75,7 +75,7 @@ Answer run_trigger_door() {
             goto no_set_up;
         }
         CASE(0x8011A4C8, 7) {  // a small leaf
-            self->hinge_side() = 1;
+            self->approach_mode() = 1;
             self->has_leaf() = 1;
             CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
             goto no_set_up;
@@ -90,7 +90,7 @@ Answer run_trigger_door() {
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
             self->draw_flags() |= framed_draw_flag;
             self->part(0)->draw_mode() = framed_draw_mode;
-            self->hinge_side() = 0;
+            self->approach_mode() = 0;
             self->has_leaf() = 1;
             goto no_set_up;
         }
@@ -155,7 +155,7 @@ Answer run_trigger_door() {
             CALL(test_visibility(self), 0x8011A6AC, 5);
             if (conditional_door_progress != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
-            if ((ability_flags & 0x200) != 0) goto six_steps;
+            if ((take_over_flags & 0x200) != 0) goto six_steps;
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }

@@ -40,7 +40,7 @@ Answer run_exit_sequence() {
             BLOCK(0x80119E04, 5);
             self->swing() = leaf_start;
             ++self->sub_state();
-            CALL(doors::start_shutting(self), 0x80119E18, 5);
+            CALL(resident_80072EFC(self), 0x80119E18, 5);
             self->opening_timer() = shutting_wait;
             answer = shutting_wait;
             goto finish;
@@ -75,7 +75,7 @@ Answer run_exit_sequence() {
             main->step() = 0;
             if ((answer = self->has_leaf()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
-            CALL(doors::play_door_sound(), 0x80119F18, 2);
+            CALL(play_sound(23, 0, 15), 0x80119F18, 2);
             goto finish;
         }
         CASE(0x80119F20, 2) {  // once it stands open, ask for the exit

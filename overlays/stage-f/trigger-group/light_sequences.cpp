@@ -31,11 +31,11 @@ Answer run_handshake_only() {
             BLOCK(0x8011A1F0, 15);
             ++self->sub_state();
             start_cleared_half = 1;
-            door_handshake = Handshake::first_claim;
+            handshake_byte = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x8011A22C, 4);
-                CALL(doors::play_door_sound(), 0x8011A23C);
+                CALL(play_sound(23, 0, 15), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
             start = linked_starts[self->kind_byte()];
@@ -54,7 +54,7 @@ Answer run_handshake_only() {
         }
         CASE(0x8011A28C, 5) {  // wait for the scene inside, and end the linked object
             answer = Handshake::first_answer;
-            if (door_handshake != Handshake::first_answer) goto finish;
+            if (handshake_byte != Handshake::first_answer) goto finish;
             BLOCK(0x8011A2A0, 5);
             if ((answer = transition_state) != 0) goto finish;
             BLOCK(0x8011A2B4, 5);
@@ -71,15 +71,15 @@ Answer run_handshake_only() {
             if (!passed()) goto finish;
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
-            door_handshake = Handshake::second_claim;
+            handshake_byte = Handshake::second_claim;
             if ((answer = self->has_leaf()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
-            CALL(doors::play_door_sound(), 0x8011A340, 2);
+            CALL(play_sound(23, 0, 15), 0x8011A340, 2);
             goto finish;
         }
         CASE(0x8011A348, 5) {  // wait for the scene outside
             answer = Handshake::second_answer;
-            if (door_handshake != Handshake::second_answer) goto finish;
+            if (handshake_byte != Handshake::second_answer) goto finish;
             BLOCK(0x8011A35C, 5);
             if ((answer = transition_state) != 0) goto finish;
             BLOCK(0x8011A370, 2);

@@ -1,5 +1,5 @@
 // The six steps by which a trigger door lets the main actor through: it halts the main actor on the trigger, starts
-// its linked object, and trades the door handshake with the code that changes the scene until the way back is done.
+// its linked object, and trades the handshake with the code that changes the scene until the way back is done.
 #include "overlays/stage-f/trigger-group/trigger_door.h"
 
 namespace stage_f_trigger_group {
@@ -32,7 +32,7 @@ Answer run_six_step_sequence() {
             start_cleared_half = 1;
             progress_base = progress_flags;
             one = 1;
-            if (door_handshake != Handshake::own_start) {
+            if (handshake_byte != Handshake::own_start) {
                 BLOCK(0x80119A74, 3);
                 main->jump_phase() = 0;
                 CALL(resident_80054198(main_actor), 0x80119A80, 3);
@@ -41,11 +41,11 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119A8C, 8);
-            door_handshake = Handshake::first_claim;
+            handshake_byte = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
-                CALL(doors::play_door_sound(), 0x80119AB8);
+                CALL(play_sound(23, 0, 15), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
             start = linked_starts[self->kind_byte()];
@@ -65,11 +65,11 @@ Answer run_six_step_sequence() {
             if (entry_flag == 0) goto return_zero;
             BLOCK(0x80119B0C, 5);
             ++self->sub_state();
-            CALL(doors::start_shutting(self), 0x80119B20, 2);
+            CALL(resident_80072EFC(self), 0x80119B20, 2);
             goto return_zero;
         }
         CASE(0x80119B28, 5) {  // wait for the scene inside, and end the linked object
-            if (door_handshake != Handshake::first_answer) goto return_zero;
+            if (handshake_byte != Handshake::first_answer) goto return_zero;
             BLOCK(0x80119B3C, 4);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
@@ -87,7 +87,7 @@ Answer run_six_step_sequence() {
             BLOCK(0x80119BA8, 9);
             ++self->sub_state();
             progress_base = progress_flags;
-            if (door_handshake != Handshake::own_second_start) {
+            if (handshake_byte != Handshake::own_second_start) {
                 BLOCK(0x80119BCC, 3);
                 main->jump_phase() = 0;
                 CALL(resident_80054198(main_actor), 0x80119BD8, 3);
@@ -96,14 +96,14 @@ Answer run_six_step_sequence() {
                 main->step() = 0;
             }
             JOIN(0x80119BE4, 6);
-            door_handshake = Handshake::second_claim;
+            handshake_byte = Handshake::second_claim;
             if (self->has_leaf() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
-            CALL(doors::play_door_sound(), 0x80119C08, 2);
+            CALL(play_sound(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for the scene outside
-            if (door_handshake != Handshake::second_answer) goto return_zero;
+            if (handshake_byte != Handshake::second_answer) goto return_zero;
             BLOCK(0x80119C24, 5);
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119C38, 5);

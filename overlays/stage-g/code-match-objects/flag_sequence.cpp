@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
 constexpr u32 sequence_step_count = 6;
 
-/// The values of door_handshake: this machine writes the two claims, and waits for the others.
+/// The values of handshake_byte: this machine writes the two claims, and waits for the others.
 using Handshake = doors::Handshake;
 
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
@@ -54,7 +54,7 @@ Answer flag_sequence() {
             }
         first_by_handshake:
             BLOCK(0x80116C80, 4);
-            v1 = door_handshake;
+            v1 = handshake_byte;
             v0 = Handshake::own_start;
             if (v1 != Handshake::own_start) goto leave;
         index_first:
@@ -87,7 +87,7 @@ Answer flag_sequence() {
                 if (other_code) goto reject_first;
             }
             BLOCK(0x80116DEC, 17);
-            door_handshake = Handshake::first_claim;
+            handshake_byte = Handshake::first_claim;
             entry_byte = index_copy;
             start_cleared_half = 1;
             v1 = match_link_ids.address;
@@ -139,13 +139,13 @@ Answer flag_sequence() {
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
             ++self->sub_state();
-            CALL(doors::start_shutting(self), 0x80116EC4, 2);
+            CALL(resident_80072EFC(self), 0x80116EC4, 2);
             goto leave;
         }
         CASE(0x80116ECC, 6) {
             v0 = progress_page;
             v1 = progress_flags;
-            a0 = door_handshake;
+            a0 = handshake_byte;
             v0 = Handshake::first_answer;
             if (a0 != Handshake::first_answer) goto leave;
             BLOCK(0x80116EE4, 4);
@@ -176,7 +176,7 @@ Answer flag_sequence() {
             }
         second_by_handshake:
             BLOCK(0x80116F38, 4);
-            v1 = door_handshake;
+            v1 = handshake_byte;
             v0 = Handshake::own_second_start;
             if (v1 != Handshake::own_second_start) goto leave;
         code_second:
@@ -200,7 +200,7 @@ Answer flag_sequence() {
             }
             BLOCK(0x80117004, 6);
             v1 = Handshake::second_claim;
-            door_handshake = Handshake::second_claim;
+            handshake_byte = Handshake::second_claim;
             v0 = self->sounds_on();
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
@@ -240,7 +240,7 @@ Answer flag_sequence() {
         CASE(0x80117080, 6) {
             v0 = progress_page;
             a0 = progress_flags;
-            v1 = door_handshake;
+            v1 = handshake_byte;
             v0 = Handshake::second_answer;
             if (v1 != Handshake::second_answer) goto leave;
             BLOCK(0x80117098, 4);

@@ -86,7 +86,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;
         BLOCK(0x8010BC5C, 3);
-        CALL(play_sound(landing_thud, 0, 0), 0x8010BC68, 2);
+        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010BC68, 2);
         self->fall_speed() = 0;
         goto count_drift;
     in_the_air:

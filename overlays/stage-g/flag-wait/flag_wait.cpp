@@ -1,4 +1,4 @@
-// The hand-over of an object's two values to the door handshake and the start half, after which it reports done at
+// The hand-over of an object's two values to the handshake and the start half, after which it reports done at
 // once, or, when its first value asks for it, after sixteen more calls. Its code jumps between three bodies and a
 // second build of the shared tail; it is still one routine.
 #include "game/progress.h"
@@ -38,7 +38,7 @@ Answer hand_over_and_wait() {
     hand_over:
         BLOCK(0x80126CB8, 9);
         state = self->handshake_byte();
-        door_handshake = u8(state);
+        handshake_byte = u8(state);
         a0 = self->start_value();
         v0 = self->handshake_value() & wait_bit;
         start_cleared_half = u16(a0);

@@ -266,7 +266,7 @@ Answer dispatch_held() {
         BLOCK(0x8010F3C0, 5);
         if (self->fall_speed() <= hard_landing) goto at_0x8010F3E0;
         BLOCK(0x8010F3D4, 3);
-        CALL(play_sound(landing_thud, 0, 0), 0x8010F3E0, 2);
+        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F3E0, 2);
         self->fall_speed() = 0;
         goto check_gate;
     in_the_air:

@@ -187,11 +187,11 @@ Answer push_out_around_linked_point() {
         object = a1;
         if (object->variant() != PassedObject::short_contact) goto at_0x801114EC;
         BLOCK(0x801114DC, 2);
-        CALL(meet_rigid_object(mover, object), 0x801114E4, 2);
+        CALL(resident_8001EC3C(mover, object), 0x801114E4, 2);
         goto finish;
 
         BLOCK(0x801114EC, 3);
-        CALL(meet_rigid_object(mover, object), 0x801114F8, 4);
+        CALL(resident_8001EC3C(mover, object), 0x801114F8, 4);
         if (object->has_linked_point() == 0) goto finish;
         BLOCK(0x80111508, 19);
         point = object->linked_point();

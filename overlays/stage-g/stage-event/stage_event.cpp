@@ -1,5 +1,5 @@
 // The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
-// the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
+// the sequence that answers the two phases of the handshake and has a room's list spawned between them.
 #include "game/stage_set_up.h"
 
 namespace {
@@ -30,7 +30,7 @@ Answer handshake_sequence() {
         JUMP(sequence_steps[step])
         CASE(0x80112D4C, 6) {  // note the list of the room that the first phase leads to
             v0 = 0;
-            if (door_handshake != first_ready) goto finish;
+            if (handshake_byte != first_ready) goto finish;
             BLOCK(0x80112D64, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
@@ -44,7 +44,7 @@ Answer handshake_sequence() {
             CALL(resident_800269EC(self), 0x80112DA0, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            door_handshake = first_answered;
+            handshake_byte = first_answered;
             v0 = 1;
             goto finish;
         }
@@ -57,7 +57,7 @@ Answer handshake_sequence() {
         }
         CASE(0x80112DEC, 5) {
             v0 = 0;
-            if (door_handshake != second_ready) goto finish;
+            if (handshake_byte != second_ready) goto finish;
             BLOCK(0x80112E00, 2);
             CALL(resident_800269BC(self), 0x80112E08, 2);
             goto advance;
@@ -70,7 +70,7 @@ Answer handshake_sequence() {
             CALL(resident_80026A1C(self), 0x80112E30, 2);
             CALL(resident_800269EC(self), 0x80112E38, 5);
             mode_record_ptr->step() = second_answer_step;
-            door_handshake = second_answered;
+            handshake_byte = second_answered;
             goto advance;
         }
         CASE(0x80112E60, 5) {  // the sequence starts again

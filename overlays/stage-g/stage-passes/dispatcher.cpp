@@ -26,7 +26,7 @@ Answer dispatch_stage() {
         BLOCK(0x801122E0, 7);
         JUMP(state_table[state])
         CASE(0x801122FC, 4) {
-            if (actor->health() == 0) goto first_list;
+            if (actor->count_16E() == 0) goto first_list;
             BLOCK(0x8011230C, 4);
             if (events_held != 0) goto first_list;
             BLOCK(0x8011231C, 5);
@@ -61,7 +61,7 @@ Answer dispatch_stage() {
                 take_then_count(entry, object);
                 if (!(object->flags() & ActorFlag::active)) goto next_first;
                 BLOCK(0x80112414, 5);
-                if (object->category() != bystander_category) goto by_kind;
+                if (object->category() != own_contact_category) goto by_kind;
                 BLOCK(0x80112428, 3);
                 CALL(meet_engaged_object(actor, object), 0x80112434, 2);
                 goto next_first;

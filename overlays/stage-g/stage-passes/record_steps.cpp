@@ -103,7 +103,8 @@ Answer probe_edges() {
     }
 }
 
-/// The record against the stage objects of the third list, while it has health, no scene runs and contacts reach it.
+/// The record against the stage objects of the third list, while its count_16E is nonzero, no scene runs and contacts
+/// reach it.
 Answer meet_third_list() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s2};
@@ -115,7 +116,7 @@ Answer meet_third_list() {
         frame.open();
         record = a0;
         v0 = progress_page;
-        if (record->health() == 0) goto finish;
+        if (record->count_16E() == 0) goto finish;
         BLOCK(0x80112B84, 4);
         if ((v0 = events_held) != 0) goto finish;
         BLOCK(0x80112B94, 5);
@@ -172,7 +173,7 @@ Answer meet_first_list() {
             take_then_count(entry, object);
             if (!(object->flags() & ActorFlag::active)) goto next;
             BLOCK(0x80112AF0, 6);
-            if (object->category() != bystander_category) goto by_kind;
+            if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x80112B08, 2);
             CALL(meet_engaged_object(record, object), 0x80112B10, 2);
             goto next;

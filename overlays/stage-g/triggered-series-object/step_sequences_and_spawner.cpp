@@ -46,7 +46,7 @@ Answer run_placed_series() {
         BLOCK(0x80120890, 7);
         placed_object_bits = placed_object_bits | series_started_bit;
         CALL(begin_scripted_scene(1, 1), 0x801208AC, 4);
-        CALL(start_actor_script(self, common_reply_script), 0x801208BC, 7);
+        CALL(start_actor_script(self, common_script_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -30,7 +30,7 @@ Answer pass_over_first_list() {
             v1 = object->kind();
             if (v1 == ListZeroKind::relating) goto kind_106;
             BLOCK(0x8010AFD4, 2);
-            if (v1 != ListZeroKind::hurting) goto skipped;
+            if (v1 != ListZeroKind::reporting) goto skipped;
             BLOCK(0x8010AFDC, 3);
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
@@ -46,7 +46,7 @@ Answer pass_over_first_list() {
         turned:
             JOIN(0x8010B014, 8);
             record->event() = v0;
-            CALL(deal_hit(record, object, 0), 0x8010B034, 2);
+            CALL(report_contact(record, object, 0), 0x8010B034, 2);
             v1 = scratchpad;
             goto next;
         kind_106:

@@ -118,7 +118,7 @@ Answer react_to_kind_106() {
             object->z() = record_z + (sine_product >> 12);
             record->event() = to_byte_angle(angle);
         }
-        CALL(deal_hit(record, object, 0), 0x80109678);
+        CALL(report_contact(record, object, 0), 0x80109678);
 
     finish:
         BLOCK(0x80109678, 7);

@@ -100,7 +100,7 @@ Answer resolve_swing_point() {
         CALL(measure_direction(dx, dz), 0x8010A0B0, 5);
         angle = v0;
         a1 = angle;
-        if (record->health() == 0) goto push_off;
+        if (record->count_16E() == 0) goto push_off;
         BLOCK(0x8010A0C4, 4);
         if (record->attached() != 0) goto ask_side;
         BLOCK(0x8010A0D4, 9);

@@ -1,6 +1,6 @@
 // Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the main actor's pending code is consumed. The contact reaction of list 0's hurting records is also a routine of
+// the main actor's pending code is consumed. The contact reaction of list 0's reporting records is also a routine of
 // its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -26,10 +26,10 @@ constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's addr
 /// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
 
-/// A hurting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
+/// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
 /// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
-inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
+inline Answer react_to_reporting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
     constexpr Int heading{v0};
 
     SECTION(0) {
@@ -47,7 +47,7 @@ inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> re
     hurt:
         JOIN(0x2C, 8);
         actor->event() = heading;
-        return leave_to_callee(deal_hit(actor, record, 0), 0x4C);
+        return leave_to_callee(report_contact(actor, record, 0), 0x4C);
     }
 }
 
@@ -167,9 +167,9 @@ Answer dispatch_phase() {
             BLOCK(0x8010A95C, 4);
             if ((kind = record->kind()) == ListZeroKind::relating) goto relating;
             BLOCK(0x8010A96C, 2);
-            if (kind != ListZeroKind::hurting) goto skipped;
+            if (kind != ListZeroKind::reporting) goto skipped;
             BLOCK(0x8010A974, 3);
-            RUN(0x8010A980, 0x8010A9AC, react_to_hurting_record(actor, record));
+            RUN(0x8010A980, 0x8010A9AC, react_to_reporting_record(actor, record));
             if (!passed()) goto skipped;
             BLOCK(0x8010A9CC, 2);
             v1 = scratchpad;
@@ -228,7 +228,7 @@ Answer dispatch_phase() {
 }
 
 /// a0: the record in the main actor's place, a1: the other record.
-Answer react_to_hurting() {
+Answer react_to_reporting() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<ListedRecord> record{s1};
@@ -238,7 +238,7 @@ Answer react_to_hurting() {
         frame.open();
         actor = a0;
         record = a1;
-        RUN(0x8010AF00, 0x8010AF2C, react_to_hurting_record(actor, record));
+        RUN(0x8010AF00, 0x8010AF2C, react_to_reporting_record(actor, record));
         BLOCK(0x8010AF4C, 5);
         return frame.ret();
     }
@@ -248,4 +248,4 @@ Answer react_to_hurting() {
 }  // namespace stage_h::phase_dispatcher
 
 BODY(stage_h, func_8010A7A8, stage_h::phase_dispatcher::dispatch_phase());
-BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_hurting());
+BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_reporting());

@@ -138,7 +138,7 @@ Answer behave() {
             transition_style = exit_style;
             exit_request = exit_manner;
             exit_destination = exit_to;
-            ability_flags = 0;
+            take_over_flags = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::released;
         upkeep:

@@ -293,10 +293,10 @@ Answer dispatch_large() {
         if (self->contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);
-        a0 = landing_thud;
+        a0 = hard_landing_sound;
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto landed;
         BLOCK(0x8010F2DC, 3);
-        CALL(play_sound(landing_thud, 0, 0), 0x8010F2E8);
+        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
         self->fall_speed() = 0;

@@ -1,6 +1,6 @@
 // The three machines of the multi-part object's main instance. The first moves part 1 on the area's first entrance,
 // then waits for the main actor to stand on a marked surface, which starts an exit, or for the props' event step; the
-// other two move parts 2 and 3 once the door handshake names them.
+// other two move parts 2 and 3 once the handshake names them.
 #include "game/door.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -136,7 +136,7 @@ Answer run_machines() {
         goto third;
     second_armed:
         BLOCK(0x80110F64, 6);
-        if (door_handshake != 1) goto third;
+        if (handshake_byte != 1) goto third;
         BLOCK(0x80110F7C, 4);
         if (area_signal != second_signal) goto third;
         BLOCK(0x80110F8C, 5);
@@ -150,7 +150,7 @@ Answer run_machines() {
         if (done_flag == 0) goto third;
         BLOCK(0x80110FBC, 6);
         ++self->second_step();
-        door_handshake = 0;
+        handshake_byte = 0;
 
     third:
         JOIN(0x80110FD4, 4);
@@ -161,7 +161,7 @@ Answer run_machines() {
         goto finish;
     third_armed:
         BLOCK(0x80110FF4, 6);
-        if (door_handshake != 1) goto finish;
+        if (handshake_byte != 1) goto finish;
         BLOCK(0x8011100C, 4);
         if (area_signal != third_signal) goto finish;
         BLOCK(0x8011101C, 5);
@@ -175,7 +175,7 @@ Answer run_machines() {
         if (done_flag == 0) goto finish;
         BLOCK(0x8011104C, 6);
         ++self->third_step();
-        door_handshake = 0;
+        handshake_byte = 0;
 
     finish:
         JOIN(0x80111064, 4);

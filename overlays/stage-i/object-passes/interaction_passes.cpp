@@ -106,9 +106,9 @@ Answer main_actor_pass() {
                 BLOCK(0x8010A26C, 9);
                 if (!take_active_counted(entry, object)) goto next_first;
                 BLOCK(0x8010A290, 4);
-                if (object->category() != bystander_category) goto by_kind;
+                if (object->category() != own_contact_category) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
-                CALL(meet_bystander(actor, object), 0x8010A2B8, 2);
+                CALL(meet_category_9(actor, object), 0x8010A2B8, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8010A2C0, 4);
@@ -204,7 +204,7 @@ Answer meet_lists() {
             BLOCK(0x80109E7C, 8);
             if (!take_active_counted(entry, object)) goto next_first;
             BLOCK(0x80109E9C, 4);
-            if (object->category() != bystander_category) goto by_kind;
+            if (object->category() != own_contact_category) goto by_kind;
             BLOCK(0x80109EAC, 6);
             CALL(resident_800241FC(self, object), 0x80109EC4, 2);
             goto next_first;

@@ -64,7 +64,7 @@ Answer update_timed_mover() {
         self->timer() = timed_countdown;
         self->state() = one;
         self->vertical_acceleration() = timed_speed_change;
-        CALL(doors::start_shutting(self), 0x80112198, 2);
+        CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: its mark of 1 is set again on the way out
         goto shown;
 

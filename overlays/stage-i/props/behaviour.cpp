@@ -102,7 +102,7 @@ Answer follow_height() {
         self->timer() = follower_hold;
         self->state() = holding;
         self->vertical_acceleration() = follower_acceleration;
-        CALL(doors::start_shutting(self), 0x80111B18, 2);
+        CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
     hold:
         BLOCK(0x80111B20, 8);

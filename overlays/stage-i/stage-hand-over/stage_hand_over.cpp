@@ -1,4 +1,4 @@
-// The hand-over from this stage to the next: a door handshake, then a screen change, each raised and waited for until
+// The hand-over from this stage to the next: a handshake, then a screen change, each raised and waited for until
 // something else clears it, and then the mode, the area's flags and the item count set for what follows.
 #include "game/game.h"
 #include "game/mode.h"
@@ -50,7 +50,7 @@ Answer hand_over() {
         CALL(end_scripted_scene(), 0x80113C9C, 10);
         a0 = handshake_base;
         object_gate_byte = stage_objects::scene_gate;
-        door_handshake = u8(one);
+        handshake_byte = u8(one);
         if (variant_mode_progress != finished_task) goto before_task;
         BLOCK(0x80113CC4, 4);
         area_signal = signal_after_task;
@@ -65,7 +65,7 @@ Answer hand_over() {
     await_first:
         BLOCK(0x80113CE0, 4);
         v0 = 0;
-        if (door_handshake != 0) goto epilogue;
+        if (handshake_byte != 0) goto epilogue;
         BLOCK(0x80113CF0, 6);
         self->hand_over_step() = await_transition;
         transition_state = transition_start;
@@ -88,7 +88,7 @@ Answer hand_over() {
         challenge_state = challenge_pending;
         area_section = next_section;
         progress_800BF880 = u8(one);
-        target_slope = u16(main_actor->health());
+        target_slope = u16(main_actor->count_16E());
         v0 = one;
 
     epilogue:

@@ -68,7 +68,7 @@ Answer walk_on_or_hold() {
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;
         BLOCK(0x8010CB10, 3);
-        CALL(play_sound(landing_thud, 0, 0), 0x8010CB1C, 2);
+        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010CB1C, 2);
         self->fall_speed() = 0;
         goto count_walk;
     in_the_air:

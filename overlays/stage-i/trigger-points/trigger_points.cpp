@@ -111,7 +111,7 @@ Answer trigger_pass() {
     ROUTINE(0x8010A034, 16) {
         frame.open();
         actor = a0;
-        if (actor->health() == 0) goto finish;
+        if (actor->count_16E() == 0) goto finish;
         BLOCK(0x8010A074, 5);
         if (events_held != 0) goto finish;
         BLOCK(0x8010A088, 4);

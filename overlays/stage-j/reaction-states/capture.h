@@ -103,7 +103,7 @@ inline Answer capture_reaction() {
             reacting->flags() = captured;
             reacting->zone() = target->zone();
             target->event() = u32(u16(target->facing())) >> 4;
-            CALL(deal_hit(target, reacting, 1), 0x8010DE24, 2);
+            CALL(report_contact(target, reacting, 1), 0x8010DE24, 2);
             if (v0 != 0) goto refused;
             BLOCK(0x8010DE2C, 8);
             target->main_state() = taken_main_state;

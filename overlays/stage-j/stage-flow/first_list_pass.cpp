@@ -81,7 +81,7 @@ Answer meet_first_list() {
         touched:
             JOIN(0x8010A1CC, 7);
             note_contact_direction(actor);
-            CALL(deal_hit(actor, object, 0), 0x8010A1E8, 2);
+            CALL(report_contact(actor, object, 0), 0x8010A1E8, 2);
         next:
             JOIN(0x8010A200, 4);
         } while (object_pass_cursor != 0);

@@ -7,7 +7,7 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// How a touch hurts the main actor: the manner of deal_hit.
+/// How a touch hurts the main actor: the manner of report_contact.
 constexpr s32 touch_hit = 1;
 /// What a record that hurts once is left with after its touch: out of the walks, with its turn code set.
 constexpr u8 spent_flags = 2, spent_turn_code = 1;
@@ -43,7 +43,7 @@ Answer meet_first_list() {
                 CALL(test_actor_contact(actor, object), 0x80109E78, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109E80, 8);
-                CALL(hurt_player(actor, object, touch_hit), 0x80109EA0, 2);
+                CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EA0, 2);
             }
             WHEN(FirstListKind::spent) {
                 BLOCK(0x80109EA8, 3);
@@ -52,7 +52,7 @@ Answer meet_first_list() {
                 BLOCK(0x80109EBC, 4);
                 if (progress_800BFAD7 != 0) goto spent;
                 BLOCK(0x80109ECC, 8);
-                CALL(hurt_player(actor, object, touch_hit), 0x80109EEC);
+                CALL(report_contact_at_angle(actor, object, touch_hit), 0x80109EEC);
             spent:
                 BLOCK(0x80109EEC, 5);
                 object->flags() = spent_flags;
@@ -83,7 +83,7 @@ Answer meet_hurting_record() {
         CALL(test_actor_contact(actor, other), 0x8010A4E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4EC, 8);
-        CALL(hurt_player(actor, other, touch_hit), 0x8010A50C);
+        CALL(report_contact_at_angle(actor, other, touch_hit), 0x8010A50C);
     finish:
         BLOCK(0x8010A50C, 5);
         return frame.ret();
@@ -109,7 +109,7 @@ Answer meet_spent_record() {
         BLOCK(0x8010A544, 5);
         if (progress_800BFAD7 != 0) goto spent;
         BLOCK(0x8010A558, 8);
-        CALL(hurt_player(actor, other, touch_hit), 0x8010A578);
+        CALL(report_contact_at_angle(actor, other, touch_hit), 0x8010A578);
     spent:
         BLOCK(0x8010A578, 4);
         other->flags() = spent_flags;

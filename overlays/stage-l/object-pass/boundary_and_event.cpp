@@ -69,7 +69,7 @@ Answer hold_and_react() {
     note_direction:
         JOIN(0x80109720, 9);
         self->event() = v0;
-        CALL(deal_hit(self, nullptr, 1), 0x80109744);
+        CALL(report_contact(self, nullptr, 1), 0x80109744);
 
     take_event:
         BLOCK(0x80109744, 5);

@@ -150,7 +150,7 @@ Answer bear_up() {
         entry->contact_frames() = v0;
         if (s16(v0) < launch_frames) goto finish_contact;
         BLOCK(0x8010ABC4, 9);
-        if (actor->health() == 0) goto finish_contact;
+        if (actor->count_16E() == 0) goto finish_contact;
         if (object_gate_byte != 0) goto finish_contact;
         BLOCK(0x8010ABE8, 14);
         if ((actor->frame_flags() & launch_blocking_frame_flag) != 0) goto finish_contact;
@@ -162,7 +162,7 @@ Answer bear_up() {
         answer = 1;
         if (progress_800BFAD5 != 0) goto launch;
         BLOCK(0x8010AC34, 2);
-        CALL(deal_hit(actor, nullptr, 1), 0x8010AC3C, 1);
+        CALL(report_contact(actor, nullptr, 1), 0x8010AC3C, 1);
         answer = answer == 0 ? 1 : 0;
     launch:
         BLOCK(0x8010AC40, 12);

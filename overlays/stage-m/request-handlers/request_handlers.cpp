@@ -52,7 +52,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         if (request != hit_request) return done();  // any other request is dropped
         BLOCK(0x58, 7);
         record->event() = (record->heading() + half_turn) >> 4;
-        return leave_to_callee(deal_hit(record, nullptr, hit_manner), 0x74);
+        return leave_to_callee(report_contact(record, nullptr, hit_manner), 0x74);
     }
 }
 

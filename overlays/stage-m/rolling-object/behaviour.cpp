@@ -103,7 +103,7 @@ Answer behave() {
             BLOCK(0x80116F88, 5);
             if (actors_frozen != 0) goto frozen;
             BLOCK(0x80116F9C, 5);
-            if (main_actor->health() == 0) goto frozen;
+            if (main_actor->count_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);
             sub_state = self->roll_state();
             if (sub_state == RollState::pause_request) goto pause_request;

@@ -140,7 +140,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         if (code != hurting_request) return done();
         BLOCK(0x68, 8);
         actor->event() = (s32(actor->heading()) + half_turn) >> 4;
-        return leave_to_callee(deal_hit(actor, nullptr, 1), 0x88);
+        return leave_to_callee(report_contact(actor, nullptr, 1), 0x88);
     }
 }
 

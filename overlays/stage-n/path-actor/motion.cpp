@@ -21,7 +21,7 @@ constexpr u32 lean_shaping_quotient = 0x300C0301;  // 1024 / 682, as the high wo
 constexpr s32 lean_limit = 4096;
 constexpr s32 excess_lean = 113, excess_quotient = 0x3996B877;  // 1 / 569, as the high word of a product, >> 7
 constexpr s32 side_offset = 160;
-constexpr s32 skid_period = 1250, run_period = 2250;
+constexpr s32 lean_period = 1250, run_period = 2250;
 constexpr s32 drop_margin = 141;  // how much further than its last step the path must drop to leave lane A
 constexpr s32 fall_gain = 71;
 constexpr s32 jolt_threshold = 201;
@@ -365,13 +365,13 @@ Answer move_path_actor() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
         {
-            const s16 skidded = self->skid_distance();
-            count = skidded + (self->path_speed() >> 4);
+            const s16 leaned = self->lean_distance();
+            count = leaned + (self->path_speed() >> 4);
         }
-        self->skid_distance() = count;
-        if (count < skid_period + 1) goto action;
+        self->lean_distance() = count;
+        if (count < lean_period + 1) goto action;
         BLOCK(0x8010D608, 6);
-        self->skid_distance() = count - skid_period;
+        self->lean_distance() = count - lean_period;
         CALL(play_sound(130, 0, -65), 0x8010D620);
 
     action:
@@ -466,13 +466,13 @@ Answer move_path_actor_second() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
         {
-            const s16 skidded = self->skid_distance();
-            count = skidded + (self->path_speed() >> 4);
+            const s16 leaned = self->lean_distance();
+            count = leaned + (self->path_speed() >> 4);
         }
-        self->skid_distance() = count;
-        if (count < skid_period + 1) goto action;
+        self->lean_distance() = count;
+        if (count < lean_period + 1) goto action;
         BLOCK(0x8010DDC8, 6);
-        self->skid_distance() = count - skid_period;
+        self->lean_distance() = count - lean_period;
         CALL(play_sound(130, 0, -65), 0x8010DDE0);
 
     action:

@@ -144,7 +144,7 @@ Answer set_up_body() {
         JOIN(0x8010C010, 15);
         self->release_delay() = 0;
         self->run_distance() = 0;
-        self->skid_distance() = 0;
+        self->lean_distance() = 0;
         self->last_direction() = 0;
         return frame.ret();
     }

@@ -58,7 +58,7 @@ Answer subject_against_first_list() {
             if (answer == 0) goto skipped;
             BLOCK(0x8010B0E8, 9);
             note_contact_direction(subject);
-            CALL(deal_hit(subject, listed, hit_manner), 0x8010B10C, 2);
+            CALL(report_contact(subject, listed, hit_manner), 0x8010B10C, 2);
             goto next;
         pushed:
             BLOCK(0x8010B114, 3);

@@ -54,7 +54,7 @@ Answer take_hit_on_touch() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BC24, 8);
         note_contact_direction(subject);
-        CALL(deal_hit(a0.as<Actor>(), other, 0), 0x8010BC44);  // the subject, as a0 was left
+        CALL(report_contact(a0.as<Actor>(), other, 0), 0x8010BC44);  // the subject, as a0 was left
     finish:
         BLOCK(0x8010BC44, 5);
         return frame.ret();

@@ -94,7 +94,7 @@ Answer meet_upright_cylinder() {
         angle = v0;
         if (subject->attached() != 0) goto sideways;
         BLOCK(0x80109C00, 4);
-        if (subject->health() == 0) goto sideways;
+        if (subject->count_16E() == 0) goto sideways;
         BLOCK(0x80109C10, 8);
         if (radius_sum(subject, cylinder) - rim_band >= s16(distance)) goto vertical;
 

@@ -87,7 +87,7 @@ Answer beat_hit() {
             const u16 heading = u16(player->heading());
             player->event() = u8(heading >> 4);
         }
-        return leave_to_callee(deal_hit(main_actor, self, 1), 0x40);
+        return leave_to_callee(report_contact(main_actor, self, 1), 0x40);
     }
 }
 

@@ -1,5 +1,5 @@
 // A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, raises a level
-// until the progress mark has come to its health, makes the calls that its options ask for, and, where it asks for a
+// until the progress mark has come to its count_16E, makes the calls that its options ask for, and, where it asks for a
 // load, runs five sub-phases that make a linked record, start the load and wait for it; then it turns to its heading
 // source and hands itself back to the resident program.
 #include "game/game.h"
@@ -18,7 +18,7 @@ struct SequenceRecord : Actor {
     FIELD(u8, item_in_use, 0x6F)
     FIELD(s16, target_heading, 0x7C)
     FIELD(u16, heading_source, 0x140)  // the heading that the last turn goes to
-    FIELD(s16, health, 0x16E)          // the level phase waits for health_mark to come to it
+    FIELD(s16, count_16E, 0x16E)       // the level phase waits for progress_800BF87D to come to it
     FIELD(u8, options, 0x174)
     FIELD(u16, load_request, 0x17E)
 };
@@ -46,7 +46,7 @@ constexpr int level_done_call = 2, first_call = 10, second_call = 7,
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 /// What the level phase has seen: it ends once it has seen both.
-enum LevelPhaseVerdict : s32 { health_reached = 1, level_reached = 2, level_phase_over = 3 };
+enum LevelPhaseVerdict : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
 
 // The load.
 constexpr u16 loads_something = 0x200, load_entry_bits = 0x0F;  // in `load_request`
@@ -63,9 +63,9 @@ void advance() {
     self->phase() = phase_read + 1;
 }
 
-bool health_mark_reached() {
-    const s32 mark = health_mark;
-    return mark == self->health();
+bool mark_reached() {
+    const s32 mark = progress_800BF87D;
+    return mark == self->count_16E();
 }
 
 void start_level() {
@@ -138,11 +138,12 @@ Answer run_sequence() {
             goto finish;
         }
         CASE(0x801098BC, 6) {
-            // Pulses until health_mark has come to the record's health, while the level, where it rises, goes up.
+            // Pulses until progress_800BF87D has come to the record's count_16E, while the level, where it rises, goes
+            // up.
             verdict = 0;
-            if (health_mark_reached()) {
+            if (mark_reached()) {
                 BLOCK(0x801098D4, 2);
-                verdict = health_reached;
+                verdict = count_reached;
                 goto level_test;
             }
             BLOCK(0x801098DC, 3);

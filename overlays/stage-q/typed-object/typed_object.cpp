@@ -11,8 +11,7 @@
 namespace stage_q::typed_object {
 namespace {
 
-using doors::Door, doors::play_door_sound, doors::play_refusal_sound;
-using doors::start_shutting;
+using doors::Door, doors::play_refusal_sound;
 
 /// Per type: the door's model, and whether it takes a placement.
 struct SetUpPair : Record {
@@ -131,10 +130,10 @@ Answer run_door() {
         self->contact() = 0;
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
-        self->hinge_side() = 0;
+        self->approach_mode() = 0;
         self->has_leaf() = one;
         self->swing() = standing_open;
-        CALL(start_shutting(self), 0x8010A7BC, 3);
+        CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
         goto finish;
 
@@ -222,7 +221,7 @@ Answer run_door_sequence() {
         BLOCK(0x8010A4D4, 10);
         ++self->state();
         object_gate_byte = stage_objects::scene_gate;
-        CALL(play_door_sound(), 0x8010A4FC, 2);
+        CALL(play_sound(23, 0, 15), 0x8010A4FC, 2);
         goto finish;
 
         // ---- once it stands open, the main actor leaves the area through it ----

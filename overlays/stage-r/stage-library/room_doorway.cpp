@@ -24,7 +24,7 @@ Answer go_into_room() {
         entry_flag = 1;
         facing = u16(player->facing());
         focus_object_ptr = 0;
-        player->state() = main_actor_at_door;
+        player->state() = main_actor_released;
         player->sub_state() = 0;
         player->ground_mode() = on_room_floor;
         frame.close();
@@ -44,7 +44,7 @@ Answer come_out_of_room() {
         player = main_actor;
         focus_object_ptr = 0;
         frame.save_from(1);
-        player->state() = main_actor_at_door;
+        player->state() = main_actor_released;
         player->step() = 0;
         player->sub_state() = 0;
         CALL(resident_80054198(player), 0x8010A160, 5);

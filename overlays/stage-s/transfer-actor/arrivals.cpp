@@ -30,7 +30,7 @@ void place_main_actor(Ptr<TransferActor> self) {
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;
-    door_side = 0;
+    sequence_parameter = 0;
     main_actor->z() = self->z();
 }
 
@@ -50,7 +50,7 @@ Answer arrive(Release release) {
             self->timer() = hold_frames;
             self->sequence_step() = holding;
             self->turn_angle() = arrived_mark;
-            CALL(doors::start_shutting(self), 0x8010A3D8, 33);
+            CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;
         }

@@ -137,7 +137,7 @@ Answer run_transfer_actor() {
         CASE(0x8010B440, 6) {
             self->flags() = ActorFlag::dealt_with;
             self->turn_angle() = quarter_turn;
-            CALL(doors::start_shutting(self), 0x8010B458, 2);
+            CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;
         }
         CASE(0x8010B460, 3) {

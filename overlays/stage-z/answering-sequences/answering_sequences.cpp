@@ -93,7 +93,7 @@ Answer play_or_advance() {
         if (step == setting_up) {
             BLOCK(0x80120BFC, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013E454), 0x80120C1C, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E454), 0x80120C1C, 2);
             self->script_status() = step;
             goto not_ended;
         }
@@ -126,7 +126,7 @@ Answer play_or_advance() {
             self->heading() = advanced_heading;
             self->state() = stage + 1;
         }
-        CALL(start_animation(self, figure_motions, advancing_animation), 0x80120BF4, 2);
+        CALL(start_animation(self, state_table_80140F7C, advancing_animation), 0x80120BF4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
@@ -176,7 +176,7 @@ Answer arm_then_play() {
         WHEN(opened_setting_up) {
             BLOCK(0x80120CEC, 7);
             self->sub_state() = 3;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013E474), 0x80120D08, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E474), 0x80120D08, 2);
             self->script_status() = one;
             goto not_ended;
         }
@@ -224,14 +224,14 @@ Answer turn_then_play() {
         WHEN(opening) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
-            CALL(start_animation(self, figure_motions, opening_animation), 0x80120DBC, 3);
+            CALL(start_animation(self, state_table_80140F7C, opening_animation), 0x80120DBC, 3);
             self->heading() = opening_heading;
             goto not_ended;
         }
         WHEN(opened_setting_up) {
             BLOCK(0x80120DF4, 7);
             self->sub_state() = 3;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013E51C), 0x80120E10, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E51C), 0x80120E10, 2);
             self->script_status() = one;
             goto not_ended;
         }

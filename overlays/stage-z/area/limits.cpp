@@ -90,7 +90,7 @@ Answer check_hazards(Ref<Player> player) {
         harmed = false;
         if (!progress_800BFAD5) {
             BLOCK(0x8010AA18, 5);
-            CALL(deal_hit(player, nullptr, 1), 0x8010AA2C, 3);
+            CALL(report_contact(player, nullptr, 1), 0x8010AA2C, 3);
         }
         if (harmed) {
             BLOCK(0x8010AA38, 1);

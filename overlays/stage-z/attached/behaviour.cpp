@@ -52,15 +52,15 @@ Answer spawn() {
         CASE(0x80133F58, 6) {
             if (second_data_block_flag != 1) goto store;
             BLOCK(0x80133F70, 3);
-            if (finished_waiters & 0x02) goto store;
+            if (progress_800BFA08 & 0x02) goto store;
             goto allocate;
         }
         CASE(0x80133F7C, 4) {
-            if (finished_waiters & 0x04) goto store;
+            if (progress_800BFA08 & 0x04) goto store;
             goto allocate;
         }
         CASE(0x80133F8C, 4) {
-            if (finished_waiters & 0x08) {
+            if (progress_800BFA08 & 0x08) {
                 BLOCK(0x80133F9C, 2);
                 goto store;
             }

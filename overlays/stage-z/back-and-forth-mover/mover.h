@@ -11,7 +11,7 @@ struct Mover : PathActor {
     FIELD(u8, phase, 0x05)  // Phase, in the running state
     FIELD(u8, step_flags, 0x0B)
     FIELD(s16, hop_countdown, 0x42)
-    FIELD(u8, current_entry, 0x46)  // of its figure_motions
+    FIELD(u8, current_entry, 0x46)  // of its state_table_80140F7C
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, rise_acceleration, 0x50)
     FIELD(s16, speed_magnitude, 0x52)
@@ -32,15 +32,15 @@ inline s32 foot_offset(Ptr<Mover> self) {
     return s16(height - self->top());
 }
 
-/// Selects an entry of its figure_motions from their table unless it is current: RUN(first, first + 0x20, ...); the
-/// caller marks first + 0x30.
+/// Selects an entry of its state_table_80140F7C from their table unless it is current: RUN(first, first + 0x20, ...);
+/// the caller marks first + 0x30.
 inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
     SECTION(0) {
         BLOCK(0x00, 4);
         a0 = self;
         if (self->current_entry() == u8(entry)) return done();
         BLOCK(0x10, 4);
-        CALL(choose_motion_table(self, 14, figure_motions), 0x20, 4);
+        CALL(choose_motion_table(self, 14, state_table_80140F7C), 0x20, 4);
         return leave_to_callee(set_actor_motion(self, entry, parameter), 0x30);
     }
 }

@@ -1,5 +1,5 @@
-// The mover's first scene: it drops until it lands, plays two figure_motions with the main actor, then holds still a
-// while.
+// The mover's first scene: it drops until it lands, plays two state_table_80140F7C with the main actor, then holds
+// still a while.
 #include "game/scratchpad.h"
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 

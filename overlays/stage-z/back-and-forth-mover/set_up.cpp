@@ -1,4 +1,4 @@
-// The mover's set-up at its fixed place, and the switch to one of its figure_motions.
+// The mover's set-up at its fixed place, and the switch to one of its state_table_80140F7C.
 #include "overlays/stage-z/back-and-forth-mover/mover.h"
 
 namespace back_and_forth_mover {
@@ -26,7 +26,7 @@ Answer set_up() {
         }
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[image_resource];
-        CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x801133A0, 25);
+        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x801133A0, 25);
         one = 1;
         self->idle_animation() = first_entry;
         self->step_flags() = 0;
@@ -58,7 +58,7 @@ Answer set_up() {
     }
 }
 
-/// (mover, entry, parameter, plain): selects the entry of its figure_motions unless it is current.
+/// (mover, entry, parameter, plain): selects the entry of its state_table_80140F7C unless it is current.
 Answer switch_motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Mover> self{s0};
@@ -78,7 +78,7 @@ Answer switch_motion() {
             } else {
                 BLOCK(0x801141BC, 2);
                 a1 = 14;
-                a2 = figure_motions;
+                a2 = state_table_80140F7C;
             }
             JOIN(0x801141C4, 2);
             CALL(choose_motion_table(self, a1, a2), 0x801141CC, 5);

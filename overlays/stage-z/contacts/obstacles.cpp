@@ -93,7 +93,7 @@ Answer walk_contact_lists() {
         if (begin_list_b(entry, creatures)) {
             do {
                 BLOCK(0x8010BF24, 16);
-                if (take_active(entry, object) && object->category() == bystander_category) {
+                if (take_active(entry, object) && object->category() == own_contact_category) {
                     CALL(test_walker_contact(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->event() |= bumped;
                 }

@@ -157,7 +157,7 @@ Answer burst() {
         CALL(test_actor_contact(player, creature), 0x08, 2);
         IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
         BLOCK(0x24, 8);
-        CALL(hurt_player(player, nullptr, 1), 0x44, 3);
+        CALL(report_contact_at_angle(player, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(player, 0), 0x50, 5);
         send_to_end(creature, 0);
         return done();
@@ -235,7 +235,7 @@ Answer meet_creatures() {
         do {
             JOIN(0x8010D4D4, 13);
             if (!take_active(entry, creature)) goto next;
-            if (creature->category() == bystander_category) {
+            if (creature->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::unnoticed)) CALL(meet_character(player, creature), 0x8010D528, 2);
                 goto next;

@@ -150,14 +150,14 @@ Answer hazard() {
             if (!contact_turn_held) {
                 BLOCK(0x8010B548, 9);
                 player->event() = to_byte_angle(contact_angle + half_turn);
-                CALL(deal_hit(player, object, 0), 0x8010B56C, 2);
+                CALL(report_contact(player, object, 0), 0x8010B56C, 2);
             }
         } else {
             BLOCK(0x8010B574, 3);
             CALL(bump_against(player, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !contact_turn_held)) {
                 BLOCK(0x8010B598, 8);
-                CALL(hurt_player(player, object, 0), 0x8010B5B8, 2);
+                CALL(report_contact_at_angle(player, object, 0), 0x8010B5B8, 2);
             }
             goto finish;
         }

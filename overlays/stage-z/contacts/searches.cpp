@@ -46,7 +46,7 @@ Answer search_characters(Ref<Player> player, Entry entry) {
         s1 = s3 = scratchpad, s2 = spoken_to;
         do {
             JOIN(0x8010ADC0, 9);
-            IF (take_active(entry, listener), AND(0x8010ADE4, 4, listener->category() == bystander_category)) {
+            IF (take_active(entry, listener), AND(0x8010ADE4, 4, listener->category() == own_contact_category)) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_earshot(earshot));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);

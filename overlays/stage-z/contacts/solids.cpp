@@ -294,7 +294,7 @@ Answer meet() {
             answer = verdict();
         } else {
             BLOCK(0x8010BFF0, 2);
-            CALL(meet_rigid_object(player, object, part), 0x8010BFF8, 2);
+            CALL(resident_8001EC3C(player, object, part), 0x8010BFF8, 2);
         }
         JOIN(0x8010C3E0, 12);
         return frame.ret();

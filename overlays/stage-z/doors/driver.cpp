@@ -93,7 +93,7 @@ Answer set_up() {
                 self->part(0)->model() = 0;
             }
             CASE(0x8012919C, 15) {
-                self->hinge_side() = 1;
+                self->approach_mode() = 1;
                 self->has_leaf() = true;
                 save_home();
                 if (entry_flag) {
@@ -103,7 +103,7 @@ Answer set_up() {
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
                         self->sub_state() = opening_room;
-                        CALL(start_shutting(self), 0x801291F8, 2);
+                        CALL(resident_80072EFC(self), 0x801291F8, 2);
                     }
                 }
             }
@@ -112,21 +112,21 @@ Answer set_up() {
                 self->has_leaf() = false;
             }
             CASE(0x80129214, 5) {
-                self->hinge_side() = 0;
+                self->approach_mode() = 0;
                 self->has_leaf() = true;
                 CALL(stage_objects::finish_task(placed_notice), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
-                self->hinge_side() = 1;
+                self->approach_mode() = 1;
                 self->has_leaf() = true;
                 save_home();
             }
             CASE(0x80129258, 4) {
-                self->hinge_side() = 1;
+                self->approach_mode() = 1;
                 self->has_leaf() = true;
             }
             CASE(0x80129268, 8) {
-                self->hinge_side() = 1;
+                self->approach_mode() = 1;
                 self->has_leaf() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
@@ -198,8 +198,8 @@ Answer run() {
             BLOCK(0x80129368, 7);
             JUMP(run_cases[kind])
             CASE(0x80129384, 2) {
-                CALL(run_plain_door(self), 0x8012938C, 3);
-                CALL(label_door(self, plain_label), 0x80129398, 2);
+                CALL(resident_80073328(self), 0x8012938C, 3);
+                CALL(resident_800735F4(self, plain_label), 0x80129398, 2);
             }
             CASE(0x801293A0, 2) {
                 CALL(run_steps(self), 0x801293A8, 2);
@@ -207,12 +207,12 @@ Answer run() {
             CASE(0x801293B0, 6) {
                 RUN(0x801293C8, 0x80129400, restore_home(self));
                 JOIN(0x80129418, 2);
-                CALL(run_plain_door(self), 0x80129420, 3);
-                CALL(label_door(self, shifted_label), 0x8012942C, 2);
+                CALL(resident_80073328(self), 0x80129420, 3);
+                CALL(resident_800735F4(self, shifted_label), 0x8012942C, 2);
             }
             CASE(0x80129434, 2) {
                 CALL(run_steps(self), 0x8012943C, 3);
-                CALL(label_door(self, stepping_label), 0x80129448, 2);
+                CALL(resident_800735F4(self, stepping_label), 0x80129448, 2);
             }
             CASE(0x80129450, 2) {
                 CALL(run_forward_sequence(self), 0x80129458, 2);
@@ -224,8 +224,8 @@ Answer run() {
                 CALL(run_switched_door(self), 0x80129478, 2);
             }
             CASE(0x80129480, 2) {
-                CALL(run_plain_door(self), 0x80129488, 3);
-                CALL(label_door(self, far_label), 0x80129494, 2);
+                CALL(resident_80073328(self), 0x80129488, 3);
+                CALL(resident_800735F4(self, far_label), 0x80129494, 2);
             }
             CASE(0x8012949C, 2) {
                 CALL(run_timed_door(self), 0x801294A4);

@@ -14,8 +14,8 @@ Answer plain_door(int label) {
     ROUTINE(0x801294DC, 5) {
         frame.open();
         self = a0;
-        CALL(run_plain_door(self), 0x801294F0, 3);
-        CALL(label_door(self, label), 0x801294FC, 4);
+        CALL(resident_80073328(self), 0x801294F0, 3);
+        CALL(resident_800735F4(self, label), 0x801294FC, 4);
         return frame.ret();
     }
 }
@@ -30,8 +30,8 @@ Answer shifted_door() {
         self = a0;
         RUN(0x80129550, 0x80129588, restore_home(self));
         JOIN(0x801295A0, 2);
-        CALL(run_plain_door(self), 0x801295A8, 3);
-        CALL(label_door(self, shifted_label), 0x801295B4, 4);
+        CALL(resident_80073328(self), 0x801295A8, 3);
+        CALL(resident_800735F4(self, shifted_label), 0x801295B4, 4);
         return frame.ret();
     }
 }

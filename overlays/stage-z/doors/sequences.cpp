@@ -48,7 +48,7 @@ Answer entrance_door() {
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
                     self->swing() = leaf_swing;
-                    CALL(start_shutting(self), 0x8012870C, 3);
+                    CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->delay() = countdown_start;
                 } else {
                     BLOCK(0x80128718, 2);
@@ -135,7 +135,7 @@ Answer entrance_door() {
         a0 = self;
     closing_call:
         JOIN(0x801288EC, 2);
-        CALL(label_door(self, closing_label), 0x801288F4, 4);
+        CALL(resident_800735F4(self, closing_label), 0x801288F4, 4);
         return frame.ret();
     }
 }
@@ -163,7 +163,7 @@ Answer reverse_swing_door() {
             BLOCK(0x80128960, 6);
             self->state() = counting_down;
             self->swing() = -leaf_swing;
-            CALL(start_shutting(self), 0x80128978, 3);
+            CALL(resident_80072EFC(self), 0x80128978, 3);
             self->wait() = countdown_start;
         }
         CASE(0x80128984, 8) {

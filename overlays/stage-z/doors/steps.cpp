@@ -62,7 +62,7 @@ Answer steps_and_label() {
         frame.open();
         self = a0;
         CALL(run_steps(self), 0x801295D8, 3);
-        CALL(label_door(self, stepping_label), 0x801295E4, 4);
+        CALL(resident_800735F4(self, stepping_label), 0x801295E4, 4);
         return frame.ret();
     }
 }

@@ -89,7 +89,7 @@ Answer passing_door() {
         }
         CASE(0x80128BC0, 2) {
         pass_through:
-            CALL(run_plain_door(self), 0x80128BC8, 2);
+            CALL(resident_80073328(self), 0x80128BC8, 2);
             if (over) {
                 BLOCK(0x80128BD0, 2);
                 self->state() = waiting;
@@ -172,7 +172,7 @@ Answer last_stretch_door() {
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
                 self->swing() = leaf_swing;
-                CALL(start_shutting(self), 0x80128D68, 3);
+                CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->delay() = countdown_start;
             } else {
                 BLOCK(0x80128D74, 2);

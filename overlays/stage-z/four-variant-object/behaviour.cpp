@@ -163,7 +163,7 @@ Answer finish() {
             CALL(stage_objects::announce_task(waiter_event), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
-                finished_waiters |= first_waiter_finished;
+                progress_800BFA08 |= first_waiter_finished;
                 CALL(resident_8004A3D4(self), 0x80112C90);
             }
         released:
@@ -173,7 +173,7 @@ Answer finish() {
         }
         WHEN(second_waiter) {
             BLOCK(0x80112C9C, 6);
-            finished_waiters |= second_waiter_finished;
+            progress_800BFA08 |= second_waiter_finished;
             CALL(resident_8004A3D4(self), 0x80112CB4, 2);
             self->main_state() = kept_variant;  // which is Life::released
         }

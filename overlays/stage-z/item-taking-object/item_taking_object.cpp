@@ -1,5 +1,5 @@
-// A jointed object that answers a signal with its figure_motions and, until its task is done, takes the items that are
-// used on it: it hands the record that belongs to the item on through the handled-object word.
+// A jointed object that answers a signal with its state_table_80140F7C and, until its task is done, takes the items
+// that are used on it: it hands the record that belongs to the item on through the handled-object word.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -97,7 +97,7 @@ Answer await_signal_or_item(Int one, Int playing) {
     }
 }
 
-/// The greeting's two figure_motions, after which it waits again.
+/// The greeting's two state_table_80140F7C, after which it waits again.
 Answer greet(Int one, Int finished, Int playing) {
     constexpr Int step{v1};
 
@@ -216,7 +216,7 @@ Answer set_up(Int one) {
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
-        CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80115EA0, 23);
+        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80115EA0, 23);
         self->draw_type() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);

@@ -33,7 +33,7 @@ Answer set_up() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], idle_figure_parts), 0x8011EBBC, 2);
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], idle_model_parts), 0x8011EBBC, 2);
         if (refused) {
             v0 = 0;
             goto leave;

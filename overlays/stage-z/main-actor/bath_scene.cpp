@@ -119,12 +119,12 @@ Answer turn_round() {
     }
 }
 
-/// Waits for its health, which is the keeper's business, while an ailment fades from it.
+/// Waits for its count_16E, which is the keeper's business, while an ailment fades from it.
 Answer recover() {
     constexpr Int recovery{s0};
 
     SECTION(0x8010F640) {
-        recovery = health_mark == self->health() ? healed : 0;
+        recovery = progress_800BF87D == self->count_16E() ? healed : 0;
         if (self->condition() & ailing) {
             if ((self->red() += fade_rate) >= bright) {
                 BLOCK(0x8010F640, 6);

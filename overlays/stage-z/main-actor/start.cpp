@@ -36,7 +36,7 @@ Answer start_in_room() {
         stand_level();
         mode_record_ptr->sub_mode() = room_sub_mode;
         mode_record_ptr->step() = playing_step;
-        door_handshake = door_passed;
+        handshake_byte = door_passed;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F1B0, 8);

@@ -31,7 +31,7 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (placement_choice == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], idle_figure_parts), 0x80125C3C, 2);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], idle_model_parts), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {

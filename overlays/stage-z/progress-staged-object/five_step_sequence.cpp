@@ -26,7 +26,7 @@ Answer run_five_steps() {
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(start_animation(self, figure_motions, turned_animation), 0x801203D8, 3);
+            CALL(start_animation(self, state_table_80140F7C, turned_animation), 0x801203D8, 3);
             self->heading() = turned_heading;
             goto not_ended;
         }
@@ -56,7 +56,7 @@ Answer run_five_steps() {
             a2 = other_second_table;
         set_up_table:
             BLOCK(0x80120498, 2);
-            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x801204A0, 3);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801204A0, 3);
             self->script_status() = 1;
             goto not_ended;
         }

@@ -1,5 +1,5 @@
 // An object that, once the area allows it, waits a while and then calls the resident program to raise the main
-// actor's health step by step up to the area's mark, holding a flag set while it does.
+// actor's count_16E step by step up to the area's mark, holding a flag set while it does.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -73,7 +73,7 @@ Answer restoring_object() {
         BLOCK(0x8012C2D8, 7);
         JUMP(phases[phase])
         CASE(0x8012C2F4, 12) {
-            wait = (health_mark - main_actor->health()) * (1 << wait_per_point);
+            wait = (progress_800BF87D - main_actor->count_16E()) * (1 << wait_per_point);
             self->wait() = wait;
             if (s16(wait) < full_wait) {
                 BLOCK(0x8012C324, 7);
@@ -96,7 +96,7 @@ Answer restoring_object() {
             BLOCK(0x8012C3A0, 7);
             if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
                 BLOCK(0x8012C3BC, 6);
-                if (main_actor->health() != health_mark) goto steps_go_on;
+                if (main_actor->count_16E() != progress_800BF87D) goto steps_go_on;
             }
             BLOCK(0x8012C3D4, 4);
             ++self->state();

@@ -151,7 +151,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
-            if (door_handshake != first_cue) goto closing;
+            if (handshake_byte != first_cue) goto closing;
             BLOCK(0x8012EBCC, 3);
             self->timer() = 0;
             goto advance;
@@ -164,7 +164,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EC0C, 5) {
-            if (door_handshake != second_cue) goto closing;
+            if (handshake_byte != second_cue) goto closing;
             BLOCK(0x8012EC20, 2);
             goto advance;
         }

@@ -70,7 +70,7 @@ Answer run_first_form() {
             a2 = 0x8013E8E8;
         set_up:
             BLOCK(0x801216E4, 2);
-            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x801216EC, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801216EC, 2);
             answer = 1;
             goto started;
         }
@@ -84,7 +84,7 @@ Answer run_first_form() {
             flags_base = area_number.address;
             if (challenge_level < 3) {
                 BLOCK(0x80121740, 5);
-                CALL(resident_object_set_state_table(self, figure_motions, 0x8013E9B0), 0x80121754, 4);
+                CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
                 if (challenge_level == 1) goto chosen;
                 BLOCK(0x80121764, 2);
@@ -92,7 +92,7 @@ Answer run_first_form() {
                 goto chosen;
             }
             BLOCK(0x8012176C, 5);
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013EA08), 0x80121780, 5);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA08), 0x80121780, 5);
             choice = 4;
             if (challenge_level < most_challenge_level) goto chosen;
             BLOCK(0x80121794, 1);
@@ -151,7 +151,7 @@ Answer run_second_form() {
             flags_base = area_number.address;
             if (challenge_level < 3) {
                 BLOCK(0x80121888, 5);
-                CALL(resident_object_set_state_table(self, figure_motions, 0x8013EA20), 0x8012189C, 5);
+                CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
                 if (challenge_level >= 2) goto two_further;
                 BLOCK(0x801218B0, 2);
@@ -159,7 +159,7 @@ Answer run_second_form() {
                 goto started;
             }
             BLOCK(0x801218B8, 5);
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013EA70), 0x801218CC, 5);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA70), 0x801218CC, 5);
             choice = 10;
             if (challenge_level >= most_challenge_level) goto two_further;
             BLOCK(0x801218E0, 2);
@@ -173,7 +173,7 @@ Answer run_second_form() {
             camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
             ++self->sub_state();
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013E8E8), 0x80121934, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
             goto started;
         }
         CASE(0x8012193C, 2) {
@@ -184,14 +184,14 @@ Answer run_second_form() {
             flags_base = area_number.address;
             if (challenge_level < 3) {
                 BLOCK(0x80121980, 5);
-                CALL(resident_object_set_state_table(self, figure_motions, 0x8013EA58), 0x80121994, 5);
+                CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
                 if (challenge_level >= 2) goto two_further;
                 BLOCK(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013EAA8), 0x801219C4, 5);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
             choice = 11;
             if (challenge_level < most_challenge_level) goto chosen;
         two_further:
@@ -251,7 +251,7 @@ Answer run_third_form() {
         if (step == 1) {
             BLOCK(0x80121AEC, 8);
             self->sub_state() = 2;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013EAC0), 0x80121B0C, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013EAC0), 0x80121B0C, 2);
             self->script_status() = one;
             goto leave;
         }

@@ -90,7 +90,7 @@ Answer drive() {
                 }
                 JOIN(0x80121D34, 2);
                 self->sub_state() = playing;
-                CALL(resident_object_set_state_table(self, figure_motions, a2), 0x80121D3C, 3);
+                CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80121D3C, 3);
                 self->script_status() = 1;
                 goto leave;
             }
@@ -246,7 +246,7 @@ Answer drive() {
         set_up:
             BLOCK(0x80121FA4, 3);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x80121FB0, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80121FB0, 2);
             self->script_status() = step;
             goto leave;
         play_to_closing:

@@ -214,7 +214,7 @@ Answer run_single() {
         if (phase == starting) {
             BLOCK(0x8011FE8C, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, single_table), 0x8011FEAC, 9);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, single_table), 0x8011FEAC, 9);
             choice = single_freed;
             if (!stage_objects::area_is_freed()) {
                 BLOCK(0x8011FED0, 4);
@@ -293,13 +293,13 @@ Answer behave() {
             variant = self->variant();
             if (variant == single) {
                 BLOCK(0x801200D4, 4);
-                CALL(start_animation(self, figure_motions, 0), 0x801200E4, 2);
+                CALL(start_animation(self, state_table_80140F7C, 0), 0x801200E4, 2);
                 goto leave;
             }
             JOIN(0x80120058, 2);
             if (variant != chained) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;

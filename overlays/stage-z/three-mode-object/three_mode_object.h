@@ -16,7 +16,7 @@ inline constexpr u8 signalled = 3;  // in `event`: a script waits for it
 inline constexpr Address opening_script = 0x8013CA08, repeating_script = 0x8013CA80, closing_script = 0x8013CAB0;
 
 inline Call install(Ptr<Record> self, Address script) {
-    return resident_object_set_state_table(self, figure_motions, script);
+    return resident_object_set_state_table(self, state_table_80140F7C, script);
 }
 
 }  // namespace three_mode_object

@@ -25,7 +25,7 @@ Answer play_when_touched(Address table) {
         if (step == setting_up) {
             BLOCK(0x74, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, table), 0x94, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x94, 2);
             // The step that led here, which is 1.
             self->script_status() = step;
             return done(false);
@@ -118,7 +118,7 @@ Answer play_scene_and_end() {
         if (step == setting_up) {
             BLOCK(0x80122474, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013E798), 0x80122494, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E798), 0x80122494, 2);
             self->script_status() = step;
             goto epilogue;
         }
@@ -169,7 +169,7 @@ Answer play_scene_or_finale() {
                 a2 = 0x8013EBD0;
             }
             JOIN(0x80122830, 2);
-            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x80122838, 3);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80122838, 3);
             self->script_status() = 1;
             goto epilogue;
         }
@@ -214,7 +214,7 @@ Answer count_and_play_scene() {
         if (step == setting_up) {
             BLOCK(0x801229F4, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, 0x8013ED18), 0x80122A14, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013ED18), 0x80122A14, 2);
             self->script_status() = step;
             goto epilogue;
         }
@@ -260,7 +260,7 @@ Answer play_scene_and_hand_on(Address table) {
         if (step == setting_up) {
             BLOCK(0x80122B9C, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, figure_motions, table), 0x80122BBC, 2);
+            CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x80122BBC, 2);
             self->script_status() = step;
             goto epilogue;
         }

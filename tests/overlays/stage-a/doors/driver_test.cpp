@@ -254,7 +254,7 @@ TEST(Door, OpensOnceForEachEntryIntoItsZone) {
                    {state, 1},
                    {},
                    {{plain_door, self, player, 1, with({contact, 1})}},
-                   {{state, 2}, {door_side, 16}}},
+                   {{state, 2}, {sequence_parameter, 16}}},
                   {"over", {state, 2}, {plain_door, 1}, {{plain_door, self, player, 1}, etc}, only({state, 3})},
                   {"still there", {state, 3}, {}, {}, only()},
                   {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},

@@ -10,7 +10,7 @@ constexpr Place signal = mem.u32(0x800BF850), leading = self.s16(0x68), top = se
 
 const Values flipped_in{{flags, 1}, {step, 3}, {side, 1}, {top, {800, 800}}};
 const Values flipped_out{{flags, 1}, {side, 1}, {top, {-800, -800}}};
-const Values rode_in{{flags, 2}, {step, 1}, {handshake, 1}, {door_side, 16}, {entry_byte, 7}, {gate, 2}};
+const Values rode_in{{flags, 2}, {step, 1}, {handshake, 1}, {sequence_parameter, 16}, {entry_byte, 7}, {gate, 2}};
 const Values rode_out{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
 const Values leads{{signal, 1}, {leading, 1}};
 
@@ -94,7 +94,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
 // A claim tells the stage of it with the side read before the handshake is stored, and the gate byte before the
 // entry byte, whose store waits in the gate test's delay slot; a rider going out reads the gate before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(side),      store(handshake), store(door_side, 16),
+    const Accesses told{load(side),      store(handshake), store(sequence_parameter, 16),
                         load(kind_byte), load(gate),       store(entry_byte, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way,
@@ -107,9 +107,10 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                      {.name = "rides out",
                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                       .accesses = {etc, halt, out, etc}}});
-    play(paired_walk, {{.name = "walks in",
-                        .accesses = {etc, store(gate, 2), load(side), store(handshake, 5), store(door_side, 16),
-                                     load(kind_byte), store(entry_byte, 7), walk_in, etc}}});
+    play(paired_walk,
+         {{.name = "walks in",
+           .accesses = {etc, store(gate, 2), load(side), store(handshake, 5), store(sequence_parameter, 16),
+                        load(kind_byte), store(entry_byte, 7), walk_in, etc}}});
 }
 
 TEST(Handshake, OnFootOrRiding) {
@@ -177,46 +178,51 @@ TEST(Handshake, OfAPairTheOtherDoorFollows) {
 }
 
 TEST(Handshake, ThePairsDoorForWalking) {
-    play(paired_walk,
-         {
-             {"in",
-              {gate, 7},
-              {},
-              {{walk_in, self}},
-              only({{step, 1}, {gate, 2}, {handshake, 5}, {door_side, 16}, {entry_byte, 7}, leads, {contact, 1}}),
-              0},
-             {"swings open", {{step, 1}, {leading, 1}, {entry_flag, 1}}, {}, {swing_open}, only(), 0},
-             {"is open",
-              {{step, 1}, {leading, 1}, {entry_flag, 1}},
-              {swing_open, 1},
-              {swing_open, start_shutting},
-              only({step, 2}),
-              0},
-             {"is put open",
-              {{step, 1}, {entry_flag, 1}},
-              {},
-              {{start_shutting, self}},
-              only({{step, 2}, {self.s16(0x50), 1024}}),
-              0},
-             {"out",
-              {{step, 3}, {contact, 1}, {on_foot, 1}},
-              {},
-              {{walk_out, self}},
-              only({{step, 4}, {gate, 2}, leads}),
-              0},
-             {"has shut",
-              {{step, 5}, {leading, 1}},
-              {swing_shut, 1},
-              {swing_shut},
-              only({flipped_out, {step, 6}, {leading, 0}}),
-              0},
-             {"shuts at once",
-              {{step, 5}, {has_leaf, 1}},
-              {swing_shut, {0, 0, 1}},
-              {{swing_shut, self, with({has_leaf, 0})}, swing_shut, swing_shut},
-              only({flipped_out, {step, 0}}),
-              1},
-         });
+    play(paired_walk, {
+                          {"in",
+                           {gate, 7},
+                           {},
+                           {{walk_in, self}},
+                           only({{step, 1},
+                                 {gate, 2},
+                                 {handshake, 5},
+                                 {sequence_parameter, 16},
+                                 {entry_byte, 7},
+                                 leads,
+                                 {contact, 1}}),
+                           0},
+                          {"swings open", {{step, 1}, {leading, 1}, {entry_flag, 1}}, {}, {swing_open}, only(), 0},
+                          {"is open",
+                           {{step, 1}, {leading, 1}, {entry_flag, 1}},
+                           {swing_open, 1},
+                           {swing_open, start_shutting},
+                           only({step, 2}),
+                           0},
+                          {"is put open",
+                           {{step, 1}, {entry_flag, 1}},
+                           {},
+                           {{start_shutting, self}},
+                           only({{step, 2}, {self.s16(0x50), 1024}}),
+                           0},
+                          {"out",
+                           {{step, 3}, {contact, 1}, {on_foot, 1}},
+                           {},
+                           {{walk_out, self}},
+                           only({{step, 4}, {gate, 2}, leads}),
+                           0},
+                          {"has shut",
+                           {{step, 5}, {leading, 1}},
+                           {swing_shut, 1},
+                           {swing_shut},
+                           only({flipped_out, {step, 6}, {leading, 0}}),
+                           0},
+                          {"shuts at once",
+                           {{step, 5}, {has_leaf, 1}},
+                           {swing_shut, {0, 0, 1}},
+                           {{swing_shut, self, with({has_leaf, 0})}, swing_shut, swing_shut},
+                           only({flipped_out, {step, 0}}),
+                           1},
+                      });
 }
 
 TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {

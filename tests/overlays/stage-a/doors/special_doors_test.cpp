@@ -25,26 +25,26 @@ TEST(GuardedDoor, AdmitsByCondition) {
               {state, 2},
               {},
               {{notice, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {plain_door, self}},
-              only({{state, 3}, {contact, 1}, {door_side, 16}})},
+              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}})},
              {"back out", {state, 3}, {plain_door, 1}, {etc}, only({state, 7})},
              {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
              {"refused",
               {{state, 6}, {gate, 2}, {side, 1}},
               {},
               {{notice, 81, 65}, {sound, 25, 0, 0}},
-              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {door_side, 16}})},
+              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {sequence_parameter, 16}})},
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {.name = "refused, in the order of its instructions",
               .given = {{state, 6}, {gate, 2}, {side, 1}, {grey, 1}},
               .holds = Values{v1, 16},
-              .accesses = {etc, store(player.u8(6), 0), load(side), store(gate, 0), store(door_side, 16)}},
+              .accesses = {etc, store(player.u8(6), 0), load(side), store(gate, 0), store(sequence_parameter, 16)}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the side are each read before the store that comes before theirs.
              {.name = "admitted, in the order of its instructions",
               .given = {state, 2},
               .accesses = {load(state), etc, load(state), store(contact, 1), load(side), store(state, 3),
-                           store(door_side, 16), notice, etc}},
+                           store(sequence_parameter, 16), notice, etc}},
          });
 }
 
@@ -63,7 +63,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
               {{state, 1}, {entry_flag, 1}},
               {plain_door, 1},
               {plain_door},
-              only({{state, 3}, {contact, 1}, {door_side, 16}, {self.s16(0x36), 428}})},
+              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}, {self.s16(0x36), 428}})},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
              {.name = "reads the main actor before it holds the stage",
               .accesses = {etc,
@@ -80,7 +80,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
              {.name = "the side before the contact",
               .given = {{state, 1}, {entry_flag, 1}},
               .answers = {plain_door, 1},
-              .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(door_side, 16), etc}},
+              .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(sequence_parameter, 16), etc}},
          });
 }
 

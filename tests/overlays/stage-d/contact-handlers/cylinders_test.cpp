@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
-                  resolve = 0x8001FF7C, deal_hit = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
+                  resolve = 0x8001FF7C, report_contact = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
 /// The mover 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
@@ -61,7 +61,7 @@ TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
                         {point.s16(0x2C), 1100},
                         {point.s16(0x34), 1050},
                         {mover.s16(0x32), 0}},
-              .calls = {cylinder_test, etc, {deal_hit, mover, first, 1, 0}},
+              .calls = {cylinder_test, etc, {report_contact, mover, first, 1, 0}},
               .holds = {{angle, 1024}, {mover.u8(0x2B), 0x40}},
               // the window's span before the difference and the offset
               .accesses = {etc, math::isqrt, load(mover.u16(0x80)), load(mover.u16(0x86)), load(mover.u16(0x32)),

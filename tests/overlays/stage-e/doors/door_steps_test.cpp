@@ -14,20 +14,21 @@ void play_step(Address handler, Address routine, const Rows& rows) {
 }
 
 TEST(DoorSteps, TheZoneDoorTakesTheMainActorInAndWaitsForItToLeave) {
-    play_step(0x80125D5C, 0x80126140,
-              {
-                  {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
-                  {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
-                  {"it passes at once",
-                   {{state, 1}, {side, 2}},
-                   {plain_door, 1},
-                   {{plain_door, self}},
-                   {{state, 3}, {door_side, 0xF0}}},
-                  {"it is passing", {{state, 2}, {side, 1}}, {}, {{plain_door, self}}, {{state, 2}, {door_side, 0}}},
-                  {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
-                  {"it has not", {state, 3}, {}, {}, {state, 3}},
-                  {"other states", {state, 4}, {}, {}, {state, 4}},
-              });
+    play_step(
+        0x80125D5C, 0x80126140,
+        {
+            {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
+            {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
+            {"it passes at once",
+             {{state, 1}, {side, 2}},
+             {plain_door, 1},
+             {{plain_door, self}},
+             {{state, 3}, {sequence_parameter, 0xF0}}},
+            {"it is passing", {{state, 2}, {side, 1}}, {}, {{plain_door, self}}, {{state, 2}, {sequence_parameter, 0}}},
+            {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+            {"it has not", {state, 3}, {}, {}, {state, 3}},
+            {"other states", {state, 4}, {}, {}, {state, 4}},
+        });
 }
 
 TEST(DoorSteps, TheLabelledZoneDoorIsLabelledWhileTheAreaIsNotGrey) {

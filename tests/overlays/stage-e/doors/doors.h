@@ -20,7 +20,7 @@ inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E
 inline constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), tick = mem.u16(0x1F80017C),
                        transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
                        exit_to = mem.u16(0x800BF83A), section = mem.u8(0x800BF871), cover = mem.u8(0x800BF916),
-                       door_side = mem.u8(0x800BF81F);
+                       sequence_parameter = mem.u8(0x800BF81F);
 
 /// The main actor stands at the door and may be taken over.
 inline const Values at_the_door = {{contact, 1}, {main_contact, 1}};

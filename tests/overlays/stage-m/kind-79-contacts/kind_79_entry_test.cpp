@@ -7,7 +7,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address pushing = 0x8010A3D0, chained = 0x8010A550;
 constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
-                  deal_hit = 0x80022D08, strike = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
+                  report_contact = 0x80022D08, strike = 0x8001DC9C, rebound = 0x8001E860, show_hits = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -39,7 +39,7 @@ const Calls pushed{{contact, actor, entry},
                    {cosine, contact_word},
                    {sine, contact_word},
                    {turn, 0x7A00, facing, 1},
-                   {deal_hit, actor, entry, 1, 0}};
+                   {report_contact, actor, entry, 1, 0}};
 const Calls side_asked{{turn, reversed_half, heading, 1}};
 const Calls pushed_hit = pushed + Calls{{show_hits, entry}} + side_asked, pushed_used_up = pushed + side_asked;
 
@@ -72,7 +72,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
              {"an entry that is not active only pushes the actor",
               {flags, 3},
               {turn, 0},
-              {etc, {deal_hit, actor, entry, 1, 0}},
+              {etc, {report_contact, actor, entry, 1, 0}},
               only(pushed_out)},
          });
 }

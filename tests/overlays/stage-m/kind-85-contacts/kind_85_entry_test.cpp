@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address bear_up = 0x8010A93C;
-constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, deal_hit = 0x80022D08;
+constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
 constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
                 landing = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
@@ -135,16 +135,24 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
              {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
              {"a dealt hit",
               {frames, 60},
-              {deal_hit, 1},
-              {contact, sound, {deal_hit, actor, 0, 1, 1}},
+              {report_contact, 1},
+              {contact, sound, {report_contact, actor, 0, 1, 1}},
               launched + Values{{actor.u8(7), 0}}},
-             {"a hit not dealt", {frames, 60}, {deal_hit, 0}, {etc, deal_hit}, launched + Values{{actor.u8(7), 1}}},
+             {"a hit not dealt",
+              {frames, 60},
+              {report_contact, 0},
+              {etc, report_contact},
+              launched + Values{{actor.u8(7), 1}}},
              {"with the guard item no hit is asked",
               {{frames, 60}, {guard, 1}},
               {},
               {contact, sound},
               launched + Values{{actor.u8(7), 1}}},
-             {"and later frames go on trying", {frames, 200}, {}, {etc, deal_hit}, launched + Values{{frames, 201}}},
+             {"and later frames go on trying",
+              {frames, 200},
+              {},
+              {etc, report_contact},
+              launched + Values{{frames, 201}}},
          });
 }
 

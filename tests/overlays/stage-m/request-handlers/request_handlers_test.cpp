@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address held = 0x8010B444, gated = 0x8010B4E4, deal_hit = 0x80022D08;
+constexpr Address held = 0x8010B444, gated = 0x8010B4E4, report_contact = 0x80022D08;
 constexpr Place request = self.u16(0x6A), events_held = mem.u8(0x800BF80D), cleared = mem.u8(0x800BF81E),
                 gate = mem.u8(0x1F800137), direction = self.u8(0x2B), heading = self.s16(0x56);
 
@@ -27,19 +27,19 @@ const Rows shared_rows{
      only(taken) + Values{{a1, 0}}},
     {"code 9 turns the record by half a turn and hands it a hit",
      {{request, 0x8900}, {heading, 0}},
-     {deal_hit, 0x55},
-     {{deal_hit, self, 0, 1, 1, with({ra, any})}},
+     {report_contact, 0x55},
+     {{report_contact, self, 0, 1, 1, with({ra, any})}},
      only(taken + Values{{direction, 0x80}}),
      0x55},
     {"the direction wraps",
      {{request, 0x8900}, {heading, 0x0800}},
      {},
-     {deal_hit},
+     {report_contact},
      only(taken + Values{{direction, 0}})},
     {"a negative heading",
      {{request, 0x8900}, {heading, -0x10}},
      {},
-     {deal_hit},
+     {report_contact},
      only(taken + Values{{direction, 0x7F}})},
 };
 
@@ -56,7 +56,7 @@ TEST(StageMRequestHandlers, OnlyOneWaitsForTheGate) {
 
 TEST(StageMRequestHandlers, TheCodeNineEntryTakesTheMaskedCode) {
     play({"stage-m-09", 0x8010B558, {}, {{v1, 0x0900}, {a0, self}, {heading, 0x100}}},
-         {{"a hit", {}, {}, {{deal_hit, self, 0, 1, 1, with({ra, 0x8010B580})}}, only({direction, 0x90})},
+         {{"a hit", {}, {}, {{report_contact, self, 0, 1, 1, with({ra, 0x8010B580})}}, only({direction, 0x90})},
           {"another code returns", {v1, 0x0700}, {}, {}, only()}});
 }
 
