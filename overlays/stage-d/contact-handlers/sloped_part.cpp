@@ -112,9 +112,11 @@ Answer meet_sloped_part() {
         PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FD78, 15);
         {
-            const s32 margin = record->height();  // the window's length before the difference
-            if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), margin))
-                goto finish;
+            // the difference first, then the window's length that it is held against
+            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const s32 v = y - (base - height) + window_lead + lead;
+            const s32 margin = record->height();
+            if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
         if (record->weapon() != carried) goto push;
@@ -145,8 +147,10 @@ Answer meet_sloped_part() {
     flat_slope:
         BLOCK(0x8010FE80, 13);
         {
+            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const s32 v = y - base + window_lead + lead;
             const s32 margin = record->height();
-            if (!within(u16(record->y()) - u16(part->y()) + window_lead + u16(record->top()), margin)) goto finish;
+            if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
         if (record->weapon() != carried) goto push;
@@ -166,8 +170,10 @@ Answer meet_sloped_part() {
     z_window:
         JOIN(0x8010FF04, 6);
         {
+            const u16 z = record->z(), lead = record->reach();
+            const s32 v = z - edge + window_lead + lead;
             const s32 margin = record->width();
-            if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), margin)) goto finish;
+            if (!within(v, margin)) goto finish;
         }
 
     push:
