@@ -31,6 +31,7 @@ Answer meet_sloped_part() {
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
         size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
         answer{v0};
+    constexpr Var<u16> record_z{a3};  // read with the slope's edge, before it, for the z window
 
     ROUTINE(0x8010FB88, 21) {
         frame.open();
@@ -141,6 +142,7 @@ Answer meet_sloped_part() {
         PASS(0x8010FE50, 2, s16(along_y) == -1);
         PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FE5C, 9);
+        record_z = record->z();
         edge = u16(part->z()) - height;
         goto z_window;
 
@@ -166,12 +168,13 @@ Answer meet_sloped_part() {
 
     upright_slope:
         BLOCK(0x8010FEE8, 7);
+        record_z = record->z();
         edge = u16(part->z());
     z_window:
         JOIN(0x8010FF04, 6);
         {
-            const u16 z = record->z(), lead = record->reach();
-            const s32 v = z - edge + window_lead + lead;
+            const u16 lead = record->reach();
+            const s32 v = record_z - edge + window_lead + lead;
             const s32 margin = record->width();
             if (!within(v, margin)) goto finish;
         }

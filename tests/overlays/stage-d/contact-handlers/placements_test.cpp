@@ -70,7 +70,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
              {.name = "the z window's length is read after the difference",
               .given = {mover.s16(0x36), 74},
               .answers = falling,
-              .accesses = {etc, load(part.u16(0x34)), load(mover.u16(0x36)), load(mover.u16(0x80)),
+              .accesses = {etc, load(mover.u16(0x36)), load(part.u16(0x34)), load(mover.u16(0x80)),
                            load(mover.u16(0x82)), load(part.u16(0x0C)), etc}},
              {"below it the push turns round", {mover.s16(0x32), -40}, falling, {etc}, {speed, -0xA00}},
              {"a rising slope turns it above", {}, rising, {etc}, {speed, -0xA00}},
@@ -82,6 +82,10 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
          {
              {"an upright part by z alone", {mover.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
              {"but no further", {mover.s16(0x36), 65}, {}, {etc}, only()},
+             {.name = "reads its own z before the part's",
+              .given = {mover.s16(0x36), 64},
+              .accesses = {etc, load(mover.u16(0x36)), load(part.u16(0x34)), load(mover.u16(0x80)),
+                           load(mover.u16(0x82)), load(part.u16(0x0C)), etc}},
              {"below its origin the push turns round", {mover.s16(0x32), -5}, {}, {etc}, {speed, -0xA00}},
          });
 }
