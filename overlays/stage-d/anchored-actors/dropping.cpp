@@ -82,9 +82,10 @@ Answer dropping_actor() {
                         self->zone() = zone_by_index[s16(v1)];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
+                        v1 = u16(anchor->z());  // read before the speeds are stored, stored last
                         self->vertical_speed() = drop_speed;
                         self->vertical_acceleration() = drop_pull;
-                        self->z() = u16(anchor->z());
+                        self->z() = v1;
                     }
                 }
             }

@@ -31,6 +31,7 @@ Answer meet_sloped_part() {
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
         size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
         answer{v0};
+    constexpr Var<u16> record_z{a3};  // read with the slope's edge, before it, for the z window
 
     ROUTINE(0x8010FB88, 21) {
         frame.open();
@@ -112,9 +113,11 @@ Answer meet_sloped_part() {
         PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FD78, 15);
         {
-            const s32 margin = record->height();  // the window's length before the difference
-            if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), margin))
-                goto finish;
+            // the difference first, then the window's length that it is held against
+            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const s32 v = y - (base - height) + window_lead + lead;
+            const s32 margin = record->height();
+            if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
         if (record->weapon() != carried) goto push;
@@ -139,14 +142,17 @@ Answer meet_sloped_part() {
         PASS(0x8010FE50, 2, s16(along_y) == -1);
         PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
         JOIN(0x8010FE5C, 9);
+        record_z = record->z();
         edge = u16(part->z()) - height;
         goto z_window;
 
     flat_slope:
         BLOCK(0x8010FE80, 13);
         {
+            const u16 y = record->y(), base = part->y(), lead = record->top();
+            const s32 v = y - base + window_lead + lead;
             const s32 margin = record->height();
-            if (!within(u16(record->y()) - u16(part->y()) + window_lead + u16(record->top()), margin)) goto finish;
+            if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
         if (record->weapon() != carried) goto push;
@@ -162,12 +168,15 @@ Answer meet_sloped_part() {
 
     upright_slope:
         BLOCK(0x8010FEE8, 7);
+        record_z = record->z();
         edge = u16(part->z());
     z_window:
         JOIN(0x8010FF04, 6);
         {
+            const u16 lead = record->reach();
+            const s32 v = record_z - edge + window_lead + lead;
             const s32 margin = record->width();
-            if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), margin)) goto finish;
+            if (!within(v, margin)) goto finish;
         }
 
     push:

@@ -157,9 +157,13 @@ Answer oscillate() {
             const Ptr<Linked> second = self->linked();
             second->second_value() = u16(second->second_value()) - u16(self->second_step());
         }
+        {
+            // the bound around the centre first, then the second value that it holds
+            const s32 centre = self->centre(), amplitude = self->amplitude();
+            bound = centre - amplitude;
+        }
         linked = self->linked();
         value = linked->second_value();
-        bound = s32(self->centre()) - s32(self->amplitude());
         if (s32(value) >= s32(bound)) goto turn_test;
         BLOCK(0x80132F68, 2);
         goto hold_at_bound;
@@ -172,9 +176,12 @@ Answer oscillate() {
             const Ptr<Linked> second = self->linked();
             second->second_value() = u16(second->second_value()) + u16(self->second_step());
         }
+        {
+            const s32 centre = self->centre(), amplitude = self->amplitude();
+            bound = centre + amplitude;
+        }
         linked = self->linked();
         value = linked->second_value();
-        bound = s32(self->centre()) + s32(self->amplitude());
         if (s32(bound) >= s32(value)) goto turn_test;
     hold_at_bound:
         BLOCK(0x80132FC8, 1);

@@ -63,8 +63,9 @@ Answer pendulum_step() {
         return ret(1);
     write:
         BLOCK(0x8013200C, 5);
+        link = self->swinging();
         self->swing_speed() = speed;
-        self->swinging()->swing_angle() = next;
+        link->swing_angle() = next;
         return ret(0);
     }
 }

@@ -121,7 +121,10 @@ Answer scripted_steps() {
                 self->vertical_speed() = rise_limit;
             }
             JOIN(0x8011A3C0, 13);
-            self->fine_y() += self->vertical_speed() << 8;
+            {
+                const s32 y = self->fine_y();  // the y word before the speed that moves it
+                self->fine_y() = y + (self->vertical_speed() << 8);
+            }
             {
                 const s16 y = self->y();
                 if (y <= s16(PositionTable::y(placement_entry))) goto done;

@@ -220,7 +220,10 @@ Answer hop_on_view_body() {
             goto check_end;
         }
         CASE(0x8011BF94, 11) {  // no cap on this fall: a long one wraps
-            self->fine_y() += s16(self->vertical_speed()) << 8;
+            {
+                const s32 y = self->fine_y();  // the y word before the speed that moves it
+                self->fine_y() = y + (s16(self->vertical_speed()) << 8);
+            }
             self->vertical_speed() = u16(self->vertical_speed()) + speed_step;
             if (self->y() < floor_y) goto check_end;
             BLOCK(0x8011BFC0, 7);

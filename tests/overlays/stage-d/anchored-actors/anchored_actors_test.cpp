@@ -142,6 +142,9 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
                           {pull, 512}}),
            // the zone choice is read before the sub-state is stored
            .accesses = {etc, load(self.u16(0x40)), store(sub, 1), load(mem.u8(0x801485EE)), etc}},
+          {.name = "reads the anchor's z before it stores the speeds",
+           .accesses = {etc, load(near.u16(0x34)), store(rise, 4096), store(pull, 512), store(self.u16(0x36), 300),
+                        etc}},
           {"falls",
            {{sub, 1}, {rise, 512}, {pull, 64}, {self.u16(0x84), {10, 4}}},
            {},

@@ -31,9 +31,9 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
              .given = {mover.u8(0x5F), 16},
              .calls = {etc, {rebound, mover, first, part, 0x200}},
              .holds = {{y, 114}, {speed, 0xA00}},
-             // the window's length before the difference, on every compiler
-             .accesses = {etc, math::sin, load(first.u16(0x80)), load(mover.u16(0x86)), load(mover.u16(0x32)),
-                          load(part.u16(0x30)), load(mover.u16(0x84)), load(mover.u8(0x5F)), etc}},
+             // the difference first, then the window's length that it is held against
+             .accesses = {etc, math::sin, load(first.u16(0x80)), load(mover.u16(0x32)), load(part.u16(0x30)),
+                          load(mover.u16(0x84)), load(mover.u16(0x86)), load(mover.u8(0x5F)), etc}},
             {"beyond the part's x", {mover.s16(0x2E), 1}, {}, {}, only()},
             {"too far below it", {mover.s16(0x2E), -601}, {}, {}, only()},
             {"above the window", {mover.s16(0x32), 115}, {}, {etc}, only()},
@@ -52,6 +52,10 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
               {},
               {etc},
               {y, 21}},
+             {.name = "the height at the record is held against the window's length after it",
+              .given = {{mover.u8(0x5F), 16}, {mover.s16(0x36), 50}, {mover.s16(0x32), 30}},
+              .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)),
+                           load(mover.u16(0x86)), load(mover.u8(0x5F)), etc}},
          });
 }
 
@@ -63,6 +67,11 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
          {
              {"at the edge of its z window", {mover.s16(0x36), 74}, falling, {etc}, {{speed, 0xA00}, {left, 0}}},
              {"beyond it", {mover.s16(0x36), 75}, falling, {etc}, only()},
+             {.name = "the z window's length is read after the difference",
+              .given = {mover.s16(0x36), 74},
+              .answers = falling,
+              .accesses = {etc, load(mover.u16(0x36)), load(part.u16(0x34)), load(mover.u16(0x80)),
+                           load(mover.u16(0x82)), load(part.u16(0x0C)), etc}},
              {"below it the push turns round", {mover.s16(0x32), -40}, falling, {etc}, {speed, -0xA00}},
              {"a rising slope turns it above", {}, rising, {etc}, {speed, -0xA00}},
              {"and keeps it below", {{mover.s16(0x32), -40}, {mover.s16(0x36), 74}}, rising, {etc}, {speed, 0xA00}},
@@ -73,6 +82,10 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
          {
              {"an upright part by z alone", {mover.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
              {"but no further", {mover.s16(0x36), 65}, {}, {etc}, only()},
+             {.name = "reads its own z before the part's",
+              .given = {mover.s16(0x36), 64},
+              .accesses = {etc, load(mover.u16(0x36)), load(part.u16(0x34)), load(mover.u16(0x80)),
+                           load(mover.u16(0x82)), load(part.u16(0x0C)), etc}},
              {"below its origin the push turns round", {mover.s16(0x32), -5}, {}, {etc}, {speed, -0xA00}},
          });
 }

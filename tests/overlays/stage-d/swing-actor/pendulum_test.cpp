@@ -24,6 +24,9 @@ TEST(Pendulum, Steps) {
              {.name = "reads the link, the speed, then the angle",
               .given = {{speed, 50}, {angle, 100}},
               .accesses = {load(self.u32(0xC0)), load(speed), load(angle), etc}},
+             {.name = "reads the link again before it stores the speed and the angle",
+              .given = {{speed, 50}, {angle, 100}},
+              .accesses = {etc, load(angle), load(self.u32(0xC0)), store(speed, 10), store(angle, 140)}},
          });
 }
 
