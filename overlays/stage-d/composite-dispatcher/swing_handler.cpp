@@ -26,10 +26,12 @@ struct SwingMode {
 /// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
 s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->offset_z(), v0) >> 12; }
 
-/// The speed plus the acceleration, kept within the top speed either way.
+/// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
+/// stored, not read back.
 void integrate(Ref<MovingComposite> self) {
-    self->swing() = u16(self->swing() + self->swing_rate());
-    const s16 speed = self->swing();
+    const u16 before = self->swing();
+    const s16 speed = s16(u16(before + self->swing_rate()));
+    self->swing() = speed;
     if (speed > top_speed) {
         self->swing() = top_speed;
     } else if (speed < -top_speed) {
