@@ -136,8 +136,9 @@ Answer swing_part() {
             goto tail;
         }
         CASE(0x8012F774, 7) {  // driven: the speed follows the drive until the drive lets go
-            self->frame_timer() = u16(self->frame_timer() - 1);
-            if (self->frame_timer() >= 0) goto ask;
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (s16(value) >= 0) goto ask;  // the result, not read back
             BLOCK(0x8012F790, 5);
             self->frame_timer() = drive_frames;
             ++self->sub_state();
@@ -321,8 +322,9 @@ Answer swing_part() {
             goto tail;
         }
         CASE(0x8012FBEC, 7) {  // a pause at a limit, then the swing back or the end
-            self->frame_timer() = u16(self->frame_timer() - 1);
-            if (self->frame_timer() > 0) goto tail_kept;
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (s16(value) > 0) goto tail_kept;  // the result, not read back
             BLOCK(0x8012FC08, 3);
             if ((self->mode() & SwingMode::stop_when_driven) == 0) goto swing_back;
             BLOCK(0x8012FC14, 6);
