@@ -26,10 +26,12 @@ struct SwingMode {
 /// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
 s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->offset_z(), v0) >> 12; }
 
-/// The speed plus the acceleration, kept within the top speed either way.
+/// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
+/// stored, not read back.
 void integrate(Ref<MovingComposite> self) {
-    self->swing() = u16(self->swing() + self->swing_rate());
-    const s16 speed = self->swing();
+    const u16 before = self->swing();
+    const s16 speed = s16(u16(before + self->swing_rate()));
+    self->swing() = speed;
     if (speed > top_speed) {
         self->swing() = top_speed;
     } else if (speed < -top_speed) {
@@ -134,8 +136,9 @@ Answer swing_part() {
             goto tail;
         }
         CASE(0x8012F774, 7) {  // driven: the speed follows the drive until the drive lets go
-            self->frame_timer() = u16(self->frame_timer() - 1);
-            if (self->frame_timer() >= 0) goto ask;
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (s16(value) >= 0) goto ask;  // the result, not read back
             BLOCK(0x8012F790, 5);
             self->frame_timer() = drive_frames;
             ++self->sub_state();
@@ -319,8 +322,9 @@ Answer swing_part() {
             goto tail;
         }
         CASE(0x8012FBEC, 7) {  // a pause at a limit, then the swing back or the end
-            self->frame_timer() = u16(self->frame_timer() - 1);
-            if (self->frame_timer() > 0) goto tail_kept;
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (s16(value) > 0) goto tail_kept;  // the result, not read back
             BLOCK(0x8012FC08, 3);
             if ((self->mode() & SwingMode::stop_when_driven) == 0) goto swing_back;
             BLOCK(0x8012FC14, 6);

@@ -266,8 +266,10 @@ Answer sway_and_return() {
             self->speed() = return_speed;
             ++self->step();
             JOIN(0x8011F7F4, 8);
-            self->swing() = self->swing() - self->swing_step();
-            if (u16(self->swing() + sway_limit) >= 2 * sway_limit + 1) {
+            value = self->swing();
+            value = u16(value - self->swing_step());
+            self->swing() = value;
+            if (u16(value + sway_limit) >= 2 * sway_limit + 1) {  // the swing as it is stored
                 BLOCK(0x8011F814, 3);
                 self->swing_step() = -self->swing_step();
             }

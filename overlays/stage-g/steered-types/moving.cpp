@@ -16,6 +16,7 @@ Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int move_x{s0}, answer{v0}, sub_state{v1}, reversal{v1};
+    constexpr Var<u8> fast{v0};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D6B4, 9) {
@@ -86,9 +87,10 @@ Answer move() {
         reversal = self->steering();
         if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
+        fast = self->fast_mode();
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        if (!self->fast_mode()) goto plain_stop;
+        if (!fast) goto plain_stop;
         BLOCK(0x8010D838, 4);
         a1 = fast_pose, a2 = fast_stop_mode;
         goto change_pose;

@@ -216,6 +216,22 @@ TEST(CompositeSwing, StopTestReadsInTurn) {
            .answers = {pick, 0},
            .accesses = {etc, pick, load(mode), load(self.u16(0x48)), load(self.u16(0x4E)), load(self.u16(0x4E)),
                         store(type, 0), etc}}});
+    // The timers of the drive and of the pause are tested as they are stored.
+    play({"stage-d-03", entry, {self}, swinging + in(1, drive)},
+         {{.name = "the drive's timer",
+           .answers = {pick, 2},
+           .accesses = {etc, load(timer, 5), store(timer, 4), pick, etc}}});
+    play(
+        {"stage-d-03", entry, {self}, swinging + in(3, pause) + Values{timer, 2}},
+        {{.name = "the pause's timer", .accesses = {etc, load(timer, 2), store(timer, 1), load(self.u32(0xC4)), etc}}});
+    // The speed is held to the top speed as it is stored: it is read back only for the step.
+    play({"stage-d-03", entry, {self}, swinging + in(1, drive)},
+         {{.name = "integrates",
+           .given = {{speed, 0x1500}, {push, 0x200}},
+           .answers = {pick, 2},
+           .accesses = {etc, pick, load(mode), load(self.u16(0x48), 0x1500), load(self.u16(0x4E), 0x200),
+                        store(self.u16(0x48), 0x1700), store(self.u16(0x48), 0x1600), load(self.s16(0x48), 0x1600),
+                        etc}}});
 }
 
 }  // namespace

@@ -1143,7 +1143,12 @@ TEST(WaypointActor, ReadsInTheOrderOfItsSteps) {
           {.name = "sways toward the point",
            .given = {{sub_state, {4, 3}}, {self.s16(0x4E), 20}, {self.s16(0x52), 4}, {self.s16(0x44), 3}},
            .accesses = {etc, load(self.u16(0x4E), 16), load(self.u16(0x44), 3), load(self.u32(0x30)),
-                        store(self.u32(0x30), 48), etc}}});
+                        store(self.u32(0x30), 48), etc}},
+          // and tests the swing that it stores against the sway's bounds, without reading it back
+          {.name = "sways within its bounds",
+           .given = {{sub_state, {4, 3}}, {self.s16(0x4E), 20}, {self.s16(0x52), 4}, {self.s16(0x44), 3}},
+           .accesses = {etc, load(self.u16(0x4E), 20), load(self.u16(0x52), 4), store(self.u16(0x4E), 16),
+                        load(self.u16(0x4E), 16), load(self.u16(0x44), 3), etc}}});
 
     // the step reads the direction and then the speed, once, before it moves the position
     const Accesses step_reads = {etc,

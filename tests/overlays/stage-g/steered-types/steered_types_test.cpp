@@ -193,6 +193,16 @@ TEST(SteeredTypes, SetUpAndMoveInTheOrderOfTheirSteps) {
          {{.name = "moving",
            .accesses = {load(sub_state), load(sub_state), store(self.u16(0x40), 7), store(self.u16(0x42)), store(step),
                         store(sub_state, 1), etc, move_and_probe, etc}}});
+    // The stop reads the input flag before it clears the type and the sub-state.
+    play({"stage-g-01", move, {self}, {{sub_state, 1}, {type, 1}, {contact, 1}, {steering, 2}}},
+         {{.name = "stopping",
+           .accesses = {etc,
+                        load(steering, 2),
+                        load(fast),
+                        store(type, 0),
+                        store(sub_state, 0),
+                        {change_state, self, 2, 8},
+                        etc}}});
 }
 
 TEST(SteeredTypes, TheFallTestsTheSpeedItStores) {
