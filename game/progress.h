@@ -192,8 +192,8 @@ inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
 inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
-// Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
-inline constexpr Cell<u8> lowered_prop_progress{0x800BF8CE};
+// Stage Z's props, its sequence chain and its four-part object wait for this one.
+inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: once begun, one door answers the main actor.
 inline constexpr Cell<u8> conditional_door_progress{0x800BF8D8};
 /// Nonzero: a low-carried object is set down
@@ -229,8 +229,8 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
-inline constexpr Cell<u8> slots_done{0x800BF8F4};            // stage D's dropping walker
-inline constexpr Cell<u8> house_scene_progress{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal stays shut until it is done
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
@@ -284,12 +284,12 @@ inline constexpr Cell<u8> window_start_progress{0x800BF91C};
 inline constexpr Cell<u8> window_end_progress{0x800BF91D};
 /// Stage F's home-placed actor answers by it after the two before it.
 inline constexpr Cell<u8> third_progress{0x800BF91E};
-inline constexpr Cell<u8> hinted_progress{0x800BF91F};
-/// 255: stage F's four-slot actor offers no slot, and stage Z's figure goes to its closing scene.
+inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
+/// 255: stage F's four-slot actor offers no slot, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
-/// The progress byte whose end sends the figure to its closing scene; its value 255 is done.
-inline constexpr Cell<u8> figure_progress{0x800BF925};   // stage Z's three mode object
-inline constexpr Cell<u8> watched_progress{0x800BF922};  // stage A's progress watch runs until it is 255
+/// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
+inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
+inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progress watch runs until it is 255
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.

@@ -63,7 +63,7 @@ Answer wait() {
         }
         WHEN(awaiting_task) {
             BLOCK(0x801259B8, 10);
-            if (house_scene_progress == progress_done && !object_gate_byte) self->state() = awaiting_player;
+            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_player;
         }
         WHEN(awaiting_player) {
             BLOCK(0x801259E0, 13);

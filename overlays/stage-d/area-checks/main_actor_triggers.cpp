@@ -76,7 +76,7 @@ Answer watch_main_actor() {
             first_trigger_mark = 1;
         }
         JOIN(0x801161A8, 6);
-        if (house_scene_progress != 0) goto third;
+        if (progress_800BF8F5 != 0) goto third;
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);

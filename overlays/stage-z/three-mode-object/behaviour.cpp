@@ -45,7 +45,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[image_resource];
         ++self->main_state();
         CALL(start_animation(self, figure_motions, first_motion, resource_ptr_table[image_resource]), 0x801152AC, 4);
-        if ((task = figure_progress) == 0) {
+        if ((task = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;
         } else {
