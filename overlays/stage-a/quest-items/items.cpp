@@ -202,7 +202,7 @@ Answer take_dropped_item(int count) {
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
 Answer take_plain_item(int count) {
     SECTION(0) {
-        CALL(stage_objects::announce_task(plain_item_task), 0x00, 2);
+        CALL(resident_80040B48(plain_item_task), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(resident_8004D4C4(plain_item_number, 1), 0x14, 2);
@@ -231,7 +231,7 @@ Answer be_taken() {
             note_bobbing_item_taken();
         }
         CASE(0x80116158, 2) {
-            CALL(stage_objects::announce_task(bonus_item_task), 0x80116160, 2);
+            CALL(resident_80040B48(bonus_item_task), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);

@@ -60,7 +60,7 @@ Answer be_handled() {
             timed_object_flags |= has_been_taken;
             CALL(resident_8004D4C4(item, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
-            CALL(stage_objects::announce_task(task), 0x80140F94, 3);
+            CALL(resident_80040B48(task), 0x80140F94, 3);
             self->main_state() = Life::released;
         }
         return done();

@@ -203,7 +203,7 @@ Answer leave_float() {
             return done(verdict());
         }
         BLOCK(0x8011F7B4, 2);
-        CALL(announce_task(float_task), 0x8011F7BC, 5);
+        CALL(resident_80040B48(float_task), 0x8011F7BC, 5);
         CALL(allocate_float(), 0x8011F7D0, 3);
         child = allocated;
         if (!child) return done(nothing);

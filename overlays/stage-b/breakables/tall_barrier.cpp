@@ -99,7 +99,7 @@ Answer stand() {
         if (self->event()) {
             BLOCK(0x80121F08, 3);
             self->event() = 0;
-            CALL(announce_task(barrier_task), 0x80121F14, 1);
+            CALL(resident_80040B48(barrier_task), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
         IF (is_between(ref_zone, first_distant_zone, last_distant_zone),

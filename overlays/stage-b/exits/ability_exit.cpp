@@ -29,7 +29,7 @@ Answer await_main_actor() {
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
-        CALL(announce_task(exit_task), 0x8011EA64, 2);
+        CALL(resident_80040B48(exit_task), 0x8011EA64, 2);
         return done();
     }
 }

@@ -81,7 +81,7 @@ Answer growth() {
             BLOCK(0x801226CC, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801226EC, 2);
-                CALL(finish_task(column_task), 0x801226F4, 5);
+                CALL(resident_80040C00(column_task), 0x801226F4, 5);
                 ++self->step();
             } else {
                 BLOCK(0x80122708, 6);

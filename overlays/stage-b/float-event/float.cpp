@@ -209,7 +209,7 @@ Answer be_collected() {
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
-        CALL(finish_task(float_task), 0x1C, 2);
+        CALL(resident_80040C00(float_task), 0x1C, 2);
         self->main_state() = v0 = Life::released;
         return done();
     }

@@ -115,7 +115,7 @@ Answer watch_main_actor() {
         BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
         BLOCK(0x801162A8, 2);
-        CALL(stage_objects::announce_task(2), 0x801162B0, 2);
+        CALL(resident_80040B48(2), 0x801162B0, 2);
         goto out;
 
     bounds:

@@ -169,7 +169,7 @@ Answer end() {
         JOIN(0x8013323C, 2);
         CALL(burst_model(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
-        CALL(stage_objects::announce_task(ended_task), 0x8013325C, 2);
+        CALL(resident_80040B48(ended_task), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);
         second_springy_flags = second_springy_flags | (1u << (self->variant() & 31));

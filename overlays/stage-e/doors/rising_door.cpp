@@ -58,7 +58,7 @@ Answer rise() {
 
     leave_piece:
         BLOCK(0x8012470C, 2);
-        CALL(finish_task(rise_task), 0x80124714, 5);
+        CALL(resident_80040C00(rise_task), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
         piece = v0;
         v0 = 0x80130000;
@@ -147,7 +147,7 @@ Answer staged_door() {
             RUN(0x8012485C, 0x8012486C, main_actor_at_door(self));
             if (!passed()) goto finish;
             BLOCK(0x8012487C, 2);
-            CALL(announce_task(staged_task), 0x80124884, 7);
+            CALL(resident_80040B48(staged_task), 0x80124884, 7);
             v0 = 0x1F800000;
             condition = hero->condition();
             a0 = scene_gate;

@@ -408,7 +408,7 @@ Answer behave() {
             strip_companion_bits = u8(flag_value);
         announce:
             JOIN(0x80128634, 2);
-            CALL(stage_objects::announce_task(companion_done_task), 0x8012863C, 1);
+            CALL(resident_80040B48(companion_done_task), 0x8012863C, 1);
             JOIN(0x80128640, 2);
             self->companion_mode() = CompanionMode::may_spawn;
             goto finish;

@@ -152,7 +152,7 @@ Answer run_multi_part() {
         }
         CASE(0x80115824, 4) {
             self->heading() = heading_d;
-            CALL(stage_objects::finish_task(finished_task), 0x80115834, 4);
+            CALL(resident_80040C00(finished_task), 0x80115834, 4);
             self->built_mark() = 1;
             self->part_choice() = 1;
             goto finish;

@@ -87,7 +87,7 @@ Answer push_sequence() {
             player->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
-            CALL(announce_task(contact_task), 0x8011B258, 2);
+            CALL(resident_80040B48(contact_task), 0x8011B258, 2);
             goto finish;
         }
         CASE(0x8011B260, 16) {

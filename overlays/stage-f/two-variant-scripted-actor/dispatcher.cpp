@@ -150,7 +150,7 @@ Answer two_variant_actor() {
         finish_first:
             BLOCK(0x8012B354, 4);
             story_step = step_finished;
-            CALL(stage_objects::finish_task(outcome_task), 0x8012B364, 2);
+            CALL(resident_80040C00(outcome_task), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::released;
             goto finish;
@@ -164,7 +164,7 @@ Answer two_variant_actor() {
             if (step != 0) goto finish;
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
-            CALL(stage_objects::announce_task(drop_task), 0x8012B39C, 5);
+            CALL(resident_80040B48(drop_task), 0x8012B39C, 5);
             sequence_trigger = drop_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;

@@ -83,7 +83,7 @@ Answer progress_counter_object() {
                 self->event() = 0;
                 if (count == counted_out) {
                     BLOCK(0x80118718, 2);
-                    CALL(stage_objects::finish_task(completion_task), 0x80118720, 9);
+                    CALL(resident_80040C00(completion_task), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::ending;
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;

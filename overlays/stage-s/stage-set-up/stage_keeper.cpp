@@ -9,7 +9,6 @@ namespace stage_s::stage_set_up {
 namespace {
 
 using namespace ::stage_set_up;
-using stage_objects::finish_task;
 
 constexpr s32 all_layers = 0x1FFF;
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
@@ -56,7 +55,7 @@ Answer keep_stage(KeptStage stage) {
             JOIN(0x8010BC00, 4);
             if ((task = progress_bytes[stage.task]) != progress_done) {
                 BLOCK(0x8010BC10, 2);
-                CALL(finish_task(stage.task), 0x8010BC18);
+                CALL(resident_80040C00(stage.task), 0x8010BC18);
             }
             BLOCK(0x8010BC18, 2);
             CALL(resident_80026A68(self), 0x8010BC20, 2);

@@ -81,7 +81,7 @@ Answer run_sided_transfer() {
             if (side != Side::second) goto choose;
         announce:
             BLOCK(0x8010A8B0, 2);
-            CALL(stage_objects::announce_task(a0), 0x8010A8B8);
+            CALL(resident_80040B48(a0), 0x8010A8B8);
 
         choose:
             BLOCK(0x8010A8B8, 5);
@@ -180,13 +180,13 @@ Answer run_sided_transfer() {
                 side = self->side_selector();
                 if (side != Side::first) goto finish_second_side;
                 BLOCK(0x8010AA94, 6);
-                CALL(stage_objects::finish_task(first_side_task), 0x8010AAAC, 2);
+                CALL(resident_80040C00(first_side_task), 0x8010AAAC, 2);
                 goto out;
             finish_second_side:
                 BLOCK(0x8010AAB4, 2);
                 if (side != Side::second) goto out;
                 BLOCK(0x8010AABC, 3);
-                CALL(stage_objects::finish_task(second_side_task), 0x8010AAC8, 2);
+                CALL(resident_80040C00(second_side_task), 0x8010AAC8, 2);
                 goto out;
             }
             else goto out;
