@@ -142,8 +142,12 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
 /// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};
-inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
-inline constexpr Cell<u16> ability_flags{0x800BF89E};     // 0x200 decides who may take over the main actor
+inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
+/// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
+/// wait, which waits for the start button; the result block and the timed run write 4, the only value at which the
+/// stage step goes on.
+enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
+inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a saved game's title shows it.
 inline constexpr Cell<s16> progress_count{0x800BF8AA};
