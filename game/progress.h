@@ -246,6 +246,8 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
+/// Stage G: once done, its number-check object plays only its closing round.
+inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
@@ -459,7 +461,9 @@ inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 /// active at once.
 inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
-inline constexpr Cell<u8> sequence_bits{0x800BFA1A};         // stage M's path sequence
+inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
+/// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
+inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
