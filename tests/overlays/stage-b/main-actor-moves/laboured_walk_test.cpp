@@ -65,7 +65,7 @@ TEST(LabouredWalk, TiresAndSticks) {
              {"sets out",
               {{counter, 50}, {speed, 9}, {contact, 0x80}},
               {animate, 1},
-              {{set_pose, self, 222, 4},
+              {{change_state, self, 222, 4},
                walks,
                surface,
                leap,
