@@ -38,7 +38,7 @@ bool player_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
 // ---- the driver ----
 
 Answer choose_stage(Ref<Collector> self) {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     SECTION(0x8012CAF8) {
         if (sequenced_object_progress == progress_done) {
@@ -50,12 +50,12 @@ Answer choose_stage(Ref<Collector> self) {
         }
         BLOCK(0x8012CB24, 3);
         CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
-        task = first_request_task;
-        if (task != progress_done) {
+        progress = first_request_task;
+        if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
-            PASS(0x8012CB6C, 2, task != 0);
-            PASS(0x8012CB74, 1, task == 0);
-            self->stage() = task != 0 ? first_reminder : first_request;
+            PASS(0x8012CB6C, 2, progress != 0);
+            PASS(0x8012CB74, 1, progress == 0);
+            self->stage() = progress != 0 ? first_reminder : first_request;
             return done();
         }
         IF (AT(0x8012CB40, 4, progress_800BFB06)) {

@@ -20,11 +20,11 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
 
-/// A task's byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
+/// A progress byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
 bool leap_under_way(Int finding, int bit) {
-    const s8 task = s8(leap_progress);
-    finding = task & bit;
-    return task > 0;
+    const s8 progress = s8(leap_progress);
+    finding = progress & bit;
+    return progress > 0;
 }
 
 /// Runs the entry's own test. Most of those that turn it down also step past it.

@@ -22,15 +22,15 @@ constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
 constexpr u8 all_tasks_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
-/// Picks the answer by one task: none while it is done (255), else `code` when it reads 0 and the next code when
-/// it holds anything else.
-Answer answer_by_task(Cell<u8> task, u8 code) {
+/// Picks the answer by one progress byte: none while it is done (255), else `code` when it reads 0 and the next code
+/// when it holds anything else.
+Answer answer_by_progress(Cell<u8> byte, u8 code) {
     constexpr Ref<HomePlacedActor> self{s0};
     constexpr Int progress{v0};
 
     SECTION(0x00) {
         BLOCK(0x00, 4);
-        progress = task;
+        progress = byte;
         if (progress == progress_done) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
@@ -158,11 +158,11 @@ Answer home_placed_frame_body() {
         goto start_answer;
 
     by_tasks:
-        RUN(0x80123590, 0x801235B0, answer_by_task(window_start_progress, 2));
+        RUN(0x80123590, 0x801235B0, answer_by_progress(window_start_progress, 2));
         if (passed()) goto start_answer;
-        RUN(0x801235BC, 0x801235DC, answer_by_task(window_end_progress, 4));
+        RUN(0x801235BC, 0x801235DC, answer_by_progress(window_end_progress, 4));
         if (passed()) goto start_answer;
-        RUN(0x801235E8, 0x80123608, answer_by_task(third_progress, 6));
+        RUN(0x801235E8, 0x80123608, answer_by_progress(third_progress, 6));
         if (passed()) goto start_answer;
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);
