@@ -192,12 +192,19 @@ inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
 /// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
 inline constexpr Cell<u8> open_progress{0x800BF8C3};
+// Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
+inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
+inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
+inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's standing talkers
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
+inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
 inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
+/// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
+inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: once begun, one door answers the main actor.
 inline constexpr Cell<u8> conditional_door_progress{0x800BF8D8};
 /// Nonzero: a low-carried object is set down
@@ -286,6 +293,7 @@ inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // from 2 on, mark
 /// The gate's progress byte, and the stages that it goes through.
 inline constexpr Cell<u8> gate_progress{0x800BF917};  // stage B's exits
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};  // 255: stage F's four-variant actor's last reply choice
 inline constexpr Cell<u8> window_start_progress{0x800BF91C};
 inline constexpr Cell<u8> window_end_progress{0x800BF91D};
 /// Stage F's home-placed actor answers by it after the two before it.
@@ -311,8 +319,11 @@ inline constexpr Cell<u8> answer_progress{0x800BF92B};
 inline constexpr Cell<u8> first_stretch_progress{0x800BF92D};
 inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
 inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
+inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
+/// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
+inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 inline constexpr Cell<u8> hopper_progress{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};

@@ -164,7 +164,7 @@ Answer carried_prop() {
             BLOCK(0x8012C6E8, 3);
             if (self->variant_kind() != PropVariant::resting) goto finish;
             BLOCK(0x8012C6F4, 5);
-            if (second_hand_over_task != task_ended) goto start_over;
+            if (second_hand_over_progress != task_ended) goto start_over;
             BLOCK(0x8012C708, 2);
             self->main_state() = Life::released;
             goto finish;

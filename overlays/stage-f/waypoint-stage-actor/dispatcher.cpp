@@ -24,7 +24,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     SECTION(0x8012A13C) {
         self->pending_item() = none_pending;
         self->one_shot_mark() = 0;
-        first = first_task;
+        first = progress_800BF935;
         if (first != progress_done) goto first_task_open;
 
         BLOCK(0x8012A13C, 4);
