@@ -205,8 +205,8 @@ inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done th
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
-/// Stage F: once begun, one door answers the main actor.
-inline constexpr Cell<u8> conditional_door_progress{0x800BF8D8};
+/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
+inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
 /// Nonzero: a low-carried object is set down
 inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
 /// Once nonzero, the roaming variant gives way to the waiting one.
@@ -272,8 +272,9 @@ inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
-/// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
-inline constexpr Cell<u8> gate_permit_progress{0x800BF909};
+/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
+/// the variant object takes its last form.
+inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
