@@ -393,7 +393,7 @@ inline constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};  // stage A's do
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
-inline constexpr Cell<u8> guard_progress{0x800BF9DD};     // stage D's variant controller
+inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
