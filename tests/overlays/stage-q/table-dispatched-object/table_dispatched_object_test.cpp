@@ -14,7 +14,7 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, a
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), draw_flags = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 script = self.u8(0x70), top = self.s16(0x84);
-constexpr Place frozen = mem.u8(0x800BF809), contact_task = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
+constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
                 scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), item = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
@@ -68,7 +68,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
               {{announce, 50}, {begin_scene, 1, 4}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"an announced task is not announced again",
-              touched + Values{contact_task, 2},
+              touched + Values{contact_progress, 2},
               {},
               {begin_scene, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
