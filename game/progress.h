@@ -288,6 +288,7 @@ inline constexpr Cell<u8> item_taking_progress{0x800BF911};  // stage Z's spawn 
 /// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
+inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // from 2 on, marked ground faces are not drawn
@@ -322,6 +323,7 @@ inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
 inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
+inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: bit 7 once the tally is requested
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};

@@ -25,8 +25,6 @@ constexpr int offering_x = 5825, offering_z = 12412;
 constexpr int on_its_floor = 129, highest_y = -5500;
 constexpr Address part_table = 0x8014159C, opening_script = 0x80145EF8;
 
-constexpr Cell<u8> first_request_task{0x800BF914};
-
 constexpr Routine await_player{0x8012CF20}, greet{0x8012D000}, speak{0x8012D060}, play_opening{0x8012D144};
 constexpr Routine judge_offer{0x8012D1EC}, spawn_orbiter{0x8012D398};
 
@@ -50,7 +48,7 @@ Answer choose_stage(Ref<Collector> self) {
         }
         BLOCK(0x8012CB24, 3);
         CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
-        progress = first_request_task;
+        progress = progress_800BF914;
         if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
             PASS(0x8012CB6C, 2, progress != 0);
@@ -210,7 +208,7 @@ Answer test_offer() {
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;
-        if (first_request_task == progress_done) {
+        if (progress_800BF914 == progress_done) {
             BLOCK(0x8012D200, 2);
             return ret(false);
         }

@@ -34,7 +34,7 @@ Answer set_up_tally_keeper() {
         self = a0;
         CALL(resident_object_set_state_table(self, large_figure_motions, second_idle_script), 0x8012FE10, 9);
         self->heading() = half_turn;
-        progress = tally_task;
+        progress = progress_800BF933;
         if (progress == progress_done) {
             BLOCK(0x8012FE34, 4);
             stage = fixed_object_progress == progress_done ? TallyStage::gate_open : TallyStage::gate_shut;
