@@ -316,12 +316,12 @@ Answer last_routine_body() {
         gate_open:
             BLOCK(0x80129818, 3);
             CALL(card_reply_query(), 0x80129824, 2);
-            if (v0 != 0) goto by_tasks;
+            if (v0 != 0) goto by_progress_bytes;
             BLOCK(0x8012982C, 2);
             code = no_card_reply;
             goto store_code;
 
-        by_tasks:
+        by_progress_bytes:
             BLOCK(0x80129834, 5);
             if (last_code_progress == progress_done) goto all_done;
             BLOCK(0x80129848, 11);

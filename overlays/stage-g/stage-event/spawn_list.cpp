@@ -12,7 +12,7 @@ constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_t
 constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
-enum GatedVariant { by_stage = 1, by_main_task };
+enum GatedVariant { by_stage = 1, by_main_progress };
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
@@ -84,7 +84,7 @@ Answer spawn_list() {
             variant = entry->variant();
             if (variant == by_stage) goto signalled;
             BLOCK(0x80113058, 2);
-            if (variant == by_main_task) goto main_task_done;
+            if (variant == by_main_progress) goto main_progress_done;
             BLOCK(0x80113060, 2);
             goto spawn;
         signalled:
@@ -136,7 +136,7 @@ Answer spawn_list() {
         WHEN(0x8011314C) goto spawn;
         END_JUMP
 
-    main_task_done:
+    main_progress_done:
         BLOCK(0x801130CC, 6);
         if (progress_800BF8C6 == progress_done) goto spawn;
         goto step_past;

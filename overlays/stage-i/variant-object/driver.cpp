@@ -125,7 +125,7 @@ Answer behave() {
             BLOCK(0x80114B9C, 8);
             variant_release_mark = 0;
             flags = challenge_state;
-            if (flags == 0) goto by_three_tasks;
+            if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
             if (flags == 1) goto first_or_third_flags;
             BLOCK(0x80114BC8, 2);
@@ -158,7 +158,7 @@ Answer behave() {
             BLOCK(0x80114C40, 2);
             v0 = 6;
             goto store_mode;
-        by_three_tasks:
+        by_three_progress_bytes:
             BLOCK(0x80114C48, 6);
             v0 = 5;
             if (part_model_progress != 0) goto store_mode;
