@@ -20,7 +20,9 @@ const Scene captured{"stage-b-01",
                      trigonometry()};
 
 TEST(Captured, IsHeldAndThrown) {
-    const auto stops_in = [](int pose) { return Calls{resident_80054198, end_action, {change_state, self, pose, 4}}; };
+    const auto stops_in = [](int pose) {
+        return Calls{resident_80054198, resident_80053D90, {change_state, self, pose, 4}};
+    };
     const Calls tumbles{{0x800541F4, self, 1}, {move, self, 1}, {0x80054650, self, 0}, face};
     play(captured,
          {
@@ -83,7 +85,7 @@ TEST(Captured, MountsAndSpringsOff) {
              {"mounts",
               {sub_state, {10, 2}},
               {spawn_mount, 1},
-              {end_action, resident_80054198, 0x80055284, {change_state, self, 2, 0}, {spawn_mount, self}},
+              {resident_80053D90, resident_80054198, 0x80055284, {change_state, self, 2, 0}, {spawn_mount, self}},
               only({mounted, {flags, 8}, {sub_state, 11}, {recovery, 0}, {mem.u8(0x800E800B), 20}})},
              {.name = "no mount",
               .given = {state, {7, 10, 2}},
@@ -91,7 +93,12 @@ TEST(Captured, MountsAndSpringsOff) {
              {"crouches",
               {{sub_state, 11}, {roll, 1}},
               {},
-              {{0x80055E28, self, 1}, face, {0x80055F48, self, 0}, end_action, {change_state, self, 22, 3}, finish},
+              {{0x80055E28, self, 1},
+               face,
+               {0x80055F48, self, 0},
+               resident_80053D90,
+               {change_state, self, 22, 3},
+               finish},
               only({{sub_state, 12}, {roll, 0}, {action, 0}})},
              {"still crouching", {sub_state, 12}, {animate, 2}, {0x80055E28, face, animate, finish}, only()},
              {"springs",

@@ -137,7 +137,7 @@ TEST(LabouredWalk, ALeapEndsStuck) {
              {"starts",
               {sub_state, 4},
               {alloc, warning},
-              {alloc, {sound, 35, 0, 0}, end_action, {0x800663A8, self, 0}},
+              {alloc, {sound, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
               only({spawned, {counter, 91}, {frame_flags, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
              {"rises", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {frame_flags, 2}})},
              {"falls",
