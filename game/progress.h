@@ -178,9 +178,9 @@ inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once d
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
-// Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
-// Stage G: once done, the fourteen-part object steps two of the texture scrolls.
-inline constexpr Cell<u8> lift_progress{0x800BF8BE};
+// Stage E: once done, its frame end no longer moves the main actor's y on by 0x20 and recording the eighth slot
+// finishes nothing. Stage G: once done, the fourteen-part object steps two of the texture scrolls.
+inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.

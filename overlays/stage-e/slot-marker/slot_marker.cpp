@@ -219,7 +219,7 @@ Answer record_slot() {
         mask = slot_mask_byte;
         count = slot_count_byte;
         mask = mask | (1u << (v1 & 31));
-        v1 = lift_progress;
+        v1 = progress_800BF8BE;
         count = count + 1;
         slot_mask_byte = mask;
         v0 = progress_done;
