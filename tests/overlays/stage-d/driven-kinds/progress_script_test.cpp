@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address alloc = 0x80072DDC, begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  end_scene = 0x80042310, announce = 0x80040B48, release_model = 0x8007ADDC, attach = 0x800519E0,
-                  start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C, model = 0x800518FC,
-                  params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
+                  end_scene = 0x80042310, resident_80040B48 = 0x80040B48, release_model = 0x8007ADDC,
+                  attach = 0x800519E0, start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C,
+                  model = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), shown = self.u8(1), main_state = self.u8(4);
 constexpr Place stage = mem.u8(0x800BF9B5), companion_progress = mem.u8(0x800BF8F6),
@@ -60,7 +60,7 @@ TEST(ProgressScript, States) {
              {"first scene ends",
               {{state, 2}, {sub_state, 2}},
               {{run_table, sets({marker, 0xFF})}},
-              {{run_table, self}, end_scene, {announce, 66}},
+              {{run_table, self}, end_scene, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {stage, 2}, {sub_state, 0}, {state, 3}})},
              {"repeated scene starts over at its end",
               {{state, 3}, {sub_state, 2}},

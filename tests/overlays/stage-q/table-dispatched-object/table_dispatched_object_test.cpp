@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
-constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, announce = 0x80040B48,
+constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
                   begin_scene = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
                   end_scene = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00, camera_mode = 0x8006E1C0,
                   focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590,
@@ -65,7 +65,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
              {"touched: the task is announced and the scene begins",
               touched,
               {},
-              {{announce, 50}, {begin_scene, 1, 4}, shown},
+              {{resident_80040B48, 50}, {begin_scene, 1, 4}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"an announced task is not announced again",
               touched + Values{contact_progress, 2},
@@ -75,7 +75,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
              {"a scene that has begun is not begun again",
               touched + Values{scene, 2},
               {},
-              {{announce, 50}, shown},
+              {{resident_80040B48, 50}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}})},
              {"the first script is installed",
               {{state, 1}, {step, 1}},
