@@ -23,10 +23,6 @@ enum Step80106B98 {
     sequence = 11
 };
 
-/// Values of progress_800BF89C: at 2 the preparation goes on to the result wait, which waits for the start button;
-/// the result block and the timed run write 4, the only value at which the stage step goes on.
-enum Values800BF89C { to_result_wait = 2, stage_step_goes_on = 4 };
-
 /// Set by the start steps of a transition; cleared when a game is set up and when the stage mode enters an area.
 inline constexpr Cell<u8> transition_started{0x1F800234};
 /// Cleared whenever a game starts or is lost.

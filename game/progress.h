@@ -144,8 +144,12 @@ inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor t
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
 /// begins, each with the actor's item_in_use; stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
-inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
-inline constexpr Cell<u16> take_over_flags{0x800BF89E};   // 0x200 decides who may take over the main actor
+inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
+/// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
+/// wait, which waits for the start button; the result block and the timed run write 4, the only value at which the
+/// stage step goes on.
+enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
+inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a saved game's title shows it.
 inline constexpr Cell<s16> progress_count{0x800BF8AA};
@@ -176,9 +180,9 @@ inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once d
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
-// Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
-// Stage G: once done, the fourteen-part object steps two of the texture scrolls.
-inline constexpr Cell<u8> lift_progress{0x800BF8BE};
+// Stage E: once done, its frame end no longer moves the main actor's y on by 0x20 and recording the eighth slot
+// finishes nothing. Stage G: once done, the fourteen-part object steps two of the texture scrolls.
+inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
@@ -190,14 +194,21 @@ inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
 /// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
 inline constexpr Cell<u8> open_progress{0x800BF8C3};
+// Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
+inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
+inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
+inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's standing talkers
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
+inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
 inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
-// Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
-inline constexpr Cell<u8> lowered_prop_progress{0x800BF8CE};
-/// Stage F: once begun, one door answers the main actor.
-inline constexpr Cell<u8> conditional_door_progress{0x800BF8D8};
+// Stage Z's props, its sequence chain and its four-part object wait for this one.
+inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
+/// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
+inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
+/// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
+inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
 /// Nonzero: a low-carried object is set down
 inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
 /// Once nonzero, the roaming variant gives way to the waiting one.
@@ -231,8 +242,8 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
-inline constexpr Cell<u8> slots_done{0x800BF8F4};            // stage D's dropping walker
-inline constexpr Cell<u8> house_scene_progress{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal stays shut until it is done
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
@@ -244,6 +255,8 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
+/// Stage G: once done, its number-check object plays only its closing round.
+inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
@@ -261,8 +274,9 @@ inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
-/// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
-inline constexpr Cell<u8> gate_permit_progress{0x800BF909};
+/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
+/// the variant object takes its last form.
+inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
@@ -276,22 +290,24 @@ inline constexpr Cell<u8> item_taking_progress{0x800BF911};  // stage Z's spawn 
 /// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
+inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // from 2 on, marked ground faces are not drawn
 /// The gate's progress byte, and the stages that it goes through.
 inline constexpr Cell<u8> gate_progress{0x800BF917};  // stage B's exits
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};  // 255: stage F's four-variant actor's last reply choice
 inline constexpr Cell<u8> window_start_progress{0x800BF91C};
 inline constexpr Cell<u8> window_end_progress{0x800BF91D};
 /// Stage F's home-placed actor answers by it after the two before it.
 inline constexpr Cell<u8> third_progress{0x800BF91E};
-inline constexpr Cell<u8> hinted_progress{0x800BF91F};
-/// 255: stage F's four-slot actor offers no slot, and stage Z's figure goes to its closing scene.
+inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
+/// 255: stage F's four-slot actor offers no slot, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
-/// The progress byte whose end sends the figure to its closing scene; its value 255 is done.
-inline constexpr Cell<u8> figure_progress{0x800BF925};   // stage Z's three mode object
-inline constexpr Cell<u8> watched_progress{0x800BF922};  // stage A's progress watch runs until it is 255
+/// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
+inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
+inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progress watch runs until it is 255
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.
@@ -307,8 +323,12 @@ inline constexpr Cell<u8> answer_progress{0x800BF92B};
 inline constexpr Cell<u8> first_stretch_progress{0x800BF92D};
 inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
 inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
+inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
+inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: bit 7 once the tally is requested
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
+/// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
+inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 inline constexpr Cell<u8> hopper_progress{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
@@ -376,7 +396,7 @@ inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
-inline constexpr Cell<u8> guard_progress{0x800BF9DD};     // stage D's variant controller
+inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
@@ -456,7 +476,9 @@ inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 /// active at once.
 inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
-inline constexpr Cell<u8> sequence_bits{0x800BFA1A};         // stage M's path sequence
+inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
+/// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
+inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};

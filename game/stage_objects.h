@@ -96,8 +96,6 @@ inline void snap_camera_to_main_actor() {
     camera->target()->z() = main_actor->z();
 }
 
-inline Call announce_task(s32 task) { return resident_80040B48(task); }
-inline Call finish_task(s32 task) { return resident_80040C00(task); }
 /// Nonzero once no announcement is on the screen.
 inline Call test_announcement_over() { return resident_80042728(); }
 

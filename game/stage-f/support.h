@@ -62,8 +62,8 @@ inline constexpr Address touch_sequence = 0x801333F0;
 inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
 /// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
 inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
-/// Tasks whose end (255) hands the progress-selected actors on to their second and then their third routine.
-inline constexpr Cell<u8> first_hand_over_task{0x800BF8DA}, second_hand_over_task{0x800BF8D9};
+/// Progress bytes whose end (255) hands the progress-selected actors on to their second and then their third routine.
+inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA}, second_hand_over_progress{0x800BF8D9};
 
 /// The countdown after which the wandering actors are spawned afresh: a scene sets it to 1, which waits for the end of
 /// the progress event; at 2 the old actors go, at 3 the new ones come and it returns to 0.

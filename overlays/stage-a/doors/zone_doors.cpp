@@ -88,7 +88,7 @@ Answer guarded_door() {
             BLOCK(0x8011E010, 7);
             ++self->state();
             hold_stage();
-            CALL(stage_objects::announce_task(guard_event), 0x8011E02C, 2);
+            CALL(resident_80040B48(guard_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
             if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, judge());

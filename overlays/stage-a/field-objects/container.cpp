@@ -149,7 +149,7 @@ Answer react() {
             CASE(0x8012BB54, 4) {
                 IF (self->variant() == 0, AND(0x8012BB64, 5, !key_held)) {
                     BLOCK(0x8012BB78, 2);
-                    CALL(stage_objects::announce_task(locked_event), 0x8012BB80, 2);
+                    CALL(resident_80040B48(locked_event), 0x8012BB80, 2);
                 }
             }
             CASE(0x8012BB88, 2) CALL(resident_8003FE00(self), 0x8012BB90, 2);

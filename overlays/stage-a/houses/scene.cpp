@@ -32,7 +32,7 @@ Answer play_scene(Ptr<House> self, Int state) {
     SECTION(0x80126810) {
         if (state == choosing) {
             BLOCK(0x80126810, 7);
-            self->state() = house_scene_progress == progress_done ? scene_over : scene_due;
+            self->state() = progress_800BF8F5 == progress_done ? scene_over : scene_due;
             return done();
         }
         if (state != scene_due) return done();

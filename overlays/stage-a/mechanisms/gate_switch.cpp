@@ -38,7 +38,7 @@ Call show_fitted() {
 /// With the item, the main actor begins to fit it; without, a notice says what is lacking.
 Answer answer_use() {
     constexpr Routine spawn_fitted_item{0x801294B4};
-    constexpr int switch_task = 59, switch_item = 53, lacking_notice = 114;
+    constexpr int switch_event = 59, switch_item = 53, lacking_notice = 114;
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
@@ -58,7 +58,7 @@ Answer answer_use() {
         take_over_main_actor(main_actor_held);
         player->path_change() = 0;
         CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
-        CALL(announce_task(switch_task), 0x8012236C, 3);
+        CALL(resident_80040B48(switch_event), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
         CALL(resident_8004D604(switch_item, 1), 0x80122384, 2);
         return done();

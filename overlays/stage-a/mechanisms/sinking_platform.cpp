@@ -107,7 +107,7 @@ Answer play_opening_scene() {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0}, task{v1};
+    constexpr Int refused{v0}, progress{v1};
 
     SECTION(0x80121C88) {
         BLOCK(0x80121C88, 3);
@@ -125,8 +125,8 @@ Answer set_up() {
         ++self->main_state();
         CALL(allocate_companion(), 0x80121CE0, 16);
         set_up_companion(allocated);
-        task = two_height_progress;
-        if (task == progress_done) {
+        progress = two_height_progress;
+        if (progress == progress_done) {
             BLOCK(0x80121D20, 10);
             self->state() = pinned;
             self->y() = bottom_y;
@@ -136,7 +136,7 @@ Answer set_up() {
         } else {
             BLOCK(0x80121D64, 6);
             self->y() = top_y;
-            self->state() = task ? travelling : opening_scene;
+            self->state() = progress ? travelling : opening_scene;
         }
         return done();
     }

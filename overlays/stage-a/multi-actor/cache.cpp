@@ -12,8 +12,7 @@ constexpr u32 can_break_through = 0x3000;
 
 constexpr int body_part = 0, cover_part = 1;
 constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
-constexpr int cache_task = 114;
-using stage_objects::finish_task;
+constexpr int cache_event = 114;
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -227,7 +226,7 @@ Answer run_cache() {
             if (!progress_800BFB22) goto finish;
             BLOCK(0x80127350, 5);
             ++self->state();
-            CALL(finish_task(cache_task), 0x80127364, 4);
+            CALL(resident_80040C00(cache_event), 0x80127364, 4);
             retire(self->effect());
         }
         CASE(0x80127374, 2) {

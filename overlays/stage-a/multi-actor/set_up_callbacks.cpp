@@ -89,13 +89,13 @@ Answer set_up_glider() {
 }
 
 Answer set_up_corner_piece(s32 model) {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     ROUTINE(0x80128E88, 6) {
         short_frame.open(0);
-        task = blocked_corner_progress;
+        progress = blocked_corner_progress;
         short_frame.save_from(0);
-        if (task == progress_done) {
+        if (progress == progress_done) {
             BLOCK(0x80128EA0, 3);
             result = retire(given);
         } else {

@@ -9,7 +9,7 @@ using namespace portal;
 
 namespace {
 
-enum WaitingState { starting, checking, awaiting_task, awaiting_player };
+enum WaitingState { starting, checking, awaiting_progress, awaiting_player };
 
 constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 
@@ -61,9 +61,9 @@ Answer wait() {
             JOIN(0x801259A0, 4);
             CALL(check_portal(self, part_seeds), 0x801259B0, 2);
         }
-        WHEN(awaiting_task) {
+        WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (house_scene_progress == progress_done && !object_gate_byte) self->state() = awaiting_player;
+            if (progress_800BF8F5 == progress_done && !object_gate_byte) self->state() = awaiting_player;
         }
         WHEN(awaiting_player) {
             BLOCK(0x801259E0, 13);

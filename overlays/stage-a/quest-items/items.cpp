@@ -13,7 +13,7 @@ namespace {
 
 constexpr int variants = 5, guarded_zone = 26;
 constexpr int dropped_item_number = 158, plain_item_number = 39, bonus_item_number = 165;
-constexpr int plain_item_task = 43, bonus_item_task = 137;
+constexpr int plain_item_event = 43, bonus_item_event = 137;
 constexpr int plain_sprite = 16, bobbing_sprite = 1, bonus_sprite = 7, guarded_sprite = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
@@ -202,7 +202,7 @@ Answer take_dropped_item(int count) {
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
 Answer take_plain_item(int count) {
     SECTION(0) {
-        CALL(stage_objects::announce_task(plain_item_task), 0x00, 2);
+        CALL(resident_80040B48(plain_item_event), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(resident_8004D4C4(plain_item_number, 1), 0x14, 2);
@@ -231,7 +231,7 @@ Answer be_taken() {
             note_bobbing_item_taken();
         }
         CASE(0x80116158, 2) {
-            CALL(stage_objects::announce_task(bonus_item_task), 0x80116160, 2);
+            CALL(resident_80040B48(bonus_item_event), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);

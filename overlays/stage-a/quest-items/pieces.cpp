@@ -6,7 +6,7 @@
 namespace stage_a_items {
 namespace {
 
-constexpr int all_but_one = 3, pieces_task = 44, joined_notice = 113;
+constexpr int all_but_one = 3, pieces_event = 44, joined_notice = 113;
 
 constexpr Table<u8> pieces_held{0x800BFB54};
 
@@ -37,7 +37,7 @@ Answer collect_piece() {
             CALL(resident_8004D4C4(self->number(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
-            CALL(stage_objects::finish_task(pieces_task), 0x80115B60, 2);
+            CALL(resident_80040C00(pieces_event), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(resident_8004D4C4(self->number(), 1), 0x80115B74, 3);

@@ -9,7 +9,7 @@ enum Handling { held = 1, first_taken, second_taken };
 
 constexpr int model_bank = 12, model = 65;
 constexpr int held_top = 90, held_height = 80;
-constexpr int scene_x = 16129, scene_z = 7743, item = 27, task = 48;
+constexpr int scene_x = 16129, scene_z = 7743, item = 27, relocation_event = 48;
 constexpr int has_been_taken = 2;  // in timed_object_flags
 
 constexpr Ref<Actor> self{s0};
@@ -60,7 +60,7 @@ Answer be_handled() {
             timed_object_flags |= has_been_taken;
             CALL(resident_8004D4C4(item, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
-            CALL(stage_objects::announce_task(task), 0x80140F94, 3);
+            CALL(resident_80040B48(relocation_event), 0x80140F94, 3);
             self->main_state() = Life::released;
         }
         return done();

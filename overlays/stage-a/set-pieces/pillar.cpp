@@ -9,7 +9,7 @@ namespace {
 
 enum StruckStep { checking_item, awaiting_thaw };
 
-constexpr int pillar_model = 111, pillar_task = 54, shattering_item = 22;
+constexpr int pillar_model = 111, pillar_event = 54, shattering_item = 22;
 
 constexpr Ref<Actor> self{s0};
 
@@ -28,7 +28,7 @@ Answer stand() {
     SECTION(0x80125BBC) {
         IF (AT(0x80125BBC, 4, self->contact()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
             BLOCK(0x80125BE0, 2);
-            CALL(announce_task(pillar_task), 0x80125BE8);
+            CALL(resident_80040B48(pillar_event), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
         RUN(0x80125BF0, 0x80125BF8, update_if_seen(self));
@@ -62,7 +62,7 @@ Answer shatter() {
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
         self->sub_state() = awaiting_thaw;
-        CALL(finish_task(pillar_task), 0x80125C7C, 9);
+        CALL(resident_80040C00(pillar_event), 0x80125C7C, 9);
         grey_object_bits |= bit_of(self);
         CALL(let_camera_watch(area_number.address), 0x80125CA0, 17);
         middle->x() = self->x();

@@ -255,7 +255,7 @@ Answer shatter_object(Breakage breakage) {
         }
         CALL(burst_model(a0, position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
-        CALL(stage_objects::announce_task(break_event), 0x8011CA40, 2);
+        CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
             {

@@ -22,7 +22,7 @@ Answer take() {
     ROUTINE(0x8011661C, 6) {
         frame.open();
         self = a0;
-        CALL(stage_objects::announce_task(found_event), 0x80116634, 2);
+        CALL(resident_80040B48(found_event), 0x80116634, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);

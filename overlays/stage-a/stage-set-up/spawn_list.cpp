@@ -83,17 +83,17 @@ Answer note_room() {
     }
 }
 
-/// Variant 0 stands until the task is done, variant 1 from then on, and any other always.
+/// Variant 0 stands until the progress byte is done, variant 1 from then on, and any other always.
 /// RUN(first, first + 0x38, ...).
-Answer test_by_task(Cell<u8> task) {
+Answer test_by_progress(Cell<u8> progress) {
     SECTION(0) {
         if ((variant = entry->variant()) == 0) {
             BLOCK(0x10, 4);
-            if (task != progress_done) return done(wanted);
+            if (progress != progress_done) return done(wanted);
             BLOCK(0x20, 2);
         } else IF (AT(0x00, 2, variant == 1)) {
             BLOCK(0x28, 4);
-            if (task == progress_done) return done(wanted);
+            if (progress == progress_done) return done(wanted);
             BLOCK(0x38, 2);
         } else {
             BLOCK(0x08, 2);
@@ -184,7 +184,7 @@ Answer run_own_test() {
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
-            RUN(0x80115008, 0x80115040, test_by_task(drifting_object_progress));
+            RUN(0x80115008, 0x80115040, test_by_progress(drifting_object_progress));
             return done(verdict());
         }
         CASE(0x80115048, 4) {
@@ -206,7 +206,7 @@ Answer run_own_test() {
             }
         }
         CASE(0x801150D4, 4) {
-            RUN(0x801150E4, 0x8011511C, test_by_task(multi_part_progress));
+            RUN(0x801150E4, 0x8011511C, test_by_progress(multi_part_progress));
             return done(verdict());
         }
         CASE(0x80115124, 3) {

@@ -25,8 +25,6 @@ constexpr int offering_x = 5825, offering_z = 12412;
 constexpr int on_its_floor = 129, highest_y = -5500;
 constexpr Address part_table = 0x8014159C, opening_script = 0x80145EF8;
 
-constexpr Cell<u8> first_request_task{0x800BF914};
-
 constexpr Routine await_player{0x8012CF20}, greet{0x8012D000}, speak{0x8012D060}, play_opening{0x8012D144};
 constexpr Routine judge_offer{0x8012D1EC}, spawn_orbiter{0x8012D398};
 
@@ -38,7 +36,7 @@ bool player_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
 // ---- the driver ----
 
 Answer choose_stage(Ref<Collector> self) {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     SECTION(0x8012CAF8) {
         if (sequenced_object_progress == progress_done) {
@@ -50,12 +48,12 @@ Answer choose_stage(Ref<Collector> self) {
         }
         BLOCK(0x8012CB24, 3);
         CALL(set_actor_motion(self, wanting_motion, 0), 0x8012CB30, 4);
-        task = first_request_task;
-        if (task != progress_done) {
+        progress = progress_800BF914;
+        if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
-            PASS(0x8012CB6C, 2, task != 0);
-            PASS(0x8012CB74, 1, task == 0);
-            self->stage() = task != 0 ? first_reminder : first_request;
+            PASS(0x8012CB6C, 2, progress != 0);
+            PASS(0x8012CB74, 1, progress == 0);
+            self->stage() = progress != 0 ? first_reminder : first_request;
             return done();
         }
         IF (AT(0x8012CB40, 4, progress_800BFB06)) {
@@ -210,7 +208,7 @@ Answer test_offer() {
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;
-        if (first_request_task == progress_done) {
+        if (progress_800BF914 == progress_done) {
             BLOCK(0x8012D200, 2);
             return ret(false);
         }

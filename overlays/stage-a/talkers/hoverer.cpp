@@ -177,7 +177,7 @@ Answer hoverer() {
             IF (AT(0x8012B6E4, 5, !object_gate_byte)) {
                 BLOCK(0x8012B6F8, 4);
                 shift_actor_flags = announced;
-                CALL(stage_objects::finish_task(announced_event), 0x8012B708, 2);
+                CALL(resident_80040C00(announced_event), 0x8012B708, 2);
                 self->state() = idling;
             }
         }

@@ -24,7 +24,6 @@ struct GateStage {
     enum : u8 { request, reminder, opening, open };
 };
 
-inline constexpr Cell<u8> tally_task{0x800BF933};
 inline constexpr int tally_requested = 0x80;
 
 }  // namespace stage_a_talkers

@@ -66,7 +66,7 @@ Answer finish_tally_speech() {
         SELECT(stage)
         WHEN(TallyStage::request) {
             BLOCK(0x801304B8, 8);
-            tally_task |= tally_requested;
+            progress_800BF933 |= tally_requested;
             next_stage = TallyStage::reminder;
         }
         WHEN(TallyStage::reward) {

@@ -27,15 +27,15 @@ constexpr Frame small_frame{24, 16, s0, ra};
 
 Answer set_up_tally_keeper() {
     constexpr Ref<Keeper> self{s0};
-    constexpr Int task{v1}, stage{v0}, motion{a1};
+    constexpr Int progress{v1}, stage{v0}, motion{a1};
 
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x8012FE10, 9);
         self->heading() = half_turn;
-        task = tally_task;
-        if (task == progress_done) {
+        progress = progress_800BF933;
+        if (progress == progress_done) {
             BLOCK(0x8012FE34, 4);
             stage = fixed_object_progress == progress_done ? TallyStage::gate_open : TallyStage::gate_shut;
             PASS(0x8012FE44, 1, stage == TallyStage::gate_shut);
@@ -48,9 +48,9 @@ Answer set_up_tally_keeper() {
             motion = calm_motion;
         } else {
             BLOCK(0x8012FE80, 2);
-            PASS(0x8012FE88, 2, task & tally_requested);
-            PASS(0x8012FE90, 1, !(task & tally_requested));
-            self->stage() = task & tally_requested ? TallyStage::reminder : TallyStage::request;
+            PASS(0x8012FE88, 2, progress & tally_requested);
+            PASS(0x8012FE90, 1, !(progress & tally_requested));
+            self->stage() = progress & tally_requested ? TallyStage::reminder : TallyStage::request;
             JOIN(0x8012FE94, 2);
             motion = worried_motion;
         }
@@ -68,7 +68,7 @@ Answer set_up_tally_keeper() {
 
 /// Starts with a call, and answers whether the gate is shut. The two copies differ in the length of the last block.
 Answer take_post(Ref<Keeper> self, int last_count) {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     SECTION(0) {
         CALL(spawn_gate(self), 0x00, 7);
@@ -76,14 +76,14 @@ Answer take_post(Ref<Keeper> self, int last_count) {
         CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x1C, 4);
         CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
         self->heading() = 320;
-        task = fixed_object_progress;
-        if (task == progress_done) {
+        progress = fixed_object_progress;
+        if (progress == progress_done) {
             BLOCK(0x4C, 2);
             self->stage() = GateStage::open;
             return done(false);
         }
         BLOCK(0x54, 2);
-        if (task == 0) {
+        if (progress == 0) {
             BLOCK(0x5C, 2);
             self->stage() = GateStage::request;
         } else IF (AT(0x64, 4, progress_800BFAD7)) {

@@ -17,7 +17,7 @@ constexpr Routine await_address{0x8013CAC0}, open_topic{0x8013CB14}, close_topic
 constexpr Ref<Actor> self{s1};
 
 Answer set_up() {
-    constexpr Int task{v1}, life{v1};
+    constexpr Int progress{v1}, life{v1};
 
     SECTION(0x8013C900) {
         RUN(0x8013C900, 0x8013C920, dress(self, look));
@@ -26,14 +26,14 @@ Answer set_up() {
         CALL(load_motions(self, second_talk_script), 0x8013C944, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
-        task = fourth_counted_byte;
-        if (task == progress_done) {
+        progress = fourth_counted_byte;
+        if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
             self->selector() = thanks;
             CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);
         } else {
             BLOCK(0x8013C994, 4);
-            if (!(task & requested)) {
+            if (!(progress & requested)) {
                 self->selector() = request;
             } else {
                 BLOCK(0x8013C9A4, 6);

@@ -192,7 +192,7 @@ Address choose_hint(Ptr<Actor> self) {
     constexpr int first_hint = 8;
 
     if (shift_actor_progress != progress_done) return with_choice(self, remarks, first_hint);
-    if (hinted_progress != progress_done) return with_choice(self, remarks, first_hint + 1);
+    if (progress_800BF91F != progress_done) return with_choice(self, remarks, first_hint + 1);
     if (timed_object_progress != progress_done) return with_choice(self, remarks, first_hint + 2);
     return with_choice(self, remarks, first_hint + 3);
 }

@@ -26,13 +26,13 @@ constexpr Address variant_0_remarks = 0x80146EB8, journey_offer_script = 0x80146
 constexpr int item_wanted_remark = 6, journey_made_remark = 12;
 
 /// `task` is progress_800BF8DF as read for the first rule.
-Address choose_variant_0_reply(Ptr<Actor> self, u8 task) {
-    if (task == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
+Address choose_variant_0_reply(Ptr<Actor> self, u8 progress) {
+    if (progress == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
     return progress_800BFADB ? departure_script : with_choice(self, variant_0_remarks, item_wanted_remark);
 }
 
 Answer advance_variant_0_talk(Ref<Actor> self) {
-    constexpr Int next_phase{v0}, task{v1};
+    constexpr Int next_phase{v0}, progress{v1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
@@ -46,14 +46,14 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         }
         WHEN(replying) {
             BLOCK(0x80139374, 11);
-            task = progress_800BF8DF;
-            if (task != progress_done && travel_stage == 0) {
+            progress = progress_800BF8DF;
+            if (progress != progress_done && travel_stage == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
             }
             BLOCK(0x801393A8, 9);
-            CALL(start_actor_script(self, choose_variant_0_reply(self, task)), 0x8013941C);
+            CALL(start_actor_script(self, choose_variant_0_reply(self, progress)), 0x8013941C);
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
@@ -150,7 +150,7 @@ Answer take_items(Ref<VariantOneActor> self) {
 }
 
 Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     SECTION(0x8013954C) {
         BLOCK(0x8013954C, 8);
@@ -163,8 +163,8 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
         }
         WHEN(replying) {
             BLOCK(0x801395A8, 8);
-            task = progress_800BF937;
-            if (task != 0 && task != progress_done) {
+            progress = progress_800BF937;
+            if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
                 mark_script_playing(self);
@@ -172,7 +172,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
                 return done();
             }
             BLOCK(0x801395F4, 6);
-            CALL(start_actor_script(self, task ? with_choice(self, thanks_script, thanks_remark) : request_script),
+            CALL(start_actor_script(self, progress ? with_choice(self, thanks_script, thanks_remark) : request_script),
                  0x8013960C, 5);
             mark_script_playing(self);
             self->sub_state() = parting;

@@ -193,7 +193,7 @@ Answer leave_cushion() {
 }
 
 Answer leave_float() {
-    constexpr int float_task = 23;  // its byte is follow_up_spawn_progress
+    constexpr int float_event_code = 23;  // its byte is follow_up_spawn_progress
 
     SECTION(0x8011F79C) {
         BLOCK(0x8011F79C, 6);
@@ -203,7 +203,7 @@ Answer leave_float() {
             return done(verdict());
         }
         BLOCK(0x8011F7B4, 2);
-        CALL(announce_task(float_task), 0x8011F7BC, 5);
+        CALL(resident_80040B48(float_event_code), 0x8011F7BC, 5);
         CALL(allocate_float(), 0x8011F7D0, 3);
         child = allocated;
         if (!child) return done(nothing);

@@ -123,7 +123,7 @@ Answer wide_collapse() {
 
 /// Answers whether this mound still stands. The float shows through its mound once its task has begun.
 Answer test_presence() {
-    constexpr Int kind{v1}, float_task{s1};
+    constexpr Int kind{v1}, float_progress{s1};
     constexpr Ref<Actor> child{v0};
 
     SECTION(0x8011FDAC) {
@@ -144,8 +144,8 @@ Answer test_presence() {
         BLOCK(0x8011FE08, 2);
         if (kind == hides_float) {
             BLOCK(0x8011FE10, 4);
-            float_task = follow_up_spawn_progress;
-            if (float_task != 1) return done(true);
+            float_progress = follow_up_spawn_progress;
+            if (float_progress != 1) return done(true);
             BLOCK(0x8011FE20, 5);
             CALL(allocate_float(), 0x8011FE34, 3);
             if (!child) return done(true);

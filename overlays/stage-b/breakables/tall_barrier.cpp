@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int barrier_model = 29, barrier_task = 21, first_distant_zone = 16, last_distant_zone = 21;
+constexpr int barrier_model = 29, barrier_event = 21, first_distant_zone = 16, last_distant_zone = 21;
 constexpr int barrier_gone = 0x80;  // in event_actor_flags
 constexpr int dwindling_sound = 149, smoke_effect = 1283, smoke_spread = 64, scale_step = 128, least_scale = 512;
 
@@ -99,7 +99,7 @@ Answer stand() {
         if (self->event()) {
             BLOCK(0x80121F08, 3);
             self->event() = 0;
-            CALL(announce_task(barrier_task), 0x80121F14, 1);
+            CALL(resident_80040B48(barrier_event), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
         IF (is_between(ref_zone, first_distant_zone, last_distant_zone),

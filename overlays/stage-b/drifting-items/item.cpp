@@ -10,7 +10,7 @@ namespace {
 constexpr Routine item_behaviour{0x8013E910}, draw_glint{0x8013CC28};
 constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
 
-constexpr s32 item_number = 117, collecting_task = 109, five_items_task = 108;
+constexpr s32 item_number = 117, collecting_event = 109, five_items_event = 108;
 
 constexpr Int state{v1};
 
@@ -49,7 +49,7 @@ Answer hand_over(Ref<Item> self) {
         WHEN(handed_over) {
             BLOCK(0x8013EDB0, 2);
             CALL(resident_8004D4C4(item_number, 1), 0x8013EDB8, 2);
-            CALL(announce_task(collecting_task), 0x8013EDC0, 2);
+            CALL(resident_80040B48(collecting_event), 0x8013EDC0, 2);
             self->main_state() = Life::released;
         }
         return done();
@@ -88,11 +88,11 @@ Answer collect(Ref<Item> self, u32 last_count) {
             BLOCK(0x8013EE24, 11);
             if (((item_bits |= 1u << (self->index() & 31)) & all_taken) == all_taken) {
                 BLOCK(0x8013EE50, 2);
-                CALL(finish_task(five_items_task), 0x8013EE58);
+                CALL(resident_80040C00(five_items_event), 0x8013EE58);
             }
         }
         BLOCK(0x8013EE58, 2);
-        CALL(announce_task(collecting_task), 0x8013EE60, 3);
+        CALL(resident_80040B48(collecting_event), 0x8013EE60, 3);
         CALL(resident_8004D4C4(item_number, 1), 0x8013EE6C, last_count);
         self->main_state() = Life::released;
         return done();

@@ -5,8 +5,6 @@
 
 namespace drifting_items {
 
-using stage_objects::announce_task, stage_objects::finish_task;
-
 /// Values of Item::selector.
 enum Manner : u8 {
     rising,    // one of five, on its way up until all are released

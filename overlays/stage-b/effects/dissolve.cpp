@@ -14,8 +14,8 @@ struct Cover : EffectActor {
 constexpr Address cover_model = 0x801435D0;
 constexpr s32 palette_steps = 25, cover_bias = -50;
 
-/// `task` is the one that the stage's ground goes by.
-Answer dissolve(Cell<u8> task) {
+/// `progress` is the byte that the stage's ground goes by.
+Answer dissolve(Cell<u8> progress) {
     constexpr Frame frame{0x18, 0x10, ra};
     constexpr Ref<Cover> self{a0};
     constexpr Int state{v1};
@@ -37,7 +37,7 @@ Answer dissolve(Cell<u8> task) {
             JOIN(0x8013CE6C, 6);
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
                 BLOCK(0x8013CEA4, 4);
-                task = stage_b_zones::faces_hidden_stage;
+                progress = stage_b_zones::faces_hidden_stage;
                 self->main_state() = Life::ending;
             }
             JOIN(0x8013CEB4, 1);

@@ -209,15 +209,14 @@ struct Successor : Actor {
 
 /// Leaves an ordinary enemy in its place. The first variant's defeat only counts if its task could be finished.
 Answer hand_off() {
-    constexpr int defeat_task = 21, successor_kind = 13, pop_sound = 139;
-    using stage_objects::finish_task;
+    constexpr int defeat_event = 21, successor_kind = 13, pop_sound = 139;
     constexpr Ref<Successor> successor{s0};
 
     SECTION(0x80133658) {
         BLOCK(0x80133658, 4);
         if (self->variant() == 0) {
             BLOCK(0x80133668, 2);
-            CALL(finish_task(defeat_task), 0x80133670, 2);
+            CALL(resident_80040C00(defeat_event), 0x80133670, 2);
             if (v0 < 0) {
                 BLOCK(0x80133678, 6);
                 --shrink_stages;

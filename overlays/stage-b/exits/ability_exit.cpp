@@ -6,7 +6,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int needed_ability = 0x200, exit_task = 124, working_variant = 0;
+constexpr int needed_ability = 0x200, exit_event = 124, working_variant = 0;
 constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_limit = 8192;
 constexpr u16 destination = 0x0602;
 
@@ -29,7 +29,7 @@ Answer await_main_actor() {
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
-        CALL(announce_task(exit_task), 0x8011EA64, 2);
+        CALL(resident_80040B48(exit_event), 0x8011EA64, 2);
         return done();
     }
 }

@@ -13,7 +13,7 @@ struct Door : doors::Door {
 /// Values of Door::phase on the gate.
 enum GatePhase { gate_sealed, gate_locked, gate_in_use };
 
-enum GateTask { gate_untouched, seal_breaking, seal_broken, gate_unlocked };
+enum GateProgress { gate_untouched, seal_breaking, seal_broken, gate_unlocked };
 
 inline bool rumble_is_due() { return run_pass_count % 16 == 0; }
 inline Call play_rumble() { return play_sound(13, -29, 0); }

@@ -210,7 +210,7 @@ Answer place_trigger() {
 }
 
 Answer set_up_by_room() {
-    constexpr Int room{v1}, task{v1};
+    constexpr Int room{v1}, progress{v1};
     constexpr int visiting = 2;  // a step of the plain door
 
     SECTION(0x8011E104) {
@@ -242,12 +242,14 @@ Answer set_up_by_room() {
         CASE(0x8011E1A8, 8) {  // the gate
             self->approach_mode() = 1;
             self->has_leaf() = true;
-            task = gate_progress;
-            PASS(0x8011E1C8, 2, task == gate_untouched);
-            PASS(0x8011E1D0, 2, task != gate_untouched);
-            PASS(0x8011E1D8, 2, task != gate_untouched && task < gate_unlocked);
-            PASS(0x8011E1E0, 2, task >= gate_unlocked);
-            self->phase() = task == gate_untouched ? gate_sealed : task < gate_unlocked ? gate_locked : gate_in_use;
+            progress = gate_progress;
+            PASS(0x8011E1C8, 2, progress == gate_untouched);
+            PASS(0x8011E1D0, 2, progress != gate_untouched);
+            PASS(0x8011E1D8, 2, progress != gate_untouched && progress < gate_unlocked);
+            PASS(0x8011E1E0, 2, progress >= gate_unlocked);
+            self->phase() = progress == gate_untouched ? gate_sealed
+                            : progress < gate_unlocked ? gate_locked
+                                                       : gate_in_use;
         }
         CASE(0x8011E1E8, 2) {  // the opening
             self->part_count() = 0;

@@ -6,7 +6,7 @@
 namespace stage_b_column {
 namespace {
 
-constexpr int column_task = 111;  // its byte is extending_column_progress
+constexpr int column_event = 111;  // its byte is extending_column_progress
 constexpr int sprouting_effect = 1293, growth_effect = 1294, creak_sound = 56, effect_height = 200;
 constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
 
@@ -81,7 +81,7 @@ Answer growth() {
             BLOCK(0x801226CC, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801226EC, 2);
-                CALL(finish_task(column_task), 0x801226F4, 5);
+                CALL(resident_80040C00(column_event), 0x801226F4, 5);
                 ++self->step();
             } else {
                 BLOCK(0x80122708, 6);

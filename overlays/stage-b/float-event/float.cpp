@@ -4,7 +4,7 @@
 namespace stage_b::float_event {
 namespace {
 
-constexpr int body_model = 16, pendant_model = 32, float_task = 23, ending_state_count = 7;
+constexpr int body_model = 16, pendant_model = 32, float_event_code = 23, ending_state_count = 7;
 constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
 constexpr int full_size = 7168, growth = 256, widest_swing = 32;
 
@@ -209,7 +209,7 @@ Answer be_collected() {
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(float_item, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
-        CALL(finish_task(float_task), 0x1C, 2);
+        CALL(resident_80040C00(float_event_code), 0x1C, 2);
         self->main_state() = v0 = Life::released;
         return done();
     }

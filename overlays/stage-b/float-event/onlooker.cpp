@@ -10,7 +10,7 @@ using namespace talkers;
 enum State { waiting, speaking };
 enum Speech { greeting, last_speech };
 /// Values of script_choice.
-enum Reply { before_event = 8, after_event = 10, after_boundary_task = 11, in_freed_area = 12 };
+enum Reply { before_event = 8, after_event = 10, after_boundary_done = 11, in_freed_area = 12 };
 
 constexpr int part_count = 15, model_slot = 31, spoken_to = 3;
 
@@ -23,7 +23,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 Reply choose_reply() {
     if (event_step < performers_at_play) return before_event;
     if (boundary_progress != progress_done) return after_event;
-    return area_is_freed() ? in_freed_area : after_boundary_task;
+    return area_is_freed() ? in_freed_area : after_boundary_done;
 }
 
 void start_speaking(Ptr<Actor> self, Speech speech) {

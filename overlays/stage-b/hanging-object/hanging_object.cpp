@@ -26,7 +26,7 @@ struct Bob {
 constexpr Bob touched_bob{512, 32}, grabbed_bob{256, 64}, first_rebound{-256, 96}, second_rebound{-256, 64};
 
 constexpr int model = 36, item_count = 5, ending_state_count = 7, last_image = 6;
-constexpr int burst_effect = 0x50C, hanging_task = 108, leftover_item = 1;
+constexpr int burst_effect = 0x50C, hanging_event = 108, leftover_item = 1;
 constexpr int items_released = 0x80;  // in item_bits
 constexpr int own_palette = 0x08;     // in draw_flags
 
@@ -143,7 +143,7 @@ Answer bob_when_grabbed() {
         SELECT(self->sub_state())
         WHEN(starting) {
             self->sub_state() = bobbing;
-            CALL(announce_task(hanging_task), 0x00);
+            CALL(resident_80040B48(hanging_event), 0x00);
         }
         WHEN(bobbing) {
             BLOCK(0x00, 11);
@@ -282,7 +282,7 @@ Answer react() {
             CASE(0x80138FF0, 4) {
                 CALL(burst(), 0x80139000, 4);
                 self->main_state() = Life::released;
-                CALL(announce_task(hanging_task), 0x80139010);
+                CALL(resident_80040B48(hanging_event), 0x80139010);
             }
             ALSO(0x80139010);
             END_JUMP
@@ -351,7 +351,7 @@ Answer burst_step() {
         self = a0;
         CALL(burst(), 0x801391C4, 4);
         self->main_state() = Life::released;
-        CALL(announce_task(hanging_task), 0x801391D4, 4);
+        CALL(resident_80040B48(hanging_event), 0x801391D4, 4);
         return step_frame.ret();
     }
 }

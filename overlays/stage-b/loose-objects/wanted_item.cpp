@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int item_number = 45, item_model = 47, item_task = 20;
+constexpr int item_number = 45, item_model = 47, item_event = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
 constexpr Routine spawn_follow_up{0x8011B79C};
@@ -53,7 +53,7 @@ Answer be_taken() {
         CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
         CALL(resident_8004D4C4(item_number, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
-        CALL(stage_objects::announce_task(item_task), 0x80131F44, 3);
+        CALL(resident_80040B48(item_event), 0x80131F44, 3);
         self->main_state() = Life::released;
         return done();
     }

@@ -12,8 +12,8 @@ constexpr Int phase{v1}, result{v0};
 /// Ends the task once all are down, and has the character cheer when the notice is over.
 Answer finish_rescue_task() {
     enum Result { pending = 0, some_still_stranded = 2, celebrated = 3 };
-    constexpr int all_rescued = first_rescued | second_rescued | third_rescued, rescue_task = 117;
-    using stage_objects::finish_task, stage_objects::test_announcement_over;
+    constexpr int all_rescued = first_rescued | second_rescued | third_rescued, rescue_event = 117;
+    using stage_objects::test_announcement_over;
     constexpr Ref<Actor> self{s0};
     constexpr Int category{v1}, cheer{a1};
 
@@ -28,7 +28,7 @@ Answer finish_rescue_task() {
             result = some_still_stranded;
             if ((leap_progress & all_rescued) != all_rescued) goto finish;
             BLOCK(0x80130EFC, 2);
-            CALL(finish_task(rescue_task), 0x80130F04, 5);
+            CALL(resident_80040C00(rescue_event), 0x80130F04, 5);
             ++self->script_step();
             result = pending;
         }

@@ -46,7 +46,7 @@ Answer activation() {
             BLOCK(0x801205B4, 4);
             if (!self->contact()) goto finish;
             BLOCK(0x801205C4, 2);
-            CALL(announce_task(lift_progress), 0x801205CC, 2);
+            CALL(resident_80040B48(lift_event), 0x801205CC, 2);
         }
         ALSO(0x80120590);
         CASE(0x801205D4, 7) {

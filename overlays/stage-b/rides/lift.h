@@ -10,6 +10,6 @@ struct Lift : Actor {
     FIELD(Ptr<Part>, barrier, 0xC4)
 };
 
-inline constexpr int lift_progress = 22;  // its byte is lift_ride_progress
+inline constexpr int lift_event = 22;  // its byte is lift_ride_progress
 
 }  // namespace stage_b_lift

@@ -155,7 +155,7 @@ Answer await_passenger(Ref<Lift> self) {
         } else {
             BLOCK(0x80120A94, 5);
             ++self->sub_state();
-            CALL(finish_task(lift_progress), 0x80120AA8, 2);
+            CALL(resident_80040C00(lift_event), 0x80120AA8, 2);
         }
         return done();
     }

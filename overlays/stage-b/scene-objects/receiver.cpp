@@ -82,7 +82,7 @@ Answer draw_in() {
 
 /// Where this starts another scene, that one gives the stage back.
 Answer deliver() {
-    constexpr Var<s8> task{v1};
+    constexpr Var<s8> progress{v1};
 
     SECTION(0x80121974) {
         BLOCK(0x80121974, 10);
@@ -93,12 +93,12 @@ Answer deliver() {
         JOIN(0x801219A0, 3);
         CALL(spawn_effect_at(puff, word(outlet), effect_bias), 0x801219AC, 6);
         s0 = area_number.address;
-        task = leap_progress;
-        IF (task > 0, AND(0x801219C4, 2, !(task & leaper_told))) {
+        progress = leap_progress;
+        IF (progress > 0, AND(0x801219C4, 2, !(progress & leaper_told))) {
             BLOCK(0x801219CC, 2);
             CALL(begin_scripted_scene(1, 1), 0x801219D4, 5);
             leap_progress |= leaper_told;
-        } else IF (task <= 0, AND(0x801219E8, 5, !(column_flags & has_delivered))) {
+        } else IF (progress <= 0, AND(0x801219E8, 5, !(column_flags & has_delivered))) {
             BLOCK(0x801219FC, 2);
             CALL(spawn_default_item(self), 0x80121A04, 5);
             column_flags |= has_delivered;

@@ -12,7 +12,6 @@ constexpr int instance_finished = 2;
 
 constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
-constexpr Cell<u8> first_of_pair_task{0x800BF8CC};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s7};
@@ -20,11 +19,11 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
 u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
 
-/// A task's byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
+/// A progress byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
 bool leap_under_way(Int finding, int bit) {
-    const s8 task = s8(leap_progress);
-    finding = task & bit;
-    return task > 0;
+    const s8 progress = s8(leap_progress);
+    finding = progress & bit;
+    return progress > 0;
 }
 
 /// Runs the entry's own test. Most of those that turn it down also step past it.
@@ -80,7 +79,7 @@ Answer run_spawn_test() {
                 finding = boundary_progress;
                 goto wanted_if_set;
             }
-            IF (variant != 0, OR(0x80116564, 4, first_of_pair_task != progress_done)) return done(wanted);
+            IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_done)) return done(wanted);
             BLOCK(0x80116574, 2);
         }
         CASE(0x80116588, 4) {

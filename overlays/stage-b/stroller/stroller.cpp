@@ -254,7 +254,7 @@ Answer set_up() {
 }
 
 Answer act_as_bystander() {
-    constexpr u8 usual_line = 14, line_after_task = 15;
+    constexpr u8 usual_line = 14, line_once_done = 15;
     constexpr Int shown{v0};  // 2 in the frame in which it is spoken to
 
     SECTION(0x8012A340) {
@@ -284,7 +284,7 @@ Answer act_as_bystander() {
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->script_choice() = colour_effect_progress == progress_done ? line_after_task : usual_line;
+        self->script_choice() = colour_effect_progress == progress_done ? line_once_done : usual_line;
         CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();

@@ -312,7 +312,7 @@ Answer become_sated() {
     SECTION(0x80128B30) {
         BLOCK(0x80128B30, 4);
         CALL(start_motion(self, Motion::sated, 4), 0x80128B40, 2);
-        CALL(stage_objects::announce_task(sated_event), 0x80128B48, 2);
+        CALL(resident_80040B48(sated_event), 0x80128B48, 2);
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
             instance_counters |= counter_unit(self->variant());

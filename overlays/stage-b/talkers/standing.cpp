@@ -27,7 +27,7 @@ constexpr Post lookout_post{3789, -9251, 10902, 20, 5}, item_seeker_post{5377, -
 constexpr u8 spoken_to = 3;                                                    // in the event byte
 constexpr u8 item_seeker_met = 0x01, lookout_met = 0x02, alarm_raised = 0x80;  // in event_actor_flags
 
-constexpr Cell<u8> lookout_task{0x800BF8C9}, sought_item_held{0x800BFABB};
+constexpr Cell<u8> sought_item_held{0x800BFABB};
 
 constexpr Routine run_lookout{0x8012F788}, run_item_seeker{0x8012FC8C};
 
@@ -119,7 +119,7 @@ Address choose(Ptr<Talker> self, int dialogue, Address script) {
 constexpr Address lookout_greeting = 0x80141B18, lookout_replies = 0x80141B28, lookout_introduction = 0x80141B40;
 
 Address lookout_speech(Ptr<Talker> self) {
-    if (lookout_task == progress_done) return choose(self, 3, lookout_replies);
+    if (progress_800BF8C9 == progress_done) return choose(self, 3, lookout_replies);
     if (event_actor_flags & lookout_met) return choose(self, 2, lookout_replies);
     event_actor_flags |= lookout_met;
     return lookout_introduction;

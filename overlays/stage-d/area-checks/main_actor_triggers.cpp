@@ -17,7 +17,6 @@ constexpr s32 scene_pose = 2, scene_blend = 6;
 
 constexpr u8 second_trigger_zone = 31;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
-constexpr u8 third_trigger_opening = 4;
 constexpr u8 room_with_far_bound = 0, room_with_near_bound = 1;
 constexpr s16 far_bound_z = 5130, near_bound_z = 550;
 
@@ -76,7 +75,7 @@ Answer watch_main_actor() {
             first_trigger_mark = 1;
         }
         JOIN(0x801161A8, 6);
-        if (house_scene_progress != 0) goto third;
+        if (progress_800BF8F5 != 0) goto third;
         BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
         BLOCK(0x801161D0, 4);
@@ -111,11 +110,11 @@ Answer watch_main_actor() {
         BLOCK(0x80116274, 4);
         if (timed_run_flag == 1) goto out;
         BLOCK(0x80116284, 5);
-        if (progress_800BF89C < third_trigger_opening) goto out;
+        if (progress_800BF89C < stage_step_goes_on) goto out;
         BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
         BLOCK(0x801162A8, 2);
-        CALL(stage_objects::announce_task(2), 0x801162B0, 2);
+        CALL(resident_80040B48(2), 0x801162B0, 2);
         goto out;
 
     bounds:

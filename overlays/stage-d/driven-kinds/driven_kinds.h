@@ -26,7 +26,7 @@ inline constexpr u8 triggered = 3;
 /// The first script of that scene, which the three-step sequence plays too.
 inline constexpr Address object_state_table_d = 0x801494FC;
 /// What the end of a scene's script announces.
-inline constexpr s32 scene_end_task = 66;
+inline constexpr s32 scene_end_event = 66;
 inline constexpr u8 anchored = 1;
 
 /// The extents that the scripted kinds take at their set-up.

@@ -46,7 +46,7 @@ Answer play_first_scene() {
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
         CALL(end_scripted_scene(), 0x80123070, 2);
-        CALL(stage_objects::announce_task(scene_end_task), 0x80123078, 4);
+        CALL(resident_80040B48(scene_end_event), 0x80123078, 4);
         companion_scene_stage = 2;
         v0 = one;
         goto finish;

@@ -251,7 +251,7 @@ Answer progress_script() {
             if (self->script_status() != ScriptStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(end_scripted_scene(), 0x801222F8, 2);
-            CALL(stage_objects::announce_task(scene_end_task), 0x80122300, 5);
+            CALL(resident_80040B48(scene_end_event), 0x80122300, 5);
             companion_scene_stage = 2;
             done = 1;
             goto advance;

@@ -53,7 +53,6 @@ constexpr u16 look_with_selector = 0x343F, plain_look = 0x347F;
 constexpr u8 look_selector = 4;
 
 /// (event): tells the resident program that a step of the pairing has been taken.
-using stage_objects::finish_task;
 
 constexpr int landing_sprite = 23, step_sound = 152, step_sound_second = 18;
 constexpr int ground_reach = 30;

@@ -192,7 +192,7 @@ Answer hop_and_pair() {
         BLOCK(0x8012730C, 2);
         if (self->side() != 0) {
             BLOCK(0x80127314, 2);
-            CALL(finish_task(answer_event), 0x8012731C, 6);
+            CALL(resident_80040C00(answer_event), 0x8012731C, 6);
             if (main_actor->status() & MainStatus::small) {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + opened_offset) != 0) {

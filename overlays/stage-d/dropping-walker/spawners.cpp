@@ -271,7 +271,7 @@ Answer spawn_by_id() {
             wait = short_wait;
         } else {
             BLOCK(0x801275E4, 2);
-            CALL(finish_task(pair_event), 0x801275EC, 4);
+            CALL(resident_80040C00(pair_event), 0x801275EC, 4);
             bits = bits << 4;
             walker->side() = 1;
             wait = long_wait;

@@ -271,7 +271,7 @@ Answer finish() {
         SELECT(variant)
         WHEN(first_rider) {
             BLOCK(0x8011872C, 2);
-            CALL(stage_objects::announce_task(finish_event), 0x80118734, 2);
+            CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
                 const bool refused = s32(v0) < 0;
                 v0 = Life::released;
@@ -299,7 +299,7 @@ Answer finish() {
             CALL(resident_8004D4C4(second_rider_item, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_rider_flags(self);
-            CALL(stage_objects::finish_task(rider_finish_event), 0x801187F0, 2);
+            CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
             return done();
         }
         WHEN(shown_one) {
@@ -349,7 +349,7 @@ Answer finish_second_rider() {
         CALL(resident_8004D4C4(second_rider_item, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
-        CALL(stage_objects::finish_task(rider_finish_event), 0x80118910, 4);
+        CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);
         return frame.ret();
     }
 }

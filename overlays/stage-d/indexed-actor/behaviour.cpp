@@ -10,8 +10,9 @@ constexpr u32 no_index = 0xFF, index_bits = 0x7F;
 constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
 constexpr s32 actor_kind = 1, actor_group = 4, actor_slot = 3;
 constexpr s32 farthest_x = 18001;
-/// The two indices whose visibility test the main actor's zone 1 can hold back, outside the opening.
-constexpr u8 gated_index = 1, other_gated_index = 5, opening = 2, gating_zone = 1;
+/// The two indices whose visibility test the main actor's zone 1 can hold back, unless progress_800BF89C is
+/// to_result_wait.
+constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
 
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, change_form{0x80132D58}, oscillate{0x80132EDC},
     stay_held{0x80133500}, step_spring{0x80133550}, sway{0x80132A88};
@@ -88,7 +89,7 @@ Answer behave() {
         if (index != other_gated_index) goto near_enough;
     gate:
         BLOCK(0x80132618, 5);
-        if (progress_800BF89C == opening) goto near_enough;
+        if (progress_800BF89C == to_result_wait) goto near_enough;
         BLOCK(0x8013262C, 4);
         if (main_actor->zone() == gating_zone) goto state_routine;
         BLOCK(0x8013263C, 1);

@@ -135,7 +135,7 @@ struct Bursts {
     s32 speed, first_style, second_style, drop;
 };
 constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
-constexpr s32 burst_sound = 12, ended_task = 127, notice_from_count = 10, count_notice = 110;
+constexpr s32 burst_sound = 12, ended_event = 127, notice_from_count = 10, count_notice = 110;
 
 /// The spring's model scattered at the actor's position.
 Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
@@ -169,7 +169,7 @@ Answer end() {
         JOIN(0x8013323C, 2);
         CALL(burst_model(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
-        CALL(stage_objects::announce_task(ended_task), 0x8013325C, 2);
+        CALL(resident_80040B48(ended_event), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);
         second_springy_flags = second_springy_flags | (1u << (self->variant() & 31));

@@ -154,7 +154,7 @@ Answer launch() {
         CASE(0x801279B8, 6) {  // the scene begins
             companion_scene_stage = launch_begun;
             CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
-            CALL(stage_objects::announce_task(scene_event), 0x801279D8, 3);
+            CALL(resident_80040B48(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
         }

@@ -1,12 +1,12 @@
-// Ends what an actor is doing: either it only stops for the opening, or it is reset and, when it comes back into the
-// second room, put at the start of that room with the room's callback handed over.
+// Ends what an actor is doing: either it only stops, while progress_800BF89C is to_result_wait, or it is reset and,
+// when it comes back into the second room, put at the start of that room with the room's callback handed over.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr int opening_pose = 167, reset_pose = 2, stopped = 5, in_opening = 2;
+constexpr int short_path_pose = 167, reset_pose = 2, stopped = 5;
 constexpr int room_sub_mode = 3, room_step = 1;
 
 Answer reset_actor() {
@@ -18,11 +18,11 @@ Answer reset_actor() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
-        if (progress_800BF89C == in_opening) {
+        if (progress_800BF89C == to_result_wait) {
             BLOCK(0x8010AC48, 9);
             self->visible() = 0;
             self->main_state() = stopped;
-            CALL(resident_object_change_state(self, opening_pose, 0), 0x8010AC6C, 2);
+            CALL(resident_object_change_state(self, short_path_pose, 0), 0x8010AC6C, 2);
             goto finish;
         }
         BLOCK(0x8010AC74, 3);

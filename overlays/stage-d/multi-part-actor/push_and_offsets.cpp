@@ -105,10 +105,11 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
 }
 
 // The main actor's zone bounds the tests: with Mode::measured_three, parts 1 and 2 (or 1 to 3) up to zone 11, the
-// first zone only during the opening; without it, part 2 alone in zones 14 to 27, of which 19 to 23 pass untested.
+// first zone only while progress_800BF89C is to_result_wait; without it, part 2 alone in zones 14 to 27, of which 19 to
+// 23 pass untested.
 constexpr u8 last_zone_of_part_tests = 11, first_zone_of_part_2_test = 14, last_zone_of_part_2_test = 27;
 constexpr u8 first_untested_zone = 19, untested_zones = 5;
-constexpr u8 during_opening = 2, zone_tested_in_opening = 1;
+constexpr u8 first_zone_of_part_tests = 1;
 
 Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
@@ -149,9 +150,9 @@ Answer test_part_offsets() {
         BLOCK(0x80130BCC, 2);
         v0 = progress_800BF89C;
         JOIN(0x80130BD4, 5);
-        if (u8(v0) == during_opening) goto measure_two;
+        if (u8(v0) == to_result_wait) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(zone) != zone_tested_in_opening) goto measure_two;
+        if (u8(zone) != first_zone_of_part_tests) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:

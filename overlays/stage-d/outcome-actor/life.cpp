@@ -41,11 +41,11 @@ Answer behave() {
             BLOCK(0x80126378, 4);
             if (second_event_flag != 0) goto tell_first;
             BLOCK(0x80126388, 2);
-            CALL(stage_objects::announce_task(second_event), 0x80126390, 2);
+            CALL(resident_80040B48(second_event), 0x80126390, 2);
             goto told;
         tell_first:
             BLOCK(0x80126398, 2);
-            CALL(stage_objects::finish_task(first_event), 0x801263A0);
+            CALL(resident_80040C00(first_event), 0x801263A0);
         told:
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // the event refused: it ends without an outcome

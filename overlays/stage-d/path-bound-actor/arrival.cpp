@@ -79,7 +79,7 @@ Answer arrive() {
             goto tail;
         announce:
             BLOCK(0x80125AC4, 2);
-            CALL(stage_objects::announce_task(arrival_event), 0x80125ACC, 2);
+            CALL(resident_80040B48(arrival_event), 0x80125ACC, 2);
             if (s32(v0) < 0) goto unseen;
             BLOCK(0x80125AD4, 2);
             v0 = 255;

@@ -14,7 +14,7 @@ constexpr s32 model_bank = 1, model = 2;
 constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_item = 41;
 
 /// Answers whether the hand-over may go on.
-Call ask_hand_over() { return stage_objects::finish_task(hand_over_channel); }
+Call ask_hand_over() { return resident_80040C00(hand_over_channel); }
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -70,7 +70,7 @@ Answer behave() {
             CALL(ask_hand_over(), 0x801173A4, 2);
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
-            CALL(stage_objects::announce_task(hand_over_cue), 0x801173B4, 3);
+            CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
             CALL(resident_8004D4C4(handed_item, 1), 0x801173C0, 2);
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
             self->selector() = life;
@@ -121,7 +121,7 @@ Answer hand_over() {
         CALL(ask_hand_over(), 0x801175D0, 2);
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
-        CALL(stage_objects::announce_task(hand_over_cue), 0x801175E0, 3);
+        CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
         CALL(resident_8004D4C4(handed_item, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->selector() = closing_phase;

@@ -59,7 +59,7 @@ Answer linked_sequence() {
         CASE(0x80128AC4, 6) {
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80128ADC, 3);
-            CALL(stage_objects::finish_task(pause_event), 0x80128AE8, 5);
+            CALL(resident_80040C00(pause_event), 0x80128AE8, 5);
             CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x80128AFC, 5);
             ++self->sub_state();
             goto tail;

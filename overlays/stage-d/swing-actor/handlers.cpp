@@ -8,7 +8,7 @@ namespace {
 constexpr Routine swing{0x80132020};
 constexpr s32 model_bank = 12, swing_model = 37;
 constexpr u16 raise = 128;
-constexpr u8 opening = 2;  // in progress_800BF89C; the zone that closes the gate is 1, the constant that s1 keeps
+// The zone that closes the gate is 1, the constant that s1 keeps.
 
 void set_swing_limits(Ptr<SwingActor> self) {
     self->lowest_y() = swing_lowest_y;
@@ -62,7 +62,7 @@ Answer behave() {
 
     run:
         BLOCK(0x801324E0, 5);
-        if (progress_800BF89C == opening) goto step;
+        if (progress_800BF89C == to_result_wait) goto step;
         BLOCK(0x801324F4, 4);
         if (main_actor->zone() == one) goto done;
     step:

@@ -169,7 +169,7 @@ Answer scripted_steps() {
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
             CALL(start_actor_script(self, later_script), 0x8011A4E4, 2);
-            CALL(stage_objects::finish_task(closing_event), 0x8011A4EC, 3);
+            CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
         }
         CASE(0x8011A4F8, 7) {

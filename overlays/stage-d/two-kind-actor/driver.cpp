@@ -5,7 +5,6 @@
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr u8 free_play = 4;  // of progress_800BF89C: the actor appears from then on
 constexpr Cell<u32> actor_images = resource_ptr_table[19];
 constexpr Cell<u32> model_resource = resource_ptr_table[15];
 constexpr Address model_table = 0x8014BFB4;
@@ -57,7 +56,7 @@ Answer drive() {
 
     waiting:
         BLOCK(0x8011CC24, 5);
-        if (progress_800BF89C < free_play) goto epilogue;
+        if (progress_800BF89C < stage_step_goes_on) goto epilogue;
         BLOCK(0x8011CC38, 22);
         set_up(v0);
         goto epilogue;

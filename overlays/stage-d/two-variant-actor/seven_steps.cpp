@@ -184,7 +184,7 @@ Answer choice_one_event() {
         v0 = 1;
         if (v1 == 1) {
             BLOCK(0x8011CE7C, 2);
-            CALL(stage_objects::announce_task(78), 0x8011CE84);
+            CALL(resident_80040B48(78), 0x8011CE84);
         }
         BLOCK(0x8011CE84, 4);
         return frame.ret(1);

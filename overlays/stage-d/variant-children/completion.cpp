@@ -39,8 +39,8 @@ Answer complete() {
         JOIN(0x8011C128, 4);
         if ((flags & 7) == 7) {
             BLOCK(0x8011C138, 2);
-            CALL(stage_objects::finish_task(all_ended_event), 0x8011C140, 2);
-            CALL(stage_objects::announce_task(all_ended_report), 0x8011C148);
+            CALL(resident_80040C00(all_ended_event), 0x8011C140, 2);
+            CALL(resident_80040B48(all_ended_report), 0x8011C148);
         }
     end:
         BLOCK(0x8011C148, 7);

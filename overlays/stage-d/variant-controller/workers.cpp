@@ -100,7 +100,7 @@ Answer run_variant_0() {
         frame.open();
         self = a0;
         base = area_number.address;
-        progress = guard_progress;
+        progress = variant_controller_progress;
         hero = main_actor;
         one = 1;
         if (u32(progress) >= 2) {
@@ -120,7 +120,7 @@ Answer run_variant_0() {
             BLOCK(0x80122650, 12);
             set_extents(60, 120);
             v0 = placed_kind;
-            if (guard_progress == 0) {
+            if (variant_controller_progress == 0) {
                 BLOCK(0x80122680, 1);
                 v0 = unplaced_kind;
             }
@@ -156,7 +156,7 @@ Answer run_variant_0() {
                 if (progress_800BF830 != 0xFFFF) goto first_not_done;
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
-                guard_progress = one;
+                variant_controller_progress = one;
                 CALL(end_scripted_scene(), 0x80122860, 2);
                 goto first_not_done;
             }

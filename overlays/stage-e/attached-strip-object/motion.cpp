@@ -124,7 +124,7 @@ Answer move() {
             if (v0 == 0) goto travel;
             BLOCK(0x80129E98, 2);
             CALL(begin_scripted_scene(1, 1), 0x80129EA0, 2);
-            CALL(stage_objects::announce_task(trip_event), 0x80129EA8, 2);
+            CALL(resident_80040B48(trip_event), 0x80129EA8, 2);
             goto start;
         second_gate:
             BLOCK(0x80129EB0, 3);
@@ -136,7 +136,7 @@ Answer move() {
             if (v0 == 0) goto travel;
             BLOCK(0x80129EE4, 2);
             CALL(begin_scripted_scene(1, 1), 0x80129EEC, 2);
-            CALL(stage_objects::announce_task(trip_event), 0x80129EF4);
+            CALL(resident_80040B48(trip_event), 0x80129EF4);
         start:
             BLOCK(0x80129EF4, 6);
             self->sub_state() = self->sub_state() + 1;

@@ -38,7 +38,7 @@ Answer carry() {
         main_actor->z() = carrier_top_z;
         if (object_gate_byte == 1) goto advance;
         BLOCK(0x80114574, 5);
-        if (gate_permit_progress != progress_done) goto done;
+        if (gate_enabling_progress != progress_done) goto done;
         BLOCK(0x80114588, 3);
         object_gate_byte = gate_requested;
     advance:

@@ -133,7 +133,7 @@ Answer engagement() {
             if (transition_state != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
             CALL(start(self, Entry::completed, 4), 0x8011CEF4, 2);
-            CALL(stage_objects::announce_task(completion_event), 0x8011CEFC, 2);
+            CALL(resident_80040B48(completion_event), 0x8011CEFC, 2);
             if (s32(v0) < 0) goto new_partner;
             BLOCK(0x8011CF04, 11);
             {

@@ -11,7 +11,7 @@ namespace {
 enum Rise : u8 { rising, risen, settling };
 
 constexpr s32 rise_step = 10, pitch_step = 7, focus_step = 11;
-constexpr s32 rise_sound = 139, rise_task = 11, settle_frames = 16;
+constexpr s32 rise_sound = 139, rise_event = 11, settle_frames = 16;
 
 /// It rises 10 a frame with the camera tilting after it, shaking the view until it has passed its rest height; then a
 /// piece of it is left below, and 16 frames later the scene ends and the door waits in its second mode.
@@ -58,7 +58,7 @@ Answer rise() {
 
     leave_piece:
         BLOCK(0x8012470C, 2);
-        CALL(finish_task(rise_task), 0x80124714, 5);
+        CALL(resident_80040C00(rise_event), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
         piece = v0;
         v0 = 0x80130000;
@@ -97,7 +97,7 @@ Answer rise() {
 constexpr Table<u32> staged_door_states{0x80109BE8};
 constexpr u32 staged_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
-constexpr s32 staged_task = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
+constexpr s32 staged_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
 
 /// States of the main actor that this door gives it, by what the main actor is.
 enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
@@ -147,7 +147,7 @@ Answer staged_door() {
             RUN(0x8012485C, 0x8012486C, main_actor_at_door(self));
             if (!passed()) goto finish;
             BLOCK(0x8012487C, 2);
-            CALL(announce_task(staged_task), 0x80124884, 7);
+            CALL(resident_80040B48(staged_event), 0x80124884, 7);
             v0 = 0x1F800000;
             condition = hero->condition();
             a0 = scene_gate;

@@ -124,8 +124,8 @@ Answer play_cycle_with_effects() {
             self->countdown() = rounds;
             self->cycle_index() = 0;
             CALL(play_sound(cycle_sound, 0, 0), 0x8011B7D0, 2);
-            CALL(stage_objects::finish_task(opening_event), 0x8011B7D8, 2);
-            CALL(stage_objects::announce_task(closing_event), 0x8011B7E0, 4);
+            CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
+            CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
             ended = self->effect();
             if (ended) {
                 BLOCK(0x8011B7F0, 2);

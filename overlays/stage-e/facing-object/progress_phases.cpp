@@ -32,11 +32,11 @@ Answer record_slot() {
         count = count + 1;
         slot_mask_byte = mask;
         slot_count_byte = count;
-        if (lift_progress == progress_done) return done();
+        if (progress_800BF8BE == progress_done) return done();
         BLOCK(0x34, 4);
         if ((count & 0xFF) != slots_to_complete) return done();
         BLOCK(0x44, 2);
-        CALL(stage_objects::finish_task(eighth_slot_event), 0x4C, 1);
+        CALL(resident_80040C00(eighth_slot_event), 0x4C, 1);
         slot_complete_byte = s2;
         return done();
     }

@@ -66,7 +66,7 @@ constexpr u8 spawn_bits = 0x1C;  // of finished_entry_bits: one for each spawnin
 constexpr s16 lowest_spawn_y = -1999;
 constexpr s16 companion_lift = 696;  // a spawned companion rides this far below the end
 constexpr u8 companion_done = 2;     // its main state once it has finished
-constexpr s32 companion_done_task = 76;
+constexpr s32 companion_done_event = 76;
 
 constexpr Ref<StripEnd> self{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
@@ -408,7 +408,7 @@ Answer behave() {
             strip_companion_bits = u8(flag_value);
         announce:
             JOIN(0x80128634, 2);
-            CALL(stage_objects::announce_task(companion_done_task), 0x8012863C, 1);
+            CALL(resident_80040B48(companion_done_event), 0x8012863C, 1);
             JOIN(0x80128640, 2);
             self->companion_mode() = CompanionMode::may_spawn;
             goto finish;

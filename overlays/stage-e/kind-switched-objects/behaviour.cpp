@@ -268,7 +268,7 @@ Answer finish() {
         CASE(0x8011260C, 3) {
             CALL(resident_8004D4C4(plain_sound, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
-            CALL(stage_objects::finish_task(plain_event), 0x80112628, 6);
+            CALL(resident_80040C00(plain_event), 0x80112628, 6);
             self->main_state() = Life::released;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
@@ -292,7 +292,7 @@ Answer finish() {
         CASE(0x80112684, 4) {  // the highest value waits for its event, unless that is refused
             if (self->value() != highest_value) goto close_value;
             BLOCK(0x80112694, 2);
-            CALL(stage_objects::finish_task(valued_event), 0x8011269C, 2);
+            CALL(resident_80040C00(valued_event), 0x8011269C, 2);
             if (s32(v0) < 0) goto step_on;
         close_value:
             BLOCK(0x801126A4, 2);
@@ -304,7 +304,7 @@ Answer finish() {
             return done();
         }
         CASE(0x801126C8, 2) {
-            CALL(stage_objects::finish_task(counted_event), 0x801126D0, 2);
+            CALL(resident_80040C00(counted_event), 0x801126D0, 2);
             if (s32(v0) < 0) {
                 answer = Life::released;
                 return continue_at(state_is_answer);

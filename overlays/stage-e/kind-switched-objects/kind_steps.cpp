@@ -87,7 +87,7 @@ Answer finish_counted() {
     ROUTINE(0x80112EFC, 6) {
         frame.open();
         self = a0;
-        CALL(stage_objects::finish_task(counted_event), 0x80112F14, 2);
+        CALL(resident_80040C00(counted_event), 0x80112F14, 2);
         if (s32(v0) < 0) goto released;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);

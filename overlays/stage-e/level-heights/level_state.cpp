@@ -9,7 +9,7 @@ namespace {
 Answer update_level_state() {
     constexpr Ref<Actor> self{a0};
     constexpr Int variant{v1}, upper{a1}, lower{a2}, height{v1}, above{v1}, state{v0}, new_state{v1};
-    constexpr Int progress_base{v0}, task{v1}, done{v0};
+    constexpr Int progress_base{v0}, progress{v1}, done{v0};
 
     STORES(0x8011A0F4, 0x8011A0FC);
     ROUTINE(0x8011A0A0, 4) {
@@ -69,10 +69,10 @@ Answer update_level_state() {
         goto upper_compare;
     second_upper:
         BLOCK(0x8011A128, 4);
-        task = anchored_level_progress;
+        progress = anchored_level_progress;
         done = progress_done;
         upper = second_upper_level;
-        if (task != done) goto upper_compare;
+        if (progress != done) goto upper_compare;
         BLOCK(0x8011A138, 1);
         upper = second_lower_level;
     upper_compare:

@@ -29,7 +29,7 @@ Answer lower_level() {
 
 Answer upper_level() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int variant{v1}, progress_base{v1}, task{a0}, done{v1};
+    constexpr Int variant{v1}, progress_base{v1}, progress{a0}, done{v1};
 
     ROUTINE(0x80119FF8, 4) {
         variant = self->variant();
@@ -51,10 +51,10 @@ Answer upper_level() {
 
     second_variant:
         BLOCK(0x8011A020, 4);
-        task = anchored_level_progress;
+        progress = anchored_level_progress;
         done = progress_done;
         v0 = second_upper_level;
-        if (task != done) goto unchanged;
+        if (progress != done) goto unchanged;
         BLOCK(0x8011A030, 3);
         return ret(second_lower_level);
     }

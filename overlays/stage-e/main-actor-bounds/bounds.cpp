@@ -148,7 +148,7 @@ Answer check_surface() {
         goto finish;
     lift:
         BLOCK(0x8010C8B4, 4);
-        if (lift_progress == progress_done) goto finish;
+        if (progress_800BF8BE == progress_done) goto finish;
         BLOCK(0x8010C8C4, 5);
         if (!(self->status() & lift_status)) goto finish;
         BLOCK(0x8010C8D8, 5);

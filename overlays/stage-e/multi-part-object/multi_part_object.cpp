@@ -102,7 +102,7 @@ Answer run_multi_part() {
             CASE(0x80113908, 5) {
                 self->finish_mark() = 1;
                 self->finish_flag() = 1;
-                CALL(stage_objects::finish_task(finishing_event), 0x8011391C, 2);
+                CALL(resident_80040C00(finishing_event), 0x8011391C, 2);
                 goto finish;
             }
             CASE(0x80113924, 7) {

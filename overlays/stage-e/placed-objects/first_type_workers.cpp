@@ -157,7 +157,7 @@ Answer second_stage() {
         BLOCK(0x8011EFB0, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011EFC0, 5);
-        if (lift_progress != progress_done) goto farewell;
+        if (progress_800BF8BE != progress_done) goto farewell;
         BLOCK(0x8011EFD4, 5);
         self->flags() = lifted_flags;
         script = lifted_farewell;
@@ -180,7 +180,7 @@ Answer second_stage() {
         BLOCK(0x8011F038, 1);
         companion->main_state() = Life::released;
         JOIN(0x8011F03C, 5);
-        if (lift_progress != progress_done) goto hand_over;
+        if (progress_800BF8BE != progress_done) goto hand_over;
         BLOCK(0x8011F050, 8);
         self->flags() = lifted_flags;
         self->main_state() = Life::released;
@@ -221,7 +221,7 @@ Answer third_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F0E8, 5);
-        if (lift_progress != progress_done) goto at_0x8011F114;
+        if (progress_800BF8BE != progress_done) goto at_0x8011F114;
         BLOCK(0x8011F0FC, 3);
         CALL(spawn_placed_companion(self, 0), 0x8011F108, 3);
         self->companion() = companion;

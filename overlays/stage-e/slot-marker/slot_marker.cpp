@@ -219,7 +219,7 @@ Answer record_slot() {
         mask = slot_mask_byte;
         count = slot_count_byte;
         mask = mask | (1u << (v1 & 31));
-        v1 = lift_progress;
+        v1 = progress_800BF8BE;
         count = count + 1;
         slot_mask_byte = mask;
         v0 = progress_done;
@@ -230,7 +230,7 @@ Answer record_slot() {
         v0 = slots_to_complete;
         if (v1 != v0) goto leave;
         BLOCK(0x8011C2F4, 2);
-        CALL(stage_objects::finish_task(eighth_slot_event), 0x8011C2FC, 1);
+        CALL(resident_80040C00(eighth_slot_event), 0x8011C2FC, 1);
         slot_complete_byte = s1;
     leave:
         JOIN(0x8011C300, 5);

@@ -11,22 +11,22 @@ constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
 /// The form before the far exit has come to its third stage.
 u8 early_form() {
-    const u8 permit = gate_permit_progress;
-    if (permit == progress_done) return 6;
+    const u8 enabling = gate_enabling_progress;
+    if (enabling == progress_done) return 6;
     if (first_rule_selector == progress_done) {
         if (early_form_item_held == 0) return 2;
         if (second_rule_selector != progress_done) return 5;
-        return permit != 0 ? 3 : 4;
+        return enabling != 0 ? 3 : 4;
     }
     return fourth_form_progress == progress_done ? 1 : 0;
 }
 
 /// The form once it has; only the fullest progress gives forms 4 and 1 in place of 3 and 0.
 u8 late_form(u8 progress) {
-    const u8 permit = gate_permit_progress;
+    const u8 enabling = gate_enabling_progress;
     const bool fullest = progress == fullest_progress;
-    if (permit == progress_done) return 5;
-    if (permit != 0) return fullest ? 4 : 3;
+    if (enabling == progress_done) return 5;
+    if (enabling != 0) return fullest ? 4 : 3;
     if (first_rule_selector == progress_done) return 2;
     return fullest ? 1 : 0;
 }

@@ -26,7 +26,7 @@ constexpr s32 trigger_scene_mode(u8 form) { return form == 4 || form == 6 ? 3 : 
 
 /// The form that the object takes on when it has arrived.
 u8 arrived_form() {
-    if (gate_permit_progress == progress_done) return 6;
+    if (gate_enabling_progress == progress_done) return 6;
     if (first_rule_selector != progress_done) return 1;
     if (second_rule_selector == progress_done) return 3;
     return 5;

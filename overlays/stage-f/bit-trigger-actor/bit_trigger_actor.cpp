@@ -66,7 +66,7 @@ Answer behave() {
         BLOCK(0x8011D570, 3);
         if (touch_prompt_progress != 0) goto services;
         BLOCK(0x8011D57C, 2);
-        CALL(stage_objects::announce_task(prompt_event), 0x8011D584);
+        CALL(resident_80040B48(prompt_event), 0x8011D584);
     services:
         BLOCK(0x8011D584, 2);
         CALL(test_visibility(self), 0x8011D58C, 2);
@@ -107,7 +107,7 @@ Answer behave() {
     burst:
         BLOCK(0x8011D60C, 3);
         self->trigger_phase() = one;
-        CALL(stage_objects::finish_task(prompt_event), 0x8011D618, 9);
+        CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
         CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8011D63C, 17);
         {

@@ -60,8 +60,6 @@ struct CarryStep {
 constexpr Routine dispatcher_address{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
 
 constexpr s32 rest_x = 9150, rest_y = -2550, rest_z = 11412;
-/// What the hand-over task holds once it has ended: a resting prop in the room is then released.
-constexpr u8 task_ended = 255;
 
 constexpr Table<u32> rest_steps{0x80109B00};
 constexpr u32 rest_step_count = 6;
@@ -164,7 +162,7 @@ Answer carried_prop() {
             BLOCK(0x8012C6E8, 3);
             if (self->variant_kind() != PropVariant::resting) goto finish;
             BLOCK(0x8012C6F4, 5);
-            if (second_hand_over_task != task_ended) goto start_over;
+            if (second_hand_over_progress != progress_done) goto start_over;  // done: the resting prop is released
             BLOCK(0x8012C708, 2);
             self->main_state() = Life::released;
             goto finish;

@@ -53,9 +53,9 @@ Answer five_mode_actor() {
         self->height() = height;
         self->roll() = 0;
         self->pitch() = 0;
-        if (first_hand_over_task != progress_done) {
+        if (first_hand_over_progress != progress_done) {
             self->mode() = Mode::opening;
-        } else if (second_hand_over_task == progress_done) {
+        } else if (second_hand_over_progress == progress_done) {
             self->mode() = Mode::first_point;
         } else {
             self->mode() = Mode::first_scene;

@@ -83,7 +83,7 @@ Answer opening_mode() {
         BLOCK(0x80127A68, 13);
         base = area_number.address;
         done = progress_done;
-        if (Cell<u8>{first_hand_over_task.address, base.register_mask()} == done) {
+        if (Cell<u8>{first_hand_over_progress.address, base.register_mask()} == done) {
             // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
             self->mode() = Mode::first_scene;
             self->mode_step() = SequenceStep::waiting_for_cue;

@@ -57,7 +57,7 @@ Answer gate_query_on_flags() {
         v0 = 0;
         if (v1 == 0) goto leave;
         BLOCK(0x80130D24, 3);
-        CALL(stage_objects::finish_task(gate_progress), 0x80130D30, 1);
+        CALL(resident_80040C00(gate_progress), 0x80130D30, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D34, 4);
@@ -78,7 +78,7 @@ Answer main_actor_gate_query() {
             goto leave;
         }
         BLOCK(0x80130D60, 3);
-        CALL(stage_objects::finish_task(gate_progress), 0x80130D6C, 1);
+        CALL(resident_80040C00(gate_progress), 0x80130D6C, 1);
         v0 = 1;
     leave:
         JOIN(0x80130D70, 4);

@@ -21,7 +21,7 @@ constexpr s16 reach = 144, top = 192, width = 288, height = 288;
 Answer four_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourRoutineActor> self{s0};
-    constexpr Int state{v1}, task{v1}, routine{v1}, chosen{v0};
+    constexpr Int state{v1}, progress{v1}, routine{v1}, chosen{v0};
 
     ROUTINE(0x80129900, 8) {
         frame.open();
@@ -31,7 +31,7 @@ Answer four_routine_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129950, 5);
-            if (second_hand_over_task != progress_done) goto finish;
+            if (second_hand_over_progress != progress_done) goto finish;
             BLOCK(0x80129964, 12);
             CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
@@ -51,11 +51,11 @@ Answer four_routine_actor() {
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
-            task = event_sequence_progress;
-            if (task == 0) goto store_routine;
+            progress = event_sequence_progress;
+            if (progress == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
             chosen = RoutineIndex::last;
-            if (task == progress_done) goto store_routine;
+            if (progress == progress_done) goto store_routine;
             BLOCK(0x80129A48, 4);
             chosen = RoutineIndex::third;
             if (tethered_drop_progress == progress_done) goto store_routine;

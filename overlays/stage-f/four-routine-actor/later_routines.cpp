@@ -27,7 +27,6 @@ constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928
 constexpr s16 wait_limit = 500;
 
 /// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
-constexpr Cell<u8> second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
 constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
 
 constexpr s32 card_entry = 5;
@@ -317,16 +316,16 @@ Answer last_routine_body() {
         gate_open:
             BLOCK(0x80129818, 3);
             CALL(card_reply_query(), 0x80129824, 2);
-            if (v0 != 0) goto by_tasks;
+            if (v0 != 0) goto by_progress_bytes;
             BLOCK(0x8012982C, 2);
             code = no_card_reply;
             goto store_code;
 
-        by_tasks:
+        by_progress_bytes:
             BLOCK(0x80129834, 5);
             if (last_code_progress == progress_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(later_code_progress | second_share_task | third_share_task | timed_object_progress)
+            if (u8(later_code_progress | progress_800BF8CF | progress_800BF8D6 | timed_object_progress)
                 != progress_done) {
                 goto none_shared;
             }

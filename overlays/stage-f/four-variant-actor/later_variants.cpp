@@ -10,7 +10,6 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C;
 constexpr s16 facing = 1024;
 
-constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
 constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
 
 /// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
@@ -224,7 +223,7 @@ Answer last_variant() {
         if (v0 == 0) goto shut_gate;
         BLOCK(0x80121A20, 5);
         choice = second_reply_choice;
-        if (word(u8(reply_choice_task)) == word(status)) {
+        if (word(u8(progress_800BF91B)) == word(status)) {
             BLOCK(0x80121A34, 1);
             choice = first_reply_choice;
         }

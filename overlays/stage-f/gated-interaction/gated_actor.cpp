@@ -5,9 +5,9 @@
 namespace stage_f_gated_interaction {
 namespace {
 
-constexpr Address untouched_task_sequence = 0x80133F20, begun_task_sequence = 0x80133F90;
+constexpr Address untouched_progress_sequence = 0x80133F20, begun_progress_sequence = 0x80133F90;
 constexpr s16 freed_area_drop = 25;
-constexpr Routine wait_for_event{0x80120EC8}, after_gate{0x80120F38}, mark_task{0x80120FA4};
+constexpr Routine wait_for_event{0x80120EC8}, after_gate{0x80120F38}, mark_progress{0x80120FA4};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -78,7 +78,7 @@ Answer behave() {
         goto after_interaction;
     second_sequence:
         BLOCK(0x80120E94, 2);
-        CALL(mark_task(self), 0x80120E9C);
+        CALL(mark_progress(self), 0x80120E9C);
     after_interaction:
         BLOCK(0x80120E9C, 2);
         CALL(update_jointed_model(self), 0x80120EA4, 2);
@@ -104,13 +104,13 @@ Answer play_second_sequence() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
-        if (self->progress() != 0) goto task_begun;
+        if (self->progress() != 0) goto progress_begun;
         BLOCK(0x80120F68, 2);
-        a1 = untouched_task_sequence;
+        a1 = untouched_progress_sequence;
         goto start;
-    task_begun:
+    progress_begun:
         BLOCK(0x80120F70, 1);
-        a1 = begun_task_sequence;
+        a1 = begun_progress_sequence;
     start:
         JOIN(0x80120F74, 4);
         CALL(start_actor_script(self, a1), 0x80120F84, 4);
@@ -123,7 +123,7 @@ Answer play_second_sequence() {
 }
 
 /// The second sequence is playing: when it ends, the actor waits again, and an untouched task counts as begun.
-Answer mark_task_begun() {
+Answer mark_progress_begun() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
@@ -146,4 +146,4 @@ Answer mark_task_begun() {
 
 BODY(stage_f, func_80120D64, stage_f_gated_interaction::behave());
 BODY(stage_f, func_80120F38, stage_f_gated_interaction::play_second_sequence());
-BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_task_begun());
+BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_progress_begun());

@@ -17,7 +17,6 @@ struct ModeCyclingObject : Actor {
 
 enum ModePhase : u8 { waiting_for_event, playing_mode, stepping_mode };
 
-constexpr u8 last_mode_task = 0xFF;          // mode_object_progress: the sequence has run
 constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
 constexpr u8 last_mode_draw_type = 64;
 constexpr s32 later_motion = 11;
@@ -58,7 +57,7 @@ Answer behave() {
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
         progress = area_number.address;
-        if (mode_object_progress != last_mode_task) goto first_modes;
+        if (mode_object_progress != progress_done) goto first_modes;
         BLOCK(0x8011DA34, 6);
         CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;

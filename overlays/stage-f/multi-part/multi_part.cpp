@@ -34,7 +34,7 @@ constexpr u8 sound_variant = 6;
 constexpr s32 part_model_bank = 12;
 
 constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
-constexpr s32 started_sound = 129, finished_task = 86;
+constexpr s32 started_sound = 129, finished_event = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
 constexpr Routine spawn_child{0x801175B8};
@@ -152,7 +152,7 @@ Answer run_multi_part() {
         }
         CASE(0x80115824, 4) {
             self->heading() = heading_d;
-            CALL(stage_objects::finish_task(finished_task), 0x80115834, 4);
+            CALL(resident_80040C00(finished_event), 0x80115834, 4);
             self->built_mark() = 1;
             self->part_choice() = 1;
             goto finish;

@@ -53,7 +53,6 @@ constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_room = 10;
 constexpr Address chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
-constexpr Cell<u8> later_reply_task{0x800BF931};
 constexpr s32 reply_query = 5;
 
 /// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
@@ -65,7 +64,7 @@ Answer first_routine() {
     ROUTINE(0x80128594, 8) {
         frame.open();
         self = a0;
-        if (first_hand_over_task != progress_done) goto by_phase;
+        if (first_hand_over_progress != progress_done) goto by_phase;
         BLOCK(0x801285B4, 5);
         self->reaction_step() = 0;
         self->phase() = Phase::placing;
@@ -316,7 +315,7 @@ Answer third_routine() {
         CALL(resident_80078894(reply_word), 0x80128B28, 6);
         if (v0 == 0) {
             code = first_chosen_reply;
-        } else if (later_reply_task != progress_done) {
+        } else if (progress_800BF931 != progress_done) {
             code = second_chosen_reply;
         } else {
             code = third_chosen_reply;
@@ -398,9 +397,9 @@ Answer progress_routine_actor() {
         self->pitch() = 0;
         self->idle_animation() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
-        if (first_hand_over_task != progress_done) {
+        if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;
-        } else if (second_hand_over_task != progress_done) {
+        } else if (second_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::second;
         } else {
             self->routine() = WhichRoutine::third;

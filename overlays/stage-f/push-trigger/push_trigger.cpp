@@ -34,7 +34,7 @@ constexpr u16 take_over_ability = 0x200;  // in take_over_flags
 constexpr s32 facing_limit = 8192;        // 16 times the widest folded heading difference that still faces it
 constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
-constexpr s32 contact_task = 124;
+constexpr s32 contact_event = 124;
 constexpr u16 exit_to = 0x602;
 constexpr s16 hand_over_pitch = 128, hand_over_heading = -512;
 constexpr s32 view_distance_scale = 5;
@@ -87,7 +87,7 @@ Answer push_sequence() {
             player->heading() = pushed_heading;
         flag_call:
             JOIN(0x8011B250, 2);
-            CALL(announce_task(contact_task), 0x8011B258, 2);
+            CALL(resident_80040B48(contact_event), 0x8011B258, 2);
             goto finish;
         }
         CASE(0x8011B260, 16) {

@@ -19,18 +19,18 @@ struct Step {
 
 constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
 constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
-constexpr u8 all_tasks_seen = 0x01, code_after_all = 8;
+constexpr u8 all_progress_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
-/// Picks the answer by one task: none while it is done (255), else `code` when it reads 0 and the next code when
-/// it holds anything else.
-Answer answer_by_task(Cell<u8> task, u8 code) {
+/// Picks the answer by one progress byte: none while it is done (255), else `code` when it reads 0 and the next code
+/// when it holds anything else.
+Answer answer_by_progress(Cell<u8> byte, u8 code) {
     constexpr Ref<HomePlacedActor> self{s0};
     constexpr Int progress{v0};
 
     SECTION(0x00) {
         BLOCK(0x00, 4);
-        progress = task;
+        progress = byte;
         if (progress == progress_done) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
@@ -152,21 +152,21 @@ Answer home_placed_frame_body() {
         BLOCK(0x80123564, 8);
         self->all_answered() = 0;
         seen = answered_progress_bits;
-        if ((seen & all_tasks_seen) == 0) goto by_tasks;
+        if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
         self->script_choice() = code_after_all;
         goto start_answer;
 
-    by_tasks:
-        RUN(0x80123590, 0x801235B0, answer_by_task(window_start_progress, 2));
+    by_progress_bytes:
+        RUN(0x80123590, 0x801235B0, answer_by_progress(window_start_progress, 2));
         if (passed()) goto start_answer;
-        RUN(0x801235BC, 0x801235DC, answer_by_task(window_end_progress, 4));
+        RUN(0x801235BC, 0x801235DC, answer_by_progress(window_end_progress, 4));
         if (passed()) goto start_answer;
-        RUN(0x801235E8, 0x80123608, answer_by_task(third_progress, 6));
+        RUN(0x801235E8, 0x80123608, answer_by_progress(third_progress, 6));
         if (passed()) goto start_answer;
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);
-        answered_progress_bits = u8(seen | all_tasks_seen);
+        answered_progress_bits = u8(seen | all_progress_seen);
         self->all_answered() = one;
     start_answer:
         JOIN(0x80123624, 4);

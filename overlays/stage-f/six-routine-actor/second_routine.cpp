@@ -59,7 +59,7 @@ struct AirPhase {
 constexpr Table<u32> phase_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
 constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
 
-using stage_f::first_hand_over_task;  // here 1: a child is made at set-up; 0: the short introduction
+using stage_f::first_hand_over_progress;  // here 1: a child is made at set-up; 0: the short introduction
 constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 
 using stage_f::spawn_selector_child;
@@ -188,7 +188,7 @@ Answer second_routine() {
             self->came_down() = 0;
             self->idle_animation() = idle_motion;
             CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
-            if (first_hand_over_task != 1) goto settle;
+            if (first_hand_over_progress != 1) goto settle;
             BLOCK(0x80123A0C, 2);
             CALL(spawn_selector_child(self, 0), 0x80123A14, 1);
             self->child() = v0;
@@ -229,7 +229,7 @@ Answer second_routine() {
 
         later_intro:
             BLOCK(0x80123B00, 5);
-            if (first_hand_over_task != 0) goto choose_intro;
+            if (first_hand_over_progress != 0) goto choose_intro;
             BLOCK(0x80123B14, 2);
             a1 = plain_intro;
             goto start_intro;
@@ -305,7 +305,7 @@ Answer second_routine() {
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
-                if (first_hand_over_task != 0) goto no_landing_script;
+                if (first_hand_over_progress != 0) goto no_landing_script;
                 BLOCK(0x80123D58, 4);
                 CALL(start_actor_script(self, landing_script), 0x80123D68, 3);
                 self->script_status() = ScriptStatus::playing;

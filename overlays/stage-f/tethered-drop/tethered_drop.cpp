@@ -91,7 +91,7 @@ Answer behave() {
             self->flags() = 2;
             CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
             self->frames() = 0;
-            CALL(stage_objects::announce_task(start_event), 0x8011C750, 4);
+            CALL(resident_80040B48(start_event), 0x8011C750, 4);
             ++self->waiting();
             goto tail;
         no_start:

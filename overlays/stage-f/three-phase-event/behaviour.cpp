@@ -46,7 +46,7 @@ Answer behave() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        if (conditional_door_progress != 0) goto later_phase;
+        if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
         CALL(set_part_model(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);
         shown = self->part(self->link_count() - 1);

@@ -97,7 +97,7 @@ Answer scripted_event() {
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x80120424, 2);
         CALL(begin_gated_scene(gate_argument), 0x8012042C, 5);
-        if (conditional_door_progress != progress_done) goto plain;
+        if (progress_800BF8D8 != progress_done) goto plain;
         BLOCK(0x80120440, 7);
         animation_actor_flags = animation_actor_flags | event_started_bit;
         CALL(start_actor_script(self, event_sequence), 0x8012045C, 2);

@@ -41,7 +41,7 @@ Answer run_branching_machine() {
             RUN(0x80119FE4, 0x80119FF4, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
-            CALL(stage_objects::announce_task(trigger_announcement), 0x8011A00C, 5);
+            CALL(resident_80040B48(trigger_announcement), 0x8011A00C, 5);
             condition = main->condition();
             if ((condition & first_branch) == 0) goto second;
             BLOCK(0x8011A020, 9);

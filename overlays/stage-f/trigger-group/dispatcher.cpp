@@ -153,7 +153,7 @@ Answer run_trigger_door() {
         }
         CASE(0x8011A6A4, 2) {  // the handshake, once its task has begun or who may take over the main actor allows
             CALL(test_visibility(self), 0x8011A6AC, 5);
-            if (conditional_door_progress != 0) goto six_steps;
+            if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
             if ((take_over_flags & 0x200) != 0) goto six_steps;
             BLOCK(0x8011A6D8, 2);

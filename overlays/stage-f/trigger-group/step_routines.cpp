@@ -27,7 +27,7 @@ Answer conditional_six_steps() {
     ROUTINE(0x8011A9A0, 8) {
         frame.open();
         page = area_number.address;
-        if (conditional_door_progress != 0) goto six_steps;
+        if (progress_800BF8D8 != 0) goto six_steps;
         BLOCK(0x8011A9C0, 5);
         if ((answer = take_over_flags & 0x200) == 0) goto finish;
     six_steps:

@@ -30,7 +30,7 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, with conditional_door_progress, first_program_progress
+// Progress bytes that choose the reply of the second sequence, with progress_800BF8D8, first_program_progress
 // and last_code_progress, in the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
@@ -101,10 +101,10 @@ Answer play_second_sequence() {
     choose_reply:
         BLOCK(0x801275D0, 4);
         code = 11;
-        if (conditional_door_progress == 0) goto reply;
+        if (progress_800BF8D8 == 0) goto reply;
         BLOCK(0x801275E0, 4);
         code = 12;
-        if (conditional_door_progress != progress_done) goto reply;
+        if (progress_800BF8D8 != progress_done) goto reply;
         BLOCK(0x801275F0, 5);
         code = 13;
         if ((first_reply_mark | second_reply_mark) == 0) goto reply;

@@ -9,7 +9,7 @@ namespace {
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
 constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
-constexpr s32 outcome_task = 36, drop_task = 41;
+constexpr s32 outcome_event = 36, drop_event = 41;
 
 /// Variant 1's start, high above its resting point.
 constexpr s16 start_x = 5480, start_y = -4122, start_z = 13490, start_heading = 2500, rest_heading = 2048;
@@ -150,7 +150,7 @@ Answer two_variant_actor() {
         finish_first:
             BLOCK(0x8012B354, 4);
             story_step = step_finished;
-            CALL(stage_objects::finish_task(outcome_task), 0x8012B364, 2);
+            CALL(resident_80040C00(outcome_event), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::released;
             goto finish;
@@ -158,13 +158,13 @@ Answer two_variant_actor() {
         finish_second:
             BLOCK(0x8012B378, 4);
             step = self->finish_step();
-            a0 = drop_task;  // in the branch's delay slot: the test of the announcement takes it too
+            a0 = drop_event;  // in the branch's delay slot: the test of the announcement takes it too
             if (word(step) == word(one)) goto await_announcement;
             BLOCK(0x8012B388, 2);
             if (step != 0) goto finish;
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
-            CALL(stage_objects::announce_task(drop_task), 0x8012B39C, 5);
+            CALL(resident_80040B48(drop_event), 0x8012B39C, 5);
             sequence_trigger = drop_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;

@@ -8,7 +8,7 @@ namespace {
 
 /// The progress bytes as the callbacks reach them, from area_number's address in a register.
 struct ProgressPage : Record {
-    FIELD(u8, first_task, 0xC5)
+    FIELD(u8, progress_800BF935, 0xC5)
     FIELD(u8, tally, 0x1BA)
     FIELD(u8, visit_count, 0x1BF)
     FIELD(u8, item_count, 0x2BA)
@@ -62,7 +62,7 @@ Answer note_items_held() {
         return ret(not_yet);
     held:
         BLOCK(0x8012A950, 7);
-        page->first_task() = page->first_task() | 0x02;
+        page->progress_800BF935() = page->progress_800BF935() | 0x02;
         v1 = v0;
         self->stage() = v1;
         return ret(done_now);

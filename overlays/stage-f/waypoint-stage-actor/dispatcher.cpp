@@ -24,8 +24,8 @@ Answer choose_stage(Ref<StagedActor> self) {
     SECTION(0x8012A13C) {
         self->pending_item() = none_pending;
         self->one_shot_mark() = 0;
-        first = first_task;
-        if (first != progress_done) goto first_task_open;
+        first = progress_800BF935;
+        if (first != progress_done) goto first_not_done;
 
         BLOCK(0x8012A13C, 4);
         if (item_count == 0) goto no_items;
@@ -54,7 +54,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->stage() = v0;
         return done();
 
-    first_task_open:
+    first_not_done:
         BLOCK(0x8012A1B0, 3);
         if (first & 0x02) goto part_way;
         BLOCK(0x8012A1BC, 5);

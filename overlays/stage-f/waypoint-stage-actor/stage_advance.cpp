@@ -24,7 +24,7 @@ Answer advance_stage() {
         BLOCK(0x8012A550, 8);
         JUMP(stage_table[self->stage()], v0)
         CASE(0x8012A570, 11) {
-            first_task = first_task | 0x02;
+            progress_800BF935 = progress_800BF935 | 0x02;
             ENTRY(0x8012A588, 5);
             self->stage() = self->stage() + 1;
             goto stage_moved;

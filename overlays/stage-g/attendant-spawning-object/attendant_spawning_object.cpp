@@ -59,7 +59,7 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_opening_script), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
-        if (lift_progress != progress_done) goto set_motion;
+        if (progress_800BF8BE != progress_done) goto set_motion;
         BLOCK(0x8011DD30, 2);
         selector = first_variant;
         motion = idle_motion;

@@ -25,7 +25,7 @@ Answer machine_by_phase() {
         goto leave;
     first_phase:
         BLOCK(0x801177B4, 5);
-        v1 = lift_progress;
+        v1 = progress_800BF8BE;
         v0 = progress_done;
         {
             const bool kept = v1 != progress_done;

@@ -26,7 +26,7 @@ Answer standard_run_step() {
         v0 = 1;
         if (phase != first_machine_phase) return done(by_phase);
         BLOCK(0x00, 5);
-        v1 = lift_progress;
+        v1 = progress_800BF8BE;
         v0 = progress_done;
         {
             const bool handed = v1 == progress_done;
@@ -175,7 +175,7 @@ Answer code_match_object() {
                 goto run_tail;
             hand_over_test:
                 BLOCK(0x801173A0, 4);
-                v1 = lift_progress;
+                v1 = progress_800BF8BE;
                 v0 = progress_done;
                 {
                     const bool handed = v1 == progress_done;
@@ -226,7 +226,7 @@ Answer code_match_object() {
                 v0 = 1;
                 if (phase != first_machine_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
-                v1 = lift_progress;
+                v1 = progress_800BF8BE;
                 v0 = progress_done;
                 {
                     const bool kept = v1 != progress_done;

@@ -273,7 +273,7 @@ Answer animate_after_gate() {
         goto epilogue;
     wait_for_gate:
         BLOCK(0x801199B8, 5);
-        if (lift_progress != progress_done) goto epilogue;
+        if (progress_800BF8BE != progress_done) goto epilogue;
         BLOCK(0x801199CC, 2);
         object->state() = 1;
         goto epilogue;
@@ -309,7 +309,7 @@ Answer spawn_after_gate() {
         goto epilogue;
     wait_for_gate:
         BLOCK(0x80119A20, 5);
-        if (lift_progress != progress_done) goto epilogue;
+        if (progress_800BF8BE != progress_done) goto epilogue;
         BLOCK(0x80119A34, 4);
         spawner->state() = 1;
         next_countdown = first_countdown;

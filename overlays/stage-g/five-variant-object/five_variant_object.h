@@ -45,7 +45,7 @@ struct FiveVariantObject : Actor {
 /// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
 struct SpawnedMark : Actor {};
 
-// Bytes of the state of play that these objects keep. The first two variants start once lift_progress is done; the
+// Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
 // alternating key swaps by bits 0 and 1 of strip_companion_bits.
 inline constexpr u8 far_point_bit = 0x80;  // of handled_object_round: the first set carries the object to its far point
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};  // 0 none yet, 1 one made without it, bit 1 handed out

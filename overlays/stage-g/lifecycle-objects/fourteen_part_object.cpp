@@ -1,5 +1,6 @@
 // An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
-// block. It waits until lift_progress is done, and from then on steps two of the stage's texture scrolls every frame.
+// block. It waits until progress_800BF8BE is done, and from then on steps two of the stage's texture scrolls every
+// frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/counters.h"
@@ -107,7 +108,7 @@ Answer fourteen_part_object() {
             state = self->state();
             if (state == waiting) {
                 BLOCK(0x80118534, 5);
-                if (lift_progress == progress_done) {
+                if (progress_800BF8BE == progress_done) {
                     BLOCK(0x80118548, 3);
                     self->state() = life;
                     self->timer() = 0;

@@ -8,7 +8,7 @@ namespace stage_g_progress_counter {
 namespace {
 
 constexpr int model_bank = 12, counter_model = 59;
-constexpr int completion_task = 12;
+constexpr int completion_event = 12;
 constexpr u8 counted_out = 3;      // steps before the count is done
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
@@ -83,7 +83,7 @@ Answer progress_counter_object() {
                 self->event() = 0;
                 if (count == counted_out) {
                     BLOCK(0x80118718, 2);
-                    CALL(stage_objects::finish_task(completion_task), 0x80118720, 9);
+                    CALL(resident_80040C00(completion_event), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::ending;
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;

@@ -20,7 +20,7 @@ struct LinkedCountdownObject : Actor {
 constexpr u8 touched = 3;                        // Actor::event once something has touched it
 constexpr u8 touched_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_model_bank = 27, link_model = 4;
-constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by lift_progress
+constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by progress_800BF8BE
 constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by round_count
 constexpr u16 countdown_length = 16;
 constexpr s16 facing = 0x0400;
@@ -54,7 +54,7 @@ Answer drive() {
         CALL(set_part_model(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
         CALL(set_actor_motion(self, 1, 0), 0x80120374, 5);
         v0 = first_choice;
-        if (lift_progress != progress_done) goto choice_made;
+        if (progress_800BF8BE != progress_done) goto choice_made;
         BLOCK(0x80120388, 1);
         v0 = first_choice_done;
     choice_made:

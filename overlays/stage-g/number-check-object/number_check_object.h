@@ -26,11 +26,6 @@ struct Selector {
     enum : u8 { first_round, later_round, renumbered_item, closing_round, single_item };
 };
 
-/// 255: the object plays only its closing round. Nonzero: it has played its first.
-inline constexpr Cell<u8> closing_progress{0x800BF905};
-inline constexpr u8 closing_reached = 255;
-inline constexpr Cell<u8> first_round_played{0x800BFA1E};
-
 /// Sequence records in overlay data: the one it rests with, and the one that a known item starts.
 inline constexpr Address rest_sequence = 0x8012C278, item_sequence = 0x8012C298;
 

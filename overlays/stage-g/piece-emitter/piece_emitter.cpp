@@ -95,7 +95,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x80122B18, 4);
-        if (lift_progress == 255) goto set_up_fields;
+        if (progress_800BF8BE == 255) goto set_up_fields;
         BLOCK(0x80122B28, 2);
         self->main_state() = Life::released;
         goto leave;

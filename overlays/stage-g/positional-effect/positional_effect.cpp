@@ -59,7 +59,7 @@ Answer keep_effects_running() {
         JOIN(0x8011340C, 6);
         s0 = 0x80140000;  // the base of the handles from here on
         depth_level = 0;
-        if (lift_progress != progress_done) goto adjust_depth_effect;
+        if (progress_800BF8BE != progress_done) goto adjust_depth_effect;
         BLOCK(0x80113424, 5);
         if (entry_flag) goto adjust_depth_effect;
         BLOCK(0x80113438, 9);

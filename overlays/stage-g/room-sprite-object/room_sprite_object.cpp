@@ -115,7 +115,7 @@ Answer run() {
 
     close:
         BLOCK(0x8011C260, 2);
-        CALL(stage_objects::announce_task(closing_event), 0x8011C268, 2);
+        CALL(resident_80040B48(closing_event), 0x8011C268, 2);
         CALL(resident_8004A3D4(self), 0x8011C270);
     next_lifecycle:
         BLOCK(0x8011C270, 5);

@@ -57,7 +57,7 @@ Answer step_palette_rows() {
             }
             JOIN(0x801132EC, 5);
             palette = 0;
-            if (lift_progress == progress_done) {
+            if (progress_800BF8BE == progress_done) {
                 BLOCK(0x80113300, 1);
                 palette = step->palette();
             }

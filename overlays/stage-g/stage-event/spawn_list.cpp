@@ -9,13 +9,10 @@ constexpr int test_count = 13, variant_test_count = 5;
 
 constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
 
-// Saved bytes that only the spawn tests read, as stage G uses them.
-constexpr Cell<u8> first_entry_task{0x800BF8C4};
-constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
-constexpr u8 first_count = 1, late_count = 5;    // of slot_complete_byte
+constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
-enum GatedVariant { by_stage = 1, by_main_task };
+enum GatedVariant { by_stage = 1, by_main_progress };
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
@@ -74,7 +71,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80113014, 6) {
-                if (s8(main_entry_task) > 0) goto spawn;
+                if (s8(progress_800BF8C6) > 0) goto spawn;
                 goto step_past;
             }
             CASE(0x8011302C, 7) {
@@ -87,7 +84,7 @@ Answer spawn_list() {
             variant = entry->variant();
             if (variant == by_stage) goto signalled;
             BLOCK(0x80113058, 2);
-            if (variant == by_main_task) goto main_task_done;
+            if (variant == by_main_progress) goto main_progress_done;
             BLOCK(0x80113060, 2);
             goto spawn;
         signalled:
@@ -107,7 +104,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x801130C0, 3) {
-            flag = main_entry_task;
+            flag = progress_800BF8C6;
             goto unless_done;
         }
         ALSO(0x801130CC);
@@ -116,7 +113,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x801130FC, 4) {
-            if (main_entry_task != progress_done) goto step_past;
+            if (progress_800BF8C6 != progress_done) goto step_past;
             BLOCK(0x8011310C, 3);
             flag = window_start_progress;
             goto unless_done;
@@ -130,7 +127,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x8011313C, 2) {
-            flag = first_entry_task;
+            flag = progress_800BF8C4;
         unless_done:
             JOIN(0x80113144, 2);
             if (flag == progress_done) goto step_past;
@@ -139,9 +136,9 @@ Answer spawn_list() {
         WHEN(0x8011314C) goto spawn;
         END_JUMP
 
-    main_task_done:
+    main_progress_done:
         BLOCK(0x801130CC, 6);
-        if (main_entry_task == progress_done) goto spawn;
+        if (progress_800BF8C6 == progress_done) goto spawn;
         goto step_past;
 
     spawn:

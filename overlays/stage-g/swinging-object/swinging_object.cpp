@@ -277,7 +277,7 @@ Answer swing_and_leave() {
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::released;
-            CALL(stage_objects::announce_task(leaving_event), 0x8011A87C);
+            CALL(resident_80040B48(leaving_event), 0x8011A87C);
             goto aim;
         }
         END_JUMP

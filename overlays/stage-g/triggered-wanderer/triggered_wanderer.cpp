@@ -19,8 +19,8 @@ enum State : u8 { wandering, opening_script, closing_script };
 enum Variant : u8 {
     sequence_unplayed,
     sequence_played,
-    form_task_done,
-    open_task_unbegun,
+    form_progress_done,
+    open_progress_unbegun,
     first_switch_done,
     both_switches_done
 };
@@ -56,22 +56,22 @@ Answer run() {
 
             // The first row that the progress bytes match gives the variant.
             done = progress_done;
-            variant = open_task_unbegun;
+            variant = open_progress_unbegun;
             if (open_progress == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_rule_selector != progress_done) goto by_form_task;
+            if (first_rule_selector != progress_done) goto by_form_progress;
             BLOCK(0x8011E53C, 5);
             variant = both_switches_done;
             if (second_rule_selector == progress_done) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = first_switch_done;
             goto set_variant;
-        by_form_task:
+        by_form_progress:
             BLOCK(0x8011E558, 5);
             variant = sequence_unplayed;
             if (fourth_form_progress == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = form_task_done;
+            variant = form_progress_done;
             if (fourth_form_progress == progress_done) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = sequence_played;
@@ -161,7 +161,7 @@ Answer open_sequence() {
         BLOCK(0x8011E70C, 7);
         CALL(start_actor_script(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
-        if (self->variant() != open_task_unbegun) goto change_motion;
+        if (self->variant() != open_progress_unbegun) goto change_motion;
         BLOCK(0x8011E73C, 1);
         motion = early_motion;
     change_motion:

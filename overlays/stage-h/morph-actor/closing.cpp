@@ -126,7 +126,7 @@ Answer close_down(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
         s0 = progress_page;
         s1 = area_number.address;
-        CALL(stage_objects::finish_task(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
+        CALL(resident_80040C00(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
         area = area_number;
         if (area != first_area) goto not_first_area;
         BLOCK(0x8011980C, 3);

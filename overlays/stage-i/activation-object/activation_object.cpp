@@ -129,7 +129,7 @@ Answer activation_object() {
         }
         BLOCK(0x801102C0, 5);
         self->state() = self->state() + 1;
-        CALL(stage_objects::announce_task(announcement), 0x801102D4, 2);
+        CALL(resident_80040B48(announcement), 0x801102D4, 2);
         goto finish;
 
     announce:
@@ -202,20 +202,20 @@ Answer activation_object() {
         CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
         CALL(burst_model(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
-        CALL(stage_objects::finish_task(announcement), 0x801104EC, 9);
+        CALL(resident_80040C00(announcement), 0x801104EC, 9);
         v1 = removed_variant_bits;
         a1 = closing_event_live;
         v1 = v1 | 1 << (self->instance() & 31);
         removed_variant_bits = v1;
         if (a1 != 0) goto all_done_test;
         BLOCK(0x80110510, 2);
-        CALL(stage_objects::announce_task(closing_event), 0x80110518, 2);
+        CALL(resident_80040B48(closing_event), 0x80110518, 2);
         goto finish;
     all_done_test:
         BLOCK(0x80110520, 4);
         if (u8(v1) != all_instances_done) goto finish;
         BLOCK(0x80110530, 2);
-        CALL(stage_objects::finish_task(closing_event), 0x80110538);
+        CALL(resident_80040C00(closing_event), 0x80110538);
 
     finish:
         BLOCK(0x80110538, 2);

@@ -15,7 +15,7 @@ using stage_set_up::SpawnEntry;
 constexpr Table<u32> spawn_lists{0x8011C9B4};
 
 /// SpawnEntry::test of stage I's lists; any other value spawns as `always` does.
-enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_task_done };
+enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_progress_done };
 
 constexpr Ref<Actor> owner{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
@@ -45,7 +45,7 @@ Answer spawn_list_body() {
         BLOCK(0x80110B74, 2);
         if (condition == unless_instance_removed) goto by_instance;
         BLOCK(0x80110B7C, 2);
-        if (condition == unless_task_done) goto by_task;
+        if (condition == unless_progress_done) goto by_progress;
         goto spawn;
 
     mark_room:
@@ -62,7 +62,7 @@ Answer spawn_list_body() {
         BLOCK(0x80110BC4, 2);
         goto step_past;
 
-    by_task:
+    by_progress:
         BLOCK(0x80110BCC, 4);
         if (profile_base_choice == progress_done) goto step_past;
 

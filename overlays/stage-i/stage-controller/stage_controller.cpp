@@ -51,7 +51,7 @@ Answer stage_controller() {
         BLOCK(0x80110D04, 5);
         if (progress_800BF8F9 == progress_done) goto finish;
         BLOCK(0x80110D18, 2);
-        CALL(stage_objects::finish_task(ambient_event), 0x80110D20, 2);
+        CALL(resident_80040C00(ambient_event), 0x80110D20, 2);
 
     finish:
         BLOCK(0x80110D30, 4);

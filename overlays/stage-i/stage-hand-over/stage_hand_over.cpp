@@ -18,8 +18,7 @@ enum : u8 { raise_handshake, await_handshake, await_transition, handed_over };
 /// The mode level and step that the next stage starts with, and what the area keeps for it.
 constexpr u16 next_sub_mode = 6, next_step = 0;
 constexpr u8 transition_start = 2, challenge_pending = 128, next_section = 4;
-constexpr u8 finished_task = 255;
-constexpr s32 signal_after_task = 2;
+constexpr s32 signal_once_done = 2;  // once variant_mode_progress is done
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address handshake_base = progress_flags;
 
@@ -27,8 +26,8 @@ constexpr Address handshake_base = progress_flags;
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
-    // s0 keeps the 1 that is stored as the first step, the raised handshake, the signal while the task runs and the
-    // display request.
+    // s0 keeps the 1 that is stored as the first step, the raised handshake, the signal before the progress byte is
+    // done and the display request.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
@@ -51,12 +50,12 @@ Answer hand_over() {
         a0 = handshake_base;
         object_gate_byte = stage_objects::scene_gate;
         handshake_byte = u8(one);
-        if (variant_mode_progress != finished_task) goto before_task;
+        if (variant_mode_progress != progress_done) goto not_done;
         BLOCK(0x80113CC4, 4);
-        area_signal = signal_after_task;
+        area_signal = signal_once_done;
         v0 = 0;
         goto epilogue;
-    before_task:
+    not_done:
         BLOCK(0x80113CD4, 3);
         area_signal = s32(one);
         v0 = 0;

@@ -164,7 +164,7 @@ Answer later_chain() {
 Answer sixth_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, task{v1}, choice{v0};
+    constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, progress{v1}, choice{v0};
 
     ROUTINE(0x801147D0, 8) {
         frame.open();
@@ -203,12 +203,12 @@ Answer sixth_variant_step() {
         BLOCK(0x8011489C, 8);
         self->sub_state() = running;
         CALL(install_table(self, first_phase_table), 0x801148BC, 4);
-        task = part_model_progress;
+        progress = part_model_progress;
         choice = dialogue_done;
-        if (task == progress_done) goto store_dialogue;
+        if (progress == progress_done) goto store_dialogue;
         BLOCK(0x801148CC, 2);
         choice = dialogue_unbegun;
-        if (task == 0) goto store_dialogue;
+        if (progress == 0) goto store_dialogue;
         BLOCK(0x801148D4, 1);
         choice = dialogue_begun;
     store_dialogue:

@@ -11,11 +11,11 @@ constexpr Table<u32> sequence_jump_table{0x80109334};
 constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two starts that the sequence waits for, and the three outcomes.
-constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, task_done_outcome = 128, expiry_outcome = 16;
+constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, outcome_once_done = 128, expiry_outcome = 16;
 // What the outcome leaves in challenge_state, for the next set-up of a fifth-variant object.
-constexpr u8 full_count_code = 1, task_done_code = 3, expiry_code = 2, asked_again_code = 128;
+constexpr u8 full_count_code = 1, code_once_done = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
-constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, task_done_companion = 4,
+constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_once_done = 4,
               expiry_companion = 1;
 
 constexpr s32 request_kind = 54, request_mode = 3;
@@ -110,10 +110,10 @@ Answer timed_sequence() {
         goto spawn_outcome;
     other_outcomes:
         BLOCK(0x80113ED4, 3);
-        if (event != task_done_outcome) goto expiry_or_countdown;
+        if (event != outcome_once_done) goto expiry_or_countdown;
         BLOCK(0x80113EE0, 3);
-        challenge_state = task_done_code;
-        a1 = task_done_companion;
+        challenge_state = code_once_done;
+        a1 = companion_once_done;
     spawn_outcome:
         JOIN(0x80113EEC, 3);
         CALL(spawn_child_prop(self, a1), 0x80113EF8, 9);
@@ -140,7 +140,7 @@ Answer timed_sequence() {
         event = expiry_outcome;
         if (variant_mode_progress != progress_done) goto store_expiry;
         BLOCK(0x80113F80, 1);
-        event = task_done_outcome;
+        event = outcome_once_done;
     store_expiry:
         JOIN(0x80113F84, 3);
         event_word = u32(event);
@@ -175,7 +175,7 @@ Answer timed_sequence() {
         code = challenge_state;
         if (code == full_count_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
-        if (code != task_done_code) goto ask_later;
+        if (code != code_once_done) goto ask_later;
         BLOCK(0x80114064, 4);
         if (part_model_progress == progress_done) goto ask_later;
     finish_at_once:

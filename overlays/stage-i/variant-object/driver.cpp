@@ -50,7 +50,7 @@ void start_running() {
 /// The behaviour routine of all six variants.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, task{v1}, sound{a0}, second{a1};
+    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, progress{v1}, sound{a0}, second{a1};
     constexpr Ref<Actor> companion{v0};
     constexpr Int frame_number{v1};
 
@@ -125,19 +125,19 @@ Answer behave() {
             BLOCK(0x80114B9C, 8);
             variant_release_mark = 0;
             flags = challenge_state;
-            if (flags == 0) goto by_three_tasks;
+            if (flags == 0) goto by_three_progress_bytes;
             BLOCK(0x80114BBC, 3);
             if (flags == 1) goto first_or_third_flags;
             BLOCK(0x80114BC8, 2);
             if (flags != 3) goto other_flags;
         first_or_third_flags:
             BLOCK(0x80114BD0, 5);
-            task = part_model_progress;
+            progress = part_model_progress;
             v0 = 8;
-            if (task == progress_done) goto store_mode;
+            if (progress == progress_done) goto store_mode;
             BLOCK(0x80114BE4, 2);
             v0 = 2;
-            if (task == 0) goto store_mode;
+            if (progress == 0) goto store_mode;
             BLOCK(0x80114BEC, 6);
             v0 = 7;
             if (u16(item_count_high) < item_threshold) goto store_mode;
@@ -146,19 +146,19 @@ Answer behave() {
             goto store_mode;
         other_flags:
             BLOCK(0x80114C0C, 5);
-            task = part_model_progress;
+            progress = part_model_progress;
             v0 = 8;
-            if (task == progress_done) goto store_mode;
+            if (progress == progress_done) goto store_mode;
             BLOCK(0x80114C20, 2);
             v0 = 3;
-            if (task == 0) goto store_mode;
+            if (progress == 0) goto store_mode;
             BLOCK(0x80114C28, 6);
             v0 = 7;
             if (u16(item_count_high) < item_threshold) goto store_mode;
             BLOCK(0x80114C40, 2);
             v0 = 6;
             goto store_mode;
-        by_three_tasks:
+        by_three_progress_bytes:
             BLOCK(0x80114C48, 6);
             v0 = 5;
             if (part_model_progress != 0) goto store_mode;

@@ -42,8 +42,8 @@ constexpr s32 away_animation = 10, home_animation = 5;
 Answer first_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
-    constexpr Int mode{v1}, step{v1}, task{v1}, dialogue{v0}, old_x{v1}, old_z{a3}, old_heading{v0}, home_heading{a3},
-        countdown{v0};
+    constexpr Int mode{v1}, step{v1}, progress{v1}, dialogue{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
+        home_heading{a3}, countdown{v0};
 
     ROUTINE(0x80113488, 8) {
         frame.open();
@@ -82,12 +82,12 @@ Answer first_step() {
         BLOCK(0x80113544, 7);
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
-        task = part_model_progress;
+        progress = part_model_progress;
         dialogue = first_dialogues.first_done;
-        if (task == progress_done) goto store_dialogue;
+        if (progress == progress_done) goto store_dialogue;
         BLOCK(0x80113574, 2);
         dialogue = first_dialogues.first_started;
-        if (task != 0) goto store_dialogue;
+        if (progress != 0) goto store_dialogue;
         BLOCK(0x8011357C, 4);
         dialogue = first_dialogues.second_started;
         if (profile_base_choice != 0) goto store_dialogue;
@@ -169,7 +169,7 @@ constexpr Routine spawn_companion{0x80112350};
 Answer second_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int mode{v1}, step{v1}, task{v1}, dialogue{v0};
+    constexpr Int mode{v1}, step{v1}, progress{v1}, dialogue{v0};
 
     ROUTINE(0x801136F0, 10) {
         frame.open();
@@ -202,12 +202,12 @@ Answer second_step() {
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
-        task = part_model_progress;
+        progress = part_model_progress;
         dialogue = second_dialogues.first_done;
-        if (task == progress_done) goto store_dialogue;
+        if (progress == progress_done) goto store_dialogue;
         BLOCK(0x801137C8, 2);
         dialogue = second_dialogues.first_started;
-        if (task != 0) goto store_dialogue;
+        if (progress != 0) goto store_dialogue;
         BLOCK(0x801137D0, 5);
         dialogue = second_dialogues.second_started;
         if (profile_base_choice != 0) goto store_dialogue;
@@ -242,7 +242,7 @@ constexpr u8 left_cycle_flags = 2;
 Answer fourth_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int mode{s0}, step{v1}, task{v1}, dialogue{v0};
+    constexpr Int mode{s0}, step{v1}, progress{v1}, dialogue{v0};
 
     ROUTINE(0x80113A7C, 9) {
         frame.open();
@@ -287,12 +287,12 @@ Answer fourth_step() {
         BLOCK(0x80113B48, 8);
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
-        task = part_model_progress;
+        progress = part_model_progress;
         dialogue = fourth_dialogues.first_done;
-        if (task == progress_done) goto store_dialogue;
+        if (progress == progress_done) goto store_dialogue;
         BLOCK(0x80113B7C, 2);
         dialogue = fourth_dialogues.first_started;
-        if (task != 0) goto store_dialogue;
+        if (progress != 0) goto store_dialogue;
         BLOCK(0x80113B84, 4);
         dialogue = fourth_dialogues.second_started;
         if (profile_base_choice != 0) goto store_dialogue;

@@ -45,7 +45,7 @@ Call face_toward_reference(Ptr<Tally> self) {
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
 
-void count_task() { tally_count = tally_count + 1; }
+void count_tallied_byte() { tally_count = tally_count + 1; }
 
 /// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the screen change.
 Answer grade_tally() {
@@ -170,22 +170,22 @@ Answer tally() {
             BLOCK(0x8010E9B8, 4);
             if (first_tallied_byte != progress_done) goto second;
             BLOCK(0x8010E9C8, 5);
-            count_task();
+            count_tallied_byte();
         second:
             JOIN(0x8010E9DC, 4);
             if (second_tallied_byte != progress_done) goto third;
             BLOCK(0x8010E9EC, 5);
-            count_task();
+            count_tallied_byte();
         third:
             JOIN(0x8010EA00, 4);
             if (third_tallied_byte != progress_done) goto fourth;
             BLOCK(0x8010EA10, 5);
-            count_task();
+            count_tallied_byte();
         fourth:
             JOIN(0x8010EA24, 4);
             if (fourth_tallied_byte != progress_done) goto score;
             BLOCK(0x8010EA34, 6);
-            count_task();
+            count_tallied_byte();
         score:
             JOIN(0x8010EA4C, 10);
             {

@@ -166,7 +166,7 @@ Answer wait_for_flag() {
         if (self->event() != announce_event) goto test_again;
         BLOCK(0x8010BD90, 10);
         self->phase_step() = announced;
-        CALL(stage_objects::announce_task(index_flag_table[self->index()]), 0x8010BDB8, 2);
+        CALL(resident_80040B48(index_flag_table[self->index()]), 0x8010BDB8, 2);
         goto not_yet;
     test_again:
         BLOCK(0x8010BDC0, 12);

@@ -46,7 +46,7 @@ Answer play_scene() {
         area_base = area_number.address;
         if (event_scene_progress != 0) goto test_scene_stage;
         BLOCK(0x8010CC38, 2);
-        CALL(announce_task(scene_announcement), 0x8010CC40);
+        CALL(resident_80040B48(scene_announcement), 0x8010CC40);
     test_scene_stage:
         BLOCK(0x8010CC40, 4);
         if (event_scene_stage != 0) goto not_finished;

@@ -38,7 +38,7 @@ constexpr s16 appearing_camera_heading = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
-constexpr s32 contact_task = 50;  // event_scene_progress
+constexpr s32 contact_event = 50;  // event_scene_progress
 constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
@@ -136,7 +136,7 @@ Answer contact_block() {
         progress = area_number.address;
         if (event_scene_progress != 0) goto announced;
         BLOCK(0x8010C80C, 2);
-        CALL(stage_objects::announce_task(contact_task), 0x8010C814);
+        CALL(resident_80040B48(contact_event), 0x8010C814);
     announced:
         BLOCK(0x8010C814, 4);
         if (event_scene_stage != 0) goto frame_end;
@@ -221,7 +221,7 @@ Answer event_block() {
     run_event:
         BLOCK(0x8010C928, 3);
         self->sub_step() = one;
-        CALL(stage_objects::finish_task(contact_task), 0x8010C934, 9);
+        CALL(resident_80040C00(contact_event), 0x8010C934, 9);
         progress = area_number.address;
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
         v1 = v1 | 1 << (self->index() & 31);

@@ -230,7 +230,7 @@ Answer run_zone_actor() {
             BLOCK(0x8010C814, 3);
             self->watch_phase() = one;
             self->flags() = one;
-            CALL(stage_objects::finish_task(zone_left_event), 0x8010C820, 2);
+            CALL(resident_80040C00(zone_left_event), 0x8010C820, 2);
             self->spawn_phase() = one;
             goto timed_spawn;
 

@@ -1,6 +1,7 @@
 // The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
-// resident program says a list is due, and finishes the stage's task while that is not done. Stages S, T and U carry
-// the same keeper, each with its own spawner beside it, its own code for the start and its own task.
+// resident program says a list is due, and calls resident_80040C00 with the number of the stage's progress byte while
+// that byte is not done. Stages S, T and U carry the same keeper, each with its own spawner beside it, its own code for
+// the start and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -9,25 +10,24 @@ namespace stage_s::stage_set_up {
 namespace {
 
 using namespace ::stage_set_up;
-using stage_objects::finish_task;
 
 constexpr s32 all_layers = 0x1FFF;
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner. Every stage holds it at the
 /// same distance from its keeper.
 constexpr Routine spawn_list{0x8010B9E0};
 
-/// What one stage's keeper is given: the code that resident_8004D8D8 is handed at the start, and the number of the task
-/// that it finishes while that task's byte is not progress_done.
+/// What one stage's keeper is given: the code that resident_8004D8D8 is handed at the start, and the number of the
+/// progress byte that it hands resident_80040C00 while that byte is not progress_done.
 struct KeptStage {
     s32 start_code;
-    s32 task;
+    s32 progress_index;
 };
 
 /// a0: the keeper. v0 is left at 3 in the states that call nothing.
 Answer keep_stage(KeptStage stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageKeeper> self{s0};
-    constexpr Int life{v1}, list_is_due{v0}, task{v1};
+    constexpr Int life{v1}, list_is_due{v0}, progress{v1};
 
     STORES(0x8010BB5C, 0x8010BB64, 0x8010BBAC);
     ROUTINE(0x8010BB58, 8) {
@@ -54,9 +54,9 @@ Answer keep_stage(KeptStage stage) {
                 CALL(moved(spawn_list)(self, self->list_number()), 0x8010BBFC, 1);
             }
             JOIN(0x8010BC00, 4);
-            if ((task = progress_bytes[stage.task]) != progress_done) {
+            if ((progress = progress_bytes[stage.progress_index]) != progress_done) {
                 BLOCK(0x8010BC10, 2);
-                CALL(finish_task(stage.task), 0x8010BC18);
+                CALL(resident_80040C00(stage.progress_index), 0x8010BC18);
             }
             BLOCK(0x8010BC18, 2);
             CALL(resident_80026A68(self), 0x8010BC20, 2);
@@ -73,6 +73,6 @@ Answer keep_stage(KeptStage stage) {
 }  // namespace
 }  // namespace stage_s::stage_set_up
 
-BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage({.start_code = 13, .task = 98}));
-BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::keep_stage({.start_code = 15, .task = 100}));
-BODY(stage_u, func_8010AE70, stage_s::stage_set_up::keep_stage({.start_code = 14, .task = 99}));
+BODY(stage_s, func_8010BB58, stage_s::stage_set_up::keep_stage({.start_code = 13, .progress_index = 98}));
+BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::keep_stage({.start_code = 15, .progress_index = 100}));
+BODY(stage_u, func_8010AE70, stage_s::stage_set_up::keep_stage({.start_code = 14, .progress_index = 99}));

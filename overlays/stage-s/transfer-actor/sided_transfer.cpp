@@ -25,7 +25,7 @@ constexpr u8 first_bit = 1, second_bit = 2;
 constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 
 /// What each side announces when its watch triggers, and finishes with its departure.
-constexpr s32 first_side_task = 87, second_side_task = 86;
+constexpr s32 first_side_event = 87, second_side_event = 86;
 /// The sound and the notice that each side's departure opens with.
 constexpr s32 first_side_sound = 129, second_side_sound = 128;
 constexpr s32 first_side_notice = 80, second_side_notice = 79;
@@ -74,14 +74,14 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A88C, 6);
             object_gate_byte = 2;
             side = self->side_selector();
-            a0 = first_side_task;
+            a0 = first_side_event;
             if (side == Side::first) goto announce;
             BLOCK(0x8010A8A4, 3);
-            a0 = second_side_task;
+            a0 = second_side_event;
             if (side != Side::second) goto choose;
         announce:
             BLOCK(0x8010A8B0, 2);
-            CALL(stage_objects::announce_task(a0), 0x8010A8B8);
+            CALL(resident_80040B48(a0), 0x8010A8B8);
 
         choose:
             BLOCK(0x8010A8B8, 5);
@@ -180,13 +180,13 @@ Answer run_sided_transfer() {
                 side = self->side_selector();
                 if (side != Side::first) goto finish_second_side;
                 BLOCK(0x8010AA94, 6);
-                CALL(stage_objects::finish_task(first_side_task), 0x8010AAAC, 2);
+                CALL(resident_80040C00(first_side_event), 0x8010AAAC, 2);
                 goto out;
             finish_second_side:
                 BLOCK(0x8010AAB4, 2);
                 if (side != Side::second) goto out;
                 BLOCK(0x8010AABC, 3);
-                CALL(stage_objects::finish_task(second_side_task), 0x8010AAC8, 2);
+                CALL(resident_80040C00(second_side_event), 0x8010AAC8, 2);
                 goto out;
             }
             else goto out;

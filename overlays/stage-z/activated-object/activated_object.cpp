@@ -57,7 +57,7 @@ Answer activate() {
         }
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
-        CALL(stage_objects::finish_task(notice), 0x8012E234, 9);
+        CALL(resident_80040C00(notice), 0x8012E234, 9);
         {
             const u8 bits = grey_object_bits;
             grey_object_bits = bits | (1 << (self->variant() & 31));
@@ -132,7 +132,7 @@ Answer behave() {
             BLOCK(0x8012E188, 4);
             if (notice_shown == 0) {
                 BLOCK(0x8012E198, 2);
-                CALL(stage_objects::announce_task(notice), 0x8012E1A0);
+                CALL(resident_80040B48(notice), 0x8012E1A0);
             }
         }
         BLOCK(0x8012E1A0, 2);

@@ -114,7 +114,7 @@ Answer set_up() {
             CASE(0x80129214, 5) {
                 self->approach_mode() = 0;
                 self->has_leaf() = true;
-                CALL(stage_objects::finish_task(placed_notice), 0x80129228, 2);
+                CALL(resident_80040C00(placed_notice), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
                 self->approach_mode() = 1;

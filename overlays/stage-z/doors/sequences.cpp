@@ -80,7 +80,7 @@ Answer entrance_door() {
                 BLOCK(0x80128798, 4);
                 if (player->busy()) goto closing_call;
                 BLOCK(0x801287A8, 2);
-                CALL(stage_objects::announce_task(visit_notice), 0x801287B0, 5);
+                CALL(resident_80040B48(visit_notice), 0x801287B0, 5);
                 if (!started_sequence_stage) {
                     BLOCK(0x801287C4, 5);
                     ++self->state();

@@ -59,7 +59,7 @@ Answer passing_door() {
             BLOCK(0x80128B24, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128B34, 2);
-            CALL(stage_objects::announce_task(touch_notice), 0x80128B3C, 7);
+            CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
             object_gate_byte = door_gate;
             if ((condition = player->condition()) & passes_high) {
                 BLOCK(0x80128B58, 3);

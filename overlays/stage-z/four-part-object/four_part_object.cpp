@@ -94,7 +94,7 @@ Answer set_up() {
 Answer wait_for_progress() {
     SECTION(0x80128248) {
         BLOCK(0x80128248, 5);
-        if (lowered_prop_progress != 255) {
+        if (progress_800BF8CE != 255) {
             BLOCK(0x801282DC, 2);
             v0 = awaiting_turn;
             return continue_at(0x801282D4);

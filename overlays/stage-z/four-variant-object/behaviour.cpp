@@ -151,7 +151,7 @@ Answer finish() {
             CALL(resident_8004D4C4(sprite_reward, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
             hit_object_flags |= sprite_finished;
-            CALL(stage_objects::announce_task(sprite_event), 0x80112C50, 2);
+            CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
             goto released;
         }
         WHEN(follower) {
@@ -160,7 +160,7 @@ Answer finish() {
         }
         WHEN(first_waiter) {
             BLOCK(0x80112C68, 2);
-            CALL(stage_objects::announce_task(waiter_event), 0x80112C70, 2);
+            CALL(resident_80040B48(waiter_event), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
                 progress_800BFA08 |= first_waiter_finished;

@@ -43,7 +43,7 @@ Answer set_up_lowered_prop() {
             return done();
         }
         BLOCK(0x801301F0, 5);
-        if (lowered_prop_progress == progress_done) {
+        if (progress_800BF8CE == progress_done) {
             BLOCK(0x80130204, 2);
             self->state() = lowered_at_rest;
         } else {

@@ -33,7 +33,7 @@ Answer set_up_lowered_prop() {
             goto finish;
         }
         BLOCK(0x8013089C, 4);
-        if (lowered_prop_progress == progress_done) {
+        if (progress_800BF8CE == progress_done) {
             BLOCK(0x801308AC, 2);
             self->state() = lowered_at_rest;
         } else {

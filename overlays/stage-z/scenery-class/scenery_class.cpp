@@ -127,7 +127,7 @@ Answer set_up() {
             self->part(moved_part)->offset_x() = anchor_x - u16(self->x());
             self->part(moved_part)->offset_y() = anchor_y - u16(self->y());
             self->part(moved_part)->offset_z() = anchor_z - u16(self->z());
-            CALL(stage_objects::finish_task(placed_notice), 0x8012EB48, 2);
+            CALL(resident_80040C00(placed_notice), 0x8012EB48, 2);
         }
         END_JUMP
         return done();

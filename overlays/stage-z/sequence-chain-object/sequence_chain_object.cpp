@@ -109,7 +109,7 @@ Answer run_chain() {
         JUMP(chain_steps[held_step])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
-            if (lowered_prop_progress != progress_done) {
+            if (progress_800BF8CE != progress_done) {
                 BLOCK(0x8011FC70, 5);
                 if (!(scene_bits & met_once)) {
                     BLOCK(0x8011FC84, 2);
@@ -305,7 +305,7 @@ Answer behave() {
             self->fine_z() = 0x38180000;
             self->heading() = 640;
             self->idle_animation() = 0;
-            if (lowered_prop_progress != progress_done) {
+            if (progress_800BF8CE != progress_done) {
                 BLOCK(0x801200B0, 2);
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;

@@ -185,7 +185,7 @@ Answer burst() {
         self->y() = u16(self->y()) - rise_after_burst;
         CALL(burst_model(self->spring()->model(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
-        CALL(stage_objects::announce_task(finished_event), 0x80127D18, 2);
+        CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             second_springy_flags |= companion_released;

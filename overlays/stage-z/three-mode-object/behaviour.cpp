@@ -19,7 +19,7 @@ constexpr Ref<ThreeModeFigure> self{s1};
 constexpr Int step{s0};
 
 Answer set_up() {
-    constexpr Int task{v1};
+    constexpr Int progress{v1};
 
     SECTION(0x801151F0) {
         BLOCK(0x801151F0, 6);
@@ -46,12 +46,12 @@ Answer set_up() {
         ++self->main_state();
         CALL(start_animation(self, state_table_80140F7C, first_motion, resource_ptr_table[image_resource]), 0x801152AC,
              4);
-        if ((task = figure_progress) == 0) {
+        if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;
         } else {
             BLOCK(0x801152BC, 3);
-            if (task == progress_done) {
+            if (progress == progress_done) {
                 BLOCK(0x801152C8, 2);
                 self->mode() = closing_mode;
             } else {

@@ -95,7 +95,7 @@ Answer run_first_mode() {
             CALL(play_variant_scene(self), 0x80114EA0, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x80114EB0, 2);
-            if (figure_progress == progress_done) {
+            if (three_mode_progress == progress_done) {
                 BLOCK(0x80114EB8, 2);
                 self->mode_state() = closing_scenes;
             } else {
@@ -201,7 +201,7 @@ Answer run_second_mode() {
             CALL(play_variant_scene(self), 0x801150B8, 4);
             if (v0 == 0) goto finish;
             BLOCK(0x801150C8, 2);
-            if (figure_progress == progress_done) {
+            if (three_mode_progress == progress_done) {
                 BLOCK(0x801150D0, 2);
                 self->mode_state() = second_closing;
             } else {

@@ -10,7 +10,7 @@ constexpr Record self = record(0), turner = record(1), pose = record(2), list = 
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860), gears = mem.u8(0x800BFA46);
-constexpr Place gear_task = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
+constexpr Place gear_progress = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
 constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
@@ -35,7 +35,7 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
          {
              {"a gear train whose task is done",
-              {{self.u8(3), 1}, {gear_task, 255}, {gears, 0x31}},
+              {{self.u8(3), 1}, {gear_progress, 255}, {gears, 0x31}},
               {},
               {new_part, {set_model, part(0), 12, -40}, new_part, {set_model, part(1), 12, 41}},
               only({{life, 1},
@@ -46,7 +46,7 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
                     {part(0).s16(0), {1, 2, 3, -1}},
                     {part(0).u8(0x3F), 80},
                     {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}}})},
-             {"a winch", {gear_task, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
+             {"a winch", {gear_progress, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
              {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
              {"runs a winch", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
              {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}},
@@ -98,7 +98,7 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
          {
              {"new", {}, {}, {}, only({state, 1})},
              {"used before", {progress_800BF8DF, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
-             {"spent before", {{progress_800BF8DF, 255}, {gear_task, 255}}, {}, {}, {state, 11}},
+             {"spent before", {{progress_800BF8DF, 255}, {gear_progress, 255}}, {}, {}, {state, 11}},
              {"locked", {state, 1}, {}, {}, only()},
              {"unlocked",
               {{state, 1}, {stage, 2}, {hand_over, 9}},
@@ -114,7 +114,7 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
              {"between rattles", {{state, 3}, {tick, 4}}, {}, {}},
              {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only()},
-             {"spent", {{state, 10}, {gear_task, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
+             {"spent", {{state, 10}, {gear_progress, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
              {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
 }

@@ -10,7 +10,7 @@ constexpr Record ornament = record(3);
 constexpr Address driver = 0x8011F16C, attach = 0x80051B70, set_model = 0x80051B04, alloc = 0x80072DDC;
 constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, label = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), hinge = self.u8(0x46), part_count = self.u8(8);
-constexpr Place corner_task = mem.u8(0x800BF8E2);
+constexpr Place corner_progress = mem.u8(0x800BF8E2);
 
 const Values inside{{entry_flag, 1}, {entry_byte, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
@@ -96,7 +96,7 @@ TEST(Door, IsSetUpByKind) {
              {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
             {"the blocked corner", {set_up_case(0x8011F588), inside}, {}, {}, {{flags, 2}, {phase, 0}}},
             {"the cleared corner",
-             {set_up_case(0x8011F588), inside, {corner_task, 255}},
+             {set_up_case(0x8011F588), inside, {corner_progress, 255}},
              {},
              {start_shutting},
              {{phase, 1}, {step, 2}}},
@@ -204,8 +204,8 @@ TEST(Door, ShiftsWhileItsRoomIsShown) {
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
                   {"a blocked corner", {}, {}, {}, only()},
-                  {"greyed out", {{corner_task, 255}, {grey, 1}}, {}, {}, only()},
-                  {"cleared", {corner_task, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
+                  {"greyed out", {{corner_progress, 255}, {grey, 1}}, {}, {}, only()},
+                  {"cleared", {corner_progress, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
                   {"open", {phase, 1}, {}, {plain_door, {label, self, 130}}, only({{x, 0x31E0}, {z, 0x1A36}})},
                   {"entered", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });

@@ -236,7 +236,8 @@ TEST(Drifter, BobsAndSplashes) {
 }
 
 constexpr Address generator = 0x8012F820, find_slot = 0x8012FD38;
-constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C), task = mem.u8(0x800BF8E1);
+constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C),
+                progress = mem.u8(0x800BF8E1);
 
 TEST(DrifterGenerator, AndItsDriftersAgreeOnWhereAStreamIsNear) {
     const struct {
@@ -245,7 +246,7 @@ TEST(DrifterGenerator, AndItsDriftersAgreeOnWhereAStreamIsNear) {
     } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{stream, c.stream}, {player_zone, c.zone}, {life, {1, 1}}, {task, 255}})
+        machine.given({{stream, c.stream}, {player_zone, c.zone}, {life, {1, 1}}, {progress, 255}})
             .answer(0x8012FB64, runs);
         machine.call(show, self);
         EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
@@ -269,7 +270,7 @@ TEST(DrifterGenerator, ChoosesItsStream) {
 TEST(DrifterGenerator, SendsThePattern) {
     const Values scene{{stream, 1},
                        {life, {1, 1}},
-                       {task, 255},
+                       {progress, 255},
                        {player_zone, 30},
                        {player_x, 11360},
                        {slots, {7, 7, 0, 7, 0}},
@@ -301,7 +302,7 @@ TEST(DrifterGenerator, SendsThePattern) {
              {"frozen", {frozen, 1}, {}, {}, only()},
              {"in a scene", {gate, 1}, {}, {}, only()},
              {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"task open", {task, 254}, {}, {}, only()},
+             {"task open", {progress, 254}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},

@@ -11,7 +11,8 @@ constexpr Place entrance = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), 
 Values at_spot(int at_x, int at_z) { return {{player.s16(0x2E), at_x}, {player.s16(0x36), at_z}}; }
 
 TEST(Entrances, TheEntranceChoosesTheStart) {
-    const Calls first{{0x8006F0E4, self}, stance, 0x80055284, face, 0x8003315C}, standing{{pose, self, 2, 0}};
+    const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, face, 0x8003315C},
+        standing{{pose, self, 2, 0}};
     const Calls indoors{first, standing, 0x8001CF2C, enter_room, standing};
     play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
          {
@@ -41,9 +42,9 @@ TEST(Entrances, GoingIntoARoom) {
     const Values table{
         mem.u32(0x8010956C),
         {0x80113840, 0x80113854, 0x80113870, 0x80113898, 0x801138B8, 0x801138C8, 0x801138F0, 0x80113920, 0x80113978}};
-    const Calls plain{{stance, player}, {0x80074F24, 8}};
+    const Calls plain{{resident_80054198, player}, {0x80074F24, 8}};
     const auto registering = [](int code) {
-        return Calls{stance, {registration, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
+        return Calls{resident_80054198, {registration, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
     };
     play({"stage-a", enter_room, {}, {table, {mem.u8(0x800BF870), 8}}},
          {
@@ -89,16 +90,20 @@ TEST(Entrances, LeavingARoom) {
     const Values left{all(0), {player.u8(5), 36}, {player.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {player.u8(7), 1}, {ready, 1}}},
          {
-             {"0", {}, {}, {{stance, player}}, only({left, at_spot(7771, 11630)})},
-             {"1", {entry_byte, 1}, {}, {stance}, at_spot(6823, 10417)},
-             {"5", {entry_byte, 5}, {}, {stance}, only({left, {player.u8(6), 5}})},
-             {"7", {entry_byte, 7}, {}, {stance}, at_spot(13952, 5309)},
-             {"8", {entry_byte, 8}, {}, {stance}, only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
-             {"9", {entry_byte, 9}, {}, {stance}, at_spot(12734, 6652)},
+             {"0", {}, {}, {{resident_80054198, player}}, only({left, at_spot(7771, 11630)})},
+             {"1", {entry_byte, 1}, {}, {resident_80054198}, at_spot(6823, 10417)},
+             {"5", {entry_byte, 5}, {}, {resident_80054198}, only({left, {player.u8(6), 5}})},
+             {"7", {entry_byte, 7}, {}, {resident_80054198}, at_spot(13952, 5309)},
+             {"8",
+              {entry_byte, 8},
+              {},
+              {resident_80054198},
+              only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
+             {"9", {entry_byte, 9}, {}, {resident_80054198}, at_spot(12734, 6652)},
              {"afloat",
               {{entry_byte, 2}, {player.u8(0x181), 5}},
               {},
-              {stance},
+              {resident_80054198},
               only({all(0), {player.u8(0), 7}, {player.u8(0x181), 1}, {ready, 0}, {player.u8(5), 44}})},
          });
 }

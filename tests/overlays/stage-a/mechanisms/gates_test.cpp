@@ -106,7 +106,7 @@ TEST(GateSwitch, TakesItsItem) {
 }
 
 TEST(KeeperGate, CallsItsKeeper) {
-    constexpr Place task = mem.u8(0x800BF8F8), called = self.u8(0x5E);
+    constexpr Place progress = mem.u8(0x800BF8F8), called = self.u8(0x5E);
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
     const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
@@ -114,7 +114,7 @@ TEST(KeeperGate, CallsItsKeeper) {
     play({"stage-a", 0x8012485C, {self}},
          {
              {"shut", {}, {}, {{attach, self, 12, 35}}, only({placed, {flags, 1}})},
-             {"open", {task, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
+             {"open", {progress, 255}, {}, {attach}, only({placed, {state, 2}, {rotation, -1024}})},
              {"room left", {life, 1}, {}, {}, only({life, 3})},
              {"brushed", {inside, {event, 2}}, {}, shown, only({event, 0})},
              {"tried",
@@ -124,7 +124,7 @@ TEST(KeeperGate, CallsItsKeeper) {
               only({player_held, {state, 1}, {called, 1}, {event, 0}})},
              {"waiting", {inside, {state, 1}, {called, 1}}, {}, shown, only()},
              {"refused", {inside, {state, 1}}, {}, shown, only({state, 0})},
-             {"allowed", {inside, {state, 1}, {task, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
+             {"allowed", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{called, 1}, {self.u8(0x28), 1}}},

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address platform = 0x80121C2C;
-constexpr Place task = mem.u8(0x800BF928), pressed = mem.u32(0x800BF850), item = mem.u8(0x800BF80A),
+constexpr Place progress = mem.u8(0x800BF928), pressed = mem.u32(0x800BF850), item = mem.u8(0x800BF80A),
                 hold = self.s16(0x42), at_bottom = self.u8(0x5E);
 
 const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
@@ -18,9 +18,9 @@ TEST(SinkingPlatform, SetsUpByItsTask) {
          {
              {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
              {"fresh", {}, {alloc, other}, {attach, make_companion}, only({ready, companion, {y, -3936}})},
-             {"begun, no room", {task, 7}, {}, {attach, alloc}, only({ready, {state, 1}, {y, -3936}})},
+             {"begun, no room", {progress, 7}, {}, {attach, alloc}, only({ready, {state, 1}, {y, -3936}})},
              {"done",
-              {task, 255},
+              {progress, 255},
               {alloc, {other, child}},
               {attach, make_companion, make_weight},
               only({ready, companion, weight, {state, 3}, {y, -3776}, {pressed, 1}})},

@@ -349,17 +349,17 @@ TEST(MultiActorRun, Glow) {
 }
 
 TEST(MultiActorRun, LiddedBox) {
-    constexpr Place task = mem.u8(0x800BF922), lid = second_part.s16(8);
+    constexpr Place progress = mem.u8(0x800BF922), lid = second_part.s16(8);
     play_both(0x80128ACC, 0x80129A5C,
-              {{"absent", {{task, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
+              {{"absent", {{progress, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
                {"shut", {piece_stage, 29}, {}, updated, only({visible, 1})},
                {"begins", {piece_stage, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
                {"swings", {{state, 1}, {lid, -1727}}, {}, updated, only({{visible, 1}, {lid, -1791}})},
                {"opened", {{state, 1}, {lid, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
                {"open", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
-              {task, 255});
+              {progress, 255});
     // The callback's update still finds the opening state in a1, unless the lid has just creaked.
-    play({"stage-a", 0x80129A5C, {self}, linked + Values{task, 255}},
+    play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
          {{"shut", {piece_stage, 29}, {}, {{update, self, 1}}},
           {"swings", {{state, 1}, {lid, -1727}}, {}, {{update, self, 1}}}});
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address item = 0x80115D10, flight = 0x80115BE0;
 constexpr Address model = 0x80051B70, sprite = 0x80077B38, begin = 0x8004B354, show = 0x8004B374, visible = 0x8007778C,
-                  give = 0x8004D4C4, present = 0x8004B0D8, collect = 0x8004A3D4, task = 0x80040B48;
+                  give = 0x8004D4C4, present = 0x8004B0D8, collect = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
 
@@ -76,13 +76,17 @@ TEST(Items, AreTaken) {
     play_step(2, 0, 0x80116254,
               {{"dropped", {}, {}, {{give, 158, 1}, {present, self}}, only({gone, {mem.u8(0x800BFA33), 2}})}});
     play_step(2, 1, 0x801163E4,
-              {{"plain", {}, {}, {{task, 43}, {give, 39, 1}, present}, only(gone)},
-               {"refused", {}, {task, -1}, {task}, only(gone)}});
+              {{"plain", {}, {}, {{resident_80040B48, 43}, {give, 39, 1}, present}, only(gone)},
+               {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
     play_step(2, 2, 0x80116518,
               {{"bobbing", {mem.u8(0x800BFA3F), 1}, {}, {{collect, self}}, only({gone, {mem.u8(0x800BFA3F), 0x41}})}});
     play_step(2, 3, 0,
-              {{"bonus", {mem.u8(0x800BF93D), 1}, {}, {{task, 137}, collect}, only({gone, {mem.u8(0x800BF93D), 0x81}})},
-               {"refused", {}, {task, -1}, {task}, only(gone)}});
+              {{"bonus",
+                {mem.u8(0x800BF93D), 1},
+                {},
+                {{resident_80040B48, 137}, collect},
+                only({gone, {mem.u8(0x800BF93D), 0x81}})},
+               {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
     play_step(2, 4, 0, {{"guarded", {}, {}, {collect}, only({gone, {mem.u8(0x800BFA54), 1}})}});
     play_step(3, 0, 0, {{"released", {}, {}, {{0x8007A624, self}}, only()}});
 }
@@ -112,7 +116,7 @@ TEST(Items, OneIsDroppedAndFliesToItsSpot) {
 }
 
 TEST(Items, TheLastPieceJoinsAllFour) {
-    constexpr Address finish_task = 0x80040C00, take = 0x8004D650;
+    constexpr Address resident_80040C00 = 0x80040C00, take = 0x8004D650;
     constexpr Place held = mem.u8(0x800BFB54);
     const Calls given{{give, 161, 1}};
     play({"stage-a", 0x80115AEC, {self}, {number, 161}},
@@ -121,7 +125,7 @@ TEST(Items, TheLastPieceJoinsAllFour) {
              {"the last",
               {held, {2, 0, 1, 1}},
               {},
-              {{finish_task, 44},
+              {{resident_80040C00, 44},
                given,
                {take, 160, 1},
                {take, 161, 1},
@@ -129,7 +133,7 @@ TEST(Items, TheLastPieceJoinsAllFour) {
                {take, 163, 1},
                {0x8004D4F4, 164, 1},
                {0x8004ED94, 113, 65}}},
-             {"refused", {held, {0, 1, 1, 1}}, {finish_task, -1}, {finish_task}},
+             {"refused", {held, {0, 1, 1, 1}}, {resident_80040C00, -1}, {resident_80040C00}},
              {"one too many", {held, {1, 1, 1, 1}}, {}, given},
          });
 }

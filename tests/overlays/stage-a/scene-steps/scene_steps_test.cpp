@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 
 TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
     constexpr Address start_script = 0x80040D68;
-    constexpr Place state = self.u8(5), topic = self.u8(0x5E), task = mem.u8(0x800BF93D), script_flags = self.u8(0x71);
+    constexpr Place state = self.u8(5), topic = self.u8(0x5E), progress = mem.u8(0x800BF93D),
+                    script_flags = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
                                               {"not addressed", {self.u8(0x2B), 2}, {}, {}, only(), 3},
                                               {"addressed",
@@ -23,10 +24,10 @@ TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
              {"still greeting", {script_flags, 254}, {}, {}, only(), 255},
              {"opens", {script_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
          });
-    play({"stage-a", 0x8013CB70, {self}, {{script_flags, 255}, {state, 2}, {task, 1}}},
+    play({"stage-a", 0x8013CB70, {self}, {{script_flags, 255}, {state, 2}, {progress, 1}}},
          {
              {"still talking", {script_flags, 0}, {}, {}, only(), 255},
-             {"request", {}, {}, {}, {}, 1, {{task, 0x41}, {topic, 1}, {state, 0}}},
+             {"request", {}, {}, {}, {}, 1, {{progress, 0x41}, {topic, 1}, {state, 0}}},
              {"reminder", {topic, 1}, {}, {}, only({state, 0}), 2},
              {"hand-over", {topic, 2}, {}, {}, only({{topic, 3}, {state, 0}}), 3},
          });

@@ -51,7 +51,7 @@ TEST(Lid, BreaksOnItsFlag) {
 }
 
 TEST(Pillar, YieldsToOneItem) {
-    constexpr Address begin_task = 0x80040B48;
+    constexpr Address resident_80040B48 = 0x80040B48;
     constexpr Place bits = mem.u8(0x800BFA3D);
     const Values touched = {{contact, 1}, {event, 1}}, calm = {{contact, 0}, {event, 0}};
     const Values struck = {parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {player.u8(0x6F), 22}, {x, 10}, {y, 20},
@@ -65,7 +65,7 @@ TEST(Pillar, YieldsToOneItem) {
               {},
               {attach},
               only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
-             {"touched", {touched, {life, 1}}, {seen, 1}, {{begin_task, 54}, seen, {update, self}}, only(calm)},
+             {"touched", {touched, {life, 1}}, {seen, 1}, {{resident_80040B48, 54}, seen, {update, self}}, only(calm)},
              {"task begun", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {seen}, only(calm)},
              {"wrong item",
               {touched, {life, 2}, {state, 4}},

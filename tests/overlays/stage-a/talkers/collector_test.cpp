@@ -3,7 +3,7 @@
 namespace test::talkers {
 namespace {
 
-constexpr Place first_task = mem.u8(0x800BF914), second_task = mem.u8(0x800BF915), held = mem.u8(0x800BFB06),
+constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915), held = mem.u8(0x800BFB06),
                 item = mem.u8(0x800BF80B), player_status = player.u16(0x17E);
 
 TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
@@ -22,10 +22,14 @@ TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
                    {extents, {140, 280, 120, 240}}})},
             {.name = "reads its life before its stores",
              .accesses = {etc, store(stage, 0), load(life, 0), store(flags, 9), etc, store(life, 1), etc}},
-            {"asked", {first_task, 2}, {}, {etc}, {stage, 1}},
-            {"given", {first_task, 255}, {}, {etc}, {stage, 3}},
-            {"second item held", {{first_task, 255}, {held, 1}}, {}, {etc}, {stage, 4}},
-            {"content", {second_task, 255}, {}, {etc, {set_model, part, 27, 15}, {set_motion, self, 0, 0}}, {stage, 5}},
+            {"asked", {first_progress, 2}, {}, {etc}, {stage, 1}},
+            {"given", {first_progress, 255}, {}, {etc}, {stage, 3}},
+            {"second item held", {{first_progress, 255}, {held, 1}}, {}, {etc}, {stage, 4}},
+            {"content",
+             {second_progress, 255},
+             {},
+             {etc, {set_model, part, 27, 15}, {set_motion, self, 0, 0}},
+             {stage, 5}},
             {"opening",
              {player_zone, 39},
              {},
@@ -71,7 +75,7 @@ TEST(Collector, TakesOnlyTheItemsThatItWants) {
              {"no room for the item", {}, {}, {etc}, {{handled, 0}, {state, 1}}},
              {"unnoticed", {player_status, 0x200}, {}, {}, only()},
              {"not in use", {using_item, 2}, {}, {}, only()},
-             {"already given", {first_task, 255}, {}, {judge}, only()},
+             {"already given", {first_progress, 255}, {}, {judge}, only()},
          });
     for (const int wanted : {89, 92, 102, 104})
         play({"stage-a", judge, {self}},

@@ -4,7 +4,7 @@ namespace test::talkers {
 namespace {
 
 constexpr Address animations = 0x8001B4DC;
-constexpr Place story = mem.u8(0x800BFA4E), first_task = mem.u8(0x800BF8F4), second_task = mem.u8(0x800BF938);
+constexpr Place story = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4), second_progress = mem.u8(0x800BF938);
 
 TEST(Talkers, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
@@ -34,7 +34,7 @@ TEST(Hoverer, SetsUp) {
                     {heading, 2048},
                     {self.s16(0xB8), {2048, 2048, 2048}},
                     {self.s16(0x62), -500}})},
-             {"task done", {{first_task, 255}, {colours, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
+             {"task done", {{first_progress, 255}, {colours, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
              {"another", {variant, 3}, {}, {attach, {tint, self, 138, 96, 80}, etc}, {{state, 0}, {timer, 48}}},
          });
 }
@@ -167,7 +167,7 @@ TEST(Hosts, SetUpByTheStory) {
                            load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
                            store(life, 1), etc}},
              {"by the entrance", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
-             {"after the task", {first_task, 255}, {}, {etc}, {heading, 3840}},
+             {"after the task", {first_progress, 255}, {}, {etc}, {heading, 3840}},
              {"leaving",
               {story, 3},
               {},
@@ -183,7 +183,7 @@ TEST(Hosts, SetUpByTheStory) {
               {},
               {attach, {set_model, part, 15, 19}, {set_model, other, 15, 20}, etc}},
              {"settled",
-              {{variant, 2}, {dress, 2}, {second_task, 255}},
+              {{variant, 2}, {dress, 2}, {second_progress, 255}},
               {},
               {attach, {set_model, part, 15, 17}, {set_model, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
@@ -200,11 +200,11 @@ TEST(Hosts, UsherPlaysTheScriptOfItsState) {
     const auto installs = [](Address script) { return Calls{{install, self, animations, script, with({step, 2})}}; };
     play({"stage-a", 0x8012C118, {self}},
          {
-             {"task done", {{first_task, 255}, {step, 1}}, {}, {}, only({{state, 1}, {mem.u8(0x800BF871), 18}})},
+             {"task done", {{first_progress, 255}, {step, 1}}, {}, {}, only({{state, 1}, {mem.u8(0x800BF871), 18}})},
              {"offer", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
-             {"reminder", {{step, 1}, {first_task, 1}}, {}, installs(0x80145C50)},
+             {"reminder", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
              {"thanks", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
-             {"later thanks", {{state, 1}, {step, 1}, {second_task, 1}}, {}, installs(0x80145D08)},
+             {"later thanks", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
              {"farewell", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
              {"ends", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({step, 0})},
              {"ends after the task",

@@ -3,7 +3,7 @@
 namespace test::talkers {
 namespace {
 
-constexpr Place gate_progress = mem.u8(0x800BF8F8), tally_task = mem.u8(0x800BF933), tally = mem.u8(0x800BFA31),
+constexpr Place gate_progress = mem.u8(0x800BF8F8), tally_progress = mem.u8(0x800BF933), tally = mem.u8(0x800BFA31),
                 key = mem.u8(0x800BFAD7), reached = other.u8(0x5E);
 
 TEST(Speeches, FollowTheGreetingAndBranchOnAnItem) {
@@ -55,14 +55,14 @@ TEST(Keepers, SetUpAtTheirStages) {
              {.name = "reads its resource first, and its life and variant after its flags",
               .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(flags, 9), load(life, 0), load(variant, 0),
                            store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
-             {"asked", {{tally_task, 0x80}, {tally, 9}}, {}, {etc, {set_motion, self, 0, 0}}, {{stage, 1}, {x, 0}}},
+             {"asked", {{tally_progress, 0x80}, {tally, 9}}, {}, {etc, {set_motion, self, 0, 0}}, {{stage, 1}, {x, 0}}},
              {"full tally",
               {tally, 10},
               {},
               {etc, {set_motion, self, 1, 0}},
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
-             {"done", {tally_task, 255}, {}, {etc, {set_motion, self, 1, 0}}, {stage, 3}},
-             {"gate open", {{tally_task, 255}, {gate_progress, 255}}, {}, {etc}, {stage, 4}},
+             {"done", {tally_progress, 255}, {}, {etc, {set_motion, self, 1, 0}}, {stage, 3}},
+             {"gate open", {{tally_progress, 255}, {gate_progress, 255}}, {}, {etc}, {stage, 4}},
              {"unknown variant", {variant, 2}, {}, {{attach, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
@@ -119,10 +119,10 @@ TEST(Keepers, TallyKeeperConverses) {
              {"player returns", {{step, 1}, {player_zone, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });
     const Values waits{state, {0, 0}};
-    play({"stage-a", 0x80130484, {self}, {{ran_out, 255}, {state, {2, 1}}, {tally_task, 1}}},
+    play({"stage-a", 0x80130484, {self}, {{ran_out, 255}, {state, {2, 1}}, {tally_progress, 1}}},
          {
              {"speaking", {ran_out, 0}, {}, {}, only()},
-             {"request", {}, {}, {}, only({waits, {stage, 1}, {tally_task, 0x81}})},
+             {"request", {}, {}, {}, only({waits, {stage, 1}, {tally_progress, 0x81}})},
              {"reminder", {stage, 1}, {}, {}, only(waits)},
              {"reward", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
              {"reward, gate open", {{stage, 2}, {gate_progress, 255}}, {}, {}, only({waits, {stage, 4}})},

@@ -4,7 +4,7 @@ namespace test::villager {
 namespace {
 
 constexpr Address behaviour = 0x8013A9F8, first_visit = 0x8013A7D4;
-constexpr Place task = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
+constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
                 sent_out = mem.u32(0x800BF854);
 
 const Values first_form = {mem.u16(0x800BF89E), 0x200}, second_form = {mem.u8(0x800BF881), 4};
@@ -15,14 +15,14 @@ Values started(int at) { return {{phase, at}, {status, 1}}; }
 
 TEST(Doorkeeper, ChoosesTheVisit) {
     const Values dressed = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
-    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {task, 7}, {held, 1}}},
+    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
          {
              {"first",
-              {task, 0},
+              {progress, 0},
               {},
               {{attach, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
               only({dressed, {state, 0}})},
-             {.name = "done", .given = {task, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
+             {.name = "done", .given = {progress, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "admitted", .holds = {state, 2}},
              {.name = "no item", .given = {held, 0}, .holds = {state, 1}},
              {.name = "first form", .given = first_form, .holds = {state, 1}},
@@ -35,7 +35,7 @@ TEST(Doorkeeper, ChoosesTheVisit) {
               {},
               {{in_view, self}, {animate, self}, {first_visit, self}, {pose, self}},
               only({{visible, 0}, {event, 0}})},
-             {.name = "shown", .given = {task, 255}, .holds = only({event, 0})},
+             {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
              {.name = "lets in", .answers = {first_visit, 2}, .holds = {state, {2, 1}}},
              {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
@@ -48,9 +48,9 @@ TEST(Doorkeeper, MarksEachStoreAtItsOwnInstruction) {
                            {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
                            {self.s16(0x58), 0, marked(0x8013AAD0)},   {event, 0, marked(0x8013AAD4)},
                            {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
-    play({"stage-a", behaviour, {self}, {fresh, {task, 7}, {held, 1}}},
+    play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {held, 1}}},
          {
-             {.name = "first", .given = {task, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
+             {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
              {.name = "admitted", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
              {.name = "turned away", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
          });

@@ -98,7 +98,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
-    constexpr Place task = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
+    constexpr Place progress = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
     constexpr Place offered = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
     const Values noisy = {saying(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {offered, 9}},
@@ -108,8 +108,8 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"between noises", {noisy, {tick, 8}}, {}, {submit, run_script, animate}},
              {"greets", said(0), {}, plays(0x80146EA8), only(saying(1))},
              {"asks", said(1), {}, plays(0x80147108), only(saying(3))},
-             {"thanks", {said(1), {task, 255}}, {}, plays(0x80146EC8), only({saying(3), {choice, 20}})},
-             {"inquires", {said(1), {task, 1}}, {}, plays(0x80146ED8), only({saying(2), {choice, 7}})},
+             {"thanks", {said(1), {progress, 255}}, {}, plays(0x80146EC8), only({saying(3), {choice, 20}})},
+             {"inquires", {said(1), {progress, 1}}, {}, plays(0x80146ED8), only({saying(2), {choice, 7}})},
              {"first", {said(2), {held, {1, 1, 1}}}, {}, plays(0x801471D0), only({saying(2), {offered, 0}})},
              {"second", {said(2), {held, {0, 1, 1}}}, {}, plays(0x80147210), only({saying(2), {offered, 1}})},
              {"third", {said(2), {held, {0, 0, 1}}}, {}, plays(0x80147250), only({saying(2), {offered, 2}})},
@@ -216,10 +216,10 @@ TEST(Adviser, HintsAtTheFirstOpenTask) {
     constexpr Place met = mem.u8(0x800BFA44);
     Values done = {said(0), {met, 1}};
     int hint = 8;
-    for (const Address task : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
+    for (const Address progress : {0x800BF8F4, 0x800BF91F, 0x800BF8E4, 0x800BF8E5}) {
         play({"stage-a", 0x8013A208, {self}, done},
              {{"hint", {}, {}, plays(0x80147434), only({saying(1), {choice, hint++}})}});
-        done = {done, {mem.u8(task), 255}};
+        done = {done, {mem.u8(progress), 255}};
     }
     play({"stage-a", 0x8013A208, {self}},
          {
@@ -495,19 +495,19 @@ TEST(Smith, HintsAtTheFirstOpenTask) {
 }
 
 TEST(Petitioner, PicksItsTopicAndRunsItsTalk) {
-    constexpr Place task = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
+    constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls dressing = {
         {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"request",
-              {{task, 0xBF}, {held, 1}},
+              {{progress, 0xBF}, {held, 1}},
               {},
               dressing,
               only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
-             {"reminder", {task, 0x40}, {}, dressing, {role, 1}},
-             {"hand-over", {{task, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
-             {"thanks", {task, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
+             {"reminder", {progress, 0x40}, {}, dressing, {role, 1}},
+             {"hand-over", {{progress, 0x40}, {held, 1}}, {}, dressing, {role, 2}},
+             {"thanks", {progress, 255}, {}, {dressing, {change_motion, self, 0, 0, with({heading, 320})}}, {role, 3}},
          });
     const Calls opening = {{submit, self}, {run_script, self}, {animate, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x800
                   start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
                 status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
-constexpr Place corner_task = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
+constexpr Place corner_progress = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
 Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
 Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
@@ -36,7 +36,7 @@ TEST(Wader, SetsUpByVariantAndRunsItsRole) {
               {},
               {{attach, self, 12}, {set_model, part, 18, 11}, start_up},
               only({common, {role, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
-             {"settled", {{self.u8(3), 1}, {corner_task, 255}}, {}, {etc}, {role, 2}},
+             {"settled", {{self.u8(3), 1}, {corner_progress, 255}}, {}, {etc}, {role, 2}},
              {"built already", {self.u8(3), 5}, {}, start_up, only(common)},
              {"role 0",
               {{life, 1}, {event, 3}, {visible, 1}},
@@ -56,7 +56,7 @@ const Values lower_tables = {{mem.u32(0x8010A128),
                              {mem.u32(0x8010A150), {0x8013167C, 0x801315F0}}};
 
 TEST(LowerWader, GoesThroughItsTalks) {
-    constexpr Place task = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
+    constexpr Place progress = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
                     item = mem.u8(0x800BFB53), ripples = self.u8(0x47);
     const Calls greeting = {{begin_scene, 1, 2}, {start, self, 0x800A3D70}};
     play({.modules = "stage-a",
@@ -66,9 +66,9 @@ TEST(LowerWader, GoesThroughItsTalks) {
           .ignore = {submit, animate}},
          {
              {"at first", {scene, 0x30}, {}, {}, only({{state, 1}, {ripples, 1}})},
-             {"before the scene", {task, 255}, {}, {}, only({{state, 3}, {ripples, 1}})},
-             {"after it", {{task, 255}, {scene, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
-             {"at the end", {{task, 255}, {scene, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
+             {"before the scene", {progress, 255}, {}, {}, only({{state, 3}, {ripples, 1}})},
+             {"after it", {{progress, 255}, {scene, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
+             {"at the end", {{progress, 255}, {scene, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
              {"not addressed", {{state, 1}, {event, 2}}, {}, {}, only()},
              {"addressed in 1", {in(1, 9), {event, 3}}, {}, greeting, only(playing(2, 0))},
              {"addressed in 3", {in(3, 9), {event, 3}}, {}, greeting, only(playing(4, 0))},
@@ -94,7 +94,7 @@ TEST(LowerWader, GoesThroughItsTalks) {
              {"back to waiting", ended(4, 1), {}, {run}, only({state, 3})},
              {"scene not ready", {{state, 3}, {scene, 8}, {event, 3}}, {}, {}, only()},
              {"scene starts",
-              {in(3, 1), {scene, 8}, {task, 255}},
+              {in(3, 1), {scene, 8}, {progress, 255}},
               {},
               {{0x80054198, 0x800E7E80}, {begin_scene, 1, 2}, {start, self, 0x801468F4}},
               only(playing(5, 0))},
@@ -149,8 +149,8 @@ TEST(UpperWader, EmergesAndPlaysItsScene) {
               {},
               {animate},
               only({in(1, 0), at(13106, -8452, 5968), {self.u8(0xBF), 0}})},
-             {"standing", {corner_task, 1}, {}, {animate}, only({{state, 2}, at(13106, -8652, 5968)})},
-             {"on the ledge", {corner_task, 255}, {}, {animate}, only({{state, 4}, at(13441, -8898, 5788)})},
+             {"standing", {corner_progress, 1}, {}, {animate}, only({{state, 2}, at(13106, -8652, 5968)})},
+             {"on the ledge", {corner_progress, 255}, {}, {animate}, only({{state, 4}, at(13441, -8898, 5788)})},
              {"shows all parts", {{state, 4}, {self.u8(0xBF), 1}}, {}, {animate}, only({self.u8(8), 12})},
              {"hidden", {state, 1}, {}, {}, only()},
              {"called", {{state, 1}, {stage, 1}}, {}, {animate}, only({step, 1})},
@@ -203,7 +203,7 @@ TEST(UpperWader, EmergesAndPlaysItsScene) {
 }
 
 TEST(SettledWader, RemarksOnThePlayersProgress) {
-    constexpr Place task = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
+    constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
     play({"stage-a", 0x801320B4, {self}},
          {
              {"placed and addressed at once",
@@ -222,8 +222,8 @@ TEST(SettledWader, RemarksOnThePlayersProgress) {
               {},
               {submit, run, {start, self, 0x80146684}, animate},
               {{choice, 11}, playing(2, 1)}},
-             {"task done", {ended(2, 0), {task, 255}}, {}, {etc}, {choice, 12}},
-             {"area freed", {ended(2, 0), {task, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
+             {"task done", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
+             {"area freed", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
              {"over", ended(2, 1), {}, {submit, run, animate}, in(1, 1)},
          });
 }

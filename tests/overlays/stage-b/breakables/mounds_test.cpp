@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address contents = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
-constexpr Place float_task = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
+constexpr Place float_progress = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
                 scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
 const Values area_freed = {{mem.u8(0x800BF870), 32 + 3}, {freed, 8}};
@@ -36,11 +36,11 @@ TEST(Mound, SetUp) {
              {"the wall is down", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
              {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"a buried float",
-              {{variant, 7}, {float_task, 1}},
+              {{variant, 7}, {float_progress, 1}},
               {{alloc, child}, {attach, 1}},
               {{alloc, 0, 2, 2, 48}, attach},
               only({{behaviour, 0x80138140}, {child.u8(3), 1}, {child.u32(0x10), self}, child_placed})},
-             {"no room for it", {{variant, 7}, {float_task, 1}}, {}, {alloc, attach, ground}, {life, 1}},
+             {"no room for it", {{variant, 7}, {float_progress, 1}}, {}, {alloc, attach, ground}, {life, 1}},
              {"no float yet", {variant, 7}, {}, {attach, ground}},
          });
 }
@@ -137,10 +137,10 @@ TEST(Mound, LeavesItsContents) {
              {"float",
               {variant, 7},
               {},
-              {{announce, 23}, {alloc, 0, 2, 2, 48}},
+              {{resident_80040B48, 23}, {alloc, 0, 2, 2, 48}},
               only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
-             {"no room for the float", {variant, 7}, {alloc, 0}, {announce, alloc}, only()},
-             {"float found before", {{variant, 7}, {float_task, 1}}, {}, {{pickup, self, 2}}},
+             {"no room for the float", {variant, 7}, {alloc, 0}, {resident_80040B48, alloc}, only()},
+             {"float found before", {{variant, 7}, {float_progress, 1}}, {}, {{pickup, self, 2}}},
              {"stack", {{variant, 8}, {pieces, 1}}, {}, {}, only({uncovered, 1})},
              {"empty stack", {variant, 8}, {}, {{pickup, self, 3}}},
              {"stack at set-up", {variant, {8, 0}}, {}, {}, only({uncovered, 1})},

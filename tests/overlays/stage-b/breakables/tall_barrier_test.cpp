@@ -18,7 +18,7 @@ TEST(TallBarrier, Life) {
              {"struck in vain",
               {{struck, 1}, {visible, 1}},
               {},
-              {{announce, 21}, in_view, {update_jointed, self}},
+              {{resident_80040B48, 21}, in_view, {update_jointed, self}},
               only({struck, 0})},
              {"seen from afar", {{zone, 21}, {view_heading, 1023}}, {}, {{keep_in_view, self}}},
              {"looking away", {{zone, 16}, {view_heading, 1024}}, {}, {in_view}},

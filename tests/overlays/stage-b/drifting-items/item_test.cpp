@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), holder = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, hover = 0x8013E64C, drift = 0x8013E790,
-                  in_view = 0x8007778C, give = 0x8004D4C4, begin_task = 0x80040B48, finish_task = 0x80040C00,
-                  sine = 0x80083E80, alloc = 0x80072DDC;
+                  in_view = 0x8007778C, give = 0x8004D4C4, resident_80040B48 = 0x80040B48,
+                  resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), manner = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
                 one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
@@ -50,7 +50,7 @@ TEST(DriftingItem, IsHandedOver) {
                   .calls = {follows},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
                  {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
-                 {"given", {state, 2}, {}, {{give, 117, 1, holder}, {begin_task, 109}}, only({life, 3})},
+                 {"given", {state, 2}, {}, {{give, 117, 1, holder}, {resident_80040B48, 109}}, only({life, 3})},
                  {"unknown state", {state, 3}, {}, {}, only()},
              });
     }
@@ -58,7 +58,7 @@ TEST(DriftingItem, IsHandedOver) {
 
 TEST(DriftingItem, IsCollected) {
     constexpr Place health = mem.s16(0x800E7FEE);
-    const Calls given = {{begin_task, 109}, {give, 117, 1}};
+    const Calls given = {{resident_80040B48, 109}, {give, 117, 1}};
     for (const Address start : {behaviour, Address{0x8013EDD8}}) {
         play({"stage-b-01",
               start,
@@ -69,7 +69,11 @@ TEST(DriftingItem, IsCollected) {
              {
                  {"no health", {health, 0}, {}, {}, only()},
                  {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},
-                 {"the last of five", {bits, 0x9B}, {}, {{finish_task, 108}, given}, only({{bits, 0x9F}, {life, 3}})},
+                 {"the last of five",
+                  {bits, 0x9B},
+                  {},
+                  {{resident_80040C00, 108}, given},
+                  only({{bits, 0x9F}, {life, 3}})},
                  {.name = "drifting",
                   .given = {{manner, 2}, {count, 4}},
                   .calls = given,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record player{0x800E7E80}, camera{0x800E8008}, mode = record(0);
-constexpr Address reset_stance = 0x80054198, set_pose = 0x80054D14, load = 0x80044BD4, music = 0x80074F24;
+constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4, music = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
                 scene = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
@@ -32,11 +32,15 @@ TEST(Rooms, AreEnteredAndLoaded) {
              {"first",
               {player.u8(0x146), 1},
               {},
-              {{reset_stance, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
+              {{resident_80054198, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
               only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {player.u8(0x146), 0}})},
-             {"second", {entry_byte, 1}, {}, {reset_stance, loads(0x801127AC, 28)}, only(doorway)},
-             {"third", {entry_byte, 2}, {}, {reset_stance, loads(0x801127AC, 24)}, only({doorway, {player.u8(6), 5}})},
-             {"others", {entry_byte, 3}, {}, {reset_stance, {music, 4}}, only(doorway)},
+             {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(doorway)},
+             {"third",
+              {entry_byte, 2},
+              {},
+              {resident_80054198, loads(0x801127AC, 24)},
+              only({doorway, {player.u8(6), 5}})},
+             {"others", {entry_byte, 3}, {}, {resident_80054198, {music, 4}}, only(doorway)},
          });
 }
 
@@ -118,18 +122,18 @@ TEST(Rooms, AreLeft) {
           0x80111C08,
           {},
           {before, {entry_flag, 1}, {camera.u8(0x64), 0x80}},
-          {reset_stance, sets({ground_mode, 8})}},
+          {resident_80054198, sets({ground_mode, 8})}},
          {
              {"first",
               {{camera.s32(0x18), 5}, {player.u16(0x6A), 5}},
               {},
               {{0x80053D90, player},
                {0x80055284, player},
-               {set_pose, player, 26, 0},
+               {change_state, player, 26, 0},
                {0x8006D950, camera, camera + 8},
                {0x8006E0F0, camera},
                {0x8006E918, camera},
-               {reset_stance, player}},
+               {resident_80054198, player}},
               only({outside,
                     placed(10, -8408, 10110),
                     {player.u8(6), {3, 1}},
@@ -143,17 +147,17 @@ TEST(Rooms, AreLeft) {
              {"second",
               {entry_byte, 1},
               {},
-              {reset_stance},
+              {resident_80054198},
               only({outside, {player.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
-             {"third", {entry_byte, 2}, {}, {reset_stance}, only({outside, {player.u8(6), {5, 9}}})},
-             {"others", {entry_byte, 3}, {}, {reset_stance}, only(outside)},
+             {"third", {entry_byte, 2}, {}, {resident_80054198}, only({outside, {player.u8(6), {5, 9}}})},
+             {"others", {entry_byte, 3}, {}, {resident_80054198}, only(outside)},
          });
 }
 
 TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
     const Values level{{player.u8(1), 1}, {player.s16(0x142), 0}, {player.s16(0x58), 0}},
         arrival{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
-    const Calls stands{{reset_stance, player}, {0x80055284, player}, {set_pose, player, 2, 0}};
+    const Calls stands{{resident_80054198, player}, {0x80055284, player}, {change_state, player, 2, 0}};
     constexpr Place entrance = mem.u8(0x800BF871), freed = mem.u16(0x800BFE56);
     play({"stage-b-01",
           0x801127EC,
@@ -165,9 +169,9 @@ TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
               {},
               // The stance is reset with the handshake value, the flags' base and the room still in a1 to a3.
               {{0x8006F0E4, player},
-               {reset_stance, player, 2, 0x800BF808, 1},
+               {resident_80054198, player, 2, 0x800BF808, 1},
                {0x80055284, player},
-               {set_pose, player, 2, 0},
+               {change_state, player, 2, 0},
                0x8001CF2C,
                loads(0x80115EB0, 28),
                {0x8003315C, player}},

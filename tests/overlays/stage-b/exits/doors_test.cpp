@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
 constexpr Address locked_gate = 0x8011DA24, used_gate = 0x8011DCE4;
-constexpr Place entry_flag = mem.u8(0x800BF816), task = mem.u8(0x800BF917);
+constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
@@ -52,8 +52,8 @@ TEST(Doors, AreSetUpFromTheirTables) {
               {life, {1, 0, 2}}},
              {"from another room", {{variant, 1}, {entry_flag, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
              {.name = "sealed gate", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
-             {.name = "locked gate", .given = {{variant, 3}, {task, 2}}, .holds = {phase, 1}},
-             {.name = "gate in use", .given = {{variant, 3}, {task, 3}}, .holds = {phase, 2}},
+             {.name = "locked gate", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
+             {.name = "gate in use", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
              {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
              {"no part", {}, {attach, 1}, {attach}, only()},
          });
@@ -95,12 +95,12 @@ TEST(Doors, LeadOutOfTheArea) {
     play_step(3, 0x8011E59C,
               {{"sealed", {visible, 1}, {}, {}, only({visible, 0})},
                {"the seal breaks",
-                {task, 1},
+                {progress, 1},
                 {},
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
                 only({state, 1})},
-               {"it rumbles", {{state, 1}, {task, 1}, {tick, 32}}, {}, {sound}, only()},
-               {"broken", {{state, 1}, {task, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+               {"it rumbles", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
+               {"broken", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
                {"locked", {phase, 1}, {}, {{locked_gate, self}, {label, self, 107}}},
                {"in use", {phase, 2}, {}, {{used_gate, self}, {label, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
@@ -115,28 +115,33 @@ const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
 
 TEST(Gate, RefusesUntilItsTaskOpensIt) {
     const Values refusing = {state, {1, 1}};
-    play({"stage-b-13", locked_gate, {self}, {{task, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
-         {
-             {"approached", approach, {}, {}, only({state, 1})},
-             {"by a busy main actor", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
-             {"says so", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
-             {"still faced", {refusing, {player.u8(0x147), 1}}, {}, {}, only()},
-             {"left, even as it opens", {refusing, {task, 3}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
-             {"opens to the limit", {{task, 3}, {swing, -752}}, {}, {}, only({{swing, -768}, {self.u16(0x56), 232}})},
-             {"opens while it refuses", {refusing, {contact, 1}, {task, 3}}, {}, {}, {swing, -16}},
-             {"stands open",
-              {{task, 3}, {hinge, 1}, {swing, 768}, {tick, 16}},
-              {},
-              {{sound, 13, -29, 0}},
-              only({{self.u16(0x56), 1768},
-                    {state, 2},
-                    {flags, 2},
-                    {timer, 15},
-                    {player.u8(4), {4, 36, 0}},
-                    {mem.u8(0x800BF81F), 16}})},
-             {"no hinge", {{task, 3}, {hinge, 2}}, {}, {}, only({self.u16(0x56), 1000})},
-             {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
-         });
+    play(
+        {"stage-b-13", locked_gate, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+        {
+            {"approached", approach, {}, {}, only({state, 1})},
+            {"by a busy main actor", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
+            {"says so", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
+            {"still faced", {refusing, {player.u8(0x147), 1}}, {}, {}, only()},
+            {"left, even as it opens", {refusing, {progress, 3}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+            {"opens to the limit",
+             {{progress, 3}, {swing, -752}},
+             {},
+             {},
+             only({{swing, -768}, {self.u16(0x56), 232}})},
+            {"opens while it refuses", {refusing, {contact, 1}, {progress, 3}}, {}, {}, {swing, -16}},
+            {"stands open",
+             {{progress, 3}, {hinge, 1}, {swing, 768}, {tick, 16}},
+             {},
+             {{sound, 13, -29, 0}},
+             only({{self.u16(0x56), 1768},
+                   {state, 2},
+                   {flags, 2},
+                   {timer, 15},
+                   {player.u8(4), {4, 36, 0}},
+                   {mem.u8(0x800BF81F), 16}})},
+            {"no hinge", {{progress, 3}, {hinge, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+            {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
+        });
 }
 
 TEST(Gate, ShutsBehindAndOpensAtATouch) {

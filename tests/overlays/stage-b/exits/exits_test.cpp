@@ -28,11 +28,11 @@ TEST(AbilityExit, DrawsTheMainActorIn) {
           {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
          {
              {"from the air", {contact, 1}, {}, {}},
-             {"without the ability", touching, {}, {{announce, 124}}, only()},
+             {"without the ability", touching, {}, {{resident_80040B48, 124}}, only()},
              {"with it",
               {touching, {mem.u16(0x800BF89E), 0x200}},
               {},
-              {{0x80054198, player}, {pose, player, 2, 0}, {announce, 124}},
+              {{0x80054198, player}, {pose, player, 2, 0}, {resident_80040B48, 124}},
               only({{state, 1}, {gate, 2}, {player.u8(4), {4, 33}}})},
              {"the view",
               {{state, 1}, {mem.s16(0x801003F8), 350}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, task = 0x80040B48, effect = 0x8003116C;
+constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
+                  effect = 0x8003116C;
 constexpr Address behaviour = 0x80138C80, images = 0x80138A98, rebound = 0x80138B74;
 constexpr Address tether = 0x8011BDFC, clinging = 0x8011BF00, drifting = 0x8013EBE4;
 
@@ -73,15 +74,22 @@ TEST(HangingObject, BobsInItsBehaviourAndInSingleSteps) {
               });
     play_both({life, 2}, 0x80139058,
               {
-                  {"grabbed", {}, {}, {{task, 108}, {math::sin, 256}}, only({{step, 1}, {phase, 256}, {y, 967}})},
+                  {"grabbed",
+                   {},
+                   {},
+                   {{resident_80040B48, 108}, {math::sin, 256}},
+                   only({{step, 1}, {phase, 256}, {y, 967}})},
                   {"bob ends", {{step, 1}, {phase, 3840}}, {}, {math::sin}, {step, 2}},
                   {"hangs still", {step, 2}, {}, {}, only()},
               });
-    play_both(
-        {{life, 2}, {state, 2}}, 0x801391A4,
-        {
-            {"bursts", {}, {}, {{effect, 0x50C, self + 0x2C, -50}, {task, 108, with({life, 3})}}, only({life, 3})},
-        });
+    play_both({{life, 2}, {state, 2}}, 0x801391A4,
+              {
+                  {"bursts",
+                   {},
+                   {},
+                   {{effect, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({life, 3})}},
+                   only({life, 3})},
+              });
     play({"stage-b-01", rebound, {self}, given, {math::sin, 2048}},
          {
              {"high", {}, {}, {{math::sin, 3840}}, only({{phase, 3840}, {y, 1048}})},

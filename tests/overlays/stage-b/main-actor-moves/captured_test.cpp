@@ -20,7 +20,9 @@ const Scene captured{"stage-b-01",
                      trigonometry()};
 
 TEST(Captured, IsHeldAndThrown) {
-    const auto stops_in = [](int pose) { return Calls{reset_stance, end_action, {set_pose, self, pose, 4}}; };
+    const auto stops_in = [](int pose) {
+        return Calls{resident_80054198, resident_80053D90, {change_state, self, pose, 4}};
+    };
     const Calls tumbles{{0x800541F4, self, 1}, {move, self, 1}, {0x80054650, self, 0}, face};
     play(captured,
          {
@@ -35,9 +37,9 @@ TEST(Captured, IsHeldAndThrown) {
              {"takes off",
               {{sub_state, 4}, {side, 1}},
               {},
-              {{0x8011B4F0, self}, {set_pose, self, 2, 4}, finish},
+              {{0x8011B4F0, self}, {change_state, self, 2, 4}, finish},
               only({{sub_state, 5}, {fall_speed, -16384}, {speed, 2560}, {side, 0}, {jump_phase, 1}})},
-             {"in the freed area", {{sub_state, 4}, {freed, 0x10}}, {}, {set_pose, finish}},
+             {"in the freed area", {{sub_state, 4}, {freed, 0x10}}, {}, {change_state, finish}},
              {"at the top", {{sub_state, 5}, {fall_speed, -768}}, {}, tumbles, only({{fall_speed, 0}, {roll, 256}})},
              {"past it", {sub_state, 5}, {}, tumbles, {{sub_state, 6}, {y, 3}, {flags, 3}, {jump_phase, 2}}},
              {"falls",
@@ -76,14 +78,14 @@ TEST(Captured, MountsAndSpringsOff) {
              {"takes hold",
               {sub_state, {9, 2}},
               {},
-              {{set_pose, self, 41, 4}, animate, {math::cos, 2048}, math::sin},
+              {{change_state, self, 41, 4}, animate, {math::cos, 2048}, math::sin},
               only({round_the_part(), {sub_state, {10, 0}}, {action, 0}})},
              {"sinks", {{sub_state, {10, 1}}, {y, -11700}}, {}, {}, only({y, -11636})},
              {"no further", {{sub_state, {10, 1}}, {y, -11660}}, {}, {}, only({y, -11626})},
              {"mounts",
               {sub_state, {10, 2}},
               {spawn_mount, 1},
-              {end_action, reset_stance, 0x80055284, {set_pose, self, 2, 0}, {spawn_mount, self}},
+              {resident_80053D90, resident_80054198, 0x80055284, {change_state, self, 2, 0}, {spawn_mount, self}},
               only({mounted, {flags, 8}, {sub_state, 11}, {recovery, 0}, {mem.u8(0x800E800B), 20}})},
              {.name = "no mount",
               .given = {state, {7, 10, 2}},
@@ -91,7 +93,12 @@ TEST(Captured, MountsAndSpringsOff) {
              {"crouches",
               {{sub_state, 11}, {roll, 1}},
               {},
-              {{0x80055E28, self, 1}, face, {0x80055F48, self, 0}, end_action, {set_pose, self, 22, 3}, finish},
+              {{0x80055E28, self, 1},
+               face,
+               {0x80055F48, self, 0},
+               resident_80053D90,
+               {change_state, self, 22, 3},
+               finish},
               only({{sub_state, 12}, {roll, 0}, {action, 0}})},
              {"still crouching", {sub_state, 12}, {animate, 2}, {0x80055E28, face, animate, finish}, only()},
              {"springs",
@@ -101,7 +108,7 @@ TEST(Captured, MountsAndSpringsOff) {
                jump_held,
                {sound, 15, 0, 0},
                {sound, 37, 0, 0},
-               {set_pose, self, 18, 4},
+               {change_state, self, 18, 4},
                {dust, self, self + 0x2C, 0},
                finish},
               only({{state, {23, 1, 0}}, {jump_phase, 1}, {fall_speed, 0}})},

@@ -123,13 +123,13 @@ TEST(Pickup, IsShown) {
 
 TEST(Pickup, IsTaken) {
     constexpr Address begin_event = 0x80040B48, end_event = 0x80040C00;
-    constexpr Place task = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
+    constexpr Place progress = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
     const auto gives = [](int item) { return Calls{{0x8004D4C4, item, 1}, {0x8004B0D8, self}}; };
     const auto refused = [](Address event) { return Row{"refused", {}, {event, -1}, {event}, only({life, 3})}; };
     play_both(2, 0x80118D60, 0x80118EB8,
               {{"model", {}, {}, {{begin_event, 97}, gives(82)}, only({life, 3})}, refused(begin_event)});
     play_both(2, 0x80118D88, 0x80118FA0,
-              {{"bonus", {task, 1}, {}, {{begin_event, 133}, gives(148)}, only({{life, 3}, {task, 0x11}})},
+              {{"bonus", {progress, 1}, {}, {{begin_event, 133}, gives(148)}, only({{life, 3}, {progress, 0x11}})},
                refused(begin_event)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"token", {counters, 0x41}, {}, {{end_event, 102}, gives(63)}, only({{life, 3}, {counters, 0x81}})},

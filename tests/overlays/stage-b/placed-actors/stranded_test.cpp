@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), sta
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
-constexpr Place task = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), ref_zone = mem.u8(0x1F800207);
+constexpr Place progress_byte = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), ref_zone = mem.u8(0x1F800207);
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, place = 0x80041194,
                   align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
                   scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
@@ -50,7 +50,7 @@ TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
                            {heading, 3072},
                            {self.u8(0x7B), 2}})},
                     {"on the ledge",
-                     {{task, 8}, {motion, 226}},
+                     {{progress_byte, 8}, {motion, 226}},
                      {},
                      {prepare, {place, self, 96, 1, 1}, {align, self, 1}},
                      only({{flags, 1},
@@ -113,9 +113,9 @@ TEST(Stranded, SecondOneIsPlacedCarriedAndSetDown) {
 TEST(Stranded, LeapsFromItsPerch) {
     const Calls moves = {{0x8006CBA8, self + 0x2C}, {move, self, 1}, {direct, self}};
     play({"stage-b-01", 0x80130F7C, {self}},
-         {{"waits", {task, 0xF7}, {}, {}, only()},
+         {{"waits", {progress_byte, 0xF7}, {}, {}, only()},
           {"launches",
-           {task, 8},
+           {progress_byte, 8},
            {},
            {direct, direct, starts(108)},
            only({{flags, 2}, {phase, 1}, {speed, -8192}, {fall, -2560}, {mem.u8(0x800E806C), 8}})},
@@ -172,14 +172,14 @@ TEST(Stranded, LandsAndPlaysThreeScripts) {
                {follow, {landing, self, 0, twin.reach}},
                only({{fall, -32385}, {fine_y, -32385 * 256}})},
               {"lands in dust",
-               {{contact, 1}, {task, 1}, {draw, 0x0F}},
+               {{contact, 1}, {progress_byte, 1}, {draw, 0x0F}},
                {},
                {follow,
                 landing,
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {sound, 138, 11, -50},
                 starts(195, 4)},
-               only({{draw, 0x40}, {heading, -200}, {task, twin.bit | 1}, {phase, 1}})},
+               only({{draw, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {phase, 1}})},
               {"lands hard",
                {{contact, 1}, {freed, 0x10}, {motion, 195}, {fall, 1}},
                {},
@@ -214,8 +214,8 @@ TEST(Stranded, ScriptSteps) {
     constexpr Address notice = 0x80042728, change = 0x80041768;
     constexpr Place progress = self.u8(0x78), jump = self.s16(0x72);
     play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {notice, 1}},
-         {{"one is missing", {{progress, 0}, {task, 0x50}}, {}, {}, only(), 2},
-          {"all are down", {{progress, 0}, {task, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
+         {{"one is missing", {{progress, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
+          {"all are down", {{progress, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
           {"notice shown", {}, {notice, 0}, {notice}, only(), 0},
           {"35", {self.u8(0x0C), 35}, {}, {notice, {change, self, 12, 4}}, only(), 3},
           {"36", {self.u8(0x0C), 36}, {}, {notice, {change, self, 11, 4}}},

@@ -55,7 +55,7 @@ TEST(Lift, BarrierDrawsBackOnCue) {
         while (frames--) machine.call(activation, self);
     };
     run(2);
-    EXPECT_THAT(machine, Called({{announce, 22}}));
+    EXPECT_THAT(machine, Called({{resident_80040B48, 22}}));
     EXPECT_THAT(machine, Holds({{flags, 1}, {step, 1}}));
     machine.set(event, 4);
     run(1 + 40);

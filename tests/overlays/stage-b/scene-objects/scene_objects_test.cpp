@@ -7,7 +7,7 @@ constexpr Address begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_ca
 
 TEST(Receiver, DrawsInAndDelivers) {
     constexpr Address delivery = 0x801217F8;
-    constexpr Place task = mem.u8(0x800BF929);
+    constexpr Place progress = mem.u8(0x800BF929);
     const Values delivering = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
     const auto outlet = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
@@ -38,7 +38,7 @@ TEST(Receiver, DrawsInAndDelivers) {
                            load(child.s16(0x4C)), load(speed), etc}},
              {.name = "swallows", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
              {"the first delivery",
-              {delivering, {task, 0x80}},
+              {delivering, {progress, 0x80}},
               {},
               {{effect, 1284, outlet, -50}, {0x80119588, self}, {focus, outlet}},
               only({ready_again, {object_bits, 4}})},
@@ -48,11 +48,11 @@ TEST(Receiver, DrawsInAndDelivers) {
               {effect, release_camera},
               only({ready_again, {gate, 0}})},
              {"during the task",
-              {delivering, {task, 1}},
+              {delivering, {progress, 1}},
               {},
               {effect, {begin_scene, 1, 1}},
-              only({ready_again, {task, 9}})},
-             {"again during it", {delivering, {task, 9}}, {}, {effect, release_camera}, {gate, 0}},
+              only({ready_again, {progress, 9}})},
+             {"again during it", {delivering, {progress, 9}}, {}, {effect, release_camera}, {gate, 0}},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = 
 
 const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
-const Calls letting_go{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {set_pose, self, 20, 0}};
+const Calls letting_go{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDropsOff) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
@@ -84,7 +84,7 @@ TEST(Ride, ReadsTheButtonsOnce) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
          {{.name = "back",
            .given = {buttons, 0x40},
-           .accesses = {save(s0), save(s1), save(ra), load(buttons), {set_pose, self, 67, 0}, etc}}});
+           .accesses = {save(s0), save(s1), save(ra), load(buttons), {change_state, self, 67, 0}, etc}}});
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
          {{.name = "back",
            .given = {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
@@ -94,7 +94,7 @@ TEST(Ride, ReadsTheButtonsOnce) {
                         load(self.u8(6)),
                         load(buttons),
                         load(pace),
-                        {set_pose, self, 67, 0},
+                        {change_state, self, 67, 0},
                         etc}}});
 }
 
@@ -104,14 +104,14 @@ TEST(Ride, PosesByTheButtonsAndJumpsOff) {
              {"forward",
               {buttons, 0x50},
               {},
-              {{set_pose, self, 65, 0}, {animate, self}, {0x8010B07C, self, 0}, jump_asked},
+              {{change_state, self, 65, 0}, {animate, self}, {0x8010B07C, self, 0}, jump_asked},
               only()},
-             {"back", {buttons, 0x40}, {}, {{set_pose, self, 67, 0}, animate, {0x8010B07C, self, 1}, jump_asked}},
+             {"back", {buttons, 0x40}, {}, {{change_state, self, 67, 0}, animate, {0x8010B07C, self, 1}, jump_asked}},
              {"neither", {}, {}, {{0x8010B07C, self, 2}, jump_asked}},
              {"off the segment", {}, {{0x8010B07C, 0}}, {{0x8010B07C, self, 2}}},
              {"jumps off",
               {{speed, 9}, {self.u8(0x14A), 1}},
-              {{jump_asked, 1}, {set_pose, 5}},
+              {{jump_asked, 1}, {change_state, 5}},
               {0x8010B07C, jump_asked, letting_go},
               only({released, {speed, 0}}),
               5},
@@ -122,26 +122,26 @@ TEST(Ride, PosesByTheButtonsAndJumpsOff) {
               {},
               {},
               {{0x80054198, self},
-               {set_pose, self, 64, 0},
+               {change_state, self, 64, 0},
                animate,
-               {set_pose, self, 64, 4},
+               {change_state, self, 64, 4},
                {0x8006271C, self, 2},
                jump_asked},
               only({{step, 0}, {self.u8(6), 1}})},
              {"forward in step",
               {{self.u8(6), 1}, {buttons, 0x10}},
               {},
-              {{sound, 151, 0, -30}, {set_pose, self, 65, 0}, animate, {0x8006271C, self, 0}, jump_asked},
+              {{sound, 151, 0, -30}, {change_state, self, 65, 0}, animate, {0x8006271C, self, 0}, jump_asked},
               only()},
              {"back out of step",
               {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
               {},
-              {{set_pose, self, 67, 0}, animate, {0x8006271C, self, 1}, jump_asked}},
+              {{change_state, self, 67, 0}, animate, {0x8006271C, self, 1}, jump_asked}},
              {"done", {self.u8(6), 2}, {}, {}, only()},
              {"jumps off and keeps its speed",
               {{self.u8(6), 1}, {speed, 9}},
               {{jump_asked, 1}},
-              {animate, set_pose, 0x8006271C, jump_asked, letting_go},
+              {animate, change_state, 0x8006271C, jump_asked, letting_go},
               only({released, {self.u8(0x149), 2}})},
          });
 }
@@ -173,7 +173,7 @@ TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
         {"lets go on the ground",
          {{mem.u16(0x1F8001A6), 0x300}, {mem.u16(0x1F8001A2), 0x44}, {self.u8(5), {1, 2, 3}}},
          {{ground_ends, -1}},
-         {holding, place_on_anchor, ground_ends, {0x80049674, self}, {0x80054198, self}, {set_pose, self, 2, 4}},
+         {holding, place_on_anchor, ground_ends, {0x80049674, self}, {0x80054198, self}, {change_state, self, 2, 4}},
          {{self.u8(0x29), 1},
           {self.u16(0x6A), 0x300},
           {cross, 0x44},

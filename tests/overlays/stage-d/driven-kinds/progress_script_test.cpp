@@ -5,13 +5,14 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address alloc = 0x80072DDC, begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  end_scene = 0x80042310, announce = 0x80040B48, release_model = 0x8007ADDC, attach = 0x800519E0,
-                  start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C, model = 0x800518FC,
-                  params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
+                  end_scene = 0x80042310, resident_80040B48 = 0x80040B48, release_model = 0x8007ADDC,
+                  attach = 0x800519E0, start_animation = 0x80077C40, submit = 0x80077E7C, animate = 0x8004190C,
+                  model = 0x800518FC, params = 0x8014E4EC, closing_worker = 0x80121E30, last_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), shown = self.u8(1), main_state = self.u8(4);
-constexpr Place stage = mem.u8(0x800BF9B5), companion_progress = mem.u8(0x800BF8F6), release_task = mem.u8(0x800BF8F7),
-                choice = mem.u8(0x800BFAF9), zone = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
+constexpr Place stage = mem.u8(0x800BF9B5), companion_progress = mem.u8(0x800BF8F6),
+                release_progress = mem.u8(0x800BF8F7), choice = mem.u8(0x800BFAF9), zone = mem.u8(0x1F800207),
+                spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
 const Values closing_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
@@ -59,7 +60,7 @@ TEST(ProgressScript, States) {
              {"first scene ends",
               {{state, 2}, {sub_state, 2}},
               {{run_table, sets({marker, 0xFF})}},
-              {{run_table, self}, end_scene, {announce, 66}},
+              {{run_table, self}, end_scene, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {stage, 2}, {sub_state, 0}, {state, 3}})},
              {"repeated scene starts over at its end",
               {{state, 3}, {sub_state, 2}},
@@ -94,7 +95,7 @@ TEST(ProgressScript, CommonPart) {
     const Values past = {state, 6};
     play({"stage-d-01", 0x801220FC, {self}, past},
          {
-             {"let go below zone 25", {{zone, 24}, {release_task, 0xFF}}, {}, {}, only({main_state, 3})},
+             {"let go below zone 25", {{zone, 24}, {release_progress, 0xFF}}, {}, {}, only({main_state, 3})},
              {"takes its model and shows itself",
               {{zone, 25}, {mem.u32(0x800ECFCC), 0x12345678}, {mem.u8(0x1F800137), 1}},
               {},
@@ -172,32 +173,36 @@ TEST(ProgressScript, ClosingScene) {
 }
 
 TEST(ProgressScript, LastScene) {
-    play(
-        {"stage-d-01", last_worker, {self}},
-        {
-            {"waits for its trigger", {trigger, 2}, {}, {}, only(), 0},
-            {"on its trigger", {trigger, 3}, {}, {{begin_scene, 1, 1, with({sub_state, 1})}}, only({sub_state, 1}), 0},
-            {"first script",
-             {sub_state, 1},
-             {},
-             {{set_table, self, params, 0x80149774}},
-             only({{sub_state, 2}, {marker, 1}}),
-             0},
-            {"once let go", {{sub_state, 1}, {release_task, 0xFF}}, {}, {{set_table, self, params, 0x8014977C}}, {}, 0},
-            {"by the scene's choice",
-             {{sub_state, 1}, {release_task, 0xFF}, {choice, 2}},
-             {},
-             {{set_table, self, params, 0x80149754}},
-             {},
-             0},
-            {"ends",
-             {sub_state, 2},
-             {{run_table, sets({marker, 0xFF})}},
-             {run_table, end_scene},
-             only({marker, 0xFF}),
-             1},
-            {"no such step", {sub_state, 3}, {}, {}, only(), 0},
-        });
+    play({"stage-d-01", last_worker, {self}},
+         {
+             {"waits for its trigger", {trigger, 2}, {}, {}, only(), 0},
+             {"on its trigger", {trigger, 3}, {}, {{begin_scene, 1, 1, with({sub_state, 1})}}, only({sub_state, 1}), 0},
+             {"first script",
+              {sub_state, 1},
+              {},
+              {{set_table, self, params, 0x80149774}},
+              only({{sub_state, 2}, {marker, 1}}),
+              0},
+             {"once let go",
+              {{sub_state, 1}, {release_progress, 0xFF}},
+              {},
+              {{set_table, self, params, 0x8014977C}},
+              {},
+              0},
+             {"by the scene's choice",
+              {{sub_state, 1}, {release_progress, 0xFF}, {choice, 2}},
+              {},
+              {{set_table, self, params, 0x80149754}},
+              {},
+              0},
+             {"ends",
+              {sub_state, 2},
+              {{run_table, sets({marker, 0xFF})}},
+              {run_table, end_scene},
+              only({marker, 0xFF}),
+              1},
+             {"no such step", {sub_state, 3}, {}, {}, only(), 0},
+         });
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record player{0x800E7E80};
 constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, begin_scene = 0x80042354,
-                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310, announce = 0x80040B48;
+                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310,
+                  resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
                 stage = mem.u8(0x800BF9B5);
 constexpr Record start = frame(64) + 16, end = frame(64) + 24, from = frame(64) + 32, to = frame(64) + 40;
@@ -116,7 +117,7 @@ TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
              {"ends, and does again on every later call",
               {sub_state, 2},
               {{run_table, sets({marker, 0xFF})}},
-              {run_table, end_scene, {announce, 66}},
+              {run_table, end_scene, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {stage, 2}}),
               1},
              {"no such step", {sub_state, 3}, {}, {}, only(), 0},

@@ -86,10 +86,10 @@ TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
 }
 
 TEST(WaitingActor, WaitsForItsTask) {
-    constexpr Place task = mem.u8(0x800BF8B9), sub_state = self.u8(6);
-    play({"stage-d-01", 0x80122CA4, {self}, {task, 0xFF}},
+    constexpr Place progress = mem.u8(0x800BF8B9), sub_state = self.u8(6);
+    play({"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
          {
-             {"released until the task is done", {task, 0xFE}, {}, {}, only({self.u8(4), 3})},
+             {"released until the task is done", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
              {"sets up",
               {},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
-constexpr Address set_pose = 0x80054D14, reset_stance = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
+constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), sequence_parameter = mem.u8(0x800BF81F),
@@ -16,7 +16,7 @@ const Values started{{player.u8(5), {36, 0}}, {focus, 0}};
 
 Calls loaded(int set) {
     return {{load, 0x8010DA70, set, 0, 3, with({registering, 3})},
-            {reset_stance, player, with({registering, 0})},
+            {resident_80054198, player, with({registering, 0})},
             {area_music, 4}};
 }
 
@@ -27,12 +27,12 @@ TEST(Start, PutsTheMainActorInARoom) {
              {"plain",
               {},
               {},
-              {{reset_stance, player}, {area_music, 4}},
+              {{resident_80054198, player}, {area_music, 4}},
               only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
              {"beyond",
               {entry, 3},
               {},
-              {{reset_stance, player}, {area_music, 4}},
+              {{resident_80054198, player}, {area_music, 4}},
               only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
              {"first room",
               {entry, 1},
@@ -69,28 +69,29 @@ TEST(Start, PutsTheMainActorInARoom) {
 TEST(Start, TakesTheMainActorOutOfTheRoom) {
     const Values given{before, {entry_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
     const Values out{started, {entry_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
-    play({"stage-d-09", 0x8010DAB0, {}, given}, {
-                                                    {"first room", {entry, 1}, {}, {{reset_stance, player}}, only(out)},
-                                                    {"second room",
-                                                     {{entry, 2}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
-                                                     {},
-                                                     {{reset_stance, player}},
-                                                     only({out,
-                                                           {player.u8(0x2A), 31},
-                                                           {player.u16(0x192), 0x4F00},
-                                                           {player.u16(0x19A), 0x1AEE},
-                                                           {mem.u16(0x1F8000E6), 0x1AEE},
-                                                           {mem.u16(0x1F8000D2), 0x5716},
-                                                           {mem.u16(0x1F8000DE), 0x4F00},
-                                                           {mem.u16(0x1F8000DA), 0x1BE1},
-                                                           {player.u8(0x147), 0},
-                                                           {sequence_parameter, 0}})},
-                                                });
+    play({"stage-d-09", 0x8010DAB0, {}, given},
+         {
+             {"first room", {entry, 1}, {}, {{resident_80054198, player}}, only(out)},
+             {"second room",
+              {{entry, 2}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
+              {},
+              {{resident_80054198, player}},
+              only({out,
+                    {player.u8(0x2A), 31},
+                    {player.u16(0x192), 0x4F00},
+                    {player.u16(0x19A), 0x1AEE},
+                    {mem.u16(0x1F8000E6), 0x1AEE},
+                    {mem.u16(0x1F8000D2), 0x5716},
+                    {mem.u16(0x1F8000DE), 0x4F00},
+                    {mem.u16(0x1F8000DA), 0x1BE1},
+                    {player.u8(0x147), 0},
+                    {sequence_parameter, 0}})},
+         });
 }
 
 TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
-    const Calls reset{0x8006F0E4,         {0x80055D5C, self},     {reset_stance, self},
-                      {0x80055284, self}, {set_pose, self, 2, 0}, {0x8003315C, self}};
+    const Calls reset{0x8006F0E4,         {0x80055D5C, self},         {resident_80054198, self},
+                      {0x80055284, self}, {change_state, self, 2, 0}, {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     const Values given{{self.u16(0x142), 5},
                        {self.u16(0x58), 6},
@@ -104,7 +105,7 @@ TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
                                                         {"in the opening",
                                                          {mem.u8(0x800BF89C), 2},
                                                          {},
-                                                         {0x8006F0E4, {set_pose, self, 167, 0}},
+                                                         {0x8006F0E4, {change_state, self, 167, 0}},
                                                          only({{self.u8(1), 0}, {self.u8(4), 5}})},
                                                         {"out of a room", {entry_flag, 0}, {}, reset, only(cleared)},
                                                         {"another way in", {entry, 1}, {}, reset, only(cleared)},

@@ -8,7 +8,7 @@ constexpr Address start_scene = 0x80072EFC, scene_done = 0x80072F14, sound = 0x8
                   event = 0x80040B48, polled = 0x80042728, role = 0x800735F4, may_animate = 0x8005308C,
                   begin_scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, end_scene = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
-                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), task = mem.u8(0x800BF8F9),
+                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
 
 Values leaving(u16 destination) {
@@ -82,7 +82,7 @@ TEST(VariantTableActor, SixStepSequence) {
               Calls{{event, 69}} + closed,
               only({{gate, 2}, {step, 4}})},
              {"touched, scene seen",
-              {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {task, 1}},
+              {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
               {},
               Calls{{sound, 23, 0, 15}} + closed,
               only({step, 5})},
@@ -108,7 +108,7 @@ TEST(VariantTableActor, SixStepAnimation) {
          {
              {"event byte wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
              {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
-             {"not while seen", {{contact, 1}, {task, 1}}, {}, closed, only()},
+             {"not while seen", {{contact, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",
               {anim, 1},
               {may_animate, 1},

@@ -4,7 +4,7 @@ namespace test::set_a {
 namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), hero = Record{0x800E7E80};
-constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, set_pose = 0x80054D14, sin = 0x80083E80,
+constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, change_state = 0x80054D14, sin = 0x80083E80,
                   burst = 0x80027144, sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
@@ -30,7 +30,7 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
              {"launch",
               {{state, 1}, {timer, 0}},
               {},
-              {{set_pose, hero, 18, 4}, {sound, 37, 0, 0}, tail},
+              {{change_state, hero, 18, 4}, {sound, 37, 0, 0}, tail},
               only({after_tail,
                     {speed, 1024},
                     {self.s16(0x50), -128},

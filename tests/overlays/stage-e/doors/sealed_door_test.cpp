@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address sealed = 0x801256EC, breaking = 0x8012540C, passage = 0x80125548, burst = 0x80031470,
                   set_model = 0x80051B04;
-constexpr Place countdown = self.s16(0x40), task = mem.u8(0x800BFA3E);
+constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
 TEST(SealedDoor, RefusesUntilItsSealBreaks) {
     play({"stage-e-07", sealed, {self}, {}, {{breaking, 0}, {passage, 0}}},
@@ -14,7 +14,7 @@ TEST(SealedDoor, RefusesUntilItsSealBreaks) {
              {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{label, self, 133}}, only({state, 0})},
              {"still touched", {{state, 1}, at_the_door}, {}, {{label, self, 133}}, only()},
              {"the seal begins to break",
-              {at_the_door, {task, 2}, {state, 1}, {sub_state, 1}},
+              {at_the_door, {progress, 2}, {state, 1}, {sub_state, 1}},
               {},
               {{label, self, 133}},
               only({{mode, 1}, {state, 0}, {sub_state, 0}})},
@@ -43,7 +43,7 @@ TEST(SealedDoor, BreaksWithThreeBursts) {
               only({{state, 1}, {countdown, 30}}),
               0},
              {"counts", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
-             {"has counted", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {task, 3}}), 1},
+             {"has counted", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {progress, 3}}), 1},
              {"keeps counting from below", {{state, 1}, {countdown, -32768}}, {}, {}, only({countdown, 32767}), 0},
              {"done", {state, 2}, {}, {}, only(), 0},
          });

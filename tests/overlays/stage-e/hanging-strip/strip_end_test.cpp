@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
 constexpr Address attach = 0x80051B70, entry_check = 0x8004D7EC, make_companion = 0x8004CC64, alloc = 0x80072DDC,
                   hang = 0x80051D90, matrix = 0x800517F8, in_view = 0x800778E4, show = 0x80077EBC, spawner = 0x80112948,
-                  announce = 0x80040B48, release = 0x8007A624;
+                  resident_80040B48 = 0x80040B48, release = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
                 mode = self.u8(0xBF), kept = self.u32(0x14), variant = self.u8(3), bits = mem.u8(0x800BF9FC),
@@ -154,17 +154,17 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
              {"watched to its end",
               {{mode, 3}, {companion.u8(4), 2}},
               {},
-              {etc, show, {announce, 76}},
+              {etc, show, {resident_80040B48, 76}},
               {{mem.u8(0x800BFA0F), 1}, {mode, 1}}},
              {"the sixth's flag",
               {{mode, 3}, {companion.u8(4), 2}, {variant, 6}},
               {},
-              {etc, announce},
+              {etc, resident_80040B48},
               {{mem.u8(0x800BFA0F), 2}}},
              {"another's none",
               {{mode, 3}, {companion.u8(4), 2}, {variant, 5}},
               {},
-              {etc, announce},
+              {etc, resident_80040B48},
               {{mem.u8(0x800BFA0F), 0}}},
              {"still going", {mode, 3}, {}, {etc, show}, {{mode, 3}}},
          });

@@ -8,7 +8,7 @@ constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_head 
 constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, level_state = 0x8011A0A0;
 constexpr Address upper_test = 0x8011A100, state_tail = 0x8011A0EC;
 constexpr Place variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
-constexpr Place level_task = mem.u8(0x800BF8BF);
+constexpr Place level_progress = mem.u8(0x800BF8BF);
 
 TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
     const Values rules{mem.u32(0x801099CC), {ramp_head, 0x80119D58, 0x80119D60, 0x80119D68, 0x80119D70}};
@@ -47,8 +47,8 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
     play({"stage-e-01", upper_level, {self}},
          {
              {"variant 3", {variant, 3}, {}, {}, {}, -6394},
-             {"variant 4 once its task is done", {{variant, 4}, {level_task, 255}}, {}, {}, {}, -4736},
-             {"before", {{variant, 4}, {level_task, 254}}, {}, {}, {{a0, 254}, {v1, 255}}, -7000},
+             {"variant 4 once its task is done", {{variant, 4}, {level_progress, 255}}, {}, {}, {}, -4736},
+             {"before", {{variant, 4}, {level_progress, 254}}, {}, {}, {{a0, 254}, {v1, 255}}, -7000},
              {"not begun", {variant, 4}, {}, {}, {}, -7000},
              {"any other", {variant, 5}, {}, {}, {v1, 0x800C0000}, 4},
          });
@@ -57,39 +57,40 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
 TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
     const Values lower{{state, 1}, {sub_state, 0}};
     const auto change = [](s32 height) { return Values{{y, height}, {state, 7}, {sub_state, 9}}; };
-    play(
-        {"stage-e-01", level_state, {self, 0, 0}, {variant, 3}},
-        {
-            {"at the lower level", change(-5121), {}, {}, only(lower), 1},
-            {"just above it", change(-5122), {}, {}, only(), 0},
-            {"at the upper level", change(-6394), {}, {}, only(), 0},
-            {.name = "above it the host goes on with state 2",
-             .given = change(-6395),
-             .holds = only({{v0, 7}, {v1, 2}}),
-             .exit = state_tail},
-            {"already on the lower level", {{y, -5000}, {state, 1}}, {}, {}, only(), 0},
-            {"variant 4 with its task done has no middle",
-             change(-4736) + Values{{variant, 4}, {level_task, 255}},
-             {},
-             {},
-             only(lower),
-             1},
-            {.name = "one above", .given = change(-4737) + Values{{variant, 4}, {level_task, 255}}, .exit = state_tail},
-            {"before it is done, the middle", change(-4737) + Values{variant, 4}, {}, {}, only(), 0},
-            {.name = "and above the upper level",
-             .given = change(-7001) + Values{variant, 4},
-             .holds = {v1, 2},
-             .exit = state_tail},
-            {"other variants take the low half of a2",
-             change(8192) + Values{{variant, 0}, {a2, 0x00012000}},
-             {},
-             {},
-             only(lower),
-             1},
-            {.name = "and of a1",
-             .given = change(-2) + Values{{variant, 0}, {a2, 0x0000FFFF}, {a1, 0x7FFF0000}},
-             .exit = state_tail},
-        });
+    play({"stage-e-01", level_state, {self, 0, 0}, {variant, 3}},
+         {
+             {"at the lower level", change(-5121), {}, {}, only(lower), 1},
+             {"just above it", change(-5122), {}, {}, only(), 0},
+             {"at the upper level", change(-6394), {}, {}, only(), 0},
+             {.name = "above it the host goes on with state 2",
+              .given = change(-6395),
+              .holds = only({{v0, 7}, {v1, 2}}),
+              .exit = state_tail},
+             {"already on the lower level", {{y, -5000}, {state, 1}}, {}, {}, only(), 0},
+             {"variant 4 with its task done has no middle",
+              change(-4736) + Values{{variant, 4}, {level_progress, 255}},
+              {},
+              {},
+              only(lower),
+              1},
+             {.name = "one above",
+              .given = change(-4737) + Values{{variant, 4}, {level_progress, 255}},
+              .exit = state_tail},
+             {"before it is done, the middle", change(-4737) + Values{variant, 4}, {}, {}, only(), 0},
+             {.name = "and above the upper level",
+              .given = change(-7001) + Values{variant, 4},
+              .holds = {v1, 2},
+              .exit = state_tail},
+             {"other variants take the low half of a2",
+              change(8192) + Values{{variant, 0}, {a2, 0x00012000}},
+              {},
+              {},
+              only(lower),
+              1},
+             {.name = "and of a1",
+              .given = change(-2) + Values{{variant, 0}, {a2, 0x0000FFFF}, {a1, 0x7FFF0000}},
+              .exit = state_tail},
+         });
 }
 
 TEST(StageELevelHeights, TheUpperTestStandsAloneWhereOnlyItIsHeld) {

@@ -9,7 +9,7 @@ constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bo
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), exit_request = mem.u8(0x800BF839),
                 grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
-                far_stage = mem.u8(0x800BF9FB), lift_progress = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
+                far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
                 request = self.u16(0x6A), busy = self.u8(0x17B);
@@ -93,7 +93,7 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
              {"beyond it", {x, 0x2D6A}, {}, {}, only()},
              {"negative x", {x, -1}, {}, {}, only()},
              {"too high", {y, -0x1A90}, {}, {}, only()},
-             {"done", {lift_progress, 0xFF}, {}, {}, only()},
+             {"done", {progress_800BF8BE, 0xFF}, {}, {}, only()},
              {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
          });
 }

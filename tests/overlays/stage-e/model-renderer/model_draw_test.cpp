@@ -9,7 +9,7 @@ constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0
 
 constexpr Record model = record(0), polygons = record(1), table = record(4), packets = record(8);
 constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544), greyed = mem.u8(0x800BF873),
-                section = mem.u8(0x800BF871), cover_task = mem.u8(0x800BF916), freed = mem.u16(0x800BFE56),
+                section = mem.u8(0x800BF871), cover_progress = mem.u8(0x800BF916), freed = mem.u16(0x800BFE56),
                 hide_word = mem.u32(0x1F80009C), seed = mem.u32(0x1F800080), phase = mem.s16(0x80139004),
                 scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE), countdown = mem.s16(0x801388F0),
                 sheet_v = mem.u16(0x80138ABC), back_slot = table.u32(4 * 2047);
@@ -33,9 +33,9 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
          {
              {.name = "nothing to draw", .given = {model.u8(6), 0}, .calls = {}, .holds = only()},
              {.name = "the state of the draw",
-              .given = {cover_task, 2},
+              .given = {cover_progress, 2},
               .holds = {{hide_word, 1}, {phase, 100 + 32 + 3}, {seed, 0x12345678}, {countdown, 1}}},
-             {"faces shown before the cover task", {cover_task, 1}, {}, {etc}, {hide_word, 0}},
+             {"faces shown before the cover task", {cover_progress, 1}, {}, {etc}, {hide_word, 0}},
              {.name = "greyed out",
               .given = {greyed, 1},
               .calls = {rand,

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record player{0x800E7E80};
-constexpr Address stance = 0x80054198, register_callback = 0x80044BD4, music = 0x80074F24, area_call = 0x800782F0;
+constexpr Address resident_80054198 = 0x80054198, register_callback = 0x80044BD4, music = 0x80074F24,
+                  area_call = 0x800782F0;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), facing_copy = mem.u16(0x1F800210),
                 view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
@@ -19,35 +20,44 @@ Calls loaded(int set) {
 TEST(Rooms, EnterLoadingTheRoomsData) {
     play({"stage-e-01", 0x8010AD08, {}, before},
          {
-             {"room 0", {}, {}, {{stance, player}, loaded(0x1A)}, only({entered, {view_mode, 0x80}, {registering, 0}})},
+             {"room 0",
+              {},
+              {},
+              {{resident_80054198, player}, loaded(0x1A)},
+              only({entered, {view_mode, 0x80}, {registering, 0}})},
              {"room 2",
               {entry_byte, 2},
               {},
-              {{stance, player}, {area_call, 4, 3}, loaded(0x16)},
+              {{resident_80054198, player}, {area_call, 4, 3}, loaded(0x16)},
               only({entered, {registering, 0}})},
              {"room 5",
               {entry_byte, 5},
               {},
-              {stance, loaded(0x18)},
+              {resident_80054198, loaded(0x18)},
               only({entered, {player.u8(6), 5}, {view_mode, 0x80}, {registering, 0}})},
-             {"room 1", {entry_byte, 1}, {}, {{stance, player}, {music, 4}}, only({entered, {view_mode, 0x80}})},
-             {"room 4", {entry_byte, 4}, {}, {stance, music}, only({entered, {view_mode, 0x80}})},
+             {"room 1",
+              {entry_byte, 1},
+              {},
+              {{resident_80054198, player}, {music, 4}},
+              only({entered, {view_mode, 0x80}})},
+             {"room 4", {entry_byte, 4}, {}, {resident_80054198, music}, only({entered, {view_mode, 0x80}})},
          });
 }
 
 TEST(Rooms, LeaveByTheWayIn) {
     const Values left{{player.u8(5), 0x24}, {entry_flag, 0}, {focus, 0}, {floor_mode, 0}, {view_mode, 0}};
-    play({"stage-e-01", 0x8010BAE4, {}, {{entry_flag, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
-         {
-             {"room 4", {entry_byte, 4}, {}, {{stance, player}}, only({left, {player.u8(6), 6}}), 0x1F800000},
-             {.name = "room 5",
-              .given = {entry_byte, 5},
-              .calls = {stance},
-              .holds = only({left, {player.u8(6), 5}}),
-              .accesses = {etc, store(view_mode, 0), load(frame(32).u32(24)), load(frame(32).u32(20)),
-                           load(frame(32).u32(16)), store(focus, 0)}},  // the last store after the reloads
-             {"room 2", {{entry_byte, 2}, {player.u8(6), 3}}, {}, {stance}, only({left, {player.u8(6), 0}})},
-         });
+    play(
+        {"stage-e-01", 0x8010BAE4, {}, {{entry_flag, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
+        {
+            {"room 4", {entry_byte, 4}, {}, {{resident_80054198, player}}, only({left, {player.u8(6), 6}}), 0x1F800000},
+            {.name = "room 5",
+             .given = {entry_byte, 5},
+             .calls = {resident_80054198},
+             .holds = only({left, {player.u8(6), 5}}),
+             .accesses = {etc, store(view_mode, 0), load(frame(32).u32(24)), load(frame(32).u32(20)),
+                          load(frame(32).u32(16)), store(focus, 0)}},  // the last store after the reloads
+            {"room 2", {{entry_byte, 2}, {player.u8(6), 3}}, {}, {resident_80054198}, only({left, {player.u8(6), 0}})},
+        });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address state_table = 0x80040CDC, run = 0x80041098, animate = 0x800419
                   animation = 0x80077C40, sound = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
                 dialogue = self.u8(0x7A);
-constexpr Place task_h = mem.u8(0x800BFAB8), task_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
+constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
 
 TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
     const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), second_link}, {event, 3}};
@@ -35,18 +35,22 @@ TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
              {"out of view", {}, {{visibility, 0}}, {visibility}, only()},
              {"no trigger", {event, 2}, {}, {visibility, {advance, self}}, only()},
              {"second task, first unfinished",
-              {{task_h, 1}, {task_i, 254}, {areas, 4}},
+              {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
               {},
               {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
               only({{dialogue, 17}, {status, 2}, {state, 1}})},
              {"second task, first done, area freed",
-              {{task_h, 1}, {task_i, 255}, {areas, 4}},
+              {{progress_h, 1}, {progress_i, 255}, {areas, 4}},
               {},
               {etc},
               {dialogue, 19}},
-             {"second task, first done", {{task_h, 1}, {task_i, 255}, {areas, 0xFFFB}}, {}, {etc}, {dialogue, 18}},
+             {"second task, first done",
+              {{progress_h, 1}, {progress_i, 255}, {areas, 0xFFFB}},
+              {},
+              {etc},
+              {dialogue, 18}},
              {"first task alone",
-              {task_i, 1},
+              {progress_i, 1},
               {},
               {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
               {dialogue, 16}},

@@ -10,38 +10,45 @@ constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x8004109
 constexpr Address await_trigger = 0x8011E9E8, open_up = 0x8011EA60, answer = 0x8011E6D0, arrive = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), event = self.u8(0x2B);
-constexpr Place far_exit = mem.u8(0x800BF9FB), task_a = mem.u8(0x800BF909), task_b = mem.u8(0x800BF907),
-                task_c = mem.u8(0x800BF908), task_d = mem.u8(0x800BF906), item_e = mem.u8(0x800BFB15),
+constexpr Place far_exit = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
+                progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), item_e = mem.u8(0x800BFB15),
                 item_g = mem.u8(0x800BFAFA);
 
 Calls set_up(Address table) { return {{state_table, self, 0x801393C0, table}, {motion, self, 0, 0}, submit, etc}; }
 
 TEST(VariantObject, PicksItsFormFromTheSavedGame) {
     const Values late{{far_exit, 3}, {state, 0}};
-    play(
-        {"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
-        {
-            {"late, first task done",
-             late + Values{task_a, 255},
-             {},
-             set_up(0x800A3E58),
-             {{form, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
-            {"late, first task begun", late + Values{task_a, 1}, {}, set_up(0x801363D4), {{form, 3}, {state, 3}}},
-            {"fullest, first task begun", {{far_exit, 4}, {task_a, 1}}, {}, set_up(0x801363D4), {form, 4}},
-            {"late, second task done", {{far_exit, 9}, {task_b, 255}}, {}, {etc}, {form, 2}},
-            {"fullest, nothing done", {far_exit, 4}, {}, {etc}, {form, 1}},
-            {"late, nothing done", {far_exit, 255}, {}, {etc}, {form, 0}},
-            {"early keeps its state",
-             {{far_exit, 2}, {task_a, 255}, {state, 9}},
-             {},
-             set_up(0x800A3D40),
-             {{form, 6}, {state, 9}, {life, 1}}},
-            {"early, second task and no item", {task_b, 255}, {}, {etc}, {form, 2}},
-            {"early, second task, item", {{task_b, 255}, {item_e, 1}}, {}, {etc}, {form, 5}},
-            {"early, second and third", {{task_b, 255}, {item_e, 1}, {task_c, 255}, {task_a, 7}}, {}, {etc}, {form, 3}},
-            {"early, second and third alone", {{task_b, 255}, {item_e, 1}, {task_c, 255}}, {}, {etc}, {form, 4}},
-            {"early, fourth task", {task_d, 255}, {}, {etc}, {form, 1}},
-        });
+    play({"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
+         {
+             {"late, first task done",
+              late + Values{progress_a, 255},
+              {},
+              set_up(0x800A3E58),
+              {{form, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
+             {"late, first task begun", late + Values{progress_a, 1}, {}, set_up(0x801363D4), {{form, 3}, {state, 3}}},
+             {"fullest, first task begun", {{far_exit, 4}, {progress_a, 1}}, {}, set_up(0x801363D4), {form, 4}},
+             {"late, second task done", {{far_exit, 9}, {progress_b, 255}}, {}, {etc}, {form, 2}},
+             {"fullest, nothing done", {far_exit, 4}, {}, {etc}, {form, 1}},
+             {"late, nothing done", {far_exit, 255}, {}, {etc}, {form, 0}},
+             {"early keeps its state",
+              {{far_exit, 2}, {progress_a, 255}, {state, 9}},
+              {},
+              set_up(0x800A3D40),
+              {{form, 6}, {state, 9}, {life, 1}}},
+             {"early, second task and no item", {progress_b, 255}, {}, {etc}, {form, 2}},
+             {"early, second task, item", {{progress_b, 255}, {item_e, 1}}, {}, {etc}, {form, 5}},
+             {"early, second and third",
+              {{progress_b, 255}, {item_e, 1}, {progress_c, 255}, {progress_a, 7}},
+              {},
+              {etc},
+              {form, 3}},
+             {"early, second and third alone",
+              {{progress_b, 255}, {item_e, 1}, {progress_c, 255}},
+              {},
+              {etc},
+              {form, 4}},
+             {"early, fourth task", {progress_d, 255}, {}, {etc}, {form, 1}},
+         });
 }
 
 TEST(VariantObject, RunsTheWorkerOfItsState) {
@@ -90,10 +97,10 @@ TEST(VariantObject, CyclesThroughItsStates) {
         {
             {"waits", {flags, 0}, {}, {}, only()},
             {"another form closes", {step, 0}, {}, {}, only({state, 0})},
-            {"form 0 with the fourth task", {{form, 0}, {task_d, 255}}, {}, {}, only({form, 1})},
+            {"form 0 with the fourth task", {{form, 0}, {progress_d, 255}}, {}, {}, only({form, 1})},
             {.name = "the form read once for its test and its step",
-             .given = {{form, 0}, {task_d, 255}},
-             .accesses = {load(flags), load(step), load(form), load(task_d), store(form, 1), store(state, 0)}},
+             .given = {{form, 0}, {progress_d, 255}},
+             .accesses = {load(flags), load(step), load(form), load(progress_d), store(form, 1), store(state, 0)}},
             {"form 0, item", {{form, 0}, {item_g, 1}}, {}, {{script, self, 0x801365B4}}, only({status, 1})},
             {"form 0, no item", {form, 0}, {}, {{script, self, 0x800A3E58}}, only({status, 1})},
             {"first reply", {step, 1}, {}, {{script, self, 0x80139100}}, only({{status, 1}, {step, 2}, {state, 0}})},
@@ -117,13 +124,13 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
               {animate, run, {script, self, 0x80139300}},
               only({{status, 1}, {step, 3}})},
              {"arrived, first task",
-              {{step, 2}, {task_a, 255}},
+              {{step, 2}, {progress_a, 255}},
               {},
               {animate, run},
               only({{form, 6}, {state, 0}, {far_exit, 2}})},
              {"arrived, second task begun", {step, 2}, {}, {etc}, {{form, 1}, {state, 0}, {step, 2}}},
-             {"arrived, third task", {{step, 2}, {task_b, 255}, {task_c, 255}}, {}, {etc}, {form, 3}},
-             {"arrived, second task alone", {{step, 2}, {task_b, 255}}, {}, {etc}, {form, 5}},
+             {"arrived, third task", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {form, 3}},
+             {"arrived, second task alone", {{step, 2}, {progress_b, 255}}, {}, {etc}, {form, 5}},
              {"second table",
               {{step, 3}, {form, 0}, {mem.u32(0x80136598), 0x80139400}},
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14, animate = 0x80076D68,
-                  held_frame = 0x8005FB54, announce = 0x8004ED0C, stance = 0x80054198, settle = 0x8005FA84;
+                  held_frame = 0x8005FB54, announce = 0x8004ED0C, resident_80054198 = 0x80054198, settle = 0x8005FA84;
 constexpr Place sub_state = self.u8(6), flags = self.u8(0), code = mem.u8(0x800BF80A), number = mem.u8(0x800BF80B),
                 ready = mem.u8(0x800BF80E);
 const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
@@ -32,7 +32,7 @@ TEST(ProgressSequence, Starts) {
              {"the announcement may change the code",
               {code, 0},
               {announce, sets({code, 3})},
-              {announce, {stance, self}, {settle, self}},
+              {announce, {resident_80054198, self}, {settle, self}},
               {{sub_state, 0}, {ready, 0}}},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
 constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
-constexpr Address animate = 0x80076D68, change_state = 0x80054D14, stance = 0x80054198, allocate = 0x80115334,
-                  second_record = 0x8003315C;
+constexpr Address animate = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
+                  allocate = 0x80115334, second_record = 0x8003315C;
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), section = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateOpens) {
@@ -52,7 +52,10 @@ TEST(CompanionSetUp, TheSceneSectionTurnsTheActor) {
              {"section 3",
               {section, 3},
               {},
-              {allocate, {stance, self}, {change_state, self, 2, 0, with({self.u16(0x56), 0x400})}, second_record},
+              {allocate,
+               {resident_80054198, self},
+               {change_state, self, 2, 0, with({self.u16(0x56), 0x400})},
+               second_record},
               {{self.u8(4), 4},
                {mem.u32(0x1F800184), 0},
                {mem.u8(0x800BF816), 1},

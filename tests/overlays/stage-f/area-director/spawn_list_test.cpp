@@ -115,7 +115,7 @@ TEST(SpawnList, EveryTest) {
     const Place story = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
                 single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
                 other = mem.u8(0x800BF8EF), falling = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
-                bonus = mem.u8(0x800BF8AE), bonus_task = mem.u8(0x800BF93C), hopper = mem.u8(0x800BF9D4);
+                bonus = mem.u8(0x800BF8AE), bonus_progress = mem.u8(0x800BF93C), hopper = mem.u8(0x800BF9D4);
     const Case cases[] = {
         {"phase 9", 2, {story, 9}, true},
         {"phase 8", 2, {story, 8}, false},
@@ -134,8 +134,8 @@ TEST(SpawnList, EveryTest) {
         {"event not at 2", 9, {{falling, 3}, {event, 1}}, true},
         {"both against", 9, {{falling, 3}, {event, 2}}, false},
         {"no bonus", 10, {}, false},
-        {"bonus, task open", 10, {{bonus, 1}, {bonus_task, 0}}, true},
-        {"bonus, task done", 10, {{bonus, 1}, {bonus_task, 255}}, false},
+        {"bonus, task open", 10, {{bonus, 1}, {bonus_progress, 0}}, true},
+        {"bonus, task done", 10, {{bonus, 1}, {bonus_progress, 255}}, false},
         {"none out", 11, {}, true},
         {"one out", 11, {hopper, 1}, false},
     };

@@ -9,7 +9,7 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, visibility = 0x800
                   release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80, isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), event = self.u8(0x2B);
-constexpr Place entry_flag = mem.u8(0x800BF816), task = mem.u8(0x800BF8D9);
+constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
@@ -54,13 +54,13 @@ TEST(CarriedProp, Dispatcher) {
               only({event, 0})},
              {"other variant", {{state, 1}, {variant, 2}}, {}, {{visibility, self}}, only({event, 0})},
              {"in the room: released once the task has ended",
-              {{state, 1}, {entry_flag, 1}, {task, 255}, {step, 4}},
+              {{state, 1}, {entry_flag, 1}, {progress, 255}, {step, 4}},
               {},
               {},
               only({state, 3})},
              {"in the room: starts over", {{state, 1}, {entry_flag, 1}, {step, 4}}, {}, {}, only({step, 0})},
              {"in the room: a carried prop is left alone",
-              {{state, 1}, {entry_flag, 1}, {variant, 1}, {task, 255}},
+              {{state, 1}, {entry_flag, 1}, {variant, 1}, {progress, 255}},
               {},
               {},
               only()},

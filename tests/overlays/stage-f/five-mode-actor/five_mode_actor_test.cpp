@@ -14,7 +14,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130B
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), cue = mem.u8(0x800BF9D8), stretch = mem.u8(0x800BF9D7),
-                first_task = mem.u8(0x800BF8DA), second_task = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
+                first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
 
 TEST(FiveModeActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {event, 3}};
@@ -30,9 +30,13 @@ TEST(FiveModeActor, SetUp) {
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
              {"no model yet", {}, {attach, 1}, {attach}, only()},
-             {"the opening", {second_task, 255}, {}, calls, only(made + Values{{mode, 0}})},
-             {"the first scene", {first_task, 255}, {}, calls, only(made + Values{{mode, 1}})},
-             {"the first point", {{first_task, 255}, {second_task, 255}}, {}, calls, only(made + Values{{mode, 2}})},
+             {"the opening", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
+             {"the first scene", {first_progress, 255}, {}, calls, only(made + Values{{mode, 1}})},
+             {"the first point",
+              {{first_progress, 255}, {second_progress, 255}},
+              {},
+              calls,
+              only(made + Values{{mode, 2}})},
          });
 }
 
@@ -102,7 +106,7 @@ TEST(FiveModeActor, OpeningMode) {
               {submit, step_table, tail},
               only({{request, 1}, {step, 0}})},
              {"handed on mid-sequence, without the animation",
-              {{sub_state, 2}, {step, 1}, {first_task, 255}},
+              {{sub_state, 2}, {step, 1}, {first_progress, 255}},
               {},
               {},
               only({{mode, 1}, {step, 0}, {sub_state, 0}})},

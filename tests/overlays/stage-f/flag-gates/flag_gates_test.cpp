@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address take_trigger = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44, wide_choice = 0x80130D80,
                   narrow_choice = 0x80130DD8;
-constexpr Address visible = 0x8007778C, animate = 0x8004190C, finish_task = 0x80040C00, begin_scene = 0x80042354;
+constexpr Address visible = 0x8007778C, animate = 0x8004190C, resident_80040C00 = 0x80040C00, begin_scene = 0x80042354;
 constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
 
 TEST(TakeTrigger, WantsTheActorInViewAndNoSceneHolding) {
@@ -19,7 +19,7 @@ TEST(TakeTrigger, WantsTheActorInViewAndNoSceneHolding) {
 }
 
 TEST(Gates, OpenOnTheirFlags) {
-    const Calls finished{{finish_task, 35}};
+    const Calls finished{{resident_80040C00, 35}};
     // The wide gates heed bits 0x100 and 0x80 of the status and bit 0x80 of the areas; the narrow ones the status.
     for (Address gate_test : {wide_test, narrow_test}) {
         const bool wide = gate_test == wide_test;

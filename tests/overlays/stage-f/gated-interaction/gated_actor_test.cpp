@@ -10,10 +10,10 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E
                   start = 0x80040D68;
 constexpr Place life = self.u8(4), step = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
-constexpr Place task = mem.u8(0x800BF90F), freed = mem.u16(0x800BFE56);
+constexpr Place progress_byte = mem.u8(0x800BF90F), freed = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
-    play({"stage-f-01", behaviour, {self}, {{life, 0}, {task, 4}, {self.u16(0x32), 10}}},
+    play({"stage-f-01", behaviour, {self}, {{life, 0}, {progress_byte, 4}, {self.u16(0x32), 10}}},
          {
              {"set up from the task byte",
               {},

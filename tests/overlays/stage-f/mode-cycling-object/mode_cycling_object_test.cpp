@@ -10,7 +10,7 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x8004
                   run_script = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
                   wait_for_event = 0x8011DC14, play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
 constexpr Place life = self.u8(4), phase = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
-                task = mem.u8(0x800BF913);
+                progress = mem.u8(0x800BF913);
 
 const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {self.u32(0xE0), {r8, r9}},
                      {self.u32(0xF0), r12},      {r2.u32(0x40), 0x1111},     {r3.u32(0x40), 0x1111},
@@ -28,28 +28,28 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                   {mem.u32(0x800ECFC0), 0x80240000}};
     play({"stage-f-01", behave, {self}, given}, {
                                                     {"after the sequence: the last mode, parts kept",
-                                                     {task, 0xFF},
+                                                     {progress, 0xFF},
                                                      {},
                                                      {{attach, self, 15, 0x80230000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0},
                                                       {motion, self, 0, 0}},
                                                      only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
                                                     {"before it: the first mode, parts hidden",
-                                                     {task, 0},
+                                                     {progress, 0},
                                                      {},
                                                      {{attach, self, 15, 0x80240000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
                                                       {motion, self, 0, 0}},
                                                      only(sized + cleared + Values{{mode, 0}})},
                                                     {"under way: the later mode",
-                                                     {task, 0x42},
+                                                     {progress, 0x42},
                                                      {},
                                                      {{attach, self, 15, 0x80240000, 0x801318E8},
                                                       {state_table, self, 0x8014005C, 0x801333F0},
                                                       {motion, self, 11, 0}},
                                                      only(sized + cleared + Values{{mode, 1}})},
                                                     {"no model yet: only the resource word",
-                                                     {task, 0},
+                                                     {progress, 0},
                                                      {attach, 1},
                                                      {attach},
                                                      only({{self.u32(0x3C), 0x80210000}})},

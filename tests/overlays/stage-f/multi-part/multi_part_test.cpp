@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run = 0x80115618;
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, task = 0x80040C00,
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, resident_80040C00 = 0x80040C00,
                   matrix = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C, stop = 0x80074AF0, release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), held = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), mark = self.u8(0xBF);
@@ -77,7 +77,7 @@ TEST(MultiPart, SetUpEntriesByVariant) {
              {"variant 6 finishes a task",
               {variant, 6},
               {},
-              {{task, 86, with({heading, 0x0105})}},
+              {{resident_80040C00, 86, with({heading, 0x0105})}},
               {{mark, 1}, {self.u8(0x46), 1}}},
              {"variant 7",
               {{variant, 7}, {self.u8(0x46), 3}},

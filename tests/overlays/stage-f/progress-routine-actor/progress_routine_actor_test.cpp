@@ -12,7 +12,7 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_table = 0x80
                   query = 0x80036560, query_test = 0x80078894;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
-                first_task = mem.u8(0x800BF8DA), second_task = mem.u8(0x800BF8D9), cue = mem.u8(0x800BF9D8),
+                first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), cue = mem.u8(0x800BF9D8),
                 signal = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
@@ -37,17 +37,17 @@ TEST(ProgressRoutineActor, SetUp) {
          {
              {"no model yet", {}, {attach, 1}, {attach}, only()},
              {"the first routine, whatever the second task",
-              {second_task, 0xFF},
+              {second_progress, 0xFF},
               {},
               calls,
               only(made + Values{{routine, 0}})},
              {"the second routine",
-              {{first_task, 0xFF}, {second_task, 0x40}},
+              {{first_progress, 0xFF}, {second_progress, 0x40}},
               {},
               calls,
               only(made + Values{{routine, 1}})},
              {"the third routine",
-              {{first_task, 0xFF}, {second_task, 0xFF}},
+              {{first_progress, 0xFF}, {second_progress, 0xFF}},
               {},
               calls,
               only(made + Values{{routine, 2}})},
@@ -78,7 +78,7 @@ TEST(ProgressRoutineActor, FirstRoutine) {
         {"stage-f-01", first, {self}, {{event, 3}}},
         {
             {"handed on, without placing",
-             {{first_task, 0xFF}, {step, 3}, {phase, 2}},
+             {{first_progress, 0xFF}, {step, 3}, {phase, 2}},
              {},
              {},
              only({{step, 0}, {phase, 0}, {routine, 1}})},

@@ -10,7 +10,7 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, animation = 0x80
 constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
                 draw_type = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
-                mark = self.u8(0xBF), mask = mem.u8(0x800BFA13), first_task = mem.u8(0x800BF934),
+                mark = self.u8(0xBF), mask = mem.u8(0x800BFA13), first_progress = mem.u8(0x800BF934),
                 choice = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
 
 const Values programs{{mem.u32(0x801097DC), {0x8011EC98, 0x8011ECE8, 0x8011ED24, 0x8011ED34, 0x8011ED58}}};
@@ -22,7 +22,7 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
                        {draw_type, 0xBF},
                        {mark, 5},
                        {main_state, 0},
-                       {first_task, 0xFF}};
+                       {first_progress, 0xFF}};
     const Values set_up{
         {kind, 9}, {self.u16(0x80), 140}, {self.u16(0x82), 280},        {self.u16(0x84), 136}, {self.u16(0x86), 544},
         {mark, 0}, {main_state, 1},       {self.u32(0x3C), 0x80200000}, {draw_type, 0xC0}};
@@ -37,7 +37,7 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
               any,
               set_up + Values{{state, 0}, {pending, 1}, {kind, 2}}},
              {"the first program first",
-              {{mask, 0x1F}, {first_task, 3}, {choice, 1}, {count, 1}},
+              {{mask, 0x1F}, {first_progress, 3}, {choice, 1}, {count, 1}},
               {},
               {attach, {animation, self, object_data, 56}},
               only(set_up + Values{{state, 1}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), player{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x80054198, change_state = 0x80054D14,
-                  announce = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728, exit = 0x8005082C;
+                  resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728, exit = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29);
 constexpr Place abilities = mem.u16(0x800BF89E);
 
@@ -41,7 +41,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
         math::atan2,
         {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
         {change_state, player, 2, 0, with({{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}})},
-        {announce, 124}};
+        {resident_80040B48, 124}};
     play({"stage-f-01", sequence, {self}, ready},
          {
              {"exactly 512 off", {}, {math::atan2, 512}, take_over, {player.u16(0x56), 3072}},
@@ -51,13 +51,13 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
               {math::atan2, 512},
               take_over,
               {step, 1}},
-             {"513 off", {}, {math::atan2, 513}, {math::atan2, {announce, 124}}, only()},
-             {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {announce, 124}}, only()},
+             {"513 off", {}, {math::atan2, 513}, {math::atan2, {resident_80040B48, 124}}, only()},
+             {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {resident_80040B48, 124}}, only()},
              {"only the low 12 bits of the angle count", {}, {math::atan2, 0x1000 + 100}, take_over, {step, 1}},
              {"without the ability bit only the flag call",
               {abilities, 0x1FF},
               {math::atan2, 0},
-              {math::atan2, {announce, 124}},
+              {math::atan2, {resident_80040B48, 124}},
               only()},
              {"its own flag clear", {contact, 0}, {}, {}, only()},
              {"the main actor's flag clear", {player.u8(0x29), 0}, {}, {}, only()},
@@ -88,7 +88,7 @@ TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
                            {player.u16(0x2E), 0xFFFE},
                            {player.u16(0x36), 20}});
     machine.call(sequence, self);
-    EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {announce, 124}}));
+    EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {resident_80040B48, 124}}));
 }
 
 TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {

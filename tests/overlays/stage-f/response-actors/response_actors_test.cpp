@@ -213,24 +213,24 @@ TEST(ResponseActors, HomePlacedFrame) {
 }
 
 TEST(ResponseActors, HomePlacedAnswer) {
-    constexpr Place tasks = mem.u8(0x800BF91C), seen = mem.u8(0x800BFA39), answered = self.u8(0xBF);
+    constexpr Place progress_bits = mem.u8(0x800BF91C), seen = mem.u8(0x800BFA39), answered = self.u8(0xBF);
     const Values choosing = {{sub_state, 3}, {step, 1}, {status, 255}, {choice, 1}, {answered, 9}};
     const Calls first_table = {submit, {start, self, 0x801347A8}, long_tail};
     const Values chosen = {{shown, 1}, {answered, 0}, {step, 2}, {status, 2}};
     play({"stage-f-01", home_placed_frame, {self}, choosing},
          {
              {"all seen before",
-              {{seen, 0x41}, {tasks, {0, 0, 0}}},
+              {{seen, 0x41}, {progress_bits, {0, 0, 0}}},
               {},
               first_table,
               only(chosen + Values{{choice, 8}})},
-             {"the first decides", {tasks, {0, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 2}})},
-             {"the first begun", {tasks, {1, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 3}})},
-             {"the second begun", {tasks, {255, 7, 0}}, {}, first_table, only(chosen + Values{{choice, 5}})},
-             {"the third unbegun", {tasks, {255, 255, 0}}, {}, first_table, only(chosen + Values{{choice, 6}})},
-             {"the third begun", {tasks, {255, 255, 9}}, {}, first_table, only(chosen + Values{{choice, 7}})},
+             {"the first decides", {progress_bits, {0, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 2}})},
+             {"the first begun", {progress_bits, {1, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 3}})},
+             {"the second begun", {progress_bits, {255, 7, 0}}, {}, first_table, only(chosen + Values{{choice, 5}})},
+             {"the third unbegun", {progress_bits, {255, 255, 0}}, {}, first_table, only(chosen + Values{{choice, 6}})},
+             {"the third begun", {progress_bits, {255, 255, 9}}, {}, first_table, only(chosen + Values{{choice, 7}})},
              {"all three done",
-              {{tasks, {255, 255, 255}}, {seen, 0x40}},
+              {{progress_bits, {255, 255, 255}}, {seen, 0x40}},
               {},
               {submit, {start, self, 0x801347C0, with({{answered, 1}, {seen, 0x41}})}, long_tail},
               only(chosen + Values{{answered, 1}, {seen, 0x41}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
 constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
                   placement = 0x80113470;
-constexpr Address stance = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
+constexpr Address resident_80054198 = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
 constexpr Place entry_byte = mem.u8(0x800BF817), entry_flag = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
@@ -30,7 +30,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
              {"selector 0",
               {},
               {},
-              {{stance, actor}},
+              {{resident_80054198, actor}},
               {{actor.s16(0x2E), 100},
                {actor.u16(0x2C), 0x1234},
                {actor.s16(0x32), 1},
@@ -49,13 +49,13 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
               .holds = {actor.u16(0x32), 0x16}},
              {"the yaw follows a heading that the stance changes",
               {},
-              {stance, sets({actor.u16(0x56), 0xF900})},
-              {stance},
+              {resident_80054198, sets({actor.u16(0x56), 0xF900})},
+              {resident_80054198},
               {follower.u16(0x52), 0x0100}},
              {.name = "reads in the order of its steps",
               .accesses = {etc, store(mem.u32(0x1F800184), 0), load(entry_byte), load(selector),
                            load(mem.u32(0x80131D88 + 8)), load(list.u16(8)), store(actor.u16(0x2E)),
-                           load(actor.s16(0x17E)), load(list.u16(10)), store(actor.u16(0x32)), etc, stance,
+                           load(actor.s16(0x17E)), load(list.u16(10)), store(actor.u16(0x32)), etc, resident_80054198,
                            load(actor.u16(0x56)), store(follower.s16(0xA)), etc}},
          });
 }
@@ -74,7 +74,7 @@ TEST(FirstRow, ByRoom) {
              {"the hall: a spot by bits 5-7",
               {{entry_byte, 10}, {selector, 0x20}},
               {},
-              {{stance, actor}, {place_resident, follower, actor + 0x2C}},
+              {{resident_80054198, actor}, {place_resident, follower, actor + 0x2C}},
               Values{{actor.s16(0x2E), 200},
                      {follower.u8(2), 2},
                      {point_x, 21},
@@ -96,12 +96,12 @@ TEST(FirstRow, ByRoom) {
              {"the ledge room",
               {entry_byte, 9},
               {},
-              {stance, place_resident},
+              {resident_80054198, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
              {"a room whose spot has no x leaves the point, whatever its y and z",
               {{entry_byte, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
-              {stance, place_resident},
+              {resident_80054198, place_resident},
               {{point_x, 5}, {point_y, 0}, {point_z, 0}, {actor.u8(6), 0}}},
          });
 }
@@ -112,7 +112,7 @@ TEST(FirstRow, ReadsTheRoomWhereItsStepsDo) {
          {{.name = "the selector before the list, and the room once to choose",
            .accesses = {save(s0), save(s1), save(s2), save(ra), load(entry_byte), load(selector),
                         load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(entry_byte),
-                        load(mem.s16(0x80131DBC + 24)), etc, stance, etc}}});
+                        load(mem.s16(0x80131DBC + 24)), etc, resident_80054198, etc}}});
 }
 
 TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
@@ -126,8 +126,8 @@ TEST(Behind, PlacesThePointAtOnce) {
          {
              {"a heading beyond a turn",
               {},
-              {stance, sets({actor.u16(0x56), 0x1100})},
-              {stance, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
+              {resident_80054198, sets({actor.u16(0x56), 0x1100})},
+              {resident_80054198, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
               {{follower.u16(0x52), 0x1900},
                {follower.u8(2), 3},
                {entry_flag, 0},

@@ -9,7 +9,7 @@ constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, motion = 0
                   poll = 0x80042728, end_scene = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
                   update_matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place state = self.u8(4), waiting = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
-                frames = self.s16(0x40), speed = self.s16(0x4A), drop_task = mem.u8(0x800BF8DB),
+                frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
                 tether_stage = mem.u8(0x800BFA2C), carrier_word = mem.u32(0x800BF860);
 
 /// An unturned part record at (x, y, z).
@@ -71,8 +71,8 @@ TEST(TetheredDrop, SetUpFollowsTheTask) {
               {},
               {attach_model},
               only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
-             {"done before", {drop_task, 0xFF}, {}, {attach_model}, only({state, 3})},
-             {"allowed before", {drop_task, 1}, {}, {attach_model}, only({{state, 1}, {waiting, 10}, {step, 0}})},
+             {"done before", {drop_progress, 0xFF}, {}, {attach_model}, only({state, 3})},
+             {"allowed before", {drop_progress, 1}, {}, {attach_model}, only({{state, 1}, {waiting, 10}, {step, 0}})},
          });
 }
 
@@ -80,11 +80,11 @@ TEST(TetheredDrop, WaitsForItsStart) {
     play({"stage-f", behave, {self}, {{state, 1}, {frames, 55}}},
          {
              {"a start from outside wins over the task",
-              {{start, 1}, {drop_task, 1}},
+              {{start, 1}, {drop_progress, 1}},
               {},
               {visibility, {motion, 0x800E7E80, 193, 4}, {event, 39}},
               only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {waiting, 1}})},
-             {"the task lets it go", {drop_task, 1}, {}, {visibility}, only({{self.u8(0), 2}, {waiting, 10}})},
+             {"the task lets it go", {drop_progress, 1}, {}, {visibility}, only({{self.u8(0), 2}, {waiting, 10}})},
              {"nothing yet", {}, {}, {visibility}, only()},
              {"the resident side answers",
               {waiting, 1},

@@ -9,7 +9,7 @@ constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility =
                   sound = 0x80074590, rand = 0x8009A450, release = 0x8007A624;
 constexpr Place state = self.u8(4), tilt = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), drop_task = mem.u8(0x800BF8DB);
+                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), drop_progress = mem.u8(0x800BF8DB);
 
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
 const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
@@ -62,13 +62,17 @@ TEST(TiltingPair, HeldByTheDrop) {
     play({"stage-f", behave, {self}, armed},
          {
              {"bit 1 holds it and drops the start",
-              {drop_task, 2},
+              {drop_progress, 2},
               {},
               {visibility},
               only({{self.u8(0), 3}, {start, 0}})},
-             {"so does 7", {drop_task, 7}, {}, {visibility}, only({{self.u8(0), 3}, {start, 0}})},
-             {"a negative value does not", {drop_task, 0x82}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
-             {"nor does 1", {drop_task, 1}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
+             {"so does 7", {drop_progress, 7}, {}, {visibility}, only({{self.u8(0), 3}, {start, 0}})},
+             {"a negative value does not",
+              {drop_progress, 0x82},
+              {visibility, 1},
+              {visibility, sound, etc},
+              {{tilt, 2}}},
+             {"nor does 1", {drop_progress, 1}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
          });
 }
 

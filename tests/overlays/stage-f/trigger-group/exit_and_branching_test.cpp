@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address exit_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
 constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, start_shut = 0x80072EFC,
-                  shut = 0x80072F14, announce = 0x80040B48, notice = 0x8004ED94;
+                  shut = 0x80072F14, resident_80040B48 = 0x80040B48, notice = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
@@ -71,16 +71,20 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"the first condition wins",
               {condition, 3},
               {},
-              {{announce, 86}},
+              {{resident_80040B48, 86}},
               only(taken + Values{{state, 1}, {main_actor.u8(5), 56}}),
               56},
              {"the second condition",
               {condition, 2},
               {},
-              {{announce, 86}},
+              {{resident_80040B48, 86}},
               only(taken + Values{{state, 3}, {main_actor.u8(5), 57}}),
               57},
-             {"neither: a refusal at once", {}, {}, {announce, {sound, 25, 0, 15}, {notice, 81, 65}}, only({state, 4})},
+             {"neither: a refusal at once",
+              {},
+              {},
+              {resident_80040B48, {sound, 25, 0, 15}, {notice, 81, 65}},
+              only({state, 4})},
              {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
              {"at rest in the grey area", {grey, 1}, {}, {}, only(), 0x800E0000},

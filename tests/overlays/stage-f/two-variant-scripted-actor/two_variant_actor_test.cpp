@@ -7,10 +7,11 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
 constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B38, begin_mode = 0x8004B354,
-                  keep_mode = 0x8004B374, finish_task = 0x80040C00, announce = 0x80040B48, close = 0x8004A3D4,
-                  announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC, focus = 0x8006CBA8,
-                  shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C, free_camera = 0x8006E1E4,
-                  end_scene = 0x80042310, effect = 0x8003116C, matrix = 0x800517F8, probe = 0x80130F50;
+                  keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
+                  close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
+                  focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C,
+                  free_camera = 0x8006E1E4, end_scene = 0x80042310, effect = 0x8003116C, matrix = 0x800517F8,
+                  probe = 0x80130F50;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
                 speed = self.s16(0x4A);
 constexpr Place first_scene = mem.u8(0x800BF9D6), second_scene = mem.u8(0x800BFA29), gate = mem.u8(0x1F800137),
@@ -54,12 +55,12 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 0 finishes",
               {state, 2},
               {},
-              {{finish_task, 36, with({first_scene, 10})}, {close, self}},
+              {{resident_80040C00, 36, with({first_scene, 10})}, {close, self}},
               only({{first_scene, 10}, {state, 3}})},
              {"variant 1 announces its finish",
               {{state, 2}, {variant, 1}},
               {},
-              {{announce, 41, with({self.u8(6), 1})}, {close, self, with({second_scene, 11})}},
+              {{resident_80040B48, 41, with({self.u8(6), 1})}, {close, self, with({second_scene, 11})}},
               only({{self.u8(6), 1}, {second_scene, 11}, {gate, 2}})},
              {"variant 1 holds the gate while the announcement shows",
               {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},

@@ -9,7 +9,7 @@ constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x
 constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
                 status = self.u8(0x70), flags = self.u8(0x71), main_status = mem.u16(0x800E7FFE),
                 offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
-                either_task = mem.u8(0x800BF913);
+                either_progress = mem.u8(0x800BF913);
 
 /// The outcome table of the values 89 to 104: the first takes as the first kind, the second as the second kind, the
 /// third is refused, the fourth taken plainly, and so on.
@@ -52,7 +52,7 @@ TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
               only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
              {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
              {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
-             {"while the task is done", offer + Values{{either_task, 0xFF}}, {}, {check}, only()},
+             {"while the task is done", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
              {"while the main actor goes unnoticed", offer + Values{{main_status, 0x0200}}, {}, {}, only()},
              {"while the main actor is small", offer + Values{{main_status, 0x8000}}, {}, {}, only()},
              {"while no item is offered", offer + Values{{offering, 0}}, {}, {}, only()},
@@ -69,7 +69,7 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
              {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
              {"plainly", {offered, 92}, {}, {}, only({value, 92}), 1},
-             {"task done", {either_task, 0xFF}, {}, {}, only(), 0},
+             {"task done", {either_progress, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
          {{"entered at the look-up", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1}});

@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), second = record(2), third 
 constexpr Address event_sequence = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
 constexpr Address allocate = 0x8007AAE8, set_model = 0x80051B04;
 constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
-                task = mem.u8(0x800BF8DC);
+                progress = mem.u8(0x800BF8DC);
 
 const Answers parts{allocate, {first, second, third}};
 
@@ -64,7 +64,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {self.u16(0x4E), {10, 20, 30}},
                            {life, 1}}},
              {"once its task is done",
-              {task, 255},
+              {progress, 255},
               {},
               {allocate, set_model, allocate, set_model, allocate, set_model},
               placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},

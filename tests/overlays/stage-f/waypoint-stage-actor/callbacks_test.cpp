@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address take_items = 0x8004D650, notice = 0x8004ED94, hand_on = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
-constexpr Place first_task = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), items = mem.u8(0x800BFB2A),
+constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), items = mem.u8(0x800BFB2A),
                 visits = mem.u8(0x800BFA2F);
 
 TEST(WaypointStageCallbacks, OneShotMarks) {
@@ -22,10 +22,10 @@ TEST(WaypointStageCallbacks, OneShotMarks) {
 }
 
 TEST(WaypointStageCallbacks, ItemCounts) {
-    play({"stage-f-01", 0x8012A930, {self}, {first_task, 0x41}},
+    play({"stage-f-01", 0x8012A930, {self}, {first_progress, 0x41}},
          {
              {"none held", {}, {}, {}, only(), 2},
-             {"held", {items, 1}, {}, {}, only({{first_task, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}), 3},
+             {"held", {items, 1}, {}, {}, only({{first_progress, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}), 3},
          });
     play({"stage-f-01", 0x8012A96C, {self}, {items, 10}},
          {

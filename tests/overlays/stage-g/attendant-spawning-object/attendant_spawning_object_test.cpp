@@ -10,7 +10,7 @@ constexpr Address part_model = 0x80051B04, set_table = 0x80040CDC, set_motion = 
                   idle = 0x8011DE1C, play_variant = 0x8011E2D8, finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), handed = self.u8(0x70), ended = self.u8(0x71), played = self.u8(0x79),
-                task = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901), second = mem.u8(0x800BFAFB);
+                progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901), second = mem.u8(0x800BFAFB);
 const Calls per_run{visibility, step_table, animate};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
@@ -19,12 +19,12 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {event, 3}}},
          {
              {"set-up of an active object",
-              {links, {life, 0}, {task, 255}, {selector, 9}},
+              {links, {life, 0}, {progress, 255}, {selector, 9}},
               {},
               {{part_model, part, 27, 3}, {set_table, self, 0x80139240, 0x800A3CC0}, {set_motion, self, 33, 0}},
               only({{selector, 0}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
              {"set-up of a dormant one",
-              {links, {life, 0}, {task, 254}},
+              {links, {life, 0}, {progress, 254}},
               {},
               {{part_model, part, 27, 3}, set_table, {set_motion, self, 1, 0}},
               only({{selector, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},

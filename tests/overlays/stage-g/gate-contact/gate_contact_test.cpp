@@ -8,7 +8,7 @@ constexpr Address worker = 0x8011053C, touch = 0x8002300C, sin = 0x80083E80, cos
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
-                distance = mem.u16(0x1F80008C), marking_lock = mem.u8(0x800BF9C7), parent_task = mem.u8(0x800BF8C0);
+                distance = mem.u16(0x1F80008C), marking_lock = mem.u8(0x800BF9C7), parent_progress = mem.u8(0x800BF8C0);
 
 // The reaches sum to 50. The push goes half a turn on from the angle that the contact leaves: here along +x.
 const Values scene{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), parent},
@@ -52,7 +52,7 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
                {mover_z, 520}}},
              {"type 2, the parent's code 1", {{type, 2}, {parent.u8(8), 1}}, {}, {etc}, only(pushed)},
              {"type 2, the parent way closed",
-              {{type, 2}, {parent.u8(8), 2}, {parent_task, 255}},
+              {{type, 2}, {parent.u8(8), 2}, {parent_progress, 255}},
               {},
               {etc},
               only(pushed)},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, visible = 0x8007778C,
-                  notice = 0x8004ED94, matrix = 0x800517F8, finish_task = 0x80040C00, start_script = 0x80040D68,
+                  notice = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00, start_script = 0x80040D68,
                   step_script = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
@@ -62,7 +62,7 @@ TEST(StageGProgressCounter, CountsSteps) {
              {"the third step",
               {{event, 1}, {progress, 2}, {state, 0}},
               {},
-              {visible, notice, matrix, {finish_task, 12}},
+              {visible, notice, matrix, {resident_80040C00, 12}},
               only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
              {"past three, never done",
               {{event, 1}, {progress, 3}},

@@ -8,7 +8,7 @@ constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
                   adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
-                depth_task = mem.u8(0x800BF8BE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                depth_progress = mem.u8(0x800BF8BE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164);
 
@@ -40,7 +40,7 @@ TEST(PositionalEffect, LifeCycle) {
 }
 
 TEST(PositionalEffect, DepthLevel) {
-    const Values open_area = Values{running} + Values{{depth_task, 255}};
+    const Values open_area = Values{running} + Values{{depth_progress, 255}};
     auto depth = [](u32 level, u32 music_level = 0x1FFF) {
         return Calls{
             {adjust, 0x51, level, level}, {keep, 0x51}, {adjust, 0x52, 0, 0}, {keep, 0x52}, {music, music_level}};
@@ -52,7 +52,7 @@ TEST(PositionalEffect, DepthLevel) {
              {"below it", {ref_y, -3000}, {}, depth(8), only()},
              {"halved in a scene", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
              {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
-             {"before the task is done", {{ref_y, -3000}, {depth_task, 254}}, {}, depth(0), only()},
+             {"before the task is done", {{ref_y, -3000}, {depth_progress, 254}}, {}, depth(0), only()},
              {"in a room", {{ref_y, -3000}, {entry_flag, 1}}, {}, depth(0), only()},
              {"ended: started again",
               {ref_y, -3000},
@@ -82,7 +82,7 @@ TEST(PositionalEffect, PointLevel) {
              {"halved in a scene", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
              {"each half halved alone", {gate, 1}, {{length, 100}, {levels, 0x0001FFFF}}, point(96, 0x7FFF, 0x7FFF)},
              {"the depth effect stays quiet in the room",
-              {{depth_task, 255}, {ref_y, -4000}},
+              {{depth_progress, 255}, {ref_y, -4000}},
               {{length, 100}},
               {{adjust, 0x51, 0, 0}, keep, {length, 30, 2332, 50}, math::atan2, levels, adjust, keep, music}},
              {.name = "the point's differences are taken x, y, z",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address step_rows = 0x8011321C, write_vram = 0x80081218;
 constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
-constexpr Place freed = mem.u16(0x800BFE56), streams_task = mem.u8(0x800BF8BE);
+constexpr Place freed = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
 constexpr int rows_count = 9;
 
 Place timer(int i) { return mem.u8(timers + i); }
@@ -14,7 +14,7 @@ Place stream_of(int i) { return mem.u32(records + 12 * i); }
 /// Row i reads its pairs from stream + 16 i, its sets from sets + 0x1000 i, and lies at (16 i, 480 + i); its first
 /// pair names set i + 1 for 10 + i calls. The streams' task is done, so the sets are taken from the streams.
 Values rows() {
-    Values values{{streams_task, 255}};
+    Values values{{streams_progress, 255}};
     for (int i = 0; i < rows_count; ++i) {
         values = values
                  + Values{{stream_of(i), stream + 16 * i},
@@ -58,7 +58,7 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
              {"at two", Values{waiting} + Values{{timer(8), 2}}, {}, {}, {timer(8), 1}},
              {"a negative count changes at once", Values{waiting} + Values{{timer(8), 0x81}}, {}, {all_rows[8]}},
              {"the task not done sends the first set",
-              Values{waiting} + Values{{timer(3), 1}, {streams_task, 254}},
+              Values{waiting} + Values{{timer(3), 1}, {streams_progress, 254}},
               {},
               {{write_vram, any, sets + 0x3000}},
               {{timer(3), 13}, {stream_of(3), stream + 48 + 2}}},
@@ -74,7 +74,7 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
              {.name = "a row's step reads its pair once, then its place, then its sets",
               .given = Values{waiting} + Values{{timer(0), 1}},
               .accesses = {etc, load(timer(0)), store(timer(0)), load(stream_of(0)), load(mem.u8(stream)),
-                           load(streams_task), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
+                           load(streams_progress), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
                            load(mem.u16(records + 8)), load(mem.u16(records + 10)), load(mem.u32(records + 4)),
                            write_vram, load(stream_of(0)), store(stream_of(0)), etc}},
          });

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
-constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, announce = 0x80040B48, finish = 0x80040C00,
-                  announced = 0x80042728, end_scene = 0x80042310, alloc = 0x80072DDC, effect = 0x80027144,
-                  sound = 0x80074590;
+constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
+                  finish = 0x80040C00, announced = 0x80042728, end_scene = 0x80042310, alloc = 0x80072DDC,
+                  effect = 0x80027144, sound = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -46,7 +46,7 @@ TEST(StageIActivationObject, ItWaitsForItsTargetTheAnnouncementAndAButton) {
             {"activated",
              {activated, 1},
              {},
-             looked + Calls{{announce, 0x39}},
+             looked + Calls{{resident_80040B48, 0x39}},
              only({{step, 1}, {held, target}, {activated, 0}})},
             {"activated, announcement made",
              {{activated, 1}, {mem.u8(0x800BF8ED), 1}},
@@ -145,7 +145,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
              {"closing event only announced",
               {bits, 0x01},
               {},
-              effects + Calls{{announce, 0x3A, with({a1, 0})}},
+              effects + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
               only(finished + Values{bits, 0x05})},
              {"the last instance",
               {{bits, 0x1B}, {closing_live, 1}},

@@ -10,7 +10,7 @@ constexpr Address alloc = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517
                   return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 cued = self.u8(0x46), remodelled = self.s16(0x60), stack_count = mem.s16(0x800ED098),
-                section = mem.u8(0x800BF871), part_task = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
+                section = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
                 handshake = mem.u8(0x800BF818), signal = mem.u32(0x800BF850);
 
 Values linked_parts() {
@@ -55,7 +55,7 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
 }
 
 TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
-    const Values seven{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 7}, {stack_count, 7}, {part_task, 255}};
+    const Values seven{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 7}, {stack_count, 7}, {part_progress, 255}};
     play({"stage-i-01", 0x80111074, {self}, seven},
          {
              {"at set-up",
@@ -64,7 +64,7 @@ TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
               {etc, {part_model, parts[5], 12, 8}, {part_model, parts[6], 12, 8}},
               {remodelled, 1}},
          });
-    play({"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_task, 255}}},
+    play({"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_progress, 255}}},
          {
              {"on a run",
               {},
@@ -72,7 +72,7 @@ TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
               {{machines, self}, {matrix, self}, {part_model, parts[5], 12, 8}, {part_model, parts[6], 12, 8}},
               only({{self.u8(1), 1}, {remodelled, 1}})},
              {"done before", {remodelled, 1}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
-             {"not yet", {part_task, 254}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
+             {"not yet", {part_progress, 254}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
              {"past the first stretch", {section, 4}, {}, {}, only()},
              {"another instance", {self.u8(3), 1}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},

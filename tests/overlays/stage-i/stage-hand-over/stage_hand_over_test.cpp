@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address hand_over = 0x80113C50, end_scene = 0x80042310;
 constexpr Place step = self.u8(7), handshake = mem.u8(0x800BF818), transition = mem.u8(0x800BF80F),
-                task = mem.u8(0x800BF8FA), signal = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
+                progress = mem.u8(0x800BF8FA), signal = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
                 challenge = mem.u8(0x800BF9C3), section = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
                 gate = mem.u8(0x1F800137), mode_ptr = mem.u32(0x1F800138), health = mem.u16(0x800E7FEE),
                 health_copy = mem.u16(0x1F800194);
@@ -17,16 +17,16 @@ TEST(StageIHandOver, StepsOneACall) {
     play({"stage-i-01", hand_over, {self}, scene},
          {
              {.name = "raises the handshake, task finished",
-              .given = {{step, 0}, {task, 255}},
+              .given = {{step, 0}, {progress, 255}},
               .calls = {{end_scene, with({a0, self})}},
               .result = 0,
               .stores = raised + Values{{signal, 2}}},
              {.name = "raises the handshake, task not finished",
-              .given = {{step, 0}, {task, 254}},
+              .given = {{step, 0}, {progress, 254}},
               .calls = {end_scene},
               .result = 0,
               .stores = raised + Values{{signal, 1}}},
-             {.name = "task 0 too", .given = {{step, 0}, {task, 0}}, .holds = {signal, 1}, .result = 0},
+             {.name = "task 0 too", .given = {{step, 0}, {progress, 0}}, .holds = {signal, 1}, .result = 0},
              {.name = "waits while the handshake is up",
               .given = {{step, 1}, {handshake, 1}},
               .calls = {},

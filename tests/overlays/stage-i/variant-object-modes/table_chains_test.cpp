@@ -8,7 +8,8 @@ constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end
 constexpr Word figures = 0x8001B4DC;
 constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 dialogue = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
-                sequence_task = mem.u8(0x800BF8FA), second_task = mem.u8(0x800BF8FC), follow_up = mem.u8(0x800BFA52);
+                sequence_progress = mem.u8(0x800BF8FA), second_progress = mem.u8(0x800BF8FC),
+                follow_up = mem.u8(0x800BFA52);
 
 auto ends_run(u32 value) {
     return [value](Machine& m) { m.set(status, value); };
@@ -81,20 +82,20 @@ TEST(SixthVariant, RepeatsItsCycleThenCloses) {
              {"waits for the cue", {event, 2}, {}, {}, only()},
              {"cue", {event, 3}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
              {"table, second task begun",
-              {{sub, 1}, {second_task, 7}},
+              {{sub, 1}, {second_progress, 7}},
               {install, ends_run(0)},
               {{install, self, figures, 0x8011D4F8, with({{sub, 2}})}},
               only({{sub, 2}, {dialogue, 10}, {status, 1}})},
-             {"table, second task done", {{sub, 1}, {second_task, 255}}, {}, {install}, {dialogue, 14}},
+             {"table, second task done", {{sub, 1}, {second_progress, 255}}, {}, {install}, {dialogue, 14}},
              {"table, second task unbegun", {sub, 1}, {}, {install}, {dialogue, 4}},
              {"run ends",
               {sub, 2},
               {step, ends_run(255)},
               {{step, self}, {end, with({{sub, 0}})}},
               only({{status, 255}, {sub, 0}})},
-             {"no follow-up yet", {{sequence_task, 255}, {event, 3}}, {}, {cue}, only({sub, 1})},
+             {"no follow-up yet", {{sequence_progress, 255}, {event, 3}}, {}, {cue}, only({sub, 1})},
              {"moves on at any sub-state",
-              {{sequence_task, 255}, {follow_up, 1}, {sub, 2}},
+              {{sequence_progress, 255}, {follow_up, 1}, {sub, 2}},
               {},
               {},
               only({{mode, 1}, {flags, 2}})},

@@ -9,8 +9,8 @@ constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C
                   release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
                   end = 0x80042310, sound = 0x80074590, animations = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_task = mem.u8(0x800BF8FC),
-                second_task = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
+                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
+                second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
                 mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), models = mem.u32(0x800ECFA0),
                 resource = mem.u32(0x800ECFA4);
 
@@ -90,18 +90,18 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
               {},
               calls,
               only(set_up_stores + Values{{mode, 99}, {latch, 1800}, {self.u16(0x56), 1536}})},
-             picks("first task started", {{first_task, 1}, {second_task, 1}}, 5),
-             picks("second task started", {second_task, 1}, 4),
+             picks("first task started", {{first_progress, 1}, {second_progress, 1}}, 5),
+             picks("second task started", {second_progress, 1}, 4),
              picks("third task started", {third_progress, 1}, 1),
              picks("none started", {}, 0),
-             picks("first flag, first task done", {{flags, 1}, {first_task, 255}}, 8),
+             picks("first flag, first task done", {{flags, 1}, {first_progress, 255}}, 8),
              picks("first flag, first task unstarted", {flags, 1}, 2),
              picks("third flag, first task unstarted", {flags, 3}, 2),
              picks("second flag, first task unstarted", {flags, 2}, 3),
-             picks("other flag, first task done", {{flags, 0x40}, {first_task, 255}}, 8),
-             picks("few items", {{flags, 1}, {first_task, 4}, {items, 199}}, 7),
-             picks("enough items", {{flags, 1}, {first_task, 4}, {items, 200}}, 6),
-             picks("other flag, few items", {{flags, 2}, {first_task, 4}, {items, 0}}, 7),
+             picks("other flag, first task done", {{flags, 0x40}, {first_progress, 255}}, 8),
+             picks("few items", {{flags, 1}, {first_progress, 4}, {items, 199}}, 7),
+             picks("enough items", {{flags, 1}, {first_progress, 4}, {items, 200}}, 6),
+             picks("other flag, few items", {{flags, 2}, {first_progress, 4}, {items, 0}}, 7),
          });
 }
 

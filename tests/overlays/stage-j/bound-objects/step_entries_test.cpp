@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), bound = record(1), parent = record(2);
-constexpr Address animate = 0x80076D68, set_pose = 0x80054D14, move_on = 0x80062A30, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address animate = 0x80076D68, change_state = 0x80054D14, move_on = 0x80062A30, cos = 0x80083F50,
+                  sin = 0x80083E80;
 constexpr Place step = self.u8(7), timer = self.u16(0x40), buttons = mem.u16(0x800ECF54);
 
 /// The step table's cases are entries of their own: the host may run one with the frame open and the actor and
@@ -32,7 +33,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
          .start = 0x8010AD24},
         {.name = "moves forward",
          .given = {{step, 5}, {buttons, 0x10}, {mem.u16(0x1F80017C), 1}},
-         .calls = {{animate, self}, {set_pose, self, 52, 0}, {move_on, self, bound, 0}, cos, sin},
+         .calls = {{animate, self}, {change_state, self, 52, 0}, {move_on, self, bound, 0}, cos, sin},
          .holds = only(placed),
          .result = 0,
          .start = 0x8010AE0C},

@@ -13,7 +13,7 @@ constexpr u32 models = 0x11110000, resources_word = 0x22220000;
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
-constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), tasks = mem.u8(0x800BF939),
+constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), progress_bits = mem.u8(0x800BF939),
                 base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C), score = mem.u32(0x800BF858),
                 transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
                 exit_destination = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
@@ -33,7 +33,7 @@ TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
              {"no model yet", {}, {attach, 1}, {attached}, only()},
              // The byte between the second task and the third is no task.
              {.name = "three of four",
-              .given = {tasks, {255, 255, 255, 0, 255}},
+              .given = {progress_bits, {255, 255, 255, 0, 255}},
               .calls = {attached, {animation, self, 0x8011AD3C, 0, with({a3, 3})}},
               .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
@@ -45,12 +45,12 @@ TEST(StageKTally, SetUpInTheThirdStretchCountsTheTasksDone) {
                          {count, 3},
                          {score, 137}}},
              {"all four onto a count of two",
-              {{tasks, {255, 255, 0, 255, 255}}, {count, 2}},
+              {{progress_bits, {255, 255, 0, 255, 255}}, {count, 2}},
               {},
               {attached, {animation, self, 0x8011AD3C, 0, with({a3, 6})}},
               only(set_up_fields + Values{{count, 6}, {score, 134}})},
              {"a base of -1",
-              {{tasks, {0, 0, 0, 0, 255}}, {base, -1}},
+              {{progress_bits, {0, 0, 0, 0, 255}}, {base, -1}},
               {},
               {attached, animation},
               only(set_up_fields + Values{{count, 1}, {score, 0xFFFFFFFE}})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address animate = 0x80076D68, end_action = 0x80053D90, pose = 0x80054D14, direction = 0x80055E28,
+constexpr Address animate = 0x80076D68, resident_80053D90 = 0x80053D90, pose = 0x80054D14, direction = 0x80055E28,
                   sway = 0x80056878, path = 0x80056B48, face = 0x80055D5C, settle = 0x80055390, probe = 0x800489E4,
                   sound = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16(0x40), presses = self.u16(0x42),
@@ -26,7 +26,7 @@ TEST(BobbingState, SetsUpAndWaits) {
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
               {},
               {{animate, self},
-               {end_action, self, with({{s0, self}, {s1, 1}})},
+               {resident_80053D90, self, with({{s0, self}, {s1, 1}})},
                {pose, self, 220, 4},
                {direction, self, 1},
                {pose, self, 221, 6},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), rise = self.u16(0x4A), fall = self.u16(0x50),
                 roll = self.u16(0x58), jump = self.u8(0x145), action = self.u8(0x146), dashing = self.u8(0x165);
-constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48, end_action = 0x80053D90,
+constexpr Address direction = 0x80055E28, face = 0x80055D5C, settle = 0x80055F48, resident_80053D90 = 0x80053D90,
                   pose = 0x80054D14, finish = 0x800551C4, animate = 0x80076D68, boost = 0x80055844, sound = 0x80074590,
                   place = 0x800538E0;
 
@@ -35,7 +35,7 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
               {{direction, self, 1},
                {face, self},
                {settle, self, 0},
-               {end_action, self, with({{sub, 15}, {action, 0}, {roll, 9}})},
+               {resident_80053D90, self, with({{sub, 15}, {action, 0}, {roll, 9}})},
                {pose, self, 22, 3, with({roll, 0})},
                {finish, self}},
               only({{sub, 15}, {action, 0}, {roll, 0}})},

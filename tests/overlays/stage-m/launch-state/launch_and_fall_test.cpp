@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address animate = 0x80076D68, sound = 0x80074590, effect = 0x800312D4, end_action = 0x80053D90,
+constexpr Address animate = 0x80076D68, sound = 0x80074590, effect = 0x800312D4, resident_80053D90 = 0x80053D90,
                   pose = 0x80054D14, alloc = 0x8007A980, finish = 0x800551C4, move = 0x80056B48, face = 0x80055D5C,
                   ground = 0x8005444C, touch_down = 0x8005314C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
@@ -19,7 +19,7 @@ const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},       
 const Values set_up_holds{{flags, 0x12}, {frozen, 0},       {step, 0},       {cleared_byte, 0},
                           {action, 0},   {cleared_half, 0}, {first_copy, 3}, {second_copy, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
-const Calls set_up_calls{{end_action, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {finish, self}};
+const Calls set_up_calls{{resident_80053D90, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {finish, self}};
 const Calls moves{{animate, self, with({ra, 0x8010B960})}, {move, self, 1}, {face, self}};
 const Calls rise_calls = moves + Calls{{finish, self, with({ra, 0x8010BB18})}};
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address along_path = 0x80056B48, face = 0x80055D5C, ground = 0x8005444C, rand = 0x8009A450,
-                  stance = 0x80054198, footing = 0x80056C00;
+                  resident_80054198 = 0x80054198, footing = 0x80056C00;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                 after_step = self.u8(7), contact = self.u8(0x29), y = self.u16(0x32), presses = self.u16(0x40),
                 speed = self.s16(0x44), roll = self.u16(0x58), saved_roll = self.u16(0x7E),
@@ -63,7 +63,12 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
             {"the fifth press releases the actor",
              {{presses, 0x0400}, {pad, 0x0800}, {run_mask, 0x0800}, {frame_flags, 0xFD}, {after_step, 9}, {contact, 1}},
              {},
-             {along_path, face, ground, rand, {stance, self, with({{flags, 1}, {frame_flags, 2}, {s0, 1}})}, footing},
+             {along_path,
+              face,
+              ground,
+              rand,
+              {resident_80054198, self, with({{flags, 1}, {frame_flags, 2}, {s0, 1}})},
+              footing},
              only({{flags, 1},
                    {presses, 0x0500},
                    {y, 108},
@@ -106,7 +111,7 @@ TEST(PressRelease, StageM14ResumesAfterTheShakeAtItsStub) {
     play({"stage-m-14", 0x8010B874, {}, running + Values{{s1, self}, {v0, 0x3F}, {stack.u32(24), back}}},
          {{.name = "the fifth quick press releases",
            .given = {presses, 0x0403},
-           .calls = {{stance, self, with({{flags, 1}, {frame_flags, 0}, {s0, 1}})}, {footing, self, 1}},
+           .calls = {{resident_80054198, self, with({{flags, 1}, {frame_flags, 0}, {s0, 1}})}, {footing, self, 1}},
            .holds = only({{flags, 1},
                           {presses, 0x0500},
                           {roll, 560},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), element = record(2), handed = record(3);
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
-constexpr Address reset = 0x80058648, set_pose = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
+constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
                   setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
                   hand_on = 0x80109BC8, request = 0x8007E038, missed = 0x8004FB20, notice = 0x8004ED94,
                   prompt = 0x80111688, sound = 0x80074590;
@@ -31,8 +31,8 @@ const Values placed{{self.u16(0x2E), 0x1111},
 const Values published{
     {mem.u16(0x1F800160), {0x1111, 0x2222, 0x3333}}, {mem.u16(0x1F800168), 0x4444}, {mem.u16(0x1F80016A), 0x5555}};
 
-Calls pose_change(s32 id) { return {{set_pose, self, id}, {start, self, pose_table, id}}; }
-Calls blended_pose(s32 id) { return {{set_pose, self, id}, {blend, self, pose_table, id, 4}}; }
+Calls pose_change(s32 id) { return {{resident_80054790, self, id}, {start, self, pose_table, id}}; }
+Calls blended_pose(s32 id) { return {{resident_80054790, self, id}, {blend, self, pose_table, id, 4}}; }
 
 TEST(FrameDriver, EveryPathPublishesThePosition) {
     play({"stage-n", driver, {self}, linked + finish_table + placed},

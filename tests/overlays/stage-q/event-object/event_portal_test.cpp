@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), first_leaf = record(1), second_leaf = record(2), effect = record(3);
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, draw_in = 0x8010AD9C,
                   palette = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
-                  spawn = 0x8003116C, stance = 0x80054198, change_state = 0x80054D14, begin_scene = 0x80042354,
-                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310;
+                  spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
+                  begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
@@ -100,7 +100,7 @@ const Rows event_phases{
     {"takes the main actor",
      {{phase, 1}, {step, 0}, {ready, 1}},
      {},
-     {{stance, main_actor}, {change_state, main_actor, 2, 5}},
+     {{resident_80054198, main_actor}, {change_state, main_actor, 2, 5}},
      {},
      0,
      {{ready, 0},

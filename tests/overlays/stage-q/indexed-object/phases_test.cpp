@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
-constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0x80074590, announce = 0x80040B48,
-                  announcement_over = 0x80042728, camera_mode = 0x8006E1C0, burst = 0x80027144;
+constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0x80074590,
+                  resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, camera_mode = 0x8006E1C0,
+                  burst = 0x80027144;
 
 constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
                 event_step = self.u8(7), draw_flags = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
@@ -116,7 +117,7 @@ TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
              {"the signal announces the task",
               {{step, 1}, {event, 3}, {flag, 1}},
               {},
-              {{announce, 7}},
+              {{resident_80040B48, 7}},
               only({step, 2}),
               0},
              {"until the announcement is over", {step, 2}, {}, {announcement_over}, only(), 0},
@@ -128,7 +129,7 @@ TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
 TEST(IndexedObjectFlag, ATaskNumberBelowZeroReadsBelowTheTasks) {
     play({"stage-q-01", wait_for_flag, {self}, {{mem.s16(0x8010E398), -4}, {mem.u8(0x800BF8B0), 1}}},
          {{"", {}, {}, {}, only(), 1},
-          {"and is announced as it is", {{step, 1}, {event, 3}}, {}, {{announce, -4}}, only({step, 2}), 0}});
+          {"and is announced as it is", {{step, 1}, {event, 3}}, {}, {{resident_80040B48, -4}}, only({step, 2}), 0}});
 }
 
 // ---- the timed event ----

@@ -47,11 +47,11 @@ TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
 // ---- the scene step ----
 
 constexpr Address scene_step = 0x8010CBB0;
-constexpr Address announce = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310, install_table = 0x80040CDC,
-                  run_table = 0x80041098;
+constexpr Address resident_80040B48 = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310,
+                  install_table = 0x80040CDC, run_table = 0x80041098;
 constexpr Address scene_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
-constexpr Place frozen = mem.u8(0x800BF809), task = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
+constexpr Place frozen = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
 
 TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
     const Values free{{sub_state, 0}, {contact, 1}};
@@ -60,16 +60,16 @@ TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
              {"frozen", {frozen, 1}, {}, {}, only(), 0},
              {"untouched", {contact, 0}, {}, {}, only(), 0},
              // The open task is announced even when the begun scene then stops the step.
-             {"scene begun", {scene_stage, 1}, {}, {{{announce, 50}}}, only(), 0},
-             {"task taken, scene begun", {{task, 255}, {scene_stage, 1}}, {}, {}, only(), 0},
+             {"scene begun", {scene_stage, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
+             {"task taken, scene begun", {{progress, 255}, {scene_stage, 1}}, {}, {}, only(), 0},
              {"begins",
               {},
               {},
-              {{announce, 50}, {begin_scene, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
+              {{resident_80040B48, 50}, {begin_scene, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
               only({{sub_state, 1}, {scene_stage, 1}}),
               0},
              {"begins, task taken",
-              {task, 255},
+              {progress, 255},
               {},
               {{{begin_scene, 1, 4}}},
               only({{sub_state, 1}, {scene_stage, 1}}),

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
-constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, announce = 0x80040B48,
+constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
                   begin_scene = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
                   end_scene = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00, camera_mode = 0x8006E1C0,
                   focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590,
@@ -14,7 +14,7 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, a
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), draw_flags = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 script = self.u8(0x70), top = self.s16(0x84);
-constexpr Place frozen = mem.u8(0x800BF809), contact_task = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
+constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
                 scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), item = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
@@ -65,17 +65,17 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
              {"touched: the task is announced and the scene begins",
               touched,
               {},
-              {{announce, 50}, {begin_scene, 1, 4}, shown},
+              {{resident_80040B48, 50}, {begin_scene, 1, 4}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"an announced task is not announced again",
-              touched + Values{contact_task, 2},
+              touched + Values{contact_progress, 2},
               {},
               {begin_scene, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"a scene that has begun is not begun again",
               touched + Values{scene, 2},
               {},
-              {{announce, 50}, shown},
+              {{resident_80040B48, 50}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}})},
              {"the first script is installed",
               {{state, 1}, {step, 1}},

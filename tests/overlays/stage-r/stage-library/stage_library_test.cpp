@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address reset_stance = 0x80054198;
+constexpr Address resident_80054198 = 0x80054198;
 
 TEST(ActorReset, ShowsTheActorBeforeItFacesItsPathAndEndsInPoseTwo) {
     constexpr Address face_path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
@@ -14,7 +14,7 @@ TEST(ActorReset, ShowsTheActorBeforeItFacesItsPathAndEndsInPoseTwo) {
                      {},
                      {{0x8006F0E4, self},
                       {face_path, self, with({self.u8(1), 1})},
-                      {reset_stance, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})},
+                      {resident_80054198, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})},
                       {0x80055284, self},
                       {change_state, self, 2, 0},
                       {last, self}},
@@ -28,7 +28,7 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
     const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
     play({.modules = "stage-q-02", .given = framed},
          {{.name = "after facing the path",
-           .calls = {{reset_stance, self}, {0x80055284, self}, {0x80054D14, self, 2, 0}, {0x8003315C, self}},
+           .calls = {{resident_80054198, self}, {0x80055284, self}, {0x80054D14, self, 2, 0}, {0x8003315C, self}},
            .holds = only({{self.u16(0x142), 0}, {self.u16(0x58), 0}}),
            .exit = 0x80101234,
            .start = 0x80109CC4},
@@ -87,7 +87,7 @@ TEST(RoomDoorway, GoesInOnceHalted) {
                          {ground_mode, 0}, {camera_mode, 7}};
     const Values inside{{entry_flag, 1}, {focus, 0},       {state, 36},
                         {sub_state, 0},  {ground_mode, 8}, {entry_facing, 0xF123}};
-    const Rows rows{{"in", outside, {}, {{reset_stance, main_actor, with(outside)}}, only(inside)}};
+    const Rows rows{{"in", outside, {}, {{resident_80054198, main_actor, with(outside)}}, only(inside)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
     play({"stage-q-02", 0x80109DF4}, rows);
@@ -102,7 +102,7 @@ TEST(RoomDoorway, ComesOutBeforeTheHalt) {
     const Rows rows{{"out",
                      inside,
                      {},
-                     {{reset_stance, main_actor, with(at_door + Values{ground_mode, 8})}},
+                     {{resident_80054198, main_actor, with(at_door + Values{ground_mode, 8})}},
                      only({at_door, {ground_mode, 0}})}};
     play({"stage-r", 0x8010A11C}, rows);
     play({"stage-q-01", 0x80109E54}, rows);

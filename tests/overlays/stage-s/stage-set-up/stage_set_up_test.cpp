@@ -4,19 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, finish_task = 0x80040C00, step = 0x80026A68;
-constexpr Place life = self.u8(4), task = mem.u8(0x800BF916);
+constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, resident_80040C00 = 0x80040C00, step = 0x80026A68;
+constexpr Place life = self.u8(4), progress = mem.u8(0x800BF916);
 
-/// The same keeper in each stage, with the stage's own spawner, start code, task and the byte that says the task is
-/// done.
+/// The same keeper in each stage, with the stage's own spawner, start code, the number of its progress byte and that
+/// byte's address.
 struct Kept {
     Address keeper, spawn;
-    u32 start_code, task;
-    Address task_address;
+    u32 start_code, progress_index;
+    Address progress_address;
 };
 
 Rows keeper_rows(const Kept& stage) {
-    const Place task_byte = mem.u8(stage.task_address);
+    const Place progress_byte = mem.u8(stage.progress_address);
     return {
         {"sets up",
          {},
@@ -26,14 +26,14 @@ Rows keeper_rows(const Kept& stage) {
           {0x800752B4, 0},
           {0x80075D24, 0x1FFF}},
          only({life, 1})},
-        {"running", {life, 1}, {}, {{due, self}, {finish_task, stage.task}, {step, self}}, only()},
+        {"running", {life, 1}, {}, {{due, self}, {resident_80040C00, stage.progress_index}, {step, self}}, only()},
         {"a list is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {{due, self}, {stage.spawn, self, 5}, etc}, only()},
         {"list 0 again", {life, 1}, {due, 1}, {{due, self}, {stage.spawn, self, 0}, etc}, only()},
-        {"the task is done", {{life, 1}, {task_byte, 255}}, {}, {{due, self}, {step, self}}, only()},
-        {"any other task value",
-         {{life, 1}, {task_byte, 254}},
+        {"the progress byte is done", {{life, 1}, {progress_byte, 255}}, {}, {{due, self}, {step, self}}, only()},
+        {"any other progress value",
+         {{life, 1}, {progress_byte, 254}},
          {},
-         {{due, self}, {finish_task, stage.task}, {step, self}}},
+         {{due, self}, {resident_80040C00, stage.progress_index}, {step, self}}},
         {"idle", {life, 2}, {}, {}, only(), 3},
         {"beyond", {life, 4}, {}, {}, only(), 3},
         {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
@@ -55,17 +55,21 @@ TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
 
 TEST(StageSKeeper, StageSThreeEntersItsRunningStateLate) {
     const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
-    const Calls finished{{finish_task, 98}, {step, self}};
+    const Calls finished{{resident_80040C00, 98}, {step, self}};
     play({.modules = "stage-s-03", .given = framed},
          {
              {.name = "after the spawn", .calls = finished, .exit = 0x80101234, .start = 0x8010BBFC},
-             {.name = "at the task test", .calls = finished, .exit = 0x80101234, .start = 0x8010BC00},
-             {.name = "the task done",
-              .given = {task, 255},
+             {.name = "at the progress test", .calls = finished, .exit = 0x80101234, .start = 0x8010BC00},
+             {.name = "the progress byte done",
+              .given = {progress, 255},
               .calls = {{step, self}},
               .exit = 0x80101234,
               .start = 0x8010BC00},
-             {.name = "at the call", .given = {task, 255}, .calls = finished, .exit = 0x80101234, .start = 0x8010BC10},
+             {.name = "at the call",
+              .given = {progress, 255},
+              .calls = finished,
+              .exit = 0x80101234,
+              .start = 0x8010BC10},
          });
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), hero{0x800E7E80};
 constexpr Address routine = 0x8010A7E8, arrival = 0x8010A36C;
-constexpr Address announce = 0x80040B48, finish = 0x80040C00, sound = 0x80074590, notice = 0x8004ED94,
+constexpr Address resident_80040B48 = 0x80040B48, finish = 0x80040C00, sound = 0x80074590, notice = 0x8004ED94,
                   resident_wait = 0x80072E60;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
@@ -54,28 +54,29 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              {"the main actor elsewhere", free_in_zone + Values{hero_zone, 8}, {}, {}, only()},
              {"the main actor busy", free_in_zone + Values{hero_state, 1}, {}, {}, only()},
 
-             triggered("first side, first bit: in place, after the go", 0, 1, {{announce, 87}},
+             triggered("first side, first bit: in place, after the go", 0, 1, {{resident_80040B48, 87}},
                        {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
-             triggered("first side, second bit: a departure", 0, 2, {{announce, 87}},
+             triggered("first side, second bit: a departure", 0, 2, {{resident_80040B48, 87}},
                        {{hero_state, 57}, {hero.u8(6), 2}, {state, 2}}),
-             triggered("second side, first bit: a departure", 1, 1, {{announce, 86}},
+             triggered("second side, first bit: a departure", 1, 1, {{resident_80040B48, 86}},
                        {{hero_state, 56}, {hero.u8(6), 2}, {state, 2}}),
-             triggered("second side, second bit: in place", 1, 2, {{announce, 86}},
+             triggered("second side, second bit: in place", 1, 2, {{resident_80040B48, 86}},
                        {{hero_state, 57}, {hero.u8(6), 2}, {state, 4}}),
-             triggered("both bits are the first", 0, 3, {{announce, 87}},
+             triggered("both bits are the first", 0, 3, {{resident_80040B48, 87}},
                        {{hero_state, 56}, {hero.u8(6), 2}, {state, 4}}),
-             triggered("neither: in place at once, the main actor untouched", 1, 0, {{announce, 86}}, {state, 5}),
+             triggered("neither: in place at once, the main actor untouched", 1, 0, {{resident_80040B48, 86}},
+                       {state, 5}),
              triggered("no side: no announcement and in place", 2, 1, {},
                        {{hero_state, 56}, {hero.u8(6), 2}, {state, 5}}),
              triggered("nor with the second bit", -1, 2, {}, {{hero_state, 57}, {hero.u8(6), 2}, {state, 5}}),
              {.name = "the trigger closes the gate before it sets the main actor's state and its own",
               .given = free_in_zone + Values{{side, 1}, {condition, 1}},
-              .calls = {{announce, 86}},
+              .calls = {{resident_80040B48, 86}},
               .stores = {{gate, 2}, {hero_state, 56}, {hero.u8(6), 2}, {state, 2}}},
              {"the side is read again after the announcement",
               free_in_zone + Values{{side, 0}, {condition, 1}},
-              {announce, sets({side, 1})},
-              {{announce, 87}},
+              {resident_80040B48, sets({side, 1})},
+              {{resident_80040B48, 87}},
               {{state, 2}, {gate, 2}}},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record door = record(0), player{0x800E7E80};
 constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, begin_visit = 0x80073260, open = 0x80072E60;
-constexpr Address label = 0x800735F4, task = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
+constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
 constexpr Place state = door.u8(5), step = door.u8(6), active = door.u8(0), touched = door.u8(0x29);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted = mem.u8(0x800BFA11);
 constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A);
@@ -38,12 +38,12 @@ TEST(EntranceDoor, ShutsCountsDownAndTurnsAway) {
           {"shut", {state, 2}, {shut, 1}, {shut, closing}, only({{active, 1}, {state, 3}, {section, 7}})},
           {"no one at it", {{state, 3}, {touched, 0}, {player.u8(0x29), 1}}, {}, closing, only()},
           {"main actor busy", {{state, 3}, arriving, {player.u8(0x17B), 1}}, {}, closing, only()},
-          {"turned away", {{state, 3}, arriving}, {}, {{task, 120}, closing}, only({state, 4})},
-          {"scene running", {{state, 3}, arriving, {granted, 1}, {lock, -1}}, {}, {task, closing}, only()},
+          {"turned away", {{state, 3}, arriving}, {}, {{resident_80040B48, 120}, closing}, only({state, 4})},
+          {"scene running", {{state, 3}, arriving, {granted, 1}, {lock, -1}}, {}, {resident_80040B48, closing}, only()},
           {"let through",
            {{state, 3}, arriving, {granted, 1}},
            {},
-           {{task, 120}, {begin_visit, door, 0x800BF808}, closing},
+           {{resident_80040B48, 120}, {begin_visit, door, 0x800BF808}, closing},
            only({{state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
           {"refusal",
            {{state, 4}, {gate, 2}},

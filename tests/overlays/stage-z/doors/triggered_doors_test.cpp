@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record door = record(0), player{0x800E7E80};
-constexpr Address plain = 0x80073328, label = 0x800735F4, task = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
+constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48, notice = 0x8004ED94,
+                  sound = 0x80074590;
 constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
 constexpr Place state = door.u8(5), step = door.u8(6), touched = door.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
@@ -20,12 +21,17 @@ TEST(PassingDoor, FollowsTheRoomAndTheMainActorsCondition) {
           {"its room shown", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({door.u16(0x36), 0xFF80})},
           {"another room", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({door.u16(0x36), 0x80})},
           {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({door.u16(0x36), 0x80})},
-          {"high", {reaching, {condition, 3}}, {}, {{task, 87}}, {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
-          {"low", {reaching, {condition, 1}}, {}, {task}, {{state, 4}, {player.u8(5), {56, 2}}}},
-          {"neither", {reaching, {condition, 0}}, {}, {task}, {{state, 5}, {player.u8(5), 0}}},
+          {"high",
+           {reaching, {condition, 3}},
+           {},
+           {{resident_80040B48, 87}},
+           {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
+          {"low", {reaching, {condition, 1}}, {}, {resident_80040B48}, {{state, 4}, {player.u8(5), {56, 2}}}},
+          {"neither", {reaching, {condition, 0}}, {}, {resident_80040B48}, {{state, 5}, {player.u8(5), 0}}},
           {.name = "low, its condition read once for both tests",
            .given = {reaching, {condition, 1}},
-           .accesses = {etc, task, store(gate, 2), load(condition), store(state, 4), store(player.u8(5), 56), etc}},
+           .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4),
+                        store(player.u8(5), 56), etc}},
           {"passing",
            {state, 1},
            {plain, 1},

@@ -10,7 +10,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007
 constexpr Address sound = 0x80074590, begin_scene = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
 constexpr Address end_scene = 0x80042310, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), scene_step = self.u8(6), event = self.u8(0x2B);
-constexpr Place settled = mem.u8(0x800BF8CE), task = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
+constexpr Place settled = mem.u8(0x800BF8CE), progress = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
 constexpr Place turn = mem.u8(0x800BF9BE), cue = mem.u8(0x800BFAD9), status = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
@@ -41,10 +41,10 @@ TEST(FourPartObject, TakesItsFourParts) {
 }
 
 TEST(FourPartObject, WaitsForTheAreasProgress) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {task, 1}}};
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {progress, 1}}};
     play(scene, {{"unsettled", {settled, 3}, {}, {view}, only({phase, 1})},
                  {"in view", {settled, 3}, {view, 1}, {{view, self}, {matrix, self}}, only({phase, 1})},
-                 {"task open", {task, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
+                 {"task open", {progress, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
                  {"scene played", {played, 2}, {}, {view}, only({phase, 10})},
                  {"scene due",
                   {},

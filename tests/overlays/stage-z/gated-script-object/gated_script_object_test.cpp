@@ -59,7 +59,7 @@ TEST(GatedScriptObject, AnswersSignalsThenPlaysOut) {
 }
 
 TEST(GatedScriptObject, AnswersASignalWithAScene) {
-    constexpr Place signal = self.u8(0x2B), task = mem.u8(0x800BF924), late = mem.u8(0x800BFB18);
+    constexpr Place signal = self.u8(0x2B), progress_byte = mem.u8(0x800BF924), late = mem.u8(0x800BFB18);
     const Values second{{step, 1}, {status, 255}};
     auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
     play({"stage-z", answer_signals, {self}},
@@ -76,8 +76,13 @@ TEST(GatedScriptObject, AnswersASignalWithAScene) {
            .holds = only({{step, 2}, {status, 1}}),
            .result = 0,
            .accesses = {etc, {set_table, self}, load(step), store(status, 1), store(step, 2), etc}},
-          {"middle reply", {second, {task, 1}}, {}, replies(0x8013C7C0), only({{step, 2}, {status, 1}}), 0},
-          {"late reply", {second, {task, 1}, {late, 1}}, {}, replies(0x8013C810), only({{step, 2}, {status, 1}}), 0},
+          {"middle reply", {second, {progress_byte, 1}}, {}, replies(0x8013C7C0), only({{step, 2}, {status, 1}}), 0},
+          {"late reply",
+           {second, {progress_byte, 1}, {late, 1}},
+           {},
+           replies(0x8013C810),
+           only({{step, 2}, {status, 1}}),
+           0},
           {"reply plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
           {"answered", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
           {"unknown step", {step, 3}, {}, {}, only(), 0}});

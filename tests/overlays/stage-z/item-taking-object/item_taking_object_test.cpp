@@ -12,7 +12,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), shown = self.u8(1),
                 signal = self.u8(0x2B), mode = self.u8(0x5E), item = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place using_item = mem.u8(0x800BF80A), item_used = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
-                task = mem.u8(0x800BF911);
+                progress = mem.u8(0x800BF911);
 
 TEST(ItemTakingObject, SetsUpByItsTask) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
@@ -29,7 +29,7 @@ TEST(ItemTakingObject, SetsUpByItsTask) {
     play({"stage-z", behave, {self}, resources + dirty},
          {{"too few parts", {}, {{attach, 1}}, {{attach, self, 15, 0x2222, 0x8013B6AC}}, only()},
           {"task done",
-           {task, 255},
+           {progress, 255},
            {},
            {attach, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},
            only({common, {mode, 1}})},

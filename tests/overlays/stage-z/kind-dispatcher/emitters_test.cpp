@@ -80,12 +80,12 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
 }
 
 TEST(KindTrigger, WaitsThenTriggers) {
-    const Place state = self.u8(5), status = mem.u32(0x800BF880), scene_task = mem.u8(0x800BF926),
+    const Place state = self.u8(5), status = mem.u32(0x800BF880), scene_progress = mem.u8(0x800BF926),
                 scene = mem.u8(0x800BF9C0), z = actor.u16(0x36);
     const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
     play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {scene, 255}}, {spawn, effect}},
          {
-             {"starts", {{state, 0}, {scene_task, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
+             {"starts", {{state, 0}, {scene_progress, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
              {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
              {"no task yet", {state, 0}, {}, {}, only({state, 1})},
              {"stops waiting", {state, 1}, {}, {{spawn, 1556, self + 0x2C, -32}, {sound, 46, -30, 50}}, only(took)},

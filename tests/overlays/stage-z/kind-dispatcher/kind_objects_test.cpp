@@ -9,7 +9,7 @@ constexpr Address driver = 0x80132418, alloc = 0x80072DDC, model = 0x80051B70, s
                   progress_count = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
-                task = mem.u8(0x800BF92E);
+                progress = mem.u8(0x800BF92E);
 
 Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
 Values frame_word(Address target) { return {{life, 1}, {kind, 4}, {mem.u32(0x80109FB8 + 16), target}}; }
@@ -37,17 +37,17 @@ TEST(KindDriver, SetsUpEachKindOnce) {
               {},
               only({{life, 1}, {self.u32(0x10), 0}})},
              {"early model",
-              set_up_word(0x801324F8) + Values{{stage, 1}, {task, 0x10}},
+              set_up_word(0x801324F8) + Values{{stage, 1}, {progress, 0x10}},
               {},
               {{model, self, 12, 85}},
               only({{life, 1}, picked_early})},
              {"task done",
-              set_up_word(0x801324F8) + Values{{stage, 2}, {task, 0xFF}},
+              set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0xFF}},
               {},
               {{model, self, 12, 85}},
               only({{life, 1}, picked_early})},
              {"late model",
-              set_up_word(0x801324F8) + Values{{stage, 2}, {task, 0x10}},
+              set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0x10}},
               {},
               {{model, self, 12, 86}},
               only({{life, 1}, picked_late})},
@@ -161,9 +161,9 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
           {"out of rooms", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
           {"in another room", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
-         {{"task done", {{stage, 2}, {task, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
-          {"late", {{stage, 2}, {task, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},
-          {"early", {{stage, 1}, {task, 0xFE}}, {}, {{model, self, 12, 85}}, only(picked_early)}});
+         {{"task done", {{stage, 2}, {progress, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
+          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},
+          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{model, self, 12, 85}}, only(picked_early)}});
     play({"stage-z-01", 0x80132B54, {self}},
          {{"forgets its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
     play({"stage-z-01", 0x80132B5C, {self}},

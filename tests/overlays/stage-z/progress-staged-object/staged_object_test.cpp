@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), shown = self.u8(1);
-constexpr Place selector = mem.u8(0x800BF9C5), height_task = mem.u8(0x800BF928), freed = mem.u16(0x800BFE56),
+constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), freed = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   begin_scene = 0x80042354, end_scene = 0x80042310, five_steps = 0x80120378, submit = 0x80077E7C,
@@ -38,11 +38,11 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
           staged("two", {selector, 2}, 1, -512, 25),
           staged("three", {selector, 3}, 2, -512, 23),
           staged("four", {selector, 4}, 3, -512, 23),
-          staged("five, task not begun", {{selector, 5}, {height_task, 0}}, 4, 0, 3),
-          staged("five, task begun", {{selector, 5}, {height_task, 1}}, 5, 0, 3),
+          staged("five, task not begun", {{selector, 5}, {height_progress, 0}}, 4, 0, 3),
+          staged("five, task begun", {{selector, 5}, {height_progress, 1}}, 5, 0, 3),
           staged("six", {selector, 6}, 0, 0, 3),
-          staged("seven, task not done", {{selector, 7}, {height_task, 0}}, 6, 0, 3),
-          staged("beyond, task done", {{selector, 200}, {height_task, 255}}, 7, 0, 3)});
+          staged("seven, task not done", {{selector, 7}, {height_progress, 0}}, 6, 0, 3),
+          staged("beyond, task done", {{selector, 200}, {height_progress, 255}}, 7, 0, 3)});
 }
 
 TEST(StagedObject, IdlesOrIsReleased) {
@@ -137,7 +137,7 @@ TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
          {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({shown, 1})},
           {"ended, task not begun", {}, {five_steps, 1}, Calls{five_steps} + tail, only({{shown, 1}, {stage, 4}})},
           {"ended, task begun",
-           {height_task, 1},
+           {height_progress, 1},
            {five_steps, 1},
            Calls{five_steps} + tail,
            only({{shown, 1}, {stage, 6}})}});
@@ -168,7 +168,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
            only({{step, 4}, {status, 1}}),
            0},
           {"second table, task begun",
-           {{step, 3}, {status, 255}, {height_task, 2}},
+           {{step, 3}, {status, 255}, {height_progress, 2}},
            {},
            {step_table, {set_table, self, data, 0x8013E638}},
            only({{step, 4}, {status, 1}}),

@@ -63,7 +63,7 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
 
 TEST(PropBehaviour, PlacesItsModels) {
     const Values parent_prop = cases(0x801302C0, 0);
-    const Place task = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
+    const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
          {{"freed area", {parent_prop, {freed, 0x20}}, {}, {}, only({life, 3})},
           {"waiting for the task",
@@ -72,12 +72,12 @@ TEST(PropBehaviour, PlacesItsModels) {
            {{attach_model, self, 12, 39}},
            only({{life, 1}, {sub_state, 0}, {signal, 0}, {self.s16(0x56), -375}})},
           {"refused",
-           {parent_prop, {task, 255}},
+           {parent_prop, {progress, 255}},
            {{alloc, 0}, {attach_model, 1}},
            {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
            only({{life, 1}, {state, 3}})},
           {"making its child",
-           {parent_prop, {task, 255}, {child.u8(0x28), 0x11}},
+           {parent_prop, {progress, 255}, {child.u8(0x28), 0x11}},
            {alloc, child},
            {alloc, {attach_model, self, 12, 44}},
            only({{life, 1},

@@ -30,7 +30,7 @@ TEST(FivePartProp, BuildsItsParts) {
 }
 
 TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
-    constexpr Place task = mem.u8(0x800BF926), due = mem.u8(0x800BF9C0);
+    constexpr Place progress = mem.u8(0x800BF926), due = mem.u8(0x800BF9C0);
     Values held{{self.u8(8), 5}};
     for (int i = 0; i < 5; ++i)
         held = held
@@ -41,7 +41,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
     const Values shown{self.u8(1), 1};
     play({"stage-z-02", 0x8012EDC8, {self}, held},
          {{"not begun", {}, {}, {{matrix, self}}, only({shown, {state, 1}}), 1},
-          {"begun before", {task, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
+          {"begun before", {progress, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
           {"armed", {state, 1}, {}, {{matrix, self}}, only(shown), 1},
           {"set off",
            {{state, 1}, {due, 0x80}, {effect.u8(0x28), 2}},

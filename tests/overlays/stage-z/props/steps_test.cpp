@@ -30,7 +30,7 @@ TEST(PropSetUpSteps, PlaceTheLoweredProp) {
 }
 
 TEST(PropSetUpSteps, PlaceTheParentProp) {
-    const Place task = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
+    const Place progress = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {signal, 9}}},
          {{"freed", {freed, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
@@ -40,7 +40,7 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            only({{self.u8(6), 0}, {signal, 0}, {heading, -375}}),
            -375},
           {"with a child",
-           {task, 255},
+           {progress, 255},
            {alloc, child},
            {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
            only({{state, 3},
@@ -52,7 +52,7 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
                  {child.u8(0x28), 0x80}}),
            -375},
           {"no child, refused",
-           {task, 255},
+           {progress, 255},
            {{alloc, 0}, {attach_model, 1}},
            {alloc, attach_model},
            only({state, 3}),

@@ -8,7 +8,7 @@ constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
                   watch = 0x8006CBA8, view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
-                status = self.u8(0x70), index = self.u8(0xBF), task = mem.u8(0x800BF925);
+                status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
                 flag4 = mem.u8(0x800BFAF0);
 
@@ -31,11 +31,11 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheTaskGives) {
            {},
            {0x800519E0, {0x80077C40, self, 0x80140F7C, 16, 0x1111}},
            only({fields, {mode, 0}})},
-          {"task under way", {{task, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
+          {"task under way", {{progress, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
           {.name = "task done",
-           .given = {task, 255},
+           .given = {progress, 255},
            .holds = only({fields, {mode, 2}}),
-           .accesses = {etc, 0x80077C40, load(task, 255), store(mode, 2), etc}},
+           .accesses = {etc, 0x80077C40, load(progress, 255), store(mode, 2), etc}},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
@@ -86,7 +86,7 @@ TEST(ThreeModeObject, TheFirstModeOpensPausesAndHandsOver) {
           {"paused", {{state, 2}, {self.u16(0x40), 1}}, {}, {}, only({{self.u16(0x40), 0}, {step, 1}, {state, 3}})},
           {"variant scene goes on", {state, 3}, {}, {{variant, self}}, only()},
           {"variant scene done", {state, 3}, {{variant, 1}}, {variant}, only({state, 1})},
-          {"variant scene done, task done", {{state, 3}, {task, 255}}, {{variant, 1}}, {variant}, only({state, 4})},
+          {"variant scene done, task done", {{state, 3}, {progress, 255}}, {{variant, 1}}, {variant}, only({state, 4})},
           {"closing installs", {{state, 4}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
           {"beyond", {state, 5}, {}, {}, only()}});
 }
@@ -99,7 +99,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
           {"repeating ends", {{state, 1}, {step, 2}, {status, 255}}, {}, {step_table, end}, only({step, 0})},
           {"variant scene done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
-          {"variant scene done, task done", {{state, 2}, {task, 255}}, {{variant, 1}}, {variant}, only({state, 3})},
+          {"variant scene done, task done", {{state, 2}, {progress, 255}}, {{variant, 1}}, {variant}, only({state, 3})},
           {"closing begins", {{state, 3}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
           {"closing installs", {{state, 3}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
           {"beyond", {state, 4}, {}, {}, only()}});
