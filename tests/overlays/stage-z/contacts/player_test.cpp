@@ -122,7 +122,8 @@ TEST(PlayerAndCreatures, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
          {{.name = "knocked over",
            .given = {contact_mode, 2},
-           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}}});
+           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
+          {.name = "knocked back", .accesses = {etc, load(player.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
 }
 
 TEST(PlayerAndScenery, WalkPicksEachContact) {
