@@ -170,7 +170,8 @@ Answer secure_load() {
 }
 
 void head_for_hover_height() {
-    const s16 depth = self->timer() = self->y() - self->hover_y();
+    const s16 y = self->y(), mark = self->hover_y();  // the height before the mark
+    const s16 depth = self->timer() = y - mark;
     if (depth < 0) self->timer() = -depth;
     self->motion_y() = depth < 0 ? downward : upward;
 }
