@@ -94,6 +94,12 @@ Call splash() {
     return spawn_effect_record(splash_style, place, splash_size);
 }
 
+/// Reads the countdown before the leg's length.
+bool at_splash_frame() {
+    const s16 timer = self->timer();
+    return timer == leg->frames() - splash_frame;
+}
+
 void end_leg() {
     self->x() = leg->x();
     self->y() = leg->y();
@@ -116,7 +122,7 @@ Answer fly_leg() {
         if (step > moving) goto busy;
         if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_leg(number));
         BLOCK(0x8013CDDC, 4);
-        IF (self->leg() == splashing_leg, AND(0x8013CDEC, 5, self->timer() == leg->frames() - splash_frame)) {
+        IF (self->leg() == splashing_leg, AND(0x8013CDEC, 5, at_splash_frame())) {
             BLOCK(0x8013CE00, 12);
             CALL(splash(), 0x8013CE30);
         }

@@ -30,11 +30,11 @@ void describe() {
 /// The differences are taken along x, y and z in turn.
 Call measure_range() {
     constexpr Int main_actor_y{a3};
-    const s32 along_x = ref_position->x() - self->x();
+    const s32 main_actor_x = ref_position->x(), own_x = self->x();
     main_actor_y = ref_position->y();
-    const s32 along_y = main_actor_y - self->y();
-    const s32 along_z = ref_position->z() - self->z();
-    return vector_length_3d(along_x, along_y, along_z);
+    const s32 own_y = self->y();
+    const s32 main_actor_z = ref_position->z(), own_z = self->z();
+    return vector_length_3d(main_actor_x - own_x, main_actor_y - own_y, main_actor_z - own_z);
 }
 
 Answer set_up() {

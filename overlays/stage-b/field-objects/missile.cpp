@@ -27,10 +27,14 @@ constexpr Ref<Missile> self{s0};
 
 void rest_on_hands(Ptr<Missile> missile, Ptr<EventActor> thrower) {
     const Cell<Ptr<Part>> first = thrower->part(first_hand), second = thrower->part(second_hand);
-    missile->x() = (first->world_x() + second->world_x()) / 2;
-    const s16 y = missile->y() = (first->world_y() + second->world_y()) / 2;
+    // Each axis reads the first hand, then the second.
+    s32 one = first->world_x(), other = second->world_x();
+    missile->x() = (one + other) / 2;
+    one = first->world_y(), other = second->world_y();
+    const s16 y = missile->y() = (one + other) / 2;
     missile->y() = y - (thrower->size() == fixed_one ? 130 : 100);
-    missile->z() = (first->world_z() + second->world_z()) / 2;
+    one = first->world_z(), other = second->world_z();
+    missile->z() = (one + other) / 2;
 }
 
 void grow() {

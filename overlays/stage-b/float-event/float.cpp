@@ -34,14 +34,16 @@ void start_climb() {
     self->pendant()->scale_z() = fixed_one / 2;
 }
 
-/// Each product reads the sway before the direction, then the position.
+/// Each product reads the direction, then the sway that was just stored, then the position.
 void sway_sideways(s32 sine) {
     self->sway() = sine * sway_factor;
+    s32 direction = self->motion_x();
     s32 sway = self->sway();
-    self->fine_x() += mul(self->motion_x(), sway);
+    self->fine_x() += mul(direction, sway);
     self->angle() += sway_step;
+    direction = self->motion_z();
     sway = self->sway();
-    self->fine_z() += mul(self->motion_z(), sway);
+    self->fine_z() += mul(direction, sway);
 }
 
 /// The swing takes over once a sway is complete, so that the float does not jump sideways.

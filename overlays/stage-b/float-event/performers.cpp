@@ -172,7 +172,8 @@ void jump() {
     const s16 next_speed = self->vertical_speed() = speed + self->gravity();
     self->fine_y() += speed * 256;
     if (next_speed > 0) self->gravity() = 256;
-    if (self->y() < self->floor_y()) return;
+    const s16 y = self->y(), floor_y = self->floor_y();  // the height before the floor
+    if (y < floor_y) return;
     ++self->state();
     self->y() = self->floor_y();
 }

@@ -95,7 +95,8 @@ Answer stay_poised() {
 
 /// Moves an angle by tilt_rate, and stops it at `target`. Answers whether it is there; without a rate it never is.
 bool tilt_toward(Cell<s16> angle, s16 target) {
-    const s16 rate = self->tilt_rate(), reached = angle += rate;
+    const s16 old = angle;  // the angle is read before the rate
+    const s16 rate = self->tilt_rate(), reached = angle = old + rate;
     if (rate == 0 || (rate > 0 ? reached < target : reached > target)) return false;
     angle = target;
     return true;
@@ -103,7 +104,8 @@ bool tilt_toward(Cell<s16> angle, s16 target) {
 
 /// As above, with a target that is read only once the angle has moved, and not at all without a rate.
 bool tilt_toward(Cell<s16> angle, Cell<s16> target) {
-    const s16 rate = self->tilt_rate(), reached = angle += rate;
+    const s16 old = angle;
+    const s16 rate = self->tilt_rate(), reached = angle = old + rate;
     if (rate == 0) return false;
     const s16 stop = target;
     if (rate > 0 ? reached < stop : reached > stop) return false;
@@ -168,7 +170,8 @@ Answer secure_load() {
 }
 
 void head_for_hover_height() {
-    const s16 depth = self->timer() = self->y() - self->hover_y();
+    const s16 y = self->y(), mark = self->hover_y();  // the height before the mark
+    const s16 depth = self->timer() = y - mark;
     if (depth < 0) self->timer() = -depth;
     self->motion_y() = depth < 0 ? downward : upward;
 }

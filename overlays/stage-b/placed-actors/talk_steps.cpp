@@ -234,9 +234,9 @@ Answer take_item() {
 
 /// As measure_direction_between, but it measures z first.
 Call measure_direction_to_main_actor(Ptr<Actor> from) {
-    const s32 dz = ref_position->z() - from->z();
-    const s32 dx = ref_position->x() - from->x();
-    return measure_direction(dx, dz);
+    const s32 to_z = ref_position->z(), from_z = from->z();
+    const s32 to_x = ref_position->x(), from_x = from->x();
+    return measure_direction(to_x - from_x, to_z - from_z);
 }
 
 /// Sends out a follow-up actor; the scene's second actor watches the main actor until that one has done its work.

@@ -51,10 +51,16 @@ bool drop() {
     return self->y() >= bottom_y;
 }
 
+/// Whether the view's height is below the boulder's: the view's is read first.
+bool view_height_below() {
+    const s16 view_y = view_origin->y(), y = self->y();
+    return view_y < y;
+}
+
 /// Lets the view sink after it, at a part of its speed. RUN(first, first + 0x2C, ...)
 Answer lower_view(int shift) {
     SECTION(0) {
-        if (view_origin->y() >= self->y()) return done();
+        if (!view_height_below()) return done();
         BLOCK(0x00, 11);
         if ((view_origin->y() += self->vertical_speed() >> shift) >= lowest_view) {
             BLOCK(0x2C, 1);

@@ -27,7 +27,11 @@ constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978
 constexpr LocalRecord<Position> spot{16};
 
 s32 surface_under(Ptr<MainActor> player) { return player->surface_flags() >> 8 & 0xF; }
-s32 depth_of_feet(Ptr<MainActor> player) { return player->y() + player->top() - ground_height; }
+/// Reads the feet's height, then the top, then the ground.
+s32 depth_of_feet(Ptr<MainActor> player) {
+    const s32 y = player->y(), top = player->top();
+    return y + top - ground_height;
+}
 
 void set_spot(Ptr<Actor> over, s32 y) {
     spot->x() = over->x();
@@ -99,7 +103,12 @@ Answer kick_up_item() {
         CALL(resident_rand(), 0x801157CC, 3);
         IF (v0 & odds_mask, OR(0x801157D8, 4, player->path_change())) return done(false);
         BLOCK(0x801157E8, 12);
-        set_spot(player, player->y() + player->foot_offset());
+        {  // the spot's x is taken before the height
+            spot->x() = player->x();
+            const s32 y = player->y(), offset = player->foot_offset();
+            spot->y() = y + offset;
+            spot->z() = player->z();
+        }
         CALL(spawn_item(), 0x80115818, 3);
         self->item_delay() = item_delay;
         return done(true);
@@ -218,6 +227,7 @@ Answer stir_powder() {
             BLOCK(0x801159D4, 4);
             if (player->footing() == powdery_footing) {
                 BLOCK(0x801159E4, 7);
+                spot->x() = self->x();  // the spot's x before the height
                 y = self->y() + puff_height;
                 goto make_puff;
             }
@@ -231,9 +241,11 @@ Answer stir_powder() {
         WHEN(deep_powder) {
             BLOCK(0x80115AB0, 6);
             y = ground_level - puff_height;
+            spot->x() = self->x();
         make_puff:
             JOIN(0x80115AC8, 5);
-            set_spot(self, y);
+            spot->y() = y;
+            spot->z() = self->z();
             CALL(spawn_puff(), 0x80115ADC, 2);
             puffed = true;
         }

@@ -58,10 +58,11 @@ TEST(GrabberSwoop, LiftsAndDives) {
          });
 }
 
-// The dive moves its pitch by the pitch rate first, and reads the target pitch only then, and only with a rate.
+// The dive adds the pitch rate to its pitch (the pitch read first), and reads the target pitch only then, and only with
+// a rate.
 TEST(GrabberSwoop, ReadsTheTargetPitchOnceItsPitchHasMoved) {
     const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {self.s16(0x52), 32}, {self.s16(0x6A), 100}};
-    const Accesses pitch = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x52)), load(self.u16(0x58))};
+    const Accesses pitch = {etc, store(self.u16(0x44), 0x2040), load(self.u16(0x58)), load(self.u16(0x52))};
     play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}, diving}, {}, {follow}},
          {{.name = "with a rate",
            .accesses = {pitch, store(self.u16(0x58), 32), load(self.u16(0x6A), 100), fly_on, etc}},
@@ -102,6 +103,9 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
                     {grip, 0},
                     {sub_state, 6}})},
              {"never, without a rate", {levelling, {target_tilt, 0}, {tilt_rate, 0}}, {}, {}, {sub_state, 5}},
+             {.name = "reads the target pitch before the rate",
+              .accesses = {etc, store(self.u16(0x44), 0x2600), load(self.u16(0x6A), 1152), load(self.u16(0x52)),
+                           store(self.u16(0x6A), 1024), etc}},
              {"catches at the last",
               {levelling, {grip, 2}, {hover_y, -1900}},
               {},

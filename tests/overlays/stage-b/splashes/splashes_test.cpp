@@ -55,6 +55,16 @@ TEST(Splashes, DependOnTheWater) {
              {"on a slide", {runs, {surface, 0x1300}}, {}, {}, only(), 0},
              {"bare ground", {runs, {surface, 0}}, {}, {}, only(), 0},
              {.name = "a splash alone", .calls = big_splash(500), .start = 0x801162E8},
+             {.name = "takes the item's x before its height",
+              .given = runs,
+              .answers = {random, 0x10F},
+              .accesses = {etc, load(player.u16(0x2E), 11), store(frame(48).u16(18), 11), load(player.u16(0x32), 500),
+                           load(player.u16(0x62), 5), store(frame(48).u16(22), 505), load(player.u16(0x36), 33),
+                           store(frame(48).u16(26), 33), item, etc}},
+             {.name = "measures the depth from the feet, then the top, then the ground",
+              .given = {surface, 0x200},
+              .accesses = {etc, probe, load(player.u16(0x32), 500), load(player.u16(0x84), 21),
+                           load(mem.u16(0x1F8001A4), 500), etc}},
          });
 }
 
@@ -75,6 +85,10 @@ TEST(Puffs, DependOnThePowder) {
              {"in a scene", {{surface, 0x500}, {gate, 1}}, {}, {probe, effect, random}, only(), 1},
              {"too shallow", {{surface, 0x500}, {player.s16(0x84), 20}}, {}, {probe}, only(), 0},
              {"water", {surface, 0x100}, {}, {}, only(), 0},
+             {.name = "takes the spot's x before its height",
+              .given = {player.u8(0x16A), 10},
+              .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
+                           store(frame(48).u16(22), 60), load(self.u16(0x36), 30), etc}},
          });
 }
 
