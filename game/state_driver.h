@@ -125,11 +125,16 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
     }
 }
 
+/// Where the head of a running frame reads the skip countdown: after the four extents, or between the second and the
+/// third, so that its test at the block's end does not wait on the load.
+enum CountdownRead { countdown_after_extents, countdown_amid_extents };
+
 /// The head of a running frame in stages J and M: `frame_flag` set and the contact extents written again, and the
 /// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
 /// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
 template <StateActorKind Kind>
-Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 height) {
+Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 height,
+                          CountdownRead read = countdown_after_extents) {
     constexpr Int countdown{v0};
 
     SECTION(0) {
@@ -137,9 +142,10 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
         self->frame_flag() = 1;
         self->reach() = reach;
         self->width() = width;
+        if (read == countdown_amid_extents) countdown = self->skip_countdown();
         self->top() = top;
         self->height() = height;
-        countdown = self->skip_countdown();
+        if (read == countdown_after_extents) countdown = self->skip_countdown();
         if (countdown == 0) return done(true);
         BLOCK(0x2C, 3);
         self->skip_countdown() = countdown - 1;

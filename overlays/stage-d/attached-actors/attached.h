@@ -49,6 +49,13 @@ inline constexpr int released_timer = 8;
 /// 90, 120, 150 or 180 frames, from a random value.
 inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
+/// Starts the full wait and goes on to the next sub-state: the sub-state is read before the wait is stored.
+inline void wait_and_step_on(Ptr<Rider> self) {
+    const u8 step = self->step();
+    self->timer() = wait_frames;
+    self->step() = step + 1;
+}
+
 /// Ends the attachment through its first sub-state, with the pose given.
 inline Call hand_on(Ptr<Rider> self, s32 pose) {
     const u8 flags = self->flags();

@@ -99,13 +99,11 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             self->selector() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010B9CC, 5);
-            self->timer() = wait_frames;
-            ++self->step();
+            wait_and_step_on(self);
             JOIN(0x8010B9E0, 7);
             if (--self->timer() != 0) goto input_check;
             BLOCK(0x8010B9FC, 6);
-            self->timer() = wait_frames;
-            ++self->step();
+            wait_and_step_on(self);
             CALL(resident_rand(), 0x8010BA14, 7);
             a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
             a2 = 0;

@@ -94,13 +94,11 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             self->selector() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010BF60, 5);
-            self->timer() = wait_frames;
-            ++self->step();
+            wait_and_step_on(self);
             JOIN(0x8010BF74, 4);
             if (--self->timer() == 0) {
                 BLOCK(0x8010BF84, 8);
-                self->timer() = wait_frames;
-                ++self->step();
+                wait_and_step_on(self);
                 CALL(resident_rand(), 0x8010BFA4, 6);
                 a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
                 JOIN(0x8010BFBC, 2);

@@ -24,16 +24,8 @@ constexpr s16 fallen_y = -0xB7B;
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
-/// Ends the ride through its first step.
+/// Ends the ride through its first step: the flags are read before anything is stored.
 void hand_on(Ptr<Rider> self) {
-    self->step() = handed_on;
-    self->hold_angle() = 0;
-    self->counter() = 0;
-    self->flags() |= ActorFlag::immovable;
-}
-
-/// The same, as the choice has it: the flags are read before anything is stored.
-void hand_on_flags_read_first(Ptr<Rider> self) {
     const u8 flags = self->flags();
     self->step() = handed_on;
     self->hold_angle() = 0;
@@ -236,7 +228,7 @@ Answer run_wait_step() {
             IF (AT(0x8010A7BC, 6, matches(buttons, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
                 OR(0x8010A7E4, 7, matches(buttons, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
                 BLOCK(0x8010A810, 10);
-                hand_on_flags_read_first(self);
+                hand_on(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A838, 2);
                 goto placement;
             }

@@ -225,7 +225,7 @@ Answer walk_spawn_list() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x801111E8, 0x80111258, spawn_entry(owner, list_number, entry));
+        RUN(0x801111E8, 0x80111258, spawn_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x8011127C, 5);

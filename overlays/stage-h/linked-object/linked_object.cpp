@@ -148,7 +148,7 @@ Answer run_linked_state() {
             IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
-                hand_on_flags_read_first(self);
+                hand_on(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
                 goto placement;
             }

@@ -19,16 +19,9 @@ inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unc
 inline constexpr int wait_frames = 90, resumed_count = 8;
 enum MoveMode { forward_move, back_move, still = 3 };
 
-/// Lets go of the link: back to the first state, the hold angle and count cleared, and no longer pushed aside.
+/// Lets go of the link: back to the first state, the hold angle and count cleared, and no longer pushed aside. The
+/// flags are read before anything is stored.
 inline void hand_on(Ref<MainActor> self) {
-    self->step() = handed_on;
-    self->hold_angle() = 0;
-    self->counter() = 0;
-    self->flags() |= ActorFlag::immovable;
-}
-
-/// The same, as the state machine's choice has it: the flags are read before anything is stored.
-inline void hand_on_flags_read_first(Ref<MainActor> self) {
     const u8 flags = self->flags();
     self->step() = handed_on;
     self->hold_angle() = 0;

@@ -137,7 +137,8 @@ Answer drive() {
         // ---- an active frame ----
     active:
         RUN(0x8010F488, 0x8010F4B4,
-            state_driver::open_running_frame(self, body_radius, outer_radius, height_low, height_high));
+            state_driver::open_running_frame(self, body_radius, outer_radius, height_low, height_high,
+                                             state_driver::countdown_amid_extents));
         if (!passed()) goto frame_end;
         RUN(0x8010F4C0, 0x8010F4DC, state_driver::animate_and_read_state(self, running_state_count));
         if (!passed()) goto frame_end;

@@ -192,6 +192,24 @@ TEST(FirstMachine, ReadsEachValueOnce) {
          {{.name = "second check", .accesses = {load(counter), store(counter, 6), side_tests, side_tests, etc}}});
 }
 
+// Both machines read the sub-state before they store the full wait, as they start and as the first wait ends.
+TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
+    const Accesses step_on{load(step), store(timer, 90), store(step)};
+    const struct {
+        Address entry;
+        const Values& table;
+        int pose;
+    } machines[] = {{0x8010B940, first_table, 41}, {0x8010BED0, second_table, 49}};
+    for (const auto& m : machines) {
+        SCOPED_TRACE(m.entry);
+        play({"stage-d-09", m.entry, {self, anchor, 0}, {attached(), m.table}, {random, 1}},
+             {{.name = "starts", .given = {step, 2}, .accesses = {etc, {set_pose, self, m.pose, 4}, step_on, etc}},
+              {.name = "the wait ends",
+               .given = {{step, 3}, {timer, 1}},
+               .accesses = {etc, store(timer, 0), step_on, random, etc}}});
+    }
+}
+
 TEST(SecondMachine, WaitsForItsOwnPose) {
     const Values given{attached(), second_table};
     play(

@@ -88,6 +88,10 @@ TEST(SpawnList, PlacesAndRegistersActors) {
     play({"stage-e-02", walk, {self, 3}, one_entry, {alloc, child}},
          {
              {.name = "spawns", .calls = {{alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
+             {.name = "reads the count once to register the actor",
+              .calls = {alloc},
+              .accesses = {etc, store(child.u32(0x1C)), load(self.s16(8)), store(self.u32(12)), store(self.u16(8), 1),
+                           etc}},
              {.name = "no room", .answers = {alloc, 0}, .stores = reset},
              {.name = "empty", .given = {table.u8(0), 0xFF}, .calls = {}, .stores = reset},
              {"the base table registers nothing",

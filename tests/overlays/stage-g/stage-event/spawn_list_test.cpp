@@ -75,7 +75,9 @@ TEST(StageSpawnList, StoresInOrder) {
                       {child.u8(3), 4},
                       {child.u32(0x1C), routine},
                       {owner.u32(0x0C), child},
-                      {owner.u16(8), 1}}}});
+                      {owner.u16(8), 1}},
+           .accesses = {etc, store(child.u32(0x1C)), load(count), store(owner.u32(0x0C)), store(owner.u16(8), 1),
+                        etc}}});
 }
 
 TEST(StageSpawnList, RecordsAtMostFifteen) {
