@@ -203,7 +203,7 @@ TEST(AttachmentMachines, ReadTheSubStateBeforeTheWait) {
     for (const auto& m : machines) {
         SCOPED_TRACE(m.entry);
         play({"stage-d-09", m.entry, {self, anchor, 0}, {attached(), m.table}, {random, 1}},
-             {{.name = "starts", .given = {step, 2}, .accesses = {etc, {set_pose, self, m.pose, 4}, step_on, etc}},
+             {{.name = "starts", .given = {step, 2}, .accesses = {etc, {change_state, self, m.pose, 4}, step_on, etc}},
               {.name = "the wait ends",
                .given = {{step, 3}, {timer, 1}},
                .accesses = {etc, store(timer, 0), step_on, random, etc}}});

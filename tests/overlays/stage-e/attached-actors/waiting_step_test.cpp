@@ -150,7 +150,7 @@ TEST(WaitingStep, ReactsToTheButtons) {
                            store(self.u16(0x154), 0),
                            store(counter, 0),
                            store(self.u8(0), 4),
-                           {set_pose, self, 0x37, 0},
+                           {change_state, self, 0x37, 0},
                            etc}},
              {"too early to hand on",
               {{buttons, 0x100}, {counter, 4}},

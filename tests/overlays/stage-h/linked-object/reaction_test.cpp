@@ -18,7 +18,7 @@ const Rows reaction_rows{
                   store(self.u16(0x154), 0),
                   store(counter, 0),
                   store(self.u8(0), 4),
-                  {set_pose, self, 55, 0},
+                  {change_state, self, 55, 0},
                   etc}},
     {"too early to hand on", {{buttons, 0x100}, {counter, 4}}, {}, {{move_on, self, link, 3}}, only({counter, 5})},
     {"choosing", {{buttons, 0x100}, {side, 1}}, {}, {{change_state, self, 168, 0}}, only({{counter, 6}, {step, 6}})},
