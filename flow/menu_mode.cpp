@@ -66,7 +66,6 @@ void open_save_menu() {
     menu = menu_ptr;
     menu->cursor() = no;
     menu->operation_status() = 0;
-    menu = menu_ptr;
     ++menu->sub_mode();
     menu->overlay_sub_state() = 0;
 }

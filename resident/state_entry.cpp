@@ -73,8 +73,8 @@ Answer begin_entry_of_second_actor() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8007088C, 6) {
-        a0 = scratch_actor_ptr;
         frame.open();
+        a0 = scratch_actor_ptr;
         CALL(start_actor_script(), 0x800708A4, 4);
         return frame.ret();
     }

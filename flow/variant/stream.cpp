@@ -34,8 +34,9 @@ constexpr int cd_set_location = 2, streaming_read = 0x1C0;
 
 constexpr Array<Stream> streams{0x80107718};
 
-/// Lays out the buffers and aims the first slice at the other screen buffer.
-void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second_x, s16 second_y) {
+/// Lays out the buffers and aims the first slice at the other screen buffer. The second buffer's y comes on the
+/// caller's stack, and is read where it is stored.
+void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second_x, Local<u32> second_y) {
     const Address base = streams[title->stream_number()]->buffers();
     record->buffer_a_index() = 0;
     record->buffer_b_index() = 0;
@@ -43,7 +44,7 @@ void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second
     record->screen_rect(0)->y() = first_y;
     record->screen_rect(1)->x() = second_x;
     record->frame_busy() = false;
-    record->screen_rect(1)->y() = second_y;
+    record->screen_rect(1)->y() = s16(u32(second_y));
 
     record->buffer_a()[0] = base;
     const s32 other = record->screen_rect_index() = 1 - frame_buffer_index;

@@ -34,7 +34,16 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
          {.name = "runs on into the first menu",
           .given = {sub_mode, 2},
           .calls = {stop_music, {0x800750A4, 4}, {0x8007ED5C, 1}},
-          .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}}},
+          .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
+          .accesses = {etc,
+                       {0x800750A4, 4},
+                       load(mem.u32(0x1F800138)),
+                       store(cursor, 1),
+                       store(state, 0),
+                       load(sub_mode),
+                       store(sub_mode, 3),
+                       store(overlay_step, 0),
+                       etc}},
          {"no such step", {sub_mode, 9}, {}, {}, only()}});
 }
 

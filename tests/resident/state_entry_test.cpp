@@ -28,7 +28,8 @@ TEST(StateEntry, IsCopiedIntoTheActor) {
            .given = {{a0, 0}, {mem.u32(0x1F800214), self}, {entry.u16(0), 0x4000}},
            .holds = copied,
            .result = 4,
-           .start = 0x8007088C}});
+           .start = 0x8007088C,
+           .accesses = {save(ra), load(mem.u32(0x1F800214)), etc}}});
 }
 
 TEST(StateEntry, StepEndingsAgreeInEveryModuleThatHoldsThem) {

@@ -15,7 +15,10 @@ TEST(TitleStream, RecordIsLaidOutForTheOtherScreenBuffer) {
           0x80107400,
           {stream, 1, 2, 3, 256},
           {mode_record(), {modes.u8(0x69), 2}, {mem.u32(0x80107718 + 28), base}, fill(stream, 0x38, 0xEE)}},
-         {{.name = "buffer 0", .holds = only({common, {stream.u32(0x28), 1}, {stream.u16(0x2C), {3, 256, 16, 240}}})},
+         {{.name = "buffer 0",
+           .holds = only({common, {stream.u32(0x28), 1}, {stream.u16(0x2C), {3, 256, 16, 240}}}),
+           .accesses = {load(mem.u32(0x1F800138)), load(modes.u8(0x69)), load(mem.u32(0x80107718 + 28)), etc,
+                        store(stream.u32(0x34), 0), load(frame(0).u32(16)), store(stream.u16(0x22), 256), etc}},
           {.name = "buffer 1",
            .given = {mem.u8(0x1F800135), 1},
            .holds = only({common, {stream.u32(0x28), 0}, {stream.u16(0x2C), {1, 2, 16, 240}}})}});
