@@ -114,8 +114,13 @@ Answer start_scene() {
             self->state() = next;
         }
         CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011E908, 19);
-        face_gate();
-        camera->distance() = 5 * standard_view_distance;
+        {
+            // The view distance is read between the pitch and the heading.
+            camera->pitch() = scene_pitch;
+            const s16 distance = standard_view_distance;
+            camera->heading() = quarter_turn;
+            camera->distance() = 5 * distance;
+        }
         camera->focus()->x() = self->x();
         camera->focus()->y() = self->y() - focus_height;
         camera->focus()->z() = self->z();
