@@ -99,7 +99,7 @@ struct MainActor : Actor {
     FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
     FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
-    FIELD(u8, slide_mode, 0x180)       // 0x800E8000
+    FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, in_water, 0x181)         // stage A's main actor
     FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
