@@ -140,7 +140,7 @@ inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
+/// begins, each with the actor's number_6F; stage H as an object asks to leave, with ability_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};  // 4 lets the stage step go on
 inline constexpr Cell<u16> ability_flags{0x800BF89E};     // 0x200 decides who may take over the main actor
