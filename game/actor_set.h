@@ -99,7 +99,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, probe_height, 0x62)   // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
     FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
-    FIELD(u8, item_in_use, 0x6F)
+    FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)      // beside the partner
     FIELD(s16, target_heading, 0x7A)  // of a scripted turn

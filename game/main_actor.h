@@ -45,8 +45,8 @@ struct MainActor : Actor {
     FIELD(s16, hand_half_height, 0x68)     // 0x800E7EE8  from its centre to its hands, when it hangs
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, item_active, 0x6E)        // 0x800E7EEE  cut scenes put the item away first
-    FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number
+    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
 
     FIELD(Ptr<Actor>, first_partner, 0xD0)   // 0x800E7F50  the two records that a scene pairs it with
@@ -98,7 +98,7 @@ struct MainActor : Actor {
     FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
     FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
-    FIELD(u8, slide_mode, 0x180)       // 0x800E8000
+    FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002

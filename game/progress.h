@@ -142,7 +142,7 @@ inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with take_over_flags.
+/// begins, each with the actor's number_6F; stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result

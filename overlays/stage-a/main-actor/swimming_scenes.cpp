@@ -29,7 +29,7 @@ Answer start_turning_back() {
 }
 
 Answer turn_back_to_path() {
-    constexpr int carried_by_current = 6;  // a slide mode
+    constexpr int carried_by_current = 6;  // left in hand_over_pause as it is handed back
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -50,7 +50,7 @@ Answer turn_back_to_path() {
             self->main_state() = Life::running;
             set_state(self, swimming, steered);
             CALL(resident_80055D5C(self), 0x80112548, 2);
-            self->slide_mode() = carried_by_current;
+            self->hand_over_pause() = carried_by_current;
         }
         JOIN(0x80112550, 2);
         CALL(advance_animation(self), 0x80112558, 3);

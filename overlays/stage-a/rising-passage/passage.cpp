@@ -172,7 +172,7 @@ Answer become_ready() {
 /// Takes the main actor's item away and hides it. Answers false where its models can stay.
 Answer prepare_reload() {
     SECTION(0x8012198C) {
-        if (main_actor->item_active()) {
+        if (main_actor->flag_6E()) {
             BLOCK(0x8012198C, 2);
             CALL(resident_8004BEC4(), 0x80121994, 1);
         }
@@ -188,7 +188,7 @@ Answer prepare_reload() {
         scene_running = true;
         CALL(stop_disc_task(), 0x801219BC, 5);
         main_actor->visible() = false;
-        main_actor->item_in_use() = 0;
+        main_actor->number_6F() = 0;
         progress_800BF88F = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
         return done(true);

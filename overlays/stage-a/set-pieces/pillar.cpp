@@ -102,7 +102,7 @@ Answer pillar() {
             SELECT(self->sub_state())
             WHEN(checking_item) {
                 BLOCK(0x80125C2C, 5);
-                if (main_actor->item_in_use() == shattering_item) {
+                if (main_actor->number_6F() == shattering_item) {
                     RUN(0x80125C70, 0x80125D44, shatter());
                 } else {
                     RUN(0x80125C40, 0x80125C68, withstand_blow());

@@ -76,7 +76,7 @@ void prepare_item_change(Ptr<MainActor> player) {
 }
 
 void begin_item_change(Ptr<Actor> self, Ptr<MainActor> player, int item) {
-    player->item_in_use() = item;
+    player->number_6F() = item;
     player->state() = changing_item;
     player->sub_state() = 0;
     ++self->script_step();
@@ -111,7 +111,7 @@ Answer take_item_off() {
             } else {
                 BLOCK(0x801325BC, 13);
                 prepare_item_change(player);
-                CALL(resident_8004ED0C(player->item_in_use(), 3), 0x801325F0, 9);
+                CALL(resident_8004ED0C(player->number_6F(), 3), 0x801325F0, 9);
                 begin_item_change(self, player, 0);
                 finished = false;
             }
@@ -138,7 +138,7 @@ Answer put_scene_item_on() {
         WHEN(acting) {
             BLOCK(0x80132678, 13);
             prepare_item_change(player);
-            old_item = player->item_in_use();
+            old_item = player->number_6F();
             if (!old_item) {
                 BLOCK(0x801326AC, 3);
                 CALL(resident_8004ED0C(scene_item, 0), 0x801326B8, 2);

@@ -60,7 +60,7 @@ Answer worn_item() {
             }
             BLOCK(0x8011B750, 5);
             a1 = self->wearing_offset();  // readied for the call, and left there when another item is out
-            if (main_actor->item_active()) goto finish;
+            if (main_actor->flag_6E()) goto finish;
             BLOCK(0x8011B764, 6);
             self->visible() = main_actor->visible();
             CALL(resident_80051614(self, self->wearing_offset(), 0, 0), 0x8011B77C, 2);

@@ -45,7 +45,7 @@ Answer be_taken() {
         state = self->state();
         IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();
         BLOCK(0x80131F00, 4);
-        if (main_actor->item_active()) {
+        if (main_actor->flag_6E()) {
             BLOCK(0x80131F10, 2);
             CALL(put_item_away(), 0x80131F18, 1);
         }

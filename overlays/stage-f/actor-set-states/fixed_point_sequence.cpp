@@ -252,7 +252,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 goto advance_sequence;
             begin_load:
                 BLOCK(0x8010F6DC, 4);
-                self->item_in_use() = 0;
+                self->number_6F() = 0;
                 self->flags() |= 6;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);

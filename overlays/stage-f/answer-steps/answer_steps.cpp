@@ -124,7 +124,7 @@ Answer hold_main_actor() {
         hero->sub_state() = 0;
         hero->step() = 0;
         v0 = hero->state_word();
-        a0 = hero->item_in_use();
+        a0 = hero->number_6F();
         resume_state_word = v0;
         if (a0 != 0) goto swap_item;
         BLOCK(0x80121CE8, 3);
@@ -132,10 +132,10 @@ Answer hold_main_actor() {
         goto put_away_done;
     swap_item:
         BLOCK(0x80121CFC, 3);
-        CALL(resident_8004EDDC(hero->item_in_use(), put_away), 0x80121D08);
+        CALL(resident_8004EDDC(hero->number_6F(), put_away), 0x80121D08);
     put_away_done:
         BLOCK(0x80121D08, 8);
-        hero->item_in_use() = put_away;
+        hero->number_6F() = put_away;
         hero->state() = item_pose;
         hero->sub_state() = 0;
         self->script_step() = self->script_step() + 1;

@@ -90,7 +90,7 @@ Answer behave() {
 
     check_item:
         BLOCK(0x8011D5C8, 5);
-        if (main_actor->item_in_use() == trigger_item) goto burst;
+        if (main_actor->number_6F() == trigger_item) goto burst;
         // Not the item: back to waiting, as it was set up.
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;

@@ -52,7 +52,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801176D4, 4);
-            v0 = main_actor->item_active();
+            v0 = main_actor->flag_6E();
             a0 = self;
             if (v0 != 0) {
                 BLOCK(0x801176E4, 2);

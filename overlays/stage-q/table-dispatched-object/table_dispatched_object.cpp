@@ -206,7 +206,7 @@ Answer event_block() {
         WHEN(awaiting_item) {
             BLOCK(0x8010C8E8, 4);
             a0 = self;
-            if (main_actor->item_in_use() == event_item) goto run_event;
+            if (main_actor->number_6F() == event_item) goto run_event;
             BLOCK(0x8010C8F8, 6);
             fall_back(one);
             CALL(test_visibility(self), 0x8010C910, 2);

@@ -10,7 +10,7 @@ enum Activation : u8 { awaiting_item, awaiting_release };
 
 constexpr s32 model_bank = 12, model = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
-constexpr u8 awaited_item = 19;  // main_actor's item_in_use
+constexpr u8 awaited_item = 19;  // main_actor's number_6F
 constexpr s32 notice = 51;       // begun on a touch, finished on the activation
 constexpr Cell<u8> notice_shown{0x800BF8E7};
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
@@ -40,7 +40,7 @@ Answer activate() {
             return done();
         }
         BLOCK(0x8012E1E4, 5);
-        if (main_actor->item_in_use() != awaited_item) {
+        if (main_actor->number_6F() != awaited_item) {
             BLOCK(0x8012E1F8, 6);
             self->flags() = one;
             self->main_state() = one;
