@@ -32,7 +32,7 @@ s32 greater_of(s32 low, s32 high) { return below(low, high) ? high : low; }
 Answer push_out_step_body() {
     constexpr Ref<SurfaceRegion> region{t1};
     constexpr Ref<Position> point{a1};
-    constexpr Int path{v1}, edge{a2}, best{t0}, candidate{t2};
+    constexpr Int path{v1}, edge{a2}, best{t0}, candidate{t2}, value{v1};
 
     ROUTINE(0x80125618, 8) {
         region = a0;
@@ -132,10 +132,11 @@ Answer push_out_step_body() {
         candidate = 1;
     next_candidate:
         JOIN(0x80125824, 5);
-        if (chosen(candidate) <= s32(best)) goto step_on;
+        value = chosen(candidate);  // read once: the greater value is kept as it was compared
+        if (s32(value) <= s32(best)) goto step_on;
         BLOCK(0x80125838, 2);
         edge = candidate;
-        best = chosen(candidate);
+        best = value;
     step_on:
         JOIN(0x80125840, 4);
         candidate = candidate + 1;

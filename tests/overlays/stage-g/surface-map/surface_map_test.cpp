@@ -175,8 +175,9 @@ TEST(StageGPushStep, AWordOutsideThePathsLeavesForIt) {
          });
 }
 
-// The paths compare two edges' values with the lower edge's loaded first, whichever arm they take.
-TEST(StageGPushStep, PathsLoadTheLowerEdgeFirst) {
+// The paths compare two edges' values with the lower edge's loaded first, whichever arm they take, and read each
+// value once.
+TEST(StageGPushStep, PathsReadTheEdgeValuesInOrder) {
     const Values edges{{mem.s32(0x801390E0), {-40, -10, -30, -20}},
                        {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
     const auto word = [](int k) { return load(mem.s32(0x801390E0 + 4 * u32(k))); };
@@ -203,6 +204,11 @@ TEST(StageGPushStep, PathsLoadTheLowerEdgeFirst) {
               .given = mask(7),
               .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
               .accesses = {etc, word(0), word(1), etc, word(1), word(2), etc}},
+             // All four: each value is read once, the greater kept as compared.
+             {.name = "all four edges",
+              .given = mask(15),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(0), word(1), word(2), word(3), word(1), etc}},
          });
 }
 
