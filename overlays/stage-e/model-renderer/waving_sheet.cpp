@@ -1,5 +1,7 @@
 // A textured sheet that ripples: each of its points circles its own base point while swinging up and down, and its
 // quads are drawn at the back of the frame within a texture window that scrolls with the model's texture.
+#include <array>
+
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
@@ -122,12 +124,17 @@ Answer draw_sheet() {
         index = 0;
         do {
             JOIN(0x801313E4, 40);
-            for (int corner = 0; corner < 3; ++corner) load_point(sheet_vertices[face->point(corner)], corner);
-            quad->corner(0)->texture() = first_uvs;
-            gte::run(gte::RTPT);
-            quad->corner(1)->texture() = second_uvs;
-            store_points(quad);
-            load_point(sheet_vertices[face->point(3)]);
+            {
+                // The four point numbers are read before any point goes to the coprocessor.
+                std::array<u32, 4> points{};
+                for (int corner = 0; corner < 4; ++corner) points[corner] = face->point(corner);
+                for (int corner = 0; corner < 3; ++corner) load_point(sheet_vertices[points[corner]], corner);
+                quad->corner(0)->texture() = first_uvs;
+                gte::run(gte::RTPT);
+                quad->corner(1)->texture() = second_uvs;
+                store_points(quad);
+                load_point(sheet_vertices[points[3]]);
+            }
             quad->corner(2)->texture() = third_uvs;
             gte::run(gte::RTPS);
             quad->corner(3)->texture() = last_uvs;

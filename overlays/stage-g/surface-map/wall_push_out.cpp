@@ -18,15 +18,21 @@ constexpr s32 passes = 2;
 
 /// The chosen region's edge values, as the paths load them.
 s32 chosen(s32 edge) { return edge_dist_chosen[edge]; }
+/// Whether the lower edge's value is below the higher one's; the lower edge's is loaded first.
+bool below(s32 low, s32 high) {
+    const s32 low_value = chosen(low);
+    const s32 high_value = chosen(high);
+    return low_value < high_value;
+}
 /// The edge of the greater value of two, the lower one on a tie.
-s32 greater_of(s32 low, s32 high) { return chosen(low) < chosen(high) ? high : low; }
+s32 greater_of(s32 low, s32 high) { return below(low, high) ? high : low; }
 
 /// (region, point): moves the point along the outward normal of the edge, among those of the region's edge mask,
 /// that it lies least far inside of. v0 is left holding the new x word.
 Answer push_out_step_body() {
     constexpr Ref<SurfaceRegion> region{t1};
     constexpr Ref<Position> point{a1};
-    constexpr Int path{v1}, edge{a2}, best{t0}, candidate{t2};
+    constexpr Int path{v1}, edge{a2}, best{t0}, candidate{t2}, value{v1};
 
     ROUTINE(0x80125618, 8) {
         region = a0;
@@ -68,13 +74,13 @@ Answer push_out_step_body() {
             goto push;
         }
         CASE(0x8012570C, 8) {  // edges 0, 1, 3
-            if (chosen(0) >= chosen(3)) goto edges_0_1_after_3;
+            if (!below(0, 3)) goto edges_0_1_after_3;
             BLOCK(0x8012572C, 3);
             edge = greater_of(1, 3);
             goto push;
         }
         CASE(0x80125738, 8) {  // edges 0, 2, 3
-            if (chosen(0) >= chosen(2)) goto edges_0_3_after_2;
+            if (!below(0, 2)) goto edges_0_3_after_2;
             BLOCK(0x80125758, 3);
             edge = greater_of(2, 3);
             goto push;
@@ -84,13 +90,13 @@ Answer push_out_step_body() {
             goto push;
         }
         CASE(0x80125778, 8) {  // edges 1, 2, 3
-            if (chosen(1) >= chosen(2)) goto edges_1_3_after_2;
+            if (!below(1, 2)) goto edges_1_3_after_2;
             BLOCK(0x80125798, 3);
             edge = greater_of(2, 3);
             goto push;
         edges_1_3_after_2:
             BLOCK(0x801257A4, 2);
-            if (chosen(1) >= chosen(3)) goto at_0x8012565C;
+            if (!below(1, 3)) goto at_0x8012565C;
             goto at_0x801257AC;
         }
         CASE(0x801257AC, 2) {  // also the end of edges 1, 2, 3 when 3 wins
@@ -102,9 +108,9 @@ Answer push_out_step_body() {
             goto push;
         }
         CASE(0x801257C4, 8) {  // edges 0, 1, 2
-            if (chosen(0) >= chosen(1)) goto edges_0_2_after_1;
+            if (!below(0, 1)) goto edges_0_2_after_1;
             BLOCK(0x801257E4, 3);
-            if (chosen(1) < chosen(2)) goto at_0x801257F8;
+            if (below(1, 2)) goto at_0x801257F8;
             BLOCK(0x801257F0, 2);
             edge = 1;
             goto with_high_half;
@@ -126,10 +132,11 @@ Answer push_out_step_body() {
         candidate = 1;
     next_candidate:
         JOIN(0x80125824, 5);
-        if (chosen(candidate) <= s32(best)) goto step_on;
+        value = chosen(candidate);  // read once: the greater value is kept as it was compared
+        if (s32(value) <= s32(best)) goto step_on;
         BLOCK(0x80125838, 2);
         edge = candidate;
-        best = chosen(candidate);
+        best = value;
     step_on:
         JOIN(0x80125840, 4);
         candidate = candidate + 1;

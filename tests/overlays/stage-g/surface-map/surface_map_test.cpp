@@ -175,6 +175,43 @@ TEST(StageGPushStep, AWordOutsideThePathsLeavesForIt) {
          });
 }
 
+// The paths compare two edges' values with the lower edge's loaded first, whichever arm they take, and read each
+// value once.
+TEST(StageGPushStep, PathsReadTheEdgeValuesInOrder) {
+    const Values edges{{mem.s32(0x801390E0), {-40, -10, -30, -20}},
+                       {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
+    const auto word = [](int k) { return load(mem.s32(0x801390E0 + 4 * u32(k))); };
+    const auto mask = [](u32 m) { return Values{{Record{regions}.u32(4), 0x8000 | m}}; };
+    play({"stage-g-01", push_step, {regions, 0x1F8001C8}, push_paths + edges},
+         {
+             {.name = "edges 0 and 1",
+              .given = mask(3),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(0), word(1), etc}},
+             {.name = "edges 2 and 3",
+              .given = mask(12),
+              .stores = {{mem.s32(0x1F8001C8), 160}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(2), word(3), etc}},
+             {.name = "edges 0, 1 and 3",
+              .given = mask(11),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(0), word(3), etc, word(1), word(3), etc}},
+             {.name = "edges 1, 2 and 3",
+              .given = mask(14),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(1), word(2), etc, word(1), word(3), etc}},
+             {.name = "edges 0, 1 and 2",
+              .given = mask(7),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(0), word(1), etc, word(1), word(2), etc}},
+             // All four: each value is read once, the greater kept as compared.
+             {.name = "all four edges",
+              .given = mask(15),
+              .stores = {{mem.s32(0x1F8001C8), 20}, {mem.s32(0x1F8001D0), 0}},
+              .accesses = {etc, word(0), word(1), word(2), word(3), word(1), etc}},
+         });
+}
+
 // Every path against every order of four edge values and every mix of two: the greatest value of the mask's set wins
 // and a tie goes to the lower edge, whichever arm of the path's comparisons decides. Edge i has the normal x 16^i and
 // edge i's z normal 1, so the move in x tells which edge was taken and the move in z its value.
