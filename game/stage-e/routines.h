@@ -27,12 +27,12 @@ inline constexpr Address stage_e_sprite_table = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
 /// the attached strip object and the zone ranges read them too.
-struct KindRange : Record {
+struct KeyRange : Record {
     static constexpr u32 size = 4;
     FIELD(s16, low, 0)
     FIELD(s16, high, 2)
 };
-inline constexpr Array<KindRange> kind_ranges{0x80135BA0};
+inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
 /// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
 /// how it is placed on the ground.

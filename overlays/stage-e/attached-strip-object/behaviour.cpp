@@ -196,8 +196,8 @@ Answer behave() {
             BLOCK(0x8012A7C0, 14);
             {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
-                const s16 low = at<s16>(kind_ranges.address + 4 * range),
-                          high = at<s16>(kind_ranges.address + 4 * range + 2);
+                const s16 low = at<s16>(key_range_table.address + 4 * range),
+                          high = at<s16>(key_range_table.address + 4 * range + 2);
                 const s16 zone = ref_zone;
                 if (zone < low) goto outside;
                 v0 = high < zone;

@@ -122,7 +122,7 @@ Answer behaviour() {
         }
         CASE(0x801159C8, 17) {
             {
-                const Ptr<KindRange> range = kind_ranges[range_of_kind[self->parameter()]];
+                const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
                 a0 = range->low();
                 a1 = range->high();
                 v1 = ref_zone;

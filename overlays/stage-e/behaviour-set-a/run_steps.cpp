@@ -45,7 +45,7 @@ Answer test_ranged() {
         self = a0;
         v0 = 1;
         {
-            const Ptr<KindRange> range = kind_ranges[range_of_kind[self->parameter()]];
+            const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
             a0 = range->low();
             a1 = range->high();
             v1 = ref_zone;

@@ -11,7 +11,7 @@ inline constexpr s16 rise_speed = -8192, rise_calls = 20;
 
 /// Whether the area key lies in the range that the object's saved kind names, both ends included.
 inline bool key_in_range(Ptr<SetObject> self) {
-    const Ptr<KindRange> range = kind_ranges[range_of_kind[self->parameter()]];
+    const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
     const s16 low = range->low(), high = range->high();
     const s32 key = ref_zone;
     return key >= low && key <= high;

@@ -20,7 +20,7 @@ Answer in_zone_range() {
 
     ROUTINE(0x80111CCC, 5) {
         zone = ref_zone;
-        range = kind_ranges.address;
+        range = key_range_table.address;
         index = 0;
         do {
             JOIN(0x80111CE0, 5);
