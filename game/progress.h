@@ -259,6 +259,9 @@ inline constexpr Cell<u8> round_count{0x800BF901};
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
+/// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
+inline constexpr Cell<u8> chain_marks{0x800BF8FE};
+inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
 /// early, and the sixth variant moves to its second phase once variant_release_mark is set.
@@ -346,6 +349,8 @@ inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
+/// Stage G's wandering-variant object: 255 selects the late variant once its area has changed.
+inline constexpr Cell<u8> late_form_marker{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
@@ -385,11 +390,16 @@ inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companio
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
+/// Stage G's five-variant object: the stock of each table id, two bits an id.
+inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+/// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
+/// play the shared one. The third variant clears it when it finishes.
+inline constexpr Cell<u8> relay{0x800BF9DA};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4, and one of stage A's exits sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
@@ -441,6 +451,8 @@ inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event 
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
+/// Stage G's hopping pair: bit 0 keeps the objects on the ground.
+inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects' story has gone. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
 inline constexpr Cell<u8> story_progress{0x800BFA03};
@@ -448,6 +460,9 @@ inline constexpr Cell<u8> story_progress{0x800BFA03};
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
 inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress staged object
+/// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
+/// placed object that sees 2 ends itself.
+inline constexpr Cell<u8> placement_request{0x800BFA05};
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
@@ -470,6 +485,9 @@ inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
 /// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
+/// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
+/// once that id has been handed out.
+inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
@@ -480,6 +498,9 @@ inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
 inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
+/// the id skips the stock test.
+inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
@@ -591,6 +612,15 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
+/// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
+inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
+/// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
+inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
+/// Stage G's chained-sequence object: nonzero, the second link goes on to the fourth, and the first to the second.
+inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
+inline constexpr Cell<u8> second_link_open{0x800BFAFF};
+/// Stage G's progress-staged object: read at set-up for selector 1.
+inline constexpr Cell<u8> roaming_next_selected{0x800BFB00};
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
 inline constexpr Cell<u8> second_table_flag{0x800BFB02};
@@ -605,6 +635,8 @@ inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
+/// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
+inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};

@@ -138,6 +138,8 @@ inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surfac
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
 /// L, M and V that publish theirs the same way.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
+/// The low half of the flags word of the region that stage G's region kind probe reports last.
+inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
