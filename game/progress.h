@@ -508,10 +508,15 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
+/// Stage F's waypoint stage actor: grows by one plus stage_f_item_count at each call of the tally step. It and the
+/// others that the stage choice and the callbacks read are reached from area_number's address.
+inline constexpr Cell<u8> item_tally{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
+/// Stage F's waypoint stage actor: five visits lead to the last stage.
+inline constexpr Cell<u8> visit_count{0x800BFA2F};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
@@ -635,6 +640,8 @@ inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
+/// Stage F's waypoint stage actor: ten or more completes the item stage.
+inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
 /// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
