@@ -489,6 +489,7 @@ inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the t
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
+inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object: bit k, area 10 + k is done
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
 /// active at once.

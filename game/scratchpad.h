@@ -193,6 +193,7 @@ inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
+inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};  // raised before an actor record of stages H and M is set up
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
 /// record, counted from the base record of its table, and the address past its last.
