@@ -590,6 +590,9 @@ inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child req
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
+/// Stage L's follow point sequence: nonzero once the scene has run to its end, when the skip button may cut the path
+/// short.
+inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 
