@@ -568,6 +568,7 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> pair_cue{0x800BFA51};  // the trigger byte that couples stage B's talking pair
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with variant_mode_progress done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
@@ -595,6 +596,7 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
+inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
@@ -608,6 +610,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's s
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
+inline constexpr Cell<u8> summit_item_held{0x800BFAE2};  // stage B: picks the summit talker's second table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
