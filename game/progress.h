@@ -59,6 +59,13 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
 inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
+/// Stage D's actor spawners: the guard of the companion, set once one has been made.
+inline constexpr Cell<u8> companion_made{0x800BF823};
+/// Saved cells that stage D's level set-up writes: the level that its nine-step object rises to, and its base and
+/// range.
+inline constexpr Cell<u16> rise_level_base{0x800BF826};
+inline constexpr Cell<s16> rise_level{0x800BF82A};
+inline constexpr Cell<u16> rise_level_range{0x800BF82E};
 /// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
@@ -174,6 +181,9 @@ inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
 inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
+/// Stage D's two-kind actor of kind 1 picks its early dialogues by these two, its late ones by late_dialogue_mark and
+/// late_dialogue_extra.
+inline constexpr Cell<u8> early_dialogue_mark_a{0x800BF8BA}, early_dialogue_mark_b{0x800BF8BB};
 inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                               // round and the variant children of variant 3 end at once
 /// all_done ends the group, as entry_flag at 0 does.
@@ -240,6 +250,11 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
+/// Stage D's outcome actor: picks which event call tells the outcome.
+inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
+/// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
+/// set-up spawner, a nibble a slot.
+inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
 inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
@@ -255,6 +270,7 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
+inline constexpr Cell<u8> late_dialogue_mark{0x800BF902};  // stage D's two-kind actor, kind 1
 /// Stage G: once done, its number-check object plays only its closing round.
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
@@ -411,9 +427,14 @@ inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the script
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
-inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child may come; bits 4-6: it has come
+inline constexpr Cell<u8> first_scene_played{0x800BF9E1};  // stage D's two-kind actor, kind 0
+inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
+/// Stage D's slotted actors: a bit for each slot, the variant 0 actors' and those of variants 1 and 5, set when they
+/// finish.
+inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
@@ -482,6 +503,8 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
+/// Stage D's path-bound actor: a bit by variant once the launch event has been told.
+inline constexpr Cell<u8> arrival_event_seen{0x800BFA12};
 /// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
@@ -617,6 +640,9 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+/// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
+/// of the walker made when both are 0.
+inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
@@ -633,6 +659,7 @@ inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
 inline constexpr Cell<u8> second_link_open{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> roaming_next_selected{0x800BFB00};
+inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
 inline constexpr Cell<u8> second_table_flag{0x800BFB02};
@@ -642,13 +669,16 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
+inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping walker
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
+inline constexpr Cell<u8> follow_up_noted{0x800BFB17};  // stage D's two-variant actor, variant 0
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: ten or more completes the item stage.
 inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
+inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
 /// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it

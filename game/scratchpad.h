@@ -112,10 +112,12 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
-inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at the end of every stage step
-inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's event prop raises it as its scene goes on
-inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
-inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
+/// Stage D's main actor triggers set it on every call while second_trigger_latch keeps bit 6.
+inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
+inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
+inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
+inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
+inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // the main actor's, for after a change of item
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
