@@ -539,6 +539,8 @@ inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
+/// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
+inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// Stage F's waypoint stage actor: five visits lead to the last stage.
 inline constexpr Cell<u8> visit_count{0x800BFA2F};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
@@ -623,6 +625,9 @@ inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing t
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
+/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
+/// order that they are asked, they choose the reply of the second sequence.
+inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
