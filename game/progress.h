@@ -133,15 +133,18 @@ inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's 
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
+inline constexpr Cell<s32> reward_due{0x800BF86C};  // stage Z's springy object
 
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
-inline constexpr Cell<u8> area_entry{0x800BF871};         // stage K's actor set-up and camera dispatch
-inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
-inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};  // what stage Z raises the main actor's count_16E up to
+inline constexpr Cell<u16> area_and_section{0x800BF870};   // the flow controller's field mode
+inline constexpr Cell<u8> area_section{0x800BF871};        // the entrance, and so the stretch of the area
+inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
+inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
+inline constexpr Cell<u8> release_notice{0x800BF87F};      // stage E's behaviour set A
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
@@ -246,7 +249,12 @@ inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
 /// to start.
 inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
+inline constexpr Cell<u8> notice_shown{0x800BF8E7};       // stage Z's activated object
 inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
+/// Stage I's activation object: zero while its announcement is still to be made.
+inline constexpr Cell<u8> announcement_made{0x800BF8ED};
+/// Stage I's activation object: zero while the closing event is only announced; nonzero once it may be finished.
+inline constexpr Cell<u8> closing_event_live{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
@@ -335,6 +343,9 @@ inline constexpr Cell<u8> guarded_progress{0x800BF924};
 inline constexpr Cell<u8> effects_progress{0x800BF926};
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
 inline constexpr Cell<u8> leap_progress{0x800BF929};
+/// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
+/// sequences.
+inline constexpr Cell<u8> contest_progress{0x800BF92A};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
 inline constexpr Cell<u8> answer_progress{0x800BF92B};
@@ -374,6 +385,7 @@ inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
+inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
 /// Bits by which stage Z's objects hand on their scenes: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> scene_bits{0x800BF9BE};
@@ -525,6 +537,11 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
+/// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
+/// it is nonzero.
+inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
+inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // stage E's table-switch object
+inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
@@ -548,6 +565,8 @@ inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have bee
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
+/// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
+inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
@@ -622,12 +641,14 @@ inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
 /// order that they are asked, they choose the reply of the second sequence.
 inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
+inline constexpr Cell<u8> key_held{0x800BFAD1};  // stage A's container
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
@@ -645,6 +666,7 @@ inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps th
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
 /// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
 /// of the walker made when both are 0.
 inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
@@ -655,6 +677,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
+/// Items of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// two model switch bytes; early_form_item_held is the other.
+inline constexpr Cell<u8> answer_item_held{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
@@ -678,7 +703,10 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
-inline constexpr Cell<u8> follow_up_noted{0x800BFB17};  // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
+inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: ten or more completes the item stage.
@@ -688,9 +716,11 @@ inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kin
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
+inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
+inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
