@@ -708,6 +708,7 @@ inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-va
 inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
 inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
+inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: ten or more completes the item stage.
 inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};

@@ -142,6 +142,8 @@ inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surfac
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
 /// The low half of the flags word of the region that stage G's region kind probe reports last.
 inline constexpr Cell<u16> probe_region_flags{0x1F800242};
+/// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
+inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
@@ -184,6 +186,8 @@ inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
 /// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
 inline constexpr Cell<u8> state_run_active{0x1F800250};  // stage H's state actor and the stages that share it
+/// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
+inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
