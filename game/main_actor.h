@@ -105,6 +105,8 @@ struct MainActor : Actor {
     FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it
 };
 
+/// Read only: stage H's state actor follower starts its effect on the calls on which this is 16 or more.
+inline constexpr Cell<u8> follower_effect_gate{0x800E7E7C};
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;

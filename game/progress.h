@@ -59,6 +59,13 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
 inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
+/// Stage D's actor spawners: the guard of the companion, set once one has been made.
+inline constexpr Cell<u8> companion_made{0x800BF823};
+/// Saved cells that stage D's level set-up writes: the level that its nine-step object rises to, and its base and
+/// range.
+inline constexpr Cell<u16> rise_level_base{0x800BF826};
+inline constexpr Cell<s16> rise_level{0x800BF82A};
+inline constexpr Cell<u16> rise_level_range{0x800BF82E};
 /// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
@@ -126,15 +133,18 @@ inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's 
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
+inline constexpr Cell<s32> reward_due{0x800BF86C};  // stage Z's springy object
 
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-inline constexpr Cell<u8> area_section{0x800BF871};       // the entrance, and so the stretch of the area
-inline constexpr Cell<u8> area_entry{0x800BF871};         // stage K's actor set-up and camera dispatch
-inline constexpr Cell<u8> grey_mode_flag{0x800BF873};     // the area is greyed out: other spawns, no ground probe
-inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};  // what stage Z raises the main actor's count_16E up to
+inline constexpr Cell<u16> area_and_section{0x800BF870};   // the flow controller's field mode
+inline constexpr Cell<u8> area_section{0x800BF871};        // the entrance, and so the stretch of the area
+inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
+inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
+inline constexpr Cell<u8> release_notice{0x800BF87F};      // stage E's behaviour set A
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
@@ -174,6 +184,9 @@ inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
 inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
+/// Stage D's two-kind actor of kind 1 picks its early dialogues by these two, its late ones by late_dialogue_mark and
+/// late_dialogue_extra.
+inline constexpr Cell<u8> early_dialogue_mark_a{0x800BF8BA}, early_dialogue_mark_b{0x800BF8BB};
 inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                               // round and the variant children of variant 3 end at once
 /// all_done ends the group, as entry_flag at 0 does.
@@ -236,10 +249,20 @@ inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
 /// to start.
 inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
+inline constexpr Cell<u8> notice_shown{0x800BF8E7};       // stage Z's activated object
 inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
+/// Stage I's activation object: zero while its announcement is still to be made.
+inline constexpr Cell<u8> announcement_made{0x800BF8ED};
+/// Stage I's activation object: zero while the closing event is only announced; nonzero once it may be finished.
+inline constexpr Cell<u8> closing_event_live{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
+/// Stage D's outcome actor: picks which event call tells the outcome.
+inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
+/// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
+/// set-up spawner, a nibble a slot.
+inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
 inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
@@ -255,10 +278,14 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
+inline constexpr Cell<u8> late_dialogue_mark{0x800BF902};  // stage D's two-kind actor, kind 1
 /// Stage G: once done, its number-check object plays only its closing round.
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
+/// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
+inline constexpr Cell<u8> chain_marks{0x800BF8FE};
+inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
 /// early, and the sixth variant moves to its second phase once variant_release_mark is set.
@@ -316,6 +343,9 @@ inline constexpr Cell<u8> guarded_progress{0x800BF924};
 inline constexpr Cell<u8> effects_progress{0x800BF926};
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
 inline constexpr Cell<u8> leap_progress{0x800BF929};
+/// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
+/// sequences.
+inline constexpr Cell<u8> contest_progress{0x800BF92A};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
 inline constexpr Cell<u8> answer_progress{0x800BF92B};
@@ -346,6 +376,8 @@ inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
+/// Stage G's wandering-variant object: 255 selects the late variant once its area has changed.
+inline constexpr Cell<u8> late_form_marker{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
@@ -353,6 +385,7 @@ inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
+inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
 /// Bits by which stage Z's objects hand on their scenes: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> scene_bits{0x800BF9BE};
@@ -385,11 +418,16 @@ inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companio
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
+/// Stage G's five-variant object: the stock of each table id, two bits an id.
+inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+/// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
+/// play the shared one. The third variant clears it when it finishes.
+inline constexpr Cell<u8> relay{0x800BF9DA};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4, and one of stage A's exits sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
@@ -401,9 +439,14 @@ inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the script
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
-inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child may come; bits 4-6: it has come
+inline constexpr Cell<u8> first_scene_played{0x800BF9E1};  // stage D's two-kind actor, kind 0
+inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
+/// Stage D's slotted actors: a bit for each slot, the variant 0 actors' and those of variants 1 and 5, set when they
+/// finish.
+inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
@@ -441,6 +484,8 @@ inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event 
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
+/// Stage G's hopping pair: bit 0 keeps the objects on the ground.
+inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects' story has gone. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
 inline constexpr Cell<u8> story_progress{0x800BFA03};
@@ -448,6 +493,9 @@ inline constexpr Cell<u8> story_progress{0x800BFA03};
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
 inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress staged object
+/// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
+/// placed object that sees 2 ends itself.
+inline constexpr Cell<u8> placement_request{0x800BFA05};
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
@@ -467,10 +515,16 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
+/// Stage D's path-bound actor: a bit by variant once the launch event has been told.
+inline constexpr Cell<u8> arrival_event_seen{0x800BFA12};
 /// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
+/// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
+/// once that id has been handed out.
+inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
+inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object: bit k, area 10 + k is done
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
 /// active at once.
@@ -480,6 +534,14 @@ inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
 inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
+/// the id skips the stock test.
+inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
+/// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
+/// it is nonzero.
+inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
+inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // stage E's table-switch object
+inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
@@ -487,15 +549,24 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
+/// Stage F's waypoint stage actor: grows by one plus stage_f_item_count at each call of the tally step. It and the
+/// others that the stage choice and the callbacks read are reached from area_number's address.
+inline constexpr Cell<u8> item_tally{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
+/// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
+inline constexpr Cell<u8> reached_routine{0x800BFA2E};
+/// Stage F's waypoint stage actor: five visits lead to the last stage.
+inline constexpr Cell<u8> visit_count{0x800BFA2F};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
+/// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
+inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
@@ -541,6 +612,7 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> pair_cue{0x800BFA51};  // the trigger byte that couples stage B's talking pair
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with variant_mode_progress done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
@@ -563,11 +635,20 @@ inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child req
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
+/// Stage L's follow point sequence: nonzero once the scene has run to its end, when the skip button may cut the path
+/// short.
+inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
+inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
+/// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
+/// order that they are asked, they choose the reply of the second sequence.
+inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
+inline constexpr Cell<u8> key_held{0x800BFAD1};  // stage A's container
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
@@ -578,12 +659,17 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's s
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
+inline constexpr Cell<u8> summit_item_held{0x800BFAE2};  // stage B: picks the summit talker's second table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
+inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's staged event actor
+/// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
+/// of the walker made when both are 0.
+inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
@@ -591,6 +677,19 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
+/// Items of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// two model switch bytes; early_form_item_held is the other.
+inline constexpr Cell<u8> answer_item_held{0x800BFAFA};
+/// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
+inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
+/// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
+inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
+/// Stage G's chained-sequence object: nonzero, the second link goes on to the fourth, and the first to the second.
+inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
+inline constexpr Cell<u8> second_link_open{0x800BFAFF};
+/// Stage G's progress-staged object: read at set-up for selector 1.
+inline constexpr Cell<u8> roaming_next_selected{0x800BFB00};
+inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
 inline constexpr Cell<u8> second_table_flag{0x800BFB02};
@@ -600,16 +699,29 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
+inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping walker
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
+inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
+inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
+inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
+/// Stage F's waypoint stage actor: ten or more completes the item stage.
+inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
+inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
+/// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
+inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
+inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
+inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 

@@ -112,10 +112,12 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
-inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at the end of every stage step
-inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's event prop raises it as its scene goes on
-inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
-inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
+/// Stage D's main actor triggers set it on every call while second_trigger_latch keeps bit 6.
+inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
+inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
+inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
+inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
+inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // the main actor's, for after a change of item
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
@@ -138,6 +140,10 @@ inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surfac
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
 /// L, M and V that publish theirs the same way.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
+/// The low half of the flags word of the region that stage G's region kind probe reports last.
+inline constexpr Cell<u16> probe_region_flags{0x1F800242};
+/// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
+inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
 /// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
@@ -180,6 +186,8 @@ inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
 /// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
 inline constexpr Cell<u8> state_run_active{0x1F800250};  // stage H's state actor and the stages that share it
+/// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
+inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
@@ -191,6 +199,7 @@ inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
+inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};  // raised before an actor record of stages H and M is set up
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
 /// record, counted from the base record of its table, and the address past its last.

@@ -25,7 +25,6 @@ struct ContainerEntry : Record {
 constexpr int kind = 8, state_count = 5, belongs_to_room = 0x80, locked_event = 56;
 constexpr Array<ContainerEntry> entries{0x80145AA0};
 constexpr Table<u32> running_states{0x8010A054}, ending_states{0x8010A06C};
-constexpr Cell<u8> key_held{0x800BFAD1};
 constexpr Routine container_behaviour{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};

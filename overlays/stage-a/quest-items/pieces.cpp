@@ -8,8 +8,6 @@ namespace {
 
 constexpr int all_but_one = 3, pieces_event = 44, joined_notice = 113;
 
-constexpr Table<u8> pieces_held{0x800BFB54};
-
 Answer collect_piece() {
     constexpr Int held{v1};
 

@@ -178,7 +178,6 @@ Answer flier_talk() {
 
 constexpr Ref<Character> summit{s1};
 constexpr Int next_talk{v0};
-constexpr Cell<u8> summit_item_held{0x800BFAE2};
 
 enum SummitTalk { choosing, closing, asking };
 

@@ -11,8 +11,6 @@ constexpr int ride_speed = 10, descent_frames = 40, start_delay = 8, ascent_fram
 constexpr int arrival_section = 6, section_below = 5, lift_zone = 25;
 constexpr u16 destination = 0x0500;
 
-constexpr Cell<u8> resident_800ED06D{0x800ED06D};
-
 Call watch_main_actor() { return focus_camera_on(main_actor->position()); }
 
 Call move_platform(Ptr<Lift> self, s32 step) {

@@ -27,8 +27,6 @@ constexpr Post lookout_post{3789, -9251, 10902, 20, 5}, item_seeker_post{5377, -
 constexpr u8 spoken_to = 3;                                                    // in the event byte
 constexpr u8 item_seeker_met = 0x01, lookout_met = 0x02, alarm_raised = 0x80;  // in event_actor_flags
 
-constexpr Cell<u8> sought_item_held{0x800BFABB};
-
 constexpr Routine run_lookout{0x8012F788}, run_item_seeker{0x8012FC8C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};

@@ -23,7 +23,6 @@ struct Partner : Actor {
 };
 
 inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in key_byte
-inline constexpr Cell<u8> pair_cue{0x800BFA51};
 
 /// A saved cell, for the script steps that reach it from a register that holds area_number's address.
 inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {

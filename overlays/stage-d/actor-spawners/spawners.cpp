@@ -11,8 +11,6 @@ namespace {
 constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
     bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0}, high_kind_child_behaviour{0x8013A900};
 
-/// The guard of the companion: set once one has been made, and cleared by nothing here.
-constexpr Cell<u8> companion_made{0x800BF823};
 constexpr u8 companion_made_bit = 0x80, companion_variant = 0x80;
 
 /// The watcher takes its caller's variant, or, for variant 0, one by how far the opening has come.

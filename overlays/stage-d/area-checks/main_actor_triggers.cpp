@@ -5,10 +5,6 @@
 namespace stage_d::area_checks {
 namespace {
 
-// Progress bytes that only these triggers read or set.
-constexpr Cell<u8> second_trigger_latch{0x800BF9E9};
-constexpr Cell<u8> first_trigger_mark{0x1F800230};  // set on every call while the latch keeps bit 6
-
 /// What the first trigger leaves in stage_d_scene_bits: bit 0 once it has fired, bit 6 until the gate byte lets go.
 constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
 /// The state that the first trigger puts the main actor in, and the pose it takes.

@@ -36,9 +36,6 @@ enum : u8 { waiting, dropping, walking, fourth_state };
 /// Variants, which the spawners give.
 enum : u8 { first_of_pair = 2, paired = 3, answering = 4, last_one = 5 };
 
-/// The bits by which walkers of the two sides pair up, and the slots of the set-up spawner, a nibble a slot.
-constexpr Cell<u8> pairing_bits{0x800BF8F2};
-constexpr Cell<u8> pairing_opened{0x800BFB08};
 constexpr int pairing_offset = 0x82;  // of pairing_bits from area_number
 constexpr int opened_offset = 0x298;  // of pairing_opened
 /// Values of main_actor's zone in which walkers may be made and live.

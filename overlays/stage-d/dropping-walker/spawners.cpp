@@ -6,8 +6,6 @@
 namespace stage_d::dropping_walker {
 namespace {
 
-/// Counts of two kinds of walker that the saved game keeps, and the case of the walker made when both are 0.
-constexpr Cell<u8> first_count{0x800BFAEC}, second_count{0x800BFAED}, empty_case{0x800BFB01};
 constexpr int first_id_bit = 0x04;
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
 constexpr u16 entering_state = 0x1401;
@@ -66,8 +64,8 @@ Answer select_spawn() {
             BLOCK(0x80126CD0, 1);
         }
         JOIN(0x80126CD4, 9);
-        first = first_count;
-        second = second_count;
+        first = first_walker_count;
+        second = second_walker_count;
         sum = first + second;
         if (sum == 1) goto one_counted;
         BLOCK(0x80126CF8, 2);
@@ -86,7 +84,7 @@ Answer select_spawn() {
 
     by_case:  // neither kind counted: the case byte says which walker comes
         BLOCK(0x80126D20, 5);
-        case_byte = empty_case;
+        case_byte = empty_walker_case;
         if (case_byte == 1) {
             BLOCK(0x80126DAC, 3);
             slot = slot_bits >> 4;

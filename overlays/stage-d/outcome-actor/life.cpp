@@ -11,7 +11,6 @@ constexpr Routine set_up_routine{0x80126468};
 constexpr Routine state_0_worker{0x80127420}, state_1_worker{0x801266C8}, state_2_worker{0x8012681C},
     state_3_worker{0x80126F9C};
 
-constexpr Cell<u8> second_event_flag{0x800BF8F1};  // picks which event call tells the outcome
 constexpr u8 outcome_recorded = 8;
 constexpr s32 first_event = 60, second_event = 61, success_item = 56, failure_item = 57;
 

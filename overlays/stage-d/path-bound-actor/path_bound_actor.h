@@ -24,7 +24,6 @@ struct PathBoundActor : Actor {
 };
 
 inline constexpr u8 arrived_mode = 3;
-inline constexpr Cell<u8> arrival_event_seen{0x800BFA12};  // a bit by variant once the launch event has been told
 
 /// The parent whose path the actor keeps to, with the records that it aims for.
 struct PathParent : Actor {

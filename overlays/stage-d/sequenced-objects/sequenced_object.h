@@ -10,10 +10,6 @@ namespace stage_d::sequenced_objects {
 inline constexpr Table<u32> state_table_list{0x80149E50};
 inline constexpr Address state_table_data = 0x8001B860;
 
-/// Saved cells that the level set-up writes: the level that the nine-step object rises to, and its base and range.
-inline constexpr Cell<s16> level{0x800BF82A};
-inline constexpr Cell<u16> level_base{0x800BF826}, level_range{0x800BF82E};
-
 /// Starts the state table that the saved game picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
     return resident_object_set_state_table(self, state_table_data,

@@ -62,8 +62,6 @@ inline void fly_by_speed(Ptr<SlottedActor> self, const Int& speed) {
 }
 
 inline constexpr Routine slotted_actor_behaviour{0x80124E74};
-/// A bit for each slot: the variant 0 actors' and those of variants 1 and 5, set when they finish.
-inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 /// (record): the swing step; it keeps its cycle in the state byte and the x of swing_offset.
 inline constexpr Routine swing_step{0x80123E9C};
 

@@ -11,7 +11,6 @@ constexpr Table<u32> phases{0x8010990C};
 constexpr u32 phase_count = 11;
 constexpr Address scene_data = 0x8014DC2C;
 constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
-constexpr Cell<u8> first_scene_played{0x800BF9E1};
 constexpr Cell<u8> items_collected = progress_800BFAD8[0];
 
 constexpr u8 wanted_room = 1, met_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;

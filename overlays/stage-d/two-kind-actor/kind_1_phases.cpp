@@ -6,8 +6,6 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
-constexpr Cell<u8> early_mark_a{0x800BF8BA}, early_mark_b{0x800BF8BB};
-constexpr Cell<u8> late_mark{0x800BF902}, late_extra{0x800BFB2B};
 constexpr u8 met_event = 3, placed_flags = 9;
 enum Phase : u8 { placing, waiting, talking };
 
@@ -67,10 +65,10 @@ Answer kind_1_phases_body() {
         if (turned_entry_progress == progress_done) goto late;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
-        if (early_mark_a != 255) goto early_table;
+        if (early_dialogue_mark_a != 255) goto early_table;
         BLOCK(0x8011CAFC, 4);
         choice = 19;
-        if (early_mark_b == 255) goto early_table;
+        if (early_dialogue_mark_b == 255) goto early_table;
         BLOCK(0x8011CB0C, 1);
         choice = 18;
     early_table:
@@ -79,10 +77,10 @@ Answer kind_1_phases_body() {
         goto play;
     late:
         BLOCK(0x8011CB1C, 4);
-        flag = late_mark;
+        flag = late_dialogue_mark;
         if (flag == 0) {
             BLOCK(0x8011CB2C, 5);
-            choice = late_extra != 0;
+            choice = late_dialogue_extra != 0;
             goto late_table;
         }
         BLOCK(0x8011CB40, 2);

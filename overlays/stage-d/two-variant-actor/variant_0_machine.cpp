@@ -15,7 +15,6 @@ constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932
 constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
-constexpr Cell<u8> follow_up_noted{0x800BFB17};
 constexpr Cell<u32> visit_word{progress_flags};  // its upper half names the item in use
 constexpr Cell<s16> ref_depth{0x1F8000D2};
 constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;

@@ -5,7 +5,6 @@
 
 namespace stage_e::set_a {
 
-inline constexpr Cell<u8> release_notice{0x800BF87F};
 inline constexpr s32 grip = 2, release_sound = 28, release_notice_id = 112;
 inline constexpr s16 rise_speed = -8192, rise_calls = 20;
 

@@ -9,7 +9,6 @@ namespace {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, playing };
 
-constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};
 constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
 
 constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};

@@ -15,8 +15,4 @@ struct VariantObject : Actor {
 /// Values of Actor::state.
 enum Cycle : u8 { awaiting_trigger, opening, answering, arriving };
 
-// The progress bytes and items of the saved game that decide the form, besides gate_enabling_progress and the two
-// model switch bytes.
-inline constexpr Cell<u8> answer_item_held{0x800BFAFA}, early_form_item_held{0x800BFB15};
-
 }  // namespace stage_e::variant_object

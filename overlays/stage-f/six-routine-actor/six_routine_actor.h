@@ -24,9 +24,6 @@ struct SixRoutineActor : Actor {
     FIELD(u8, cue, 0x5F)  // stage F's six routine actor
 };
 
-/// The routine that a newly set-up actor starts with; each hand-over records the next one here.
-inline constexpr Cell<u8> reached_routine{0x800BFA2E};
-
 /// Bit 0x80 of freed_areas chooses the second form of the actor's set-up values and sequences.
 inline constexpr u16 second_form = 0x80;
 

@@ -30,9 +30,6 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, with progress_800BF8D8, first_program_progress
-// and last_code_progress, in the order that they are asked.
-constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
 constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on

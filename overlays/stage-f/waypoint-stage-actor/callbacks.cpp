@@ -51,7 +51,7 @@ Answer note_items_held() {
     constexpr Ref<ProgressPage> page{a1};
 
     ROUTINE(0x8012A930, 6) {
-        v0 = item_count;
+        v0 = stage_f_item_count;
         page = area_number.address;
         if (v0 != 0) {
             v0 = done_now;
@@ -103,7 +103,7 @@ Answer take_full_count() {
     ROUTINE(0x8012A9DC, 7) {
         frame.open();
         v0 = done_now;
-        if (item_count < full_count) goto leave;
+        if (stage_f_item_count < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
         CALL(resident_8004D650(counted_item, full_count), 0x8012AA00, 3);
         CALL(show_notice(notice), 0x8012AA0C, 1);

@@ -28,10 +28,10 @@ Answer choose_stage(Ref<StagedActor> self) {
         if (first != progress_done) goto first_not_done;
 
         BLOCK(0x8012A13C, 4);
-        if (item_count == 0) goto no_items;
+        if (stage_f_item_count == 0) goto no_items;
         BLOCK(0x8012A14C, 7);
         self->stage() = Stage::item_stage;
-        if (item_count < 10) return done();
+        if (stage_f_item_count < 10) return done();
         BLOCK(0x8012A168, 3);
         self->one_shot_mark() = 1;
         return done();
@@ -60,14 +60,14 @@ Answer choose_stage(Ref<StagedActor> self) {
         BLOCK(0x8012A1BC, 5);
         self->stage() = 0;
         v0 = 1;
-        if (item_count == 0) return done();
+        if (stage_f_item_count == 0) return done();
         BLOCK(0x8012A1D0, 2);
         self->one_shot_mark() = v0;
         return done();
     part_way:
         BLOCK(0x8012A1D8, 4);
         v0 = 2;
-        if (item_count == 0) goto no_items_part_way;
+        if (stage_f_item_count == 0) goto no_items_part_way;
         BLOCK(0x8012A1E8, 4);
         self->stage() = v0;
         self->one_shot_mark() = 1;
@@ -75,7 +75,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     no_items_part_way:
         BLOCK(0x8012A1F8, 4);
         v0 = 1;
-        if (tally == 0) goto store_early_stage;
+        if (item_tally == 0) goto store_early_stage;
         BLOCK(0x8012A208, 1);
         v0 = 3;
     store_early_stage:

@@ -31,7 +31,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A59C, 5) {
             v0 = Stage::item_stage;
-            if (item_count == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
+            if (stage_f_item_count == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
             BLOCK(0x8012A5B0, 2);
             self->stage() = v0;
             goto stage_moved;

@@ -49,11 +49,7 @@ inline constexpr u8 installing = 1;                       // Actor::script_statu
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 
-/// Progress bytes that the stage choice and the callbacks read. The code reaches them from area_number's address.
-inline constexpr Cell<u8> item_count{0x800BFB2A};   // ten or more completes the item stage
-inline constexpr Cell<u8> tally{0x800BFA2A};        // grows by one plus item_count at each call of the tally step
-inline constexpr Cell<u8> visit_count{0x800BFA2F};  // five visits lead to the last stage
-inline constexpr u8 all_hoppers_taken = 255;        // in progress_800BF935 and hopper_progress
+inline constexpr u8 all_hoppers_taken = 255;  // in progress_800BF935 and hopper_progress
 
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};

@@ -30,8 +30,6 @@ constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
 
 constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
-/// Unless round_count is done, the second variant is chosen once this has been set.
-constexpr Cell<u8> second_variant_flag{0x800BFAFB};
 
 constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, finishing_step{0x8011E3A8};
 
@@ -214,7 +212,7 @@ Answer play_variant() {
         goto keep_variant;
     by_flag:
         BLOCK(0x8011E324, 4);
-        variant = second_variant_flag != 0 ? second_variant : first_variant;
+        variant = second_variant_choice != 0 ? second_variant : first_variant;
     keep_variant:
         JOIN(0x8011E334, 4);
         self->selector() = u8(variant);

@@ -26,10 +26,6 @@ enum Event : u8 { item_used = 2, started = 3 };
 
 inline constexpr Table<u32> chain_sequences{0x8012C914};
 
-inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};  // nonzero: the second link goes on to the fourth
-inline constexpr Cell<u8> second_link_open{0x800BFAFF};  // nonzero: the first link goes on to the second
-inline constexpr Cell<u8> chain_marks{0x800BF8FE};       // 255: start at the third link; bit 1: the first has played
-inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255: start at the fifth link
 inline constexpr u8 first_link_played = 2, mark_set = 255;
 
 /// (object): state 2, which steps the selector through the chain and works on the linked record.

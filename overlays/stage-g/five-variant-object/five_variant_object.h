@@ -48,9 +48,6 @@ struct SpawnedMark : Actor {};
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
 // alternating key swaps by bits 0 and 1 of strip_companion_bits.
 inline constexpr u8 far_point_bit = 0x80;  // of handled_object_round: the first set carries the object to its far point
-inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};  // 0 none yet, 1 one made without it, bit 1 handed out
-inline constexpr Cell<u16> id_stock{0x800BF9D0};           // two bits a table id
-inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
 
 // Overlay data.
 inline constexpr Address animation_set = 0x80139F38;  // also the state table that the handled object's owner runs

@@ -37,7 +37,6 @@ enum HopStep : u8 { on_ground, in_air };
 enum RiseStep : u8 { to_be_placed, rising };
 
 // The scene phase that the pair follows, and the cells that the second writes when it hands itself over.
-constexpr Cell<u8> hop_hold{0x800BFA02};  // bit 0 keeps the objects on the ground
 constexpr u8 hold_on_ground = 0x01;
 
 // The first one hops in phase 1, is held beside the parent in phase 2 and goes in phase 3; the second hops in phase

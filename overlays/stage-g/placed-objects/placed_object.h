@@ -32,9 +32,6 @@ struct PlacedType {
     };
 };
 
-/// Written by the stage: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
-/// placed object that sees 2 ends itself.
-inline constexpr Cell<u8> placement_request{0x800BFA05};
 enum PlacementRequest : u8 { no_request, renew_after_room, renew_now };
 
 inline constexpr Routine roaming_steps{0x8011D390};

@@ -49,7 +49,6 @@ enum Step : u8 {
 };
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
-constexpr Cell<u8> roaming_next_selected{0x800BFB00};
 constexpr u8 first_count = 3, second_count = 4;
 
 constexpr Ptr<ObjectParameters> roaming_parameters{0x8012AF14};

@@ -22,9 +22,6 @@ struct Variant {
 };
 enum State : u8 { waiting, playing, finishing };
 
-/// Relay: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to play the shared
-/// one. The third variant clears it when it finishes.
-constexpr Cell<u8> relay{0x800BF9DA};
 enum Relay : u8 { relay_idle, relay_start, relay_passed };
 
 constexpr u8 second_type = 1;

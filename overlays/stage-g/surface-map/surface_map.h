@@ -19,8 +19,6 @@ inline constexpr Table<s32> edge_dist_chosen{0x801390E0};
 /// The upper half of both tables' addresses, which the bodies keep in a register.
 inline constexpr u32 edge_tables_high = 0x80140000;
 
-inline constexpr Cell<u16> probe_region_flags{0x1F800242};
-
 /// What the ground query and the region probe answer over a cell without a list.
 inline constexpr s32 over_empty_cell = 255;
 

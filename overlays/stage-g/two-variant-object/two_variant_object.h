@@ -36,9 +36,6 @@ struct Mode {
 inline constexpr Address hopping_states = 0x8012A214, sequence_states = 0x8012A3C0;
 inline constexpr Address part_table = 0x801290E0;
 
-/// Nonzero: the sequence variant takes the other of two scripts at several points.
-inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
-
 // The routines of the class.
 inline constexpr Routine hopping_handler{0x8011C2A0}, sequence_set_up{0x8011C9C8}, sequence_handler{0x8011CA78},
     wait_for_contact{0x8011CB20}, play_script_row{0x8011CBD4}, act_on_mode{0x8011C710}, close_row{0x8011CCD0};

@@ -37,9 +37,6 @@ constexpr Address waiting_scene_script = 0x8012B400, plain_greeting = 0x8012B3DC
 /// Two bytes a variant; the first is the dialogue that the greeting plays.
 constexpr Address greeting_choices = 0x8012B3D4;
 
-constexpr Cell<u8> late_form_marker{0x800BF93B};  // 255 selects the late variant once its area has changed
-constexpr Cell<u8> reply_changed{0x800BFB47};     // nonzero: the waiting variant gives the late reply, and becomes late
-
 constexpr Routine run_state_routine{0x8011F23C};
 
 /// a0: the object. One frame of its state.

@@ -43,8 +43,6 @@ struct FirstSceneTables {
     Table<u32> first_area;
 };
 
-/// Bit k: area 10 + k is completed.
-constexpr Cell<u8> completed_areas{0x800BFA18};
 constexpr u8 all_areas_completed = 0x1F;
 
 /// The block by which turn_offset turns the offset in scratch_vector.

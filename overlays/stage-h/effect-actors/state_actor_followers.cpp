@@ -142,8 +142,6 @@ struct FollowerState {
     enum : u8 { set_up, following, ending, released };
 };
 
-/// Read only: the follower starts its effect on the calls on which this is 16 or more.
-constexpr Cell<u8> follower_effect_gate{0x800E7E7C};
 constexpr u8 gate_open = 16;
 constexpr s32 follower_effect = 0x1006;
 

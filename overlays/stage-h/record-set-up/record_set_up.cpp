@@ -2,13 +2,11 @@
 // of the progress byte says that it has been seen, a scene begins and the record starts in main state 4.
 #include "game/main_actor.h"
 #include "game/progress.h"
+#include "game/scratchpad.h"
 #include "game/services.h"
 
 namespace stage_h::record_set_up {
 namespace {
-
-/// Raised before the record is prepared.
-constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 
 constexpr int set_up_state = 2, scene_mode = 5;
 constexpr u8 scene_main_state = 4;

@@ -32,11 +32,6 @@ constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
 constexpr Table<u32> instance_threshold{0x8011C770};
 
-constexpr Cell<u32> threshold_counter{0x800BF874};
-/// Zero while the object's announcement is still to be made.
-constexpr Cell<u8> announcement_made{0x800BF8ED};
-/// Zero while the closing event is only announced; nonzero once it may be finished.
-constexpr Cell<u8> closing_event_live{0x800BF8EE};
 constexpr u8 all_instances_done = 0x1F;
 
 constexpr s32 model_bank = 1, model = 24;

@@ -32,8 +32,6 @@ enum Signal : s32 { signal_start = 1, signal_leave_path = 2, signal_floor_check 
 /// The main actor starts at the second place of the area's list.
 constexpr s32 start_place = 1;
 
-/// Nonzero once the scene has run to its end: the skip button may then cut the path short.
-constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 constexpr u16 skip_button = 0x4000;
 
 constexpr Table<u32> phase_table{0x80108FF8};

@@ -36,8 +36,8 @@ constexpr u32 scale_low_bits = 0x1000;
 constexpr s32 full_depth_cue = 4096;
 
 constexpr Ref<Follower> self{a0};
-/// The main actor's orientation block, whose first column pushes the follower.
-constexpr Ptr<Matrix> main_actor_orientation{0x800E7F18};  // main_actor +0x98
+/// The main actor as a record with an orientation block, whose first column pushes the follower.
+constexpr Ptr<OrientedActor> oriented_main_actor{main_actor.address};
 
 /// 15/2048 of an orientation entry, rounded toward minus infinity.
 s32 push(s16 entry) { return (push_numerator * s32(entry)) >> push_shift; }
@@ -97,16 +97,16 @@ Answer follow() {
             self->y() = s16(y + lift);
         }
         {
-            const s16 entry = main_actor_orientation->element(0, 0);
+            const s16 entry = oriented_main_actor->orientation()->element(0, 0);
             self->x() = s16(self->x() + push(entry));
         }
         {
-            const s16 entry = main_actor_orientation->element(1, 0);
+            const s16 entry = oriented_main_actor->orientation()->element(1, 0);
             self->y() = s16(self->y() + push(entry));
         }
         self->rotation()->x() = 0;
         {
-            const s16 entry = main_actor_orientation->element(2, 0);
+            const s16 entry = oriented_main_actor->orientation()->element(2, 0);
             self->z() = s16(self->z() + push(entry));
         }
         self->heading() = main_actor->heading();

@@ -17,9 +17,6 @@ struct ColourMode {
     enum : u8 { shown = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
 };
 
-/// Low four bits: the pulse's phase. Bits 0-1 and 4-5 time the flash.
-constexpr Cell<u8> colour_phase_byte{0x1F800247};
-
 constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
 
 constexpr Ref<ShadedMainActor> self{s0};

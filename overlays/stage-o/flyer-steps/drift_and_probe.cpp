@@ -10,9 +10,6 @@ namespace {
 using flyer::Flyer;
 using flyer::half_turn;
 
-/// Set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
-constexpr Cell<u8> probe_hit_byte{0x1F800258};
-
 // The probes' offsets, fixed by the flyer's size.
 constexpr s32 wall_reach = 108, wall_height_level = 0, wall_height_low = 100, wall_height_high = -120;
 constexpr s32 side_offset = 100, side_height = -140;

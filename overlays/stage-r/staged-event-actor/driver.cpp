@@ -6,8 +6,6 @@
 namespace stage_r::staged_event_actor {
 namespace {
 
-/// How far the event has gone, kept over a new set-up of the actor.
-constexpr Cell<u8> event_progress{0x800BFA34};
 struct EventProgress {
     enum : u8 { at_start = 0, first_passed = 1, ended = 255 };
 };
@@ -67,7 +65,7 @@ Answer run_staged_event_actor() {
             self->trigger() = 0;
             self->contact() = 0;
             self->main_state() = life_again + 1;
-            progress = event_progress;
+            progress = staged_event_progress;
             if (progress == EventProgress::at_start) goto opening_stage;
             BLOCK(0x8010BF24, 2);
             if (progress == EventProgress::first_passed) goto after_first_pass;
@@ -117,7 +115,7 @@ Answer run_staged_event_actor() {
             if (result != SequenceEnd::ordinary) goto first_not_ordinary;
             BLOCK(0x8010C008, 5);
             ++self->stage();
-            event_progress = one;
+            staged_event_progress = one;
             goto frame_end;
         first_not_ordinary:
             BLOCK(0x8010C01C, 2);
@@ -146,7 +144,7 @@ Answer run_staged_event_actor() {
         full_ending:
             BLOCK(0x8010C08C, 5);
             self->stage() = EventStage::final;
-            event_progress = EventProgress::ended;
+            staged_event_progress = EventProgress::ended;
             goto frame_end;
         second_ordinary:  // leaves the stage memory as it was
             BLOCK(0x8010C0A0, 7);

@@ -10,11 +10,6 @@ namespace {
 /// The second table that both sequences play when every one of the marks is set.
 constexpr Address full_ending_table{0x8010D70C};
 
-/// The progress marks that choose the second table, in the order in which they are tested; each counts as set when
-/// it is nonzero.
-constexpr Cell<u8> first_mark{0x800BFAB6}, second_mark{0x800BFAB9}, third_mark{0x800BFABC}, fourth_mark{0x800BFB4F},
-    fifth_mark{0x800BFB50}, sixth_mark{0x800BFAEB};
-
 struct SequenceTables {
     Address first, ordinary_ending;
 };
@@ -64,17 +59,17 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();
-        if (first_mark == 0) goto ordinary_ending;
+        if (first_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBA0, 4);
-        if (second_mark == 0) goto ordinary_ending;
+        if (second_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBB0, 4);
-        if (third_mark == 0) goto ordinary_ending;
+        if (third_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBC0, 4);
-        if (fourth_mark == 0) goto ordinary_ending;
+        if (fourth_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBD0, 4);
-        if (fifth_mark == 0) goto ordinary_ending;
+        if (fifth_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBE0, 4);
-        if (sixth_mark == 0) goto ordinary_ending;
+        if (sixth_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBF0, 7);
         CALL(install_table(self, full_ending_table), 0x8010BC0C, 2);
         self->full_ending() = one;

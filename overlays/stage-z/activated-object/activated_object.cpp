@@ -12,7 +12,6 @@ constexpr s32 model_bank = 12, model = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
 constexpr u8 awaited_item = 19;  // main_actor's number_6F
 constexpr s32 notice = 51;       // begun on a touch, finished on the activation
-constexpr Cell<u8> notice_shown{0x800BF8E7};
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
 

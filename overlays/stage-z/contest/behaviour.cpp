@@ -398,7 +398,6 @@ Answer third_contestant() {
     constexpr Ref<Contestant> self{s0};
     constexpr Int life{v1}, phase{v1}, step{v1}, part{v1};
     constexpr Table<Address> phase_cases{0x80109950};
-    constexpr Cell<u8> closing_flag{0x800BFB26};
 
     ROUTINE(0x80119490, 8) {
         frame.open();
@@ -489,7 +488,7 @@ Answer third_contestant() {
                 if (part == 0) {
                     BLOCK(0x80119780, 5);
                     v0 = 70;
-                    if (closing_flag != 0) {
+                    if (contest_closing_flag != 0) {
                         BLOCK(0x80119794, 1);
                         v0 = 71;
                     }

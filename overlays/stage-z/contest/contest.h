@@ -21,12 +21,6 @@ constexpr u32 group_mask = 0x30;
 /// Values of scene_signal between the objects of a bout.
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
-/// 255: the objects start at their fixed places in their last phase; else it picks between two sequences.
-inline constexpr Cell<u8> contest_progress{0x800BF92A};
-
-/// Set while a bout is open.
-inline constexpr Cell<u8> bout_open{0x800BF9BD};
-
 /// The contest's objects and the phased sequences are prepared alike once their model is attached.
 inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
     constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;

@@ -21,7 +21,6 @@ constexpr Address opening_script = 0x8013C748, closing_script = 0x8013C83C;
 constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_reply = 0x8013C810;
 
 constexpr u8 played_out = 0x80;
-constexpr Cell<u8> late_reply_flag{0x800BFB18};
 
 constexpr Routine answer_signal{0x801141F8};
 

@@ -32,7 +32,6 @@ constexpr Address opening = 0x8013E26C, common_line = 0x8013E294, first_meeting 
 constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over = 0x8013E384;
 
 // The saved game's bytes that steer the chain; the first two are tasks.
-constexpr Cell<u8> single_answered{0x800BFB1F};
 constexpr u8 met_once = 1;
 constexpr s32 meeting_music = 5, meeting_volume = 7;
 

@@ -15,7 +15,6 @@ struct Reward : Record {
 
 constexpr u8 hard_hit = 0x80;  // in the event byte
 constexpr int hard_sway = 512, soft_sway = 384, drag = 8, sway_sound = 15, reward_kind = 13;
-constexpr Cell<s32> reward_due{0x800BF86C};
 
 constexpr Ref<Springy> self{s0};
 
