@@ -44,17 +44,19 @@ void copy_parent_position() {
     self->zone() = parent->zone();
 }
 
-/// The record's own halves are read ahead of the first of their stores, as the block's count has it; the scratchpad
-/// angles are read after the stores before them, as the text lists them.
+/// Each value is read one store ahead of its own: the block's twelve instructions (six stores, four loads, the flag and
+/// the jump) leave no room for a wait, so no angle can be read right before its store.
 void lay_on_ground(s16 ground) {
     self->ground_y() = ground;
     self->visible() = 1;
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
+    const u16 heading = ref_heading;
     self->ground_z() = z;
-    self->heading() = u16(ref_heading);
-    self->roll() = u16(ground_slope);
+    const u16 slope = ground_slope;
+    self->heading() = heading;
+    self->roll() = slope;
 }
 
 /// How far the parent stands above the ground, in sixteenths.

@@ -43,9 +43,14 @@ Call heading_to_view_origin() {
     return heading_to_point(self->position(), x, z);
 }
 
-void move_by_vertical_speed() {
+/// Climbs by the vertical speed and answers whether the record is still seen. The block's seven instructions hold
+/// no wait: the seen byte is read before the new height is stored, which goes in the test's delay slot.
+bool climb_and_still_seen() {
     const s32 step = s16(self->vertical_speed()) * 256;
-    self->fine_y() = self->fine_y() + step;
+    const s32 y = self->fine_y();
+    const u8 seen = self->visible();
+    self->fine_y() = y + step;
+    return seen != 0;
 }
 
 /// a0: the record. One frame of its life.
@@ -107,8 +112,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         self->vertical_speed() = top_rise_speed;
     climb:
         JOIN(0x8010E4E0, 7);
-        move_by_vertical_speed();
-        if (self->visible() != 0) goto still_seen;
+        if (climb_and_still_seen()) goto still_seen;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
         CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8010E50C, 5);

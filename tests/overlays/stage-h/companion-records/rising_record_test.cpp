@@ -60,6 +60,12 @@ TEST(RisingRecord, RidesThenRises) {
               only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {followed.u8(5), 2}})},
          });
 
+    // The climb's block has no room for a wait: the seen byte is read before the new height is stored.
+    play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {shown, 1}}, {heading_to, 0x800}},
+         {{.name = "the seen byte read before the climb is stored",
+           .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(shown), store(fine_y, -512 * 256),
+                        matrix, etc}}});
+
     Machine machine("stage-h-01");
     machine.given(scene + Values{{life, 1}, {mode, 1}, {shown, 1}});
     for (int frame = 0; frame < 23; ++frame) machine.call(rising, self);
