@@ -240,5 +240,17 @@ TEST(HuntingGrabber, HoldsTheMainActorUntilItStruggles) {
          });
 }
 
+// The vertical step counts its budget down by the speed, the budget read first.
+TEST(GrabberFlight, CountsDownTheBudgetOfAVerticalStep) {
+    play({"stage-b-01",
+          vertical,
+          {self, 0x2800},
+          {{self.u8(7), 1}, {self.s16(0x4A), 256}, {self.s16(0x44), 0x1000}, {self.s16(0x40), 100}}},
+         {{.name = "on its way",
+           .result = 0,
+           .accesses = {etc, ground, load(self.u16(0x40), 100), load(self.u16(0x44), 0x1000), store(self.u16(0x40), 84),
+                        etc}}});
+}
+
 }  // namespace
 }  // namespace test::grabber
