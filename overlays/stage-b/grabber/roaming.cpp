@@ -287,12 +287,6 @@ void arrive_home() {
     }
 }
 
-/// Takes the step from what is left of the run, the length read first. Answers whether any is left.
-bool shorten_run() {
-    const s16 left = self->timer(), step = self->counter();
-    return (self->timer() = left - step) >= 0;
-}
-
 Answer fly_level() {
     constexpr Int blocked{v0};
 
@@ -300,7 +294,7 @@ Answer fly_level() {
         ENTRY(0x8012D6B0, 10);
         self->heading() = (ref_heading + (self->reversed() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
-        if (shorten_run()) {
+        if ((self->timer() -= self->counter()) >= 0) {
             CALL(probe_for_wall(self, self->wall_reach(), 0), 0x8012D704, 2);
             if (!blocked) return done();
         }
