@@ -61,7 +61,8 @@ Answer move_vertically() {
         RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
         if (passed()) return frame.ret(Move::blocked);
         BLOCK(0x8012EC10, 14);
-        return frame.ret((self->timer() -= self->speed() >> 8) < 0 ? Move::finished : Move::under_way);
+        const s16 budget = self->timer();  // read before the speed
+        return frame.ret((self->timer() = budget - (self->speed() >> 8)) < 0 ? Move::finished : Move::under_way);
     }
 }
 

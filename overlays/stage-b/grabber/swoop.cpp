@@ -124,7 +124,11 @@ Answer dive() {
         tilt_toward(self->tilt(), self->target_tilt());
         CALL(routine::move(self, false), 0x8012DC48, 2);
         CALL(follow_path(self), 0x8012DC50, 21);
-        if ((self->timer() -= self->speed() >> 8) < 0 || is_laden() || self->bumped()) return done(true);
+        {
+            const s16 distance = self->timer();  // read before the speed
+            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || is_laden() || self->bumped())
+                return done(true);
+        }
         CALL(probe_for_wall(self, self->wall_reach(), 0), 0x8012DCA4, 5);
         if (blocked) return done(true);
         CALL(probe_below(self), 0x8012DCB8, 3);

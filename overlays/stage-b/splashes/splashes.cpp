@@ -396,9 +396,14 @@ Answer exhale() {
         scratch_vector->y() = -20;
         scratch_vector->z() = 0;
         CALL(rotate_by_matrix(player->part(head)->matrix(), scratch_vector, scratch_rotated_vector), 0x80115DF8, 19);
-        spot->x() = player->part(head)->x() + scratch_rotated_vector->x();
-        spot->y() = player->part(head)->y() + scratch_rotated_vector->y();
-        spot->z() = player->part(head)->z() + scratch_rotated_vector->z();
+        {  // each axis reads the head, then the turned offset
+            s32 from = player->part(head)->x(), offset = scratch_rotated_vector->x();
+            spot->x() = from + offset;
+            from = player->part(head)->y(), offset = scratch_rotated_vector->y();
+            spot->y() = from + offset;
+            from = player->part(head)->z(), offset = scratch_rotated_vector->z();
+            spot->z() = from + offset;
+        }
         CALL(spawn_effect_at(breath, word(spot), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {

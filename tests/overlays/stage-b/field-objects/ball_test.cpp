@@ -29,6 +29,10 @@ TEST(Missile, AppearsBetweenTheThrowersHands) {
               {{alloc, 1, 2, 0}},
               only({{self.u32(0x1C), 0x801387F4}, {link, thrower}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
               self},
+             {.name = "takes each axis from the first hand, then the second",
+              .accesses = {etc, load(left.u32(0x2C)), etc, load(right.u32(0x2C)), store(self.u16(0x2E), 65535), etc,
+                           load(left.u32(0x30)), etc, load(right.u32(0x30)), store(self.u16(0x32), 600), etc,
+                           load(left.u32(0x34)), etc, load(right.u32(0x34)), store(self.u16(0x36), 20), etc}},
              {"higher at unit size", {thrower.u16(0xB8), 0x1000}, {}, {alloc}, at(470)},
          });
 }

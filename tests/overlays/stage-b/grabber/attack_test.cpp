@@ -43,6 +43,9 @@ TEST(GrabberSwoop, LiftsAndDives) {
               {ground, 2},
               {{fly_on, self, 0}, {wall, self, 200, 0}, {ground, self, 0, 90}},
               only({{grip, 0}, {speed, 0x2040}, {timer, 0}, {tilt, 32}})},
+             {.name = "counts its distance down, the distance read before the speed",
+              .given = diving,
+              .accesses = {etc, load(self.u16(0x40), 32), load(self.u16(0x44), 0x2040), store(self.u16(0x40), 0), etc}},
              {"overshoots",
               {diving, {speed, 0x2800}, {tilt, 90}},
               {},
@@ -103,6 +106,9 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
                     {grip, 0},
                     {sub_state, 6}})},
              {"never, without a rate", {levelling, {target_tilt, 0}, {tilt_rate, 0}}, {}, {}, {sub_state, 5}},
+             {.name = "measures its height from its mark, the height read first",
+              .given = {levelling, {grip, 1}},
+              .accesses = {etc, load(self.u16(0x32)), load(self.u16(0x70), -2400), store(self.u16(0x40)), etc}},
              {.name = "reads the target pitch before the rate",
               .accesses = {etc, store(self.u16(0x44), 0x2600), load(self.u16(0x6A), 1152), load(self.u16(0x52)),
                            store(self.u16(0x6A), 1024), etc}},
@@ -232,6 +238,18 @@ TEST(HuntingGrabber, HoldsTheMainActorUntilItStruggles) {
              {"run button", {mem.u16(0x800E7E68), 0x8000}, {}, {}, only(), 0},
              {"third press", {mem.u16(0x800E7E68), 0x4000}, {}, {}, only({counter, 3}), 1},
          });
+}
+
+// The vertical step counts its budget down by the speed, the budget read first.
+TEST(GrabberFlight, CountsDownTheBudgetOfAVerticalStep) {
+    play({"stage-b-01",
+          vertical,
+          {self, 0x2800},
+          {{self.u8(7), 1}, {self.s16(0x4A), 256}, {self.s16(0x44), 0x1000}, {self.s16(0x40), 100}}},
+         {{.name = "on its way",
+           .result = 0,
+           .accesses = {etc, ground, load(self.u16(0x40), 100), load(self.u16(0x44), 0x1000), store(self.u16(0x40), 84),
+                        etc}}});
 }
 
 }  // namespace
