@@ -44,7 +44,7 @@ constexpr s32 tally_model(s32 count) {
 /// With the sprites' resource read already.
 inline Call attach_prop_sprite(Ptr<Actor> actor, u32 images, s32 sprite) {
     actor->resource() = images;
-    return attach_sprite(actor, item_sprites, sprite);
+    return attach_sprite(actor, stage_a_sprite_table, sprite);
 }
 inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
     return attach_prop_sprite(actor, sprite_images, sprite);
