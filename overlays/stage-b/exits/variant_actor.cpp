@@ -330,7 +330,7 @@ Answer run() {
         JOIN(0x8011E494, 4);
         if (self->visible()) {
             BLOCK(0x8011E4A4, 2);
-            CALL(update_actor_matrix(self), 0x8011E4AC);
+            CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
         self->contact() = 0;
