@@ -320,9 +320,9 @@ inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
-inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // from 2 on, marked ground faces are not drawn
-/// The gate's progress byte, and the stages that it goes through.
-inline constexpr Cell<u8> gate_progress{0x800BF917};  // stage B's exits
+inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B: from 2 on, marked ground faces are not drawn
+/// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
+inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};  // 255: stage F's four-variant actor's last reply choice
 inline constexpr Cell<u8> window_start_progress{0x800BF91C};

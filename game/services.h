@@ -82,11 +82,6 @@ inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor)
 inline Call test_visibility() { return resident_8007778C(); }
 /// Shows the actor this frame without a test; callers set its visible byte first.
 inline Call submit_actor(Ptr<Record> actor) { return resident_80077E7C(actor); }
-inline Call update_actor_matrix(Ptr<Record> actor) { return resident_800517F8(actor); }
-/// The same, where the game's caller has a part of its own in a1, and hands it on too.
-inline Call update_actor_matrix(Ptr<Record> actor, Ptr<Record> in_a1) { return resident_800517F8(actor, in_a1); }
-/// update_actor_matrix with the actor already in a0.
-inline Call update_actor_matrix() { return resident_800517F8(); }
 inline Call update_jointed_model(Ptr<Record> actor) { return resident_800518FC(actor); }
 
 // ---- animation ----

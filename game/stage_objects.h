@@ -18,7 +18,7 @@ inline constexpr Routine test_visibility_at_height = resident_800778E4;
 inline Call test_visibility_from(Ptr<Actor> object, s32 y) {
     return test_visibility_at_height(object, s16(y - object->y()));
 }
-/// In place of update_actor_matrix, where the parts' scales count.
+/// In place of resident_800517F8, where the parts' scales count.
 inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(object); }
 
 // ---- setting up ----

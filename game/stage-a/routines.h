@@ -29,8 +29,8 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
-/// The sprites of the items that lie about or are handed over.
-inline constexpr Address item_sprites = 0x801486EC;
+/// The sprite descriptor table that the stage's sprite set-ups hand to attach_sprite.
+inline constexpr Address stage_a_sprite_table = 0x801486EC;
 /// A state table that several talking actors' scripts run.
 inline constexpr Address state_table_80148790 = 0x80148790;
 

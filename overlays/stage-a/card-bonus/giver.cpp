@@ -231,7 +231,7 @@ Answer arrive() {
                 camera->shake() = false;
             }
             JOIN(0x80120DF4, 2);
-            CALL(update_actor_matrix(self), 0x80120DFC, 3);
+            CALL(resident_800517F8(self), 0x80120DFC, 3);
             CALL(show(), 0x80120E08, 2);
         }
         return done();
@@ -341,7 +341,7 @@ Answer offer() {
     draw:
         JOIN(0x80121004, 2);
         self->event() = 0;
-        CALL(update_actor_matrix(self), 0x8012100C, 4);
+        CALL(resident_800517F8(self), 0x8012100C, 4);
         CALL(show(), 0x8012101C, 2);
         return done();
     }

@@ -384,7 +384,7 @@ Answer machine() {
             BLOCK(0x8011D35C, 4);
             if (self->visible()) {
                 BLOCK(0x8011D36C, 2);
-                CALL(update_actor_matrix(self), 0x8011D374, 2);
+                CALL(resident_800517F8(self), 0x8011D374, 2);
             }
         }
         WHEN(Life::released) {

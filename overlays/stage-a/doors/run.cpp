@@ -374,7 +374,7 @@ Answer run(Ref<Door> self) {
         BLOCK(0x8011FC50, 4);
         if (self->visible()) {
             BLOCK(0x8011FC60, 2);
-            CALL(update_actor_matrix(self), 0x8011FC68);
+            CALL(resident_800517F8(self), 0x8011FC68);
         }
         BLOCK(0x8011FC68, 2);
         self->contact() = 0;

@@ -374,7 +374,7 @@ Answer drifter() {
             JOIN(0x8012F5AC, 2);
             if (visible) {
                 BLOCK(0x8012F5B4, 2);
-                CALL(update_actor_matrix(self), 0x8012F5BC, 2);
+                CALL(resident_800517F8(self), 0x8012F5BC, 2);
             }
         }
         WHEN(Life::released) {

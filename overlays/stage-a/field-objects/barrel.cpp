@@ -106,7 +106,7 @@ Answer barrel() {
             CALL(test_visibility(self), 0x8012D52C, 2);
             if (!in_view) goto finish;
             BLOCK(0x8012D534, 2);
-            CALL(update_actor_matrix(self), 0x8012D53C, 2);
+            CALL(resident_800517F8(self), 0x8012D53C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8012D544, 2);

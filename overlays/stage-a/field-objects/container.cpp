@@ -129,7 +129,7 @@ Answer run() {
         RUN(0x8012BA9C, 0x8012BB08, show());
         if (passed()) {
             BLOCK(0x8012BB10, 2);
-            CALL(update_actor_matrix(self), 0x8012BB18);
+            CALL(resident_800517F8(self), 0x8012BB18);
         }
         BLOCK(0x8012BB18, 3);
         self->contact() = 0;
@@ -161,7 +161,7 @@ Answer react() {
         RUN(0x8012BBA4, 0x8012BC10, show());
         if (passed()) {
             BLOCK(0x8012BC18, 2);
-            CALL(update_actor_matrix(self), 0x8012BC20, 2);
+            CALL(resident_800517F8(self), 0x8012BC20, 2);
         }
         return done();
     }

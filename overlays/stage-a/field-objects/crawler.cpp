@@ -22,7 +22,7 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[item_resource];
-        CALL(attach_sprite(self, item_sprites, sprite), 0x8012D688, 17);
+        CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
         self->draw_type() = sprite_draw_type;
         self->reach() = 32;
         self->width() = 64;

@@ -138,7 +138,7 @@ Answer set_up() {
         self->selector() = 1;
         self->variant() = variant;
         self->resource() = resource_ptr_table[item_resource];
-        CALL(attach_sprite(self, item_sprites, 0), 0x8012DAE4, 3);
+        CALL(attach_sprite(self, stage_a_sprite_table, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
         CALL(follow_path(self), 0x8012DAF0, 13);
         self->reach() = 30;

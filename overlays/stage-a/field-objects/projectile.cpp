@@ -203,7 +203,7 @@ Answer fly() {
         BLOCK(0x8012E580, 4);
         if (self->variant() == spear) {
             BLOCK(0x8012E5B8, 2);
-            CALL(update_actor_matrix(self), 0x8012E5C0, 2);
+            CALL(resident_800517F8(self), 0x8012E5C0, 2);
             return done();
         }
         IF (AT(0x8012E590, 8, (self->texture_u() += picture_width) >= strip_width)) {

@@ -204,7 +204,7 @@ Answer run() {
     show:
         BLOCK(0x80126798, 4);
         self->visible() = true;
-        CALL(update_actor_matrix(self), 0x801267A8, 2);
+        CALL(resident_800517F8(self), 0x801267A8, 2);
         return done();
     }
 }

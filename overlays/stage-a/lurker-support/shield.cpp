@@ -48,7 +48,7 @@ Answer show() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(submit_actor(self), 0x08, 2);
-        return leave_to_callee(update_actor_matrix(self), 0x10);
+        return leave_to_callee(resident_800517F8(self), 0x10);
     }
 }
 

@@ -257,7 +257,7 @@ Answer run() {
         BLOCK(0x801227EC, 4);
         if (self->visible()) {
             BLOCK(0x801227FC, 2);
-            CALL(update_actor_matrix(self), 0x80122804);
+            CALL(resident_800517F8(self), 0x80122804);
         }
         BLOCK(0x80122804, 3);
         self->contact() = 0;

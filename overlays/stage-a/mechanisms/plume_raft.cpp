@@ -41,7 +41,7 @@ Answer ride_plume() {
         if (!plume->visible()) return done();
         BLOCK(0x80122B28, 3);
         CALL(force_into_view(self), 0x80122B34, 2);
-        return leave_to_callee(update_actor_matrix(self), 0x80122C4C);
+        return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }
 

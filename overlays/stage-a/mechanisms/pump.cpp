@@ -190,7 +190,7 @@ Answer pump() {
             if (scratchpad_gate) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(move_pump(self), 0x80124100, 2);
-            CALL(update_actor_matrix(self), 0x80124108, 2);
+            CALL(resident_800517F8(self), 0x80124108, 2);
             self->contact() = 0;
         }
         WHEN(Life::released) {

@@ -177,7 +177,7 @@ Answer run() {
         IF (AT(0x80121D84, 6, item_use_state), AND(0x80121D9C, 5, item_use_number != pinning_item)) {
             BLOCK(0x80121DB0, 2);
             CALL(test_visibility(self), 0x80121DB8, 2);
-            CALL(update_actor_matrix(self), 0x80121DC0, 2);
+            CALL(resident_800517F8(self), 0x80121DC0, 2);
             return done();
         }
         BLOCK(0x80121DC8, 8);

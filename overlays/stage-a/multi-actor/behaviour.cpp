@@ -151,7 +151,7 @@ Answer run_variant() {
         CASE(0x8012884C, 5) {
             if (self->state() == prop_carried) RUN(0x80128860, 0x80128890, carry_until_due());
             JOIN(0x801288B0, 2);
-            CALL(update_actor_matrix(self), 0x801288B8);
+            CALL(resident_800517F8(self), 0x801288B8);
         }
         CASE(0x801288B8, 2) {
             CALL(test_visibility(self), 0x801288C0, 2);
@@ -202,7 +202,7 @@ Answer run_variant() {
     show_at_once:
         self->visible() = true;
         JOIN(0x80128B88, 2);
-        CALL(update_actor_matrix(self), 0x80128B90, 2);
+        CALL(resident_800517F8(self), 0x80128B90, 2);
         return done();
 
     begin_retiring:

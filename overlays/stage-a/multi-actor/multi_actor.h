@@ -79,7 +79,7 @@ inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
 
 inline Call show(Ptr<Actor> actor) {
     actor->visible() = true;
-    return update_actor_matrix(actor);
+    return resident_800517F8(actor);
 }
 
 /// Reads the two hands' records, then stores the fifth argument.
@@ -130,7 +130,7 @@ inline Answer update_if_visible(Ref<MultiActor> self) {
     SECTION(0) {
         if (!(visible = self->visible())) return done();
         BLOCK(0x00, 2);
-        return leave_to_callee(update_actor_matrix(self), 0x08);
+        return leave_to_callee(resident_800517F8(self), 0x08);
     }
 }
 

@@ -90,7 +90,7 @@ Answer run_room_prop() {
             CALL(test_visibility(self), 0x80129298, 2);
             if (in_view) {
                 BLOCK(0x801292A0, 2);
-                CALL(update_actor_matrix(self), 0x801292A8);
+                CALL(resident_800517F8(self), 0x801292A8);
             }
         }
         BLOCK(0x801292A8, 4);
@@ -129,7 +129,7 @@ Answer run_carried_prop() {
             }
         }
         JOIN(0x80129494, 2);
-        CALL(update_actor_matrix(self), 0x8012949C, 2);
+        CALL(resident_800517F8(self), 0x8012949C, 2);
         CALL(test_visibility(self), 0x801294A4, 4);
         return wide_frame.ret();
     }

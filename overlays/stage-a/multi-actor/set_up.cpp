@@ -53,7 +53,7 @@ Answer set_up_corner_piece(s32 model) {
 Answer set_up_travel_prop() {
     SECTION(0x801282B8) {
         CALL(attach_prop_model(self, Model::travel_prop), 0x801282B8, 2);
-        CALL(update_actor_matrix(self), 0x801282C0, 5);
+        CALL(resident_800517F8(self), 0x801282C0, 5);
         if (progress_800BF8DF == progress_done) {
             BLOCK(0x801282D4, 2);
             self->state() = travel_prop_shown;
@@ -90,7 +90,7 @@ Answer set_up_pillar() {
         if (no_parts) return done();
         BLOCK(0x8012841C, 17);
         make_pillar(self);
-        CALL(update_actor_matrix(self), 0x80128460, 2);
+        CALL(resident_800517F8(self), 0x80128460, 2);
         return done();
     }
 }

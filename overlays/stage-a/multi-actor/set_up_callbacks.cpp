@@ -34,7 +34,7 @@ Answer set_up_listed_prop() {
     ROUTINE(0x80128BF8, 12) {
         begin();
         CALL(attach_prop_model(self, listed_models[self->variant()]), 0x80128C28, 2);
-        CALL(update_actor_matrix(self), 0x80128C30, 4);
+        CALL(resident_800517F8(self), 0x80128C30, 4);
         return frame.ret();
     }
 }
@@ -51,7 +51,7 @@ Answer set_up_tally() {
         PASS(0x80128CBC, 2, count >= third_tally_count);
         JOIN(0x80128CC4, 2);
         CALL(attach_prop_model(self, tally_model(count)), 0x80128CCC, 2);
-        CALL(update_actor_matrix(self), 0x80128CD4, 4);
+        CALL(resident_800517F8(self), 0x80128CD4, 4);
         return frame.ret();
     }
 }
@@ -111,7 +111,7 @@ Answer set_up_travel_prop() {
     ROUTINE(0x80128FA4, 7) {
         begin();
         CALL(attach_prop_model(self, Model::travel_prop), 0x80128FC0, 2);
-        CALL(update_actor_matrix(self), 0x80128FC8, 5);
+        CALL(resident_800517F8(self), 0x80128FC8, 5);
         if (progress_800BF8DF == progress_done) {
             BLOCK(0x80128FDC, 1);
             self->state() = travel_prop_shown;
@@ -163,7 +163,7 @@ Answer set_up_room_prop() {
         CALL(attach_prop_model(self, Model::room_prop), 0x801292D4, 2);
         if (has_model()) {
             BLOCK(0x801292DC, 2);
-            CALL(update_actor_matrix(self), 0x801292E4);
+            CALL(resident_800517F8(self), 0x801292E4);
         }
         BLOCK(0x801292E4, 4);
         return frame.ret();
@@ -177,7 +177,7 @@ Answer set_up_pillar() {
         if (has_model()) {
             BLOCK(0x80129324, 16);
             make_pillar(self);
-            CALL(update_actor_matrix(self), 0x80129364);
+            CALL(resident_800517F8(self), 0x80129364);
         }
         BLOCK(0x80129364, 4);
         return frame.ret();

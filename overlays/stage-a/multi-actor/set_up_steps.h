@@ -44,7 +44,7 @@ constexpr s32 tally_model(s32 count) {
 /// With the sprites' resource read already.
 inline Call attach_prop_sprite(Ptr<Actor> actor, u32 images, s32 sprite) {
     actor->resource() = images;
-    return attach_sprite(actor, item_sprites, sprite);
+    return attach_sprite(actor, stage_a_sprite_table, sprite);
 }
 inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
     return attach_prop_sprite(actor, sprite_images, sprite);
@@ -166,7 +166,7 @@ inline Answer build_cache(Ref<MultiActor> self) {
         CALL(follow_path(self), 0x54, 2);
         CALL(stage_objects::read_ground_angles(self), 0x5C, 5);
         self->path_heading() = ref_heading;
-        CALL(update_actor_matrix(self), 0x70, 4);
+        CALL(resident_800517F8(self), 0x70, 4);
         return leave_to_callee(spawn_effect_at(cache_effect, self->position(), -32), 0x80);
     }
 }

@@ -40,7 +40,7 @@ Answer run_dropped_item() {
         CALL(test_visibility(self), 0x80115BF4, 2);
         if (v0) {
             BLOCK(0x80115BFC, 2);
-            CALL(update_actor_matrix(self), 0x80115C04, 3);
+            CALL(resident_800517F8(self), 0x80115C04, 3);
             CALL(resident_8004B374(self, model_shape), 0x80115C10);
         }
         BLOCK(0x80115C10, 4);

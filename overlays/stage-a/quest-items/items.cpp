@@ -60,7 +60,7 @@ Call become_sprite(s32 sprite) {
     self->palette() = 0;
     self->draw_flags() = 0;
     self->resource() = images;
-    return attach_sprite(self, item_sprites, sprite);
+    return attach_sprite(self, stage_a_sprite_table, sprite);
 }
 
 void prepare_plain_item() {

@@ -31,7 +31,7 @@ Answer set_up() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        CALL(update_actor_matrix(self), 0x80140EB4, 5);
+        CALL(resident_800517F8(self), 0x80140EB4, 5);
         ++self->main_state();
         return done();
     }
@@ -42,7 +42,7 @@ Answer be_handled() {
         BLOCK(0x80140EE0, 3);
         self->visible() = true;
         CALL(submit_actor(self), 0x80140EEC, 2);
-        CALL(update_actor_matrix(self), 0x80140EF4, 7);
+        CALL(resident_800517F8(self), 0x80140EF4, 7);
         SELECT(self->state())
         WHEN(held) {
             IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
@@ -81,7 +81,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x80140EC8, 2);
             CALL(test_visibility(self), 0x80140ED0, 2);
-            CALL(update_actor_matrix(self), 0x80140ED8, 2);
+            CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
         WHEN(Life::ending) RUN(0x80140EE0, 0x80140F94, be_handled());
         WHEN(Life::released) {

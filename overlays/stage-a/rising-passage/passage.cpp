@@ -60,7 +60,7 @@ Answer set_up() {
         }
         self->contact() = 0;
         self->holds_stage() = false;
-        CALL(update_actor_matrix(self), 0x801215F8, 2);
+        CALL(resident_800517F8(self), 0x801215F8, 2);
         return done();
     }
 }

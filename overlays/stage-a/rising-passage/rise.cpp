@@ -152,7 +152,7 @@ Answer rise() {
                 settle();
             }
             JOIN(0x801214D4, 2);
-            CALL(update_actor_matrix(self), 0x801214DC);
+            CALL(resident_800517F8(self), 0x801214DC);
         }
         BLOCK(0x801214DC, 8);
         return frame.ret();

@@ -50,7 +50,7 @@ Answer lid() {
             BLOCK(0x801228D0, 3);
             RUN(0x801228DC, 0x80122908, show_or_break());
             JOIN(0x80122910, 2);
-            CALL(update_actor_matrix(self), 0x80122918, 2);
+            CALL(resident_800517F8(self), 0x80122918, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80122920, 2);

@@ -193,7 +193,7 @@ Answer run() {
         BLOCK(0x80123754, 4);
         if (self->variant() != mound) {
             BLOCK(0x80123764, 2);
-            CALL(update_actor_matrix(self), 0x8012376C, 2);
+            CALL(resident_800517F8(self), 0x8012376C, 2);
         } else {
             BLOCK(0x80123774, 2);
             CALL(update_scaled_model(self), 0x8012377C, 2);

@@ -41,7 +41,7 @@ inline Answer update_if_seen(Ptr<Actor> object) {
         CALL(test_visibility(object), 0x00, 2);
         if (!seen) return done();
         BLOCK(0x08, 2);
-        return leave_to_callee(update_actor_matrix(object), 0x10);
+        return leave_to_callee(resident_800517F8(object), 0x10);
     }
 }
 

@@ -46,7 +46,7 @@ Answer set_up() {
         self->palette() = 0;
         self->draw_flags() = 0;
         self->resource() = sprite_images;
-        CALL(attach_sprite(self, item_sprites, sprite), 0x801166B8, 15);
+        CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
         self->item() = item;
         self->zone() = home_zone;
         set_extents(self, 100, 200, 40, 80);

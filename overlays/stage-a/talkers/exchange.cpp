@@ -95,7 +95,7 @@ Answer change_item(Ref<Trader> self, Ref<Actor> item) {
         if (!(flash = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(play_sound(144, 17, 0), 0x80130DE4, 5);
-        CALL(attach_sprite(item, item_sprites, changed_sprite), 0x80130DF8, 6);
+        CALL(attach_sprite(item, stage_a_sprite_table, changed_sprite), 0x80130DF8, 6);
         flash->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();

@@ -73,7 +73,7 @@ Answer run() {
         if (collector->visible()) {
             BLOCK(0x8012CEF0, 3);
             self->visible() = true;
-            CALL(update_actor_matrix(self), 0x8012CEFC, 2);
+            CALL(resident_800517F8(self), 0x8012CEFC, 2);
         }
         return done();
     }

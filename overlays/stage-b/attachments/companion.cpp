@@ -283,7 +283,7 @@ Answer companion_base() {
             parent_z = parent->z();  // read before the base is made visible
             base->visible() = true;
             base->z() = parent_z;
-            CALL(update_actor_matrix(base), 0x8011C4BC, 2);
+            CALL(resident_800517F8(base), 0x8011C4BC, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011C4C4, 2);

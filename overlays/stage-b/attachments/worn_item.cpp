@@ -48,7 +48,7 @@ Answer worn_item() {
             }
             BLOCK(0x8011B6D4, 18);
             set_up(self);
-            CALL(update_actor_matrix(self), 0x8011B71C, 5);
+            CALL(resident_800517F8(self), 0x8011B71C, 5);
             ++self->main_state();
         }
         WHEN(Life::running) {

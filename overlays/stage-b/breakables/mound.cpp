@@ -303,7 +303,7 @@ Answer stand() {
             CALL(update_scaled_model(self), 0x80120118, 2);
         } else {
             BLOCK(0x80120120, 2);
-            CALL(update_actor_matrix(self), 0x80120128, 2);
+            CALL(resident_800517F8(self), 0x80120128, 2);
         }
         return done();
     }

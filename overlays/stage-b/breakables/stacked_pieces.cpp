@@ -38,7 +38,7 @@ Answer show_piece() {
         CALL(test_visibility(piece), 0x80120210, 2);
         if (!in_view) goto finish;
         BLOCK(0x80120218, 2);
-        CALL(update_actor_matrix(piece), 0x80120220, 9);
+        CALL(resident_800517F8(piece), 0x80120220, 9);
         flags = ActorFlag::active | ActorFlag::immovable;
         if (places_in_stack[piece->variant()] == stacked_pieces) {
             BLOCK(0x80120244, 1);

@@ -241,7 +241,7 @@ Answer run() {
             CALL(test_visibility(self), 0x8012C32C, 2);
             if (!in_view) return done();
         }
-        CALL(update_actor_matrix(self), 0x8012C33C, 2);
+        CALL(resident_800517F8(self), 0x8012C33C, 2);
         return done();
     }
 }

@@ -47,7 +47,7 @@ Answer fixture() {
             CALL(test_visibility(self), 0x801398A8, 2);
             if (!in_view) goto finish;
             BLOCK(0x801398B0, 2);
-            CALL(update_actor_matrix(self), 0x801398B8, 2);
+            CALL(resident_800517F8(self), 0x801398B8, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x801398C0, 2);

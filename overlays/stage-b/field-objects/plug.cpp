@@ -62,7 +62,7 @@ Answer plug() {
             if (v0) goto finish;
             BLOCK(0x80139280, 18);
             start_running();
-            CALL(update_actor_matrix(self), 0x801392C8, 2);
+            CALL(resident_800517F8(self), 0x801392C8, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801392D0, 2);

@@ -28,7 +28,7 @@ Answer set_up() {
         self->roll() = 0;
         self->pitch() = 0;
         self->heading() = half_turn + eighth_turn;
-        CALL(update_actor_matrix(self), 0x8013A998, 5);
+        CALL(resident_800517F8(self), 0x8013A998, 5);
         ++self->main_state();
         return done();
     }
@@ -40,7 +40,7 @@ Answer drop() {
     SECTION(0x8013A9AC) {
         BLOCK(0x8013A9AC, 2);
         CALL(test_visibility(self), 0x8013A9B4, 4);
-        if (in_view) CALL(update_actor_matrix(self), 0x8013A9C4);
+        if (in_view) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
         CALL(follow_path(self), 0x8013A9CC, 4);
         if (self->state() != dropping) return done();
@@ -57,7 +57,7 @@ Answer be_taken() {
         BLOCK(0x8013AA10, 3);
         self->visible() = true;
         CALL(submit_actor(self), 0x8013AA1C, 2);
-        CALL(update_actor_matrix(self), 0x8013AA24, 8);
+        CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!was_collected(self)) return done();
         BLOCK(0x8013AA44, 3);
         CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);

@@ -146,7 +146,7 @@ Answer be_handed_over() {
     show:
         BLOCK(0x80137FA4, 2);
         CALL(test_visibility(self), 0x80137FAC, 2);
-        CALL(update_actor_matrix(self), 0x80137FB4, 5);
+        CALL(resident_800517F8(self), 0x80137FB4, 5);
         return frame.ret();
     }
 }

@@ -203,7 +203,7 @@ Answer leave_items() {
     }
 }
 
-/// update_actor_matrix is called next, and finds y and z in its spare argument registers.
+/// resident_800517F8 is called next, and finds y and z in its spare argument registers.
 void remember_home() {
     constexpr Var<u16> y{a1}, z{a2};
 
@@ -240,7 +240,7 @@ Answer set_up() {
         self->image_time() = 0;
         self->draw_flags() |= own_palette;
         remember_home();
-        CALL(update_actor_matrix(self), 0x80138E2C, 2);
+        CALL(resident_800517F8(self), 0x80138E2C, 2);
         self->phase() = 0;
         return done();
     }
@@ -262,7 +262,7 @@ Answer hang() {
         if (self->visible()) {
             BLOCK(0x80138F20, 2);
             CALL(cycle_images(self), 0x80138F28, 2);
-            CALL(update_actor_matrix(self), 0x80138F30);
+            CALL(resident_800517F8(self), 0x80138F30);
         }
         BLOCK(0x80138F30, 2);
         self->event() = 0;
@@ -292,7 +292,7 @@ Answer react() {
         if (!in_view) return done();
         BLOCK(0x80139020, 2);
         CALL(cycle_images(self), 0x80139028, 2);
-        CALL(update_actor_matrix(self), 0x80139030, 2);
+        CALL(resident_800517F8(self), 0x80139030, 2);
         return done();
     }
 }

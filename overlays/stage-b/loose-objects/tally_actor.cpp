@@ -98,7 +98,7 @@ Answer tally_actor() {
             BLOCK(0x80135830, 2);
             if (in_view) {
                 BLOCK(0x80135838, 2);
-                CALL(update_actor_matrix(self), 0x80135840, 2);
+                CALL(resident_800517F8(self), 0x80135840, 2);
             }
         }
         WHEN(Life::released) {

@@ -28,7 +28,7 @@ Answer set_up() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        CALL(update_actor_matrix(self), 0x80131EA8, 5);
+        CALL(resident_800517F8(self), 0x80131EA8, 5);
         ++self->main_state();
         return done();
     }
@@ -41,7 +41,7 @@ Answer be_taken() {
         BLOCK(0x80131ECC, 3);
         self->visible() = true;
         CALL(submit_actor(self), 0x80131ED8, 2);
-        CALL(update_actor_matrix(self), 0x80131EE0, 4);
+        CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
         IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();
         BLOCK(0x80131F00, 4);

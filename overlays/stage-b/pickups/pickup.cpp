@@ -148,7 +148,7 @@ Answer show_pickup() {
             CALL(test_visibility(self), 0x80118CC8, 2);
             if (!in_view) return done();
             BLOCK(0x80118CD0, 2);
-            CALL(update_actor_matrix(self), 0x80118CD8, 3);
+            CALL(resident_800517F8(self), 0x80118CD8, 3);
             CALL(resident_8004B374(self, model_shape), 0x80118CE4, 2);
         }
         CASE(0x80118CEC, 2) {

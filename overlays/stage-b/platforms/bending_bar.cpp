@@ -95,7 +95,7 @@ Answer bending_bar() {
                 BLOCK(0x8011E870, 4);
                 if (self->contact()) RUN(0x8011E880, 0x8011E938, bend());
                 JOIN(0x8011E95C, 2);
-                CALL(update_actor_matrix(self), 0x8011E964, 2);
+                CALL(resident_800517F8(self), 0x8011E964, 2);
             }
         }
         WHEN(Life::released) {

@@ -68,7 +68,7 @@ Answer show() {
         BLOCK(0x80121C34, 4);
         if (self->visible()) {
             BLOCK(0x80121C44, 2);
-            CALL(update_actor_matrix(self), 0x80121C4C, 2);
+            CALL(resident_800517F8(self), 0x80121C4C, 2);
         }
         return done();
     }

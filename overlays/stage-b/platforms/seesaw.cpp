@@ -136,7 +136,7 @@ Answer run() {
                 self->has_creaked() = false;
             }
             JOIN(0x8011D848, 2);
-            CALL(update_actor_matrix(self), 0x8011D850);
+            CALL(resident_800517F8(self), 0x8011D850);
         }
         BLOCK(0x8011D850, 3);
         self->contact() = 0;

@@ -120,7 +120,7 @@ Answer sliding_block() {
             self->contact() = 0;
             self->visible() = true;
             CALL(show_object(self), 0x80120518, 2);
-            CALL(update_actor_matrix(self), 0x80120520, 2);
+            CALL(resident_800517F8(self), 0x80120520, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80120528, 2);

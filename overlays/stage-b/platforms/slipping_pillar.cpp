@@ -125,7 +125,7 @@ Answer slipping_pillar() {
             if (in_view) {
                 RUN(0x801215A8, 0x801217BC, move());
                 JOIN(0x801217C8, 2);
-                CALL(update_actor_matrix(self), 0x801217D0, 2);
+                CALL(resident_800517F8(self), 0x801217D0, 2);
                 self->contact() = 0;
             }
         }

@@ -207,7 +207,7 @@ Answer fly() {
         CALL(test_visibility_by_zone(self), 0x8013E184, 2);
         if (in_view) {
             BLOCK(0x8013E18C, 2);
-            CALL(update_actor_matrix(self), 0x8013E194, 2);
+            CALL(resident_800517F8(self), 0x8013E194, 2);
         }
         return done();
     }

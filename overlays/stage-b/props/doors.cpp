@@ -83,7 +83,7 @@ Answer work_exit_door() {
     show:
         JOIN(0x8011A9C8, 3);
         self->visible() = true;
-        CALL(update_actor_matrix(self), 0x8011A9D4, 4);
+        CALL(resident_800517F8(self), 0x8011A9D4, 4);
         return frame.ret();
     }
 }
@@ -296,7 +296,7 @@ Answer room_interior() {
             }
             JOIN(0x8011A388, 3);
             room->visible() = true;
-            CALL(update_actor_matrix(room), 0x8011A394, 2);
+            CALL(resident_800517F8(room), 0x8011A394, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011A39C, 2);

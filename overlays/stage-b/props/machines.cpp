@@ -97,7 +97,7 @@ Answer turn_wheel() {
         JOIN(0x8011A4CC, 6);
         self->visible() = true;
         self->pitch() &= angle_mask;
-        CALL(update_actor_matrix(self), 0x8011A4E4, 4);
+        CALL(resident_800517F8(self), 0x8011A4E4, 4);
         RUN(0x8011A4F4, 0x8011A53C, creak_when_due(self));
         JOIN(0x8011A540, 5);
         return frame.ret();

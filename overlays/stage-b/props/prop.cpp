@@ -101,7 +101,7 @@ Answer build_pump(Ref<Prop> self) {
         self->roll() = 0;
         count_two_parts(self);
         self->pump_speed() = 0;
-        CALL(update_actor_matrix(self), 0xC4, 2);
+        CALL(resident_800517F8(self), 0xC4, 2);
         return leave_to_callee(set_pump_texture(self), 0xCC);
     }
 }
@@ -291,7 +291,7 @@ Answer run_prop(Ref<Prop> self) {
             if (!passed()) return done();
         place_model:
             BLOCK(0x8011AF9C, 2);
-            CALL(update_actor_matrix(self), 0x8011AFA4, 2);
+            CALL(resident_800517F8(self), 0x8011AFA4, 2);
         }
         CASE(0x8011AFAC, 2) CALL(work_exit_door(self), 0x8011AFB4, 2);
         END_JUMP_WITH_WORD
@@ -426,7 +426,7 @@ Answer run_vent() {
     show:
         JOIN(0x8011B35C, 3);
         self->visible() = true;
-        CALL(update_actor_matrix(self), 0x8011B368, 4);
+        CALL(resident_800517F8(self), 0x8011B368, 4);
         return frame.ret();
     }
 }
@@ -509,7 +509,7 @@ Answer run_rider() {
         RUN(0x8011B5DC, 0x8011B5F8, ride_main_actor(self));
         if (passed()) {
             BLOCK(0x8011B600, 2);
-            CALL(update_actor_matrix(self), 0x8011B608);
+            CALL(resident_800517F8(self), 0x8011B608);
         }
         BLOCK(0x8011B608, 4);
         return step_frame.ret();

@@ -337,7 +337,7 @@ Answer set_up(Ref<Cart> self) {
             }
             JOIN(0x8011F598, 2);
             CALL(test_visibility(self), 0x8011F5A0, 2);
-            CALL(update_actor_matrix(self), 0x8011F5A8, 2);
+            CALL(resident_800517F8(self), 0x8011F5A8, 2);
         }
         return done();
     }
@@ -360,7 +360,7 @@ Answer cart() {
             CALL(test_visibility(self), 0x8011F5C0, 2);
             if (in_view) {
                 BLOCK(0x8011F5C8, 2);
-                CALL(update_actor_matrix(self), 0x8011F5D0);
+                CALL(resident_800517F8(self), 0x8011F5D0);
             }
             BLOCK(0x8011F5D0, 2);
             self->contact() = 0;

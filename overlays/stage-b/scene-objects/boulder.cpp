@@ -217,7 +217,7 @@ Answer run() {
         JOIN(0x801223A4, 4);
         if (self->visible()) {
             BLOCK(0x801223B4, 2);
-            CALL(update_actor_matrix(self), 0x801223BC);
+            CALL(resident_800517F8(self), 0x801223BC);
         }
         BLOCK(0x801223BC, 4);
         self->push_flags() = 0;
@@ -259,7 +259,7 @@ Answer end() {
             CALL(test_visibility(self), 0x80122500, 2);
             if (!in_view) return done();
             BLOCK(0x80122508, 2);
-            CALL(update_actor_matrix(self), 0x80122510, 2);
+            CALL(resident_800517F8(self), 0x80122510, 2);
         }
         WHEN(landed) {
             BLOCK(0x80122518, 7);

@@ -24,7 +24,7 @@ Answer align_prey(Ref<Swallower> self) {
     SECTION(0) {
         victim->roll() = self->head()->roll();
         if (victim->variant() & rigid) {
-            CALL(update_actor_matrix(victim), 0x00, 2);
+            CALL(resident_800517F8(victim), 0x00, 2);
         } else {
             CALL(update_jointed_model(victim), 0x10);
         }

@@ -166,7 +166,7 @@ Answer behaviour() {
     step:
         BLOCK(0x801360B0, 3);
         CALL(motion(self), 0x801360BC, 2);
-        CALL(update_actor_matrix(self), 0x801360C4, 2);
+        CALL(resident_800517F8(self), 0x801360C4, 2);
         goto back;
 
     release:

@@ -112,7 +112,7 @@ Answer driver() {
         turn_and_show:
             JOIN(0x80129D98, 5);
             first->roll() = first->roll() + shown_spin;
-            CALL(update_actor_matrix(self), 0x80129DAC, 2);
+            CALL(resident_800517F8(self), 0x80129DAC, 2);
             goto out;
         }
         CASE(0x80129DB4, 2) {
@@ -245,7 +245,7 @@ Answer spin_on_schedule_body() {
         first = self->part(0);
         v0 = first->roll();
         first->roll() = v0 + self->spin_step();
-        CALL(update_actor_matrix(self), 0x801292D4);
+        CALL(resident_800517F8(self), 0x801292D4);
     out:
         BLOCK(0x801292D4, 4);
         return frame.ret();

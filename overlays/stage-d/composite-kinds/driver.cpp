@@ -174,7 +174,7 @@ Answer drive() {
             CALL(linked_part_motion(self), 0x8012CD44);
         update_matrix:
             BLOCK(0x8012CD44, 2);
-            CALL(update_actor_matrix(self), 0x8012CD4C, 2);
+            CALL(resident_800517F8(self), 0x8012CD4C, 2);
             goto mark_frame;
         }
         CASE(0x8012CD54, 2) {

@@ -338,7 +338,7 @@ Answer behave() {
             self->roll() = -u16(base->lean());
         }
         JOIN(0x80117B84, 2);
-        CALL(update_actor_matrix(self), 0x80117B8C, 3);
+        CALL(resident_800517F8(self), 0x80117B8C, 3);
         CALL(resident_8004B374(self, 1), 0x80117B98, 2);
         goto out;
 

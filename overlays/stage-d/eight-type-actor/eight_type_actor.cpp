@@ -71,7 +71,7 @@ Answer run_type() {
             if (v0 != 0) goto back;
         update:
             BLOCK(0x8012DB20, 2);
-            CALL(update_actor_matrix(self), 0x8012DB28, 2);
+            CALL(resident_800517F8(self), 0x8012DB28, 2);
             goto back;
         }
         END_JUMP

@@ -151,7 +151,7 @@ Answer attach_linked_model() {
         self->part(0)->pitch() = -lean;
     update:
         JOIN(0x8012E0B8, 2);
-        CALL(update_actor_matrix(self), 0x8012E0C0);
+        CALL(resident_800517F8(self), 0x8012E0C0);
     back:
         BLOCK(0x8012E0C0, 4);
         return frame.ret();

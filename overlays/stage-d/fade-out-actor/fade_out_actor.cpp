@@ -213,7 +213,7 @@ Answer behaviour() {
         self->raised() = one;
     update:
         JOIN(0x8012D848, 3);
-        CALL(update_actor_matrix(self), 0x8012D854, 2);
+        CALL(resident_800517F8(self), 0x8012D854, 2);
         goto back;
 
     raise:
@@ -262,7 +262,7 @@ Answer move_and_fade() {
     tail:
         JOIN(0x8012D9E8, 3);
         self->raised() = 1;
-        CALL(update_actor_matrix(self), 0x8012D9F4, 4);
+        CALL(resident_800517F8(self), 0x8012D9F4, 4);
         return frame.ret();
     }
 }

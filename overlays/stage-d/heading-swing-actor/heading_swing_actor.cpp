@@ -223,7 +223,7 @@ Answer behaviour() {
         if (v0 == 0) goto back;
         BLOCK(0x8012D4BC, 2);
         CALL(run_schedule(self), 0x8012D4C4, 2);
-        CALL(update_actor_matrix(self), 0x8012D4CC, 2);
+        CALL(resident_800517F8(self), 0x8012D4CC, 2);
         goto back;
 
     final:

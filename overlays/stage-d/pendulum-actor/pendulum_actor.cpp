@@ -223,7 +223,7 @@ Answer behaviour() {
         BLOCK(0x801364FC, 4);
         if (self->visible() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
-        CALL(update_actor_matrix(self), 0x80136514, 5);
+        CALL(resident_800517F8(self), 0x80136514, 5);
         if (actors_frozen != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);

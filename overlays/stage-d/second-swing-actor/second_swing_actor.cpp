@@ -380,7 +380,7 @@ Answer behave() {
     follow:
         BLOCK(0x80133D34, 2);
         CALL(follow_path(self), 0x80133D3C, 2);
-        CALL(update_actor_matrix(self), 0x80133D44, 2);
+        CALL(resident_800517F8(self), 0x80133D44, 2);
         goto out;
 
     release:

@@ -112,7 +112,7 @@ Answer step_anchor() {
         BLOCK(0x80128534, 6);
         self->visible() = 1;
         ++self->part_count();
-        CALL(update_actor_matrix(self), 0x8012854C, 2);
+        CALL(resident_800517F8(self), 0x8012854C, 2);
         if (linked == 0) goto count_back;
         BLOCK(0x80128554, 21);
         linked->z() = self->part()[chain_parts - 1]->z();

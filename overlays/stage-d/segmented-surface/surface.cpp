@@ -163,7 +163,7 @@ Answer surface() {
     draw_once:
         BLOCK(0x80135234, 6);
         self->part_count() = self->part_count() + 1;
-        CALL(update_actor_matrix(self), 0x8013524C, 7);
+        CALL(resident_800517F8(self), 0x8013524C, 7);
         self->part_count() = self->part_count() - 1;
         CALL(spawn_guarded_companion(self, riders[0].kind, riders[0].index), 0x80135268, 8);
         ride(riders[0].part);
@@ -222,7 +222,7 @@ Answer surface() {
     draw:
         BLOCK(0x801353C8, 5);
         self->part_count() = self->part_count() + 1;
-        CALL(update_actor_matrix(self), 0x801353DC, 5);
+        CALL(resident_800517F8(self), 0x801353DC, 5);
         self->part_count() = self->part_count() - 1;
         goto back;
 

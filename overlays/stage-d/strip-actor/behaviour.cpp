@@ -295,7 +295,7 @@ Answer behave() {
 
     step_done:
         JOIN(0x80136D68, 2);
-        CALL(update_actor_matrix(self), 0x80136D70, 2);
+        CALL(resident_800517F8(self), 0x80136D70, 2);
         self->trigger() = 0;
         goto back;
 

@@ -71,7 +71,7 @@ Answer behave() {
         if (v0 == 0) goto done;
         BLOCK(0x80132514, 2);
         CALL(swing(self), 0x8013251C, 2);
-        CALL(update_actor_matrix(self), 0x80132524);
+        CALL(resident_800517F8(self), 0x80132524);
     done:
         BLOCK(0x80132524, 2);
         self->push_request() = 0;

@@ -206,7 +206,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8013402C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80134034, 2);
-        CALL(update_actor_matrix(self), 0x8013403C, 2);
+        CALL(resident_800517F8(self), 0x8013403C, 2);
         goto out;
 
     release:

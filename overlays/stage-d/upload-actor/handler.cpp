@@ -115,7 +115,7 @@ Answer behave() {
             const Ptr<Part> turned = self->second_part();
             turned->heading() = (u16(turned->heading()) - turn_step) & angle_mask;
         }
-        CALL(update_actor_matrix(self), 0x80131F08, 2);
+        CALL(resident_800517F8(self), 0x80131F08, 2);
         goto back;
 
     release:

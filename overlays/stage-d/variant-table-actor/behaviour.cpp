@@ -273,7 +273,7 @@ Answer behaviour() {
         BLOCK(0x80139580, 4);
         if (self->visible() != 0) {
             BLOCK(0x80139590, 2);
-            CALL(update_actor_matrix(self), 0x80139598);
+            CALL(resident_800517F8(self), 0x80139598);
         }
         BLOCK(0x80139598, 3);
         self->contact() = 0;

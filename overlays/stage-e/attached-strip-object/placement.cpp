@@ -63,7 +63,7 @@ Answer place() {
     alone:
         BLOCK(0x80129308, 6);
         self->heading() = 0 - view_heading;
-        CALL(update_actor_matrix(self), 0x80129320, 2);
+        CALL(resident_800517F8(self), 0x80129320, 2);
         goto leave;
     tail:
         // Modes above stand_alone choose no reference: the caller's s2 stands in, as in the game.

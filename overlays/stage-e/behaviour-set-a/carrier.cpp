@@ -43,7 +43,7 @@ Answer run() {
         END_JUMP
     shown:
         BLOCK(0x80114DD4, 2);
-        CALL(update_actor_matrix(self), 0x80114DDC, 3);
+        CALL(resident_800517F8(self), 0x80114DDC, 3);
         self->visible() = 1;
     done:
         JOIN(0x80114E40, 4);

@@ -115,7 +115,7 @@ Answer first_approach() {
         CALL(test_visibility(self), 0x80114A04, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80114A0C, 2);
-        CALL(update_actor_matrix(self), 0x80114A14);
+        CALL(resident_800517F8(self), 0x80114A14);
     done:
         BLOCK(0x80114A14, 5);
         return frame.ret();

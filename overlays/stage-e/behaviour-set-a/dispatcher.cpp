@@ -68,7 +68,7 @@ Answer behaviour() {
             if (v0 != 0) goto finish;
             BLOCK(0x8011585C, 5);
             become_ranged(self);
-            CALL(update_actor_matrix(self), 0x80115870, 2);
+            CALL(resident_800517F8(self), 0x80115870, 2);
             goto finish;
         }
         CASE(0x80115878, 2) {
@@ -108,7 +108,7 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x80115994, 2) {
-            CALL(update_actor_matrix(self), 0x8011599C, 3);
+            CALL(resident_800517F8(self), 0x8011599C, 3);
             self->visible() = 1;
             goto finish;
         }
@@ -161,7 +161,7 @@ Answer behaviour() {
         held_shown:
             BLOCK(0x80115AD4, 3);
             self->visible() = u8(one);
-            CALL(update_actor_matrix(self), 0x80115AE0, 2);
+            CALL(resident_800517F8(self), 0x80115AE0, 2);
             goto finish;
         }
         CASE(0x80115AE8, 5) {

@@ -54,7 +54,7 @@ Answer init_ranged() {
         if (v0 != 0) goto done;
         BLOCK(0x80115EE4, 5);
         become_ranged(self);
-        CALL(update_actor_matrix(self), 0x80115EF8);
+        CALL(resident_800517F8(self), 0x80115EF8);
     done:
         BLOCK(0x80115EF8, 4);
         return frame.ret();

@@ -165,7 +165,7 @@ Answer run_paired_launcher() {
         BLOCK(0x80114358, 4);
         if (self->visible() == 0) goto out;
         BLOCK(0x80114368, 2);
-        CALL(update_actor_matrix(self), 0x80114370);
+        CALL(resident_800517F8(self), 0x80114370);
     out:
         BLOCK(0x80114370, 4);
         return frame.ret();

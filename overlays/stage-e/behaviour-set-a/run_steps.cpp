@@ -31,7 +31,7 @@ Answer run_posed() {
     ROUTINE(0x80115C74, 5) {
         frame.open();
         self = a0;
-        CALL(update_actor_matrix(self), 0x80115C88, 6);
+        CALL(resident_800517F8(self), 0x80115C88, 6);
         self->visible() = 1;
         return frame.ret(1);
     }
@@ -87,7 +87,7 @@ Answer run_held() {
     shown:
         BLOCK(0x80116080, 3);
         self->visible() = u8(one);
-        CALL(update_actor_matrix(self), 0x8011608C, 6);
+        CALL(resident_800517F8(self), 0x8011608C, 6);
         return frame.ret();
     }
 }

@@ -101,7 +101,7 @@ Answer follow_stage() {
         BLOCK(0x80115248, 4);
         if (self->visible() == 0) goto done;
         BLOCK(0x80115258, 2);
-        CALL(update_actor_matrix(self), 0x80115260);
+        CALL(resident_800517F8(self), 0x80115260);
     done:
         BLOCK(0x80115260, 6);
         return frame.ret();

@@ -73,7 +73,7 @@ Answer draw_in() {
             if (!(partner->variant() & own_matrix)) goto jointed;
         }
         BLOCK(0x8011D6CC, 4);
-        CALL(update_actor_matrix(partner), 0x8011D6DC, 2);
+        CALL(resident_800517F8(partner), 0x8011D6DC, 2);
         goto shrink;
     jointed:
         BLOCK(0x8011D6E4, 2);
@@ -113,7 +113,7 @@ Answer hold() {
         partner->roll() = self->part(3)->roll();
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
-        CALL(update_actor_matrix(partner), 0x8011D864, 2);
+        CALL(resident_800517F8(partner), 0x8011D864, 2);
         goto shrink;
     jointed:
         BLOCK(0x8011D86C, 2);

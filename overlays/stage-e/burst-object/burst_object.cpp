@@ -187,7 +187,7 @@ Answer behave() {
         JOIN(0x8012B29C, 3);
         if (self->visible() == 0) goto leave;
         BLOCK(0x8012B2A8, 3);
-        CALL(update_actor_matrix(self), 0x8012B2B4, 2);
+        CALL(resident_800517F8(self), 0x8012B2B4, 2);
         goto leave;
     release:
         BLOCK(0x8012B2BC, 2);

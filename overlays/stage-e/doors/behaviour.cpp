@@ -106,7 +106,7 @@ Answer set_up() {
             self->has_leaf() = false;
             self->phase() = cover_returning;
             self->part_count() = 0;
-            CALL(update_actor_matrix(self), 0x80125A60, 2);
+            CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
             self->approach_mode() = 1;
@@ -455,7 +455,7 @@ Answer any_door() {
         BLOCK(0x80126104, 4);
         if (self->visible()) {
             BLOCK(0x80126114, 2);
-            CALL(update_actor_matrix(self), 0x8012611C);
+            CALL(resident_800517F8(self), 0x8012611C);
         }
         BLOCK(0x8012611C, 2);
         self->contact() = 0;

@@ -163,7 +163,7 @@ Answer behave() {
                 CALL(test_visibility_from(self, ref_position->y()), 0x8011BD40, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011BD48, 2);
-                    CALL(update_actor_matrix(self), 0x8011BD50);
+                    CALL(resident_800517F8(self), 0x8011BD50);
                 }
                 BLOCK(0x8011BD50, 2);
                 goto phase_extent;
@@ -238,7 +238,7 @@ Answer behave() {
         CALL(test_visibility_from(self, ref_position->y()), 0x8011BC74, 2);
         if (v0 != 0) {
             BLOCK(0x8011BC7C, 2);
-            CALL(update_actor_matrix(self), 0x8011BC84);
+            CALL(resident_800517F8(self), 0x8011BC84);
         }
     active_extent:
         BLOCK(0x8011BC84, 4);

@@ -92,7 +92,7 @@ Answer hand_over() {
         CALL(test_visibility_from(self, ref_position->y()), 0x8011B56C, 2);
         if (v0 != 0) {
             BLOCK(0x8011B574, 2);
-            CALL(update_actor_matrix(self), 0x8011B57C);
+            CALL(resident_800517F8(self), 0x8011B57C);
         }
         BLOCK(0x8011B57C, 6);
         return frame.ret();
@@ -111,7 +111,7 @@ Answer play_arc() {
         CALL(test_visibility(self), 0x8011B5B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011B5B8, 2);
-            CALL(update_actor_matrix(self), 0x8011B5C0);
+            CALL(resident_800517F8(self), 0x8011B5C0);
         }
         BLOCK(0x8011B5C0, 4);
         step = self->sub_state();

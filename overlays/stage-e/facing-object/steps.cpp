@@ -41,7 +41,7 @@ Answer wait_facing() {
         CALL(test_visibility_from(self, ref_position->y()), 0x8011C3A0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C3A8, 2);
-            CALL(update_actor_matrix(self), 0x8011C3B0);
+            CALL(resident_800517F8(self), 0x8011C3B0);
         }
         BLOCK(0x8011C3B0, 4);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer activate() {
         CALL(test_visibility_from(self, ref_position->y()), 0x8011C4B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C4B8, 2);
-            CALL(update_actor_matrix(self), 0x8011C4C0);
+            CALL(resident_800517F8(self), 0x8011C4C0);
         }
         BLOCK(0x8011C4C0, 4);
         return frame.ret();

@@ -34,7 +34,7 @@ Answer follow_trigger() {
         CALL(test_visibility_from(self, ref_position->y()), 0x8011B134, 2);
         if (v0 != 0) {
             BLOCK(0x8011B13C, 2);
-            CALL(update_actor_matrix(self), 0x8011B144);
+            CALL(resident_800517F8(self), 0x8011B144);
         }
         BLOCK(0x8011B144, 4);
         step = self->sub_state();

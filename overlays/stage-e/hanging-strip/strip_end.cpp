@@ -234,7 +234,7 @@ Answer behave() {
             set_hang_offset();
             CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128190, 8);
             take_hung_position();
-            CALL(update_actor_matrix(self), 0x801281B0, 2);
+            CALL(resident_800517F8(self), 0x801281B0, 2);
             goto finish;
         }
         WHEN(Life::running) {
@@ -288,7 +288,7 @@ Answer behave() {
             set_hang_offset();
             CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128308, 8);
             take_hung_position();
-            CALL(update_actor_matrix(self), 0x80128328, 3);
+            CALL(resident_800517F8(self), 0x80128328, 3);
             CALL(stage_objects::test_visibility_at_height(self, visibility_height), 0x80128334, 2);
             if (v0 != 0) goto companion_step;
             BLOCK(0x8012833C, 2);

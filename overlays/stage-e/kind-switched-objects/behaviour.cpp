@@ -201,7 +201,7 @@ Answer run() {
         CALL(test_visibility(self), 0x80112518, 2);
         if (!v0) return done();
         BLOCK(0x80112520, 2);
-        CALL(update_actor_matrix(self), 0x80112528, 3);
+        CALL(resident_800517F8(self), 0x80112528, 3);
         CALL(resident_8004B374(self, 1), 0x80112534, 2);
         return done();
 

@@ -115,7 +115,7 @@ Answer behave() {
             }
             if (self->offset() != 0) goto phases;
             BLOCK(0x80127CA0, 2);
-            CALL(update_actor_matrix(self), 0x80127CA8, 3);
+            CALL(resident_800517F8(self), 0x80127CA8, 3);
             self->visible() = life;
             CALL(stage_objects::show_object(self), 0x80127CB4, 2);
             goto finish;
@@ -159,7 +159,7 @@ Answer behave() {
             CALL(follow_drive(self), 0x80127D84, 4);
             self->visible() = one;
             CALL(stage_objects::show_object(self), 0x80127D94, 2);
-            CALL(update_actor_matrix(self), 0x80127D9C, 2);
+            CALL(resident_800517F8(self), 0x80127D9C, 2);
             goto finish;
         }
         WHEN(Life::released) {

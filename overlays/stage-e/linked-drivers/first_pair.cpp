@@ -92,7 +92,7 @@ Answer drive_builder() {
                 self->y() += driver_lift;
                 self->height() = u16(base + driver_height_above_base);
             }
-            CALL(update_actor_matrix(self), 0x80126D1C, 2);
+            CALL(resident_800517F8(self), 0x80126D1C, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80126D24, 2);
@@ -130,7 +130,7 @@ Answer drive_placed() {
                 self->y() += driver_lift;
                 self->height() = u16(base + driver_height_above_base);
             }
-            CALL(update_actor_matrix(self), 0x80126E80, 2);
+            CALL(resident_800517F8(self), 0x80126E80, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80126E88, 2);

@@ -166,7 +166,7 @@ Answer step() {
         CALL(test_visibility(self), 0x80127278, 2);
         if (v0 != 0) {
             BLOCK(0x80127280, 2);
-            CALL(update_actor_matrix(self), 0x80127288);
+            CALL(resident_800517F8(self), 0x80127288);
         }
         BLOCK(0x80127288, 4);
         return frame.ret();
@@ -203,7 +203,7 @@ Answer drive_owner() {
             }
             JOIN(0x8012736C, 2);
             CALL(spawn_linked_group(self), 0x80127374, 2);
-            CALL(update_actor_matrix(self), 0x8012737C, 2);
+            CALL(resident_800517F8(self), 0x8012737C, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80127384, 2);
@@ -240,7 +240,7 @@ Answer drive_partner() {
             }
             JOIN(0x80127450, 7);
             place_at_fixed_point(self);
-            CALL(update_actor_matrix(self), 0x8012746C, 2);
+            CALL(resident_800517F8(self), 0x8012746C, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80127474, 2);

@@ -351,7 +351,7 @@ Answer linked_step() {
             const u16 view = view_heading;
             Ptr<Part>(a1)->heading() = 0 - view - u16(self->heading());
         }
-        CALL(update_actor_matrix(self, a1.as<Part>()), 0x80126A6C, 1);
+        CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
         self->contact() = 0;
     finish:
         JOIN(0x80126A70, 4);

@@ -137,7 +137,7 @@ Answer run_multi_part() {
         show:
             BLOCK(0x80113998, 4);
             self->visible() = 1;
-            CALL(update_actor_matrix(self), 0x801139A8, 2);
+            CALL(resident_800517F8(self), 0x801139A8, 2);
             goto finish;
         }
         WHEN(Life::released) {

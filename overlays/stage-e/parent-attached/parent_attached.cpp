@@ -45,7 +45,7 @@ Answer follow_parent() {
         s2 = scratchpad;
         CALL(resident_80051D20(parent, self->offset(), worked_point), 0x801286A4, 13);
         take_point_and_heading(self, parent);
-        CALL(update_actor_matrix(self), 0x801286D8, 7);
+        CALL(resident_800517F8(self), 0x801286D8, 7);
         return frame.ret();
     }
 }
@@ -64,7 +64,7 @@ Answer follow_parent_and_spawn() {
         s1 = scratchpad;
         CALL(resident_80051D20(parent, self->offset(), worked_point), 0x8012872C, 13);
         take_point_and_heading(self, parent);
-        CALL(update_actor_matrix(self), 0x80128760, 4);
+        CALL(resident_800517F8(self), 0x80128760, 4);
         if (self->trigger() != spawning_trigger) goto finish;
         BLOCK(0x80128770, 5);
         if (removal_bits & spawn_blocked_bit) goto finish;

@@ -116,7 +116,7 @@ Answer behave() {
             CALL(test_visibility(self), 0x8012BF34);
         update_matrix:
             BLOCK(0x8012BF34, 2);
-            CALL(update_actor_matrix(self), 0x8012BF3C, 2);
+            CALL(resident_800517F8(self), 0x8012BF3C, 2);
             self->event() = 0;
             goto leave;
         }

@@ -63,7 +63,7 @@ Answer behave() {
         self->heading() = 0;
         self->roll() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(update_actor_matrix(self), 0x8012AD58, 4);
+        CALL(resident_800517F8(self), 0x8012AD58, 4);
         self->timer() = countdown_frames;
         goto leave;
     steps:

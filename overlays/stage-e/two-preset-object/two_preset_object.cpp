@@ -84,7 +84,7 @@ Answer behave() {
             self->variant() = set_up_done;
             self->kept_variant() = kept;
         }
-        CALL(update_actor_matrix(self), 0x8012B574, 2);
+        CALL(resident_800517F8(self), 0x8012B574, 2);
         goto leave;
     run:
         BLOCK(0x8012B57C, 3);

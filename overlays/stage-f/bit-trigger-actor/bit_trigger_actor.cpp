@@ -72,7 +72,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011D58C, 2);
         if (v0 == 0) goto serviced;
         BLOCK(0x8011D594, 2);
-        CALL(update_actor_matrix(self), 0x8011D59C);
+        CALL(resident_800517F8(self), 0x8011D59C);
     serviced:
         BLOCK(0x8011D59C, 3);
         self->event() = 0;
@@ -101,7 +101,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011D5F4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011D5FC, 2);
-        CALL(update_actor_matrix(self), 0x8011D604, 2);
+        CALL(resident_800517F8(self), 0x8011D604, 2);
         goto finish;
 
     burst:

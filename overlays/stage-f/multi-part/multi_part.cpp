@@ -176,7 +176,7 @@ Answer run_multi_part() {
             if (self->spawned() != 0) goto run_end;
             BLOCK(0x801158A0, 4);
             self->spawned() = 1;
-            CALL(update_actor_matrix(self), 0x801158B0, 2);
+            CALL(resident_800517F8(self), 0x801158B0, 2);
             index = 1;
             s3 = 4;
             do {
@@ -216,7 +216,7 @@ Answer run_multi_part() {
     mark_and_update:
         JOIN(0x801159D8, 3);
         self->visible() = v0;
-        CALL(update_actor_matrix(self), 0x801159E4, 2);
+        CALL(resident_800517F8(self), 0x801159E4, 2);
         goto finish;
 
     released:

@@ -169,7 +169,7 @@ Answer run() {
         CALL(test_visibility(self), 0x8011B7E8, 2);
         if (v0 == 0) goto phases;
         BLOCK(0x8011B7F0, 2);
-        CALL(update_actor_matrix(self), 0x8011B7F8);
+        CALL(resident_800517F8(self), 0x8011B7F8);
     phases:
         BLOCK(0x8011B7F8, 4);
         phase = self->phase();

@@ -48,7 +48,7 @@ Answer behave() {
             follow(self, leader);
             self->visible() = 1;
             self->z() = leader->z();
-            CALL(update_actor_matrix(self), 0x8011954C, 2);
+            CALL(resident_800517F8(self), 0x8011954C, 2);
             goto finish;
         }
         WHEN(Life::released) {

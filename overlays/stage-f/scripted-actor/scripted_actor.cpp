@@ -73,7 +73,7 @@ Answer behave() {
             self->roll() = 0;
             self->pitch() = 0;
             self->heading() = set_up_heading;
-            CALL(update_actor_matrix(self), 0x80117728, 7);
+            CALL(resident_800517F8(self), 0x80117728, 7);
             area_actor_ptr = self;
             v0 = self->main_state();
             self->main_state() = v0 = v0 + 1;
@@ -110,7 +110,7 @@ Answer behave() {
             self->z() = placed_z;
             self->main_state() = Life::set_up;
             self->state() = waiting_to_follow;
-            CALL(update_actor_matrix(self), 0x801177F4, 2);
+            CALL(resident_800517F8(self), 0x801177F4, 2);
             goto finish;
         }
         WHEN(waiting_to_follow) {
@@ -161,7 +161,7 @@ Answer behave() {
         self->z() = parent->followed()->z();
     shown:
         JOIN(0x8011789C, 2);
-        CALL(update_actor_matrix(self), 0x801178A4, 2);
+        CALL(resident_800517F8(self), 0x801178A4, 2);
     finish:
         BLOCK(0x801178D4, 4);
         return frame.ret();

@@ -170,7 +170,7 @@ Answer swing() {
     services:
         JOIN(0x8011D2AC, 5);
         CALL(resident_800779D0(self, 0, 0, model_drop), 0x8011D2C0, 2);
-        CALL(update_actor_matrix(self), 0x8011D2C8, 4);
+        CALL(resident_800517F8(self), 0x8011D2C8, 4);
         return frame.ret();
     }
 }

@@ -234,7 +234,7 @@ Answer behave() {
             JOIN(0x8011CAF0, 4);
             if (self->visible() == 0) goto finish;
             BLOCK(0x8011CB00, 3);
-            CALL(update_actor_matrix(self), 0x8011CB0C, 2);
+            CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;
         }
         WHEN(Life::released) {

@@ -95,7 +95,7 @@ Answer set_up() {
         self->part_length() = u16(part->offset_y());
         self->y() = u16(self->y()) - part->column_height();
         face_view(self);
-        CALL(update_actor_matrix(self), 0x8011B020);
+        CALL(resident_800517F8(self), 0x8011B020);
     finish:
         BLOCK(0x8011B020, 4);
         return frame.ret();
@@ -129,7 +129,7 @@ Answer column_actor() {
     built:
         BLOCK(0x8011B098, 6);
         face_view(self);
-        CALL(update_actor_matrix(self), 0x8011B0B0, 3);
+        CALL(resident_800517F8(self), 0x8011B0B0, 3);
         self->visible() = state;
         CALL(stage_objects::show_object(self), 0x8011B0BC, 2);
         self->event() = 0;
@@ -152,7 +152,7 @@ Answer face_view_and_update() {
     ROUTINE(0x8011B0E0, 7) {
         frame.open();
         face_view(self);
-        CALL(update_actor_matrix(self), 0x8011B0FC, 4);
+        CALL(resident_800517F8(self), 0x8011B0FC, 4);
         return frame.ret();
     }
 }

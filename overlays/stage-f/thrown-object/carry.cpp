@@ -171,7 +171,7 @@ Answer dispatch() {
         BLOCK(0x8012C03C, 2);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C044, 2);
-        CALL(update_actor_matrix(self), 0x8012C04C, 2);
+        CALL(resident_800517F8(self), 0x8012C04C, 2);
         goto finish;
 
     carry_low:
@@ -183,7 +183,7 @@ Answer dispatch() {
         JOIN(0x8012C0C8, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C0D8, 2);
-        CALL(update_actor_matrix(self), 0x8012C0E0, 2);
+        CALL(resident_800517F8(self), 0x8012C0E0, 2);
         goto finish;
 
     release:

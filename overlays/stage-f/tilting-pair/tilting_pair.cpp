@@ -200,7 +200,7 @@ Answer behave() {
                 if (!seen) goto finish;
             }
             BLOCK(0x8011CEE8, 2);
-            CALL(update_actor_matrix(self), 0x8011CEF0, 2);
+            CALL(resident_800517F8(self), 0x8011CEF0, 2);
             goto finish;
         }
         WHEN(Life::released) {

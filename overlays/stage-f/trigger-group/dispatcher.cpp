@@ -107,7 +107,7 @@ Answer run_trigger_door() {
         END_JUMP
     no_set_up:
         JOIN(0x8011A57C, 2);
-        CALL(update_actor_matrix(self), 0x8011A584, 2);
+        CALL(resident_800517F8(self), 0x8011A584, 2);
         goto finish;
 
     run:
@@ -224,7 +224,7 @@ Answer run_trigger_door() {
         CALL(test_visibility(self), 0x8011A7C4, 2);
         if (answer == 0) goto end_of_frame;
         BLOCK(0x8011A7CC, 2);
-        CALL(update_actor_matrix(self), 0x8011A7D4, 2);
+        CALL(resident_800517F8(self), 0x8011A7D4, 2);
         goto end_of_frame;
 
     end_of_frame:

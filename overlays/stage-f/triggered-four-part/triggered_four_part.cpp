@@ -92,7 +92,7 @@ Answer behave() {
             CALL(test_visibility(self), 0x801196D4, 2);
             if (v0 != 0) {
                 BLOCK(0x801196DC, 2);
-                CALL(update_actor_matrix(self), 0x801196E4);
+                CALL(resident_800517F8(self), 0x801196E4);
             }
             BLOCK(0x801196E4, 4);
             if (u32(handler = self->handler()) >= handler_count) goto finish;

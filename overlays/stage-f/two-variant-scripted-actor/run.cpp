@@ -176,7 +176,7 @@ Answer run_dropping() {
         BLOCK(0x8012B18C, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012B19C, 2);
-        CALL(update_actor_matrix(self), 0x8012B1A4);
+        CALL(resident_800517F8(self), 0x8012B1A4);
     finish:
         BLOCK(0x8012B1A4, 4);
         return frame.ret();

@@ -162,7 +162,7 @@ Answer behave() {
             self->visible() = value;
         update_matrix:
             JOIN(0x80116F1C, 2);
-            CALL(update_actor_matrix(self), 0x80116F24, 2);
+            CALL(resident_800517F8(self), 0x80116F24, 2);
             goto finish;
         }
         CASE(0x80116F3C, 2) {

@@ -313,7 +313,7 @@ Answer follow_event_counter() {
         v0 = self->visible();
         if (v0 == 0) goto finish;
         BLOCK(0x80116514, 2);
-        CALL(update_actor_matrix(self), 0x8011651C);
+        CALL(resident_800517F8(self), 0x8011651C);
     finish:
         BLOCK(0x8011651C, 7);
         return frame.ret();

@@ -90,7 +90,7 @@ Answer follow() {
         v0 = self->visible();
         if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);
-        CALL(update_actor_matrix(self), 0x801169F8);
+        CALL(resident_800517F8(self), 0x801169F8);
     finish:
         BLOCK(0x801169F8, 5);
         return frame.ret();

@@ -91,7 +91,7 @@ Answer set_up_pulsing_model() {
         frame.open();
         self = a0;
         CALL(attach_model(self, model_bank, pulsing_model), 0x8011730C, 2);
-        CALL(update_actor_matrix(self), 0x80117314, 4);
+        CALL(resident_800517F8(self), 0x80117314, 4);
         return frame.ret();
     }
 }
@@ -160,7 +160,7 @@ Answer show_when_let() {
     show:
         BLOCK(0x801172D8, 2);
         self->visible() = state;
-        CALL(update_actor_matrix(self), 0x801172E0);
+        CALL(resident_800517F8(self), 0x801172E0);
     finish:
         BLOCK(0x801172E0, 4);
         return frame.ret();

@@ -47,7 +47,7 @@ Answer run_sweep() {
         RUN(0x801170D0, 0x80117164, sweep_heading(self));
         if (!passed()) goto finish;
         BLOCK(0x80117174, 2);
-        CALL(update_actor_matrix(self), 0x8011717C);
+        CALL(resident_800517F8(self), 0x8011717C);
     finish:
         BLOCK(0x8011717C, 4);
         return frame.ret();

@@ -150,7 +150,7 @@ Answer code_match_object() {
             self->expected_index() = v0;
         set_up_done:
             JOIN(0x8011733C, 2);
-            CALL(update_actor_matrix(self), 0x80117344, 2);
+            CALL(resident_800517F8(self), 0x80117344, 2);
             goto leave;
         }
         WHEN(Life::running) {
@@ -267,7 +267,7 @@ Answer code_match_object() {
                 if (answered) goto visible_marked;
             }
             BLOCK(0x8011758C, 2);
-            CALL(update_actor_matrix(self), 0x80117594, 1);
+            CALL(resident_800517F8(self), 0x80117594, 1);
             v0 = progress_page;
         visible_marked:
             JOIN(0x80117598, 4);

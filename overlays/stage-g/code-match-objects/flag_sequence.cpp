@@ -230,7 +230,7 @@ Answer flag_sequence() {
             BLOCK(0x80117064, 4);
             v0 = self->base_heading();
             self->heading() = v0;
-            CALL(update_actor_matrix(self), 0x80117074, 1);
+            CALL(resident_800517F8(self), 0x80117074, 1);
             v0 = rejected;
         mark_rejected:
             JOIN(0x80117078, 2);

@@ -174,7 +174,7 @@ Answer run_five_part_mover() {
             BLOCK(0x8011B868, 4);
             if (self->visible() == 0) goto finish;
             BLOCK(0x8011B878, 2);
-            CALL(update_actor_matrix(self), 0x8011B880, 2);
+            CALL(resident_800517F8(self), 0x8011B880, 2);
             goto finish;
         }
         WHEN(Life::released) {

@@ -129,7 +129,7 @@ Answer run() {
         CALL(test_visibility(self), 0x8011BF50, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011BF58, 2);
-        CALL(update_actor_matrix(self), 0x8011BF60, 2);
+        CALL(resident_800517F8(self), 0x8011BF60, 2);
         goto leave;
 
     release:

@@ -144,7 +144,7 @@ Answer lowering_object() {
                 self->y() = y;
             }
             JOIN(0x80118254, 2);
-            CALL(update_actor_matrix(self), 0x8011825C, 2);
+            CALL(resident_800517F8(self), 0x8011825C, 2);
             goto finish;
         }
         WHEN(Life::released) {

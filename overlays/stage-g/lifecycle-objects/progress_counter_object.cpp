@@ -79,7 +79,7 @@ Answer progress_counter_object() {
                 self->y() = count_heights[count];
                 value = counter_steps;
                 counter_steps = value + 1;
-                CALL(update_actor_matrix(self), 0x8011870C, 3);
+                CALL(resident_800517F8(self), 0x8011870C, 3);
                 self->event() = 0;
                 if (count == counted_out) {
                     BLOCK(0x80118718, 2);
@@ -141,7 +141,7 @@ Answer progress_counter_object() {
             if (in_view) {
             show:
                 BLOCK(0x80118830, 2);
-                CALL(update_actor_matrix(self), 0x80118838, 2);
+                CALL(resident_800517F8(self), 0x80118838, 2);
             }
         }
         WHEN(Life::released) {

@@ -63,7 +63,7 @@ Answer table_sized_object() {
             CALL(test_visibility(self), 0x80117D2C, 2);
             if (in_view) {
                 BLOCK(0x80117D34, 2);
-                CALL(update_actor_matrix(self), 0x80117D3C, 2);
+                CALL(resident_800517F8(self), 0x80117D3C, 2);
             }
         }
         WHEN(Life::released) {

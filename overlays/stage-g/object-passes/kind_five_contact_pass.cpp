@@ -46,7 +46,7 @@ Answer meet_kind_five_objects() {
             BLOCK(0x801120E0, 8);
             object->hand_over() = one;
             object->part_count() = touched_part_count;
-            CALL(update_actor_matrix(object), 0x80112100, 3);
+            CALL(resident_800517F8(object), 0x80112100, 3);
             CALL(show_notice(touch_notice), 0x8011210C);
         next:
             BLOCK(0x8011210C, 5);

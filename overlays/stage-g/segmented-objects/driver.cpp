@@ -201,7 +201,7 @@ Answer drive() {
     draw_plainly:
         BLOCK(0x80114610, 3);
         self->visible() = true;
-        CALL(update_actor_matrix(self), 0x8011461C, 2);
+        CALL(resident_800517F8(self), 0x8011461C, 2);
         goto epilogue;
 
     release:

@@ -292,7 +292,7 @@ Answer swing_and_leave() {
         RUN(0x8011A884, 0x8011A884, aim_view());
     tail:
         BLOCK(0x8011A8B8, 2);
-        CALL(update_actor_matrix(self), 0x8011A8C0);
+        CALL(resident_800517F8(self), 0x8011A8C0);
     finish:
         BLOCK(0x8011A8C0, 5);
         return frame.ret();
@@ -385,7 +385,7 @@ Answer run_swinging_object() {
             JOIN(0x8011AA8C, 3);
             self->visible() = v0;
             CALL(stage_objects::show_object(self), 0x8011AA98, 2);
-            CALL(update_actor_matrix(self), 0x8011AAA0, 2);
+            CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
         }
         WHEN(Life::released) {
@@ -450,7 +450,7 @@ Answer show_standing() {
         v0 = 1;
         self->visible() = 1;
         CALL(stage_objects::show_object(self), 0x8011AC28, 2);
-        CALL(update_actor_matrix(self), 0x8011AC30, 4);
+        CALL(resident_800517F8(self), 0x8011AC30, 4);
         return frame.ret();
     }
 }

@@ -62,7 +62,7 @@ Answer run() {
             self->pitch() = 0;
             self->main_state() = next;
         }
-        CALL(update_actor_matrix(self), 0x8011B9B4, 2);
+        CALL(resident_800517F8(self), 0x8011B9B4, 2);
         goto leave;
 
     run_step:

@@ -107,7 +107,7 @@ Answer drive() {
         if (v0 == 0) goto clear_contact;
         BLOCK(0x80127FD4, 2);
         CALL(run_state(self), 0x80127FDC, 2);
-        CALL(update_actor_matrix(self), 0x80127FE4, 2);
+        CALL(resident_800517F8(self), 0x80127FE4, 2);
         goto clear_contact;
     pin:
         BLOCK(0x80127FEC, 9);

@@ -73,7 +73,7 @@ Answer behave() {
             if (v0 != 0) goto finish;
             BLOCK(0x80114AA0, 11);
             set_up_linked(self);
-            CALL(update_actor_matrix(self), 0x80114ACC, 2);
+            CALL(resident_800517F8(self), 0x80114ACC, 2);
             goto finish;
         }
         CASE(0x80114AD4, 4) {
@@ -94,7 +94,7 @@ Answer behave() {
         JUMP(frame_steps[variant], v0)
         CASE(0x80114B30, 2) {
             CALL(test_visibility(self), 0x80114B38, 2);
-            CALL(update_actor_matrix(self), 0x80114B40, 2);
+            CALL(resident_800517F8(self), 0x80114B40, 2);
             goto finish;
         }
         CASE(0x80114B48, 5) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Ref<VariantObject> self{s0};
 
-/// Answers update_actor_matrix's answer.
+/// Answers resident_800517F8's answer.
 Answer show() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -15,7 +15,7 @@ Answer show() {
         frame.open();
         self = a0;
         CALL(test_visibility(self), 0x80114D68, 2);
-        CALL(update_actor_matrix(self), 0x80114D70, 4);
+        CALL(resident_800517F8(self), 0x80114D70, 4);
         return frame.ret();
     }
 }

@@ -109,7 +109,7 @@ Answer launch_and_fade() {
         CALL(test_visibility(self), 0x801148DC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801148E4, 2);
-        CALL(update_actor_matrix(self), 0x801148EC);
+        CALL(resident_800517F8(self), 0x801148EC);
     leave:
         BLOCK(0x801148EC, 5);
         return frame.ret();

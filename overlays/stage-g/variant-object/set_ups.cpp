@@ -29,7 +29,7 @@ Answer set_up_sprite(SpriteSetUp how) {
     }
 }
 
-/// Answers attach_model's nonzero answer when the model is not attached, else update_actor_matrix's.
+/// Answers attach_model's nonzero answer when the model is not attached, else resident_800517F8's.
 Answer set_up_linked_model() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -43,7 +43,7 @@ Answer set_up_linked_model() {
         if (v0 != 0) goto leave;
         BLOCK(0x80115058, 10);
         set_up_linked(self);
-        CALL(update_actor_matrix(self), 0x80115080);
+        CALL(resident_800517F8(self), 0x80115080);
     leave:
         BLOCK(0x80115080, 4);
         return frame.ret();

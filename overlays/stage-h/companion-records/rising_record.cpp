@@ -121,7 +121,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         goto done;
     still_seen:
         BLOCK(0x8010E520, 2);
-        CALL(update_actor_matrix(self), 0x8010E528, 2);
+        CALL(resident_800517F8(self), 0x8010E528, 2);
         goto done;
 
     end:

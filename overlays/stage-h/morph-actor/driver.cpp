@@ -150,7 +150,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x80119F08, 2);
         if (found == 0) goto out;
         BLOCK(0x80119F10, 2);
-        CALL(update_actor_matrix(self), 0x80119F18, 2);
+        CALL(resident_800517F8(self), 0x80119F18, 2);
         goto out;
 
         // ---- main state 1: the active life ----

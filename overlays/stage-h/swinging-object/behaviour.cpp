@@ -119,7 +119,7 @@ Answer behaviour() {
         if (self->visible() == 0) goto back;
         BLOCK(0x80116E14, 2);
         CALL(swing_motion(self), 0x80116E1C, 2);
-        CALL(update_actor_matrix(self), 0x80116E24, 2);
+        CALL(resident_800517F8(self), 0x80116E24, 2);
         CALL(draw_anchor_strips(self), 0x80116E2C, 2);
         goto back;
 

@@ -98,7 +98,7 @@ Answer behave() {
         face:
             BLOCK(0x80117DF8, 6);
             self->heading() = facing_heading();
-            CALL(update_actor_matrix(self), 0x80117E10, 4);
+            CALL(resident_800517F8(self), 0x80117E10, 4);
             self->visible() = 1;
             CALL(stage_objects::show_object(self), 0x80117E20, 2);
             self->event() = 0;
@@ -188,7 +188,7 @@ Answer set_up_object() {
         }
 
         self->heading() = facing_heading();
-        CALL(update_actor_matrix(self), 0x80117C60);
+        CALL(resident_800517F8(self), 0x80117C60);
     leave:
         BLOCK(0x80117C60, 4);
         return frame.ret();
@@ -203,7 +203,7 @@ Answer face_against_view() {
     ROUTINE(0x80117E40, 7) {
         frame.open();
         record->heading() = facing_heading();
-        CALL(update_actor_matrix(record), 0x80117E5C, 4);
+        CALL(resident_800517F8(record), 0x80117E5C, 4);
         return frame.ret();
     }
 }

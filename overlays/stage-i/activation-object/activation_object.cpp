@@ -78,7 +78,7 @@ Answer activation_object() {
             self->main_state() = self->main_state() + 1;
             self->roll() = 0;
             self->heading() = instance_heading[self->instance()];
-            CALL(update_actor_matrix(self), 0x80110214, 2);
+            CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;
         }
         WHEN(Life::released) goto release;

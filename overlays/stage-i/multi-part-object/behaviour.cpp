@@ -129,7 +129,7 @@ Answer run_object() {
         BLOCK(0x801112B4, 2);
         CALL(run_part_machines(self), 0x801112BC, 3);
         self->visible() = lifecycle;
-        CALL(update_actor_matrix(self), 0x801112C8, 4);
+        CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_remodelled() != 0) goto done;
         BLOCK(0x801112D8, 4);
         if (part_model_progress != progress_done) goto done;

@@ -43,7 +43,7 @@ Answer trigger_first_scene() {
         CALL(resident_8004FB20(), 0x80111EC4);
     finish:
         BLOCK(0x80111EC4, 2);
-        CALL(update_actor_matrix(self), 0x80111ECC, 6);
+        CALL(resident_800517F8(self), 0x80111ECC, 6);
         self->visible() = 1;
         return frame.ret();
     }
@@ -94,7 +94,7 @@ Answer trigger_second_scene() {
         RUN(0x80111F64, 0x80111F64, end_linked_record(self, 4));
     finish:
         JOIN(0x80111F74, 2);
-        CALL(update_actor_matrix(self), 0x80111F7C, 6);
+        CALL(resident_800517F8(self), 0x80111F7C, 6);
         self->visible() = 1;
         return frame.ret();
     }
@@ -118,7 +118,7 @@ Answer trigger_sound_at_once() {
         CALL(play_sound(trigger_sound, 0, 0), 0x80111FC8);
     finish:
         BLOCK(0x80111FC8, 2);
-        CALL(update_actor_matrix(self), 0x80111FD0, 6);
+        CALL(resident_800517F8(self), 0x80111FD0, 6);
         self->visible() = 1;
         return frame.ret();
     }
@@ -167,7 +167,7 @@ Answer trigger_reward() {
         RUN(0x80112088, 0x80112088, end_linked_record(self, 4));
     finish:
         JOIN(0x80112098, 2);
-        CALL(update_actor_matrix(self), 0x801120A0, 7);
+        CALL(resident_800517F8(self), 0x801120A0, 7);
         self->visible() = 1;
         return frame.ret();
     }

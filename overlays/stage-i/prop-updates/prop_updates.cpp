@@ -95,7 +95,7 @@ Answer update_timed_mover() {
     closing:
         JOIN(0x801121F0, 6);
         self->y() = view_y_offset - timed_height;
-        CALL(update_actor_matrix(self), 0x80112208, 4);
+        CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
 }
@@ -180,7 +180,7 @@ Answer update_riser() {
         JOIN(0x80112330, 2);
         self->visible() = v0;
         CALL(stage_objects::show_object(self), 0x80112338, 2);
-        CALL(update_actor_matrix(self), 0x80112340, 4);
+        CALL(resident_800517F8(self), 0x80112340, 4);
         return frame.ret();
     }
 }
@@ -337,7 +337,7 @@ Answer update_sinker() {
             self->visible() = 1;
             self->z() = z - sink_drift;
         }
-        CALL(update_actor_matrix(self), 0x801126D0, 4);
+        CALL(resident_800517F8(self), 0x801126D0, 4);
         return frame.ret();
     }
 }

@@ -125,7 +125,7 @@ Answer follow_height() {
         JOIN(0x80111B70, 6);
         self->visible() = 1;
         self->y() = view_y_offset - follow_depth;
-        return leave_to_callee(update_actor_matrix(self), 0x80111B88);
+        return leave_to_callee(resident_800517F8(self), 0x80111B88);
     }
 }
 
@@ -163,7 +163,7 @@ Answer fall_when_due() {
         JOIN(0x80111C48, 2);
         self->visible() = 1;
         CALL(stage_objects::show_object(self), 0x80111C50, 2);
-        return leave_to_callee(update_actor_matrix(self), 0x80111C58);
+        return leave_to_callee(resident_800517F8(self), 0x80111C58);
     }
 }
 
@@ -206,7 +206,7 @@ Answer sink_when_due() {
         JOIN(0x80111D6C, 6);
         self->visible() = 1;
         self->z() -= sink_drift;
-        return leave_to_callee(update_actor_matrix(self), 0x80111D84);
+        return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
 }
 

@@ -106,7 +106,7 @@ Answer run_trigger() {
         self->companion()->main_state() = Life::released;
     tail:
         JOIN(0x80111634, 2);
-        CALL(update_actor_matrix(self), 0x8011163C, 2);
+        CALL(resident_800517F8(self), 0x8011163C, 2);
         self->visible() = 1;
     done:
         JOIN(0x80111644, 5);

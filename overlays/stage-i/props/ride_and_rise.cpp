@@ -118,7 +118,7 @@ Answer ride_and_rise() {
     tail:
         JOIN(0x80111864, 2);
         self->visible() = 1;
-        CALL(update_actor_matrix(self), 0x8011186C, 4);
+        CALL(resident_800517F8(self), 0x8011186C, 4);
         return frame.ret();
     }
 }

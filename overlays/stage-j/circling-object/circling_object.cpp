@@ -175,7 +175,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x80117C28, 2);
         if (found == 0) goto out;
         BLOCK(0x80117C30, 2);
-        CALL(update_actor_matrix(self), 0x80117C38, 2);
+        CALL(resident_800517F8(self), 0x80117C38, 2);
         goto out;
 
         // ---- main state 1: circling, then the engaged steps ----

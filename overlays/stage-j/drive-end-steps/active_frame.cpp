@@ -107,7 +107,7 @@ Answer active_frame() {
         CALL(test_visibility(self), 0x801149B4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801149BC, 2);
-        CALL(update_actor_matrix(self), 0x801149C4);
+        CALL(resident_800517F8(self), 0x801149C4);
     finish:
         BLOCK(0x801149C4, 5);
         self->contact() = 0;

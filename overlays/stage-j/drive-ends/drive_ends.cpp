@@ -90,7 +90,7 @@ Answer run_lead_end() {
         self->end_role() = EndRole::lead;
         CALL(spawn_drive_group(self), 0x80114D0C, 5);
         self->y() = u16(self->y()) + end_lift;
-        CALL(update_actor_matrix(self), 0x80114D20, 2);
+        CALL(resident_800517F8(self), 0x80114D20, 2);
         goto leave;
 
     run:
@@ -142,7 +142,7 @@ Answer run_partner_end() {
         BLOCK(0x80114C24, 6);
         self->heading() = turned;
         self->y() = u16(self->y()) + end_lift;
-        CALL(update_actor_matrix(self), 0x80114C3C, 2);
+        CALL(resident_800517F8(self), 0x80114C3C, 2);
         goto leave;
 
     run:

@@ -110,7 +110,7 @@ Answer run_frame() {
     run_sequence:
         BLOCK(0x80111114, 2);
         CALL(run_phase_sequence(self), 0x8011111C, 2);
-        CALL(update_actor_matrix(self), 0x80111124, 2);
+        CALL(resident_800517F8(self), 0x80111124, 2);
         CALL(make_spin_sparks(self), 0x8011112C, 4);
         if (self->forward_speed() == 0) goto shown;
         BLOCK(0x8011113C, 5);
@@ -154,7 +154,7 @@ Answer run_frame() {
         }
     turn:
         JOIN(0x80111264, 2);
-        CALL(update_actor_matrix(self), 0x8011126C, 1);
+        CALL(resident_800517F8(self), 0x8011126C, 1);
     shown:
         JOIN(0x80111270, 1);
         self->visible() = 1;

@@ -228,7 +228,7 @@ Answer run_kind_object() {
             CALL(submit_actor(self), 0x80111B08);
         update_matrix:
             BLOCK(0x80111B08, 2);
-            CALL(update_actor_matrix(self), 0x80111B10, 2);
+            CALL(resident_800517F8(self), 0x80111B10, 2);
             goto finish;
         }
         CASE(0x80111B18, 2) {

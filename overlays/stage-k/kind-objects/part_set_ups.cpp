@@ -107,7 +107,7 @@ Answer set_up_craft() {
         BLOCK(0x80110A08, 6);
         self->part(0)->heading() = craft_first_part_heading;
         self->kind_variant() = 0;
-        CALL(update_actor_matrix(self), 0x80110A20, 2);
+        CALL(resident_800517F8(self), 0x80110A20, 2);
         anchor_actor_ptr = self;
     finish:
         JOIN(0x80110A28, 7);

@@ -72,7 +72,7 @@ Answer lower_link() {
         self->visible() = v0;
         JOIN(0x80111CDC, 2);
         CALL(submit_actor(self), 0x80111CE4, 2);
-        CALL(update_actor_matrix(self), 0x80111CEC, 4);
+        CALL(resident_800517F8(self), 0x80111CEC, 4);
         return frame.ret();
     }
 }

@@ -18,7 +18,7 @@ Answer attach_and_update(s32 model) {
         frame.open();
         self = a0;
         CALL(attach_model(self, model_bank, model), 0x80111C10, 2);
-        CALL(update_actor_matrix(self), 0x80111C18, 4);
+        CALL(resident_800517F8(self), 0x80111C18, 4);
         return frame.ret();
     }
 }

@@ -172,7 +172,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x80116FB4, 2);
         if (found == 0) goto out;
         BLOCK(0x80116FBC, 2);
-        CALL(update_actor_matrix(self), 0x80116FC4, 2);
+        CALL(resident_800517F8(self), 0x80116FC4, 2);
         goto out;
 
         // ---- main state 1: circling, then the state routines' steps ----

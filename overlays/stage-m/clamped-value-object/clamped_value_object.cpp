@@ -167,7 +167,7 @@ Answer behave() {
         self->moving() = 0;
     hand_over:
         JOIN(0x80114CB8, 2);
-        CALL(update_actor_matrix(self), 0x80114CC0, 3);
+        CALL(resident_800517F8(self), 0x80114CC0, 3);
         self->contact() = 0;
         self->event() = 0;
         goto finish;

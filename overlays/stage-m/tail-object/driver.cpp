@@ -157,7 +157,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011673C, 2);
         if (found == 0) goto out;
         BLOCK(0x80116744, 2);
-        CALL(update_actor_matrix(self), 0x8011674C, 2);
+        CALL(resident_800517F8(self), 0x8011674C, 2);
         goto out;
 
         // ---- the active life ----

@@ -114,7 +114,7 @@ Answer run_phases() {
         CALL(run_timed_event(self), 0x8010C554);
     model:
         BLOCK(0x8010C554, 2);
-        CALL(update_actor_matrix(self), 0x8010C55C, 3);
+        CALL(resident_800517F8(self), 0x8010C55C, 3);
         self->event() = 0;
         self->contact() = 0;
         return done();

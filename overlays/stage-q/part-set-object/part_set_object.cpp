@@ -95,7 +95,7 @@ Answer run_object() {
     running:
         BLOCK(0x8010A3B4, 3);
         self->visible() = life;
-        CALL(update_actor_matrix(self), 0x8010A3C0, 2);
+        CALL(resident_800517F8(self), 0x8010A3C0, 2);
         goto finish;
 
     released:

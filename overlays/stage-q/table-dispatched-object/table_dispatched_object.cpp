@@ -172,7 +172,7 @@ Answer contact_block() {
         JOIN(0x8010C890, 2);
         self->visible() = v0;
         CALL(stage_objects::show_object(self), 0x8010C898, 2);
-        CALL(update_actor_matrix(self), 0x8010C8A0, 3);
+        CALL(resident_800517F8(self), 0x8010C8A0, 3);
         self->event() = 0;
         self->contact() = 0;
         return done();
@@ -212,7 +212,7 @@ Answer event_block() {
             CALL(test_visibility(self), 0x8010C910, 2);
             if (v0 == 0) return done();
             BLOCK(0x8010C918, 2);
-            CALL(update_actor_matrix(self), 0x8010C920, 2);
+            CALL(resident_800517F8(self), 0x8010C920, 2);
             return done();
         }
         WHEN(awaiting_announcement) goto await_announcement;
@@ -365,7 +365,7 @@ Answer appear() {
         BLOCK(0x8010C650, 3);
         self->visible() = step;
         CALL(stage_objects::show_object(self), 0x8010C65C, 2);
-        CALL(update_actor_matrix(self), 0x8010C664, 11);
+        CALL(resident_800517F8(self), 0x8010C664, 11);
         self->first_level() -= level_step;
         self->second_level() -= level_step;
         first = s8(self->first_level());

@@ -147,7 +147,7 @@ Answer run_door() {
         CALL(test_visibility(self), 0x8010A7E8, 2);
         if (shown) {
             BLOCK(0x8010A7F0, 2);
-            CALL(update_actor_matrix(self), 0x8010A7F8);
+            CALL(resident_800517F8(self), 0x8010A7F8);
         }
         BLOCK(0x8010A7F8, 2);
         self->contact() = 0;

@@ -16,7 +16,7 @@ Answer set_up_anchor() {
         frame.save_from(1);
         CALL(attach_model(self, anchor_bank, anchor_model), 0x8010CDE8, 8);
         mark_anchor_model(self);
-        CALL(update_actor_matrix(self), 0x8010CE08, 5);
+        CALL(resident_800517F8(self), 0x8010CE08, 5);
         CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x8010CE1C, 3);
         companion = v0;
         v0 = 1;

@@ -279,7 +279,7 @@ Answer run_zone_actor() {
             CALL(test_visibility(self), 0x8010C920, 2);
             if (v0 == 0) goto settle;
             BLOCK(0x8010C928, 2);
-            CALL(update_actor_matrix(self), 0x8010C930);
+            CALL(resident_800517F8(self), 0x8010C930);
         settle:
             BLOCK(0x8010C930, 2);
             self->contact() = 0;

@@ -358,7 +358,7 @@ Answer run_transfer_actor() {
         CALL(test_visibility(self), 0x8010B8E4, 2);
         if (shown == 0) goto clear_contact;
         BLOCK(0x8010B8EC, 2);
-        CALL(update_actor_matrix(self), 0x8010B8F4);
+        CALL(resident_800517F8(self), 0x8010B8F4);
     clear_contact:
         BLOCK(0x8010B8F4, 2);
         self->contact() = 0;

@@ -152,7 +152,7 @@ Answer run_event_actor(EventActorStage stage) {
         CALL(test_visibility(self), 0x8010AC68, 2);
         if (result == 0) goto clear_contact;
         BLOCK(0x8010AC70, 2);
-        CALL(update_actor_matrix(self), 0x8010AC78);
+        CALL(resident_800517F8(self), 0x8010AC78);
     clear_contact:
         BLOCK(0x8010AC78, 2);
         self->contact() = 0;

@@ -97,7 +97,7 @@ Answer run_aiming_actor() {
 
     tail:
         JOIN(0x801151FC, 2);
-        CALL(update_actor_matrix(self), 0x80115204, 2);
+        CALL(resident_800517F8(self), 0x80115204, 2);
         goto finish;
 
     release:

@@ -152,7 +152,7 @@ Answer run_rolling_actor() {
 
     tail:
         JOIN(0x80115014, 2);
-        CALL(update_actor_matrix(self), 0x8011501C, 3);
+        CALL(resident_800517F8(self), 0x8011501C, 3);
         // The contact and the event count for one active frame.
         self->contact() = 0;
         self->event() = 0;

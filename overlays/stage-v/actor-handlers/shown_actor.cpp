@@ -36,7 +36,7 @@ Answer run_shown_actor() {
         CALL(test_visibility(self), 0x801152CC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801152D4, 2);
-        CALL(update_actor_matrix(self), 0x801152DC, 2);
+        CALL(resident_800517F8(self), 0x801152DC, 2);
         goto finish;
 
     release:

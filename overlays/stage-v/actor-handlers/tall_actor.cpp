@@ -31,7 +31,7 @@ Answer run_tall_actor() {
         RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, model, cylinder));
         SELECT(verdict())
         WHEN(Tested::set_up) {
-            CALL(update_actor_matrix(self), 0x80114D94, 2);
+            CALL(resident_800517F8(self), 0x80114D94, 2);
             goto finish;
         }
         WHEN(Tested::release) goto release;

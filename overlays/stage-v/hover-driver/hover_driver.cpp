@@ -186,7 +186,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x80116CB0, 2);
         if (found == 0) goto out;
         BLOCK(0x80116CB8, 2);
-        CALL(update_actor_matrix(self), 0x80116CC0, 2);
+        CALL(resident_800517F8(self), 0x80116CC0, 2);
         goto out;
 
         // ---- main state 1: idle on the circle, then the steps that the trigger starts ----

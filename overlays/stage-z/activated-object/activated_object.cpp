@@ -49,7 +49,7 @@ Answer activate() {
             CALL(test_visibility(self), 0x8012E210, 2);
             if (in_view) {
                 BLOCK(0x8012E218, 2);
-                CALL(update_actor_matrix(self), 0x8012E220);
+                CALL(resident_800517F8(self), 0x8012E220);
             }
             BLOCK(0x8012E220, 2);
             return done();
@@ -138,7 +138,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8012E1A8, 2);
         if (in_view) {
             BLOCK(0x8012E1B0, 2);
-            CALL(update_actor_matrix(self), 0x8012E1B8);
+            CALL(resident_800517F8(self), 0x8012E1B8);
         }
         BLOCK(0x8012E1B8, 3);
         self->event() = 0;

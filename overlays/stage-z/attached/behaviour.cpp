@@ -115,7 +115,7 @@ Answer follow() {
             self->roll() = -parent->roll() & angle_mask;
         }
         JOIN(0x80134770, 2);
-        CALL(update_actor_matrix(self), 0x80134778, 2);
+        CALL(resident_800517F8(self), 0x80134778, 2);
         return done();
     }
 }

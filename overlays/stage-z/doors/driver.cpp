@@ -235,7 +235,7 @@ Answer run() {
         BLOCK(0x801294A4, 4);
         if (self->visible()) {
             BLOCK(0x801294B4, 2);
-            CALL(update_actor_matrix(self), 0x801294BC, 2);
+            CALL(resident_800517F8(self), 0x801294BC, 2);
         }
         self->contact() = 0;
         return done();

@@ -61,7 +61,7 @@ Answer fall() {
         }
     on_the_ground:
         JOIN(0x801147C8, 2);
-        CALL(update_actor_matrix(self), 0x801147D0, 2);
+        CALL(resident_800517F8(self), 0x801147D0, 2);
         CALL(follow_path(self), 0x801147D8, 8);
         a2 = self->height();  // read before the top
         CALL(probe_for_ground(self, 0, s16(a2 - self->top())), 0x801147F8, 2);

@@ -83,7 +83,7 @@ Answer falling_object() {
                 self->ground_reference() = reference;
             }
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
-            CALL(update_actor_matrix(self), 0x8012B8E8, 10);
+            CALL(resident_800517F8(self), 0x8012B8E8, 10);
             self->speed() = 0;
             self->vertical_speed() = 0;
             self->slide_flags() = 0;
@@ -142,7 +142,7 @@ Answer falling_object() {
             self->fall_speed() = 0;
         matrix:
             BLOCK(0x8012BA54, 2);
-            CALL(update_actor_matrix(self), 0x8012BA5C);
+            CALL(resident_800517F8(self), 0x8012BA5C);
         cleared:
             BLOCK(0x8012BA5C, 2);
             self->slide_flags() = 0;
@@ -188,7 +188,7 @@ Answer falling_object() {
             if (self->hold() & Hold::either) {
                 BLOCK(0x8012BB88, 2);
                 self->fall_speed() = 0;  // in the call's delay slot
-                CALL(update_actor_matrix(self), 0x8012BB90, 3);
+                CALL(resident_800517F8(self), 0x8012BB90, 3);
                 self->main_state() = falling;
                 goto clear_hold;
             }

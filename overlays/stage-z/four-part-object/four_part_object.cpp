@@ -224,7 +224,7 @@ Answer four_part_object() {
         CALL(test_visibility(self), 0x801281F8, 2);
         if (in_view) {
             BLOCK(0x80128200, 2);
-            CALL(update_actor_matrix(self), 0x80128208);
+            CALL(resident_800517F8(self), 0x80128208);
         }
         BLOCK(0x80128208, 4);
         phase = self->state();

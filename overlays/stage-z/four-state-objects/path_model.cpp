@@ -22,7 +22,7 @@ Answer path_model() {
             CALL(test_visibility(self), 0x801296FC, 2);
             if (answer) {
                 BLOCK(0x80129704, 2);
-                CALL(update_actor_matrix(self), 0x8012970C, 2);
+                CALL(resident_800517F8(self), 0x8012970C, 2);
             }
             goto exit;
         }

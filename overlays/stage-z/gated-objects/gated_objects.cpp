@@ -42,7 +42,7 @@ Answer run_marked() {
         WHEN(Life::running) {
             BLOCK(0x8013384C, 3);
             self->visible() = 1;
-            CALL(update_actor_matrix(self), 0x80133858, 2);
+            CALL(resident_800517F8(self), 0x80133858, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80133860, 2);
@@ -150,7 +150,7 @@ Answer run_dropping() {
         WHEN(Life::running) {
             RUN(0x801336C8, 0x80133760, drop());
             BLOCK(0x80133790, 2);
-            CALL(update_actor_matrix(self), 0x80133798, 2);
+            CALL(resident_800517F8(self), 0x80133798, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x801337A0, 2);

@@ -124,7 +124,7 @@ Answer behave() {
         live_step:
             BLOCK(0x80120348, 2);
             CALL(test_visibility(self), 0x80120350, 2);
-            CALL(update_actor_matrix(self), 0x80120358, 2);
+            CALL(resident_800517F8(self), 0x80120358, 2);
         }
         WHEN(released) {
             BLOCK(0x80120360, 2);

@@ -88,7 +88,7 @@ Answer run_frame_step() {
             BLOCK(0x80132624, 4);
             if (entry_byte != 3) return done();
             BLOCK(0x80132634, 2);
-            CALL(update_actor_matrix(self), 0x8013263C, 3);
+            CALL(resident_800517F8(self), 0x8013263C, 3);
             self->visible() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);

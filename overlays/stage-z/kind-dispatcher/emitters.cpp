@@ -170,7 +170,7 @@ Answer emit_while_flagged() {
         }
         RUN(0x80132000, 0x8013212C, give_off_sparks());
         BLOCK(0x80132134, 2);
-        CALL(update_actor_matrix(self), 0x8013213C, 6);
+        CALL(resident_800517F8(self), 0x8013213C, 6);
         self->visible() = 1;
         return frame.ret();
     }

@@ -20,7 +20,7 @@ Answer update_in_room() {
             BLOCK(0x80132774, 4);
             if (entry_byte == shown_in_room) {
                 BLOCK(0x80132784, 2);
-                CALL(update_actor_matrix(self), 0x8013278C, 2);
+                CALL(resident_800517F8(self), 0x8013278C, 2);
                 self->visible() = 1;
             }
         }
@@ -64,7 +64,7 @@ Answer show_count() {
         }
         BLOCK(0x801329F4, 2);
         CALL(show_progress_count(self), 0x801329FC, 2);
-        CALL(update_actor_matrix(self), 0x80132A04, 6);
+        CALL(resident_800517F8(self), 0x80132A04, 6);
         self->visible() = 1;
         return frame.ret();
     }

@@ -63,7 +63,7 @@ Answer lead_through_poses() {
         }
         CASE(0x80131ACC, 2) {
             CALL(show_progress_count(self), 0x80131AD4, 2);
-            CALL(update_actor_matrix(self), 0x80131ADC, 2);
+            CALL(resident_800517F8(self), 0x80131ADC, 2);
             self->visible() = 1;
         }
         END_JUMP
@@ -117,7 +117,7 @@ Answer lead_main_actor() {
         show:
             BLOCK(0x80131C64, 2);
             CALL(show_progress_count(self), 0x80131C6C, 2);
-            CALL(update_actor_matrix(self), 0x80131C74, 1);
+            CALL(resident_800517F8(self), 0x80131C74, 1);
             self->visible() = s2;
         }
         JOIN(0x80131C78, 6);

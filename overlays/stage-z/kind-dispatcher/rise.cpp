@@ -79,7 +79,7 @@ Answer rise_and_spread() {
             }
         }
         BLOCK(0x80131500, 2);
-        CALL(update_actor_matrix(self), 0x80131508, 6);
+        CALL(resident_800517F8(self), 0x80131508, 6);
         self->visible() = 1;
         return frame.ret();
     }

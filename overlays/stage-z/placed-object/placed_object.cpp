@@ -88,7 +88,7 @@ Answer placed_object() {
             variant = self->variant();
             self->variant() = settled_variant;
             self->spawned_variant() = variant;  // in the call's delay slot
-            CALL(update_actor_matrix(self), 0x801298B0, 2);
+            CALL(resident_800517F8(self), 0x801298B0, 2);
         }
         WHEN(Life::ending, Life::released) {
             BLOCK(0x801298C8, 2);

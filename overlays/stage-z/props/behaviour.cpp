@@ -296,7 +296,7 @@ Answer run_case() {
 
     closing:
         JOIN(0x80130730, 2);
-        CALL(update_actor_matrix(self), 0x80130738, 3);
+        CALL(resident_800517F8(self), 0x80130738, 3);
         mark_shown(self);
         return done();
     }

@@ -63,7 +63,7 @@ Answer build_parts() {
             ++link;
         } while (made < self->part_count());
         BLOCK(0x8012EDA4, 2);
-        CALL(update_actor_matrix(self), 0x8012EDAC);
+        CALL(resident_800517F8(self), 0x8012EDAC);
     finish:
         BLOCK(0x8012EDAC, 7);
         return frame.ret();
@@ -129,7 +129,7 @@ Answer release_effects() {
         self->state() = spent;
     closing:
         JOIN(0x8012EEE4, 2);
-        CALL(update_actor_matrix(self), 0x8012EEEC, 8);
+        CALL(resident_800517F8(self), 0x8012EEEC, 8);
         return frame.ret(mark_shown(self));
     }
 }

@@ -145,7 +145,7 @@ Answer pulse_through_sequence() {
         ++self->state();
     finish:
         JOIN(0x8012FF30, 2);
-        CALL(update_actor_matrix(self), 0x8012FF38, 7);
+        CALL(resident_800517F8(self), 0x8012FF38, 7);
         return frame.ret(mark_shown(self));
     }
 }

@@ -27,7 +27,7 @@ Answer run_gate() {
         self = a0;
         RUN(0x801308F8, 0x80130988, raise_gate(self, 4));
         JOIN(0x80130998, 2);
-        CALL(update_actor_matrix(self), 0x801309A0, 6);
+        CALL(resident_800517F8(self), 0x801309A0, 6);
         return frame.ret(mark_shown(self));
     }
 }
@@ -45,7 +45,7 @@ Answer rest_after_sequence() {
             self->main_state() = PropLife::dormant;
         }
         JOIN(0x80130C28, 2);
-        CALL(update_actor_matrix(self), 0x80130C30, 6);
+        CALL(resident_800517F8(self), 0x80130C30, 6);
         return frame.ret(mark_shown(self));
     }
 }

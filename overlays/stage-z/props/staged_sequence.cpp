@@ -191,7 +191,7 @@ Answer run_sequence() {
         }
     finish:
         BLOCK(0x8012FCB8, 2);
-        CALL(update_actor_matrix(self), 0x8012FCC0, 9);
+        CALL(resident_800517F8(self), 0x8012FCC0, 9);
         return frame.ret(mark_shown(self));
     }
 }

@@ -42,7 +42,7 @@ Answer set_up() {
         self->roll() = 0;
         self->main_state() = one;  // in the call's delay slot: set-up + 1
         a0 = self;
-        CALL(update_actor_matrix(), 0x8012C2BC, 2);
+        CALL(resident_800517F8(), 0x8012C2BC, 2);
         return done();
     }
 }

@@ -179,7 +179,7 @@ Answer run_sequence() {
     closing:
         JOIN(0x8012EC48, 4);
         self->visible() = 1;
-        CALL(update_actor_matrix(self), 0x8012EC58, 2);
+        CALL(resident_800517F8(self), 0x8012EC58, 2);
         return done();
     }
 }

@@ -29,7 +29,7 @@ Answer behave() {
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
             self->height() = height;
-            CALL(update_actor_matrix(self), 0x8012E098, 2);
+            CALL(resident_800517F8(self), 0x8012E098, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8012E0B0, 2);

@@ -65,7 +65,7 @@ Answer breakable_block() {
             JOIN(0x8012ACF0, 4);
         matrix:
             BLOCK(0x8012AD08, 2);
-            CALL(update_actor_matrix(self), 0x8012AD10);
+            CALL(resident_800517F8(self), 0x8012AD10);
         cleared:
             BLOCK(0x8012AD10, 2);
             self->slide_flags() = 0;

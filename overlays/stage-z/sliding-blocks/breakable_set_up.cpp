@@ -69,7 +69,7 @@ Answer set_up_breakable_block() {
             self->roll() = slope;
         }
         JOIN(0x8012A1D4, 2);
-        CALL(update_actor_matrix(self), 0x8012A1DC, 11);
+        CALL(resident_800517F8(self), 0x8012A1DC, 11);
         self->fall() = 0;
         self->slide_flags() = 0;
         self->landing() = 0;

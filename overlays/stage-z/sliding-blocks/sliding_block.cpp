@@ -122,7 +122,7 @@ Answer set_up() {
         self->pitch() = 0;
         self->roll() = self->tilt();
         self->part(0)->draw_mode() = part_draw_mode;
-        CALL(update_actor_matrix(self), 0x8012B4C8, 2);
+        CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();
     }
 }
@@ -226,7 +226,7 @@ Answer sliding_block() {
                 self->sub_state() = 0;
                 CALL(test_visibility(self), 0x8012B754, 2);
                 CALL(push_if_in_current_zone(self), 0x8012B75C, 2);
-                CALL(update_actor_matrix(self), 0x8012B764, 6);
+                CALL(resident_800517F8(self), 0x8012B764, 6);
                 self->slide_flags() = 0;
                 self->landing() = 0;
                 self->speed() = 0;
@@ -259,7 +259,7 @@ Answer sliding_block() {
         BLOCK(0x8012B698, 4);
         if (self->visible()) {
             BLOCK(0x8012B6A8, 2);
-            CALL(update_actor_matrix(self), 0x8012B6B0, 4);
+            CALL(resident_800517F8(self), 0x8012B6B0, 4);
             if ((wait = self->colour_wait()) != 0) {
                 wait = wait - 1;
             } else {

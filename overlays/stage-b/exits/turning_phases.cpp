@@ -1,8 +1,9 @@
-// The gate out of the area, once its seal is broken: it grinds open, and the main actor leaves by it.
+// The two turning phases of the phased behaviour: each waits for its conditions, turns the actor's heading to its limit
+// and posts its code.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/exits/door.h"
+#include "overlays/stage-b/exits/variant_actor.h"
 
-namespace stage_b_doors {
+namespace stage_b_variant_actor {
 namespace {
 
 using namespace stage_objects;
@@ -11,7 +12,7 @@ using namespace stage_objects;
 enum Hinge { opens_back, opens_forward };
 
 constexpr int swing_step = 16, swing_limit = 768;
-constexpr u16 gate_destination = 0x1100;
+constexpr u16 turn_destination = 0x1100;
 
 constexpr Frame frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<Door> self{s0};
@@ -54,7 +55,7 @@ Answer turn_leaf() {
     }
 }
 
-/// Answers whether the main actor walks into the gate. RUN(first, first + 0x20, ...)
+/// Answers whether the main actor walks into the actor. RUN(first, first + 0x20, ...)
 Answer test_approach() {
     SECTION(0) {
         IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->busy()))
@@ -63,17 +64,17 @@ Answer test_approach() {
     }
 }
 
-// ---- locked: it opens by itself when its task says so ----
+// ---- the first turning phase: it turns by itself once the progress byte says so ----
 
-struct Locked {
+struct FirstPhase {
     enum : u8 { waiting, refusing, leaving, left };
 };
 
-/// Says once that it is locked. Answers whether the main actor has turned away and let go.
+/// Shows its notice once. Answers whether the main actor has turned away and let go.
 Answer refuse() {
     enum Step { announcing, announced };
     constexpr Int step{v1}, over{v0};
-    constexpr int locked_notice = 66;
+    constexpr int phase_notice = 66;
 
     SECTION(0x8011DB18) {
         BLOCK(0x8011DB18, 4);
@@ -85,7 +86,7 @@ Answer refuse() {
         WHEN(announcing) {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = announced;
-            CALL(show_notice(locked_notice), 0x8011DB44, 4);
+            CALL(show_notice(phase_notice), 0x8011DB44, 4);
             CALL(doors::play_refusal_sound(15), 0x8011DB54, 2);
             over = false;
         }
@@ -102,27 +103,27 @@ Answer refuse() {
 }
 
 void lead_main_actor_out() {
-    self->state() = Locked::leaving;
+    self->state() = FirstPhase::leaving;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
     take_over_main_actor(main_actor_released);
     sequence_parameter = 1 << 4;
 }
 
-Answer locked_gate() {
+Answer turn_first_phase() {
     ROUTINE(0x8011DA24, 11) {
         frame.open();
         self = a0, s2 = main_actor;
         state = self->state();
         RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
         SELECT(state)
-        WHEN(Locked::waiting) {
+        WHEN(FirstPhase::waiting) {
             BLOCK(0x8011DA80, 5);
-            if (gate_progress < gate_unlocked) {
+            if (variant_actor_progress < second_phase_due) {
                 RUN(0x8011DAE0, 0x8011DB00, test_approach());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = Locked::refusing;
+                self->state() = FirstPhase::refusing;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -131,26 +132,26 @@ Answer locked_gate() {
             PASS(0x8011DAAC, 2, hinge > opens_forward);
             if (hinge == opens_back) RUN(0x8011DAB4, 0x8011DAD8, swing_by(-swing_step));
         }
-        WHEN(Locked::refusing) {
+        WHEN(FirstPhase::refusing) {
             RUN(0x8011DB18, 0x8011DB88, refuse());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
-                self->state() = Locked::waiting;
+                self->state() = FirstPhase::waiting;
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
-            if (gate_progress < gate_unlocked) goto finish;
+            if (variant_actor_progress < second_phase_due) goto finish;
             BLOCK(0x8011DBAC, 4);
             start_swing();
             PASS(0x8011DBBC, 3, hinge != opens_back);
             PASS(0x8011DBC8, 2, hinge > opens_forward);
             if (hinge == opens_back) RUN(0x8011DBD0, 0x8011DBF4, swing_by(-swing_step));
         }
-        WHEN(Locked::leaving) {
+        WHEN(FirstPhase::leaving) {
             BLOCK(0x8011DC98, 13);
-            self->state() = Locked::left;
+            self->state() = FirstPhase::left;
             transition_style = 1;
-            request_exit(gate_destination);
+            request_exit(turn_destination);
             CALL(prepare_exit(), 0x8011DCCC);
         }
         else goto finish;
@@ -167,9 +168,9 @@ Answer locked_gate() {
     }
 }
 
-// ---- in use: it shuts behind a main actor that has come in by it, and opens at a touch ----
+// ---- the second turning phase: it shuts behind a main actor that has come in, and turns at a touch ----
 
-struct Used {
+struct SecondPhase {
     enum : u8 { checking_arrival, shutting, shut, opening };
 };
 
@@ -189,12 +190,12 @@ Answer open_and_leave() {
         transition_style = 1;
         exit_request = 1;
         transition_state = 2;
-        exit_destination = gate_destination;
+        exit_destination = turn_destination;
         return leave_to_callee(prepare_exit(), 0x8011DEDC);
     }
 }
 
-Answer used_gate() {
+Answer turn_second_phase() {
     constexpr Int has_shut{v0};
     constexpr int arrival_section = 5, section_inside = 1;
 
@@ -204,20 +205,20 @@ Answer used_gate() {
         state = self->state();
         RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(Used::checking_arrival) {
+        WHEN(SecondPhase::checking_arrival) {
             BLOCK(0x8011DD48, 4);
             if (area_section == arrival_section) {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
-                self->state() = Used::shutting;
+                self->state() = SecondPhase::shutting;
                 self->swing() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = Used::shut;
+                self->state() = SecondPhase::shut;
             }
         }
-        WHEN(Used::shutting) {
+        WHEN(SecondPhase::shutting) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (has_shut) {
@@ -227,22 +228,22 @@ Answer used_gate() {
                 area_section = section_inside;
             }
         }
-        WHEN(Used::shut) {
+        WHEN(SecondPhase::shut) {
             RUN(0x8011DDAC, 0x8011DDCC, test_approach());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
-                self->state() = Used::opening;
+                self->state() = SecondPhase::opening;
                 object_gate_byte = scene_gate;
             }
         }
-        WHEN(Used::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());
+        WHEN(SecondPhase::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());
         BLOCK(0x8011DEDC, 6);
         return frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_b_doors
+}  // namespace stage_b_variant_actor
 
-BODY(stage_b, func_8011DA24, stage_b_doors::locked_gate());
-BODY(stage_b, func_8011DCE4, stage_b_doors::used_gate());
+BODY(stage_b, func_8011DA24, stage_b_variant_actor::turn_first_phase());
+BODY(stage_b, func_8011DCE4, stage_b_variant_actor::turn_second_phase());

@@ -1,9 +1,10 @@
 // The doors' driver, and what each door does in a frame. Each of those steps is also a routine of its own.
+#include "overlays/stage-b/exits/variant_actor.h"
+
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
-#include "overlays/stage-b/exits/door.h"
 
-namespace stage_b_doors {
+namespace stage_b_variant_actor {
 namespace {
 
 using namespace stage_objects;
@@ -19,16 +20,16 @@ struct Trigger : Record {
     FIELD(s16, height, 10)
 };
 
-enum Label { unseen_door_label = 86, plain_door_label = 89, small_door_label = 103, gate_label = 107 };
+enum Label { unseen_door_label = 86, plain_door_label = 89, small_door_label = 103, phased_label = 107 };
 
-constexpr int door_count = 5, plain_door_room = 1, room_depth = 300, seal_effect = 1296;
+constexpr int door_count = 5, plain_door_room = 1, room_depth = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
 constexpr Table<u8> door_models{0x80141374}, door_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, passage_table{0x80109E80};
-constexpr Routine step_passage{0x8011D878}, end_passage_step{0x8011DA04}, step_locked_gate{0x8011DA24},
-    step_used_gate{0x8011DCE4};
+constexpr Routine step_passage{0x8011D878}, end_passage_step{0x8011DA04}, run_first_turning_phase{0x8011DA24},
+    run_second_turning_phase{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Door> self{s0};
@@ -95,29 +96,29 @@ Answer work_plain_door(u32 last_count) {
 
 bool fits_small_door() { return main_actor->condition() & MainCondition::shrunk; }
 
-/// The gate is not drawn while it is sealed. The seal breaks with a rumble.
-Answer watch_seal() {
-    enum State { intact, breaking };
+/// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
+Answer wait_phase() {
+    enum State { awaiting_effect, effect_shown };
     constexpr Int state{v1};
 
     SECTION(0x8011E338) {
         BLOCK(0x8011E338, 4);
         state = self->state();
-        PASS(0x8011E348, 2, state != intact);
-        PASS(0x8011E350, 2, state > breaking);
+        PASS(0x8011E348, 2, state != awaiting_effect);
+        PASS(0x8011E350, 2, state > effect_shown);
         SELECT(state)
-        WHEN(intact) {
+        WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
-            if (gate_progress != seal_breaking) goto hide;
+            if (variant_actor_progress != effect_due) goto hide;
             BLOCK(0x8011E368, 5);
-            self->state() = breaking;
-            CALL(spawn_turned_effect(seal_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
+            self->state() = effect_shown;
+            CALL(spawn_turned_effect(phase_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
-        WHEN(breaking) {
+        WHEN(effect_shown) {
             BLOCK(0x8011E384, 5);
-            if (gate_progress >= seal_broken) {
+            if (variant_actor_progress >= first_phase_due) {
                 BLOCK(0x8011E398, 2);
-                self->phase() = gate_locked;
+                self->phase() = first_turning_phase;
                 self->state() = 0;
             }
             JOIN(0x8011E3A0, 5);
@@ -134,17 +135,17 @@ Answer watch_seal() {
 }
 
 /// Its last call returns to the caller's next block.
-Answer work_unsealed_gate(Int phase) {
+Answer work_turning_phase(Int phase) {
     SECTION(0x8011E3C8) {
-        if (phase == gate_locked) {
+        if (phase == first_turning_phase) {
             BLOCK(0x8011E3C8, 2);
-            CALL(step_locked_gate(self), 0x8011E3D0, 2);
+            CALL(run_first_turning_phase(self), 0x8011E3D0, 2);
         } else {
             BLOCK(0x8011E3D8, 2);
-            CALL(step_used_gate(self), 0x8011E3E0, 1);
+            CALL(run_second_turning_phase(self), 0x8011E3E0, 1);
         }
         JOIN(0x8011E3E4, 2);
-        return leave_to_callee(resident_800735F4(self, gate_label), 0x8011E3EC);
+        return leave_to_callee(resident_800735F4(self, phased_label), 0x8011E3EC);
     }
 }
 
@@ -239,17 +240,17 @@ Answer set_up_by_room() {
             self->has_leaf() = true;
             self->trigger_z() += self->reach();
         }
-        CASE(0x8011E1A8, 8) {  // the gate
+        CASE(0x8011E1A8, 8) {  // the phased variant
             self->approach_mode() = 1;
             self->has_leaf() = true;
-            progress = gate_progress;
-            PASS(0x8011E1C8, 2, progress == gate_untouched);
-            PASS(0x8011E1D0, 2, progress != gate_untouched);
-            PASS(0x8011E1D8, 2, progress != gate_untouched && progress < gate_unlocked);
-            PASS(0x8011E1E0, 2, progress >= gate_unlocked);
-            self->phase() = progress == gate_untouched ? gate_sealed
-                            : progress < gate_unlocked ? gate_locked
-                                                       : gate_in_use;
+            progress = variant_actor_progress;
+            PASS(0x8011E1C8, 2, progress == phase_progress_none);
+            PASS(0x8011E1D0, 2, progress != phase_progress_none);
+            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < second_phase_due);
+            PASS(0x8011E1E0, 2, progress >= second_phase_due);
+            self->phase() = progress == phase_progress_none ? waiting_phase
+                            : progress < second_phase_due   ? first_turning_phase
+                                                            : second_turning_phase;
         }
         CASE(0x8011E1E8, 2) {  // the opening
             self->part_count() = 0;
@@ -301,9 +302,9 @@ Answer work_by_room() {
             phase = self->phase();
             RUN(0x8011E310, 0x8011E330, section::pass_short_tree_of_three(phase));
             SELECT(phase)
-            WHEN(gate_sealed) RUN(0x8011E338, 0x8011E3C0, watch_seal());
-            WHEN(gate_locked, gate_in_use) {
-                RUN(0x8011E3C8, 0x8011E3E4, work_unsealed_gate(phase));
+            WHEN(waiting_phase) RUN(0x8011E338, 0x8011E3C0, wait_phase());
+            WHEN(first_turning_phase, second_turning_phase) {
+                RUN(0x8011E3C8, 0x8011E3E4, work_turning_phase(phase));
                 BLOCK(0x8011E3EC, 2);
             }
         }
@@ -329,7 +330,7 @@ Answer run() {
         JOIN(0x8011E494, 4);
         if (self->visible()) {
             BLOCK(0x8011E4A4, 2);
-            CALL(update_actor_matrix(self), 0x8011E4AC);
+            CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
         self->contact() = 0;
@@ -391,7 +392,7 @@ Answer small_door_step() {
     }
 }
 
-Answer gate_step() {
+Answer phased_behaviour_step() {
     constexpr Int phase{v1};
 
     ROUTINE(0x8011E59C, 8) {
@@ -400,8 +401,8 @@ Answer gate_step() {
         phase = self->phase();
         RUN(0x8011E5BC, 0x8011E5E0, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(gate_sealed) RUN(0x8011E5E8, 0x8011E670, watch_seal());
-        WHEN(gate_locked, gate_in_use) RUN(0x8011E678, 0x8011E694, work_unsealed_gate(phase));
+        WHEN(waiting_phase) RUN(0x8011E5E8, 0x8011E670, wait_phase());
+        WHEN(first_turning_phase, second_turning_phase) RUN(0x8011E678, 0x8011E694, work_turning_phase(phase));
         BLOCK(0x8011E69C, 4);
         return frame.ret();
     }
@@ -419,13 +420,13 @@ Answer opening_step() {
 }
 
 }  // namespace
-}  // namespace stage_b_doors
+}  // namespace stage_b_variant_actor
 
-BODY(stage_b, func_8011D878, stage_b_doors::start_passage_step());
-BODY(stage_b, func_8011DA04, stage_b_doors::finish_passage_step());
-BODY(stage_b, func_8011DEF4, stage_b_doors::any_door());
-BODY(stage_b, func_8011E4CC, stage_b_doors::unseen_door_step());
-BODY(stage_b, func_8011E528, stage_b_doors::plain_door_step());
-BODY(stage_b, func_8011E558, stage_b_doors::small_door_step());
-BODY(stage_b, func_8011E59C, stage_b_doors::gate_step());
-BODY(stage_b, func_8011E6AC, stage_b_doors::opening_step());
+BODY(stage_b, func_8011D878, stage_b_variant_actor::start_passage_step());
+BODY(stage_b, func_8011DA04, stage_b_variant_actor::finish_passage_step());
+BODY(stage_b, func_8011DEF4, stage_b_variant_actor::any_door());
+BODY(stage_b, func_8011E4CC, stage_b_variant_actor::unseen_door_step());
+BODY(stage_b, func_8011E528, stage_b_variant_actor::plain_door_step());
+BODY(stage_b, func_8011E558, stage_b_variant_actor::small_door_step());
+BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour_step());
+BODY(stage_b, func_8011E6AC, stage_b_variant_actor::opening_step());

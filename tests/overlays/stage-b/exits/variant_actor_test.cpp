@@ -4,14 +4,14 @@ namespace test::objects {
 namespace {
 
 constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
-constexpr Address locked_gate = 0x8011DA24, used_gate = 0x8011DCE4;
+constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
 constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
 
-TEST(Doors, AreSetUpFromTheirTables) {
+TEST(VariantActor, IsSetUpFromItsTables) {
     const Values small_door = {{variant, 2},
                                {mem.u8(0x80141376), 33},
                                {mem.u8(0x8014137E), 9},
@@ -51,15 +51,15 @@ TEST(Doors, AreSetUpFromTheirTables) {
               {attach, {start_shutting, self}},
               {life, {1, 0, 2}}},
              {"from another room", {{variant, 1}, {entry_flag, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
-             {.name = "sealed gate", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
-             {.name = "locked gate", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
-             {.name = "gate in use", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
+             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
+             {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
+             {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
              {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
              {"no part", {}, {attach, 1}, {attach}, only()},
          });
 }
 
-TEST(Doors, OnlyTheRoomsOwnIsShownInside) {
+TEST(VariantActor, OnlyTheRoomsOwnIsShownInside) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
@@ -75,7 +75,7 @@ void play_step(int door, Address routine, Rows rows) {
         play({"stage-b-01", start, {self}, {tables, {variant, {door, 1}}, {tick, 1}}, {}, {in_view, show}}, rows);
 }
 
-TEST(Doors, LeadIntoRooms) {
+TEST(VariantActor, TheFirstVariantsLeadIntoRooms) {
     play_step(0, 0x8011E4CC,
               {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
                {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
@@ -91,18 +91,18 @@ TEST(Doors, LeadIntoRooms) {
          });
 }
 
-TEST(Doors, LeadOutOfTheArea) {
+TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
     play_step(3, 0x8011E59C,
-              {{"sealed", {visible, 1}, {}, {}, only({visible, 0})},
-               {"the seal breaks",
+              {{"waiting", {visible, 1}, {}, {}, only({visible, 0})},
+               {"the effect is due",
                 {progress, 1},
                 {},
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
                 only({state, 1})},
                {"it rumbles", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
                {"broken", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-               {"locked", {phase, 1}, {}, {{locked_gate, self}, {label, self, 107}}},
-               {"in use", {phase, 2}, {}, {{used_gate, self}, {label, self, 107}}},
+               {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
+               {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,
@@ -113,10 +113,10 @@ TEST(Doors, LeadOutOfTheArea) {
 
 const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
 
-TEST(Gate, RefusesUntilItsTaskOpensIt) {
+TEST(TurningPhases, TheFirstRefusesUntilTheProgressByteLetsItTurn) {
     const Values refusing = {state, {1, 1}};
     play(
-        {"stage-b-13", locked_gate, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+        {"stage-b-13", first_turning_phase, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
         {
             {"approached", approach, {}, {}, only({state, 1})},
             {"by a busy main actor", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
@@ -144,8 +144,8 @@ TEST(Gate, RefusesUntilItsTaskOpensIt) {
         });
 }
 
-TEST(Gate, ShutsBehindAndOpensAtATouch) {
-    play({"stage-b-13", used_gate, {self}, {tick, 1}},
+TEST(TurningPhases, TheSecondShutsBehindAndTurnsAtATouch) {
+    play({"stage-b-13", second_turning_phase, {self}, {tick, 1}},
          {
              {"came in by it",
               {entrance, 5},
