@@ -312,7 +312,7 @@ inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 // Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
-inline constexpr Cell<u8> item_taking_progress{0x800BF911};  // stage Z's spawn list also waits for it
+inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.

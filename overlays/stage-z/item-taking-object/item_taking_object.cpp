@@ -226,7 +226,7 @@ Answer set_up(Int one) {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        if (item_taking_progress == progress_done) {
+        if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
             CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
             self->mode() = one;  // done_with_items
