@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-e/doors/doors.h"
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace test::doors {
+namespace test::set_g {
 namespace {
 
 constexpr Address passable = 0x80124F14, barred = 0x801250B8;
@@ -9,13 +9,13 @@ constexpr Place countdown = self.s16(0x40), delay = self.s16(0x42);
 const Values passable_states = {
     {mem.u32(0x80109C00), {0x80124F54, 0x80124F9C, 0x80124FC4, 0x80124FD4, 0x80124FF8, 0x80125088}}};
 
-TEST(PassableDoor, LetsTheMainActorThrough) {
+TEST(BitSetWorker, LetsTheMainActorThrough) {
     play({"stage-e-07", passable, {self}, {passable_states}},
          {
              {"came in through it",
               {{entrance, 9}, {section, 9}},
               {},
-              {{start_shutting, self}},
+              {{set_up_call, self}},
               only({{countdown, 15}, {swing, 1024}, {state, 1}, {flags, 2}})},
              {"came in elsewhere", {{entrance, 9 - 256}, {section, 9}}, {}, {}, only({state, 4})},
              {"counts down", {{state, 1}, {countdown, 3}}, {}, {}, only({countdown, 2})},
@@ -39,7 +39,7 @@ TEST(PassableDoor, LetsTheMainActorThrough) {
          });
 }
 
-TEST(BarredDoor, TurnsTheMainActorAway) {
+TEST(BitClearWorker, TurnsTheMainActorAway) {
     play({"stage-e-07", barred, {self}, {{side, 1}}},
          {
              {.name = "bars it",
@@ -58,4 +58,4 @@ TEST(BarredDoor, TurnsTheMainActorAway) {
 }
 
 }  // namespace
-}  // namespace test::doors
+}  // namespace test::set_g

@@ -1,16 +1,16 @@
-// The steps of the doors' behaviour routine as routines of their own, which tables in overlay data lead to. They end
-// by returning: the behaviour routine's frame end is not part of them.
-#include "overlays/stage-e/doors/door.h"
+// The run handlers of behaviour set G's dispatcher as routines of their own, which tables in overlay data lead to. They
+// end by returning: the dispatcher's run tail is not part of them.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
 constexpr Routine rise_step{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
 
-/// The zone door: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
-Answer zone_door() {
+/// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
+Answer run_handler_80125D5C() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80126140, 9) {
@@ -60,9 +60,9 @@ Answer zone_door() {
 }
 
 /// The same, which also gives itself its label while the area is not greyed out.
-Answer labelled_zone_door() {
+Answer run_handler_80125D5C_with_tail() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1};
 
     ROUTINE(0x8012623C, 9) {
@@ -113,34 +113,34 @@ Answer labelled_zone_door() {
         a0 = self;
         if (grey_mode_flag) goto done;
         BLOCK(0x8012633C, 2);
-        CALL(resident_800735F4(self, zone_door_label), 0x80126344);
+        CALL(resident_800735F4(self, label_80125D5C_tail), 0x80126344);
     done:
         BLOCK(0x80126344, 4);
         return frame.ret();
     }
 }
 
-Answer plain_door() {
+Answer run_handler_80125E48() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
 
     ROUTINE(0x80126354, 5) {
         frame.open();
         self = a0;
         CALL(resident_80073328(self), 0x80126368, 3);
-        CALL(resident_800735F4(self, plain_door_label), 0x80126374, 4);
+        CALL(resident_800735F4(self, label_80125E48), 0x80126374, 4);
         return frame.ret();
     }
 }
 
-/// The rising door while it is shut: it lets the rise begin once both bits are set, and is labelled until then.
-Answer shut_rising_door() {
+/// Mode 0 of run handler 80125E64: it lets the rise begin once both bits are set, and is labelled until then.
+Answer mode_0_of_80125E64() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Door> self{a0};
+    constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x80126384, 8) {
         frame.open();
-        if (!rising_door_released()) goto labelled;
+        if (!mode_bits_set()) goto labelled;
         BLOCK(0x801263A4, 6);
         v0 = rising_moves;
         self->phase() = rising_moves;
@@ -150,16 +150,16 @@ Answer shut_rising_door() {
         goto finish;
     labelled:
         BLOCK(0x801263BC, 2);
-        CALL(resident_800735F4(self, open_door_label), 0x801263C4);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x801263C4);
     finish:
         BLOCK(0x801263C4, 4);
         return frame.ret();
     }
 }
 
-/// The risen door comes to rest at its rest height, once.
-Answer risen_door() {
-    constexpr Ref<Door> self{a0};
+/// Mode 2 of run handler 80125E64: y comes to its rest value, once.
+Answer mode_2_of_80125E64() {
+    constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x801263D4, 4) {
         v0 = self->state();
@@ -178,10 +178,10 @@ Answer risen_door() {
     }
 }
 
-/// The rising door, by its mode.
-Answer rising_door() {
+/// Run handler 80125E64, by the mode.
+Answer run_handler_80125E64() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Door> self{a0};
+    constexpr Ref<SetGActor> self{a0};
     constexpr Int mode{v1};
 
     ROUTINE(0x801263F8, 6) {
@@ -195,7 +195,7 @@ Answer rising_door() {
 
     shut:
         BLOCK(0x8012643C, 6);
-        if (!rising_door_released()) goto labelled;
+        if (!mode_bits_set()) goto labelled;
         BLOCK(0x80126454, 5);
         v1 = rising_moves;
         self->phase() = rising_moves;
@@ -205,7 +205,7 @@ Answer rising_door() {
         goto finish;
     labelled:
         BLOCK(0x80126468, 2);
-        CALL(resident_800735F4(self, open_door_label), 0x80126470, 2);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80126470, 2);
         goto finish;
 
     rise:
@@ -226,10 +226,10 @@ Answer rising_door() {
     }
 }
 
-/// The small door lets only a shrunk main actor through.
-Answer small_door() {
+/// Run handler 80125F1C lets only a shrunk main actor through.
+Answer run_handler_80125F1C() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
 
     ROUTINE(0x801264B4, 8) {
         frame.open();
@@ -239,16 +239,16 @@ Answer small_door() {
         CALL(resident_80073328(self), 0x801264DC);
     labelled:
         BLOCK(0x801264DC, 3);
-        CALL(resident_800735F4(self, small_door_label), 0x801264E8, 4);
+        CALL(resident_800735F4(self, label_80125F1C), 0x801264E8, 4);
         return frame.ret();
     }
 }
 
-/// The covered door, by its mode: while the cover is on, it waits for it to come off and rumbles as it does; then its
-/// opening or its return step runs. It is hidden while the cover is on.
-Answer covered_door() {
+/// Run handler 80125F50, by the mode: while the cover is on, it waits for it to come off and rumbles as it does; then
+/// its opening or its return step runs. It is hidden while the cover is on.
+Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int mode{v1}, cover{v1}, stage{v0};
 
     ROUTINE(0x801264F8, 8) {
@@ -305,7 +305,7 @@ Answer covered_door() {
         a0 = self;
     labelled:
         JOIN(0x801265F0, 2);
-        CALL(resident_800735F4(self, covered_door_label), 0x801265F8);
+        CALL(resident_800735F4(self, label_80125F50), 0x801265F8);
     finish:
         BLOCK(0x801265F8, 4);
         return frame.ret();
@@ -313,13 +313,13 @@ Answer covered_door() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_80126140, stage_e_doors::zone_door());
-BODY(stage_e, func_8012623C, stage_e_doors::labelled_zone_door());
-BODY(stage_e, func_80126354, stage_e_doors::plain_door());
-BODY(stage_e, func_80126384, stage_e_doors::shut_rising_door());
-BODY(stage_e, func_801263D4, stage_e_doors::risen_door());
-BODY(stage_e, func_801263F8, stage_e_doors::rising_door());
-BODY(stage_e, func_801264B4, stage_e_doors::small_door());
-BODY(stage_e, func_801264F8, stage_e_doors::covered_door());
+BODY(stage_e, func_80126140, stage_e_set_g::run_handler_80125D5C());
+BODY(stage_e, func_8012623C, stage_e_set_g::run_handler_80125D5C_with_tail());
+BODY(stage_e, func_80126354, stage_e_set_g::run_handler_80125E48());
+BODY(stage_e, func_80126384, stage_e_set_g::mode_0_of_80125E64());
+BODY(stage_e, func_801263D4, stage_e_set_g::mode_2_of_80125E64());
+BODY(stage_e, func_801263F8, stage_e_set_g::run_handler_80125E64());
+BODY(stage_e, func_801264B4, stage_e_set_g::run_handler_80125F1C());
+BODY(stage_e, func_801264F8, stage_e_set_g::run_handler_80125F50());

@@ -1,13 +1,13 @@
-#include "tests/overlays/stage-e/doors/doors.h"
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace test::doors {
+namespace test::set_g {
 namespace {
 
 constexpr Address rise = 0x8012464C, staged = 0x801247C8;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), pitch = mem.s16(0x800E8076),
                 focus_y = mem.s16(0x800E8046), shake = mem.u8(0x800E807E);
 
-TEST(RisingDoor, RisesThenLeavesAPieceAndSettles) {
+TEST(YStepWithSpawn, RisesThenLeavesAPieceAndSettles) {
     play({"stage-e-07", rise, {self}, {{rest, 50}, {pitch, 10}, {focus_y, 20}}},
          {
              {"rises", {y, 100}, {}, {}, only({{y, 90}, {pitch, 3}, {focus_y, 9}})},
@@ -42,7 +42,7 @@ const Values staged_states = {
     {mem.u32(0x80109BE8), {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
 constexpr Place z = self.s16(0x36), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
-TEST(StagedDoor, StandsInWhileItsRoomIsShown) {
+TEST(TableDrivenStates, StandsInWhileItsRoomIsShown) {
     play({"stage-e-07", staged, {self}, {staged_states, {state, 6}, {variant, 4}}},
          {
              {"outside", {}, {}, {}, only({z, 15233})},
@@ -51,30 +51,30 @@ TEST(StagedDoor, StandsInWhileItsRoomIsShown) {
          });
 }
 
-TEST(StagedDoor, TakesTheMainActorByWhatItIs) {
+TEST(TableDrivenStates, TakesTheMainActorByWhatItIs) {
     play({"stage-e-07", staged, {self}, {staged_states}},
          {
              {"shrunk, and the other bit too",
-              {at_the_door, {main_condition, 3}},
+              {at_the_gate, {main_condition, 3}},
               {},
               {{0x80040B48, 86}},
               only({{z, any}, {gate, 2}, {state, 1}, {main_sub, 56}, {main_step, 2}})},
-             {"other", {at_the_door, {main_condition, 2}}, {}, {etc}, {{state, 4}, {main_sub, 57}}},
-             {"neither", at_the_door, {}, {etc}, only({{z, any}, {gate, 2}, {state, 5}})},
-             {"busy", {at_the_door, {main_busy, 1}}, {}, {}, only({z, any})},
+             {"other", {at_the_gate, {main_condition, 2}}, {}, {etc}, {{state, 4}, {main_sub, 57}}},
+             {"neither", at_the_gate, {}, {etc}, only({{z, any}, {gate, 2}, {state, 5}})},
+             {"busy", {at_the_gate, {main_busy, 1}}, {}, {}, only({z, any})},
              {"opens and passes",
               {state, 1},
-              {plain_door, 1},
-              {{sound, 154, 0, 0}, {notice, 79, 65}, {plain_door, self}},
+              {run_handler_80125E48, 1},
+              {{sound, 154, 0, 0}, {notice, 79, 65}, {run_handler_80125E48, self}},
               {{contact, 1}, {state, 0}}},
-             {"still passing", {state, 2}, {}, {{plain_door, self}}, {state, 2}},
+             {"still passing", {state, 2}, {}, {{run_handler_80125E48, self}}, {state, 2}},
              {"waits for the main actor", {state, 3}, {}, {}, only({z, any})},
              {"the main actor is ready", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {state, 4}},
              {.name = "leaves for a state that is no block", .given = {state, 5}, .exit = 0x80125000},
          });
 }
 
-TEST(StagedDoor, RefusesThenShutsForTheShrunkMainActor) {
+TEST(TableDrivenStates, RefusesThenShutsForTheShrunkMainActor) {
     play({"stage-e-07", staged, {self}, {staged_states, {state, 4}}},
          {
              {.name = "refuses",
@@ -92,4 +92,4 @@ TEST(StagedDoor, RefusesThenShutsForTheShrunkMainActor) {
 }
 
 }  // namespace
-}  // namespace test::doors
+}  // namespace test::set_g

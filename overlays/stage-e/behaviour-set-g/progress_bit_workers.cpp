@@ -1,19 +1,19 @@
-// The two steps that four of the doors choose between by their bit of choice_bits: with the bit set the door lets the
-// main actor through to the door's own destination, with it clear the door is barred and turns the main actor away.
-#include "overlays/stage-e/doors/door.h"
+// The two workers that four run handlers choose between by their bit of choice_bits: with the bit set the actor lets
+// the main actor through to the actor's own destination, with it clear it turns the main actor away.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
-constexpr Table<u32> passable_door_states{0x80109C00};
+constexpr Table<u32> bit_set_states{0x80109C00};
 constexpr u32 passable_state_count = 6;
-constexpr u8 left_door = 4;  // the state of a passable door that the main actor did not come in through
+constexpr u8 unmatched_state = 4;  // the state of an actor that the main actor did not come in through
 
-/// Lets the main actor through: a door that it came in by stands open and shuts behind it; once the main actor is
-/// back in the door's zone and free, the door opens and asks for the exit. The states' order is the table's.
-Answer passable_door() {
+/// Lets the main actor through: an actor that it came in by stands open and swings back behind it; once the main
+/// actor is back in the actor's zone and free, it opens and asks for the exit. The states' order is the table's.
+Answer bit_set_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1}, step{v0}, left{v0};
 
     STORES(0x80124F18, 0x80124F20, 0x80124F74, 0x80124F80, 0x80124F8C, 0x80124F98, 0x80124FA8, 0x80124FF4, 0x80125048,
@@ -25,14 +25,14 @@ Answer passable_door() {
         v0 = 0x80110000;
         if (u32(state) >= passable_state_count) goto finish;
         BLOCK(0x80124F38, 7);
-        JUMP(passable_door_states[u32(state)], v0)
+        JUMP(bit_set_states[u32(state)], v0)
         CASE(0x80124F54, 6) {
             v0 = progress_page;
             v1 = area_section;
             v0 = self->entrance();
             {
                 const bool came_in = v0 == v1;
-                step = left_door;
+                step = unmatched_state;
                 if (!came_in) goto store_state;
             }
             BLOCK(0x80124F6C, 9);
@@ -40,8 +40,8 @@ Answer passable_door() {
             v0 = countdown_start;
             self->countdown() = countdown_start;
             v0 = self->state();
-            v1 = leaf_open;
-            self->swing() = leaf_open;
+            v1 = swing_preset;
+            self->swing() = swing_preset;
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
@@ -134,10 +134,10 @@ constexpr s16 turn_away_frames = 8;
 constexpr s32 barred_notice = 43;
 
 /// Stops the main actor that comes into its zone, shows a notice, and after eight frames hands the main actor to the
-/// door's state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
-Answer barred_door() {
+/// state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
+Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{a1};
+    constexpr Ref<SetGActor> self{a1};
     constexpr Ref<MainActor> hero{s0};
     constexpr Int state{v1}, one{a2}, left{v0};
 
@@ -192,8 +192,8 @@ Answer barred_door() {
         if (left != -1) goto finish;
         BLOCK(0x801251AC, 16);
         ++self->state();
-        hero->main_state() = at_door_main_state;
-        hero->state() = at_door_state;
+        hero->main_state() = given_main_state;
+        hero->state() = given_state;
         hero->sub_state() = 0;
         v1 = self->side();
         object_gate_byte = 0;
@@ -214,7 +214,7 @@ Answer barred_door() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_80124F14, stage_e_doors::passable_door());
-BODY(stage_e, func_801250B8, stage_e_doors::barred_door());
+BODY(stage_e, func_80124F14, stage_e_set_g::bit_set_worker());
+BODY(stage_e, func_801250B8, stage_e_set_g::bit_clear_worker());

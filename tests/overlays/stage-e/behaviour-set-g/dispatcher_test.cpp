@@ -1,13 +1,13 @@
-#include "tests/overlays/stage-e/doors/doors.h"
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace test::doors {
+namespace test::set_g {
 namespace {
 
 constexpr Address behaviour = 0x8012583C, attach = 0x80051B70, matrix = 0x800517F8, set_model = 0x80051B04,
                   visibility = 0x8007778C, show = 0x80077EBC, release = 0x8007A624;
 constexpr Place reach = self.s16(0x80), width = self.s16(0x82), top = self.s16(0x84), height = self.s16(0x86);
 
-/// Variant 3's entries of the model, zone and placement tables.
+/// Variant 3's entries of the model, group and placement tables.
 const Values third_variant = {{variant, 3},
                               {mem.u8(0x801374C7), 33},
                               {mem.u8(0x801374D7), 9},
@@ -18,7 +18,7 @@ const Values third_variant = {{variant, 3},
 /// The set-up handler of variant 0.
 Values set_up_by(Address handler) { return {mem.u32(0x80109C30), handler}; }
 
-TEST(DoorBehaviour, SetsADoorUpFromItsTables) {
+TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
     play({"stage-e-07",
           behaviour,
           {self},
@@ -46,7 +46,7 @@ TEST(DoorBehaviour, SetsADoorUpFromItsTables) {
                     {contact, 0},
                     {swing, 0},
                     {shut_heading, 77},
-                    {hinge, 1},
+                    {direction, 1},
                     {self.u8(0xBF), 1}})},
              {"with no placement",
               {{contact, 1}, {swing, 4}},
@@ -57,7 +57,7 @@ TEST(DoorBehaviour, SetsADoorUpFromItsTables) {
                     {contact, 0},
                     {swing, 0},
                     {shut_heading, 77},
-                    {hinge, 1},
+                    {direction, 1},
                     {self.u8(0xBF), 1}})},
              {"beyond the handlers",
               {variant, 16},
@@ -69,33 +69,33 @@ TEST(DoorBehaviour, SetsADoorUpFromItsTables) {
          });
 }
 
-TEST(DoorBehaviour, RunsTheSetUpOfTheVariant) {
+TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
     const auto handler = [](Address address, Values given, Calls calls, Values holds) {
         return Row{"", Values{set_up_by(address), given}, {}, Calls{attach, calls}, holds};
     };
-    play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), leaf}}},
+    play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), linked}}},
          {
-             handler(0x80125A20, {}, {}, {{hinge, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
+             handler(0x80125A20, {}, {}, {{direction, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
              handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{matrix, self}},
                      {{self.u8(0xBF), 0}, {mode, 2}, {self.u8(8), 0}}),
-             handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{start_shutting, self}},
+             handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{set_up_call, self}},
                      {{life, 1}, {state, 0}, {sub_state, 2}}),
              handler(0x80125A68, {mem.u8(0x800BF817), 2}, {}, {sub_state, 0}),
              handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{alloc, self, 0, 4, 24}},
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
-             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_model, leaf, 12, 75}}, {hinge, 0}),
+             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_model, linked, 12, 75}}, {direction, 0}),
              handler(0x80125B6C, {cover, 2}, {}, {mode, 1}),
-             handler(0x80125B6C, {{cover, 3}, {mem.u8(0x800BF873), 1}}, {{set_model, leaf, 12, 76}}, {mode, 2}),
+             handler(0x80125B6C, {{cover, 3}, {mem.u8(0x800BF873), 1}}, {{set_model, linked, 12, 76}}, {mode, 2}),
              handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
-             handler(0x80125C30, {}, {}, {{entrance, 30}, {destination, 0x814}, {hinge, 1}}),
-             handler(0x80125C64, {leaf.u32(0x40), 5}, {}, {{entrance, 23}, {destination, 22}, {leaf.u32(0x40), 0}}),
-             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_model, leaf, 12, 72}}, {mode, 2}),
+             handler(0x80125C30, {}, {}, {{entrance, 30}, {destination, 0x814}, {direction, 1}}),
+             handler(0x80125C64, {linked.u32(0x40), 5}, {}, {{entrance, 23}, {destination, 22}, {linked.u32(0x40), 0}}),
+             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_model, linked, 12, 72}}, {mode, 2}),
              handler(0x80125CA8, {{mem.u8(0x800BFA3E), 2}, {mode, 5}}, {}, {mode, 0}),
          });
 }
 
-TEST(DoorBehaviour, IsShownAsTheRoomAsksAndRunsItsStep) {
+TEST(SetGDispatcher, IsShownAsTheRoomAsksAndRunsItsStep) {
     play({"stage-e-07", behaviour, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
              {"outside", {contact, 1}, {}, {{visibility, self}, {0x80125214, self}}, only({contact, 0})},
@@ -106,15 +106,15 @@ TEST(DoorBehaviour, IsShownAsTheRoomAsksAndRunsItsStep) {
          });
 }
 
-TEST(DoorBehaviour, ChoosesAmongTheStepsOfFourDoorsByTheirBits) {
+TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
     const Values steps = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
-    const auto door = [&](int number, int bit, Address step) {
+    const auto pair = [&](int number, int bit, Address step) {
         return Row{"", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {visibility, {step, self}}, {}};
     };
     play({"stage-e-07", behaviour, {self}, {{life, 1}}},
-         {door(0, 0x02, 0x80124F14), door(0, 0xFD, 0x801250B8), door(1, 0x04, 0x80124F14), door(1, 0, 0x801250B8),
-          door(2, 0x08, 0x80124F14), door(2, 0xF7, 0x801250B8), door(3, 0x10, 0x80124F14), door(3, 0, 0x801250B8)});
+         {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),
+          pair(2, 0x08, 0x80124F14), pair(2, 0xF7, 0x801250B8), pair(3, 0x10, 0x80124F14), pair(3, 0, 0x801250B8)});
 }
 
 }  // namespace
-}  // namespace test::doors
+}  // namespace test::set_g

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-e/doors/doors.h"
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace test::doors {
+namespace test::set_g {
 namespace {
 
 constexpr Address behaviour = 0x8012583C, visibility = 0x8007778C, effect = 0x800313A0;
@@ -13,46 +13,49 @@ void play_step(Address handler, Address routine, const Rows& rows) {
     play({"stage-e-07", routine, {self}}, rows);
 }
 
-TEST(DoorSteps, TheZoneDoorTakesTheMainActorInAndWaitsForItToLeave) {
-    play_step(
-        0x80125D5C, 0x80126140,
-        {
-            {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
-            {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
-            {"it passes at once",
-             {{state, 1}, {side, 2}},
-             {plain_door, 1},
-             {{plain_door, self}},
-             {{state, 3}, {sequence_parameter, 0xF0}}},
-            {"it is passing", {{state, 2}, {side, 1}}, {}, {{plain_door, self}}, {{state, 2}, {sequence_parameter, 0}}},
-            {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
-            {"it has not", {state, 3}, {}, {}, {state, 3}},
-            {"other states", {state, 4}, {}, {}, {state, 4}},
-        });
+TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
+    play_step(0x80125D5C, 0x80126140,
+              {
+                  {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
+                  {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
+                  {"it passes at once",
+                   {{state, 1}, {side, 2}},
+                   {run_handler_80125E48, 1},
+                   {{run_handler_80125E48, self}},
+                   {{state, 3}, {sequence_parameter, 0xF0}}},
+                  {"it is passing",
+                   {{state, 2}, {side, 1}},
+                   {},
+                   {{run_handler_80125E48, self}},
+                   {{state, 2}, {sequence_parameter, 0}}},
+                  {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+                  {"it has not", {state, 3}, {}, {}, {state, 3}},
+                  {"other states", {state, 4}, {}, {}, {state, 4}},
+              });
 }
 
-TEST(DoorSteps, TheLabelledZoneDoorIsLabelledWhileTheAreaIsNotGrey) {
+TEST(SetGRunHandlers, Handler80125D5CWithTailIsLabelledWhileTheAreaIsNotGrey) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
              {"waiting", {}, {}, {{label, self, 72}}, {state, 1}},
-             {"passing", {state, 1}, {}, {{plain_door, self}, {label, self, 72}}, {state, 2}},
+             {"passing", {state, 1}, {}, {{run_handler_80125E48, self}, {label, self, 72}}, {state, 2}},
              {"another state", {state, 7}, {}, {{label, self, 72}}, only()},
              {"greyed out", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 
-TEST(DoorSteps, ThePlainAndTheSmallDoor) {
-    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{plain_door, self}, {label, self, 82}}, {}}});
+TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
+    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{run_handler_80125E48, self}, {label, self, 82}}, {}}});
     const Rows small = {
         {"too big", {}, {}, {{label, self, 103}}, {}},
-        {"shrunk", {main_condition, 4}, {}, {{plain_door, self}, {label, self, 103}}, {}},
+        {"shrunk", {main_condition, 4}, {}, {{run_handler_80125E48, self}, {label, self, 103}}, {}},
     };
     play_step(0x80125F1C, 0x801264B4, small);
 }
 
-// In the behaviour routine a main actor that is not shrunk goes straight to the label's call at 0x80125F40; only the
-// door's own call comes back through the one-instruction block at 0x80125F3C.
-TEST(DoorSteps, TheSmallDoorOfTheBehaviourSkipsTheBlockAfterTheCall) {
+// In the dispatcher a main actor that is not shrunk goes straight to the label's call at 0x80125F40; only the
+// handler's own call comes back through the one-instruction block at 0x80125F3C.
+TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
     for (const u8 condition : {0, 4}) {
         Machine machine("stage-e-07");
@@ -63,7 +66,7 @@ TEST(DoorSteps, TheSmallDoorOfTheBehaviourSkipsTheBlockAfterTheCall) {
     EXPECT_EQ(cycles[1] - cycles[0], 2 + 1);
 }
 
-TEST(DoorSteps, TheRisingDoor) {
+TEST(SetGRunHandlers, Handler80125E64) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
     play_step(0x80125E64, 0x801263F8,
               {
@@ -89,7 +92,7 @@ TEST(DoorSteps, TheRisingDoor) {
          });
 }
 
-TEST(DoorSteps, TheCoveredDoor) {
+TEST(SetGRunHandlers, Handler80125F50) {
     play_step(
         0x80125F50, 0x801264F8,
         {
@@ -108,4 +111,4 @@ TEST(DoorSteps, TheCoveredDoor) {
 }
 
 }  // namespace
-}  // namespace test::doors
+}  // namespace test::set_g

@@ -1,21 +1,21 @@
-// The sealed door: it turns the main actor away until release_sequence_stage reaches 2, then breaks its seal with
-// three bursts and a new leaf, and from then on is a passage that lets the main actor in from its own entrance or out
-// to the door's exit. Its mode says which.
-#include "overlays/stage-e/doors/door.h"
+// The mode worker of behaviour set G: it turns the main actor away until release_sequence_stage reaches 2, then breaks
+// its seal with three bursts and a new part model, and from then on runs a sequence that lets the main actor in from
+// its own entrance or out to the actor's exit. Its mode says which.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
-enum Mode : u8 { mode_sealed, mode_breaking, mode_passage };
+enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
 enum Sealed : u8 { sealed_waiting, sealed_refused };
 enum Breaking : u8 { breaking_starts, breaking_counts };
 
 constexpr u8 seal_breaks = 2, seal_broken = 3;  // stages of release_sequence_stage
 constexpr s32 sealed_label = 133, refusal_notice = 52;
 constexpr s32 breaking_frames = 30;
-constexpr s32 seal_effect = 1, seal_effect_bias = -16, breaking_sound = 45, broken_leaf_model = 72, model_bank = 12;
-constexpr u8 passage_section = 32, section_after_passage = 31;
-constexpr u16 sealed_door_destination = 0x900;
+constexpr s32 seal_effect = 1, seal_effect_bias = -16, breaking_sound = 45, countdown_part_model = 72, model_bank = 12;
+constexpr u8 sequence_section = 32, section_after_sequence = 31;
+constexpr u16 sequence_destination = 0x900;
 
 /// Where the seal bursts, one after the other.
 struct Burst {
@@ -23,11 +23,11 @@ struct Burst {
 };
 constexpr Burst bursts[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// The seal breaks over 31 frames: bursts, a sound and the broken leaf in the first, then a count from 30. Nonzero in
-/// the frame in which the count runs out.
-Answer break_seal() {
+/// The seal breaks over 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
+/// in the frame in which the count runs out.
+Answer mode_1_countdown() {
     constexpr Frame frame{56, 40, s1, ra, s0};
-    constexpr Ref<Door> self{s1};
+    constexpr Ref<SetGActor> self{s1};
     constexpr LocalRecord<Position> burst{16};
     constexpr Local<u32> burst_flags{32};
     constexpr Int step{v1}, left{v0};
@@ -59,7 +59,7 @@ Answer break_seal() {
         burst->z() = bursts[2].z;
         CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(breaking_sound, -24, -40), 0x801254E4, 4);
-        CALL(set_part_model(self->part(0), model_bank, broken_leaf_model), 0x801254F4, 3);
+        CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
         v0 = breaking_frames;
         self->countdown() = breaking_frames;
         goto not_yet;
@@ -83,15 +83,15 @@ Answer break_seal() {
     }
 }
 
-constexpr Table<u32> passage_steps{0x80109C18};
-constexpr u32 passage_step_count = 5;
-enum PassageStep : u8 { passage_let_in, passage_waits = 3 };
+constexpr Table<u32> sequence_handlers{0x80109C18};
+constexpr u32 sequence_handler_count = 5;
+enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The passage of the broken door, five steps in the table's order: a main actor coming in from its entrance finds the
-/// leaf open and it shuts behind it; a touch opens it again and asks for the exit.
-Answer sealed_door_passage() {
+/// The sequence of mode 2, five handlers in the table's order: a main actor coming in from its entrance finds the
+/// swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
+Answer mode_2_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int step{v1}, left{v0};
 
     ROUTINE(0x80125548, 10) {
@@ -100,21 +100,21 @@ Answer sealed_door_passage() {
         step = self->state();
         a0 = main_actor;
         v0 = 0x80110000;
-        if (u32(step) >= passage_step_count) goto finish;
+        if (u32(step) >= sequence_handler_count) goto finish;
         BLOCK(0x80125570, 7);
-        JUMP(passage_steps[u32(step)], v0)
+        JUMP(sequence_handlers[u32(step)], v0)
         CASE(0x8012558C, 5) {
             v1 = area_section;
-            v0 = passage_waits;
-            if (v1 != passage_section) {
+            v0 = sequence_wait;
+            if (v1 != sequence_section) {
                 BLOCK(0x801255D4, 2);
-                self->state() = passage_waits;
+                self->state() = sequence_wait;
                 goto finish;
             }
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
             self->flags() = 2;
-            self->swing() = leaf_open;
+            self->swing() = swing_preset;
             ++self->state();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
@@ -133,11 +133,11 @@ Answer sealed_door_passage() {
             BLOCK(0x80125620, 8);
             self->flags() = 1;
             ++self->state();
-            area_section = section_after_passage;
+            area_section = section_after_sequence;
             goto finish;
         }
         CASE(0x80125640, 4) {
-            RUN(0x80125650, 0x80125660, main_actor_at_door(self));
+            RUN(0x80125650, 0x80125660, flag_gate(self));
             if (!passed()) goto finish;
             BLOCK(0x80125670, 9);
             ++self->state();
@@ -154,7 +154,7 @@ Answer sealed_door_passage() {
             transition_style = 0;
             exit_request = plain_transition;
             transition_state = 2;
-            exit_destination = sealed_door_destination;
+            exit_destination = sequence_destination;
         }
         END_JUMP
 
@@ -164,12 +164,12 @@ Answer sealed_door_passage() {
     }
 }
 
-constexpr Routine breaking_step{0x8012540C}, passage_step{0x80125548};
+constexpr Routine countdown_step{0x8012540C}, sequence_step{0x80125548};
 
-/// The door's step: refused while sealed, then the breaking, then the passage. Its label goes on every frame.
-Answer sealed_door() {
+/// The mode worker: refused while sealed, then the breaking, then the sequence. Its label goes on every frame.
+Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int mode{v1}, refused{v1};
 
     ROUTINE(0x801256EC, 8) {
@@ -177,10 +177,10 @@ Answer sealed_door() {
         self = a0;
         mode = self->phase();
         v0 = 1;
-        if (mode == mode_breaking) goto breaking;
+        if (mode == mode_countdown) goto breaking;
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
-        if (mode == mode_sealed) goto sealed;
-        if (mode == mode_passage) goto passage;
+        if (mode == mode_watch) goto sealed;
+        if (mode == mode_sequence) goto sequence;
         goto label;
 
     sealed:
@@ -188,7 +188,7 @@ Answer sealed_door() {
         refused = self->state();
         {
             const bool breaks = release_sequence_stage >= seal_breaks;
-            v0 = mode_breaking;
+            v0 = mode_countdown;
             if (breaks) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
@@ -201,7 +201,7 @@ Answer sealed_door() {
         goto label;
     wait_for_touch:
         BLOCK(0x80125774, 4);
-        RUN(0x80125784, 0x80125794, main_actor_at_door(self));
+        RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto label;
         BLOCK(0x801257A4, 4);
         self->state() = sealed_refused;
@@ -222,10 +222,10 @@ Answer sealed_door() {
 
     breaking:
         BLOCK(0x801257F8, 2);
-        CALL(breaking_step(self), 0x80125800, 2);
+        CALL(countdown_step(self), 0x80125800, 2);
         {
             const bool broken = v0 != 0;
-            v0 = mode_passage;
+            v0 = mode_sequence;
             if (!broken) goto label;
         }
     change_mode:
@@ -236,9 +236,9 @@ Answer sealed_door() {
         self->sub_state() = 0;
         goto label;
 
-    passage:
+    sequence:
         BLOCK(0x80125818, 2);
-        CALL(passage_step(self), 0x80125820);
+        CALL(sequence_step(self), 0x80125820);
     label:
         BLOCK(0x80125820, 1);
         a0 = self;
@@ -249,8 +249,8 @@ Answer sealed_door() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_8012540C, stage_e_doors::break_seal());
-BODY(stage_e, func_80125548, stage_e_doors::sealed_door_passage());
-BODY(stage_e, func_801256EC, stage_e_doors::sealed_door());
+BODY(stage_e, func_8012540C, stage_e_set_g::mode_1_countdown());
+BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence());
+BODY(stage_e, func_801256EC, stage_e_set_g::mode_worker());

@@ -1,26 +1,26 @@
-// The two steps of the covered door, whose leaf swings on its hinge: the first swings it open once the cover is off
-// and takes the main actor through, the second lets a main actor in that comes from the other side and swings the
-// leaf shut behind it before sending it back.
-#include "overlays/stage-e/doors/door.h"
+// The swing workers of behaviour set G: the first swings the actor open once the cover is off and takes the main
+// actor through, the second lets a main actor in that comes from the other side and swings back behind it before
+// sending it back.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
 enum Opening : u8 { opening_shut, opening_refusing, opening_swung, opening_done };
 enum Refusal : u8 { refusal_shown, refusal_waiting };
-enum Return : u8 { return_starting, return_shutting, return_waiting, return_swinging };
+enum Return : u8 { return_starting, return_closing, return_waiting, return_swinging };
 
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
 constexpr u8 drawn_ajar = 4;        // in draw_flags
-constexpr u8 leaf_draw_mode = 208;  // of the leaf's part once the main actor is through
-constexpr u16 return_destination = passage_destination;
+constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
+constexpr u16 return_destination = completion_destination;
 
-/// Opens the leaf once the cover has come off, and takes the main actor through: the first swing to a limit hands it
+/// Swings open once the cover has come off, and takes the main actor through: the first swing to a limit hands it
 /// over, the next frame asks for the exit. While the cover is on, a touch is refused with a notice.
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> hero{s2};
     constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
         pass_bits{v1}, refusal{v0};
@@ -54,7 +54,7 @@ Answer opening_step() {
         if (direction == a0) goto swing_forward;
         BLOCK(0x80124AC0, 2);
         v1 = 0x1F800000;
-        goto turn_leaf;
+        goto step_swing;
     swing_back:
         BLOCK(0x80124AC8, 9);
         swing = u16(self->swing()) - swing_step;
@@ -68,7 +68,7 @@ Answer opening_step() {
 
     wait_for_touch:
         BLOCK(0x80124AF4, 4);
-        RUN(0x80124B04, 0x80124B14, main_actor_at_door(self));
+        RUN(0x80124B04, 0x80124B14, flag_gate(self));
         v1 = 0x1F800000;
         if (!passed()) goto finish;
         BLOCK(0x80124B24, 4);
@@ -138,7 +138,7 @@ Answer opening_step() {
         if (second_direction == v0) goto swing_forward;
         BLOCK(0x80124BF0, 2);
         v1 = 0x1F800000;
-        goto turn_leaf;
+        goto step_swing;
     swing_back_again:
         BLOCK(0x80124BF8, 9);
         swing = u16(self->swing()) - swing_step;
@@ -165,7 +165,7 @@ Answer opening_step() {
     ready_to_turn:
         JOIN(0x80124C54, 1);
         v1 = 0x1F800000;
-    turn_leaf:
+    step_swing:
         JOIN(0x80124C58, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->shut_heading());
@@ -186,8 +186,8 @@ Answer opening_step() {
         self->flags() = 2;
         v0 = countdown_start;
         self->countdown() = countdown_start;
-        hero->main_state() = at_door_main_state;
-        hero->state() = at_door_state;
+        hero->main_state() = given_main_state;
+        hero->state() = given_state;
         v0 = progress_page;
         hero->sub_state() = 0;
         sequence_parameter = 0;
@@ -199,9 +199,9 @@ Answer opening_step() {
         transition_style = plain_transition;
         v0 = progress_flags;
         transition_state = 2;
-        v1 = passage_destination;
+        v1 = completion_destination;
         exit_request = plain_transition;
-        exit_destination = passage_destination;
+        exit_destination = completion_destination;
 
     finish:
         JOIN(0x80124CE0, 6);
@@ -209,11 +209,11 @@ Answer opening_step() {
     }
 }
 
-/// For a main actor that came in through the door: the leaf stands open and swings shut behind it; once it is touched
+/// For a main actor that came in through it: the actor stands open and swings back behind it; once it is touched
 /// again, it swings to a limit and sends the main actor back.
 Answer return_step() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, section{v1};
 
     STORES(0x80124CFC, 0x80124D08, 0x80124D0C, 0x80124D10, 0x80124D70, 0x80124D78, 0x80124D80, 0x80124D90, 0x80124DA8,
@@ -226,7 +226,7 @@ Answer return_step() {
         state = self->state();
         one = 1;
         a0 = main_actor;
-        if (state == return_shutting) goto shutting;
+        if (state == return_closing) goto closing;
         RUN(0x80124D24, 0x80124D54, section::pass_long_tree_of_four(state));
         v0 = 3;
         if (state == return_starting) goto starting;
@@ -246,13 +246,13 @@ Answer return_step() {
         BLOCK(0x80124D6C, 6);
         a0 = self;
         self->flags() = 2;
-        v0 = leaf_open;
+        v0 = swing_preset;
         self->state() = u8(one);
-        self->swing() = leaf_open;
+        self->swing() = swing_preset;
         CALL(resident_80072EFC(self), 0x80124D84, 2);
         goto finish;
 
-    shutting:
+    closing:
         BLOCK(0x80124D94, 2);
         CALL(resident_80072F14(self), 0x80124D9C, 2);
         if (v0 == 0) goto finish;
@@ -266,7 +266,7 @@ Answer return_step() {
 
     waiting:
         BLOCK(0x80124DC0, 4);
-        RUN(0x80124DD0, 0x80124DE0, main_actor_at_door(self));
+        RUN(0x80124DD0, 0x80124DE0, flag_gate(self));
         v0 = return_swinging;
         if (!passed()) goto finish;
         BLOCK(0x80124DF0, 10);
@@ -275,11 +275,11 @@ Answer return_step() {
         object_gate_byte = u8(v1);
         {
             const u8 drawn = self->draw_flags();
-            const Ptr<Part> leaf = self->part(0);
+            const Ptr<Part> linked = self->part(0);
             self->draw_flags() = drawn | drawn_ajar;
-            leaf->draw_mode() = leaf_draw_mode;
+            linked->draw_mode() = link_draw_mode;
         }
-        v0 = leaf_draw_mode;
+        v0 = link_draw_mode;
         goto finish;
 
     swinging:
@@ -291,7 +291,7 @@ Answer return_step() {
         if (direction == one) goto swing_forward;
         BLOCK(0x80124E30, 2);
         v1 = 0x1F800000;
-        goto turn_leaf;
+        goto step_swing;
     swing_back:
         BLOCK(0x80124E38, 9);
         swing = u16(self->swing()) - swing_step;
@@ -317,7 +317,7 @@ Answer return_step() {
     ready_to_turn:
         JOIN(0x80124E90, 1);
         v1 = 0x1F800000;
-    turn_leaf:
+    step_swing:
         JOIN(0x80124E94, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->shut_heading());
@@ -350,7 +350,7 @@ Answer return_step() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_80124A38, stage_e_doors::opening_step());
-BODY(stage_e, func_80124CF8, stage_e_doors::return_step());
+BODY(stage_e, func_80124A38, stage_e_set_g::opening_step());
+BODY(stage_e, func_80124CF8, stage_e_set_g::return_step());

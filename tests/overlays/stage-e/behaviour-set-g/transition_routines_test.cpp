@@ -1,16 +1,16 @@
-#include "tests/overlays/stage-e/doors/doors.h"
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace test::doors {
+namespace test::set_g {
 namespace {
 
-constexpr Address zone_passage = 0x80125214, exit_passage = 0x80125304;
+constexpr Address first_transition = 0x80125214, second_transition = 0x80125304;
 
-/// The request, as both passages make it: the door's destination is written over a first 0x100.
+/// The request, as both transitions arm it: the actor's destination is written over a first 0x100.
 const Values requested = {{exit_to, 0x70E}, {state, 3}, {flags, 2}, {exit_request, 3}, {transition, 2}, {gate, 2}};
 const Values request_stores = {{state, 3},       {flags, 2}, {exit_request, 3}, {transition, 2},
                                {exit_to, 0x100}, {gate, 2},  {exit_to, 0x70E}};
 
-TEST(Passages, TheZonePassageWaitsForTheMainActorToComeBack) {
+TEST(SetGTransitionRoutines, TheFirstWaitsForTheMainActorToComeBack) {
     const Rows rows = {
         {"came in through it", {{entrance, 7}, {section, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
         {"came in elsewhere", {{entrance, 256 + 7}, {section, 7}}, {}, {}, only({state, 2})},
@@ -22,12 +22,12 @@ TEST(Passages, TheZonePassageWaitsForTheMainActorToComeBack) {
         {"requested", {state, 3}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, zone_passage, {self}, {{destination, 0x60E}}}, rows);
+        play({modules, first_transition, {self}, {{destination, 0x60E}}}, rows);
     }
 }
 
-TEST(Passages, TheExitPassageWaitsForATouch) {
-    const Values ready = {{state, 2}, at_the_door};
+TEST(SetGTransitionRoutines, TheSecondWaitsForATouch) {
+    const Values ready = {{state, 2}, at_the_gate};
     const Rows rows = {
         {"came in through it", {{entrance, 7}, {section, 7}}, {}, {}, only({state, 1})},
         {"came in elsewhere", {section, 7}, {}, {}, only({state, 2})},
@@ -41,9 +41,9 @@ TEST(Passages, TheExitPassageWaitsForATouch) {
         {"the main actor touches nothing", {ready, {main_contact, 0}}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, exit_passage, {self}, {{destination, 0x60E}}}, rows);
+        play({modules, second_transition, {self}, {{destination, 0x60E}}}, rows);
     }
 }
 
 }  // namespace
-}  // namespace test::doors
+}  // namespace test::set_g

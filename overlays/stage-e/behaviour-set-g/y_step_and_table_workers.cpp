@@ -1,12 +1,12 @@
-// Two door steps that the doors' behaviour routine runs: a door that rises into the ceiling and leaves a second actor
-// behind, and a door whose states are chosen through a table in overlay data.
+// Two workers of behaviour set G: a y step that moves the actor up to its rest value and spawns a second actor, and
+// table-driven states, chosen through a table in overlay data.
 #include "game/resident.h"
-#include "overlays/stage-e/doors/door.h"
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
-// ---- the rising door ----
+// ---- the y step with spawn ----
 
 enum Rise : u8 { rising, risen, settling };
 
@@ -14,11 +14,11 @@ constexpr s32 rise_step = 10, pitch_step = 7, focus_step = 11;
 constexpr s32 rise_sound = 139, rise_event = 11, settle_frames = 16;
 
 /// It rises 10 a frame with the camera tilting after it, shaking the view until it has passed its rest height; then a
-/// piece of it is left below, and 16 frames later the scene ends and the door waits in its second mode.
-Answer rise() {
+/// piece of it is left below, and 16 frames later the scene ends and the actor waits in its second mode.
+Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Door> self{s0};
-    constexpr Ref<Door> piece{a0};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Ref<SetGActor> piece{a0};
     constexpr Int state{v1}, below{v0}, rest{v1}, left{v0};
 
     STORES(0x80124650, 0x80124658, 0x801246A4, 0x801246C0, 0x801246C4, 0x801246F0, 0x801246F8, 0x80124700, 0x80124738,
@@ -92,22 +92,22 @@ Answer rise() {
     }
 }
 
-// ---- the door whose states come from a table ----
+// ---- the table-driven states ----
 
-constexpr Table<u32> staged_door_states{0x80109BE8};
+constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 staged_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
 constexpr s32 staged_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
 
-/// States of the main actor that this door gives it, by what the main actor is.
+/// States of the main actor that this worker gives it, by what the main actor is.
 enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
 enum Staged : u8 { staged_waiting = 0, staged_small = 1, staged_shut = 2, staged_other = 4, staged_refused = 5 };
 
-/// Waits for the main actor at the door, and lets it through as what it is, or refuses it; the states' order is the
+/// Waits for the main actor at the actor, and lets it through as what it is, or refuses it; the states' order is the
 /// table's.
-Answer staged_door() {
+Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> hero{s1};
     constexpr Int state{v1}, condition{v1}, waited{v0}, flags{v1};
 
@@ -142,9 +142,9 @@ Answer staged_door() {
         v0 = 0x80110000;
         if (u32(state) >= staged_state_count) goto finish;
         BLOCK(0x80124830, 7);
-        JUMP(staged_door_states[u32(state)], v0)
+        JUMP(table_driven_states[u32(state)], v0)
         CASE(0x8012484C, 4) {
-            RUN(0x8012485C, 0x8012486C, main_actor_at_door(self));
+            RUN(0x8012485C, 0x8012486C, flag_gate(self));
             if (!passed()) goto finish;
             BLOCK(0x8012487C, 2);
             CALL(resident_80040B48(staged_event), 0x80124884, 7);
@@ -270,7 +270,7 @@ Answer staged_door() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_8012464C, stage_e_doors::rise());
-BODY(stage_e, func_801247C8, stage_e_doors::staged_door());
+BODY(stage_e, func_8012464C, stage_e_set_g::y_step_with_spawn());
+BODY(stage_e, func_801247C8, stage_e_set_g::table_driven_worker());

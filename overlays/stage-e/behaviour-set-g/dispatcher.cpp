@@ -1,12 +1,12 @@
-// The doors' behaviour routine. The variant picks, through tables in overlay data, the door's model and placement,
-// a set-up that runs once, and the step that runs every frame; the steps are the workers of this folder, or short
-// calls of the resident door services.
-#include "overlays/stage-e/doors/door.h"
+// The behaviour routine of behaviour set G, its dispatcher. The variant picks, through tables in overlay data, the
+// actor's model and placement, a set-up handler that runs once, and the run handler that runs every frame; the run
+// handlers call the workers of this folder, or resident routines.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
 
-namespace stage_e_doors {
+namespace stage_e_set_g {
 namespace {
 
-/// Where the main actor touches a door, and the size of its cylinder.
+/// A placement record: where the main actor touches the actor, and the size of its cylinder.
 struct Placement : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
@@ -17,27 +17,27 @@ struct Placement : Record {
     FIELD(s16, height, 10)
 };
 
-constexpr Table<u8> door_models{0x801374C4}, door_zones{0x801374D4};
+constexpr Table<u8> model_bytes{0x801374C4}, group_bytes{0x801374D4};
 constexpr Array<Placement> placements{0x801374E4};
 constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
-constexpr Routine phased_door_step{0x801244E4}, rise_step{0x8012464C}, staged_door_step{0x801247C8},
-    opening_step{0x80124A38}, return_step{0x80124CF8}, passable_door_step{0x80124F14}, barred_door_step{0x801250B8},
-    zone_passage_step{0x80125214}, exit_passage_step{0x80125304}, sealed_door_step{0x801256EC};
+constexpr Routine phased_worker_step{0x801244E4}, rise_step{0x8012464C}, table_driven_step{0x801247C8},
+    opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_step{0x80124F14}, bit_clear_step{0x801250B8},
+    first_transition_step{0x80125214}, second_transition_step{0x80125304}, mode_worker_step{0x801256EC};
 
 constexpr s16 lowered_rest_y = -6600;
-constexpr u8 grey_leaf_model = 75, covered_leaf_model = 76, sealed_leaf_model = 72;
+constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
 
 constexpr Frame frame{32, 16, s0, ra, s1};
-constexpr Ref<Door> self{s0};
+constexpr Ref<SetGActor> self{s0};
 constexpr Int one{s1};
 
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 
-void place_door(Ptr<Placement> place, u8 zone) {
+void apply_placement(Ptr<Placement> place, u8 zone) {
     self->zone() = zone;
     self->trigger_x() = place->x() - u16(self->x());
     self->trigger_y() = place->y();
@@ -50,41 +50,41 @@ void place_door(Ptr<Placement> place, u8 zone) {
     self->top() = half(place->height());
 }
 
-/// What a passage door is set to, by variant: its entrance and its destination.
-struct Passage {
+/// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.
+struct TransitionValues {
     s16 entrance;
     u16 destination;
 };
-constexpr Passage hinged_passages[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
-constexpr Passage leafless_passages[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
+constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
+constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
 
-void set_hinged_passage(const Passage& passage) {
+void set_up_80125BD0(const TransitionValues& values) {
     self->approach_mode() = 1;
     self->has_leaf() = true;
-    self->entrance() = passage.entrance;
-    self->destination() = passage.destination;
+    self->entrance() = values.entrance;
+    self->destination() = values.destination;
 }
 
-void set_leafless_passage(const Passage& passage) {
-    self->entrance() = passage.entrance;
-    self->destination() = passage.destination;
+void set_up_80125C50(const TransitionValues& values) {
+    self->entrance() = values.entrance;
+    self->destination() = values.destination;
 }
 
-/// The first frame: the model, the placement, and the variant's own set-up. The door waits while no part is free.
+/// The first frame: the model, the placement, and the variant's own set-up. The actor waits while no part is free.
 Answer set_up() {
     constexpr Int zone{v1}, variant{v1}, stage{v1};
 
     SECTION(0x80125894) {
         BLOCK(0x80125894, 7);
-        CALL(attach_model(self, model_bank, door_models[self->variant()]), 0x801258B0, 2);
+        CALL(attach_model(self, model_bank, model_bytes[self->variant()]), 0x801258B0, 2);
         if (v0 != 0) return done();
         BLOCK(0x801258B8, 14);
         ++self->main_state();
         self->spawn_flags() |= 0x80;
-        zone = door_zones[self->variant()];
+        zone = group_bytes[self->variant()];
         if (zone == 0) goto placed;
         BLOCK(0x801258F0, 61);
-        place_door(placements[self->variant()], u8(zone));
+        apply_placement(placements[self->variant()], u8(zone));
     placed:
         JOIN(0x801259E4, 8);
         self->contact() = 0;
@@ -131,7 +131,7 @@ Answer set_up() {
             a0 = v0;
             if (a0 == 0) return done();
             BLOCK(0x80125AFC, 11);
-            place_risen_piece(Ptr<Door>(a0), self);
+            place_risen_piece(Ptr<SetGActor>(a0), self);
         }
         CASE(0x80125B28, 4) {
             self->approach_mode() = 1;
@@ -142,7 +142,7 @@ Answer set_up() {
             self->approach_mode() = 0;
             if (!grey_mode_flag) return done();
             BLOCK(0x80125B58, 3);
-            CALL(set_part_model(self->part(0), model_bank, grey_leaf_model), 0x80125B64, 2);
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
@@ -166,27 +166,27 @@ Answer set_up() {
             self->phase() = u8(v0);
             if (!grey_mode_flag) return done();
             BLOCK(0x80125BBC, 3);
-            CALL(set_part_model(self->part(0), model_bank, covered_leaf_model), 0x80125BC8, 2);
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
         }
-        CASE(0x80125BD0, 8) set_hinged_passage(hinged_passages[0]);
-        CASE(0x80125BF0, 8) set_hinged_passage(hinged_passages[1]);
-        CASE(0x80125C10, 8) set_hinged_passage(hinged_passages[2]);
-        CASE(0x80125C30, 8) set_hinged_passage(hinged_passages[3]);
+        CASE(0x80125BD0, 8) set_up_80125BD0(values_80125BD0[0]);
+        CASE(0x80125BF0, 8) set_up_80125BD0(values_80125BD0[1]);
+        CASE(0x80125C10, 8) set_up_80125BD0(values_80125BD0[2]);
+        CASE(0x80125C30, 8) set_up_80125BD0(values_80125BD0[3]);
         CASE(0x80125C50, 5) {
-            set_leafless_passage(leafless_passages[0]);
-            goto no_leaf_model;
+            set_up_80125C50(values_80125C50[0]);
+            goto no_part_model;
         }
         CASE(0x80125C64, 5) {
-            set_leafless_passage(leafless_passages[1]);
-            goto no_leaf_model;
+            set_up_80125C50(values_80125C50[1]);
+            goto no_part_model;
         }
         CASE(0x80125C78, 5) {
-            set_leafless_passage(leafless_passages[2]);
-            goto no_leaf_model;
+            set_up_80125C50(values_80125C50[2]);
+            goto no_part_model;
         }
         CASE(0x80125C8C, 4) {
-            set_leafless_passage(leafless_passages[3]);
-        no_leaf_model:
+            set_up_80125C50(values_80125C50[3]);
+        no_part_model:
             JOIN(0x80125C9C, 3);
             self->part(0)->model() = 0;
         }
@@ -196,7 +196,7 @@ Answer set_up() {
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
-            CALL(set_part_model(self->part(0), model_bank, sealed_leaf_model), 0x80125CE0, 2);
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();
@@ -207,8 +207,8 @@ Answer set_up() {
     }
 }
 
-/// The zone door's step as the routine runs it: the tree and its four states.
-Answer step_zone_door() {
+/// Run handler 80125D5C as the routine runs it: the tree and its four states.
+Answer run_80125D5C() {
     constexpr Int state{v1};
 
     SECTION(0x80125D70) {
@@ -250,7 +250,7 @@ Answer step_zone_door() {
     }
 }
 
-Answer step_rising_door() {
+Answer run_80125E64() {
     constexpr Int mode{v1};
 
     SECTION(0x80125E74) {
@@ -262,7 +262,7 @@ Answer step_rising_door() {
         return done();
     shut:
         BLOCK(0x80125E9C, 6);
-        if (!rising_door_released()) goto labelled;
+        if (!mode_bits_set()) goto labelled;
         BLOCK(0x80125EB4, 5);
         self->phase() = u8(one);
         self->state() = 0;
@@ -271,7 +271,7 @@ Answer step_rising_door() {
         return done();
     labelled:
         BLOCK(0x80125EC8, 3);
-        CALL(resident_800735F4(self, open_door_label), 0x80125ED4, 2);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80125ED4, 2);
         return done();
     rise:
         BLOCK(0x80125EDC, 2);
@@ -288,7 +288,7 @@ Answer step_rising_door() {
     }
 }
 
-Answer step_covered_door() {
+Answer run_80125F50() {
     constexpr Int mode{v1}, cover{v1}, stage{v0};
 
     SECTION(0x80125F60) {
@@ -340,12 +340,12 @@ Answer step_covered_door() {
         a0 = self;
     labelled:
         JOIN(0x80126034, 2);
-        CALL(resident_800735F4(self, covered_door_label), 0x8012603C, 2);
+        CALL(resident_800735F4(self, label_80125F50), 0x8012603C, 2);
         return done();
     }
 }
 
-/// Every frame after the first: the door is shown as the room asks, then the variant's step runs.
+/// Every frame after the first: the actor is shown as the room asks, then the variant's run handler runs.
 Answer run() {
     constexpr Int variant{v1};
 
@@ -367,30 +367,30 @@ Answer run() {
         if (u32(variant) >= variant_count) return done();
         BLOCK(0x80125D40, 7);
         JUMP(step_table[u32(variant)], v0)
-        CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, step_zone_door());
+        CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, run_80125D5C());
         CASE(0x80125E38, 2) {
-            CALL(phased_door_step(self), 0x80125E40, 2);
+            CALL(phased_worker_step(self), 0x80125E40, 2);
         }
         CASE(0x80125E48, 2) {
             CALL(resident_80073328(self), 0x80125E50, 3);
-            CALL(resident_800735F4(self, plain_door_label), 0x80125E5C, 2);
+            CALL(resident_800735F4(self, label_80125E48), 0x80125E5C, 2);
         }
-        CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, step_rising_door());
+        CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, run_80125E64());
         CASE(0x80125F0C, 2) {
-            CALL(staged_door_step(self), 0x80125F14, 2);
+            CALL(table_driven_step(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
             // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
             a0 = self;
-            if (!(main_actor->condition() & MainCondition::shrunk)) goto label_small_door;
+            if (!(main_actor->condition() & MainCondition::shrunk)) goto with_label;
             BLOCK(0x80125F34, 2);
             CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;
-        label_small_door:
+        with_label:
             JOIN(0x80125F40, 2);
-            CALL(resident_800735F4(self, small_door_label), 0x80125F48, 2);
+            CALL(resident_800735F4(self, label_80125F1C), 0x80125F48, 2);
         }
-        CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, step_covered_door());
+        CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
         CASE(0x80126044, 6) {
             if (choice_bits & 0x02) goto passable;
             BLOCK(0x8012605C, 2);
@@ -410,27 +410,27 @@ Answer run() {
             if (!(choice_bits & 0x10)) goto barred;
         passable:
             BLOCK(0x801260BC, 2);
-            CALL(passable_door_step(self), 0x801260C4, 2);
+            CALL(bit_set_step(self), 0x801260C4, 2);
             return done();
         barred:
             BLOCK(0x801260CC, 2);
-            CALL(barred_door_step(self), 0x801260D4, 2);
+            CALL(bit_clear_step(self), 0x801260D4, 2);
         }
         CASE(0x801260DC, 2) {
-            CALL(zone_passage_step(self), 0x801260E4, 2);
+            CALL(first_transition_step(self), 0x801260E4, 2);
         }
         CASE(0x801260EC, 2) {
-            CALL(exit_passage_step(self), 0x801260F4, 2);
+            CALL(second_transition_step(self), 0x801260F4, 2);
         }
         CASE(0x801260FC, 2) {
-            return leave_to_callee(sealed_door_step(self), 0x80126104);
+            return leave_to_callee(mode_worker_step(self), 0x80126104);
         }
         END_JUMP
         return done();
     }
 }
 
-Answer any_door() {
+Answer dispatcher() {
     constexpr Int life{v1};
 
     ROUTINE(0x8012583C, 9) {
@@ -466,6 +466,6 @@ Answer any_door() {
 }
 
 }  // namespace
-}  // namespace stage_e_doors
+}  // namespace stage_e_set_g
 
-BODY(stage_e, func_8012583C, stage_e_doors::any_door());
+BODY(stage_e, func_8012583C, stage_e_set_g::dispatcher());
