@@ -1,14 +1,14 @@
-// Two kinds of door that act when the main actor touches them: a door that it passes by a move of its own, and a
-// door that shuts once the area's last stretch is entered and opens again as an exit.
-#include "overlays/stage-z/doors/doors.h"
+// The trigger-driven kind routines, which act when the main actor touches the object: a kind that it passes by a
+// move of its own, and a kind that shuts once the area's last stretch is entered and opens again as an exit.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
-using namespace stage_z_doors;
+using namespace stage_z_nine_kind;
 
 namespace {
 
-constexpr Ref<StageZDoor> self{s0};
+constexpr Ref<NineKindObject> self{s0};
 
-constexpr int door_gate = 2;
+constexpr int gate_value = 2;
 constexpr int refusal_notice = 43, entry_notice = 80, leave_notice = 81, touch_notice = 87;
 constexpr int passing_sound = 148;
 constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
@@ -17,19 +17,19 @@ constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what 
 constexpr u8 passes_high = 0x02, passes_low = 0x01;
 constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
 
-/// Values of the step byte while the door turns the main actor away.
+/// Values of the step byte while the object turns the main actor away.
 enum Refusal : u8 { refusing, refused };
 
 bool side_matches(Ptr<MainActor> player) { return self->side() == (player->side() & 1); }
 
-/// The door that the main actor passes high or low, as its condition allows.
-Answer passing_door() {
+/// The kind of block F7, which the main actor passes high or low, as its condition allows.
+Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
     constexpr Int condition{v1};  // read once for both of its tests
-    enum : u8 { waiting, passing_high, handing_back, awaiting_rest, passing_low, refusing_passage, state_count };
+    enum : u8 { waiting, passing_high, handing_back, awaiting_rest, passing_low, refusing_state, state_count };
 
     ROUTINE(0x80128A74, 12) {
         frame.open();
@@ -60,7 +60,7 @@ Answer passing_door() {
             if (player->busy()) goto exit;
             BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
-            object_gate_byte = door_gate;
+            object_gate_byte = gate_value;
             if ((condition = player->condition()) & passes_high) {
                 BLOCK(0x80128B58, 3);
                 self->state() = passing_high;
@@ -69,7 +69,7 @@ Answer passing_door() {
                 BLOCK(0x80128B64, 3);
                 if (!(condition & passes_low)) {
                     BLOCK(0x80128B84, 3);
-                    self->state() = refusing_passage;
+                    self->state() = refusing_state;
                     goto exit;
                 }
                 JOIN(0x80128B70, 2);
@@ -137,7 +137,7 @@ Answer passing_door() {
             if (player->busy()) goto exit;
             BLOCK(0x80128CC4, 6);
             state_6_request_allowed = 0;
-            object_gate_byte = door_gate;
+            object_gate_byte = gate_value;
             self->state() = handing_back;
             self->sub_state() = refusing;
         }
@@ -148,13 +148,13 @@ Answer passing_door() {
     }
 }
 
-/// The door that shuts when the area's last stretch is entered, and opens as the way out.
-Answer last_stretch_door() {
+/// The kind of block F9, which shuts when the area's last stretch is entered, and opens as the way out.
+Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> player{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
-    enum : u8 { starting, counting_down, shutting, awaiting_visit, turning_away, opening, finished };
+    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, finished };
     constexpr int last_section = 8, shut_section = 5, leaving_sound = 23, way_out = 283;
     constexpr u16 way_out_open = 0x02;  // of freed_areas
 
@@ -171,7 +171,7 @@ Answer last_stretch_door() {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
-                self->swing() = leaf_swing;
+                self->swing() = swing_preset;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->delay() = countdown_start;
             } else {
@@ -204,7 +204,7 @@ Answer last_stretch_door() {
             BLOCK(0x80128DF4, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128E04, 6);
-            object_gate_byte = door_gate;
+            object_gate_byte = gate_value;
             if (!(freed_areas & way_out_open)) {
                 BLOCK(0x80128E1C, 5);
                 ++self->state();
@@ -262,5 +262,5 @@ Answer last_stretch_door() {
 
 }  // namespace
 
-BODY(stage_z, func_80128A74, passing_door());
-BODY(stage_z, func_80128CF0, last_stretch_door());
+BODY(stage_z, func_80128A74, kind_f7_routine());
+BODY(stage_z, func_80128CF0, kind_f9_routine());

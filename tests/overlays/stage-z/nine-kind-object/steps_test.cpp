@@ -4,12 +4,12 @@
 namespace test {
 namespace {
 
-constexpr Record door = record(0);
-constexpr Place step = door.u8(6), touched = door.u8(0x29);
+constexpr Record object = record(0);
+constexpr Place step = object.u8(6), touched = object.u8(0x29);
 constexpr Address enter = 0x801284F0, tail = 0x80128674, label = 0x800735F4;
 
-TEST(DoorSteps, LeaveForTheTablesWordOrTheEnd) {
-    const Scene scene{"stage-z-01", enter, {door}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
+TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
+    const Scene scene{"stage-z-01", enter, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
     play(scene, {{.name = "step 2",
                   .given = {step, 2},
                   .holds = {{a1, 0x800E7E80}, {v1, 0x80109C88}, {v0, 0x80128600}},
@@ -25,13 +25,14 @@ TEST(DoorSteps, LeaveForTheTablesWordOrTheEnd) {
                   .answers = {tail, stops},
                   .holds = {{v0, 0x80110000}, {v1, 200}},
                   .exit = tail}});
-    play({"stage-z-01", tail, {door}, {touched, 1}},
+    play({"stage-z-01", tail, {object}, {touched, 1}},
          {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({touched, 0}), 0}});
 }
 
-TEST(DoorSteps, WrappersRunTheSteps) {
-    play({"stage-z-01", 0x8012950C, {door}}, {{"steps", {}, {}, {{enter, door}}, {}}});
-    play({"stage-z-01", 0x801295C4, {door}}, {{"steps and label", {}, {}, {{enter, door}, {label, door, 90}}, {}}});
+TEST(StepTable, WrappersRunTheSteps) {
+    play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{enter, object}}, {}}});
+    play({"stage-z-01", 0x801295C4, {object}},
+         {{"steps and label", {}, {}, {{enter, object}, {label, object, 90}}, {}}});
 }
 
 }  // namespace

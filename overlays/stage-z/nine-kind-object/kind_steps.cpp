@@ -1,14 +1,14 @@
-// The plain doors' work of one frame, as routines of their own: the driver holds the same steps inline.
-#include "overlays/stage-z/doors/doors.h"
+// The stand-alone kind steps of one frame, as routines of their own: the driver holds the same steps inline.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
-using namespace stage_z_doors;
+using namespace stage_z_nine_kind;
 
 namespace {
 
-constexpr Ref<StageZDoor> self{s0};
+constexpr Ref<NineKindObject> self{s0};
 
 /// One frame of the way through, then the label.
-Answer plain_door(int label) {
+Answer kind_step(int label) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801294DC, 5) {
@@ -20,8 +20,8 @@ Answer plain_door(int label) {
     }
 }
 
-/// The same after the door has been put back at its home, or aside.
-Answer shifted_door() {
+/// The same after the object has been put back at its home, or aside.
+Answer restoring_kind_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int shifted_label = 88;
 
@@ -38,6 +38,6 @@ Answer shifted_door() {
 
 }  // namespace
 
-BODY(stage_z, func_801294DC, plain_door(92));
-BODY(stage_z, func_8012952C, shifted_door());
-BODY(stage_z, func_801295F4, plain_door(110));
+BODY(stage_z, func_801294DC, kind_step(92));
+BODY(stage_z, func_8012952C, restoring_kind_step());
+BODY(stage_z, func_801295F4, kind_step(110));

@@ -1,7 +1,8 @@
-// The kinds that run a door through the steps of a table: the steps themselves are the host's to run.
-#include "overlays/stage-z/doors/doors.h"
+// The step-table routine of the kinds that run through the steps of a table, and its wrappers: the steps themselves are
+// the host's to run.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
-using namespace stage_z_doors;
+using namespace stage_z_nine_kind;
 
 namespace {
 
@@ -11,9 +12,9 @@ constexpr Address past_the_steps = 0x80128674;
 constexpr int stepping_label = 90;
 constexpr Routine run_steps{0x801284F0};
 
-/// Leaves for the step block of the door's step byte, with the main actor in a1 for it.
+/// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
 Answer enter_step() {
-    constexpr Ref<StageZDoor> self{a0};
+    constexpr Ref<NineKindObject> self{a0};
     constexpr Int step{v1}, slot{v1}, target{v0};
 
     ROUTINE(0x801284F0, 6) {
@@ -30,9 +31,9 @@ Answer enter_step() {
     }
 }
 
-/// Where the steps end: a door past its fourth step forgets what touched it.
+/// Where the steps end: an object past its fourth step forgets what touched it.
 Answer end_steps() {
-    constexpr Ref<StageZDoor> self{a0};
+    constexpr Ref<NineKindObject> self{a0};
 
     ROUTINE(0x80128674, 5) {
         if (self->sub_state() >= touch_kept_below) {
@@ -56,7 +57,7 @@ Answer steps_only() {
 
 Answer steps_and_label() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageZDoor> self{s0};
+    constexpr Ref<NineKindObject> self{s0};
 
     ROUTINE(0x801295C4, 5) {
         frame.open();

@@ -1,17 +1,17 @@
-// The behaviour routine of the area's doors: it sets each kind up from the area's tables, keeps the door out of the
+// The driver of the nine-kind object: it sets each kind up from the area's tables, keeps the object out of the
 // walks while another room is shown, and runs the kind's work every frame.
 #include "game/compare_tree.h"
-#include "overlays/stage-z/doors/doors.h"
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
-using namespace stage_z_doors;
+using namespace stage_z_nine_kind;
 
 namespace {
 
 /// One entry per kind, 12 bytes.
 struct Placement : Record {
-    FIELD(s16, trigger_x, 0)  // 0: the trigger lies on the door
+    FIELD(s16, trigger_x, 0)  // 0: the trigger lies on the object
     FIELD(u16, trigger_y, 2)
-    FIELD(s16, trigger_z, 4)  // 0: the trigger lies on the door
+    FIELD(s16, trigger_z, 4)  // 0: the trigger lies on the object
     FIELD(u8, side, 6)
     FIELD(s16, width, 8)
     FIELD(s16, height, 10)
@@ -27,9 +27,9 @@ constexpr int opening_room = 2, placed_notice = 120, grey_model = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
-    run_switched_door{0x80128A74}, run_timed_door{0x80128CF0};
+    run_kind_f7{0x80128A74}, run_kind_f9{0x80128CF0};
 
-constexpr Ref<StageZDoor> self{s0};
+constexpr Ref<NineKindObject> self{s0};
 
 s16 half(s16 extent) { return s16(extent / 2); }
 
@@ -142,7 +142,7 @@ Answer set_up() {
     }
 }
 
-/// While another room is shown, the door leaves the walks; it comes back once the hall is shown again.
+/// While another room is shown, the object leaves the walks; it comes back once the hall is shown again.
 Answer follow_shown_room() {
     constexpr Int hidden{v1};
 
@@ -221,14 +221,14 @@ Answer run() {
                 CALL(run_backward_sequence(self), 0x80129468, 2);
             }
             CASE(0x80129470, 2) {
-                CALL(run_switched_door(self), 0x80129478, 2);
+                CALL(run_kind_f7(self), 0x80129478, 2);
             }
             CASE(0x80129480, 2) {
                 CALL(resident_80073328(self), 0x80129488, 3);
                 CALL(resident_800735F4(self, far_label), 0x80129494, 2);
             }
             CASE(0x8012949C, 2) {
-                CALL(run_timed_door(self), 0x801294A4);
+                CALL(run_kind_f9(self), 0x801294A4);
             }
             END_JUMP_WITH_WORD
         }
@@ -242,7 +242,7 @@ Answer run() {
     }
 }
 
-Answer door() {
+Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -270,4 +270,4 @@ Answer door() {
 
 }  // namespace
 
-BODY(stage_z, func_80128F5C, door());
+BODY(stage_z, func_80128F5C, driver());

@@ -1,21 +1,22 @@
-// Two kinds of door that swing shut once the area is entered, and open again when the main actor comes to them.
-#include "overlays/stage-z/doors/doors.h"
+// The sequenced per-frame routines of two kinds, which swing shut once the area is entered, and open again when the
+// main actor comes to them.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
-using namespace stage_z_doors;
+using namespace stage_z_nine_kind;
 
 namespace {
 
-/// Nonzero: the door at the entrance may be passed; else the main actor is turned away.
+/// Nonzero: the kind of block F5 may be passed; else the main actor is turned away.
 
 constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
 constexpr int closing_label = 87;
 constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
 constexpr int leaving_transition = 2, leaving_manner = 3;
 
-/// Values of the step byte while the entrance door turns the main actor away.
+/// Values of the step byte while the kind of block F5 turns the main actor away.
 enum Refusal : u8 { refusing, refused };
 
-constexpr Ref<StageZDoor> self{s0};
+constexpr Ref<NineKindObject> self{s0};
 constexpr Ref<MainActor> player{a0};
 
 /// The count is tested as signed: 0 runs out, 0x8000 does not.
@@ -27,12 +28,12 @@ void leave_for(int destination) {
     exit_destination = destination;
 }
 
-/// The door at the area's entrance: it turns the main actor away until the passage is granted.
-Answer entrance_door() {
+/// The kind of block F5: it turns the main actor away until the way through is granted.
+Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
     constexpr Int state{v1}, done_yet{v0}, step{v1};
-    enum : u8 { starting, counting_down, shutting, awaiting_visit, turning_away, opening, over };
+    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
@@ -47,7 +48,7 @@ Answer entrance_door() {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
-                    self->swing() = leaf_swing;
+                    self->swing() = swing_preset;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->delay() = countdown_start;
                 } else {
@@ -140,12 +141,13 @@ Answer entrance_door() {
     }
 }
 
-/// A door that swings shut the other way, unless the area's screen flags are set, and leads out to section 4.
-Answer reverse_swing_door() {
+/// The kind of block F6: it swings shut the other way, unless the area's screen flags are set, and leads out to
+/// section 4.
+Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
     constexpr Int state{v1}, done_yet{v0};
-    enum : u8 { starting, counting_down, shutting, awaiting_visit, opening, over };
+    enum : u8 { starting, counting_down, closing, awaiting_visit, opening, over };
 
     ROUTINE(0x80128904, 11) {
         frame.open();
@@ -162,7 +164,7 @@ Answer reverse_swing_door() {
             }
             BLOCK(0x80128960, 6);
             self->state() = counting_down;
-            self->swing() = -leaf_swing;
+            self->swing() = -swing_preset;
             CALL(resident_80072EFC(self), 0x80128978, 3);
             self->wait() = countdown_start;
         }
@@ -214,5 +216,5 @@ Answer reverse_swing_door() {
 
 }  // namespace
 
-BODY(stage_z, func_80128694, entrance_door());
-BODY(stage_z, func_80128904, reverse_swing_door());
+BODY(stage_z, func_80128694, kind_f5_sequence());
+BODY(stage_z, func_80128904, kind_f6_sequence());
