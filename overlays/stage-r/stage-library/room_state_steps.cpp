@@ -1,4 +1,4 @@
-// Puts the main actor in the doorway as it goes into a room of the stage or comes out of one.
+// Puts the main actor in state 36 as it goes into a room of the stage or comes out of one.
 #include "game/stage_objects.h"
 
 namespace stage_r::stage_library {
@@ -33,7 +33,7 @@ Answer go_into_room() {
     }
 }
 
-/// Out of the room and in the doorway first, then halted; the camera's mode goes back to following.
+/// Out of the room and in state 36 first, then halted; the camera's mode goes back to following.
 Answer come_out_of_room() {
     STORES(0x8010A124, 0x8010A12C, 0x8010A134, 0x8010A140, 0x8010A14C, 0x8010A150, 0x8010A154, 0x8010A15C, 0x8010A160);
     ROUTINE(0x8010A11C, 17) {

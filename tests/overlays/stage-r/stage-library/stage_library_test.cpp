@@ -75,7 +75,7 @@ TEST(ViewFollower, StoresTheSpotInOrder) {
                                                                                {mem.s16(0x1F8000DA), 4748}}}});
 }
 
-// ---- the doorway ----
+// ---- the room state steps ----
 
 constexpr Place entry_flag = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
                 state = main_actor.u8(5), sub_state = main_actor.u8(6), step = main_actor.u8(7),
