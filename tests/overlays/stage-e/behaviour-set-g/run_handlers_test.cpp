@@ -14,41 +14,38 @@ void play_step(Address handler, Address routine, const Rows& rows) {
 }
 
 TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
-    play_step(0x80125D5C, 0x80126140,
-              {
-                  {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
-                  {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
-                  {"it passes at once",
-                   {{state, 1}, {side, 2}},
-                   {run_handler_80125E48, 1},
-                   {{run_handler_80125E48, self}},
-                   {{state, 3}, {sequence_parameter, 0xF0}}},
-                  {"it is passing",
-                   {{state, 2}, {side, 1}},
-                   {},
-                   {{run_handler_80125E48, self}},
-                   {{state, 2}, {sequence_parameter, 0}}},
-                  {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
-                  {"it has not", {state, 3}, {}, {}, {state, 3}},
-                  {"other states", {state, 4}, {}, {}, {state, 4}},
-              });
+    play_step(
+        0x80125D5C, 0x80126140,
+        {
+            {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
+            {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
+            {"it passes at once",
+             {{state, 1}, {side, 2}},
+             {awaited, 1},
+             {{awaited, self}},
+             {{state, 3}, {sequence_parameter, 0xF0}}},
+            {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {sequence_parameter, 0}}},
+            {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+            {"it has not", {state, 3}, {}, {}, {state, 3}},
+            {"other states", {state, 4}, {}, {}, {state, 4}},
+        });
 }
 
 TEST(SetGRunHandlers, Handler80125D5CWithTailIsLabelledWhileTheAreaIsNotGrey) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
              {"waiting", {}, {}, {{label, self, 72}}, {state, 1}},
-             {"passing", {state, 1}, {}, {{run_handler_80125E48, self}, {label, self, 72}}, {state, 2}},
+             {"passing", {state, 1}, {}, {{awaited, self}, {label, self, 72}}, {state, 2}},
              {"another state", {state, 7}, {}, {{label, self, 72}}, only()},
              {"greyed out", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 
 TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
-    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{run_handler_80125E48, self}, {label, self, 82}}, {}}});
+    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {label, self, 82}}, {}}});
     const Rows small = {
         {"too big", {}, {}, {{label, self, 103}}, {}},
-        {"shrunk", {main_condition, 4}, {}, {{run_handler_80125E48, self}, {label, self, 103}}, {}},
+        {"shrunk", {main_condition, 4}, {}, {{awaited, self}, {label, self, 103}}, {}},
     };
     play_step(0x80125F1C, 0x801264B4, small);
 }
