@@ -12,7 +12,7 @@ enum Return : u8 { return_starting, return_closing, return_waiting, return_swing
 
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
-constexpr u8 drawn_ajar = 4;        // in draw_flags
+constexpr u8 gate_draw_bit = 4;     // in draw_flags
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
@@ -276,7 +276,7 @@ Answer return_step() {
         {
             const u8 drawn = self->draw_flags();
             const Ptr<Part> linked = self->part(0);
-            self->draw_flags() = drawn | drawn_ajar;
+            self->draw_flags() = drawn | gate_draw_bit;
             linked->draw_mode() = link_draw_mode;
         }
         v0 = link_draw_mode;
