@@ -27,7 +27,7 @@ constexpr Routine phased_worker_step{0x801244E4}, rise_step{0x8012464C}, table_d
     opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_step{0x80124F14}, bit_clear_step{0x801250B8},
     first_transition_step{0x80125214}, second_transition_step{0x80125304}, mode_worker_step{0x801256EC};
 
-constexpr s16 lowered_rest_y = -6600;
+constexpr s16 set_up_rest_y = -6600;
 constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
 
 constexpr Frame frame{32, 16, s0, ra, s1};
@@ -122,16 +122,16 @@ Answer set_up() {
             CALL(resident_80072EFC(self), 0x80125AB4, 2);
         }
         CASE(0x80125ABC, 7) {
-            self->rest_y() = lowered_rest_y;
+            self->rest_y() = set_up_rest_y;
             if (anchored_level_progress != progress_done) goto at_0x80125A44;
             BLOCK(0x80125AD8, 6);
-            v0 = rising_done;
-            self->phase() = rising_done;
+            v0 = y_step_after;
+            self->phase() = y_step_after;
             CALL(resident_actor_alloc(self, 0, 4, 24), 0x80125AF0, 3);
             a0 = v0;
             if (a0 == 0) return done();
             BLOCK(0x80125AFC, 11);
-            place_risen_piece(Ptr<SetGActor>(a0), self);
+            place_spawned(Ptr<SetGActor>(a0), self);
         }
         CASE(0x80125B28, 4) {
             self->approach_mode() = 1;
@@ -255,12 +255,12 @@ Answer run_80125E64() {
 
     SECTION(0x80125E74) {
         mode = self->phase();
-        if (mode == rising_moves) goto rise;
+        if (mode == y_step_running) goto mode_1;
         RUN(0x80125E74, 0x80125E94, section::pass_short_tree_of_three(mode));
-        if (mode == rising_shut) goto shut;
-        if (mode == rising_done) goto risen;
+        if (mode == y_step_before) goto mode_0;
+        if (mode == y_step_after) goto mode_2;
         return done();
-    shut:
+    mode_0:
         BLOCK(0x80125E9C, 6);
         if (!mode_bits_set()) goto labelled;
         BLOCK(0x80125EB4, 5);
@@ -273,11 +273,11 @@ Answer run_80125E64() {
         BLOCK(0x80125EC8, 3);
         CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80125ED4, 2);
         return done();
-    rise:
+    mode_1:
         BLOCK(0x80125EDC, 2);
         CALL(rise_step(self), 0x80125EE4, 2);
         return done();
-    risen:
+    mode_2:
         BLOCK(0x80125EEC, 4);
         if (self->state() != 0) return done();
         BLOCK(0x80125EFC, 4);

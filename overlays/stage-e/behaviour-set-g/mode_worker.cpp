@@ -1,29 +1,30 @@
-// The mode worker of behaviour set G: it turns the main actor away until release_sequence_stage reaches 2, then breaks
-// its seal with three bursts and a new part model, and from then on runs a sequence that lets the main actor in from
-// its own entrance or out to the actor's exit. Its mode says which.
+// The mode worker of behaviour set G: in mode 0 it turns the main actor away until release_sequence_stage reaches 2,
+// in mode 1 it counts down after three bursts and a new part model, and in mode 2 it runs a sequence that lets the
+// main actor in from its own entrance or out to the actor's exit.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
 enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
-enum Sealed : u8 { sealed_waiting, sealed_refused };
+enum WatchState : u8 { watch_waiting, watch_refused };
 enum Breaking : u8 { breaking_starts, breaking_counts };
 
-constexpr u8 seal_breaks = 2, seal_broken = 3;  // stages of release_sequence_stage
-constexpr s32 sealed_label = 133, refusal_notice = 52;
+constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
+constexpr s32 mode_worker_label = 133, refusal_notice = 52;
 constexpr s32 breaking_frames = 30;
-constexpr s32 seal_effect = 1, seal_effect_bias = -16, breaking_sound = 45, countdown_part_model = 72, model_bank = 12;
+constexpr s32 burst_effect = 1, burst_effect_bias = -16, countdown_sound = 45, countdown_part_model = 72,
+              model_bank = 12;
 constexpr u8 sequence_section = 32, section_after_sequence = 31;
 constexpr u16 sequence_destination = 0x900;
 
-/// Where the seal bursts, one after the other.
+/// Where the three bursts go, one after the other.
 struct Burst {
     s16 x, y, z;
 };
 constexpr Burst bursts[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// The seal breaks over 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
+/// Mode 1 takes 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
 /// in the frame in which the count runs out.
 Answer mode_1_countdown() {
     constexpr Frame frame{56, 40, s1, ra, s0};
@@ -49,16 +50,16 @@ Answer mode_1_countdown() {
         burst->x() = bursts[0].x;
         burst->y() = bursts[0].y;
         burst->z() = bursts[0].z;
-        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x8012547C, 11);
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x8012547C, 11);
         burst->x() = bursts[1].x;
         burst->y() = bursts[1].y;
         burst->z() = bursts[1].z;
-        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x801254A8, 11);
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254A8, 11);
         burst->x() = bursts[2].x;
         burst->y() = bursts[2].y;
         burst->z() = bursts[2].z;
-        CALL(spawn_effect_with_heading(seal_effect, word(burst), seal_effect_bias, s0), 0x801254D4, 4);
-        CALL(play_sound(breaking_sound, -24, -40), 0x801254E4, 4);
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254D4, 4);
+        CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
         CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
         v0 = breaking_frames;
         self->countdown() = breaking_frames;
@@ -70,7 +71,7 @@ Answer mode_1_countdown() {
         left = s16(--self->countdown());
         if (left != -1) goto not_yet;
         BLOCK(0x80125520, 4);
-        release_sequence_stage = seal_broken;
+        release_sequence_stage = countdown_done;
         v0 = 1;
         goto finish;
 
@@ -166,7 +167,7 @@ Answer mode_2_sequence() {
 
 constexpr Routine countdown_step{0x8012540C}, sequence_step{0x80125548};
 
-/// The mode worker: refused while sealed, then the breaking, then the sequence. Its label goes on every frame.
+/// The mode worker: refused in mode 0, then the countdown, then the sequence. Its label goes on every frame.
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -179,24 +180,24 @@ Answer mode_worker() {
         v0 = 1;
         if (mode == mode_countdown) goto breaking;
         RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
-        if (mode == mode_watch) goto sealed;
+        if (mode == mode_watch) goto watch;
         if (mode == mode_sequence) goto sequence;
         goto label;
 
-    sealed:
+    watch:
         BLOCK(0x80125734, 6);
         refused = self->state();
         {
-            const bool breaks = release_sequence_stage >= seal_breaks;
+            const bool breaks = release_sequence_stage >= countdown_starts;
             v0 = mode_countdown;
             if (breaks) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (refused == sealed_refused) goto wait_for_release;
+        if (refused == watch_refused) goto wait_for_release;
         BLOCK(0x80125754, 4);
         if (refused >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
-        if (refused == sealed_waiting) goto wait_for_touch;
+        if (refused == watch_waiting) goto wait_for_touch;
         BLOCK(0x8012576C, 2);
         goto label;
     wait_for_touch:
@@ -204,7 +205,7 @@ Answer mode_worker() {
         RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto label;
         BLOCK(0x801257A4, 4);
-        self->state() = sealed_refused;
+        self->state() = watch_refused;
         CALL(show_notice(refusal_notice), 0x801257B4, 4);
         CALL(play_refusal_sound(15), 0x801257C4, 2);
         goto label;
@@ -217,7 +218,7 @@ Answer mode_worker() {
             if (side != self->side()) goto label;
         }
         BLOCK(0x801257F0, 2);
-        self->state() = sealed_waiting;
+        self->state() = watch_waiting;
         goto label;
 
     breaking:
@@ -243,7 +244,7 @@ Answer mode_worker() {
         BLOCK(0x80125820, 1);
         a0 = self;
         JOIN(0x80125824, 2);
-        CALL(resident_800735F4(self, sealed_label), 0x8012582C, 4);
+        CALL(resident_800735F4(self, mode_worker_label), 0x8012582C, 4);
         return frame.ret();
     }
 }

@@ -142,8 +142,8 @@ Answer mode_0_of_80125E64() {
         frame.open();
         if (!mode_bits_set()) goto labelled;
         BLOCK(0x801263A4, 6);
-        v0 = rising_moves;
-        self->phase() = rising_moves;
+        v0 = y_step_running;
+        self->phase() = y_step_running;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
@@ -187,18 +187,18 @@ Answer run_handler_80125E64() {
     ROUTINE(0x801263F8, 6) {
         frame.open();
         mode = self->phase();
-        if (mode == rising_moves) goto rise;
+        if (mode == y_step_running) goto mode_1;
         RUN(0x80126410, 0x80126434, section::pass_tree_of_three(mode));
-        if (mode == rising_shut) goto shut;
-        if (mode == rising_done) goto risen;
+        if (mode == y_step_before) goto mode_0;
+        if (mode == y_step_after) goto mode_2;
         goto finish;
 
-    shut:
+    mode_0:
         BLOCK(0x8012643C, 6);
         if (!mode_bits_set()) goto labelled;
         BLOCK(0x80126454, 5);
-        v1 = rising_moves;
-        self->phase() = rising_moves;
+        v1 = y_step_running;
+        self->phase() = y_step_running;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
@@ -208,12 +208,12 @@ Answer run_handler_80125E64() {
         CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80126470, 2);
         goto finish;
 
-    rise:
+    mode_1:
         BLOCK(0x80126478, 2);
         CALL(rise_step(self), 0x80126480, 2);
         goto finish;
 
-    risen:
+    mode_2:
         BLOCK(0x80126488, 4);
         if (self->state() != 0) goto finish;
         BLOCK(0x80126498, 3);

@@ -63,7 +63,7 @@ enum Label : s32 {
 enum GroupWait : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
 
 /// The modes of run handlers 80125E64 and 80125F50.
-enum RisingMode : u8 { rising_shut, rising_moves, rising_done };
+enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
 enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
 /// While the cover is on: it begins to come off at stage_e_cover_progress 1, and the actor opens from 2.
 enum Cover : u8 { cover_waiting, cover_lifting };
@@ -75,14 +75,14 @@ inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
 inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }
 
 /// The y step leaves a piece of the actor below, which an actor of its own plays.
-inline constexpr Routine risen_piece_behaviour{0x8012B324};
-inline constexpr s16 risen_piece_y = -6080;
-inline constexpr s32 risen_piece_offset_x = 150;
-inline void place_risen_piece(Ptr<SetGActor> piece, Ptr<SetGActor> creator) {
-    piece->behaviour() = risen_piece_behaviour;
+inline constexpr Routine spawned_behaviour{0x8012B324};
+inline constexpr s16 spawned_y = -6080;
+inline constexpr s32 spawned_offset_x = 150;
+inline void place_spawned(Ptr<SetGActor> piece, Ptr<SetGActor> creator) {
+    piece->behaviour() = spawned_behaviour;
     piece->variant() = 0;
-    piece->y() = risen_piece_y;
-    piece->x() = u16(creator->x()) - risen_piece_offset_x;
+    piece->y() = spawned_y;
+    piece->x() = u16(creator->x()) - spawned_offset_x;
     piece->z() = creator->z();
 }
 

@@ -39,11 +39,11 @@ Answer opening_step() {
         if (state == opening_refusing) goto refuse;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
-        if (state == opening_shut) goto shut;
+        if (state == opening_shut) goto mode_0;
         if (state == opening_swung) goto swung;
         goto finish;
 
-    shut:
+    mode_0:
         BLOCK(0x80124A94, 5);
         if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);

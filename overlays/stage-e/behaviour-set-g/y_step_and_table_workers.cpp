@@ -64,8 +64,8 @@ Answer y_step_with_spawn() {
         v0 = 0x80130000;
         if (piece == 0) goto count_frames;
         BLOCK(0x80124734, 11);
-        v1 = risen_piece_y;
-        place_risen_piece(piece, self);
+        v1 = spawned_y;
+        place_spawned(piece, self);
     count_frames:
         JOIN(0x80124760, 5);
         v1 = settle_frames;
@@ -95,13 +95,13 @@ Answer y_step_with_spawn() {
 // ---- the table-driven states ----
 
 constexpr Table<u32> table_driven_states{0x80109BE8};
-constexpr u32 staged_state_count = 6;
+constexpr u32 table_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
-constexpr s32 staged_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
+constexpr s32 table_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
 enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
-enum Staged : u8 { staged_waiting = 0, staged_small = 1, staged_shut = 2, staged_other = 4, staged_refused = 5 };
+enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, table_state_4 = 4, table_state_5 = 5 };
 
 /// Waits for the main actor at the actor, and lets it through as what it is, or refuses it; the states' order is the
 /// table's.
@@ -140,14 +140,14 @@ Answer table_driven_worker() {
         self->z() = s16(v0);
         state = self->state();
         v0 = 0x80110000;
-        if (u32(state) >= staged_state_count) goto finish;
+        if (u32(state) >= table_state_count) goto finish;
         BLOCK(0x80124830, 7);
         JUMP(table_driven_states[u32(state)], v0)
         CASE(0x8012484C, 4) {
             RUN(0x8012485C, 0x8012486C, flag_gate(self));
             if (!passed()) goto finish;
             BLOCK(0x8012487C, 2);
-            CALL(resident_80040B48(staged_event), 0x80124884, 7);
+            CALL(resident_80040B48(table_event), 0x80124884, 7);
             v0 = 0x1F800000;
             condition = hero->condition();
             a0 = scene_gate;
@@ -155,21 +155,21 @@ Answer table_driven_worker() {
             v0 = 1;
             if (condition & 1) {
                 BLOCK(0x801248A0, 3);
-                self->state() = staged_small;
+                self->state() = table_state_1;
                 v0 = taken_small;
                 goto take_over;
             }
             BLOCK(0x801248AC, 3);
-            v0 = staged_other;
+            v0 = table_state_4;
             if (condition & 2) {
                 BLOCK(0x801248B8, 2);
-                self->state() = staged_other;
+                self->state() = table_state_4;
                 v0 = taken_other;
                 goto take_over;
             }
             BLOCK(0x801248CC, 3);
-            v0 = staged_refused;
-            self->state() = staged_refused;
+            v0 = table_state_5;
+            self->state() = table_state_5;
             goto finish;
         take_over:
             JOIN(0x801248C0, 3);
@@ -237,7 +237,7 @@ Answer table_driven_worker() {
             waited = 0;
         released_tested:
             JOIN(0x801249CC, 2);
-            if (waited != 0) goto shut;
+            if (waited != 0) goto mode_0;
             BLOCK(0x801249D4, 5);
             if (!(hero->condition() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
@@ -249,7 +249,7 @@ Answer table_driven_worker() {
             v1 = scene_gate;
             object_gate_byte = scene_gate;
             state_6_request_allowed = 0;
-            self->state() = staged_shut;
+            self->state() = table_state_2;
             self->sub_state() = 0;
             goto finish;
         }
@@ -258,9 +258,9 @@ Answer table_driven_worker() {
         BLOCK(0x80124908, 2);
         CALL(resident_80073328(self), 0x80124910, 2);
         if (v0 == 0) goto finish;
-    shut:
+    mode_0:
         BLOCK(0x80124918, 2);
-        self->state() = staged_waiting;
+        self->state() = table_state_0;
         goto finish;
 
     finish:

@@ -7,13 +7,13 @@ constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548,
                   set_model = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
-TEST(SetGModeWorker, RefusesUntilItsSealBreaks) {
+TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
     play({"stage-e-07", worker, {self}, {}, {{mode_1, 0}, {mode_2, 0}}},
          {
              {"touched", at_the_gate, {}, {{notice, 52, 65}, {sound, 25, 0, 15}, {label, self, 133}}, only({state, 1})},
              {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{label, self, 133}}, only({state, 0})},
              {"still touched", {{state, 1}, at_the_gate}, {}, {{label, self, 133}}, only()},
-             {"the seal begins to break",
+             {"the countdown begins",
               {at_the_gate, {progress, 2}, {state, 1}, {sub_state, 1}},
               {},
               {{label, self, 133}},

@@ -3,11 +3,11 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address rise = 0x8012464C, staged = 0x801247C8;
+constexpr Address rise = 0x8012464C, table_driven = 0x801247C8;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), pitch = mem.s16(0x800E8076),
                 focus_y = mem.s16(0x800E8046), shake = mem.u8(0x800E807E);
 
-TEST(YStepWithSpawn, RisesThenLeavesAPieceAndSettles) {
+TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
     play({"stage-e-07", rise, {self}, {{rest, 50}, {pitch, 10}, {focus_y, 20}}},
          {
              {"rises", {y, 100}, {}, {}, only({{y, 90}, {pitch, 3}, {focus_y, 9}})},
@@ -38,12 +38,12 @@ TEST(YStepWithSpawn, RisesThenLeavesAPieceAndSettles) {
          });
 }
 
-const Values staged_states = {
+const Values table_states = {
     {mem.u32(0x80109BE8), {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
 constexpr Place z = self.s16(0x36), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(TableDrivenStates, StandsInWhileItsRoomIsShown) {
-    play({"stage-e-07", staged, {self}, {staged_states, {state, 6}, {variant, 4}}},
+    play({"stage-e-07", table_driven, {self}, {table_states, {state, 6}, {variant, 4}}},
          {
              {"outside", {}, {}, {}, only({z, 15233})},
              {"its room", {{entry_flag, 1}, {entry_byte, 4}}, {}, {}, only({z, 15380})},
@@ -52,7 +52,7 @@ TEST(TableDrivenStates, StandsInWhileItsRoomIsShown) {
 }
 
 TEST(TableDrivenStates, TakesTheMainActorByWhatItIs) {
-    play({"stage-e-07", staged, {self}, {staged_states}},
+    play({"stage-e-07", table_driven, {self}, {table_states}},
          {
              {"shrunk, and the other bit too",
               {at_the_gate, {main_condition, 3}},
@@ -75,7 +75,7 @@ TEST(TableDrivenStates, TakesTheMainActorByWhatItIs) {
 }
 
 TEST(TableDrivenStates, RefusesThenShutsForTheShrunkMainActor) {
-    play({"stage-e-07", staged, {self}, {staged_states, {state, 4}}},
+    play({"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
          {
              {.name = "refuses",
               .calls = {{notice, 81, 65}, {sound, 25, 0, 15}},
