@@ -1,25 +1,25 @@
-// The behaviour of stage F's trigger doors: a common set-up, then per door number a set-up and a frame step, each
+// The behaviour of stage F's trigger actors: a common set-up, then per trigger number a set-up and a frame step, each
 // chosen through a table in the overlay's data, built from the group's sequences.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
 
 constexpr Table<u32> set_up_table{0x801096B0}, frame_table{0x801096E0};
-constexpr u32 door_count = 12;
+constexpr u32 trigger_number_count = 12;
 
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int model_bank = 12;
 constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
 constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
-/// The door whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
+/// The trigger number whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
 constexpr u8 resumed_room = 12;
 constexpr u8 resumed_sub_state = 2;
 
-Answer run_trigger_door() {
+Answer run_trigger_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int state{v1}, index{v0}, answer{v0}, model{a2};
@@ -52,10 +52,10 @@ Answer run_trigger_door() {
         self->spawn_flags() |= 0x80;
         self->part(0)->model() = 0;
         index = self->kind_byte() - 1;
-        if (u32(index) >= door_count) goto no_set_up;
+        if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
-        CASE(0x8011A464, 5) {  // a plain leaf, which starts open where the first area has changed
+        CASE(0x8011A464, 5) {  // set-up step 8011A464, which starts running the exit where the first area has changed
             model = plain_model;
             if (grey_mode_flag != 0) {
                 BLOCK(0x8011A478, 1);
@@ -74,13 +74,13 @@ Answer run_trigger_door() {
             self->state() = watching_trigger;
             goto no_set_up;
         }
-        CASE(0x8011A4C8, 7) {  // a small leaf
+        CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
             self->has_leaf() = 1;
             CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
             goto no_set_up;
         }
-        CASE(0x8011A4EC, 5) {  // a framed leaf, drawn in its own way
+        CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
             model = framed_model;
             if (grey_mode_flag != 0) {
                 BLOCK(0x8011A500, 1);
@@ -94,7 +94,7 @@ Answer run_trigger_door() {
             self->has_leaf() = 1;
             goto no_set_up;
         }
-        CASE(0x8011A544, 5) {  // no leaf; picks up the handshake inside where the main actor already is
+        CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
             if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_room) goto no_set_up;
@@ -113,7 +113,7 @@ Answer run_trigger_door() {
     run:
         BLOCK(0x8011A58C, 6);
         index = self->kind_byte() - 1;
-        if (u32(index) >= door_count) goto end_of_frame;
+        if (u32(index) >= trigger_number_count) goto end_of_frame;
         BLOCK(0x8011A5A4, 7);
         JUMP(frame_table[index])
         CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the exit sequence
@@ -128,7 +128,7 @@ Answer run_trigger_door() {
             BLOCK(0x8011A5E8, 2);
             if (state != triggered) goto follow_up;
             BLOCK(0x8011A5F0, 5);
-            if (kind_is_door(main_actor->surface_flags())) goto follow_up;
+            if (is_group_kind(main_actor->surface_flags())) goto follow_up;
             BLOCK(0x8011A604, 2);
             self->sub_state() = untriggered;
             goto follow_up;
@@ -247,4 +247,4 @@ Answer run_trigger_door() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A398, stage_f_trigger_group::run_trigger_door());
+BODY(stage_f, func_8011A398, stage_f_trigger_group::run_trigger_actor());

@@ -1,6 +1,6 @@
-// The trigger doors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
+// The trigger actors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
 // answering what its sequence answers.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
@@ -39,10 +39,11 @@ Answer conditional_six_steps() {
     }
 }
 
-/// Marks a door trigger with a notice and a refusal, forgets it once it has gone, or runs the exit sequence.
+/// Marks a trigger of the group's kind with a notice and a refusal, forgets it once it has gone, or runs the exit
+/// sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<TriggerActor> self{a0};
     constexpr Ref<MainActor> main{a2};
     constexpr Int state{v1}, answer{v0}, code{a1}, busy{v1};
 
@@ -62,7 +63,7 @@ Answer watch_trigger() {
         answer = code & trigger_kind_mask;
         if (state == untriggered) goto test_trigger;
         BLOCK(0x8011A8DC, 3);
-        if (answer == door_trigger) goto finish;
+        if (answer == group_trigger_kind) goto finish;
         BLOCK(0x8011A8E8, 2);
         self->sub_state() = untriggered;
         goto finish;
@@ -70,7 +71,7 @@ Answer watch_trigger() {
     test_trigger:
         BLOCK(0x8011A8F0, 3);
         {
-            const bool kind_matches = answer == door_trigger;
+            const bool kind_matches = answer == group_trigger_kind;
             answer = code & trigger_number_mask;
             if (!kind_matches) goto finish;
         }
@@ -99,7 +100,7 @@ Answer watch_trigger() {
 /// to be free, which ends the linked object and arms the handshake afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<TriggerActor> self{a0};
     constexpr Ref<Actor> linked{v0};
     constexpr Int state{v1}, one{a1}, answer{v0};
 

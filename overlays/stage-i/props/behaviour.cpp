@@ -44,12 +44,12 @@ constexpr u8 first_item_step = 4, second_item_step = 9;
 constexpr s32 first_item = 109, second_item = 156;
 constexpr s16 trail_rise = 16, trail_shift = 16;
 
-enum FollowerPhase : u8 { awaiting_stretch, holding, shutting, followed };
+enum FollowerPhase : u8 { awaiting_stretch, holding, awaiting_answer, followed };
 enum FallPhase : u8 { poised, falling };
 enum SinkPhase : u8 { floating, sinking };
 
 constexpr Ref<Prop> self{s0};
-constexpr Int life{v1}, type{v1}, phase{v1}, shut{v0};
+constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
 
 /// The link of the parent that the followers hold to, and the other.
 constexpr int holding_part = 6, other_part = 3;
@@ -92,7 +92,7 @@ Answer follow_height() {
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(awaiting_stretch) goto await;
-        WHEN(shutting) goto shut_;
+        WHEN(awaiting_answer) goto await_answer;
         else goto tail;
 
     await:
@@ -109,10 +109,10 @@ Answer follow_height() {
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111B40, 2);
         goto advance;
-    shut_:
+    await_answer:
         BLOCK(0x80111B48, 2);
         CALL(resident_80072F14(self), 0x80111B50, 2);
-        if (shut == 0) goto tail;
+        if (answered == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
         ++self->state();
