@@ -1,7 +1,7 @@
 // The insides of the area's houses: rooms built from parts, most with a door that shuts behind the main actor.
 #pragma once
 
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 namespace houses {
@@ -45,7 +45,7 @@ inline Call start_with_door_open(Ptr<House> self) {
 }
 
 inline void await_entry(Ptr<House> self) {
-    if (handshake_byte != doors::Handshake::first_answer) return;
+    if (handshake_byte != kind_table_objects::Handshake::first_answer) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -65,7 +65,7 @@ inline Answer shut_door(Ptr<House> self) {
 }
 
 inline void await_departure(Ptr<House> self) {
-    if (handshake_byte == doors::Handshake::second_claim) ++self->state();
+    if (handshake_byte == kind_table_objects::Handshake::second_claim) ++self->state();
 }
 
 /// RUN(first, first, ...)

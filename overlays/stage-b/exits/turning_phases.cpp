@@ -20,7 +20,7 @@ constexpr Int stands_open{s1}, state{v1}, hinge{v1};
 
 void start_swing() {
     stands_open = false;
-    hinge = self->direction_flag();
+    hinge = self->turning_direction();
 }
 
 /// RUN(first, first + 0x24, ...)
@@ -29,10 +29,10 @@ Answer swing_by(s32 step, u32 stop_count = 2) {
 
     SECTION(0) {
         BLOCK(0x00, 9);
-        swing = self->swing() += step;
+        swing = self->turning_offset() += step;
         if (step < 0 ? swing < -swing_limit : swing > swing_limit) {
             BLOCK(0x24, stop_count);
-            self->swing() = step < 0 ? -swing_limit : swing_limit;
+            self->turning_offset() = step < 0 ? -swing_limit : swing_limit;
             stands_open = true;
         }
         return done();
@@ -45,7 +45,7 @@ Answer turn_leaf() {
         if (stands_open) JOIN(0x00, 1);
         JOIN(0x04, 1);
         JOIN(0x08, 7);
-        self->heading() = self->shut_heading() + self->swing();
+        self->heading() = self->base_heading() + self->turning_offset();
         if (rumble_is_due()) {
             BLOCK(0x24, 4);
             CALL(play_rumble(), 0x34);
@@ -87,11 +87,12 @@ Answer refuse() {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = announced;
             CALL(show_notice(phase_notice), 0x8011DB44, 4);
-            CALL(doors::play_refusal_sound(15), 0x8011DB54, 2);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011DB54, 2);
             over = false;
         }
         WHEN(announced) {
-            IF (AT(0x8011DB5C, 4, !self->contact()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->side())) {
+            IF (AT(0x8011DB5C, 4, !self->contact()),
+                AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->sequence_parameter())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = announcing;
                 over = true;
@@ -211,7 +212,7 @@ Answer turn_second_phase() {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
                 self->state() = SecondPhase::shutting;
-                self->swing() = quarter_turn;
+                self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);

@@ -192,15 +192,15 @@ Answer place_trigger() {
         coordinate = trigger->x();
         PASS(0x8011DFD4, 5, coordinate != 0);
         PASS(0x8011DFE8, 1, coordinate == 0);
-        self->trigger_x() = coordinate ? coordinate - self->x() : 0;
+        self->offset_x() = coordinate ? coordinate - self->x() : 0;
         JOIN(0x8011DFEC, 11);
         coordinate = trigger->z();
         PASS(0x8011E018, 5, coordinate != 0);
         PASS(0x8011E02C, 1, coordinate == 0);
-        self->trigger_z() = coordinate ? coordinate - self->z() : 0;
+        self->offset_z() = coordinate ? coordinate - self->z() : 0;
         JOIN(0x8011E030, 45);
-        self->trigger_y() = trigger->y();
-        self->side() = trigger->side();
+        self->offset_y() = trigger->y();
+        self->sequence_parameter() = trigger->side();
         self->width() = trigger->width();
         self->reach() = trigger->width() / 2;
         self->flags() = ActorFlag::active;
@@ -220,12 +220,12 @@ Answer set_up_by_room() {
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[room])
         CASE(0x8011E120, 6) {  // the unseen door
-            self->has_leaf() = false;
+            self->claim_sound() = false;
             self->part(0)->model() = 0;
             self->home_y() = self->y();
         }
         CASE(0x8011E138, 9) {  // the plain door, behind which the stage may begin
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             self->approach_mode() = 0;
             IF (entry_flag, AND(0x8011E15C, 4, entry_byte == plain_door_room)) {
                 BLOCK(0x8011E16C, 5);
@@ -237,12 +237,12 @@ Answer set_up_by_room() {
         }
         CASE(0x8011E188, 8) {  // the small door
             self->approach_mode() = 0;
-            self->has_leaf() = true;
-            self->trigger_z() += self->reach();
+            self->claim_sound() = true;
+            self->offset_z() += self->reach();
         }
         CASE(0x8011E1A8, 8) {  // the phased variant
             self->approach_mode() = 1;
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             progress = variant_actor_progress;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
             PASS(0x8011E1D0, 2, progress != phase_progress_none);
@@ -272,9 +272,9 @@ Answer set_up() {
         stage_b_assets::mark_as_child(self);
         RUN(0x8011DFA4, 0x8011E030, place_trigger());
         JOIN(0x8011E0E4, 8);
-        self->swing() = 0;
+        self->turning_offset() = 0;
         self->contact() = 0;
-        self->shut_heading() = self->heading();
+        self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_room());
         return done();
     }

@@ -1,12 +1,12 @@
 // Stage B's variant actor: one life cycle that five variants share, each picked by the actor's variant index.
 #pragma once
 
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 
 namespace stage_b_variant_actor {
 
-struct Door : doors::Door {
+struct Door : kind_table_objects::KindTableObject {
     FIELD(s16, home_y, 0x7E)
 };
 

@@ -1,6 +1,6 @@
 // The insides of rooms, and the doors that swing there as the main actor comes and goes.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-b/props/prop.h"
 
 namespace stage_b_props {
@@ -11,7 +11,7 @@ struct Door : Prop {
     FIELD(u8, swing_side, 0xBF)
 };
 
-using doors::Handshake;
+using kind_table_objects::Handshake;
 /// A value of handshake_byte that other code writes besides the handshake's own.
 constexpr u8 visitor_expected = 7;
 

@@ -41,7 +41,7 @@ Answer passable_door() {
             self->countdown() = countdown_start;
             v0 = self->state();
             v1 = leaf_open;
-            self->swing() = leaf_open;
+            self->turning_offset() = leaf_open;
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
@@ -195,7 +195,7 @@ Answer barred_door() {
         hero->main_state() = at_door_main_state;
         hero->state() = at_door_state;
         hero->sub_state() = 0;
-        v1 = self->side();
+        v1 = self->sequence_parameter();
         object_gate_byte = 0;
         sequence_parameter = u8(v1 << 4);
         goto finish;

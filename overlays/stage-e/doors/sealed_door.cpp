@@ -114,7 +114,7 @@ Answer sealed_door_passage() {
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
             self->flags() = 2;
-            self->swing() = leaf_open;
+            self->turning_offset() = leaf_open;
             ++self->state();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
@@ -214,7 +214,7 @@ Answer sealed_door() {
         BLOCK(0x801257DC, 5);
         {
             const u8 side = main_actor->side() & 1;
-            if (side != self->side()) goto label;
+            if (side != self->sequence_parameter()) goto label;
         }
         BLOCK(0x801257F0, 2);
         self->state() = sealed_waiting;

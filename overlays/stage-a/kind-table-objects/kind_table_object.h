@@ -1,11 +1,11 @@
 // The area's doors. One driver runs all fourteen; each is known by the number of the room that it leads to.
 #pragma once
 
-#include "game/door.h"
+#include "game/kind_table_object.h"
 
-namespace doors {
+namespace kind_table_objects {
 
-// Values of Door::phase.
+// Values of KindTableObject::phase.
 enum CornerPhase { corner_blocked, corner_open };
 enum BridgePhase { bridge_raised, bridge_lowered };
 
@@ -21,35 +21,35 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 
-inline bool main_actor_in_zone(Ptr<Door> door) { return main_actor->zone() == door->zone(); }
+inline bool main_actor_in_zone(Ptr<KindTableObject> door) { return main_actor->zone() == door->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
-inline bool leads_to_current_room(Ptr<Door> door) { return entry_byte == door->kind_byte(); }
+inline bool leads_to_current_room(Ptr<KindTableObject> door) { return entry_byte == door->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_side_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }
-inline void publish_side(Ptr<Door> door) { publish_side_as_read(door->side()); }
+inline void publish_side(Ptr<KindTableObject> door) { publish_side_as_read(door->sequence_parameter()); }
 inline void hold_stage() { object_gate_byte = door_gate; }
-inline void flip_side(Ptr<Door> door) { door->side() = 1 - door->side(); }
+inline void flip_side(Ptr<KindTableObject> door) { door->sequence_parameter() = 1 - door->sequence_parameter(); }
 
 /// Shows the door's room; answers the gate byte, which is read before the room is stored, in its test's delay slot.
-inline u8 show_room_and_read_gate(Ptr<Door> door) {
+inline u8 show_room_and_read_gate(Ptr<KindTableObject> door) {
     const u8 room = door->kind_byte(), gate = object_gate_byte;
     entry_byte = room;
     return gate;
 }
 
 /// The side is read before the handshake is stored.
-inline void publish_entry(Ptr<Door> door, u8 handshake) {
-    const u8 side = door->side();
+inline void publish_entry(Ptr<KindTableObject> door, u8 handshake) {
+    const u8 side = door->sequence_parameter();
     handshake_byte = handshake;
     publish_side_as_read(side);
 }
-inline void announce_entry(Ptr<Door> door, u8 handshake) {
+inline void announce_entry(Ptr<KindTableObject> door, u8 handshake) {
     publish_entry(door, handshake);
     entry_byte = door->kind_byte();
 }
 /// The same, answering the gate byte as show_room_and_read_gate does.
-inline u8 announce_entry_and_read_gate(Ptr<Door> door, u8 handshake) {
+inline u8 announce_entry_and_read_gate(Ptr<KindTableObject> door, u8 handshake) {
     publish_entry(door, handshake);
     return show_room_and_read_gate(door);
 }
@@ -62,58 +62,58 @@ inline u8 announce_exit_and_read_gate() {
 }
 
 /// Both reaches are read before either is stored.
-inline void extend_reach(Ptr<Door> door, s32 by) {
+inline void extend_reach(Ptr<KindTableObject> door, s32 by) {
     const u16 top = door->top(), height = door->height();
     door->top() = top + by;
     door->height() = height + by;
 }
 
 /// The same where the sums wait in registers for a later block, which stores them with store_reach.
-inline void read_reach(Ptr<Door> door, s32 by, Int top, Int height) {
+inline void read_reach(Ptr<KindTableObject> door, s32 by, Int top, Int height) {
     top = u16(door->top()) + by;
     height = u16(door->height()) + by;
 }
-inline void store_reach(Ptr<Door> door, Int top, Int height) {
+inline void store_reach(Ptr<KindTableObject> door, Int top, Int height) {
     door->top() = top;
     door->height() = height;
 }
 
 /// Takes the door out of the contact walks for the length of a passage, and moves on a step.
 /// The step is read before the door's flags are stored.
-inline void begin_passage(Ptr<Door> door) {
+inline void begin_passage(Ptr<KindTableObject> door) {
     const u8 step = door->sub_state();
     door->flags() = ActorFlag::dealt_with;
     door->sub_state() = step + 1;
 }
 
-inline void end_passage(Ptr<Door> door) {
+inline void end_passage(Ptr<KindTableObject> door) {
     const u8 step = door->sub_state();
     door->flags() = ActorFlag::active;
     door->sub_state() = step + 1;
 }
 
 /// end_passage, then flip_side, with the side read before the step is stored.
-inline void end_passage_on_other_side(Ptr<Door> door) {
+inline void end_passage_on_other_side(Ptr<KindTableObject> door) {
     const u8 step = door->sub_state();
     door->flags() = ActorFlag::active;
-    const u8 side = door->side();
+    const u8 side = door->sequence_parameter();
     door->sub_state() = step + 1;
-    door->side() = 1 - side;
+    door->sequence_parameter() = 1 - side;
 }
 
 /// The last passage of all, after which the steps start afresh, from the side as it was read.
-inline void end_visit(Ptr<Door> door, u8 side) {
+inline void end_visit(Ptr<KindTableObject> door, u8 side) {
     door->flags() = ActorFlag::active;
     door->sub_state() = 0;
-    door->side() = 1 - side;
+    door->sequence_parameter() = 1 - side;
     extend_reach(door, -inside_reach);
 }
-inline void end_visit(Ptr<Door> door) { end_visit(door, door->side()); }
+inline void end_visit(Ptr<KindTableObject> door) { end_visit(door, door->sequence_parameter()); }
 
 // ---- sections ----
 
 /// Moves the door along z while its room is shown. RUN(first, first + 0x24, ...); the last block is the caller's too.
-inline Answer place_in_depth(Ref<Door> self, s32 shift, u32 last_count) {
+inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count) {
     constexpr Int z{v0};
 
     SECTION(0) {
@@ -136,7 +136,7 @@ struct ZoneDoor {
 };
 
 /// ZoneDoor::visiting. RUN(first, first + 0x10, ...).
-inline Answer run_visit(Ref<Door> self) {
+inline Answer run_visit(Ref<KindTableObject> self) {
     constexpr Int over{v0};
 
     SECTION(0) {
@@ -151,8 +151,8 @@ inline Answer run_visit(Ref<Door> self) {
 }
 
 /// In set_up.cpp, run.cpp and sliding_gate.cpp.
-Answer set_up(Ref<Door> self);
-Answer run(Ref<Door> self);
-Answer build_gate(Ref<Door> self, u32 last_count);
+Answer set_up(Ref<KindTableObject> self);
+Answer run(Ref<KindTableObject> self);
+Answer build_gate(Ref<KindTableObject> self, u32 last_count);
 
-}  // namespace doors
+}  // namespace kind_table_objects

@@ -1,9 +1,9 @@
 // Two doors of one room: a wall that bursts to let a rider through, and a door for walking. The main actor may leave
 // by the one that it did not enter by, so the door that it passes raises area_signal and the other follows its steps.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
@@ -11,21 +11,21 @@ constexpr int last_step = 6;
 
 constexpr Int step{v1}, reach{v0}, swung{v0}, finished{v0};
 
-void take_lead(Ptr<Door> door) {
+void take_lead(Ptr<KindTableObject> door) {
     area_signal = true;
-    door->leading() = true;
+    door->own_half() = true;
 }
 
 /// The side is read after the step is stored, and stored after the lead.
-void arrive(Ptr<Door> door) {
+void arrive(Ptr<KindTableObject> door) {
     end_passage(door);
-    const u8 side = door->side();
-    door->leading() = false;
-    door->side() = 1 - side;
+    const u8 side = door->sequence_parameter();
+    door->own_half() = false;
+    door->sequence_parameter() = 1 - side;
 }
 
 /// Keeps in step with a passage that the other door has started, if there is one. RUN(first, first + 0x14, ...).
-Answer follow_other_door(Ref<Door> self) {
+Answer follow_other_door(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (!area_signal) return done(false);
@@ -39,7 +39,7 @@ Answer follow_other_door(Ref<Door> self) {
 enum Outside { not_yet, cleared_here, cleared_before };
 
 /// Whichever door sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
-Answer await_outside(Ref<Door> self) {
+Answer await_outside(Ref<KindTableObject> self) {
     constexpr Int handshake{v1};
 
     SECTION(0) {
@@ -59,7 +59,7 @@ Answer await_outside(Ref<Door> self) {
 
 // ---- the rider's way ----
 
-Answer ride_in(Ref<Door> self) {
+Answer ride_in(Ref<KindTableObject> self) {
     SECTION(0x8011D7F8) {
         IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
             return done(false);
@@ -77,7 +77,7 @@ Answer ride_in(Ref<Door> self) {
     }
 }
 
-Answer ride_out(Ref<Door> self) {
+Answer ride_out(Ref<KindTableObject> self) {
     SECTION(0x8011D94C) {
         BLOCK(0x8011D94C, 5);
         s1 = progress_flags;
@@ -100,7 +100,7 @@ Answer ride_out(Ref<Door> self) {
 Answer paired_ride() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Table<u32> steps{0x80109BBC};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<KindTableObject> self{s0};
 
     STORES(0x8011D79C, 0x8011D7A8, 0x8011D7AC, 0x8011D7B0, 0x8011D820, 0x8011D82C, 0x8011D844, 0x8011D850, 0x8011D864,
            0x8011D868, 0x8011D86C, 0x8011D874, 0x8011D8E8, 0x8011D8F0, 0x8011D8FC, 0x8011D904, 0x8011D968, 0x8011D974,
@@ -119,7 +119,7 @@ Answer paired_ride() {
             if (!passed()) goto waiting;
         }
         CASE(0x8011D878, 4) {  // both doors wait alike
-            if (self->leading()) {
+            if (self->own_half()) {
                 IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D898, 2);
             } else {
@@ -180,7 +180,7 @@ Answer paired_ride() {
 
 // ---- the walker's way ----
 
-Answer walk_in(Ref<Door> self) {
+Answer walk_in(Ref<KindTableObject> self) {
     SECTION(0x8011DB04) {
         IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
         BLOCK(0x8011DB14, 19);
@@ -188,7 +188,7 @@ Answer walk_in(Ref<Door> self) {
         ++self->sub_state();
         hold_stage();
         announce_entry(self, Handshake::own_start);
-        CALL(start_walking_in(self), 0x8011DB60, 5);
+        CALL(own_start(self), 0x8011DB60, 5);
         take_lead(self);
         self->contact() = true;
         return done(true);
@@ -196,11 +196,11 @@ Answer walk_in(Ref<Door> self) {
 }
 
 /// Answers whether the room is there and the door has begun to shut. A follower is simply put open.
-Answer await_room(Ref<Door> self) {
+Answer await_room(Ref<KindTableObject> self) {
     constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
 
     SECTION(0x8011DB84) {
-        if (self->leading()) {
+        if (self->own_half()) {
             BLOCK(0x8011DB84, 2);
             CALL(resident_80072E60(self), 0x8011DB8C, 2);
             IF (!swung, OR(0x8011DB94, 4, !entry_flag)) return done(false);
@@ -210,7 +210,7 @@ Answer await_room(Ref<Door> self) {
             IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
-            self->swing() = fully_open;
+            self->turning_offset() = fully_open;
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
@@ -219,14 +219,14 @@ Answer await_room(Ref<Door> self) {
     }
 }
 
-Answer walk_out(Ref<Door> self) {
+Answer walk_out(Ref<KindTableObject> self) {
     SECTION(0x8011DC74) {
         BLOCK(0x8011DC74, 5);
         s0 = progress_flags;
         if (transition_state) return done(false);
         BLOCK(0x8011DC88, 5);
         ++self->sub_state();
-        CALL(start_walking_out(self), 0x8011DC9C, 5);
+        CALL(own_start_back(self), 0x8011DC9C, 5);
         if (!object_gate_byte) {
             BLOCK(0x8011DCB0, 3);
             hold_stage();
@@ -238,10 +238,10 @@ Answer walk_out(Ref<Door> self) {
 }
 
 /// A follower shuts within the frame, unheard.
-Answer shut_at_once(Ref<Door> self) {
+Answer shut_at_once(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
-        self->has_leaf() = false;
+        self->claim_sound() = false;
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
@@ -249,8 +249,8 @@ Answer shut_at_once(Ref<Door> self) {
         BLOCK(0x8011DDC4, 15);
         {
             // The side is read before the leaf is marked.
-            const u8 side = self->side();
-            self->has_leaf() = true;
+            const u8 side = self->sequence_parameter();
+            self->claim_sound() = true;
             end_visit(self, side);
         }
         return done();
@@ -261,7 +261,7 @@ Answer shut_at_once(Ref<Door> self) {
 Answer paired_walk() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Table<u32> steps{0x80109BDC};
-    constexpr Ref<Door> self{s2};
+    constexpr Ref<KindTableObject> self{s2};
 
     STORES(0x8011DAA8, 0x8011DAB4, 0x8011DAB8, 0x8011DABC, 0x8011DB2C, 0x8011DB34, 0x8011DB40, 0x8011DB4C, 0x8011DB5C,
            0x8011DB64, 0x8011DB68, 0x8011DB70, 0x8011DBC8, 0x8011DBD4, 0x8011DC10, 0x8011DC18, 0x8011DC24, 0x8011DC2C,
@@ -308,7 +308,7 @@ Answer paired_walk() {
             ++self->sub_state();
         }
         CASE(0x8011DD50, 4) {
-            if (!self->leading()) {
+            if (!self->own_half()) {
                 RUN(0x8011DDB0, 0x8011DDC4, shut_at_once(self));
                 finished = true;
                 goto finish;
@@ -349,7 +349,7 @@ Answer burst_wall() {
     enum State { standing, shaking, bursting };
     constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<Door> self{s1};
+    constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
     constexpr Int state{v1}, random{v0};
 
@@ -390,7 +390,7 @@ Answer burst_wall() {
             {
                 self->part(0)->model() = 0;
                 const u8 burst = self->state() + 1;
-                self->has_leaf() = false;
+                self->claim_sound() = false;
                 self->state() = burst;
             }
         }

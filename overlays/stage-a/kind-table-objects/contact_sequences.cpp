@@ -1,14 +1,14 @@
 // Doors that lead out of the area.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
 constexpr u16 locked_exit_destination = 0x011E, open_exit_destination = 0x1300, drawbridge_destination = 0x000A;
 
-constexpr Ref<Door> self{s1};
+constexpr Ref<KindTableObject> self{s1};
 
 void leave_area(u16 destination) {
     transition_style = 1;
@@ -45,7 +45,8 @@ Answer refuse() {
             over = false;
         }
         WHEN(waiting) {
-            IF (AT(0x8011E7F0, 4, !self->contact()), AND(0x8011E800, 6, (main_actor->side() & 1) == self->side())) {
+            IF (AT(0x8011E7F0, 4, !self->contact()),
+                AND(0x8011E800, 6, (main_actor->side() & 1) == self->sequence_parameter())) {
                 BLOCK(0x8011E818, 2);
                 self->sub_state() = announcing;
                 over = true;
@@ -97,7 +98,7 @@ Answer locked_exit() {
                 {
                     self->flags() = ActorFlag::dealt_with;
                     const u8 opened = self->state() + 1;
-                    self->swing() = fully_open;
+                    self->turning_offset() = fully_open;
                     self->state() = opened;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);

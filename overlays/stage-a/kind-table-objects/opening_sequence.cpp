@@ -2,13 +2,13 @@
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
-struct Gate : Door {
+struct Gate : KindTableObject {
     FIELD(u16, rumble_frames, 0x7E)
 };
 
@@ -28,7 +28,7 @@ constexpr int ornament_variant = 2;
 constexpr Ref<Gate> self{s0};
 constexpr Ref<Actor> ornament{v1};
 
-void part_halves(Ptr<Door> gate, int distance) {
+void part_halves(Ptr<KindTableObject> gate, int distance) {
     gate->part(0)->offset_x() -= distance;
     gate->part(1)->offset_x() += distance;
 }
@@ -69,7 +69,7 @@ Answer spawn_ornament() {
 
 Answer set_up_gate() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr Ref<Door> gate{s0};
+    constexpr Ref<KindTableObject> gate{s0};
 
     STORES(0x801200B8, 0x801200C8, 0x801200D4, 0x80120104, 0x8012010C, 0x80120110, 0x80120114, 0x80120130, 0x80120138,
            0x80120148, 0x80120160, 0x80120170, 0x8012017C, 0x80120188, 0x801201A8, 0x801201B0);
@@ -245,7 +245,7 @@ Answer open_gate() {
 }  // namespace
 
 /// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
-Answer doors::build_gate(Ref<Door> gate, u32 last_count) {
+Answer kind_table_objects::build_gate(Ref<KindTableObject> gate, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);

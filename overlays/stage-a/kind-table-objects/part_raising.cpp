@@ -1,12 +1,12 @@
 // A drawbridge: once released it sheds dust, falls flat, and leaves an exit in its place.
 #include "game/maths.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
-struct Drawbridge : Door {
+struct Drawbridge : KindTableObject {
     FIELD(s16, clouds_left, 0x40)
     FIELD(s16, fall_speed, 0x4E)
 };
@@ -24,7 +24,7 @@ Answer dust_cloud() {
     constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
-    constexpr Ref<Door> self{s4};
+    constexpr Ref<KindTableObject> self{s4};
     constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> lengthwise{s5};
     constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};

@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/doors/scene.h"
+#include "tests/overlays/stage-a/kind-table-objects/scene.h"
 
 namespace test::door {
 namespace {

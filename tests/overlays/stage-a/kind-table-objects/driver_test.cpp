@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "tests/overlays/stage-a/doors/scene.h"
+#include "tests/overlays/stage-a/kind-table-objects/scene.h"
 #include "tests/support/scripted_host.h"
 
 namespace test::door {

@@ -1,13 +1,13 @@
 // Two doors that act as soon as the main actor stands in their zone, and not again until it has left.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
-constexpr Ref<Door> self{s0};
+constexpr Ref<KindTableObject> self{s0};
 
 // ---- a guarded door: who gets in depends on the main actor's condition ----
 
@@ -59,7 +59,7 @@ Answer refuse() {
         ++self->state();
         main_actor->main_state() = scripted;
         put_main_actor_in(turned_away, 0);
-        side = self->side();  // read before the gate is opened
+        side = self->sequence_parameter();  // read before the gate is opened
         object_gate_byte = 0;
         side = side << 4;
         sequence_parameter = side;
@@ -98,7 +98,7 @@ Answer guarded_door() {
                 // The state and the side are each read before the store that comes before theirs.
                 const u8 admitted = self->state() + 1;
                 self->contact() = true;
-                const u8 side = self->side();
+                const u8 side = self->sequence_parameter();
                 self->state() = admitted;
                 publish_side_as_read(side);
             }
@@ -195,7 +195,7 @@ Answer puffing_door() {
                 self->state() = ZoneDoor::visiting;
                 {
                     // The side is read before the contact is stored.
-                    const u8 side = self->side();
+                    const u8 side = self->sequence_parameter();
                     self->contact() = true;
                     publish_side_as_read(side);
                 }

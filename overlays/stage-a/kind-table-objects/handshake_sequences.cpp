@@ -1,12 +1,12 @@
 // Doors that take the main actor into their room and out again by a handshake of their own with the resident program.
 // The steps count in sub_state: in, wait for the room, arrive, out, wait for the outside, arrive.
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
-constexpr Ref<Door> self{s0};
+constexpr Ref<KindTableObject> self{s0};
 
 // ---- on foot or riding ----
 
@@ -18,7 +18,7 @@ Answer admit_rider() {
         {
             // The leaf is read with the step, before the stores.
             const u8 step = self->sub_state();
-            leaf = self->has_leaf();
+            leaf = self->claim_sound();
             self->flags() = ActorFlag::dealt_with;
             self->sub_state() = step + 1;
         }
@@ -41,7 +41,7 @@ Answer go_in() {
         if (main_actor->contact()) {
             BLOCK(0x8011D4D8, 5);
             ++self->sub_state();
-            CALL(start_walking_in(self), 0x8011D4EC, 2);
+            CALL(own_start(self), 0x8011D4EC, 2);
             return done(on_foot);
         }
         BLOCK(0x8011D4F4, 4);
@@ -128,7 +128,7 @@ Answer walk_or_ride() {
             if (transition_state) goto waiting;
             BLOCK(0x8011D648, 5);
             ++self->sub_state();
-            CALL(start_walking_out(self), 0x8011D65C, 1);
+            CALL(own_start_back(self), 0x8011D65C, 1);
         walking:
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;

@@ -1,14 +1,14 @@
 // The behaviour routine of every door.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-using namespace doors;
+using namespace kind_table_objects;
 
 namespace {
 
 Answer door() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr Ref<Door> self{s0};
+    constexpr Ref<KindTableObject> self{s0};
     constexpr Int life{v1};
 
     STORES(0x8011F170, 0x8011F178, 0x8011F1D4, 0x8011F1E0, 0x8011F1E4, 0x8011F220, 0x8011F228, 0x8011F248, 0x8011F288,

@@ -1,7 +1,7 @@
 // A door's set-up: its model, zone and contact cylinder from tables, then what its own kind needs.
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-namespace doors {
+namespace kind_table_objects {
 namespace {
 
 struct Trigger : Record {
@@ -24,21 +24,21 @@ constexpr Table<u8> models{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
 constexpr Table<u32> set_up_cases{0x80109C8C};
 
-Ptr<Trigger> trigger_of(Ptr<Door> door) { return triggers[door->kind_byte()]; }
+Ptr<Trigger> trigger_of(Ptr<KindTableObject> door) { return triggers[door->kind_byte()]; }
 
-void remember_home(Ptr<Door> door) {
+void remember_home(Ptr<KindTableObject> door) {
     door->home_x() = door->x();
     door->home_z() = door->z();
 }
 
-void make_bare_opening(Ptr<Door> door) {
+void make_bare_opening(Ptr<KindTableObject> door) {
     door->approach_mode() = 1;
-    door->has_leaf() = false;
+    door->claim_sound() = false;
     door->part_count() = 0;
 }
 
 /// For a door that is set up while the main actor is already in its room.
-Call resume_visit(Ptr<Door> door, int state) {
+Call resume_visit(Ptr<KindTableObject> door, int state) {
     door->main_state() = Life::running;
     door->state() = state;
     door->sub_state() = shutting_behind;
@@ -46,7 +46,7 @@ Call resume_visit(Ptr<Door> door, int state) {
 }
 
 /// Two doors lead to one room; the second is placed under a code of its own.
-Answer tell_pair_apart(Ref<Door> self) {
+Answer tell_pair_apart(Ref<KindTableObject> self) {
     constexpr Int room{v1};
 
     SECTION(0x8011F1C0) {
@@ -54,38 +54,38 @@ Answer tell_pair_apart(Ref<Door> self) {
         room = self->kind_byte();
         if (room == paired_room) {
             BLOCK(0x8011F1D0, 2);
-            self->second_of_pair() = false;
+            self->variant_half() = false;
         } else IF (AT(0x8011F1D8, 2, room == second_door_code)) {
             BLOCK(0x8011F1E0, 2);
             self->kind_byte() = paired_room;
-            self->second_of_pair() = second_door_mark;
+            self->variant_half() = second_door_mark;
         }
         return done();
     }
 }
 
-Answer place_trigger(Ref<Door> self) {
+Answer place_trigger(Ref<KindTableObject> self) {
     constexpr Int coordinate{a0};
 
     SECTION(0x8011F278) {
         if ((coordinate = trigger_of(self)->x())) {
             BLOCK(0x8011F278, 5);
-            self->trigger_x() = coordinate - self->x();
+            self->offset_x() = coordinate - self->x();
         } else {
             BLOCK(0x8011F28C, 1);
-            self->trigger_x() = 0;
+            self->offset_x() = 0;
         }
         JOIN(0x8011F290, 11);
         if ((coordinate = trigger_of(self)->z())) {
             BLOCK(0x8011F2BC, 5);
-            self->trigger_z() = coordinate - self->z();
+            self->offset_z() = coordinate - self->z();
         } else {
             BLOCK(0x8011F2D0, 1);
-            self->trigger_z() = 0;
+            self->offset_z() = 0;
         }
         JOIN(0x8011F2D4, 45);
-        self->trigger_y() = trigger_of(self)->y_offset();
-        self->side() = trigger_of(self)->side();
+        self->offset_y() = trigger_of(self)->y_offset();
+        self->sequence_parameter() = trigger_of(self)->side();
         self->reach() = (self->width() = trigger_of(self)->width()) / 2;
         self->flags() = ActorFlag::active;
         self->top() = (self->height() = trigger_of(self)->height()) / 2;
@@ -93,22 +93,22 @@ Answer place_trigger(Ref<Door> self) {
     }
 }
 
-Answer set_up_paired_door(Ref<Door> self) {
+Answer set_up_paired_door(Ref<KindTableObject> self) {
     SECTION(0x8011F3FC) {
         self->approach_mode() = 1;
-        self->leading() = false;
-        if (self->second_of_pair() == second_door_mark) {
+        self->own_half() = false;
+        if (self->variant_half() == second_door_mark) {
             BLOCK(0x8011F3FC, 17);
-            self->trigger_y() = second_trigger_y;
+            self->offset_y() = second_trigger_y;
             self->zone() = second_door_zone;
-            self->side() = 0;
-            self->trigger_x() = second_trigger_x - self->x();
-            self->trigger_z() = second_trigger_z - self->z();
+            self->sequence_parameter() = 0;
+            self->offset_x() = second_trigger_x - self->x();
+            self->offset_z() = second_trigger_z - self->z();
             CALL(set_part_model(self->part(0), model_bank, second_door_model), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, travel_stage >= wall_burst_stage)) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
-            self->has_leaf() = false;
+            self->claim_sound() = false;
             self->state() = wall_gone;
         }
         return done();
@@ -116,7 +116,7 @@ Answer set_up_paired_door(Ref<Door> self) {
 }
 
 /// RUN(first, first + 0x0C, ...).
-Answer take_grey_model(Ref<Door> self, int model) {
+Answer take_grey_model(Ref<KindTableObject> self, int model) {
     SECTION(0) {
         if (grey_mode_flag) {
             BLOCK(0x00, 3);
@@ -126,7 +126,7 @@ Answer take_grey_model(Ref<Door> self, int model) {
     }
 }
 
-Answer set_up_corner_opening(Ref<Door> self) {
+Answer set_up_corner_opening(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         make_bare_opening(self);
         if (blocked_corner_progress != progress_done) {
@@ -145,7 +145,7 @@ Answer set_up_corner_opening(Ref<Door> self) {
     }
 }
 
-Answer set_up_drawbridge(Ref<Door> self) {
+Answer set_up_drawbridge(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
         if (timed_object_flags & drawbridge_released) {
             BLOCK(0x8011F750, 5);
@@ -166,7 +166,7 @@ Answer set_up_drawbridge(Ref<Door> self) {
     }
 }
 
-Answer set_up_kind(Ref<Door> self, Int room) {
+Answer set_up_kind(Ref<KindTableObject> self, Int room) {
     SECTION(0x8011F3AC) {
         BLOCK(0x8011F3AC, 7);
         JUMP(set_up_cases[room])
@@ -182,7 +182,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F4B4, 5) {
             self->approach_mode() = 1;
-            self->has_leaf() = false;
+            self->claim_sound() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
         }
@@ -208,7 +208,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_corner_opening(self));
         CASE(0x8011F604, 8) {
             self->approach_mode() = 1;
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
         }
         CASE(0x8011F638, 6) {
@@ -228,7 +228,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
 
 }  // namespace
 
-Answer set_up(Ref<Door> self) {
+Answer set_up(Ref<KindTableObject> self) {
     constexpr Int no_part_free{v0}, zone{v1}, room{a0};
 
     SECTION(0x8011F1C0) {
@@ -246,13 +246,13 @@ Answer set_up(Ref<Door> self) {
         }
         JOIN(0x8011F388, 9);
         room = self->kind_byte();
-        self->swing() = 0;
-        self->has_leaf() = true;
-        self->shut_heading() = self->heading();
+        self->turning_offset() = 0;
+        self->claim_sound() = true;
+        self->base_heading() = self->heading();
         v0 = case_tables_page;
         if (room < door_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, room));
         return done();
     }
 }
 
-}  // namespace doors
+}  // namespace kind_table_objects

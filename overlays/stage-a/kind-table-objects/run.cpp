@@ -1,8 +1,8 @@
 // A door's frame, by kind. The simple kinds are told here, and each of those also stands as a routine of its own.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
-namespace doors {
+namespace kind_table_objects {
 namespace {
 
 struct GroundPoint {
@@ -26,7 +26,7 @@ constexpr Routine run_paired_ride{0x8011D798}, run_paired_walk{0x8011DAA4}, burs
     run_drawbridge_exit{0x8011F030};
 
 /// Moves the door while its room is shown. RUN(first, first + 0x30, ...); the last block is the caller's too.
-Answer place(Ref<Door> self, GroundPoint shift, u32 last_count) {
+Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
@@ -47,9 +47,9 @@ Answer place(Ref<Door> self, GroundPoint shift, u32 last_count) {
 }
 
 /// RUN(first, first + 0x24, ...); it ends in a call that returns to first + 0x2C.
-Answer run_paired_door(Ref<Door> self) {
+Answer run_paired_door(Ref<KindTableObject> self) {
     SECTION(0) {
-        if (!self->second_of_pair()) {
+        if (!self->variant_half()) {
             BLOCK(0x00, 2);
             CALL(burst_wall(self), 0x08, 2);
             CALL(run_paired_ride(self), 0x10, 2);
@@ -63,7 +63,7 @@ Answer run_paired_door(Ref<Door> self) {
 }
 
 /// RUN(first, first + 0x8C, ...).
-Answer run_zone_door(Ref<Door> self, Int state, u32 last_count) {
+Answer run_zone_door(Ref<KindTableObject> self, Int state, u32 last_count) {
     SECTION(0) {
         SELECT(state)
         WHEN(ZoneDoor::awaiting_entry) {
@@ -93,7 +93,7 @@ Answer run_zone_door(Ref<Door> self, Int state, u32 last_count) {
 }
 
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
-Answer run_small_door(Ref<Door> self, int label) {
+Answer run_small_door(Ref<KindTableObject> self, int label) {
     SECTION(0) {
         if (main_actor_is_shrunk()) {
             BLOCK(0x00, 2);
@@ -106,7 +106,7 @@ Answer run_small_door(Ref<Door> self, int label) {
 
 /// An opening that is there once the corner has been cleared. RUN(first, first + 0x90, ...); when it is open, it
 /// ends in a call that returns to first + 0x9C.
-Answer run_corner_opening(Ref<Door> self) {
+Answer run_corner_opening(Ref<KindTableObject> self) {
     constexpr Int phase{v1}, z{v0};
 
     SECTION(0) {
@@ -147,7 +147,7 @@ Answer run_corner_opening(Ref<Door> self) {
 }
 
 /// RUN(first, first + 0x2C, ...).
-Answer run_drawbridge(Ref<Door> self) {
+Answer run_drawbridge(Ref<KindTableObject> self) {
     constexpr Int phase{v1};
 
     SECTION(0) {
@@ -171,7 +171,7 @@ Answer run_drawbridge(Ref<Door> self) {
     }
 }
 
-Answer run_gate(Ref<Door> self) {
+Answer run_gate(Ref<KindTableObject> self) {
     constexpr Int zone{v1};
 
     SECTION(0x8011FBC0) {
@@ -190,7 +190,7 @@ Answer run_gate(Ref<Door> self) {
     }
 }
 
-Answer run_kind(Ref<Door> self, Int room) {
+Answer run_kind(Ref<KindTableObject> self, Int room) {
     constexpr Int state{a0};
 
     SECTION(0x8011F808) {
@@ -249,7 +249,7 @@ Answer run_kind(Ref<Door> self, Int room) {
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Frame ra_saved_first{24, 16, ra, s0};  // the labelled door and the shifting small door
-constexpr Ref<Door> door{s0};
+constexpr Ref<KindTableObject> door{s0};
 
 void enter(const Frame& saving = frame) {
     saving.open();
@@ -258,7 +258,7 @@ void enter(const Frame& saving = frame) {
 
 Answer unlabelled_door() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Door> door{a0};
+    constexpr Ref<KindTableObject> door{a0};
 
     STORES(0x8011FC94, 0x8011FCD8, 0x8011FCE0);
     ROUTINE(0x8011FC88, 8) {
@@ -356,7 +356,7 @@ Answer drawbridge() {
 }  // namespace
 
 /// Inside a room only its own door is shown.
-Answer run(Ref<Door> self) {
+Answer run(Ref<KindTableObject> self) {
     constexpr Int room{v1};
 
     SECTION(0x8011F7B0) {
@@ -382,13 +382,13 @@ Answer run(Ref<Door> self) {
     }
 }
 
-}  // namespace doors
+}  // namespace kind_table_objects
 
-BODY(stage_a, func_8011FC88, doors::unlabelled_door());
-BODY(stage_a, func_8011FCF4, doors::labelled_door());
-BODY(stage_a, func_8011FD74, doors::paired_door());
-BODY(stage_a, func_8011FDD0, doors::zone_door());
-BODY(stage_a, func_8011FECC, doors::small_door());
-BODY(stage_a, func_8011FF10, doors::shifting_small_door());
-BODY(stage_a, func_8011FF9C, doors::corner_opening());
-BODY(stage_a, func_801201C4, doors::drawbridge());
+BODY(stage_a, func_8011FC88, kind_table_objects::unlabelled_door());
+BODY(stage_a, func_8011FCF4, kind_table_objects::labelled_door());
+BODY(stage_a, func_8011FD74, kind_table_objects::paired_door());
+BODY(stage_a, func_8011FDD0, kind_table_objects::zone_door());
+BODY(stage_a, func_8011FECC, kind_table_objects::small_door());
+BODY(stage_a, func_8011FF10, kind_table_objects::shifting_small_door());
+BODY(stage_a, func_8011FF9C, kind_table_objects::corner_opening());
+BODY(stage_a, func_801201C4, kind_table_objects::drawbridge());
