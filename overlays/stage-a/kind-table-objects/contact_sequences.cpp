@@ -1,4 +1,5 @@
-// Doors that lead out of the area.
+// The kind-table objects' contact sequence and contact triggers, which start a transition once the main actor
+// touches them.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -6,7 +7,8 @@ using namespace kind_table_objects;
 
 namespace {
 
-constexpr u16 locked_exit_destination = 0x011E, open_exit_destination = 0x1300, drawbridge_destination = 0x000A;
+constexpr u16 contact_sequence_transition = 0x011E, contact_trigger_transition = 0x1300,
+              pass_through_transition = 0x000A;
 
 constexpr Ref<KindTableObject> self{s1};
 
@@ -17,10 +19,10 @@ void leave_area(u16 destination) {
     exit_destination = destination;
 }
 
-// ---- an exit that stays locked until the area behind it has been freed ----
+// ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
 
-struct Locked {
-    enum : u8 { checking_arrival, standing_open, shutting, shut, refusing, opening };
+struct ContactSequence {
+    enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, refusing, opening };
 };
 
 constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_notice = 43;
@@ -55,7 +57,7 @@ Answer refuse() {
         JOIN(0x8011E820, 2);
         if (over) {
             BLOCK(0x8011E828, 2);
-            self->state() = Locked::checking_arrival;
+            self->state() = ContactSequence::checking_arrival;
         }
         return done();
     }
@@ -65,8 +67,8 @@ Answer admit() {
     SECTION(0x8011E74C) {
         IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, exit_request)) return done();
         BLOCK(0x8011E770, 5);
-        s0 = door_gate;
-        self->state() = Locked::opening;
+        s0 = gate_value;
+        self->state() = ContactSequence::opening;
         hold_stage();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
@@ -75,11 +77,11 @@ Answer admit() {
     }
 }
 
-/// When the main actor has come in by it, it starts open and shuts behind.
-Answer locked_exit() {
+/// Case 0 tests byte 0x800BF871: at 20 the object claims and counts down, else it goes to state 3.
+Answer contact_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Table<u32> states{0x80109C3C};
-    constexpr Int state{v1}, swung{v0};
+    constexpr Int state{v1}, answered{v0};
 
     STORES(0x8011E60C, 0x8011E618, 0x8011E61C, 0x8011E66C, 0x8011E678, 0x8011E684, 0x8011E690, 0x8011E698, 0x8011E6A8,
            0x8011E6D8, 0x8011E6E4, 0x8011E6F0, 0x8011E748, 0x8011E770, 0x8011E780, 0x8011E794, 0x8011E7C8, 0x8011E7D4,
@@ -89,7 +91,7 @@ Answer locked_exit() {
         self = a0;
         state = self->state();
         v0 = case_tables_page;
-        if (state > Locked::opening) goto finish;
+        if (state > ContactSequence::opening) goto finish;
         BLOCK(0x8011E634, 7);
         JUMP(states[state])
         CASE(0x8011E650, 5) {
@@ -105,7 +107,7 @@ Answer locked_exit() {
                 self->counter() = open_frames;
             } else {
                 BLOCK(0x8011E694, 2);
-                self->state() = Locked::shut;
+                self->state() = ContactSequence::awaiting_contact;
             }
         }
         CASE(0x8011E69C, 8) {
@@ -114,12 +116,12 @@ Answer locked_exit() {
         }
         CASE(0x8011E6C4, 2) {
             CALL(resident_80072F14(self), 0x8011E6CC, 2);
-            if (!swung) goto finish;
+            if (!answered) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
-                const u8 shut = self->state() + 1;
+                const u8 next = self->state() + 1;
                 self->flags() = ActorFlag::active;
-                self->state() = shut;
+                self->state() = next;
             }
             area_section = section_outside;
         }
@@ -138,10 +140,10 @@ Answer locked_exit() {
         CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
         CASE(0x8011E830, 2) {
             CALL(resident_80072E60(self), 0x8011E838, 2);
-            if (!swung) goto finish;
+            if (!answered) goto finish;
             BLOCK(0x8011E840, 12);
             ++self->state();
-            leave_area(locked_exit_destination);
+            leave_area(contact_sequence_transition);
         }
         END_JUMP_WITH_WORD
     finish:
@@ -150,13 +152,13 @@ Answer locked_exit() {
     }
 }
 
-// ---- exits that only need to be touched ----
+// ---- the contact triggers, which only need a mutual contact ----
 
-struct Open {
+struct ContactTrigger {
     enum : u8 { starting, awaiting_screen, awaiting_contact, leaving };
 };
 
-constexpr Frame open_exit_frame{40, 16, s1, ra, s3, s2, s0};
+constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
 /// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
 /// RUN(first, first + 0xA0, ...).
@@ -168,10 +170,10 @@ Answer await_traveller() {
         s3 = 1;
         RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
         SELECT(state)
-        WHEN(Open::starting, Open::awaiting_screen) {
-            if (state == Open::starting) {
+        WHEN(ContactTrigger::starting, ContactTrigger::awaiting_screen) {
+            if (state == ContactTrigger::starting) {
                 BLOCK(0x2C, 2);
-                self->state() = Open::awaiting_screen;
+                self->state() = ContactTrigger::awaiting_screen;
                 self->flags() = ActorFlag::dealt_with;
             }
             JOIN(0x34, 5);
@@ -182,29 +184,30 @@ Answer await_traveller() {
                 self->state() = ready;
             }
         }
-        WHEN(Open::awaiting_contact) {
+        WHEN(ContactTrigger::awaiting_contact) {
             // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
             // held back returns with.
             IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
+                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !exit_request)))
+                    return done(true);
             }
         }
         return done(false);
     }
 }
 
-Answer open_exit() {
+Answer contact_trigger() {
     STORES(0x8011EBAC, 0x8011EBB8, 0x8011EBBC, 0x8011EBC0, 0x8011EBC4, 0x8011EC04, 0x8011EC08, 0x8011EC24, 0x8011EC30,
            0x8011EC8C, 0x8011ECA0, 0x8011ECB0, 0x8011ECB4, 0x8011ECBC, 0x8011ECC0, 0x8011ECC4);
     ROUTINE(0x8011EBA8, 12) {
-        open_exit_frame.open();
+        trigger_frame.open();
         self = a0;
         RUN(0x8011EBD8, 0x8011EC78, await_traveller());
         if (passed()) {
             BLOCK(0x8011EC88, 6);
-            self->state() = Open::leaving;
+            self->state() = ContactTrigger::leaving;
             if (!object_gate_byte) {
                 BLOCK(0x8011ECA0, 1);
                 hold_stage();
@@ -212,36 +215,36 @@ Answer open_exit() {
             JOIN(0x8011ECA4, 2);
             CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
             self->flags() = ActorFlag::dealt_with;
-            leave_area(open_exit_destination);
+            leave_area(contact_trigger_transition);
         }
         JOIN(0x8011ECC8, 7);
-        return open_exit_frame.ret();
+        return trigger_frame.ret();
     }
 }
 
-Answer drawbridge_exit() {
+Answer pass_through_trigger() {
     STORES(0x8011F034, 0x8011F040, 0x8011F044, 0x8011F048, 0x8011F04C, 0x8011F08C, 0x8011F090, 0x8011F0AC, 0x8011F0B8,
            0x8011F114, 0x8011F11C, 0x8011F12C, 0x8011F130, 0x8011F134, 0x8011F138, 0x8011F144, 0x8011F14C);
     ROUTINE(0x8011F030, 12) {
-        open_exit_frame.open();
+        trigger_frame.open();
         self = a0;
         RUN(0x8011F060, 0x8011F100, await_traveller());
         if (passed()) {
             BLOCK(0x8011F110, 2);
-            self->state() = Open::leaving;
+            self->state() = ContactTrigger::leaving;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             hold_stage();
             self->flags() = ActorFlag::dealt_with;
-            leave_area(drawbridge_destination);
+            leave_area(pass_through_transition);
             choice_bits |= 1;
         }
         JOIN(0x8011F150, 7);
-        return open_exit_frame.ret();
+        return trigger_frame.ret();
     }
 }
 
 }  // namespace
 
-BODY(stage_a, func_8011E608, locked_exit());
-BODY(stage_a, func_8011EBA8, open_exit());
-BODY(stage_a, func_8011F030, drawbridge_exit());
+BODY(stage_a, func_8011E608, contact_sequence());
+BODY(stage_a, func_8011EBA8, contact_trigger());
+BODY(stage_a, func_8011F030, pass_through_trigger());

@@ -1,4 +1,4 @@
-// The behaviour routine of every door.
+// The behaviour routine of every kind-table object.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -6,7 +6,7 @@ using namespace kind_table_objects;
 
 namespace {
 
-Answer door() {
+Answer kind_table_object() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<KindTableObject> self{s0};
     constexpr Int life{v1};
@@ -43,4 +43,4 @@ Answer door() {
 
 }  // namespace
 
-BODY(stage_a, func_8011F16C, door());
+BODY(stage_a, func_8011F16C, kind_table_object());

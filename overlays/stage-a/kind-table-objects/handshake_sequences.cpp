@@ -1,4 +1,4 @@
-// Doors that take the main actor into their room and out again by a handshake of their own with the resident program.
+// The handshake sequences: an object claims the main actor, or starts a half on its own, and waits for the answers.
 // The steps count in sub_state: in, wait for the room, arrive, out, wait for the outside, arrive.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -8,21 +8,21 @@ namespace {
 
 constexpr Ref<KindTableObject> self{s0};
 
-// ---- on foot or riding ----
+// ---- own start or claim ----
 
-/// Halts the rider, with a creak where there is a leaf. RUN(first, first + 0x10, ...); it returns to first + 0x18.
-Answer admit_rider() {
-    constexpr Int leaf{v1};
+/// The claim, with a sound where claim_sound is set. RUN(first, first + 0x10, ...); it returns to first + 0x18.
+Answer claim_main_actor() {
+    constexpr Int sound{v1};
 
     SECTION(0) {
         {
-            // The leaf is read with the step, before the stores.
+            // claim_sound is read with the step, before the stores.
             const u8 step = self->sub_state();
-            leaf = self->claim_sound();
+            sound = self->claim_sound();
             self->flags() = ActorFlag::dealt_with;
             self->sub_state() = step + 1;
         }
-        if (leaf) {
+        if (sound) {
             BLOCK(0x00, 4);
             CALL(play_sound(23, 0, 15), 0x10);
         }
@@ -32,9 +32,9 @@ Answer admit_rider() {
 }
 
 /// What came of an attempt to pass.
-enum Attempt { blocked, in_the_air, on_foot, riding };
+enum Attempt { blocked, in_the_air, by_own_start, by_claim };
 
-Answer go_in() {
+Answer first_start() {
     SECTION(0x8011D4B8) {
         IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->busy())) return done(blocked);
         BLOCK(0x8011D4C8, 4);
@@ -42,24 +42,24 @@ Answer go_in() {
             BLOCK(0x8011D4D8, 5);
             ++self->sub_state();
             CALL(own_start(self), 0x8011D4EC, 2);
-            return done(on_foot);
+            return done(by_own_start);
         }
         BLOCK(0x8011D4F4, 4);
-        s2 = door_gate;
+        s2 = gate_value;
         if (!main_actor->flag_181()) return done(in_the_air);
         BLOCK(0x8011D504, 6);
-        RUN(0x8011D51C, 0x8011D52C, admit_rider());
+        RUN(0x8011D51C, 0x8011D52C, claim_main_actor());
         BLOCK(0x8011D534, 10);
         handshake_byte = Handshake::first_claim;
         if (!show_room_and_read_gate(self)) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
         }
-        return done(riding);
+        return done(by_claim);
     }
 }
 
-Answer ride_out() {
+Answer claim_second_half() {
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 4);
         if (!main_actor->flag_181()) return done(in_the_air);
@@ -67,23 +67,23 @@ Answer ride_out() {
         s3 = progress_flags;
         if (transition_state) return done(blocked);
         BLOCK(0x8011D6A0, 7);
-        s2 = door_gate;
-        RUN(0x8011D6BC, 0x8011D6CC, admit_rider());
+        s2 = gate_value;
+        RUN(0x8011D6BC, 0x8011D6CC, claim_main_actor());
         BLOCK(0x8011D6D4, 5);
         if (!announce_exit_and_read_gate()) {
             BLOCK(0x8011D6E8, 2);
             hold_stage();
         }
-        return done(riding);
+        return done(by_claim);
     }
 }
 
-/// Answers whether the door has just shut behind the main actor on its way out.
-Answer walk_or_ride() {
+/// Answers whether the call completed the second flip.
+Answer handshake_sequence() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr int last_step = 5;
     constexpr Table<u32> steps{0x80109BA4};
-    constexpr Int step{v1}, swung{v0}, finished{v0};
+    constexpr Int step{v1}, answered{v0}, finished{v0};
 
     STORES(0x8011D45C, 0x8011D468, 0x8011D46C, 0x8011D470, 0x8011D474, 0x8011D4E8, 0x8011D50C, 0x8011D518, 0x8011D544,
            0x8011D558, 0x8011D560, 0x8011D594, 0x8011D5D0, 0x8011D5DC, 0x8011D5E8, 0x8011D5FC, 0x8011D604, 0x8011D658,
@@ -97,13 +97,13 @@ Answer walk_or_ride() {
         BLOCK(0x8011D48C, 7);
         JUMP(steps[step])
         CASE(0x8011D4A8, 4) {
-            RUN(0x8011D4B8, 0x8011D55C, go_in());
+            RUN(0x8011D4B8, 0x8011D55C, first_start());
             if (verdict() == blocked) goto waiting;
-            if (verdict() == on_foot) goto walking;
+            if (verdict() == by_own_start) goto own_started;
         }
         CASE(0x8011D564, 2) {
             CALL(resident_80072E60(self), 0x8011D56C, 2);
-            IF (swung, AND(0x8011D574, 4, entry_flag)) {
+            IF (answered, AND(0x8011D574, 4, entry_flag)) {
                 BLOCK(0x8011D584, 5);
                 ++self->sub_state();
                 CALL(resident_80072EFC(self), 0x8011D598, 2);
@@ -120,7 +120,7 @@ Answer walk_or_ride() {
             IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
             BLOCK(0x8011D628, 4);
             if (!main_actor->contact()) {
-                RUN(0x8011D67C, 0x8011D6E8, ride_out());
+                RUN(0x8011D67C, 0x8011D6E8, claim_second_half());
                 if (verdict() == blocked) goto waiting;
                 goto stepped;
             }
@@ -129,7 +129,7 @@ Answer walk_or_ride() {
             BLOCK(0x8011D648, 5);
             ++self->sub_state();
             CALL(own_start_back(self), 0x8011D65C, 1);
-        walking:
+        own_started:
             JOIN(0x8011D660, 4);
             if (object_gate_byte) goto waiting;
             BLOCK(0x8011D670, 3);
@@ -143,7 +143,7 @@ Answer walk_or_ride() {
         }
         CASE(0x8011D730, 2) {
             CALL(resident_80072F14(self), 0x8011D738, 2);
-            if (!swung) goto stepped;
+            if (!answered) goto stepped;
             BLOCK(0x8011D740, 14);
             end_visit(self);
             finished = true;
@@ -160,14 +160,14 @@ Answer walk_or_ride() {
     }
 }
 
-// ---- riding only ----
+// ---- the claim-only form ----
 
-Answer ride_in_from_zone() {
+Answer claim_in_zone() {
     SECTION(0x8011E21C) {
         IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
             AND(0x8011E22C, 4, !main_actor->path_change())) {
             BLOCK(0x8011E23C, 5);
-            s1 = door_gate;
+            s1 = gate_value;
             begin_passage(self);
             CALL(resident_80054198(main_actor), 0x8011E250, 14);
             if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
@@ -179,12 +179,12 @@ Answer ride_in_from_zone() {
     }
 }
 
-Answer ride_out_on_contact() {
+Answer claim_on_contact() {
     SECTION(0x8011E324) {
         IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->flag_181()),
             AND(0x8011E344, 5, !transition_state)) {
             BLOCK(0x8011E358, 5);
-            s1 = door_gate, s2 = progress_flags;
+            s1 = gate_value, s2 = progress_flags;
             begin_passage(self);
             CALL(resident_80054198(main_actor), 0x8011E36C, 5);
             if (!announce_exit_and_read_gate()) {
@@ -197,7 +197,7 @@ Answer ride_out_on_contact() {
 }
 
 /// It takes no one in again until the main actor has left its zone.
-Answer ride() {
+Answer claim_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
@@ -214,7 +214,7 @@ Answer ride() {
         if (step > last_step) goto finish;
         BLOCK(0x8011E1EC, 7);
         JUMP(steps[step])
-        CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, ride_in_from_zone());
+        CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, claim_in_zone());
         CASE(0x8011E290, 5) {
             if (!entry_flag) goto finish;
             BLOCK(0x8011E2A4, 5);
@@ -226,7 +226,7 @@ Answer ride() {
             reach = inside_reach;
             goto arrive;
         }
-        CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, ride_out_on_contact());
+        CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
         CASE(0x8011E388, 6) {
             IF (handshake_byte != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
             BLOCK(0x8011E3B0, 6);
@@ -255,5 +255,5 @@ Answer ride() {
 
 }  // namespace
 
-BODY(stage_a, func_8011D458, walk_or_ride());
-BODY(stage_a, func_8011E1BC, ride());
+BODY(stage_a, func_8011D458, handshake_sequence());
+BODY(stage_a, func_8011E1BC, claim_handshake());

@@ -1,5 +1,5 @@
-// Two doors of one room: a wall that bursts to let a rider through, and a door for walking. The main actor may leave
-// by the one that it did not enter by, so the door that it passes raises area_signal and the other follows its steps.
+// The workers of kind 2: the first variant's handshake by claims with its shake-and-burst, and the second variant's
+// handshake by own starts. The object that starts a half raises area_signal, and the other follows its steps.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -9,23 +9,23 @@ namespace {
 
 constexpr int last_step = 6;
 
-constexpr Int step{v1}, reach{v0}, swung{v0}, finished{v0};
+constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0};
 
-void take_lead(Ptr<KindTableObject> door) {
+void start_own_half(Ptr<KindTableObject> object) {
     area_signal = true;
-    door->own_half() = true;
+    object->own_half() = true;
 }
 
 /// The side is read after the step is stored, and stored after the lead.
-void arrive(Ptr<KindTableObject> door) {
-    end_passage(door);
-    const u8 side = door->sequence_parameter();
-    door->own_half() = false;
-    door->sequence_parameter() = 1 - side;
+void arrive(Ptr<KindTableObject> object) {
+    end_passage(object);
+    const u8 side = object->sequence_parameter();
+    object->own_half() = false;
+    object->sequence_parameter() = 1 - side;
 }
 
-/// Keeps in step with a passage that the other door has started, if there is one. RUN(first, first + 0x14, ...).
-Answer follow_other_door(Ref<KindTableObject> self) {
+/// Keeps in step with a half that the other object has started, if there is one. RUN(first, first + 0x14, ...).
+Answer follow_other_start(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (!area_signal) return done(false);
@@ -38,7 +38,7 @@ Answer follow_other_door(Ref<KindTableObject> self) {
 
 enum Outside { not_yet, cleared_here, cleared_before };
 
-/// Whichever door sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
+/// Whichever object sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
 Answer await_outside(Ref<KindTableObject> self) {
     constexpr Int handshake{v1};
 
@@ -57,14 +57,14 @@ Answer await_outside(Ref<KindTableObject> self) {
     }
 }
 
-// ---- the rider's way ----
+// ---- the first variant: claims ----
 
-Answer ride_in(Ref<KindTableObject> self) {
+Answer claim_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011D7F8) {
         IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
             return done(false);
         BLOCK(0x8011D818, 6);
-        s1 = door_gate;
+        s1 = gate_value;
         begin_passage(self);
         CALL(resident_80054198(main_actor), 0x8011D830, 14);
         if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
@@ -72,18 +72,18 @@ Answer ride_in(Ref<KindTableObject> self) {
             hold_stage();
         }
         JOIN(0x8011D86C, 3);
-        take_lead(self);
+        start_own_half(self);
         return done(true);
     }
 }
 
-Answer ride_out(Ref<KindTableObject> self) {
+Answer claim_second_half(Ref<KindTableObject> self) {
     SECTION(0x8011D94C) {
         BLOCK(0x8011D94C, 5);
         s1 = progress_flags;
         if (transition_state) return done(false);
         BLOCK(0x8011D960, 6);
-        s2 = door_gate;
+        s2 = gate_value;
         begin_passage(self);
         CALL(resident_80054198(main_actor), 0x8011D978, 5);
         if (!announce_exit_and_read_gate()) {
@@ -91,13 +91,13 @@ Answer ride_out(Ref<KindTableObject> self) {
             hold_stage();
         }
         JOIN(0x8011D990, 4);
-        take_lead(self);
+        start_own_half(self);
         return done(true);
     }
 }
 
 /// Answers whether the visit has just ended.
-Answer paired_ride() {
+Answer first_variant_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Table<u32> steps{0x80109BBC};
     constexpr Ref<KindTableObject> self{s0};
@@ -115,10 +115,10 @@ Answer paired_ride() {
         JUMP(steps[step])
         CASE(0x8011D7E4, 5) {
             if (!main_actor_in_zone(self)) goto follow;
-            RUN(0x8011D7F8, 0x8011D86C, ride_in(self));
+            RUN(0x8011D7F8, 0x8011D86C, claim_first_half(self));
             if (!passed()) goto waiting;
         }
-        CASE(0x8011D878, 4) {  // both doors wait alike
+        CASE(0x8011D878, 4) {  // both variants wait alike
             if (self->own_half()) {
                 IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
                 BLOCK(0x8011D898, 2);
@@ -137,10 +137,10 @@ Answer paired_ride() {
         CASE(0x8011D91C, 4) {
             IF (!self->contact(), OR(0x8011D92C, 4, main_actor->busy())) {
             follow:
-                RUN(0x8011D9A0, 0x8011D9B4, follow_other_door(self));
+                RUN(0x8011D9A0, 0x8011D9B4, follow_other_start(self));
             } else {
                 IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto stepped;
-                RUN(0x8011D94C, 0x8011D990, ride_out(self));
+                RUN(0x8011D94C, 0x8011D990, claim_second_half(self));
             }
             if (!passed()) goto waiting;
         }
@@ -178,9 +178,9 @@ Answer paired_ride() {
     }
 }
 
-// ---- the walker's way ----
+// ---- the second variant: own starts ----
 
-Answer walk_in(Ref<KindTableObject> self) {
+Answer own_start_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011DB04) {
         IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
         BLOCK(0x8011DB14, 19);
@@ -189,13 +189,14 @@ Answer walk_in(Ref<KindTableObject> self) {
         hold_stage();
         announce_entry(self, Handshake::own_start);
         CALL(own_start(self), 0x8011DB60, 5);
-        take_lead(self);
+        start_own_half(self);
         self->contact() = true;
         return done(true);
     }
 }
 
-/// Answers whether the room is there and the door has begun to shut. A follower is simply put open.
+/// Answers whether the resident answer has come and the first answer step has been taken. A follower only gets
+/// turning_offset 1024.
 Answer await_room(Ref<KindTableObject> self) {
     constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
 
@@ -203,7 +204,7 @@ Answer await_room(Ref<KindTableObject> self) {
         if (self->own_half()) {
             BLOCK(0x8011DB84, 2);
             CALL(resident_80072E60(self), 0x8011DB8C, 2);
-            IF (!swung, OR(0x8011DB94, 4, !entry_flag)) return done(false);
+            IF (!answered, OR(0x8011DB94, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
         } else {
@@ -219,7 +220,7 @@ Answer await_room(Ref<KindTableObject> self) {
     }
 }
 
-Answer walk_out(Ref<KindTableObject> self) {
+Answer own_start_second_half(Ref<KindTableObject> self) {
     SECTION(0x8011DC74) {
         BLOCK(0x8011DC74, 5);
         s0 = progress_flags;
@@ -232,23 +233,23 @@ Answer walk_out(Ref<KindTableObject> self) {
             hold_stage();
         }
         JOIN(0x8011DCBC, 3);
-        take_lead(self);
+        start_own_half(self);
         return done(true);
     }
 }
 
-/// A follower shuts within the frame, unheard.
-Answer shut_at_once(Ref<KindTableObject> self) {
+/// A follower flips back within the frame, without a sound.
+Answer flip_back_at_once(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
         self->claim_sound() = false;
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
-        } while (!swung);
+        } while (!answered);
         BLOCK(0x8011DDC4, 15);
         {
-            // The side is read before the leaf is marked.
+            // The sequence parameter is read before claim_sound is set.
             const u8 side = self->sequence_parameter();
             self->claim_sound() = true;
             end_visit(self, side);
@@ -258,7 +259,7 @@ Answer shut_at_once(Ref<KindTableObject> self) {
 }
 
 /// Answers whether the visit has just ended.
-Answer paired_walk() {
+Answer second_variant_handshake() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Table<u32> steps{0x80109BDC};
     constexpr Ref<KindTableObject> self{s2};
@@ -277,7 +278,7 @@ Answer paired_walk() {
         JUMP(steps[step])
         CASE(0x8011DAF0, 5) {
             if (!main_actor_in_zone(self)) goto follow;
-            RUN(0x8011DB04, 0x8011DB60, walk_in(self));
+            RUN(0x8011DB04, 0x8011DB60, own_start_first_half(self));
             if (!passed()) goto waiting;
         }
         CASE(0x8011DB74, 4) {
@@ -293,10 +294,10 @@ Answer paired_walk() {
         CASE(0x8011DC44, 4) {
             IF (!self->contact(), OR(0x8011DC54, 4, main_actor->busy())) {
             follow:
-                RUN(0x8011DCC8, 0x8011DCDC, follow_other_door(self));
+                RUN(0x8011DCC8, 0x8011DCDC, follow_other_start(self));
             } else {
                 IF (AT(0x8011DC64, 4, !main_actor->contact())) goto stepped;
-                RUN(0x8011DC74, 0x8011DCBC, walk_out(self));
+                RUN(0x8011DC74, 0x8011DCBC, own_start_second_half(self));
             }
             if (!passed()) goto waiting;
         }
@@ -309,13 +310,13 @@ Answer paired_walk() {
         }
         CASE(0x8011DD50, 4) {
             if (!self->own_half()) {
-                RUN(0x8011DDB0, 0x8011DDC4, shut_at_once(self));
+                RUN(0x8011DDB0, 0x8011DDC4, flip_back_at_once(self));
                 finished = true;
                 goto finish;
             }
             BLOCK(0x8011DD60, 2);
             CALL(resident_80072F14(self), 0x8011DD68, 2);
-            if (!swung) goto stepped;
+            if (!answered) goto stepped;
             BLOCK(0x8011DD70, 13);
             reach = -inside_reach;
         arrived:
@@ -342,10 +343,10 @@ Answer paired_walk() {
     }
 }
 
-// ---- the wall ----
+// ---- the shake-and-burst ----
 
 /// Shakes for 17 frames and bursts, once.
-Answer burst_wall() {
+Answer shake_and_burst() {
     enum State { standing, shaking, bursting };
     constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -362,8 +363,8 @@ Answer burst_wall() {
         RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(standing) {
-            // The test readies the shake's length in v0, which a wall left standing returns with.
-            IF (AT(0x8011DE88, 5, (v0 = shake_frames, travel_stage >= wall_burst_stage))) {
+            // The test readies the shake's length in v0, which the first part, left standing, returns with.
+            IF (AT(0x8011DE88, 5, (v0 = shake_frames, travel_stage >= burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
                 self->counter() = shake_frames;
@@ -401,6 +402,6 @@ Answer burst_wall() {
 
 }  // namespace
 
-BODY(stage_a, func_8011D798, paired_ride());
-BODY(stage_a, func_8011DAA4, paired_walk());
-BODY(stage_a, func_8011DE38, burst_wall());
+BODY(stage_a, func_8011D798, first_variant_handshake());
+BODY(stage_a, func_8011DAA4, second_variant_handshake());
+BODY(stage_a, func_8011DE38, shake_and_burst());

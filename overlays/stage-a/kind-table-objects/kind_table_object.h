@@ -1,4 +1,4 @@
-// The area's doors. One driver runs all fourteen; each is known by the number of the room that it leads to.
+// The kind-table objects: fourteen kinds that one driver sets up and runs, each known by its kind byte.
 #pragma once
 
 #include "game/kind_table_object.h"
@@ -7,54 +7,54 @@ namespace kind_table_objects {
 
 // Values of KindTableObject::phase.
 enum CornerPhase { corner_blocked, corner_open };
-enum BridgePhase { bridge_raised, bridge_lowered };
+enum PartRaisingPhase { raising_phase, trigger_phase };
 
-inline constexpr int door_count = 14, model_bank = 12, fully_open = 1024, gate_parts = 2;
-inline constexpr int wall_burst_stage = 5;  // of travel_stage
-inline constexpr int door_gate = 2;         // in object_gate_byte: a door holds the stage
-inline constexpr int inside_reach = 800;    // added to the contact cylinder while the main actor is in the room
-inline constexpr int gate_opened = 0x80;    // in opening_switch_bits
-inline constexpr int drawbridge_released = 0x80, drawbridge_down = 0x40;  // in timed_object_flags
+inline constexpr int kind_count = 14, model_bank = 12, fully_open = 1024, two_parts = 2;
+inline constexpr int burst_stage = 5;      // of travel_stage
+inline constexpr int gate_value = 2;       // in object_gate_byte: an object holds the stage
+inline constexpr int inside_reach = 800;   // added to the contact cylinder while the main actor is in the room
+inline constexpr int opening_flag = 0x80;  // in opening_switch_bits
+inline constexpr int raising_released = 0x80, raising_done = 0x40;  // in timed_object_flags
 /// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
 /// it.
 inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 
-inline bool main_actor_in_zone(Ptr<KindTableObject> door) { return main_actor->zone() == door->zone(); }
+inline bool main_actor_in_zone(Ptr<KindTableObject> object) { return main_actor->zone() == object->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
-inline bool leads_to_current_room(Ptr<KindTableObject> door) { return entry_byte == door->kind_byte(); }
+inline bool leads_to_current_room(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_side_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }
-inline void publish_side(Ptr<KindTableObject> door) { publish_side_as_read(door->sequence_parameter()); }
-inline void hold_stage() { object_gate_byte = door_gate; }
-inline void flip_side(Ptr<KindTableObject> door) { door->sequence_parameter() = 1 - door->sequence_parameter(); }
+inline void publish_side(Ptr<KindTableObject> object) { publish_side_as_read(object->sequence_parameter()); }
+inline void hold_stage() { object_gate_byte = gate_value; }
+inline void flip_side(Ptr<KindTableObject> object) { object->sequence_parameter() = 1 - object->sequence_parameter(); }
 
-/// Shows the door's room; answers the gate byte, which is read before the room is stored, in its test's delay slot.
-inline u8 show_room_and_read_gate(Ptr<KindTableObject> door) {
-    const u8 room = door->kind_byte(), gate = object_gate_byte;
+/// Selects the object's kind; answers the gate byte, which is read before the room is stored, in its test's delay slot.
+inline u8 show_room_and_read_gate(Ptr<KindTableObject> object) {
+    const u8 room = object->kind_byte(), gate = object_gate_byte;
     entry_byte = room;
     return gate;
 }
 
 /// The side is read before the handshake is stored.
-inline void publish_entry(Ptr<KindTableObject> door, u8 handshake) {
-    const u8 side = door->sequence_parameter();
+inline void publish_entry(Ptr<KindTableObject> object, u8 handshake) {
+    const u8 side = object->sequence_parameter();
     handshake_byte = handshake;
     publish_side_as_read(side);
 }
-inline void announce_entry(Ptr<KindTableObject> door, u8 handshake) {
-    publish_entry(door, handshake);
-    entry_byte = door->kind_byte();
+inline void announce_entry(Ptr<KindTableObject> object, u8 handshake) {
+    publish_entry(object, handshake);
+    entry_byte = object->kind_byte();
 }
 /// The same, answering the gate byte as show_room_and_read_gate does.
-inline u8 announce_entry_and_read_gate(Ptr<KindTableObject> door, u8 handshake) {
-    publish_entry(door, handshake);
-    return show_room_and_read_gate(door);
+inline u8 announce_entry_and_read_gate(Ptr<KindTableObject> object, u8 handshake) {
+    publish_entry(object, handshake);
+    return show_room_and_read_gate(object);
 }
 
-/// Tells the stage that a rider goes out; answers the gate byte, which is read first.
+/// Announces the second claim; answers the gate byte, which is read first.
 inline u8 announce_exit_and_read_gate() {
     const u8 gate = object_gate_byte;
     handshake_byte = Handshake::second_claim;
@@ -62,57 +62,58 @@ inline u8 announce_exit_and_read_gate() {
 }
 
 /// Both reaches are read before either is stored.
-inline void extend_reach(Ptr<KindTableObject> door, s32 by) {
-    const u16 top = door->top(), height = door->height();
-    door->top() = top + by;
-    door->height() = height + by;
+inline void extend_reach(Ptr<KindTableObject> object, s32 by) {
+    const u16 top = object->top(), height = object->height();
+    object->top() = top + by;
+    object->height() = height + by;
 }
 
 /// The same where the sums wait in registers for a later block, which stores them with store_reach.
-inline void read_reach(Ptr<KindTableObject> door, s32 by, Int top, Int height) {
-    top = u16(door->top()) + by;
-    height = u16(door->height()) + by;
+inline void read_reach(Ptr<KindTableObject> object, s32 by, Int top, Int height) {
+    top = u16(object->top()) + by;
+    height = u16(object->height()) + by;
 }
-inline void store_reach(Ptr<KindTableObject> door, Int top, Int height) {
-    door->top() = top;
-    door->height() = height;
-}
-
-/// Takes the door out of the contact walks for the length of a passage, and moves on a step.
-/// The step is read before the door's flags are stored.
-inline void begin_passage(Ptr<KindTableObject> door) {
-    const u8 step = door->sub_state();
-    door->flags() = ActorFlag::dealt_with;
-    door->sub_state() = step + 1;
+inline void store_reach(Ptr<KindTableObject> object, Int top, Int height) {
+    object->top() = top;
+    object->height() = height;
 }
 
-inline void end_passage(Ptr<KindTableObject> door) {
-    const u8 step = door->sub_state();
-    door->flags() = ActorFlag::active;
-    door->sub_state() = step + 1;
+/// Takes the object out of the contact walks for the length of a passage, and moves on a step.
+/// The step is read before the object's flags are stored.
+inline void begin_passage(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::dealt_with;
+    object->sub_state() = step + 1;
+}
+
+inline void end_passage(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::active;
+    object->sub_state() = step + 1;
 }
 
 /// end_passage, then flip_side, with the side read before the step is stored.
-inline void end_passage_on_other_side(Ptr<KindTableObject> door) {
-    const u8 step = door->sub_state();
-    door->flags() = ActorFlag::active;
-    const u8 side = door->sequence_parameter();
-    door->sub_state() = step + 1;
-    door->sequence_parameter() = 1 - side;
+inline void end_passage_on_other_side(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::active;
+    const u8 side = object->sequence_parameter();
+    object->sub_state() = step + 1;
+    object->sequence_parameter() = 1 - side;
 }
 
 /// The last passage of all, after which the steps start afresh, from the side as it was read.
-inline void end_visit(Ptr<KindTableObject> door, u8 side) {
-    door->flags() = ActorFlag::active;
-    door->sub_state() = 0;
-    door->sequence_parameter() = 1 - side;
-    extend_reach(door, -inside_reach);
+inline void end_visit(Ptr<KindTableObject> object, u8 side) {
+    object->flags() = ActorFlag::active;
+    object->sub_state() = 0;
+    object->sequence_parameter() = 1 - side;
+    extend_reach(object, -inside_reach);
 }
-inline void end_visit(Ptr<KindTableObject> door) { end_visit(door, door->sequence_parameter()); }
+inline void end_visit(Ptr<KindTableObject> object) { end_visit(object, object->sequence_parameter()); }
 
 // ---- sections ----
 
-/// Moves the door along z while its room is shown. RUN(first, first + 0x24, ...); the last block is the caller's too.
+/// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's
+/// too.
 inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count) {
     constexpr Int z{v0};
 
@@ -130,12 +131,12 @@ inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_coun
     }
 }
 
-/// The states of a door that opens by itself once the main actor stands in its zone.
-struct ZoneDoor {
+/// The states of an object that acts once the main actor stands in its zone.
+struct ZoneStates {
     enum : u8 { awaiting_entry, opening, visiting, awaiting_departure };
 };
 
-/// ZoneDoor::visiting. RUN(first, first + 0x10, ...).
+/// ZoneStates::visiting. RUN(first, first + 0x10, ...).
 inline Answer run_visit(Ref<KindTableObject> self) {
     constexpr Int over{v0};
 
@@ -153,6 +154,6 @@ inline Answer run_visit(Ref<KindTableObject> self) {
 /// In set_up.cpp, run.cpp and sliding_gate.cpp.
 Answer set_up(Ref<KindTableObject> self);
 Answer run(Ref<KindTableObject> self);
-Answer build_gate(Ref<KindTableObject> self, u32 last_count);
+Answer build_two_parts(Ref<KindTableObject> self, u32 last_count);
 
 }  // namespace kind_table_objects

@@ -1,4 +1,5 @@
-// A gate of two halves. Once its switches have been set it slides apart in a scene, and the main actor is led through.
+// The opening sequence of the kind-table object of two parts, which moves its parts apart and moves the main actor,
+// and that kind's set-up with its child spawner.
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -8,7 +9,7 @@ using namespace kind_table_objects;
 
 namespace {
 
-struct Gate : KindTableObject {
+struct TwoPartObject : KindTableObject {
     FIELD(u16, rumble_frames, 0x7E)
 };
 
@@ -21,12 +22,12 @@ constexpr int entrance_zone = 15, led_through = 196;
 
 constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
 
-constexpr Routine ornament_behaviour{0x80122544};
-constexpr Address ornament_behaviour_page = 0x80120000;  // readied for the behaviour word; no ornament returns with it
-constexpr int ornament_variant = 2;
+constexpr Routine child_behaviour{0x80122544};
+constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
+constexpr int child_kind = 2;
 
-constexpr Ref<Gate> self{s0};
-constexpr Ref<Actor> ornament{v1};
+constexpr Ref<TwoPartObject> self{s0};
+constexpr Ref<Actor> child{v1};
 
 void part_halves(Ptr<KindTableObject> gate, int distance) {
     gate->part(0)->offset_x() -= distance;
@@ -35,39 +36,39 @@ void part_halves(Ptr<KindTableObject> gate, int distance) {
 
 // ---- building it ----
 
-Call allocate_ornament(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
+Call allocate_child(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
 
 /// Takes the new actor from v0, which keeps the behaviour word's page if there is none.
-bool ornament_spawned() {
-    ornament = v0;
-    v0 = ornament_behaviour_page;
-    return ornament != 0;
+bool child_spawned() {
+    child = v0;
+    v0 = child_behaviour_page;
+    return child != 0;
 }
 
-void set_up_ornament() {
-    ornament->behaviour() = ornament_behaviour;
-    v0 = ornament_variant;
-    ornament->variant() = v0;
+void set_up_child() {
+    child->behaviour() = child_behaviour;
+    v0 = child_kind;
+    child->variant() = v0;
 }
 
-Answer spawn_ornament() {
+Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Part> bearer{a0};
 
     STORES(0x8012006C, 0x80120090, 0x80120098);
     ROUTINE(0x80120068, 6) {
         frame.open();
-        CALL(allocate_ornament(bearer), 0x80120080, 3);
-        if (ornament_spawned()) {
+        CALL(allocate_child(bearer), 0x80120080, 3);
+        if (child_spawned()) {
             BLOCK(0x8012008C, 4);
-            set_up_ornament();
+            set_up_child();
         }
         JOIN(0x8012009C, 4);
         return frame.ret();
     }
 }
 
-Answer set_up_gate() {
+Answer kind_set_up() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<KindTableObject> gate{s0};
 
@@ -77,12 +78,12 @@ Answer set_up_gate() {
         v0 = object_stack_count;
         frame.open();
         gate = a0;
-        if (v0 < gate_parts) {
+        if (v0 < two_parts) {
             BLOCK(0x801200CC, 3);
             v0 = Life::released;
             gate->main_state() = v0;
         } else {
-            RUN(0x801200D8, 0x801201A4, build_gate(gate, 4));
+            RUN(0x801200D8, 0x801201A4, build_two_parts(gate, 4));
         }
         JOIN(0x801201B4, 4);
         return frame.ret();
@@ -100,7 +101,7 @@ void advance_for(int frames) {
     self->state() = next;
 }
 
-void face_gate() {
+void face_object() {
     camera->pitch() = scene_pitch;
     camera->heading() = quarter_turn;
 }
@@ -167,7 +168,7 @@ Answer sound_rumble() {
     }
 }
 
-Answer open_gate() {
+Answer opening_sequence() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Table<u32> states{0x80109C54};
     constexpr Int state{v1};
@@ -187,9 +188,9 @@ Answer open_gate() {
         BLOCK(0x8011E8BC, 7);
         JUMP(states[state])
         CASE(0x8011E8D8, 6) {
-            if (opening_switch_bits & gate_opened) RUN(0x8011E8F0, 0x8011E908, start_scene());
+            if (opening_switch_bits & opening_flag) RUN(0x8011E8F0, 0x8011E908, start_scene());
         }
-        CASE(0x8011E954, 4) {  // the camera comes to the gate
+        CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
             if (camera->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011E964, 10);
             ++self->state();
@@ -215,7 +216,7 @@ Answer open_gate() {
             BLOCK(0x8011EAC8, 12);
             advance_for(return_time);
             camera->mode() = 2;
-            face_gate();
+            face_object();
             CALL(stage_objects::focus_camera_on(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // the camera is given back
@@ -245,7 +246,7 @@ Answer open_gate() {
 }  // namespace
 
 /// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
-Answer kind_table_objects::build_gate(Ref<KindTableObject> gate, u32 last_count) {
+Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
@@ -253,7 +254,7 @@ Answer kind_table_objects::build_gate(Ref<KindTableObject> gate, u32 last_count)
         gate->pitch() = 0;
         gate->heading() = 0;
         gate->roll() = 0;
-        if (opening_switch_bits & gate_opened) {
+        if (opening_switch_bits & opening_flag) {
             BLOCK(0x54, 14);
             gate->state() = stands_open;
             gate->flags() = ActorFlag::dealt_with;
@@ -263,15 +264,15 @@ Answer kind_table_objects::build_gate(Ref<KindTableObject> gate, u32 last_count)
         gate->draw_flags() |= 4;
         gate->part(0)->draw_mode() = 40;
         gate->part(1)->draw_mode() = 40;
-        CALL(allocate_ornament(gate->part(0)), 0xC0, 3);
-        if (ornament_spawned()) {
+        CALL(allocate_child(gate->part(0)), 0xC0, 3);
+        if (child_spawned()) {
             BLOCK(0xCC, last_count);
-            set_up_ornament();
+            set_up_child();
         }
         return done();
     }
 }
 
-BODY(stage_a, func_8011E884, open_gate());
-BODY(stage_a, func_80120068, spawn_ornament());
-BODY(stage_a, func_801200AC, set_up_gate());
+BODY(stage_a, func_8011E884, opening_sequence());
+BODY(stage_a, func_80120068, spawn_child());
+BODY(stage_a, func_801200AC, kind_set_up());

@@ -1,4 +1,4 @@
-// A drawbridge: once released it sheds dust, falls flat, and leaves an exit in its place.
+// The part-raising sequence of phase 0, with its effect bursts, after which the object turns to the trigger of phase 1.
 #include "game/maths.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -6,7 +6,7 @@ using namespace kind_table_objects;
 
 namespace {
 
-struct Drawbridge : KindTableObject {
+struct PartRaisingObject : KindTableObject {
     FIELD(s16, clouds_left, 0x40)
     FIELD(s16, fall_speed, 0x4E)
 };
@@ -14,13 +14,13 @@ struct Drawbridge : KindTableObject {
 /// Where dust is raised: up its edges while it stands, along them once it lies.
 enum Posture { standing, lying };
 
-constexpr int last_state = 4, cloud_count = 5, gravity = 2, flat = -quarter_turn, exit_kind = 24;
+constexpr int last_state = 4, cloud_count = 5, gravity = 2, flat = -quarter_turn, trigger_kind = 24;
 constexpr int standing_interval = 8, lying_interval = 4;
 
-constexpr Routine raise_dust{0x8011ECE4};
+constexpr Routine effect_burst_routine{0x8011ECE4};
 
 /// Four puffs at either edge, each at a random place along it.
-Answer dust_cloud() {
+Answer effect_burst() {
     constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
@@ -93,12 +93,12 @@ Answer dust_cloud() {
     }
 }
 
-Answer lower_drawbridge() {
+Answer part_raising_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> states{0x80109C74};
-    constexpr Ref<Drawbridge> self{s0};
+    constexpr Ref<PartRaisingObject> self{s0};
     constexpr Int state{v1}, speed{v1}, next_state{v0};
-    constexpr Ref<Part> bridge{a0}, lowered{v1};
+    constexpr Ref<Part> first_part{a0}, lowered{v1};
 
     STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
            0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
@@ -111,7 +111,7 @@ Answer lower_drawbridge() {
         BLOCK(0x8011EEA0, 7);
         JUMP(states[state])
         CASE(0x8011EEBC, 6) {  // held
-            if (!(timed_object_flags & drawbridge_released)) goto finish;
+            if (!(timed_object_flags & raising_released)) goto finish;
             BLOCK(0x8011EED4, 3);
             next_state = self->state() + 1;
             self->clouds_left() = cloud_count;
@@ -120,7 +120,7 @@ Answer lower_drawbridge() {
         CASE(0x8011EEE0, 6) {  // working loose
             if (run_pass_count % standing_interval != 0) goto finish;
             BLOCK(0x8011EEF8, 2);
-            CALL(raise_dust(self, standing), 0x8011EF00, 7);
+            CALL(effect_burst_routine(self, standing), 0x8011EF00, 7);
             if (--self->clouds_left() > 0) goto finish;
             BLOCK(0x8011EF1C, 3);
             next_state = self->state() + 1;
@@ -129,9 +129,9 @@ Answer lower_drawbridge() {
         }
         CASE(0x8011EF28, 15) {  // falling
             speed = self->fall_speed() + gravity;
-            bridge = self->part(0);  // read before the speed is stored
+            first_part = self->part(0);  // read before the speed is stored
             self->fall_speed() = speed;
-            bridge->pitch() = u16(bridge->pitch()) - speed;
+            first_part->pitch() = u16(first_part->pitch()) - speed;
             lowered = self->part(0);  // again, and kept for the last store
             a0 = self;
             if (lowered->pitch() > flat) {
@@ -141,23 +141,23 @@ Answer lower_drawbridge() {
             BLOCK(0x8011EF64, 6);
             lowered->pitch() = flat;
             self->clouds_left() = cloud_count;
-            CALL(raise_dust(self, lying), 0x8011EF7C, 2);
+            CALL(effect_burst_routine(self, lying), 0x8011EF7C, 2);
         }
         CASE(0x8011EF84, 6) {  // settling
             if (run_pass_count % lying_interval != 0) goto finish;
             BLOCK(0x8011EF9C, 2);
-            CALL(raise_dust(self, lying), 0x8011EFA4, 7);
+            CALL(effect_burst_routine(self, lying), 0x8011EFA4, 7);
             if (--self->clouds_left() > 0) goto finish;
             BLOCK(0x8011EFC0, 5);
-            timed_object_flags |= drawbridge_down;
+            timed_object_flags |= raising_done;
         }
         CASE(0x8011EFE8, 5) {  // waiting for the scene to end
             if (object_gate_byte) goto finish;
             BLOCK(0x8011EFFC, 9);
             self->part(0)->model() = 0;
-            self->phase() = bridge_lowered;
+            self->phase() = trigger_phase;
             self->state() = 0;
-            self->kind() = exit_kind;
+            self->kind() = trigger_kind;
             self->part_count() = 0;
             goto finish;
         }
@@ -175,5 +175,5 @@ Answer lower_drawbridge() {
 
 }  // namespace
 
-BODY(stage_a, func_8011ECE4, dust_cloud());
-BODY(stage_a, func_8011EE7C, lower_drawbridge());
+BODY(stage_a, func_8011ECE4, effect_burst());
+BODY(stage_a, func_8011EE7C, part_raising_sequence());

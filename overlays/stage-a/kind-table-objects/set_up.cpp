@@ -1,4 +1,4 @@
-// A door's set-up: its model, zone and contact cylinder from tables, then what its own kind needs.
+// A kind-table object's set-up: its model, zone and contact cylinder from tables, then what its own kind needs.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 namespace kind_table_objects {
@@ -6,7 +6,7 @@ namespace {
 
 struct Trigger : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)  // in the world; 0 is the door's own
+    FIELD(s16, x, 0)  // in the world; 0 is the object's own
     FIELD(s16, y_offset, 2)
     FIELD(s16, z, 4)
     FIELD(u8, side, 6)
@@ -14,51 +14,51 @@ struct Trigger : Record {
     FIELD(s16, height, 10)
 };
 
-constexpr int paired_room = 2, second_door_code = 102, second_door_mark = 99;
-constexpr int second_door_model = 25, second_door_zone = 9, wall_gone = 3;
+constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
+constexpr int second_variant_model = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
-constexpr int shutting_behind = 2;  // the resident program's step for a door that the main actor has gone through
-constexpr int drawbridge_kind = 31, drawbridge_heading = 295;
+constexpr int own_start_step = 2;  // the step of a selected kind, which the set-up gives it
+constexpr int phased_kind = 31, phased_heading = 295;
 
 constexpr Table<u8> models{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
 constexpr Table<u32> set_up_cases{0x80109C8C};
 
-Ptr<Trigger> trigger_of(Ptr<KindTableObject> door) { return triggers[door->kind_byte()]; }
+Ptr<Trigger> trigger_of(Ptr<KindTableObject> object) { return triggers[object->kind_byte()]; }
 
-void remember_home(Ptr<KindTableObject> door) {
-    door->home_x() = door->x();
-    door->home_z() = door->z();
+void remember_home(Ptr<KindTableObject> object) {
+    object->home_x() = object->x();
+    object->home_z() = object->z();
 }
 
-void make_bare_opening(Ptr<KindTableObject> door) {
-    door->approach_mode() = 1;
-    door->claim_sound() = false;
-    door->part_count() = 0;
+void clear_claim_sound(Ptr<KindTableObject> object) {
+    object->approach_mode() = 1;
+    object->claim_sound() = false;
+    object->part_count() = 0;
 }
 
-/// For a door that is set up while the main actor is already in its room.
-Call resume_visit(Ptr<KindTableObject> door, int state) {
-    door->main_state() = Life::running;
-    door->state() = state;
-    door->sub_state() = shutting_behind;
-    return resident_80072EFC(door);
+/// For an object that is set up while its kind is selected.
+Call resume_visit(Ptr<KindTableObject> object, int state) {
+    object->main_state() = Life::running;
+    object->state() = state;
+    object->sub_state() = own_start_step;
+    return resident_80072EFC(object);
 }
 
-/// Two doors lead to one room; the second is placed under a code of its own.
+/// Kind 102 is the second variant of kind 2: it becomes kind 2 with variant half 99.
 Answer tell_pair_apart(Ref<KindTableObject> self) {
     constexpr Int room{v1};
 
     SECTION(0x8011F1C0) {
         BLOCK(0x8011F1C0, 4);
         room = self->kind_byte();
-        if (room == paired_room) {
+        if (room == kind_2) {
             BLOCK(0x8011F1D0, 2);
             self->variant_half() = false;
-        } else IF (AT(0x8011F1D8, 2, room == second_door_code)) {
+        } else IF (AT(0x8011F1D8, 2, room == second_variant_code)) {
             BLOCK(0x8011F1E0, 2);
-            self->kind_byte() = paired_room;
-            self->variant_half() = second_door_mark;
+            self->kind_byte() = kind_2;
+            self->variant_half() = second_variant_mark;
         }
         return done();
     }
@@ -93,23 +93,23 @@ Answer place_trigger(Ref<KindTableObject> self) {
     }
 }
 
-Answer set_up_paired_door(Ref<KindTableObject> self) {
+Answer set_up_kind_2(Ref<KindTableObject> self) {
     SECTION(0x8011F3FC) {
         self->approach_mode() = 1;
         self->own_half() = false;
-        if (self->variant_half() == second_door_mark) {
+        if (self->variant_half() == second_variant_mark) {
             BLOCK(0x8011F3FC, 17);
             self->offset_y() = second_trigger_y;
-            self->zone() = second_door_zone;
+            self->zone() = second_variant_zone;
             self->sequence_parameter() = 0;
             self->offset_x() = second_trigger_x - self->x();
             self->offset_z() = second_trigger_z - self->z();
-            CALL(set_part_model(self->part(0), model_bank, second_door_model), 0x8011F440, 2);
-        } else IF (AT(0x8011F448, 6, travel_stage >= wall_burst_stage)) {
+            CALL(set_part_model(self->part(0), model_bank, second_variant_model), 0x8011F440, 2);
+        } else IF (AT(0x8011F448, 6, travel_stage >= burst_stage)) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
             self->claim_sound() = false;
-            self->state() = wall_gone;
+            self->state() = burst_done;
         }
         return done();
     }
@@ -128,7 +128,7 @@ Answer take_grey_model(Ref<KindTableObject> self, int model) {
 
 Answer set_up_corner_opening(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
-        make_bare_opening(self);
+        clear_claim_sound(self);
         if (blocked_corner_progress != progress_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
@@ -145,22 +145,22 @@ Answer set_up_corner_opening(Ref<KindTableObject> self) {
     }
 }
 
-Answer set_up_drawbridge(Ref<KindTableObject> self) {
+Answer set_up_phased_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
-        if (timed_object_flags & drawbridge_released) {
+        if (timed_object_flags & raising_released) {
             BLOCK(0x8011F750, 5);
-            self->phase() = bridge_lowered;
-            self->kind() = drawbridge_kind;
+            self->phase() = trigger_phase;
+            self->kind() = phased_kind;
             self->part_count() = 0;
         } else {
             BLOCK(0x8011F764, 3);
-            self->phase() = bridge_raised;
-            self->kind() = drawbridge_kind;
+            self->phase() = raising_phase;
+            self->kind() = phased_kind;
         }
         JOIN(0x8011F770, 16);
         self->draw_flags() |= 4;
         self->part(0)->draw_mode() = 16;
-        self->heading() = drawbridge_heading;
+        self->heading() = phased_heading;
         set_extents(self, 48, 96, 576, 576);
         return done();
     }
@@ -174,7 +174,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
             self->approach_mode() = 1;
             remember_home(self);
         }
-        CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_paired_door(self));
+        CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_kind_2(self));
         CASE(0x8011F47C, 3) self->approach_mode() = 1;
         CASE(0x8011F488, 6) {
             self->approach_mode() = 0;
@@ -188,7 +188,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
         }
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
-            make_bare_opening(self);
+            clear_claim_sound(self);
             IF (entry_flag, AND(0x8011F4F0, 5, leads_to_current_room(self))) {
                 BLOCK(0x8011F504, 5);
                 CALL(resume_visit(self, 0), 0x8011F518);
@@ -197,10 +197,10 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
             remember_home(self);
         }
         CASE(0x8011F52C, 10) {
-            make_bare_opening(self);
+            clear_claim_sound(self);
             IF (entry_flag, AND(0x8011F554, 5, leads_to_current_room(self))) {
                 BLOCK(0x8011F568, 5);
-                CALL(resume_visit(self, ZoneDoor::visiting), 0x8011F57C);
+                CALL(resume_visit(self, ZoneStates::visiting), 0x8011F57C);
             }
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();
@@ -212,15 +212,15 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
             RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
         }
         CASE(0x8011F638, 6) {
-            if (object_stack_count < gate_parts) {
+            if (object_stack_count < two_parts) {
                 BLOCK(0x8011F650, 2);
                 v0 = Life::released;
                 self->main_state() = v0;
             } else {
-                RUN(0x8011F658, 0x8011F724, build_gate(self, 5));
+                RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
             }
         }
-        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_drawbridge(self));
+        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_phased_kind(self));
         END_JUMP_WITH_WORD
         return done();
     }
@@ -250,7 +250,7 @@ Answer set_up(Ref<KindTableObject> self) {
         self->claim_sound() = true;
         self->base_heading() = self->heading();
         v0 = case_tables_page;
-        if (room < door_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, room));
+        if (room < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, room));
         return done();
     }
 }

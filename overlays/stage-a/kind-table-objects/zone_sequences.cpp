@@ -1,4 +1,5 @@
-// Two doors that act as soon as the main actor stands in their zone, and not again until it has left.
+// The zone event sequence and the zone sequence: each acts when the main actor enters the object's zone, and not
+// again until it has left.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr Ref<KindTableObject> self{s0};
 
-// ---- a guarded door: who gets in depends on the main actor's condition ----
+// ---- the zone event sequence: its way depends on bits 1 and 0 of main_actor +0x174 ----
 
 struct Guard {
     enum : u8 { awaiting_entry, judging, admitting, visiting, watching_attempt = 5, refusing, awaiting_departure };
@@ -59,7 +60,7 @@ Answer refuse() {
         ++self->state();
         main_actor->main_state() = scripted;
         put_main_actor_in(turned_away, 0);
-        side = self->sequence_parameter();  // read before the gate is opened
+        side = self->sequence_parameter();  // read before the gate byte is cleared
         object_gate_byte = 0;
         side = side << 4;
         sequence_parameter = side;
@@ -67,7 +68,7 @@ Answer refuse() {
     }
 }
 
-Answer guarded_door() {
+Answer zone_event_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> states{0x80109BFC};
     constexpr Int state{v1}, over{v0};
@@ -130,7 +131,7 @@ Answer guarded_door() {
     }
 }
 
-// ---- a door that greets the main actor with three puffs ----
+// ---- the zone sequence, with its three position calls ----
 
 /// One over its head, and one at either side.
 Answer puff() {
@@ -168,7 +169,7 @@ Answer puff() {
     }
 }
 
-Answer puffing_door() {
+Answer zone_sequence() {
     constexpr int shift_in_room = -72;
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{a0};
@@ -182,17 +183,17 @@ Answer puffing_door() {
         state = self->state();
         RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(ZoneDoor::awaiting_entry) {
+        WHEN(ZoneStates::awaiting_entry) {
             IF (AT(0x8011E4D8, 5, main_actor_in_zone(self)), AND(0x8011E4EC, 4, main_actor_stands())) {
                 BLOCK(0x8011E4FC, 8);
-                self->state() = ZoneDoor::opening;
+                self->state() = ZoneStates::opening;
                 RUN(0x8011E51C, 0x8011E590, puff());
             }
         }
-        WHEN(ZoneDoor::opening, ZoneDoor::visiting) {
-            if (state == ZoneDoor::opening) {
+        WHEN(ZoneStates::opening, ZoneStates::visiting) {
+            if (state == ZoneStates::opening) {
                 BLOCK(0x8011E598, 8);
-                self->state() = ZoneDoor::visiting;
+                self->state() = ZoneStates::visiting;
                 {
                     // The side is read before the contact is stored.
                     const u8 side = self->sequence_parameter();
@@ -202,10 +203,10 @@ Answer puffing_door() {
             }
             RUN(0x8011E5B8, 0x8011E5C8, run_visit(self));
         }
-        WHEN(ZoneDoor::awaiting_departure) {
+        WHEN(ZoneStates::awaiting_departure) {
             IF (AT(0x8011E5DC, 5, !main_actor_in_zone(self))) {
                 BLOCK(0x8011E5F0, 1);
-                self->state() = ZoneDoor::awaiting_entry;
+                self->state() = ZoneStates::awaiting_entry;
             }
         }
         JOIN(0x8011E5F4, 5);
@@ -215,5 +216,5 @@ Answer puffing_door() {
 
 }  // namespace
 
-BODY(stage_a, func_8011DFA4, guarded_door());
-BODY(stage_a, func_8011E438, puffing_door());
+BODY(stage_a, func_8011DFA4, zone_event_sequence());
+BODY(stage_a, func_8011E438, zone_sequence());

@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/kind-table-objects/scene.h"
 
-namespace test::door {
+namespace test::kind_table_object {
 namespace {
 
 constexpr Place events_held = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
@@ -24,26 +24,27 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"admitted",
               {state, 2},
               {},
-              {{notice, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {plain_door, self}},
+              {{notice, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {resident_step, self}},
               only({{state, 3}, {contact, 1}, {sequence_parameter, 16}})},
-             {"back out", {state, 3}, {plain_door, 1}, {etc}, only({state, 7})},
+             {"back out", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
              {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
              {"refused",
-              {{state, 6}, {gate, 2}, {side, 1}},
+              {{state, 6}, {gate, 2}, {object_parameter, 1}},
               {},
               {{notice, 81, 65}, {sound, 25, 0, 0}},
               only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {sequence_parameter, 16}})},
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {.name = "refused, in the order of its instructions",
-              .given = {{state, 6}, {gate, 2}, {side, 1}, {grey, 1}},
+              .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {grey, 1}},
               .holds = Values{v1, 16},
-              .accesses = {etc, store(player.u8(6), 0), load(side), store(gate, 0), store(sequence_parameter, 16)}},
+              .accesses = {etc, store(player.u8(6), 0), load(object_parameter), store(gate, 0),
+                           store(sequence_parameter, 16)}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
-             // The state and the side are each read before the store that comes before theirs.
+             // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
              {.name = "admitted, in the order of its instructions",
               .given = {state, 2},
-              .accesses = {load(state), etc, load(state), store(contact, 1), load(side), store(state, 3),
+              .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
                            store(sequence_parameter, 16), notice, etc}},
          });
 }
@@ -61,8 +62,8 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
              {"shrunk", {condition, 4}, {}, {puff(1000, 1920), etc}},
              {"through in one frame",
               {{state, 1}, {entry_flag, 1}},
-              {plain_door, 1},
-              {plain_door},
+              {resident_step, 1},
+              {resident_step},
               only({{state, 3}, {contact, 1}, {sequence_parameter, 16}, {self.s16(0x36), 428}})},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
              {.name = "reads the main actor before it holds the stage",
@@ -79,8 +80,9 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
                            etc}},
              {.name = "the side before the contact",
               .given = {{state, 1}, {entry_flag, 1}},
-              .answers = {plain_door, 1},
-              .accesses = {etc, store(state, 2), load(side), store(contact, 1), store(sequence_parameter, 16), etc}},
+              .answers = {resident_step, 1},
+              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1),
+                           store(sequence_parameter, 16), etc}},
          });
 }
 
@@ -94,11 +96,11 @@ TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
              {"starts open",
               {section, 20},
               {},
-              {{start_shutting, self}},
+              {{after_answer, self}},
               only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
              {"stays open", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0})},
              {"long enough", {state, 1}, {}, {}, {state, 2}},
-             {"has shut", {state, 2}, {swing_shut, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
+             {"has shut", {state, 2}, {second_flip_test, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
              {"locked", touched, {}, {}, only({state, 4})},
              {"says so",
               {{state, 4}, {gate, 2}},
@@ -113,7 +115,7 @@ TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
               {},
               {{halt, player}, {sound, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},
-             {"open", {state, 5}, {swing_open, 1}, {etc}, only({{state, 6}, leaves_for(286)})},
+             {"open", {state, 5}, {resident_answer, 1}, {etc}, only({{state, 6}, leaves_for(286)})},
              {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
          });
 }
@@ -134,7 +136,7 @@ TEST(OpenExit, LeavesOnContact) {
          {
              {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)})},
              {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
-             {.name = "over the drawbridge",
+             {.name = "over the part-raising object",
               .calls = {{halt, player}},
               .holds = only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}}),
               .start = 0x8011F030},
@@ -142,25 +144,26 @@ TEST(OpenExit, LeavesOnContact) {
 }
 
 // A step that stores something first and then advances the state reads the state before that store.
-TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
+TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     constexpr Place section = mem.u8(0x800BF871), clouds = self.s16(0x40);
     const Values exit_table{mem.u32(0x80109C3C),
                             {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     play({"stage-a", 0x8011E608, {self}, exit_table},
          {{.name = "starts open",
            .given = {section, 20},
-           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), start_shutting,
+           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), after_answer,
                         etc}},
           {.name = "has shut",
            .given = {state, 2},
-           .answers = {swing_shut, 1},
-           .accesses = {etc, swing_shut, load(state), store(flags, 1), store(state, 3), store(section, 18), etc}}});
+           .answers = {second_flip_test, 1},
+           .accesses = {etc, second_flip_test, load(state), store(flags, 1), store(state, 3), store(section, 18),
+                        etc}}});
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
              {{.name = "ready at once",
                .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
     const Values bridge_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, leaves, {clouds, 1}}},
+    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, parts, {clouds, 1}}},
          {{.name = "released",
            .given = {mem.u8(0x800BFA44), 0x80},
            .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(clouds, 5), store(state, 1), etc}},
@@ -172,10 +175,10 @@ TEST(Door, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
          {{.name = "is put open",
            .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
-    play({"stage-a", 0x8011DE38, {self}, {leaves, {state, 2}}},
+    play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
          {{.name = "bursts",
-           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(leaf.u32(0x40), 0), load(state),
-                        store(has_leaf, 0), store(state, 3), etc}}});
+           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(first_part.u32(0x40), 0), load(state),
+                        store(claim_sound, 0), store(state, 3), etc}}});
 }
 
 TEST(SlidingGate, OpensInAScene) {
@@ -185,7 +188,7 @@ TEST(SlidingGate, OpensInAScene) {
     const Values table{
         mem.u32(0x80109C54),
         {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
-    play({"stage-a", 0x8011E884, {self}, {table, leaves, {self.u16(0x7E), 1}}},
+    play({"stage-a", 0x8011E884, {self}, {table, parts, {self.u16(0x7E), 1}}},
          {
              {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only()},
              {"starts",
@@ -210,14 +213,14 @@ TEST(SlidingGate, OpensInAScene) {
               {{state, 3}, {countdown, 1}},
               {},
               {},
-              {{leaf.s16(0), -9}, {second_leaf.s16(0), 9}, {pitch, -8}, {player.s16(0x1C6), -10}}},
+              {{first_part.s16(0), -9}, {second_part.s16(0), 9}, {pitch, -8}, {player.s16(0x1C6), -10}}},
              {"is open",
               {state, 3},
               {},
               {{change_state, player, 196, 8}},
               {{state, 4},
                {countdown, 30},
-               {leaf.s16(0), 0},
+               {first_part.s16(0), 0},
                {pitch, -8},
                {player.u8(0x2A), 15},
                {player.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
@@ -250,7 +253,7 @@ TEST(SlidingGate, OpensInAScene) {
               .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
              {.name = "slides, in order",
               .given = {{state, 3}, {countdown, 1}},
-              .accesses = {etc, store(second_leaf.s16(0), 9), load(pitch), load(player.s16(0x1C6)), store(pitch, -8),
+              .accesses = {etc, store(second_part.s16(0), 9), load(pitch), load(player.s16(0x1C6)), store(pitch, -8),
                            store(player.s16(0x1C6), -10), etc}},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
          });
@@ -258,9 +261,10 @@ TEST(SlidingGate, OpensInAScene) {
 
 TEST(Drawbridge, FallsBetweenCloudsOfDust) {
     constexpr Address dust = 0x8011ECE4;
-    constexpr Place clouds = self.s16(0x40), speed = self.s16(0x4E), tilt = leaf.s16(8), progress = mem.u8(0x800BFA44);
+    constexpr Place clouds = self.s16(0x40), speed = self.s16(0x4E), tilt = first_part.s16(8),
+                    progress = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
-    play({"stage-a", 0x8011EE7C, {self}, {table, leaves, {clouds, 1}, {speed, 10}}},
+    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {clouds, 1}, {speed, 10}}},
          {
              {"held", {}, {}, {}, only()},
              {"released", {progress, 0x80}, {}, {}, only({{state, 1}, {clouds, 5}})},
@@ -270,7 +274,7 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
               {{state, 2}, {tilt, -1011}},
               {},
               {},
-              only({{speed, 12}, {tilt, -1023}, {v0, 0}, {v1, leaf}, {a0, self}})},
+              only({{speed, 12}, {tilt, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
              {"flat", {{state, 2}, {tilt, -1020}}, {}, {{dust, self, 1}}, {{state, 3}, {tilt, -1024}, {clouds, 5}}},
              // The part is read before the speed is stored, and twice in all.
              {.name = "flat, in order",
@@ -279,11 +283,11 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
                            load(self.u32(0xC0)), load(tilt), store(tilt, -1024), store(clouds, 5), etc}},
              {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}}},
              {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only()},
-             {"becomes an exit",
-              {{state, 4}, {leaf.u32(0x40), 7}, {self.u8(8), 1}},
+             {"becomes the trigger kind",
+              {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
               {},
               {},
-              only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {leaf.u32(0x40), 0}})},
+              only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {first_part.u32(0x40), 0}})},
              {"past the table", {state, 5}, {}, {}, only(), 0x80110000},
          });
 }
@@ -343,4 +347,4 @@ TEST(Drawbridge, ResumesAfterTheCosinesWithTheConsolesRegisters) {
 }
 
 }  // namespace
-}  // namespace test::door
+}  // namespace test::kind_table_object
