@@ -3,38 +3,39 @@
 namespace test::objects {
 namespace {
 
-constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
+constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, label = 0x800735F4, after_answer = 0x80072EFC;
 constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
 constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
-constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
+constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
+                claim_sound = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
                        {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
 
 TEST(VariantActor, IsSetUpFromItsTables) {
-    const Values small_door = {{variant, 2},
-                               {mem.u8(0x80141376), 33},
-                               {mem.u8(0x8014137E), 9},
-                               {mem.s16(0x8014139C), {150, -20, 0, 1, 81, -3}}};
+    const Values variant_2 = {{variant, 2},
+                              {mem.u8(0x80141376), 33},
+                              {mem.u8(0x8014137E), 9},
+                              {mem.s16(0x8014139C), {150, -20, 0, 1, 81, -3}}};
     play({"stage-b-13",
           driver,
           {self},
           {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
          {
-             {"unseen, without a trigger",
-              {{contact, 1}, {swing, 4}, {has_leaf, 1}},
+             {"variant 0, without an entry",
+              {{contact, 1}, {turning_offset, 4}, {claim_sound, 1}},
               {},
               {attach},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {contact, 0},
-                    {swing, 0},
+                    {turning_offset, 0},
                     {self.u16(0x5A), 77},
-                    {has_leaf, 0},
+                    {claim_sound, 0},
                     {part.u32(0x40), 0},
                     {self.u16(0x7E), 200}})},
              {"small, with one",
-              small_door,
+              variant_2,
               {},
               {{attach, self, 12, 33}},
               {{flags, 1},
@@ -43,15 +44,19 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                {self.s16(0x60), {50, -20, 40}},
                {extents, {40, 81, -1, -3}}}},
              {.name = "a trigger with only a depth",
-              .given = {small_door, {mem.s16(0x8014139C), {0, 0, 290}}},
+              .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
-             {"from inside its room",
+             {"while its kind is selected",
               {{variant, 1}, {entry_flag, {1, 1}}},
               {},
-              {attach, {start_shutting, self}},
+              {attach, {after_answer, self}},
               {life, {1, 0, 2}}},
-             {"from another room", {{variant, 1}, {entry_flag, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
-             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
+             {"while another kind is selected",
+              {{variant, 1}, {entry_flag, {1, 2}}},
+              {},
+              {attach},
+              {{step, 0}, {claim_sound, 1}}},
+             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
              {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
              {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
              {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
@@ -59,30 +64,31 @@ TEST(VariantActor, IsSetUpFromItsTables) {
          });
 }
 
-TEST(VariantActor, OnlyTheRoomsOwnIsShownInside) {
+TEST(VariantActor, OnlyTheSelectedKindIsShown) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
-             {"its room", {entry_flag, {1, 5}}, {}, {{show, self}}},
-             {"another room", {entry_flag, {1, 4}}, {}, {}},
+             {"its kind", {entry_flag, {1, 5}}, {}, {{show, self}}},
+             {"another kind", {entry_flag, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
 
 /// Plays the rows on the driver and on the step's own routine.
-void play_step(int door, Address routine, Rows rows) {
+void play_step(int variant_index, Address routine, Rows rows) {
     for (const Address start : {driver, routine})
-        play({"stage-b-01", start, {self}, {tables, {variant, {door, 1}}, {tick, 1}}, {}, {in_view, show}}, rows);
+        play({"stage-b-01", start, {self}, {tables, {variant, {variant_index, 1}}, {tick, 1}}, {}, {in_view, show}},
+             rows);
 }
 
-TEST(VariantActor, TheFirstVariantsLeadIntoRooms) {
+TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
     play_step(0, 0x8011E4CC,
               {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
                {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
-    play_step(1, 0x8011E528, {{"plain", {}, {}, {{plain_door, self}, {label, self, 89}}}});
+    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
     play_step(2, 0x8011E558,
               {{"too big", {player.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
-               {"shrunk", {player.u8(0x174), 4}, {}, {{plain_door, self}, {label, self, 103}}}});
+               {"shrunk", {player.u8(0x174), 4}, {}, {{resident_step, self}, {label, self, 103}}}});
     play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a step is the host's", .given = {step, 6}, .holds = only({a1, player}), .exit = 0x8011D9E0},
@@ -124,13 +130,13 @@ TEST(TurningPhases, TheFirstRefusesUntilTheProgressByteLetsItTurn) {
             {"still faced", {refusing, {player.u8(0x147), 1}}, {}, {}, only()},
             {"left, even as it opens", {refusing, {progress, 3}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
             {"opens to the limit",
-             {{progress, 3}, {swing, -752}},
+             {{progress, 3}, {turning_offset, -752}},
              {},
              {},
-             only({{swing, -768}, {self.u16(0x56), 232}})},
-            {"opens while it refuses", {refusing, {contact, 1}, {progress, 3}}, {}, {}, {swing, -16}},
+             only({{turning_offset, -768}, {self.u16(0x56), 232}})},
+            {"turns while it refuses", {refusing, {contact, 1}, {progress, 3}}, {}, {}, {turning_offset, -16}},
             {"stands open",
-             {{progress, 3}, {hinge, 1}, {swing, 768}, {tick, 16}},
+             {{progress, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
              {},
              {{sound, 13, -29, 0}},
              only({{self.u16(0x56), 1768},
@@ -139,32 +145,36 @@ TEST(TurningPhases, TheFirstRefusesUntilTheProgressByteLetsItTurn) {
                    {timer, 15},
                    {player.u8(4), {4, 36, 0}},
                    {mem.u8(0x800BF81F), 16}})},
-            {"no hinge", {{progress, 3}, {hinge, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+            {"no turning direction", {{progress, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
             {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
         });
 }
 
-TEST(TurningPhases, TheSecondShutsBehindAndTurnsAtATouch) {
+TEST(TurningPhases, TheSecondTurnsBackAndTurnsAgainAtATouch) {
     play({"stage-b-13", second_turning_phase, {self}, {tick, 1}},
          {
              {"came in by it",
               {entrance, 5},
               {},
-              {{start_shutting, self}},
-              only({{flags, 2}, {state, 1}, {swing, 1024}})},
+              {{after_answer, self}},
+              only({{flags, 2}, {state, 1}, {turning_offset, 1024}})},
              {"came another way", {}, {}, {}, only({state, 2})},
-             {"shutting", {state, 1}, {}, {{0x80072F14, self}}, only()},
-             {.name = "shut",
+             {"turning back", {state, 1}, {}, {{0x80072F14, self}}, only()},
+             {.name = "turned back",
               .given = {state, 1},
               .answers = {0x80072F14, 1},
               .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
              {"approached", {{state, 2}, approach}, {}, {}, only({{state, 3}, {gate, 2}})},
-             {"opening", {{state, 3}, {hinge, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
+             {"opening",
+              {{state, 3}, {direction, 1}, {turning_offset, 752}},
+              {},
+              {},
+              {{turning_offset, 768}, {state, 3}}},
              {"open",
-              {{state, 3}, {swing, -768}},
+              {{state, 3}, {turning_offset, -768}},
               {},
               {prepare_exit},
-              {{swing, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
+              {{turning_offset, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
          });
 }
 

@@ -6,11 +6,11 @@
 
 namespace stage_b_variant_actor {
 
-struct Door : kind_table_objects::KindTableObject {
+struct VariantActor : kind_table_objects::KindTableObject {
     FIELD(s16, home_y, 0x7E)
 };
 
-/// Values of Door::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
+/// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
 enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
 
 enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };

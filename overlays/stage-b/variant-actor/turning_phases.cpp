@@ -1,46 +1,46 @@
 // The two turning phases of the phased behaviour: each waits for its conditions, turns the actor's heading to its limit
 // and posts its code.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/exits/variant_actor.h"
+#include "overlays/stage-b/variant-actor/variant_actor.h"
 
 namespace stage_b_variant_actor {
 namespace {
 
 using namespace stage_objects;
 
-/// Values of Door::direction_flag. With any other the leaf never moves.
-enum Hinge { opens_back, opens_forward };
+/// Values of VariantActor::turning_direction. With any other the turning offset holds.
+enum TurningDirection { decrease, increase };
 
-constexpr int swing_step = 16, swing_limit = 768;
+constexpr int turning_step = 16, turning_limit = 768;
 constexpr u16 turn_destination = 0x1100;
 
 constexpr Frame frame{32, 16, s0, s1, s2, ra};
-constexpr Ref<Door> self{s0};
-constexpr Int stands_open{s1}, state{v1}, hinge{v1};
+constexpr Ref<VariantActor> self{s0};
+constexpr Int stands_open{s1}, state{v1}, direction{v1};
 
-void start_swing() {
+void read_direction() {
     stands_open = false;
-    hinge = self->turning_direction();
+    direction = self->turning_direction();
 }
 
 /// RUN(first, first + 0x24, ...)
-Answer swing_by(s32 step, u32 stop_count = 2) {
-    constexpr Var<s16> swing{v0};
+Answer turn_by(s32 step, u32 stop_count = 2) {
+    constexpr Var<s16> offset{v0};
 
     SECTION(0) {
         BLOCK(0x00, 9);
-        swing = self->turning_offset() += step;
-        if (step < 0 ? swing < -swing_limit : swing > swing_limit) {
+        offset = self->turning_offset() += step;
+        if (step < 0 ? offset < -turning_limit : offset > turning_limit) {
             BLOCK(0x24, stop_count);
-            self->turning_offset() = step < 0 ? -swing_limit : swing_limit;
+            self->turning_offset() = step < 0 ? -turning_limit : turning_limit;
             stands_open = true;
         }
         return done();
     }
 }
 
-/// Answers whether the leaf has reached its limit. RUN(first, first + 0x34, ...)
-Answer turn_leaf() {
+/// Answers whether the turning offset has reached its limit. RUN(first, first + 0x34, ...)
+Answer turn_heading() {
     SECTION(0) {
         if (stands_open) JOIN(0x00, 1);
         JOIN(0x04, 1);
@@ -128,10 +128,10 @@ Answer turn_first_phase() {
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
-            start_swing();
-            PASS(0x8011DAA4, 2, hinge != opens_back);
-            PASS(0x8011DAAC, 2, hinge > opens_forward);
-            if (hinge == opens_back) RUN(0x8011DAB4, 0x8011DAD8, swing_by(-swing_step));
+            read_direction();
+            PASS(0x8011DAA4, 2, direction != decrease);
+            PASS(0x8011DAAC, 2, direction > increase);
+            if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
         WHEN(FirstPhase::refusing) {
             RUN(0x8011DB18, 0x8011DB88, refuse());
@@ -143,10 +143,10 @@ Answer turn_first_phase() {
             BLOCK(0x8011DB98, 5);
             if (variant_actor_progress < second_phase_due) goto finish;
             BLOCK(0x8011DBAC, 4);
-            start_swing();
-            PASS(0x8011DBBC, 3, hinge != opens_back);
-            PASS(0x8011DBC8, 2, hinge > opens_forward);
-            if (hinge == opens_back) RUN(0x8011DBD0, 0x8011DBF4, swing_by(-swing_step));
+            read_direction();
+            PASS(0x8011DBBC, 3, direction != decrease);
+            PASS(0x8011DBC8, 2, direction > increase);
+            if (direction == decrease) RUN(0x8011DBD0, 0x8011DBF4, turn_by(-turning_step));
         }
         WHEN(FirstPhase::leaving) {
             BLOCK(0x8011DC98, 13);
@@ -157,8 +157,8 @@ Answer turn_first_phase() {
         }
         else goto finish;
 
-        if (hinge == opens_forward) RUN(0x8011DBFC, 0x8011DC20, swing_by(swing_step));
-        RUN(0x8011DC28, 0x8011DC5C, turn_leaf());
+        if (direction == increase) RUN(0x8011DBFC, 0x8011DC20, turn_by(turning_step));
+        RUN(0x8011DC28, 0x8011DC5C, turn_heading());
         if (passed()) {
             BLOCK(0x8011DC64, 13);
             lead_main_actor_out();
@@ -169,22 +169,22 @@ Answer turn_first_phase() {
     }
 }
 
-// ---- the second turning phase: it shuts behind a main actor that has come in, and turns at a touch ----
+// ---- the second turning phase: it turns back after the main actor's arrival, and turns again at a touch ----
 
 struct SecondPhase {
-    enum : u8 { checking_arrival, shutting, shut, opening };
+    enum : u8 { checking_arrival, turning_back, awaiting_touch, opening };
 };
 
 Answer open_and_leave() {
     SECTION(0x8011DDEC) {
         BLOCK(0x8011DDEC, 4);
-        start_swing();
-        PASS(0x8011DDFC, 2, hinge != opens_back);
-        PASS(0x8011DE04, 2, hinge > opens_forward);
-        SELECT(hinge)
-        WHEN(opens_back) RUN(0x8011DE0C, 0x8011DE30, swing_by(-swing_step));
-        WHEN(opens_forward) RUN(0x8011DE38, 0x8011DE5C, swing_by(swing_step, 1));
-        RUN(0x8011DE60, 0x8011DE94, turn_leaf());
+        read_direction();
+        PASS(0x8011DDFC, 2, direction != decrease);
+        PASS(0x8011DE04, 2, direction > increase);
+        SELECT(direction)
+        WHEN(decrease) RUN(0x8011DE0C, 0x8011DE30, turn_by(-turning_step));
+        WHEN(increase) RUN(0x8011DE38, 0x8011DE5C, turn_by(turning_step, 1));
+        RUN(0x8011DE60, 0x8011DE94, turn_heading());
         if (!passed()) return done();
         BLOCK(0x8011DE9C, 16);
         ++self->state();
@@ -197,7 +197,7 @@ Answer open_and_leave() {
 }
 
 Answer turn_second_phase() {
-    constexpr Int has_shut{v0};
+    constexpr Int turned{v0};
     constexpr int arrival_section = 5, section_inside = 1;
 
     ROUTINE(0x8011DCE4, 11) {
@@ -211,25 +211,25 @@ Answer turn_second_phase() {
             if (area_section == arrival_section) {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
-                self->state() = SecondPhase::shutting;
+                self->state() = SecondPhase::turning_back;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = SecondPhase::shut;
+                self->state() = SecondPhase::awaiting_touch;
             }
         }
-        WHEN(SecondPhase::shutting) {
+        WHEN(SecondPhase::turning_back) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
-            if (has_shut) {
+            if (turned) {
                 BLOCK(0x8011DD90, 7);
                 self->flags() = ActorFlag::active;
                 ++self->state();
                 area_section = section_inside;
             }
         }
-        WHEN(SecondPhase::shut) {
+        WHEN(SecondPhase::awaiting_touch) {
             RUN(0x8011DDAC, 0x8011DDCC, test_approach());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);

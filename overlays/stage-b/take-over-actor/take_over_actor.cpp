@@ -1,4 +1,5 @@
-// An unseen way out that takes an ability: the main actor is turned about and drawn in, faster and faster.
+// The take-over actor: once bit 0x200 of 0x800BF89E is set, a mutual contact takes the main actor over, turns it
+// about and draws it in, faster and faster.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int needed_ability = 0x200, exit_event = 124, working_variant = 0;
+constexpr int needed_ability = 0x200, take_over_event = 124, working_variant = 0;
 constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_limit = 8192;
 constexpr u16 destination = 0x0602;
 
@@ -29,7 +30,7 @@ Answer await_main_actor() {
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
-        CALL(resident_80040B48(exit_event), 0x8011EA64, 2);
+        CALL(resident_80040B48(take_over_event), 0x8011EA64, 2);
         return done();
     }
 }
@@ -113,7 +114,7 @@ Answer sequence() {
     }
 }
 
-Answer ability_exit() {
+Answer take_over_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -157,4 +158,4 @@ Answer ability_exit() {
 }  // namespace
 
 BODY(stage_b, func_8011E988, sequence());
-BODY(stage_b, func_8011EBD8, ability_exit());
+BODY(stage_b, func_8011EBD8, take_over_actor());

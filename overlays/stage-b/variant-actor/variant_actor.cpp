@@ -1,5 +1,6 @@
-// The doors' driver, and what each door does in a frame. Each of those steps is also a routine of its own.
-#include "overlays/stage-b/exits/variant_actor.h"
+// The variant actor's driver, and what each of its five variants does in a frame. Each of those behaviours is also a
+// routine of its own.
+#include "overlays/stage-b/variant-actor/variant_actor.h"
 
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
@@ -9,10 +10,10 @@ namespace {
 
 using namespace stage_objects;
 
-/// Where the main actor touches a door.
+/// A variant's entry: its offset triple, its sequence parameter and its extents.
 struct Trigger : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)  // 0: at the door's own
+    FIELD(s16, x, 0)  // 0: at the actor's own
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)  // likewise
     FIELD(u8, side, 6)
@@ -20,56 +21,56 @@ struct Trigger : Record {
     FIELD(s16, height, 10)
 };
 
-enum Label { unseen_door_label = 86, plain_door_label = 89, small_door_label = 103, phased_label = 107 };
+enum Label { variant_0_label = 86, variant_1_label = 89, variant_2_label = 103, phased_label = 107 };
 
-constexpr int door_count = 5, plain_door_room = 1, room_depth = 300, phase_effect = 1296;
+constexpr int variant_count = 5, variant_1_selection = 1, room_depth = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
-constexpr Table<u8> door_models{0x80141374}, door_zones{0x8014137C};
+constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
-constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, passage_table{0x80109E80};
-constexpr Routine step_passage{0x8011D878}, end_passage_step{0x8011DA04}, run_first_turning_phase{0x8011DA24},
-    run_second_turning_phase{0x8011DCE4};
+constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
+constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
+    run_first_turning_phase{0x8011DA24}, run_second_turning_phase{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<Door> self{s0};
+constexpr Ref<VariantActor> self{s0};
 
-// ---- the unseen door's passage ----
+// ---- the dispatch on the sub-state, which variant 0 runs ----
 
-/// The steps themselves are the host's to run. They return to the caller, most of them through finish_passage_step.
-Answer start_passage_step() {
-    constexpr Ref<Door> door{a0};
+/// The steps themselves are the host's to run. They return to the caller, most of them through sub_state_dispatch_end.
+Answer sub_state_dispatch() {
+    constexpr Ref<VariantActor> actor{a0};
     constexpr Int step{v1}, target{v0};
     constexpr int step_count = 7;
 
     ROUTINE(0x8011D878, 6) {
         a1 = main_actor;
-        step = door->sub_state();
-        if (step >= step_count) return leave(end_passage_step.address);
+        step = actor->sub_state();
+        if (step >= step_count) return leave(sub_state_dispatch_end_routine.address);
         BLOCK(0x8011D890, 7);
-        target = passage_table[step];
+        target = sub_state_cases[step];
         return leave(word(target));
     }
 }
 
-Answer finish_passage_step() {
-    constexpr Ref<Door> door{a0};
+Answer sub_state_dispatch_end() {
+    constexpr Ref<VariantActor> actor{a0};
     constexpr int first_step_out = 4;
 
     ROUTINE(0x8011DA04, 5) {
-        if (door->sub_state() >= first_step_out) {
+        if (actor->sub_state() >= first_step_out) {
             BLOCK(0x8011DA18, 1);
-            door->contact() = 0;
+            actor->contact() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
     }
 }
 
-// ---- each door's frame ----
+// ---- each variant's frame ----
 
-/// It stands lower while a room is shown. The last block is the caller's too.
-Answer work_unseen_door(u32 last_count) {
+/// It stands lower while a kind is selected. The last block is the caller's too.
+Answer work_variant_0(u32 last_count) {
     SECTION(0x8011E278) {
         if (!entry_flag) {
             BLOCK(0x8011E278, 3);
@@ -79,22 +80,22 @@ Answer work_unseen_door(u32 last_count) {
             self->y() = self->home_y() + room_depth;
         }
         JOIN(0x8011E294, 2);
-        CALL(step_passage(self), 0x8011E29C, 3);
-        CALL(resident_800735F4(self, unseen_door_label), 0x8011E2A8, last_count);
+        CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
+        CALL(resident_800735F4(self, variant_0_label), 0x8011E2A8, last_count);
         return done();
     }
 }
 
 /// The last block is the caller's too.
-Answer work_plain_door(u32 last_count) {
+Answer work_variant_1(u32 last_count) {
     SECTION(0x8011E2B8) {
         CALL(resident_80073328(self), 0x8011E2B8, 3);
-        CALL(resident_800735F4(self, plain_door_label), 0x8011E2C4, last_count);
+        CALL(resident_800735F4(self, variant_1_label), 0x8011E2C4, last_count);
         return done();
     }
 }
 
-bool fits_small_door() { return main_actor->condition() & MainCondition::shrunk; }
+bool variant_2_condition() { return main_actor->condition() & MainCondition::shrunk; }
 
 /// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
 Answer wait_phase() {
@@ -149,7 +150,7 @@ Answer work_turning_phase(Int phase) {
     }
 }
 
-Answer work_opening(Ref<Door> opening) {
+Answer work_opening(Ref<VariantActor> opening) {
     enum Step { waiting, leaving, left };
     constexpr Int step{v1};
 
@@ -184,7 +185,7 @@ Answer place_trigger() {
     constexpr Int zone{v1}, coordinate{v0};
 
     SECTION(0x8011DFA4) {
-        zone = door_zones[self->kind_byte()];
+        zone = variant_zones[self->kind_byte()];
         if (!zone) return done();
         BLOCK(0x8011DFA4, 12);
         self->zone() = zone;
@@ -212,22 +213,22 @@ Answer place_trigger() {
 
 Answer set_up_by_room() {
     constexpr Int room{v1}, progress{v1};
-    constexpr int visiting = 2;  // a step of the plain door
+    constexpr int visiting = 2;  // a step of variant 1
 
     SECTION(0x8011E104) {
         room = self->kind_byte();
-        if (room >= door_count) return done();
+        if (room >= variant_count) return done();
         BLOCK(0x8011E104, 7);
         JUMP(set_up_table[room])
-        CASE(0x8011E120, 6) {  // the unseen door
+        CASE(0x8011E120, 6) {  // variant 0
             self->claim_sound() = false;
             self->part(0)->model() = 0;
             self->home_y() = self->y();
         }
-        CASE(0x8011E138, 9) {  // the plain door, behind which the stage may begin
+        CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
             self->claim_sound() = true;
-            self->approach_mode() = 0;
-            IF (entry_flag, AND(0x8011E15C, 4, entry_byte == plain_door_room)) {
+            self->turning_direction() = 0;
+            IF (entry_flag, AND(0x8011E15C, 4, entry_byte == variant_1_selection)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
@@ -235,13 +236,13 @@ Answer set_up_by_room() {
                 CALL(resident_80072EFC(self), 0x8011E180, 2);
             }
         }
-        CASE(0x8011E188, 8) {  // the small door
-            self->approach_mode() = 0;
+        CASE(0x8011E188, 8) {  // variant 2
+            self->turning_direction() = 0;
             self->claim_sound() = true;
             self->offset_z() += self->reach();
         }
         CASE(0x8011E1A8, 8) {  // the phased variant
-            self->approach_mode() = 1;
+            self->turning_direction() = 1;
             self->claim_sound() = true;
             progress = variant_actor_progress;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
@@ -265,7 +266,7 @@ Answer set_up() {
 
     SECTION(0x8011DF48) {
         BLOCK(0x8011DF48, 7);
-        CALL(attach_model(self, stage_b_assets::stage_models, door_models[self->kind_byte()]), 0x8011DF64, 2);
+        CALL(attach_model(self, stage_b_assets::stage_models, variant_models[self->kind_byte()]), 0x8011DF64, 2);
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
@@ -285,18 +286,18 @@ Answer work_by_room() {
 
     SECTION(0x8011E248) {
         room = self->kind_byte();
-        if (room >= door_count) return done();
+        if (room >= variant_count) return done();
         BLOCK(0x8011E248, 7);
         JUMP(behaviour_table[room])
-        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_unseen_door(2));
-        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_plain_door(2));
+        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_variant_0(2));
+        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_variant_1(2));
         CASE(0x8011E2CC, 6) {
-            if (fits_small_door()) {
+            if (variant_2_condition()) {
                 BLOCK(0x8011E2E4, 2);
                 CALL(resident_80073328(self), 0x8011E2EC, 1);
             }
             JOIN(0x8011E2F0, 2);
-            CALL(resident_800735F4(self, small_door_label), 0x8011E2F8, 2);
+            CALL(resident_800735F4(self, variant_2_label), 0x8011E2F8, 2);
         }
         CASE(0x8011E300, 4) {
             phase = self->phase();
@@ -314,7 +315,7 @@ Answer work_by_room() {
     }
 }
 
-/// Inside a room only that room's door is shown.
+/// While a kind is selected, only the actor of that kind is shown.
 Answer run() {
     SECTION(0x8011E1F0) {
         BLOCK(0x8011E1F0, 6);
@@ -338,7 +339,7 @@ Answer run() {
     }
 }
 
-Answer any_door() {
+Answer variant_actor() {
     constexpr Int life{v1};
 
     ROUTINE(0x8011DEF4, 8) {
@@ -360,34 +361,34 @@ Answer any_door() {
 
 // ---- the same steps as routines ----
 
-Answer unseen_door_step() {
+Answer variant_0_behaviour() {
     ROUTINE(0x8011E4CC, 7) {
         frame.open();
         self = a0;
-        RUN(0x8011E4E8, 0x8011E518, work_unseen_door(4));
+        RUN(0x8011E4E8, 0x8011E518, work_variant_0(4));
         return frame.ret();
     }
 }
 
-Answer plain_door_step() {
+Answer variant_1_behaviour() {
     ROUTINE(0x8011E528, 5) {
         frame.open();
         self = a0;
-        RUN(0x8011E53C, 0x8011E548, work_plain_door(4));
+        RUN(0x8011E53C, 0x8011E548, work_variant_1(4));
         return frame.ret();
     }
 }
 
-Answer small_door_step() {
+Answer variant_2_behaviour() {
     ROUTINE(0x8011E558, 8) {
         frame.open();
         self = a0;
-        if (fits_small_door()) {
+        if (variant_2_condition()) {
             BLOCK(0x8011E578, 2);
             CALL(resident_80073328(self), 0x8011E580);
         }
         BLOCK(0x8011E580, 3);
-        CALL(resident_800735F4(self, small_door_label), 0x8011E58C, 4);
+        CALL(resident_800735F4(self, variant_2_label), 0x8011E58C, 4);
         return frame.ret();
     }
 }
@@ -413,7 +414,7 @@ Answer opening_step() {
 
     ROUTINE(0x8011E6AC, 6) {
         small_frame.open();
-        RUN(0x8011E6C4, 0x8011E728, work_opening(Ref<Door>{a0}));
+        RUN(0x8011E6C4, 0x8011E728, work_opening(Ref<VariantActor>{a0}));
         JOIN(0x8011E754, 4);
         return small_frame.ret();
     }
@@ -422,11 +423,11 @@ Answer opening_step() {
 }  // namespace
 }  // namespace stage_b_variant_actor
 
-BODY(stage_b, func_8011D878, stage_b_variant_actor::start_passage_step());
-BODY(stage_b, func_8011DA04, stage_b_variant_actor::finish_passage_step());
-BODY(stage_b, func_8011DEF4, stage_b_variant_actor::any_door());
-BODY(stage_b, func_8011E4CC, stage_b_variant_actor::unseen_door_step());
-BODY(stage_b, func_8011E528, stage_b_variant_actor::plain_door_step());
-BODY(stage_b, func_8011E558, stage_b_variant_actor::small_door_step());
+BODY(stage_b, func_8011D878, stage_b_variant_actor::sub_state_dispatch());
+BODY(stage_b, func_8011DA04, stage_b_variant_actor::sub_state_dispatch_end());
+BODY(stage_b, func_8011DEF4, stage_b_variant_actor::variant_actor());
+BODY(stage_b, func_8011E4CC, stage_b_variant_actor::variant_0_behaviour());
+BODY(stage_b, func_8011E528, stage_b_variant_actor::variant_1_behaviour());
+BODY(stage_b, func_8011E558, stage_b_variant_actor::variant_2_behaviour());
 BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour_step());
 BODY(stage_b, func_8011E6AC, stage_b_variant_actor::opening_step());
