@@ -57,8 +57,8 @@ void finish_vent(Ptr<Prop> self) {
 void finish_door(Ptr<Prop> self) {
     clear_rotation(self);
     self->draw_flags() |= part_modes_apply;
-    self->part(0)->draw_mode() = door_draw_mode;
-    self->door_style() = 0;
+    self->part(0)->draw_mode() = set_up_draw_mode;
+    self->cleared_at_set_up() = 0;
 }
 
 void finish_vat(Ptr<Prop> self) { self->heading() = -250; }
@@ -526,7 +526,7 @@ Answer set_up_exit_door() {
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             finish_door(self);
-            v0 = door_draw_mode;  // as its stores leave it
+            v0 = set_up_draw_mode;  // as its stores leave it
         }
         JOIN(0x8011B664, 4);
         return step_frame.ret();
