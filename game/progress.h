@@ -428,8 +428,8 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4, and one of stage A's exits sets bit 0.
+// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
+// behaviour set G bits 1 to 4, and stage A's pass-through trigger sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
@@ -583,8 +583,8 @@ inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn onl
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 /// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
-/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the door of type 0 lets the
-/// main actor out from 3 on.
+/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
+/// the main actor out from 3 on.
 inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
 /// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
