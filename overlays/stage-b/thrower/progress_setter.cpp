@@ -1,9 +1,9 @@
-// A script step that signals to a door.
+// The progress setter: it writes 7 into handshake_byte.
 #include "game/game.h"
 
 namespace {
 
-Answer signal_door() {
+Answer progress_setter() {
     constexpr u8 scene_signal_code = 7;
 
     ROUTINE(0x80124148, 5) {
@@ -14,4 +14,4 @@ Answer signal_door() {
 
 }  // namespace
 
-BODY(stage_b, func_80124148, signal_door());
+BODY(stage_b, func_80124148, progress_setter());
