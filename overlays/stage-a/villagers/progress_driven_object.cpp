@@ -1,11 +1,12 @@
-// The doorkeeper: a villager in a room, who sends the main actor out again unless it comes with the right item.
+// The object handler with progress-driven sub-states: its set-up picks the sub-state from the progress bytes, and
+// sub-state 0 runs the five-step sequence.
 #include "overlays/stage-a/villagers/villager.h"
 
 using namespace stage_a::villagers;
 
 namespace {
 
-struct Doorkeeper : Actor {
+struct ProgressDrivenObject : Actor {
     FIELD(u8, saw_unwelcome_form, 0xBF)
 };
 
@@ -74,7 +75,7 @@ Answer open_welcome(Ref<Actor> self) {
 Answer first_visit_step() {
     constexpr Table<u32> steps{0x8010A394};
     constexpr int step_count = 5;
-    constexpr Ref<Doorkeeper> self{s0};
+    constexpr Ref<ProgressDrivenObject> self{s0};
     constexpr Int step{v1}, answer{v0};
 
     STORES(0x8013A7D8, 0x8013A7E0, 0x8013A83C, 0x8013A87C, 0x8013A8CC, 0x8013A8E4, 0x8013A938, 0x8013A948, 0x8013A964,
@@ -249,7 +250,7 @@ Answer behaviour() {
             watch = watched_progress;
             if (watch == progress_done) {
                 self->state() = at_home;
-                self->y() = doorkeeper_floor_y;
+                self->y() = progress_driven_floor_y;
                 self->z() = 5634;
             } else {
                 BLOCK(0x8013AB0C, 4);

@@ -1,4 +1,4 @@
-// Script steps of the doorkeeper's scenes.
+// Script steps of the progress-driven object's scenes.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -62,9 +62,9 @@ Answer hop_out() {
                 height = self->y();
                 self->vertical_speed() = speed_again + gravity;
             }
-            if (height >= doorkeeper_floor_y) {
+            if (height >= progress_driven_floor_y) {
                 BLOCK(0x8013A7B0, 4);
-                self->y() = doorkeeper_floor_y;
+                self->y() = progress_driven_floor_y;
                 finished = true;
                 goto finish;
             }
