@@ -73,7 +73,7 @@ void set_parameters() {
 /// Both leaves stand open; `leaf` holds the first.
 void stand_open(Ref<Part> leaf) {
     leaf->heading() = half_turn;
-    leaf = self->second_leaf();
+    leaf = self->part_2();
     leaf->heading() = half_turn;
 }
 
@@ -211,7 +211,7 @@ Answer drive_event_portal() {
         if (appearance_stage != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
-        leaf = self->first_leaf();
+        leaf = self->part_1();
         self->state() = 0;
         stand_open(leaf);
         // Only the whole units are written: the fractions keep what the stack held.
@@ -225,7 +225,7 @@ Answer drive_event_portal() {
         BLOCK(0x8010B7A0, 5);
         if ((grey_object_bits & five_objects) != five_objects) goto wait_shut;
         BLOCK(0x8010B7B4, 8);
-        leaf = self->first_leaf();
+        leaf = self->part_1();
         start_sequence(self, drawing_in);
         stand_open(leaf);
         goto started;
