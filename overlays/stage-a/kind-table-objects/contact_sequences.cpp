@@ -100,7 +100,7 @@ Answer contact_sequence() {
                 {
                     self->flags() = ActorFlag::dealt_with;
                     const u8 opened = self->state() + 1;
-                    self->turning_offset() = fully_open;
+                    self->turning_offset() = answer_turning_offset;
                     self->state() = opened;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);

@@ -1,5 +1,5 @@
 // The handshake sequences: an object claims the main actor, or starts a half on its own, and waits for the answers.
-// The steps count in sub_state: in, wait for the room, arrive, out, wait for the outside, arrive.
+// The steps count in sub_state: first start, resident answer, first flip, second start, second answer, second flip.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 using namespace kind_table_objects;
@@ -51,7 +51,7 @@ Answer first_start() {
         RUN(0x8011D51C, 0x8011D52C, claim_main_actor());
         BLOCK(0x8011D534, 10);
         handshake_byte = Handshake::first_claim;
-        if (!show_room_and_read_gate(self)) {
+        if (!select_kind_and_read_gate(self)) {
             BLOCK(0x8011D55C, 2);
             hold_stage();
         }
@@ -70,7 +70,7 @@ Answer claim_second_half() {
         s2 = gate_value;
         RUN(0x8011D6BC, 0x8011D6CC, claim_main_actor());
         BLOCK(0x8011D6D4, 5);
-        if (!announce_exit_and_read_gate()) {
+        if (!announce_second_claim_and_read_gate()) {
             BLOCK(0x8011D6E8, 2);
             hold_stage();
         }
@@ -113,8 +113,8 @@ Answer handshake_sequence() {
         CASE(0x8011D5A0, 6) {
             IF (handshake_byte != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
             BLOCK(0x8011D5C8, 16);
-            end_passage_on_other_side(self);
-            extend_reach(self, inside_reach);
+            end_half_with_flip(self);
+            extend_reach(self, extent_b_shift);
         }
         CASE(0x8011D608, 4) {
             IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
@@ -145,7 +145,7 @@ Answer handshake_sequence() {
             CALL(resident_80072F14(self), 0x8011D738, 2);
             if (!answered) goto stepped;
             BLOCK(0x8011D740, 14);
-            end_visit(self);
+            second_flip(self);
             finished = true;
             goto finish;
         }
@@ -168,9 +168,9 @@ Answer claim_in_zone() {
             AND(0x8011E22C, 4, !main_actor->path_change())) {
             BLOCK(0x8011E23C, 5);
             s1 = gate_value;
-            begin_passage(self);
+            begin_half(self);
             CALL(resident_80054198(main_actor), 0x8011E250, 14);
-            if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
+            if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
                 BLOCK(0x8011E288, 2);
                 hold_stage();
             }
@@ -185,9 +185,9 @@ Answer claim_on_contact() {
             AND(0x8011E344, 5, !transition_state)) {
             BLOCK(0x8011E358, 5);
             s1 = gate_value, s2 = progress_flags;
-            begin_passage(self);
+            begin_half(self);
             CALL(resident_80054198(main_actor), 0x8011E36C, 5);
-            if (!announce_exit_and_read_gate()) {
+            if (!announce_second_claim_and_read_gate()) {
                 BLOCK(0x8011E380, 2);
                 hold_stage();
             }
@@ -223,7 +223,7 @@ Answer claim_handshake() {
         CASE(0x8011E2B8, 6) {
             IF (handshake_byte != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
             BLOCK(0x8011E2E0, 13);
-            reach = inside_reach;
+            reach = extent_b_shift;
             goto arrive;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
@@ -234,9 +234,9 @@ Answer claim_handshake() {
             handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
-            reach = -inside_reach;
+            reach = -extent_b_shift;
         arrive:
-            end_passage_on_other_side(self);
+            end_half_with_flip(self);
             read_reach(self, reach, v0, v1);
             JOIN(0x8011E3FC, 3);
             store_reach(self, v0, v1);

@@ -16,9 +16,9 @@ void start_own_half(Ptr<KindTableObject> object) {
     object->own_half() = true;
 }
 
-/// The side is read after the step is stored, and stored after the lead.
+/// The sequence parameter is read after the step is stored, and stored after own_half.
 void arrive(Ptr<KindTableObject> object) {
-    end_passage(object);
+    end_half(object);
     const u8 side = object->sequence_parameter();
     object->own_half() = false;
     object->sequence_parameter() = 1 - side;
@@ -65,9 +65,9 @@ Answer claim_first_half(Ref<KindTableObject> self) {
             return done(false);
         BLOCK(0x8011D818, 6);
         s1 = gate_value;
-        begin_passage(self);
+        begin_half(self);
         CALL(resident_80054198(main_actor), 0x8011D830, 14);
-        if (!announce_entry_and_read_gate(self, Handshake::first_claim)) {
+        if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
             BLOCK(0x8011D868, 1);
             hold_stage();
         }
@@ -84,9 +84,9 @@ Answer claim_second_half(Ref<KindTableObject> self) {
         if (transition_state) return done(false);
         BLOCK(0x8011D960, 6);
         s2 = gate_value;
-        begin_passage(self);
+        begin_half(self);
         CALL(resident_80054198(main_actor), 0x8011D978, 5);
-        if (!announce_exit_and_read_gate()) {
+        if (!announce_second_claim_and_read_gate()) {
             BLOCK(0x8011D98C, 1);
             hold_stage();
         }
@@ -96,7 +96,7 @@ Answer claim_second_half(Ref<KindTableObject> self) {
     }
 }
 
-/// Answers whether the visit has just ended.
+/// Answers whether the step byte has just been reset to 0.
 Answer first_variant_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Table<u32> steps{0x80109BBC};
@@ -131,7 +131,7 @@ Answer first_variant_handshake() {
         CASE(0x8011D8B8, 6) {
             IF (handshake_byte != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
             BLOCK(0x8011D8E0, 15);
-            reach = inside_reach;
+            reach = extent_b_shift;
             goto arrived;
         }
         CASE(0x8011D91C, 4) {
@@ -153,7 +153,7 @@ Answer first_variant_handshake() {
             ++self->sub_state();
         }
         CASE(0x8011DA28, 14) {
-            reach = -inside_reach;
+            reach = -extent_b_shift;
         arrived:
             arrive(self);
             read_reach(self, reach, v0, v1);
@@ -187,7 +187,7 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
         s0 = progress_flags, s1 = 1;
         ++self->sub_state();
         hold_stage();
-        announce_entry(self, Handshake::own_start);
+        announce_claim(self, Handshake::own_start);
         CALL(own_start(self), 0x8011DB60, 5);
         start_own_half(self);
         self->contact() = true;
@@ -197,7 +197,7 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
 
 /// Answers whether the resident answer has come and the first answer step has been taken. A follower only gets
 /// turning_offset 1024.
-Answer await_room(Ref<KindTableObject> self) {
+Answer await_resident_answer(Ref<KindTableObject> self) {
     constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
 
     SECTION(0x8011DB84) {
@@ -211,7 +211,7 @@ Answer await_room(Ref<KindTableObject> self) {
             IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
-            self->turning_offset() = fully_open;
+            self->turning_offset() = answer_turning_offset;
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
@@ -252,13 +252,13 @@ Answer flip_back_at_once(Ref<KindTableObject> self) {
             // The sequence parameter is read before claim_sound is set.
             const u8 side = self->sequence_parameter();
             self->claim_sound() = true;
-            end_visit(self, side);
+            second_flip(self, side);
         }
         return done();
     }
 }
 
-/// Answers whether the visit has just ended.
+/// Answers whether the step byte has just been reset to 0.
 Answer second_variant_handshake() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Table<u32> steps{0x80109BDC};
@@ -282,13 +282,13 @@ Answer second_variant_handshake() {
             if (!passed()) goto waiting;
         }
         CASE(0x8011DB74, 4) {
-            RUN(0x8011DB84, 0x8011DBD8, await_room(self));
+            RUN(0x8011DB84, 0x8011DBD8, await_resident_answer(self));
             if (passed()) goto waiting;
         }
         CASE(0x8011DBE0, 6) {
             IF (handshake_byte != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
             BLOCK(0x8011DC08, 15);
-            reach = inside_reach;
+            reach = extent_b_shift;
             goto arrived;
         }
         CASE(0x8011DC44, 4) {
@@ -318,7 +318,7 @@ Answer second_variant_handshake() {
             CALL(resident_80072F14(self), 0x8011DD68, 2);
             if (!answered) goto stepped;
             BLOCK(0x8011DD70, 13);
-            reach = -inside_reach;
+            reach = -extent_b_shift;
         arrived:
             arrive(self);
             read_reach(self, reach, v0, v1);

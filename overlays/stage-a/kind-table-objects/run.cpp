@@ -31,7 +31,7 @@ Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
-        IF (entry_flag, AND(0x00, 5, leads_to_current_room(self))) {
+        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
             BLOCK(0x14, 5);
             x = self->home_x() + shift.x;
             z = self->home_z() + shift.z;
@@ -74,14 +74,14 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
                 hold_stage();
             }
         }
-        WHEN(ZoneStates::opening, ZoneStates::visiting) {
+        WHEN(ZoneStates::opening, ZoneStates::stepping) {
             if (state == ZoneStates::opening) {
                 BLOCK(0x34, 8);
-                self->state() = ZoneStates::visiting;
-                publish_side(self);
+                self->state() = ZoneStates::stepping;
+                publish_sequence_parameter(self);
                 self->contact() = true;
             }
-            RUN(0x54, 0x64, run_visit(self));
+            RUN(0x54, 0x64, run_resident_step(self));
         }
         WHEN(ZoneStates::awaiting_departure) {
             IF (AT(0x78, 5, !main_actor_in_zone(self))) {
@@ -126,7 +126,7 @@ Answer run_corner_opening(Ref<KindTableObject> self) {
             BLOCK(0x44, 5);
             if (entry_flag) {
                 BLOCK(0x58, 5);
-                if (leads_to_current_room(self)) {
+                if (kind_is_selected(self)) {
                     BLOCK(0x6C, 3);
                     self->x() = corner_inside.x;
                     z = corner_inside.z;
@@ -365,7 +365,7 @@ Answer run(Ref<KindTableObject> self) {
         if (!entry_flag) {
             BLOCK(0x8011F7EC, 2);
             CALL(test_visibility(self), 0x8011F7F4);
-        } else IF (AT(0x8011F7C8, 5, leads_to_current_room(self))) {
+        } else IF (AT(0x8011F7C8, 5, kind_is_selected(self))) {
             BLOCK(0x8011F7DC, 2);
             CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
         }

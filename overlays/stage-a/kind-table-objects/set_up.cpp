@@ -38,7 +38,7 @@ void clear_claim_sound(Ptr<KindTableObject> object) {
 }
 
 /// For an object that is set up while its kind is selected.
-Call resume_visit(Ptr<KindTableObject> object, int state) {
+Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
     object->main_state() = Life::running;
     object->state() = state;
     object->sub_state() = own_start_step;
@@ -137,9 +137,9 @@ Answer set_up_corner_opening(Ref<KindTableObject> self) {
         }
         BLOCK(0x8011F5B8, 7);
         self->phase() = corner_open;
-        IF (entry_flag, AND(0x8011F5D4, 5, leads_to_current_room(self))) {
+        IF (entry_flag, AND(0x8011F5D4, 5, kind_is_selected(self))) {
             BLOCK(0x8011F5E8, 5);
-            CALL(resume_visit(self, 0), 0x8011F5FC, 2);
+            CALL(resume_selected_kind(self, 0), 0x8011F5FC, 2);
         }
         return done();
     }
@@ -189,18 +189,18 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
             clear_claim_sound(self);
-            IF (entry_flag, AND(0x8011F4F0, 5, leads_to_current_room(self))) {
+            IF (entry_flag, AND(0x8011F4F0, 5, kind_is_selected(self))) {
                 BLOCK(0x8011F504, 5);
-                CALL(resume_visit(self, 0), 0x8011F518);
+                CALL(resume_selected_kind(self, 0), 0x8011F518);
             }
             BLOCK(0x8011F518, 5);
             remember_home(self);
         }
         CASE(0x8011F52C, 10) {
             clear_claim_sound(self);
-            IF (entry_flag, AND(0x8011F554, 5, leads_to_current_room(self))) {
+            IF (entry_flag, AND(0x8011F554, 5, kind_is_selected(self))) {
                 BLOCK(0x8011F568, 5);
-                CALL(resume_visit(self, ZoneStates::visiting), 0x8011F57C);
+                CALL(resume_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
             }
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();

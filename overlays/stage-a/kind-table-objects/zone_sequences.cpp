@@ -13,7 +13,7 @@ constexpr Ref<KindTableObject> self{s0};
 // ---- the zone event sequence: its way depends on bits 1 and 0 of main_actor +0x174 ----
 
 struct Guard {
-    enum : u8 { awaiting_entry, judging, admitting, visiting, watching_attempt = 5, refusing, awaiting_departure };
+    enum : u8 { awaiting_entry, judging, admitting, stepping, watching_attempt = 5, refusing, awaiting_departure };
 };
 
 constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
@@ -101,7 +101,7 @@ Answer zone_event_sequence() {
                 self->contact() = true;
                 const u8 side = self->sequence_parameter();
                 self->state() = admitted;
-                publish_side_as_read(side);
+                publish_sequence_parameter_as_read(side);
             }
             // The notice is handed the page of sequence_parameter as well, which the game leaves in its third argument.
             CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
@@ -190,18 +190,18 @@ Answer zone_sequence() {
                 RUN(0x8011E51C, 0x8011E590, puff());
             }
         }
-        WHEN(ZoneStates::opening, ZoneStates::visiting) {
+        WHEN(ZoneStates::opening, ZoneStates::stepping) {
             if (state == ZoneStates::opening) {
                 BLOCK(0x8011E598, 8);
-                self->state() = ZoneStates::visiting;
+                self->state() = ZoneStates::stepping;
                 {
                     // The side is read before the contact is stored.
                     const u8 side = self->sequence_parameter();
                     self->contact() = true;
-                    publish_side_as_read(side);
+                    publish_sequence_parameter_as_read(side);
                 }
             }
-            RUN(0x8011E5B8, 0x8011E5C8, run_visit(self));
+            RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
         }
         WHEN(ZoneStates::awaiting_departure) {
             IF (AT(0x8011E5DC, 5, !main_actor_in_zone(self))) {
