@@ -191,12 +191,12 @@ Answer run_gate(Ref<KindTableObject> self) {
     }
 }
 
-Answer run_kind(Ref<KindTableObject> self, Int room) {
+Answer run_kind(Ref<KindTableObject> self, Int kind) {
     constexpr Int state{a0};
 
     SECTION(0x8011F808) {
         BLOCK(0x8011F808, 7);
-        JUMP(run_cases[room])
+        JUMP(run_cases[kind])
         CASE(0x8011F824, 6) {
             RUN(0x8011F83C, 0x8011F86C, place(self, unlabelled_shift, 4));
             CALL(resident_80073328(self), 0x8011F87C, 2);
@@ -358,7 +358,7 @@ Answer kind_routine_801201C4() {
 
 /// While a kind is selected, only objects of that kind are shown.
 Answer run(Ref<KindTableObject> self) {
-    constexpr Int room{v1};
+    constexpr Int kind{v1};
 
     SECTION(0x8011F7B0) {
         BLOCK(0x8011F7B0, 6);
@@ -370,8 +370,8 @@ Answer run(Ref<KindTableObject> self) {
             CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
         }
         BLOCK(0x8011F7F4, 5);
-        room = self->kind_byte();
-        if (room < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, room));
+        kind = self->kind_byte();
+        if (kind < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, kind));
         BLOCK(0x8011FC50, 4);
         if (self->visible()) {
             BLOCK(0x8011FC60, 2);

@@ -47,15 +47,15 @@ Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
 
 /// Kind 102 is the second variant of kind 2: it becomes kind 2 with variant half 99.
 Answer tell_pair_apart(Ref<KindTableObject> self) {
-    constexpr Int room{v1};
+    constexpr Int kind{v1};
 
     SECTION(0x8011F1C0) {
         BLOCK(0x8011F1C0, 4);
-        room = self->kind_byte();
-        if (room == kind_2) {
+        kind = self->kind_byte();
+        if (kind == kind_2) {
             BLOCK(0x8011F1D0, 2);
             self->variant_half() = false;
-        } else IF (AT(0x8011F1D8, 2, room == second_variant_code)) {
+        } else IF (AT(0x8011F1D8, 2, kind == second_variant_code)) {
             BLOCK(0x8011F1E0, 2);
             self->kind_byte() = kind_2;
             self->variant_half() = second_variant_mark;
@@ -166,10 +166,10 @@ Answer set_up_phased_kind(Ref<KindTableObject> self) {
     }
 }
 
-Answer set_up_kind(Ref<KindTableObject> self, Int room) {
+Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
     SECTION(0x8011F3AC) {
         BLOCK(0x8011F3AC, 7);
-        JUMP(set_up_cases[room])
+        JUMP(set_up_cases[kind])
         CASE(0x8011F3C8, 7) {
             self->approach_mode() = 1;
             remember_home(self);
@@ -229,7 +229,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int room) {
 }  // namespace
 
 Answer set_up(Ref<KindTableObject> self) {
-    constexpr Int no_part_free{v0}, zone{v1}, room{a0};
+    constexpr Int no_part_free{v0}, zone{v1}, kind{a0};
 
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
@@ -245,12 +245,12 @@ Answer set_up(Ref<KindTableObject> self) {
             RUN(0x8011F278, 0x8011F2D4, place_trigger(self));
         }
         JOIN(0x8011F388, 9);
-        room = self->kind_byte();
+        kind = self->kind_byte();
         self->turning_offset() = 0;
         self->claim_sound() = true;
         self->base_heading() = self->heading();
         v0 = case_tables_page;
-        if (room < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, room));
+        if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));
         return done();
     }
 }
