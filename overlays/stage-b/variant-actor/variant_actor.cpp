@@ -23,7 +23,7 @@ struct Trigger : Record {
 
 enum Label { variant_0_label = 86, variant_1_label = 89, variant_2_label = 103, phased_label = 107 };
 
-constexpr int variant_count = 5, variant_1_selection = 1, room_depth = 300, phase_effect = 1296;
+constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
 constexpr u16 opening_destination = 0x0817;
 
 constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
@@ -77,7 +77,7 @@ Answer work_variant_0(u32 last_count) {
             self->y() = self->home_y();
         } else {
             BLOCK(0x8011E284, 4);
-            self->y() = self->home_y() + room_depth;
+            self->y() = self->home_y() + selected_drop;
         }
         JOIN(0x8011E294, 2);
         CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
@@ -212,14 +212,14 @@ Answer place_trigger() {
 }
 
 Answer set_up_by_room() {
-    constexpr Int room{v1}, progress{v1};
+    constexpr Int variant{v1}, progress{v1};
     constexpr int visiting = 2;  // a step of variant 1
 
     SECTION(0x8011E104) {
-        room = self->kind_byte();
-        if (room >= variant_count) return done();
+        variant = self->kind_byte();
+        if (variant >= variant_count) return done();
         BLOCK(0x8011E104, 7);
-        JUMP(set_up_table[room])
+        JUMP(set_up_table[variant])
         CASE(0x8011E120, 6) {  // variant 0
             self->claim_sound() = false;
             self->part(0)->model() = 0;
@@ -282,13 +282,13 @@ Answer set_up() {
 }
 
 Answer work_by_room() {
-    constexpr Int room{v1}, phase{v1};
+    constexpr Int variant{v1}, phase{v1};
 
     SECTION(0x8011E248) {
-        room = self->kind_byte();
-        if (room >= variant_count) return done();
+        variant = self->kind_byte();
+        if (variant >= variant_count) return done();
         BLOCK(0x8011E248, 7);
-        JUMP(behaviour_table[room])
+        JUMP(behaviour_table[variant])
         CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_variant_0(2));
         CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_variant_1(2));
         CASE(0x8011E2CC, 6) {
