@@ -266,7 +266,7 @@ inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
 inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
-inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
@@ -579,7 +579,7 @@ inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
 inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
-// Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
+// Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 /// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
