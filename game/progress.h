@@ -266,7 +266,7 @@ inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
 inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
-inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
@@ -428,8 +428,8 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4, and one of stage A's exits sets bit 0.
+// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
+// behaviour set G bits 1 to 4, and stage A's pass-through trigger sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
@@ -579,12 +579,12 @@ inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
 inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
-// Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
+// Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 /// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
-/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the door of type 0 lets the
-/// main actor out from 3 on.
+/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
+/// the main actor out from 3 on.
 inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
 /// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.

@@ -14,8 +14,8 @@ struct SpriteActor : Actor {
     FIELD(u8, stretch_cue, 0x08)  // stage Z's swinging object
     FIELD(u8, flip, 0x47)
     FIELD(s16, spin, 0x5A)
-    FIELD(s16, closed_heading, 0x5A)  // stage B's props
-    FIELD(u16, palette, 0x5C)         // 0: the image's own
+    FIELD(s16, part_heading, 0x5A)  // stage B's short progress sequence: from part 0's +0x0A
+    FIELD(u16, palette, 0x5C)       // 0: the image's own
     NESTED(ShortVector, sprite_scale, 0x7A)
 };
 

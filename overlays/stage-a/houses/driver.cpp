@@ -61,14 +61,14 @@ Answer build() {
     }
 }
 
-void hang_door(int heading) {
+void face_with_approach_mode(int heading) {
     self->heading() = heading;
     self->approach_mode() = 1;
 }
 
-void leave_doorless(int heading) {
+void face_without_parts_made(int heading) {
     self->heading() = heading;
-    self->has_leaf() = false;
+    self->parts_made() = false;
 }
 
 /// The hoist house shows how far the winch and the pump have come.
@@ -81,12 +81,12 @@ Answer set_up_hoist_house() {
             CALL(set_part_model(self->trough(), model_bank, dry_trough_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (travel_stage >= doors::wall_burst_stage) self->wall()->model() = 0;
+        if (travel_stage >= kind_table_objects::burst_stage) self->wall()->model() = 0;
         if (slider_scene_flags & hoist_due) {
             self->hoist()->offset_y() = hoist_top;
             self->hoist_state() = hoist_up;
         }
-        hang_door(street_heading);
+        face_with_approach_mode(street_heading);
         return done();
     }
 }
@@ -96,13 +96,13 @@ Answer set_up_variant() {
 
     SECTION(0x8012621C) {
         BLOCK(0x8012621C, 5);
-        self->has_leaf() = true;
+        self->parts_made() = true;
         variant = self->variant();
         if (variant >= variant_count) return done();
         BLOCK(0x80126230, 7);
         JUMP(set_ups[variant])
-        CASE(0x8012624C, 2) hang_door(716);
-        CASE(0x80126254, 2) hang_door(-street_heading);
+        CASE(0x8012624C, 2) face_with_approach_mode(716);
+        CASE(0x80126254, 2) face_with_approach_mode(-street_heading);
         CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_hoist_house());
         CASE(0x801262DC, 4) {
             self->approach_mode() = 1;
@@ -112,26 +112,26 @@ Answer set_up_variant() {
             self->approach_mode() = 0;
             self->heading() = quarter_turn;
         }
-        CASE(0x801262FC, 4) leave_doorless(-728);
-        CASE(0x8012630C, 2) leave_doorless(0);
+        CASE(0x801262FC, 4) face_without_parts_made(-728);
+        CASE(0x8012630C, 2) face_without_parts_made(0);
         CASE(0x80126314, 12) {  // the machine house
             self->heading() = street_heading;
             if (turning_object_stage >= machine_finished) {
                 self->part_count() = 1;
                 self->state() = machine_gone;
             }
-            self->has_leaf() = false;
+            self->parts_made() = false;
         }
         END_JUMP
         return done();
     }
 }
 
-/// Four of the doors have only their two waits to themselves, and share the other steps.
+/// Four of the run blocks have only their two wait steps to themselves, and share the other steps.
 Answer run() {
     constexpr Table<u32> house_steps{0x80109E2C};
-    constexpr Table<u32> first_door{0x80109E54}, second_door{0x80109E6C}, hidden_door{0x80109E84},
-        third_door{0x80109E9C}, fourth_door{0x80109EB4};
+    constexpr Table<u32> steps_80109E54{0x80109E54}, steps_80109E6C{0x80109E6C}, steps_80109E84{0x80109E84},
+        steps_80109E9C{0x80109E9C}, steps_80109EB4{0x80109EB4};
     constexpr Routine run_hoist_house{0x80125D88}, run_machine_house{0x80125F6C};
     constexpr Int state{v1};
 
@@ -142,21 +142,21 @@ Answer run() {
         BLOCK(0x80126358, 7);
         JUMP(house_steps[variant])
         CASE(0x80126374, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!read_step(self)) goto show;
             BLOCK(0x80126388, 7);
-            JUMP(first_door[door_step])
+            JUMP(steps_80109E54[step])
             ALSO(0x80126640);
             CASE(0x801263A4, 8) await_entry(self);
-            CASE(0x801263C4, 9) RUN(0x801263E8, 0x801263F0, shut_door(self));
+            CASE(0x801263C4, 9) RUN(0x801263E8, 0x801263F0, timer_step(self));
             CASE(0x801263F8, 7) await_departure(self);
-            CASE(0x80126414, 2) RUN(0x8012641C, 0x8012641C, open_door(self));
+            CASE(0x80126414, 2) RUN(0x8012641C, 0x8012641C, call_step(self));
             ALSO(0x80126798);
             END_JUMP
         }
         CASE(0x80126424, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!read_step(self)) goto show;
             BLOCK(0x80126438, 7);
-            JUMP(second_door[door_step])
+            JUMP(steps_80109E6C[step])
             ALSO(0x80126640);
             CASE(0x80126454, 8) await_entry(self);
             ALSO(0x801263C4);
@@ -167,13 +167,13 @@ Answer run() {
         }
         CASE(0x80126490, 2) CALL(run_hoist_house(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // a room that is not shown until its task is done
-            RUN(0x801264B4, 0x80126588, run_door(self, hidden_door));
+            RUN(0x801264B4, 0x80126588, step_dispatch(self, steps_80109E84));
             if (watched_progress != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!read_step(self)) goto show;
             BLOCK(0x801265B8, 7);
-            JUMP(third_door[door_step])
+            JUMP(steps_80109E9C[step])
             ALSO(0x80126640);
             CASE(0x801265D4, 8) await_entry(self);
             ALSO(0x801263C4);
@@ -183,10 +183,10 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126610, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!read_step(self)) goto show;
             BLOCK(0x80126624, 7);
-            JUMP(fourth_door[door_step])
-            CASE(0x80126640, 8) CALL(start_with_door_open(self), 0x80126660, 2);
+            JUMP(steps_80109EB4[step])
+            CASE(0x80126640, 8) CALL(init_step(self), 0x80126660, 2);
             CASE(0x80126668, 8) await_entry(self);
             ALSO(0x801263C4);
             CASE(0x80126688, 7) await_departure(self);

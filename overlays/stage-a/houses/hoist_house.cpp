@@ -6,7 +6,7 @@ using namespace houses;
 namespace {
 
 constexpr int hoist_speed = 4;
-constexpr Table<u32> door_steps{0x80109DEC};
+constexpr Table<u32> steps_80109DEC{0x80109DEC};
 
 constexpr Ref<House> self{s0};
 
@@ -25,7 +25,7 @@ void move_hoist() {
     }
 }
 
-/// A main actor that rides comes and goes without the door, which stays shut.
+/// While main_actor +0x181 is set, parts_made is clear and part 1's heading is held at 0.
 Answer hoist_house() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -34,11 +34,11 @@ Answer hoist_house() {
         self = a0;
         move_hoist();
         BLOCK(0x80125E34, 12);
-        self->has_leaf() = !main_actor->flag_181();
-        RUN(0x80125E68, 0x80125F3C, run_door(self, door_steps));
+        self->parts_made() = !main_actor->flag_181();
+        RUN(0x80125E68, 0x80125F3C, step_dispatch(self, steps_80109DEC));
         if (main_actor->flag_181()) {
             BLOCK(0x80125F50, 3);
-            self->leaf()->heading() = 0;
+            self->part_1()->heading() = 0;
         }
         JOIN(0x80125F5C, 4);
         return frame.ret();

@@ -29,9 +29,9 @@ Answer find_approach_side(Ptr<Portal> self) {
 bool swing_leaves(Ptr<Portal> self) {
     constexpr int swing_speed = 64;
     const int turn = self->approach_side() ? swing_speed : -swing_speed;
-    self->first_leaf()->heading() += turn;
-    self->second_leaf()->heading() -= turn;
-    const s32 heading = self->first_leaf()->heading();
+    self->part_1()->heading() += turn;
+    self->part_2()->heading() -= turn;
+    const s32 heading = self->part_1()->heading();
     return turn > 0 ? heading >= half_turn : heading <= -half_turn;
 }
 

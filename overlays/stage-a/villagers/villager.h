@@ -33,7 +33,7 @@ inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
 inline constexpr u8 addressed = 3;     // in the event byte
 inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
-inline constexpr s16 doorkeeper_floor_y = -3870;
+inline constexpr s16 progress_driven_floor_y = -3870;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};

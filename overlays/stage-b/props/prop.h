@@ -9,7 +9,7 @@ namespace stage_b_props {
 using namespace stage_b_assets;
 
 struct Prop : SpriteActor {
-    FIELD(u8, door_style, 0x46)
+    FIELD(u8, cleared_at_set_up, 0x46)
     FIELD(s16, wheel_speed, 0x4E)
     FIELD(s16, pump_speed, 0x50)
 };
@@ -25,7 +25,7 @@ inline constexpr s16 rod_rest_scale = 1800;
 
 inline constexpr s32 effect_bias = -50;
 
-/// A door's own part is drawn in this mode, under this bit of Actor::draw_flags.
-inline constexpr u8 door_draw_mode = 48, part_modes_apply = 4;
+/// One set-up block draws part 0 in this mode, under this bit of Actor::draw_flags.
+inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;
 
 }  // namespace stage_b_props

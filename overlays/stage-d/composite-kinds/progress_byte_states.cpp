@@ -1,6 +1,6 @@
 // The state routine that the first three composite kinds run on the commands of the handshake byte: it waits for
 // the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {

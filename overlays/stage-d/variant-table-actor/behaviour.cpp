@@ -1,6 +1,6 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
 // frame a view call, the variant's run case and a tail that clears the contact bytes.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 

@@ -39,10 +39,10 @@ s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 
 void apply_placement(Ptr<Placement> place, u8 zone) {
     self->zone() = zone;
-    self->trigger_x() = place->x() - u16(self->x());
-    self->trigger_y() = place->y();
-    self->trigger_z() = place->z() - u16(self->z());
-    self->side() = place->side();
+    self->offset_x() = place->x() - u16(self->x());
+    self->offset_y() = place->y();
+    self->offset_z() = place->z() - u16(self->z());
+    self->sequence_parameter() = place->side();
     self->width() = place->width();
     self->reach() = half(place->width());
     self->flags() = ActorFlag::active;
@@ -60,7 +60,7 @@ constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {2
 
 void set_up_80125BD0(const TransitionValues& values) {
     self->approach_mode() = 1;
-    self->has_leaf() = true;
+    self->claim_sound() = true;
     self->entrance() = values.entrance;
     self->destination() = values.destination;
 }
@@ -88,8 +88,8 @@ Answer set_up() {
     placed:
         JOIN(0x801259E4, 8);
         self->contact() = 0;
-        self->swing() = 0;
-        self->shut_heading() = self->heading();
+        self->turning_offset() = 0;
+        self->base_heading() = self->heading();
         variant = self->variant();
         v0 = 0x80110000;
         if (u32(variant) >= variant_count) return done();
@@ -99,18 +99,18 @@ Answer set_up() {
             self->approach_mode() = 1;
             if (finished_entry_bits & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             goto at_0x80125A44;
         open_at_start:
             BLOCK(0x80125A4C, 5);
-            self->has_leaf() = false;
+            self->claim_sound() = false;
             self->phase() = cover_returning;
             self->part_count() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
             self->approach_mode() = 1;
-            self->has_leaf() = false;
+            self->claim_sound() = false;
             self->part_count() = 0;
             if (!entry_flag) return done();
             BLOCK(0x80125A90, 4);
@@ -135,10 +135,10 @@ Answer set_up() {
         }
         CASE(0x80125B28, 4) {
             self->approach_mode() = 1;
-            self->has_leaf() = true;
+            self->claim_sound() = true;
         }
         CASE(0x80125B38, 8) {
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             self->approach_mode() = 0;
             if (!grey_mode_flag) return done();
             BLOCK(0x80125B58, 3);
@@ -146,7 +146,7 @@ Answer set_up() {
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             stage = stage_e_cover_progress;
             if (stage == 0) goto uncovered;
             BLOCK(0x80125B8C, 2);
@@ -192,7 +192,7 @@ Answer set_up() {
         }
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;
-            self->has_leaf() = true;
+            self->claim_sound() = true;
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
@@ -233,7 +233,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125DD8, 8);
         self->state() = zone_passing;
         self->contact() = u8(one);
-        sequence_parameter = u8((one - self->side()) << 4);
+        sequence_parameter = u8((one - self->sequence_parameter()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
         CALL(resident_80073328(self), 0x80125E00, 2);

@@ -115,7 +115,7 @@ Answer mode_2_sequence() {
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
             self->flags() = 2;
-            self->swing() = swing_preset;
+            self->turning_offset() = swing_preset;
             ++self->state();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
             goto finish;
@@ -215,7 +215,7 @@ Answer mode_worker() {
         BLOCK(0x801257DC, 5);
         {
             const u8 side = main_actor->side() & 1;
-            if (side != self->side()) goto label;
+            if (side != self->sequence_parameter()) goto label;
         }
         BLOCK(0x801257F0, 2);
         self->state() = watch_waiting;

@@ -41,7 +41,7 @@ Answer bit_set_worker() {
             self->countdown() = countdown_start;
             v0 = self->state();
             v1 = swing_preset;
-            self->swing() = swing_preset;
+            self->turning_offset() = swing_preset;
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
@@ -195,7 +195,7 @@ Answer bit_clear_worker() {
         hero->main_state() = given_main_state;
         hero->state() = given_state;
         hero->sub_state() = 0;
-        v1 = self->side();
+        v1 = self->sequence_parameter();
         object_gate_byte = 0;
         sequence_parameter = u8(v1 << 4);
         goto finish;

@@ -6,17 +6,17 @@
 
 #include "game/camera.h"
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 
 namespace stage_e_set_g {
 
 using namespace stage_objects;
-using doors::play_refusal_sound;
+using kind_table_objects::play_refusal_sound;
 
 /// Of the shared fields, direction_flag says which way the swing goes: 0 back, 1 forward, else not at
 /// all.
-struct SetGActor : doors::Door {
+struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
     FIELD(u16, destination, 0x7A)  // exit_destination of the way through it

@@ -47,7 +47,7 @@ Answer opening_step() {
         BLOCK(0x80124A94, 5);
         if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
-        direction = self->direction_flag();
+        direction = self->turning_direction();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124AB8, 2);
@@ -57,13 +57,13 @@ Answer opening_step() {
         goto step_swing;
     swing_back:
         BLOCK(0x80124AC8, 9);
-        swing = u16(self->swing()) - swing_step;
-        self->swing() = swing;
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124AEC, 2);
         swing = -swing_limit;
-        self->swing() = swing;
+        self->turning_offset() = swing;
         goto limit_reached;
 
     wait_for_touch:
@@ -106,7 +106,7 @@ Answer opening_step() {
         BLOCK(0x80124B8C, 5);
         {
             const u8 side = hero->side() & 1;
-            v1 = self->side();
+            v1 = self->sequence_parameter();
             v0 = side;
         }
         if (v0 != v1) {
@@ -130,7 +130,7 @@ Answer opening_step() {
         BLOCK(0x80124BC0, 5);
         if (stage_e_cover_progress < cover_lifted) goto finish;
         BLOCK(0x80124BD4, 4);
-        second_direction = self->direction_flag();
+        second_direction = self->turning_direction();
         limited = 0;
         if (second_direction == 0) goto swing_back_again;
         BLOCK(0x80124BE4, 3);
@@ -141,24 +141,24 @@ Answer opening_step() {
         goto step_swing;
     swing_back_again:
         BLOCK(0x80124BF8, 9);
-        swing = u16(self->swing()) - swing_step;
-        self->swing() = swing;
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124C1C, 2);
         swing = -swing_limit;
-        self->swing() = swing;
+        self->turning_offset() = swing;
         goto limit_reached;
 
     swing_forward:
         BLOCK(0x80124C24, 9);
-        swing = u16(self->swing()) + swing_step;
-        self->swing() = swing;
+        swing = u16(self->turning_offset()) + swing_step;
+        self->turning_offset() = swing;
         outside = s16(swing) > swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124C48, 2);
         swing = swing_limit;
-        self->swing() = swing;
+        self->turning_offset() = swing;
     limit_reached:
         JOIN(0x80124C50, 1);
         limited = 1;
@@ -168,8 +168,8 @@ Answer opening_step() {
     step_swing:
         JOIN(0x80124C58, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
-        v0 = u16(self->shut_heading());
-        a0 = u16(self->swing());
+        v0 = u16(self->base_heading());
+        a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
         pass_bits = pass_bits & rumble_pace;
@@ -248,7 +248,7 @@ Answer return_step() {
         self->flags() = 2;
         v0 = swing_preset;
         self->state() = u8(one);
-        self->swing() = swing_preset;
+        self->turning_offset() = swing_preset;
         CALL(resident_80072EFC(self), 0x80124D84, 2);
         goto finish;
 
@@ -284,7 +284,7 @@ Answer return_step() {
 
     swinging:
         BLOCK(0x80124E18, 4);
-        direction = self->direction_flag();
+        direction = self->turning_direction();
         limited = 0;
         if (direction == 0) goto swing_back;
         BLOCK(0x80124E28, 2);
@@ -294,23 +294,23 @@ Answer return_step() {
         goto step_swing;
     swing_back:
         BLOCK(0x80124E38, 9);
-        swing = u16(self->swing()) - swing_step;
-        self->swing() = swing;
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
         outside = s16(swing) < -swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124E5C, 2);
         swing = -swing_limit;
-        self->swing() = swing;
+        self->turning_offset() = swing;
         goto limit_reached;
     swing_forward:
         BLOCK(0x80124E64, 9);
-        swing = u16(self->swing()) + swing_step;
-        self->swing() = swing;
+        swing = u16(self->turning_offset()) + swing_step;
+        self->turning_offset() = swing;
         outside = s16(swing) > swing_limit;
         swing = swing_limit;
         if (!outside) goto ready_to_turn;
         BLOCK(0x80124E88, 1);
-        self->swing() = swing;
+        self->turning_offset() = swing;
     limit_reached:
         JOIN(0x80124E8C, 1);
         limited = 1;
@@ -320,8 +320,8 @@ Answer return_step() {
     step_swing:
         JOIN(0x80124E94, 7);
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
-        v0 = u16(self->shut_heading());
-        a0 = u16(self->swing());
+        v0 = u16(self->base_heading());
+        a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
         pass_bits = pass_bits & rumble_pace;

@@ -217,7 +217,7 @@ Answer table_driven_worker() {
             BLOCK(0x801249A4, 6);
             {
                 const u8 side = hero->side() & 1;
-                v1 = self->side();
+                v1 = self->sequence_parameter();
                 v0 = side;
             }
             if (v0 != v1) {

@@ -1,6 +1,6 @@
 // The phased worker itself: phases 0 and 1 are routines of their own; phase 2 holds the stage and runs a resident
 // step to its end each time the main actor enters the worker's zone at rest.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {

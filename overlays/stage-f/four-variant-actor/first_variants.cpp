@@ -64,7 +64,7 @@ Answer first_variant() {
         CALL(gate_query(), 0x8012109C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x801210B0, 2);
+        CALL(start_actor_script(self, sequence_8013F730), 0x801210B0, 2);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
@@ -261,7 +261,7 @@ Answer second_variant() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012128C, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80121298, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80121298, 3);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 

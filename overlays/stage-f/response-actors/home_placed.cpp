@@ -100,7 +100,7 @@ Answer home_placed_frame_body() {
         CALL(gate_query(), 0x8012347C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80123484, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80123490, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 

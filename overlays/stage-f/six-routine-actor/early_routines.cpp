@@ -191,7 +191,7 @@ Answer third_routine() {
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x8012507C, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = ReplyStep::turning_back;
         goto advance;

@@ -222,7 +222,7 @@ Answer second_routine() {
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
-            CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80123AF0, 4);
+            CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 1;
             goto common_exit;

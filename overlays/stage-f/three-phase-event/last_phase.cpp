@@ -84,7 +84,7 @@ Answer last_phase() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x801208CC, 2);
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x801208D4, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x801208D4, 2);
         self->phase_step() = two;
         goto started;
     gate_open:

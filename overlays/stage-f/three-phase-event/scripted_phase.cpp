@@ -105,7 +105,7 @@ Answer scripted_event() {
         goto started;
     plain:
         BLOCK(0x80120464, 3);
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80120470, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80120470, 2);
         self->phase_step() = Step::turning_back;
     started:
         JOIN(0x80120478, 4);

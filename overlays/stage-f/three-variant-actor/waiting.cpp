@@ -71,7 +71,7 @@ Answer waiting_variant() {
         CALL(gate_query(), 0x80122964, 2);
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80122978, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80122978, 3);
         self->variant_step() = SubState::shut_gate;
         goto mark_started;
 

@@ -88,7 +88,7 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         refuse_and_notice:
             JOIN(0x8011A0F0, 4);
-            CALL(doors::play_refusal_sound(15), 0x8011A100, 1);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A100, 1);
             notice = refusal_notice;
         notice:
             JOIN(0x8011A104, 2);

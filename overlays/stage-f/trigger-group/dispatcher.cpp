@@ -47,8 +47,8 @@ Answer run_trigger_actor() {
         BLOCK(0x8011A400, 19);
         ++self->main_state();
         self->linked() = 0;
-        self->has_leaf() = 0;
-        self->shut_heading() = self->heading();
+        self->claim_sound() = 0;
+        self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
         self->part(0)->model() = 0;
         index = self->kind_byte() - 1;
@@ -64,7 +64,7 @@ Answer run_trigger_actor() {
             JOIN(0x8011A47C, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
             self->approach_mode() = 1;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             if ((freed_areas & area_1_freed) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_exit;
@@ -76,7 +76,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
             goto no_set_up;
         }
@@ -91,7 +91,7 @@ Answer run_trigger_actor() {
             self->draw_flags() |= framed_draw_flag;
             self->part(0)->draw_mode() = framed_draw_mode;
             self->approach_mode() = 0;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             goto no_set_up;
         }
         CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
@@ -140,7 +140,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
             CALL(show_notice(trigger_notice), 0x8011A650, 4);
-            CALL(doors::play_refusal_sound(15), 0x8011A660, 2);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A660, 2);
             goto follow_up;
         exit_sequence:
             BLOCK(0x8011A684, 2);

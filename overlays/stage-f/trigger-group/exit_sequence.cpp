@@ -38,7 +38,7 @@ Answer run_exit_sequence() {
             goto finish;
         start_closing:
             BLOCK(0x80119E04, 5);
-            self->swing() = swing_preset;
+            self->turning_offset() = swing_preset;
             ++self->sub_state();
             CALL(resident_80072EFC(self), 0x80119E18, 5);
             self->opening_timer() = closing_wait;
@@ -73,7 +73,7 @@ Answer run_exit_sequence() {
             main->state() = 0;
             main->sub_state() = 0;
             main->step() = 0;
-            if ((answer = self->has_leaf()) == 0) goto finish;
+            if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
             CALL(play_sound(23, 0, 15), 0x80119F18, 2);
             goto finish;

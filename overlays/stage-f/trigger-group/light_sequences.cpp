@@ -33,7 +33,7 @@ Answer run_handshake_only() {
             start_cleared_half = 1;
             handshake_byte = Handshake::first_claim;
             entry_byte = self->kind_byte();
-            if (self->has_leaf() != 0) {
+            if (self->claim_sound() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(play_sound(23, 0, 15), 0x8011A23C);
             }
@@ -72,7 +72,7 @@ Answer run_handshake_only() {
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
             handshake_byte = Handshake::second_claim;
-            if ((answer = self->has_leaf()) == 0) goto finish;
+            if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
             CALL(play_sound(23, 0, 15), 0x8011A340, 2);
             goto finish;

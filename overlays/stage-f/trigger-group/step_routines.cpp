@@ -84,7 +84,7 @@ Answer watch_trigger() {
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
         CALL(show_notice(trigger_notice, 65, main), 0x8011A934, 4);
-        CALL(doors::play_refusal_sound(15), 0x8011A944, 2);
+        CALL(kind_table_objects::play_refusal_sound(15), 0x8011A944, 2);
         goto finish;
 
     exit_sequence:

@@ -2,19 +2,19 @@
 // calls of their sequences.
 #pragma once
 
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 
 namespace stage_f_trigger_group {
 
-using doors::Handshake;
+using kind_table_objects::Handshake;
 using stage_objects::scene_gate;
 
 /// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
 /// passed, which is ended by writing `linked_ended` into its main state.
-struct TriggerActor : doors::Door {
+struct TriggerActor : kind_table_objects::KindTableObject {
     FIELD(Ptr<Actor>, linked, 0x14)
     FIELD(s16, opening_timer, 0x42)
 };

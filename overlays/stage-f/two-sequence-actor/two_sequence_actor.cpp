@@ -65,7 +65,7 @@ Answer two_sequences() {
         CALL(gate_query(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80121ED0, 2);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80121ED0, 2);
         self->active_step() = one;
         goto mark_started;
 

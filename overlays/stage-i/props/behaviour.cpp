@@ -1,7 +1,7 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
 // data. Most updates wait for the event step and then move the prop once, or end it.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"

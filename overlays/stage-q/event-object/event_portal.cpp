@@ -73,7 +73,7 @@ void set_parameters() {
 /// Both linked sub-objects turn half round; `sub_object` holds the first.
 void stand_open(Ref<Part> sub_object) {
     sub_object->heading() = half_turn;
-    sub_object = self->second_leaf();
+    sub_object = self->part_2();
     sub_object->heading() = half_turn;
 }
 
@@ -211,7 +211,7 @@ Answer drive_event_portal() {
         if (appearance_stage != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
-        sub_object = self->first_leaf();
+        sub_object = self->part_1();
         self->state() = 0;
         stand_open(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
@@ -225,7 +225,7 @@ Answer drive_event_portal() {
         BLOCK(0x8010B7A0, 5);
         if ((grey_object_bits & five_objects) != five_objects) goto wait_shut;
         BLOCK(0x8010B7B4, 8);
-        sub_object = self->first_leaf();
+        sub_object = self->part_1();
         start_sequence(self, drawing_in);
         stand_open(sub_object);
         goto started;

@@ -2,7 +2,7 @@
 // sequence of its own: it starts swinging at set-up, lets a short wait pass, and once the swing is done and the main
 // actor touches it, it swings onto the stage's exit, or refuses with a notice while the stage's progress is too low.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -11,7 +11,7 @@
 namespace stage_q::typed_object {
 namespace {
 
-using doors::Door, doors::play_refusal_sound;
+using kind_table_objects::KindTableObject, kind_table_objects::play_refusal_sound;
 
 /// Per type: the object's model, and whether it takes a placement.
 struct SetUpPair : Record {
@@ -53,7 +53,7 @@ constexpr s32 refusal_notice = 52, refusal_third = 15;
 /// The refusal's own steps, in sub_state.
 enum Refusal : u8 { refusal_shown, refusal_waits };
 
-constexpr Ref<Door> self{s0};
+constexpr Ref<KindTableObject> self{s0};
 
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(u16 extent) { return s16((s16(extent) + (s16(extent) < 0)) >> 1); }
@@ -72,14 +72,14 @@ void apply_placement() {
     self->zone() = one;
     {
         const u16 x = placement()->trigger_x();
-        self->trigger_x() = x - u16(self->x());
+        self->offset_x() = x - u16(self->x());
     }
-    self->trigger_y() = placement()->trigger_y();
+    self->offset_y() = placement()->trigger_y();
     {
         const u16 z = placement()->trigger_z();
-        self->trigger_z() = z - u16(self->z());
+        self->offset_z() = z - u16(self->z());
     }
-    self->side() = placement()->side();
+    self->sequence_parameter() = placement()->side();
     // Each extent is read once: its half comes from the value just stored whole.
     const u16 width = placement()->width();
     self->width() = width;
@@ -117,10 +117,10 @@ Answer run_object_step() {
         CALL(attach_model(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
-        self->has_leaf() = one;
-        self->swing() = 0;
+        self->claim_sound() = one;
+        self->turning_offset() = 0;
         ++self->main_state();
-        self->shut_heading() = self->heading();
+        self->base_heading() = self->heading();
         self->spawn_flags() |= child_flag;
         if (pair_for(self->variant())->placed()) {
             BLOCK(0x8010A6A0, 61);
@@ -131,8 +131,8 @@ Answer run_object_step() {
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->approach_mode() = 0;
-        self->has_leaf() = one;
-        self->swing() = standing_open;
+        self->claim_sound() = one;
+        self->turning_offset() = standing_open;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
         goto finish;
@@ -257,7 +257,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A59C, 6);
         {
             const u8 side = player->side() & 1;
-            if (side != self->side()) goto finish;
+            if (side != self->sequence_parameter()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
         self->sub_state() = refusal_shown;

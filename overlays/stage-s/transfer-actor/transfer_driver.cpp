@@ -2,7 +2,7 @@
 // and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
 // ask for, and the frame's end.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/maths.h"
 #include "game/stage-s/transfer_actor.h"
 

@@ -3,7 +3,7 @@
 // actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
 // main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

@@ -57,22 +57,22 @@ Answer set_up() {
             self->zone() = zone;
             if (placements[self->kind_byte()]->trigger_x() != 0) {
                 BLOCK(0x8012903C, 5);
-                self->trigger_x() = placements[self->kind_byte()]->trigger_x() - u16(self->x());
+                self->offset_x() = placements[self->kind_byte()]->trigger_x() - u16(self->x());
             } else {
                 BLOCK(0x80129050, 1);
-                self->trigger_x() = 0;
+                self->offset_x() = 0;
             }
             JOIN(0x80129054, 11);
             if (placements[self->kind_byte()]->trigger_z() != 0) {
                 BLOCK(0x80129080, 5);
-                self->trigger_z() = placements[self->kind_byte()]->trigger_z() - u16(self->z());
+                self->offset_z() = placements[self->kind_byte()]->trigger_z() - u16(self->z());
             } else {
                 BLOCK(0x80129094, 1);
-                self->trigger_z() = 0;
+                self->offset_z() = 0;
             }
             JOIN(0x80129098, 45);
-            self->trigger_y() = placements[self->kind_byte()]->trigger_y();
-            self->side() = placements[self->kind_byte()]->side();
+            self->offset_y() = placements[self->kind_byte()]->trigger_y();
+            self->sequence_parameter() = placements[self->kind_byte()]->side();
             self->width() = placements[self->kind_byte()]->width();
             self->reach() = half(placements[self->kind_byte()]->width());
             self->flags() = ActorFlag::active;
@@ -80,21 +80,21 @@ Answer set_up() {
             self->top() = half(placements[self->kind_byte()]->height());
         }
         JOIN(0x8012914C, 8);
-        self->swing() = 0;
+        self->turning_offset() = 0;
         self->contact() = 0;
-        self->shut_heading() = self->heading();
+        self->base_heading() = self->heading();
         kind = self->kind_byte();
         if (word(kind) < kind_count) {
             BLOCK(0x8012916C, 7);
             JUMP(set_up_cases[kind])
             CASE(0x80129188, 5) {
-                self->has_leaf() = false;
+                self->claim_sound() = false;
                 self->part_count() = 0;
                 self->part(0)->model() = 0;
             }
             CASE(0x8012919C, 15) {
                 self->approach_mode() = 1;
-                self->has_leaf() = true;
+                self->claim_sound() = true;
                 save_home();
                 if (entry_flag) {
                     BLOCK(0x801291D8, 4);
@@ -109,25 +109,25 @@ Answer set_up() {
             }
             CASE(0x80129200, 5) {
                 self->part(0)->model() = 0;
-                self->has_leaf() = false;
+                self->claim_sound() = false;
             }
             CASE(0x80129214, 5) {
                 self->approach_mode() = 0;
-                self->has_leaf() = true;
+                self->claim_sound() = true;
                 CALL(resident_80040C00(placed_notice), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
                 self->approach_mode() = 1;
-                self->has_leaf() = true;
+                self->claim_sound() = true;
                 save_home();
             }
             CASE(0x80129258, 4) {
                 self->approach_mode() = 1;
-                self->has_leaf() = true;
+                self->claim_sound() = true;
             }
             CASE(0x80129268, 8) {
                 self->approach_mode() = 1;
-                self->has_leaf() = true;
+                self->claim_sound() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
                     CALL(set_part_model(self->part(0), model_bank, grey_model), 0x80129294, 1);

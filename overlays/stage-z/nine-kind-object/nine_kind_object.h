@@ -1,13 +1,13 @@
 // The nine-kind object of the area: nine kinds that one driver sets up and runs, each kind known by its room number.
 #pragma once
 
-#include "game/door.h"
+#include "game/kind_table_object.h"
 
 namespace stage_z_nine_kind {
 
-using namespace doors;
+using namespace kind_table_objects;
 
-struct NineKindObject : Door {
+struct NineKindObject : KindTableObject {
     FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing backward
     FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
     FIELD(s16, hidden, 0x7C)  // 1 while another room is shown and the object is out of the walks
@@ -20,7 +20,7 @@ inline constexpr int swing_preset = 1024;
 inline constexpr int countdown_start = 15;
 
 /// Nonzero while the object's room is the one shown.
-inline bool leads_to_shown_room(Ptr<Door> object) { return entry_byte == object->kind_byte(); }
+inline bool leads_to_shown_room(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 
 /// Where the object stands aside while its room is shown.
 inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;

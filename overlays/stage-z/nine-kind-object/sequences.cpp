@@ -48,7 +48,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
-                    self->swing() = swing_preset;
+                    self->turning_offset() = swing_preset;
                     CALL(resident_80072EFC(self), 0x8012870C, 3);
                     self->delay() = countdown_start;
                 } else {
@@ -112,7 +112,7 @@ Answer kind_f5_sequence() {
                         BLOCK(0x80128868, 4);
                         if (self->contact()) goto closing_call;
                         BLOCK(0x80128878, 6);
-                        if (self->side() != (player->side() & 1)) goto closing_call;
+                        if (self->sequence_parameter() != (player->side() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
                         self->sub_state() = refusing;
                         self->state() = starting;
@@ -164,7 +164,7 @@ Answer kind_f6_sequence() {
             }
             BLOCK(0x80128960, 6);
             self->state() = counting_down;
-            self->swing() = -swing_preset;
+            self->turning_offset() = -swing_preset;
             CALL(resident_80072EFC(self), 0x80128978, 3);
             self->wait() = countdown_start;
         }

@@ -20,7 +20,7 @@ constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
 /// Values of the step byte while the object turns the main actor away.
 enum Refusal : u8 { refusing, refused };
 
-bool side_matches(Ptr<MainActor> player) { return self->side() == (player->side() & 1); }
+bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
 
 /// The kind of block F7, which the main actor passes high or low, as its condition allows.
 Answer kind_f7_routine() {
@@ -171,7 +171,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
-                self->swing() = swing_preset;
+                self->turning_offset() = swing_preset;
                 CALL(resident_80072EFC(self), 0x80128D68, 3);
                 self->delay() = countdown_start;
             } else {

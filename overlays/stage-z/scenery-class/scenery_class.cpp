@@ -1,8 +1,8 @@
 // The scenery class: objects of eight variants, each built from its own list of parts; one of them runs a short
 // sequence on a part as the stage's progress allows.
 #include "game/compare_tree.h"
-#include "game/door.h"
 #include "game/game.h"
+#include "game/kind_table_object.h"
 
 namespace stage_z_scenery {
 namespace {
