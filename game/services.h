@@ -154,8 +154,6 @@ inline constexpr Routine land_on_ground = resident_80041938;
 inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
-/// (record, variant): called once, at the record's set-up.
-inline constexpr Routine apply_variant = resident_80031558;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
