@@ -12,8 +12,13 @@ inline constexpr Address progress_page = 0x800C0000;
 
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
 inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
-inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
-inline constexpr Cell<u8> item_use_number{0x800BF80B};
+/// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
+/// nonzero.
+inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
+/// The id that such an object takes, and hands to look_up_record.
+inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
+inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
+inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
 /// no boundary request is written. Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
@@ -79,10 +84,11 @@ inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link req
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
-inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
-inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
+/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others
+inline constexpr Cell<u8> landing_contact{0x800BF848};            // how the last landing from above ended
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};          // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
@@ -151,8 +157,8 @@ inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and sta
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's number_6F; stage H as an object asks to leave, with take_over_flags.
+/// Cleared with the main actor's number_6F: stage A as it enters the rising passage and stage F as a load begins;
+/// cleared by stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result

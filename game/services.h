@@ -52,8 +52,8 @@ inline constexpr Routine request_linked_record = resident_8007E038;
 inline constexpr Routine request_record = resident_8007DEF8;
 /// A behaviour routine of the resident program that spawners install in the records they make.
 inline constexpr Routine resident_record_behaviour = resident_80040558;
-/// (record, item number): the record that goes with the item, made or found again, or 0.
-inline constexpr Routine make_object_for_item = resident_8006FB0C;
+/// (record, id): the record with that id, made or found again, or 0.
+inline constexpr Routine look_up_record = resident_8006FB0C;
 /// (owner, kind): a new record of the kind for the scene to hand about, or 0.
 inline constexpr Routine make_handled_object = resident_8006FDE8;
 

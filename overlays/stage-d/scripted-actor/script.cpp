@@ -49,9 +49,9 @@ Answer run_steps() {
             CALL(keep_on_hands(self, 1, player), 0x80116FE0, 4);
             self->visible() = 1;
             CALL(submit_marked_actor(self), 0x80116FF0, 6);
-            if (item_use_state == 0) goto advance;
+            if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
-            if (item_use_number == waiting_item) goto out;
+            if (progress_800BF80B == waiting_item) goto out;
             BLOCK(0x80117018, 2);
             goto advance;
         }

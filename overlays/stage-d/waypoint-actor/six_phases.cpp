@@ -114,7 +114,7 @@ Answer run_six_phases() {
                 main_actor->state() = main_actor_scene_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
-                item_use_state = scene_item_state;
+                progress_800BF80A = scene_item_state;
                 exit_destination = scene_destination;
             }
             JOIN(0x80120EFC, 6);

@@ -9,7 +9,7 @@ namespace {
 
 enum SubState : u8 { start, first_pose, second_pose, hold };
 
-/// Values of item_use_state.
+/// Values of progress_800BF80A.
 constexpr u8 item_with_poses = 2, item_without_poses = 3;
 constexpr int first_item_pose = 0x72, first_item_mode = 0, second_item_pose = 0x73, second_item_mode = 2;
 constexpr int stand_pose = 2, stand_mode = 5;
@@ -27,7 +27,7 @@ Answer play_progress_sequence() {
         self = a0;
         scratchpad_gate = 1;
         self->sequence_mark() = 1;
-        if (item_use_state < item_without_poses) goto dispatch;
+        if (progress_800BF80A < item_without_poses) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;
         BLOCK(0x801108A0, 2);
@@ -45,8 +45,8 @@ Answer play_progress_sequence() {
 
         BLOCK(0x801108F0, 6);
         main_actor_ready = 0;
-        CALL(resident_8004ED0C(item_use_number, announce_style), 0x80110908, 5);
-        code = item_use_state;  // as the announcement has left it
+        CALL(resident_8004ED0C(progress_800BF80B, announce_style), 0x80110908, 5);
+        code = progress_800BF80A;  // as the announcement has left it
         if (code != item_without_poses) goto with_poses;
         BLOCK(0x8011091C, 3);
         CALL(resident_80054198(self), 0x80110928, 2);
@@ -77,7 +77,7 @@ Answer play_progress_sequence() {
         CALL(advance_animation(self), 0x801109A4, 3);
         if (answer != animation_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (item_use_state != item_with_poses) goto go_on_holding;
+        if (progress_800BF80A != item_with_poses) goto go_on_holding;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -90,7 +90,7 @@ Answer play_progress_sequence() {
         self->sub_state() = self->sub_state() + 1;
     done:
         JOIN(0x801109F4, 7);
-        item_use_state = 0;
+        progress_800BF80A = 0;
         main_actor_ready = 1;
         goto leave;
 

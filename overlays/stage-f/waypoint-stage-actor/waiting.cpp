@@ -9,8 +9,8 @@ namespace {
 constexpr int events_held = 1, scene_mode = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
 constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
 constexpr Address shut_reply = 0x801360BC, item_record = 0x80135BCC, touch_record = 0x80135C2C;
-constexpr u8 item_waiting = 1;                               // in item_use_state
-constexpr u8 first_window_item = 64, past_window_item = 69;  // item_use_number values that the window test takes
+constexpr u8 item_waiting = 1;                               // in progress_800BF80A
+constexpr u8 first_window_item = 64, past_window_item = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
 /// The hopping stage's wait: the countdown to a series, the series of children, and the touch that ends the wait.
@@ -143,12 +143,12 @@ Answer wait_for_trigger() {
     item_trigger:
         BLOCK(0x8012A7DC, 6);
         by_item = progress_flags;
-        if (item_use_state != item_waiting) goto leave;
+        if (progress_800BF80A != item_waiting) goto leave;
         BLOCK(0x8012A7F4, 2);
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x8012A810, 3);
+        CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
         handled_object_ptr = v0;
         by_item = 1;
         if (v0 == 0) goto ask_gate;
@@ -184,7 +184,7 @@ Answer wait_for_trigger() {
     }
 }
 
-/// Nonzero while item_use_number lies in the window that the actor waits for, which it keeps in pending_item; an open
+/// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_item; an open
 /// gate then takes the actor to the item-taken stage.
 Answer test_item_window() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -194,12 +194,12 @@ Answer test_item_window() {
     ROUTINE(0x8012AA74, 10) {
         frame.open();
         self = a0;
-        item = item_use_number;
+        item = progress_800BF80B;
         if (!(s32(item) < past_window_item)) goto closed;
         BLOCK(0x8012AA9C, 2);
         if (s32(item) < first_window_item) goto closed;
         BLOCK(0x8012AAA4, 4);
-        self->pending_item() = item_use_number;
+        self->pending_item() = progress_800BF80B;
         CALL(gate_query(), 0x8012AAB4, 2);
         if (v0 == 0) goto open;
         BLOCK(0x8012AABC, 1);

@@ -182,9 +182,9 @@ Answer wait_for_event_state() {
 
     use_item:
         BLOCK(0x80123870, 6);
-        if (item_use_state != 1) goto leave;
+        if (progress_800BF80A != 1) goto leave;
         BLOCK(0x80123888, 4);
-        number = item_use_number;
+        number = progress_800BF80B;
         if (number == first_item) goto take_link;
         BLOCK(0x80123898, 2);
         if (number == second_item) goto take_link;
@@ -193,7 +193,7 @@ Answer wait_for_event_state() {
     take_link:
         BLOCK(0x801238A8, 8);
         object->handed_id() = number;
-        CALL(make_object_for_item(object, item_use_number), 0x801238C8, 2);
+        CALL(look_up_record(object, progress_800BF80B), 0x801238C8, 2);
         linked_record_ptr = linked;
         if (linked == 0) goto start_hand_over;
         BLOCK(0x801238D0, 1);

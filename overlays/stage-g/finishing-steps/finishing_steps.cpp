@@ -107,7 +107,7 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(make_object_for_item(self, scene_item), 0x8011F680, 2);
+        CALL(look_up_record(self, scene_item), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);

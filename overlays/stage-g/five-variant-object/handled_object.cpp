@@ -21,7 +21,7 @@ Answer make() {
         frame.open();
         self = a0;
         progress = progress_flags;
-        CALL(make_object_for_item(self, item_use_number), 0x80119E10, 2);
+        CALL(look_up_record(self, stage_g_key_byte), 0x80119E10, 2);
         handled_object_ptr = made;
         if (made != 0) goto set_up;
         BLOCK(0x80119E18, 2);
@@ -82,7 +82,7 @@ Answer replace() {
         goto test_made;
     by_key_id:
         BLOCK(0x80119EE8, 3);
-        CALL(make_object_for_item(self, self->object_id()), 0x80119EF4, 1);
+        CALL(look_up_record(self, self->object_id()), 0x80119EF4, 1);
     test_made:
         JOIN(0x80119EF8, 2);
         if (replacement == 0) goto nothing_made;
@@ -122,7 +122,7 @@ constexpr Int offset{v1}, id{v0};
 Answer map_key() {
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
-        offset = u8(item_use_number) - first_mapped_key;
+        offset = u8(stage_g_key_byte) - first_mapped_key;
         if (u32(offset) >= mapped_keys) goto refused;
         BLOCK(0x8011A29C, 7);
         JUMP(key_cases[offset])
@@ -154,7 +154,7 @@ Answer map_key() {
             goto accepted;
         key_itself:
             BLOCK(0x8011A32C, 3);
-            owner->object_id() = s16(u8(item_use_number));
+            owner->object_id() = s16(u8(stage_g_key_byte));
             goto accepted;
         }
         ALSO(0x8011A338);

@@ -21,9 +21,9 @@ Answer check() {
 
     ROUTINE(0x801222DC, 11) {
         progress = progress_flags;
-        self->number() = item_use_number;
+        self->number() = progress_800BF80B;
         {
-            const u32 index = u32(item_use_number - first_known_number);
+            const u32 index = u32(progress_800BF80B - first_known_number);
             offset = s32(index << 2);
             if (index >= known_numbers) goto refused;
         }

@@ -173,12 +173,12 @@ Answer rest_state() {
     with_item:
         BLOCK(0x80121DD8, 6);
         progress = progress_flags;
-        if (item_use_state != 1) goto idle;
+        if (progress_800BF80A != 1) goto idle;
         BLOCK(0x80121DF0, 2);
         CALL(check_number(self), 0x80121DF8, 2);
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x80121E0C, 2);
+        CALL(look_up_record(self, progress_800BF80B), 0x80121E0C, 2);
         linked_record_ptr = made;
         if (made == 0) goto start_item_sequence;
         BLOCK(0x80121E14, 1);

@@ -94,7 +94,7 @@ Answer wait() {
         BLOCK(0x8011CB58, 8);
         if ((item_use_word & item_in_use_mask) != item_in_use) goto leave;
         BLOCK(0x8011CB78, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x8011CB84, 2);
+        CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = made;
         if (made == 0) goto keep_touch;
         BLOCK(0x8011CB8C, 1);

@@ -11,7 +11,7 @@ enum SceneStep { dropping, awaiting_main_actor, second_motion, starting_hold, ho
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
 constexpr u8 holding_flag = 0x20;
-constexpr Cell<u32> visit_word{progress_flags};  // item_use_state and item_use_number in its upper half
+constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u32 closing_item_in_use = 0x86010000;
 constexpr int landing_entry = 36, hold_frames = 90;
 constexpr u8 held_category = 9, free_category = 2;

@@ -33,7 +33,7 @@ constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
 
 /// The item that the main actor offers is the one that this bout asks for.
 bool bout_item_is_offered() {
-    const u32 use = at<u32>(progress_flags) >> 16;  // item_use_state, then item_use_number
+    const u32 use = at<u32>(progress_flags) >> 16;  // progress_800BF80A, then progress_800BF80B
     return use == (item_to_hand_over << 8 | 1);
 }
 
@@ -117,7 +117,7 @@ Answer play_bout() {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
-                CALL(make_object_for_item(self, item_use_number), 0x80116D04, 2);
+                CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
                 handled_object_ptr = handed_item;
                 if (handed_item) {
                     BLOCK(0x80116D0C, 1);
@@ -173,7 +173,7 @@ Answer play_bout() {
             SELECT(part)
             WHEN(waiting_for_item) {
                 BLOCK(0x80116DF8, 4);
-                if (item_use_state != 0) goto pair;
+                if (progress_800BF80A != 0) goto pair;
                 BLOCK(0x80116E08, 2);
                 sequence = bout_sequence;
             start_sequence:

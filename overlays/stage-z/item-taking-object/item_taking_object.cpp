@@ -71,18 +71,18 @@ Answer await_signal_or_item(Int one, Int playing) {
             return done();
         }
         BLOCK(0x80115BF0, 5);
-        if (item_use_state != one) return done();
+        if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
         if (event != item_offered) return done();
         BLOCK(0x80115C10, 6);
-        item = item_use_number;
+        item = progress_800BF80B;
         self->item_number() = item;  // kept even when it takes no such item
         if (item < 89) return done();
         RUN(0x80115C28, 0x80115C38, test_item(item));
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
         CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
+        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
             BLOCK(0x80115C6C, 1);
@@ -133,7 +133,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
         CALL(submit_actor(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
-            if (item_use_state != 0) return done();
+            if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
             self->script_status() = playing;
             self->step() = choosing;

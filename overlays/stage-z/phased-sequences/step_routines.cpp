@@ -153,7 +153,7 @@ Answer make_helper() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A804, 3);
-            CALL(make_object_for_item(self, helper_kind), 0x8011A810, 7);
+            CALL(look_up_record(self, helper_kind), 0x8011A810, 7);
             self->companion() = helper;
             handled_object_ptr = helper;
             helper = self->companion();
