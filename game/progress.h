@@ -555,9 +555,9 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
-/// Stage F's waypoint stage actor: grows by one plus stage_f_item_count at each call of the tally step. It and the
-/// others that the stage choice and the callbacks read are reached from area_number's address.
-inline constexpr Cell<u8> item_tally{0x800BFA2A};
+/// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
+/// and the others that the stage choice and the callbacks read are reached from area_number's address.
+inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
@@ -716,8 +716,8 @@ inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequen
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
-/// Stage F's waypoint stage actor: ten or more completes the item stage.
-inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
+/// Stage F's waypoint stage actor: nonzero picks stage 4 or 2; ten or more sets the one-shot mark at stage 4.
+inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
 inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
 /// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
