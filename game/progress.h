@@ -646,8 +646,8 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
-inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
-inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
@@ -665,7 +665,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's s
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
-inline constexpr Cell<u8> summit_item_held{0x800BFAE2};  // stage B: picks the summit talker's second table
+inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks the summit talker's second table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
@@ -683,9 +683,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Items of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
-/// two model switch bytes; early_form_item_held is the other.
-inline constexpr Cell<u8> answer_item_held{0x800BFAFA};
+/// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// two model switch bytes; progress_800BFB15 is the other.
+inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
@@ -709,10 +709,10 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
-inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
-inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
-inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
-inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
+inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> follow_up_noted{0x800BFB17};    // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> late_reply_flag{0x800BFB18};    // stage Z's gated script object
+inline constexpr Cell<u8> single_answered{0x800BFB1F};    // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
