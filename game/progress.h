@@ -727,7 +727,7 @@ inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800B
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
-inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
+inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A: four bytes, of which one routine counts the nonzero
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
