@@ -1,6 +1,6 @@
-// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for an item that the player
-// offers (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
-// The acceptance check that decides whether an offered item is taken stands here too.
+// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for a value that is offered
+// to it (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
+// The acceptance check that decides whether an offered value is taken stands here too.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"

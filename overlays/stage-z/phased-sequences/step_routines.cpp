@@ -226,7 +226,7 @@ Answer spawn_or_end_child() {
     }
 }
 
-/// (actor): which of its dialogues the script plays, by whether the item has been remarked on.
+/// (actor): which of its dialogues the script plays, 16 or 13, by whether progress_800BFB28 is set.
 Answer choose_dialogue() {
     constexpr Ref<Actor> self{a0};
     constexpr Int choice{v1};
