@@ -320,7 +320,7 @@ inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
-/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
+/// the value-accepting actor takes no more values, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
@@ -437,7 +437,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4, and one of stage A's exits sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
+inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
