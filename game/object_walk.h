@@ -7,7 +7,7 @@
 using Entry = Cursor<ObjectListEntry>;
 
 inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
-                                     item_lists = object_list_desc[2];
+                                     third_lists = object_list_desc[2];
 
 /// Actors of this category meet the overlay's own contact routine, whatever their kind.
 inline constexpr int own_contact_category = 9;
@@ -125,7 +125,7 @@ inline Answer walk_third_list(Entry entry) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) return done();
+        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) return done();
         do {
             BLOCK(0x00, 9);
             take_counted(entry, record, outer_pass_cursor);

@@ -12,8 +12,13 @@ inline constexpr Address progress_page = 0x800C0000;
 
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
 inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
-inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
-inline constexpr Cell<u8> item_use_number{0x800BF80B};
+/// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
+/// nonzero.
+inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
+/// The id that such an object takes, and hands to look_up_record.
+inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
+inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
+inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
 /// no boundary request is written. Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
@@ -79,10 +84,11 @@ inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link req
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
-inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
-inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
+/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others
+inline constexpr Cell<u8> landing_contact{0x800BF848};            // how the last landing from above ended
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};          // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> pause_locked{0x800BF84C};
 
@@ -151,8 +157,8 @@ inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and sta
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's number_6F; stage H as an object asks to leave, with take_over_flags.
+/// Cleared with the main actor's number_6F: stage A as it enters the rising passage and stage F as a load begins;
+/// cleared by stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
@@ -314,7 +320,7 @@ inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
-/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
+/// the value-accepting actor takes no more values, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
@@ -431,7 +437,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
 // behaviour set G bits 1 to 4, and stage A's pass-through trigger sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
+inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
@@ -549,9 +555,9 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
-/// Stage F's waypoint stage actor: grows by one plus stage_f_item_count at each call of the tally step. It and the
-/// others that the stage choice and the callbacks read are reached from area_number's address.
-inline constexpr Cell<u8> item_tally{0x800BFA2A};
+/// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
+/// and the others that the stage choice and the callbacks read are reached from area_number's address.
+inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
@@ -640,8 +646,8 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
-inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
-inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
@@ -659,7 +665,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's s
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
-inline constexpr Cell<u8> summit_item_held{0x800BFAE2};  // stage B: picks the summit talker's second table
+inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks the summit talker's second table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
@@ -677,9 +683,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Items of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
-/// two model switch bytes; early_form_item_held is the other.
-inline constexpr Cell<u8> answer_item_held{0x800BFAFA};
+/// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// two model switch bytes; progress_800BFB15 is the other.
+inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
@@ -703,15 +709,15 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
-inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
-inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
-inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
-inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
+inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> follow_up_noted{0x800BFB17};    // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> late_reply_flag{0x800BFB18};    // stage Z's gated script object
+inline constexpr Cell<u8> single_answered{0x800BFB1F};    // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
-/// Stage F's waypoint stage actor: ten or more completes the item stage.
-inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
+/// Stage F's waypoint stage actor: nonzero picks stage 4 or 2; ten or more sets the one-shot mark at stage 4.
+inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
 inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
 /// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
@@ -721,7 +727,7 @@ inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800B
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
-inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
+inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A: four bytes, of which one routine counts the nonzero
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 

@@ -54,8 +54,7 @@ inline constexpr Address pose_animations{0x8001B7B0};
 inline constexpr Address effect_default_rotation{0x800A1CCC};
 inline constexpr Address effect_default_scale{0x800A1CD4};
 
-// The card menus' state, and their two 900-byte slot descriptions.
-inline constexpr Address card_file_record{0x800BF498};
+// The card menus' two 900-byte slot descriptions; their state is card_record.
 inline constexpr Address card_slot_info{0x800BED90};
 
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.

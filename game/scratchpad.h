@@ -117,7 +117,7 @@ inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
 inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
-inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // the main actor's, for after a change of item
+inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor

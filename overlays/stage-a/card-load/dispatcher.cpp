@@ -55,7 +55,7 @@ Answer set_up() {
 
     ROUTINE(0x80140834, 42) {
         frame.open();
-        record = card_record;
+        record = card_file_record;
         clear_record();
         // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
         CALL(clear_slot(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
@@ -157,7 +157,7 @@ Answer run_pass() {
 
     ROUTINE(0x8014095C, 9) {
         frame.open();
-        record = card_record;
+        record = card_file_record;
         poll_result = record->poll_result();
         record->event() = Event::none;
         // A request and the poll wait for the same events, so they never overlap.

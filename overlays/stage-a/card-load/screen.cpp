@@ -180,7 +180,7 @@ Answer title_and_message() {
             width = longest_line * letter_width;
             x = screen_centre - (width >> 1);
             set_vram_rect(box, x, message_y, width, line_count * line_height);
-            CALL(draw_text(x, message_y, normal_text, card_record->message_text(), message_layer), 0x8013F558, 5);
+            CALL(draw_text(x, message_y, normal_text, card_file_record->message_text(), message_layer), 0x8013F558, 5);
             CALL(draw_window(box, normal_box, message_layer), 0x8013F56C);
         }
         BLOCK(0x8013F56C, 4);
@@ -200,7 +200,7 @@ Answer slot_choices() {
         record = a0;
         labels[0] = first_slot_label;
         labels[1] = second_slot_label;
-        if (at<u8>(card_record->message_text())) goto finish;
+        if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;
         RUN(0x8013F5D8, 0x8013F6B4, draw_slot_choices());

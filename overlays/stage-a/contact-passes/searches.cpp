@@ -219,8 +219,8 @@ Answer find_touched_item() {
     ROUTINE(0x8010A83C, 15) {
         // The list and its count are read between the frame's second save and the others.
         frame.open(2);
-        entry = item_lists->list_b();
-        v0 = item_lists->count_b();
+        entry = third_lists->list_b();
+        v0 = third_lists->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
         actor = a0;

@@ -158,7 +158,7 @@ Answer travel() {
         }
         BLOCK(0x80121F3C, 10);
         platform_pressed = true;
-        if (item_use_state && item_use_number == pinning_item) {
+        if (progress_800BF80A && progress_800BF80B == pinning_item) {
             BLOCK(0x80121F64, 2);
             CALL(begin_object_scene(), 0x80121F6C, 8);
             ++self->state();
@@ -174,7 +174,7 @@ Answer run() {
 
     SECTION(0x80121D84) {
         s2 = 1;
-        IF (AT(0x80121D84, 6, item_use_state), AND(0x80121D9C, 5, item_use_number != pinning_item)) {
+        IF (AT(0x80121D84, 6, progress_800BF80A), AND(0x80121D9C, 5, progress_800BF80B != pinning_item)) {
             BLOCK(0x80121DB0, 2);
             CALL(test_visibility(self), 0x80121DB8, 2);
             CALL(resident_800517F8(self), 0x80121DC0, 2);

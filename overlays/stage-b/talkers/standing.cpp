@@ -224,7 +224,7 @@ Answer item_seeker_speaks(Ref<Talker> self) {
 
     SECTION(0x8012FD3C) {
         BLOCK(0x8012FD3C, 12);
-        if (sought_item_held) {
+        if (progress_800BFABB) {
             script = choose(self, 12, seeker_replies);
         } else if (event_actor_flags & item_seeker_met) {
             script = choose(self, 9, seeker_replies);

@@ -61,7 +61,7 @@ Answer seven_steps_body() {
         CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor of the scene
             if (self->script_status()) goto end;
             BLOCK(0x8011CEEC, 5);
-            if (item_use_state) goto end;
+            if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
             area_actor_ptr = self;
             start_and_count();

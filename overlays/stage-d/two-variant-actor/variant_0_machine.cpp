@@ -15,10 +15,10 @@ constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932
 constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
-constexpr Cell<u32> visit_word{progress_flags};  // its upper half names the item in use
+constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr Cell<s16> ref_depth{0x1F8000D2};
 constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
-constexpr u32 second_meeting_item = 0x63010000;
+constexpr u32 second_meeting_ids = 0x63010000;
 constexpr s16 near_depth = 7000;
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
@@ -91,7 +91,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1E4, 2);
         v0 = visit_word;
         JOIN(0x8011D1EC, 6);
-        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_item ? 2 : 0;
+        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_ids ? 2 : 0;
         JOIN(0x8011D204, 1);
     chosen:
         JOIN(0x8011D208, 2);

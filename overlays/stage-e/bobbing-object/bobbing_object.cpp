@@ -31,7 +31,7 @@ constexpr u8 first_taken = 2, last_taken = 3;
 constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
 constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
 constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
-constexpr s32 taken_item = 65;
+constexpr s32 taken_id = 65;
 constexpr u8 bobber_taken_bit = 0x04;  // in hopper_progress
 
 Answer bobbing_object() {
@@ -145,7 +145,7 @@ Answer bobbing_object() {
         BLOCK(0x80123EC8, 8);
         present_latch = 0;
         hopper_progress |= bobber_taken_bit;
-        CALL(resident_8004D4C4(taken_item, 1), 0x80123EE8, 2);
+        CALL(resident_8004D4C4(taken_id, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:

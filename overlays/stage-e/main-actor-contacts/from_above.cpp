@@ -37,7 +37,7 @@ Answer meet_from_above() {
         actor = a0, s2 = progress_flags, object = a1;
         if (events_held != 0) goto finish;
         BLOCK(0x8010D944, 4);
-        if (item_use_state != 0) goto finish;
+        if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
         if (object->variant() == nudging_variant) {
             BLOCK(0x8010D964, 2);

@@ -87,7 +87,7 @@ Answer placed_object() {
 
     place_second:
         BLOCK(0x8011F960, 4);
-        CALL(make_object_for_item(self, companion_id), 0x8011F970, 3);
+        CALL(look_up_record(self, companion_id), 0x8011F970, 3);
         self->companion() = companion;
         if (v0 == 0) goto at_0x8011F998;
         BLOCK(0x8011F97C, 7);

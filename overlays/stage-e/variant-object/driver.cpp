@@ -14,7 +14,7 @@ u8 early_form() {
     const u8 enabling = gate_enabling_progress;
     if (enabling == progress_done) return 6;
     if (first_rule_selector == progress_done) {
-        if (early_form_item_held == 0) return 2;
+        if (progress_800BFB15 == 0) return 2;
         if (second_rule_selector != progress_done) return 5;
         return enabling != 0 ? 3 : 4;
     }

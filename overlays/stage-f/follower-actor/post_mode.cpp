@@ -29,7 +29,7 @@ constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, events_held = 1, scene_mode = 1, end_scene_mode = 2;
-constexpr s32 handed_item = 50;
+constexpr s32 handed_id = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
 
@@ -163,7 +163,7 @@ Answer post_mode() {
                 BLOCK(0x80126890, 4);
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(resident_8004D650(handed_item, 1), 0x801268A8, 6);
+                CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_scene_state;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;

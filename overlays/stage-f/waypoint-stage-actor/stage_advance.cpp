@@ -30,8 +30,8 @@ Answer advance_stage() {
             goto stage_moved;
         }
         CASE(0x8012A59C, 5) {
-            v0 = Stage::item_stage;
-            if (stage_f_item_count == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
+            v0 = Stage::stage_4;
+            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
             BLOCK(0x8012A5B0, 2);
             self->stage() = v0;
             goto stage_moved;

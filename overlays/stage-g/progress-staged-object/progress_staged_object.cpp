@@ -463,7 +463,7 @@ Answer make_partners() {
         first->y() = partner_y;
         first->z() = partner_z;
         first->first_setting() = 0;
-        CALL(make_object_for_item(self, second_partner_kind), 0x8011F098, 3);
+        CALL(look_up_record(self, second_partner_kind), 0x8011F098, 3);
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
         {

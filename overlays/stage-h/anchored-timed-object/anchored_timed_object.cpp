@@ -114,7 +114,7 @@ Answer run() {
         v0 = u16(anchor->heading());
         self->pitch_angle() = set_up_pitch;
         self->effect_heading() = v0;
-        CALL(apply_variant(self, self->variant()), 0x8010D594);
+        CALL(resident_80031558(self, self->variant()), 0x8010D594);
 
     run_frame:
         BLOCK(0x8010D594, 4);

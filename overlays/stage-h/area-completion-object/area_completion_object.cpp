@@ -1,5 +1,5 @@
 // The object that marks an area as done: it turns on the spot until other code starts its sequence, then hands the
-// player the area's item, plays the scene that places it beside the main actor, records the area among those
+// area's id to resident_8004D4C4, plays the scene that places it beside the main actor, records the area among those
 // completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J, L and M hold
 // the same three routines over their own tables, stage V the closing scene alone.
 #include "game/camera.h"
@@ -29,9 +29,9 @@ struct DriverTables {
     Table<u32> model_slots;  // resource_ptr_table indices of the model
     Address part_table;
     Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
-    Table<u32> items;
-    Table<u32> steps;  // by sequence step
-    Table<u32> exits;  // by area
+    Table<u32> handed_ids;      // by area
+    Table<u32> steps;           // by sequence step
+    Table<u32> exits;           // by area
 };
 
 /// The state tables of the first scene: one for all areas, then one by area, then one by area for the first area to
@@ -165,7 +165,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(resident_8004D4C4(s32(tables.items[area_index()]), 1), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.handed_ids[area_index()]), 1), 0x80118E48, 2);
             CALL(resident_8004B0D8(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;

@@ -56,7 +56,7 @@ Answer bear_up() {
         if (stage_m_object_end_flag != 0) goto finish;
         if (actors_frozen != 0) goto finish;
         BLOCK(0x8010A988, 8);
-        if (item_use_state != 0) goto finish;
+        if (progress_800BF80A != 0) goto finish;
         if ((actor->flags() & busy_flags) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);

@@ -1,6 +1,6 @@
 // The table-dispatched object: a stage object whose state picks one of five case blocks through a table in overlay
 // data. It appears once the stage has come far enough, starts the stage's scripted scene on a contact, marks itself
-// finished in an event for which the main actor holds a certain item, and plays a second script.
+// finished in an event that runs while the main actor's number_6F is 18, and plays a second script.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-q/routines.h"
@@ -29,7 +29,7 @@ enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_item, awaiting_unfrozen, awaiting_announcement };
+enum EventStep : u8 { awaiting_number, awaiting_unfrozen, awaiting_announcement };
 
 constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
@@ -43,8 +43,8 @@ constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
-/// The item that the main actor must hold for the event to run.
-constexpr u8 event_item = 18;
+/// The main actor's number_6F for which the event runs.
+constexpr u8 event_number = 18;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr s32 burst_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
 
@@ -203,10 +203,10 @@ Answer event_block() {
         if (step == awaiting_unfrozen) goto await_unfrozen;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_item) {
+        WHEN(awaiting_number) {
             BLOCK(0x8010C8E8, 4);
             a0 = self;
-            if (main_actor->number_6F() == event_item) goto run_event;
+            if (main_actor->number_6F() == event_number) goto run_event;
             BLOCK(0x8010C8F8, 6);
             fall_back(one);
             CALL(test_visibility(self), 0x8010C910, 2);

@@ -1,4 +1,5 @@
-// An object that waits to have an item used on it, then sets its bit of the progress, bursts and shows it off.
+// An object that waits for the main actor's number_6F to be 19, then sets its bit of the progress, bursts and shows it
+// off.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -6,12 +7,12 @@
 namespace stage_z_activated_object {
 namespace {
 
-enum Activation : u8 { awaiting_item, awaiting_release };
+enum Activation : u8 { awaiting_number, awaiting_release };
 
 constexpr s32 model_bank = 12, model = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
-constexpr u8 awaited_item = 19;  // main_actor's number_6F
-constexpr s32 notice = 51;       // begun on a touch, finished on the activation
+constexpr u8 awaited_number = 19;  // main_actor's number_6F
+constexpr s32 notice = 51;         // begun on a touch, finished on the activation
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
 
@@ -24,7 +25,8 @@ s32 below_top_centre() {
     return y - self->top() / 2;
 }
 
-/// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
+/// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once the actors
+/// may move.
 Answer activate() {
     constexpr LocalRecord<Position> burst_spot{16};
     constexpr Int step{v1};
@@ -32,14 +34,14 @@ Answer activate() {
     SECTION(0x8012E1C4) {
         BLOCK(0x8012E1C4, 4);
         step = self->sub_state();
-        if (step != awaiting_item) {
+        if (step != awaiting_number) {
             BLOCK(0x8012E1D4, 2);
             if (step == awaiting_release) goto await_release;
             BLOCK(0x8012E1DC, 2);
             return done();
         }
         BLOCK(0x8012E1E4, 5);
-        if (main_actor->number_6F() != awaited_item) {
+        if (main_actor->number_6F() != awaited_number) {
             BLOCK(0x8012E1F8, 6);
             self->flags() = one;
             self->main_state() = one;

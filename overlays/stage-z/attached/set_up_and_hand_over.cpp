@@ -84,7 +84,7 @@ constexpr Int kind{s4};
 
 /// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
 constexpr Address resident_sizes = 0x800A29CC;
-constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
+constexpr Cell<u32> shared_resource = resource_ptr_table[0], resource_10 = resource_ptr_table[10];
 
 /// The descriptor's words are read in the order of the arguments that they become.
 Call build_model() {
@@ -221,13 +221,13 @@ Answer set_up() {
             goto sprite_call;
         }
         CASE(0x80134400, 7) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             a1 = stage_z_sprite_table;
             a2 = 7;
             goto sprite_call;
         }
         CASE(0x8013441C, 7) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             a1 = stage_z_sprite_table;
             a2 = 2;
         sprite_call:
@@ -245,7 +245,7 @@ Answer set_up() {
             goto unturned;
         }
         CASE(0x80134438, 8) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             CALL(attach_sprite(self, stage_z_sprite_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();

@@ -19,7 +19,7 @@ TEST(FinishingSteps, HandOverRunsItsFiveSteps) {
            {self.u32(0x38), awaited},
            {partner_word, partner}}},
          {
-             {"counts and shows the item in one call", {}, {}, {{count, 147, 4}, {show, 147, 1}}, only({step, 1}), 0},
+             {"hands the id to both calls in one call", {}, {}, {{count, 147, 4}, {show, 147, 1}}, only({step, 1}), 0},
              {"waits for the main actor", {step, 1}, {}, {}, only(), 0},
              {"reaches once it is ready", {{step, 1}, {ready, 1}}, {}, {{motion, self, 32, 4}}, only({step, 2}), 0},
              {"waits for the awaited record to live", {step, 2}, {}, {}, only(), 0},

@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), st
                 step = self.u8(6), draw_flags = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 script = self.u8(0x70), top = self.s16(0x84);
 constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
-                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), item = mem.u8(0x800E7EEF);
+                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
 /// in the order of the routine's blocks.
@@ -93,7 +93,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
 }
 
 TEST(TableDispatchedObject, TheEventNeedsTheItem) {
-    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {item, 17}};
+    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", entry, {self}, cases},
          {
              {"without it the object falls back to running",
@@ -114,7 +114,7 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
     play({"stage-q-01",
           entry,
           {self},
-          cases + placed + Values{{state, 2}, {item, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          cases + placed + Values{{state, 2}, {number_6F, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"the event",
               {{index, 3}, {done_bits, 0x21}},
@@ -133,7 +133,7 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
 }
 
 TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
-    const Values event{{state, 2}, {item, 18}, {done_bits, 0x80}};
+    const Values event{{state, 2}, {number_6F, 18}, {done_bits, 0x80}};
     play({"stage-q-01", entry, {self}, cases + event},
          {
              {.name = "index 6", .given = {index, 6}, .holds = {done_bits, 0xC0}},

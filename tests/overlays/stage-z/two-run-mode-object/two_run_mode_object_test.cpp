@@ -1,20 +1,21 @@
+// The object of two run modes: its set-up, its own run mode, and the selectors that its second run mode takes.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0), owner = record(1);
-constexpr Address behave = 0x80115E04, take_items = 0x80115B48;
+constexpr Address behave = 0x80115E04, second_mode = 0x80115B48;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800416A8, set_motion = 0x80041718,
                   change_motion = 0x80041768, begin = 0x80042354, start = 0x80040D68, view = 0x8007778C,
                   submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, find_owner = 0x8006FB0C, hand_over = 0x8004D4F4;
+                  release = 0x8007A624, look_up = 0x8006FB0C, hand_over = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), shown = self.u8(1),
-                signal = self.u8(0x2B), mode = self.u8(0x5E), item = self.u8(0x5F), status = self.u8(0x70);
-constexpr Place using_item = mem.u8(0x800BF80A), item_used = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
+                signal = self.u8(0x2B), mode = self.u8(0x5E), selector = self.u8(0x5F), status = self.u8(0x70);
+constexpr Place gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
                 progress = mem.u8(0x800BF911);
 
-TEST(ItemTakingObject, SetsUpByItsTask) {
+TEST(TwoRunModeObject, SetsUpByItsTask) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
     const Values common{{self.u8(0xB), 128},
                         {self.u8(0), 9},
@@ -33,7 +34,7 @@ TEST(ItemTakingObject, SetsUpByItsTask) {
            {},
            {attach, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},
            only({common, {mode, 1}})},
-          {"takes items",
+          {"second mode",
            {{self.u8(0xD), 0x41}, {mode, 7}},
            {},
            {attach, set_table, {use_table, self, -1, 0}, {set_motion, self, 223, 0}},
@@ -43,10 +44,10 @@ TEST(ItemTakingObject, SetsUpByItsTask) {
           {"released", {life, 3}, {}, {{release, self}}, only()}});
 }
 
-TEST(ItemTakingObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
+TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
     play({"stage-z", behave, {self}, {{life, 1}, {signal, 7}}},
-         {{"taking items", {}, {}, {{take_items, self}}, only({signal, 0})},
-          {"in view", {shown, 1}, {}, {take_items, {update, self}}, only({signal, 0})},
+         {{"second mode", {}, {}, {{second_mode, self}}, only({signal, 0})},
+          {"in view", {shown, 1}, {}, {second_mode, {update, self}}, only({signal, 0})},
           {"other mode", {mode, 2}, {}, {}, only({signal, 0})},
           {"own, waits out of view", {mode, 1}, {}, {{view, self}, {animate, self}}, only({signal, 0})},
           {"own, waits for the signal", {mode, 1}, {{view, 1}}, {view, animate}, only({signal, 0})},
@@ -73,49 +74,49 @@ TEST(ItemTakingObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
           {"own, beyond", {{mode, 1}, {state, 2}}, {}, {animate}, only({signal, 0})}});
 }
 
-TEST(ItemTakingObject, TakesItsItemsAndHandsOnTheirRecords) {
-    const Values offered{{signal, 2}, {using_item, 1}};
-    const Calls taken{view, {begin, 1, 1}, {find_owner, self, any}, {start, self, 0x8013CE04}, animate};
+TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
+    const Values offered{{signal, 2}, {gate, 1}};
+    const Calls taken{view, {begin, 1, 1}, {look_up, self, any}, {start, self, 0x8013CE04}, animate};
     const Values moved{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
-    play({"stage-z", take_items, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
+    play({"stage-z", second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"out of view", {}, {}, {{view, self}, {animate, self}}, only()},
           {"greets",
            {signal, 3},
            {{view, 1}},
            {view, {begin, 1, 1}, {start, self, 0x800A3D70}, animate},
            only({{status, 2}, {sub, 0}, {state, 1}})},
-          {"no item in use", {{signal, 2}}, {{view, 1}}, {view, animate}, only()},
-          {"an item, no offer", {{using_item, 1}, {item_used, 90}}, {{view, 1}}, {view, animate}, only()},
-          {"an item it takes",
-           offered + Values{{item_used, 89}},
-           {{view, 1}, {find_owner, owner}},
-           {view, begin, {find_owner, self, 89}, etc},
-           only({moved, {item, 89}, {handled, owner}, {owner.u8(0x5E), 0}})},
+          {"no gate", {{signal, 2}}, {{view, 1}}, {view, animate}, only()},
+          {"a gate, no offer", {{gate, 1}, {offered_id, 90}}, {{view, 1}}, {view, animate}, only()},
+          {"a selector it takes",
+           offered + Values{{offered_id, 89}},
+           {{view, 1}, {look_up, owner}},
+           {view, begin, {look_up, self, 89}, etc},
+           only({moved, {selector, 89}, {handled, owner}, {owner.u8(0x5E), 0}})},
           {"no owner",
-           offered + Values{{item_used, 104}, {handled, 7}},
+           offered + Values{{offered_id, 104}, {handled, 7}},
            {{view, 1}},
            taken,
-           only({moved, {item, 104}, {handled, 0}})},
+           only({moved, {selector, 104}, {handled, 0}})},
           {"the last of the first run",
-           offered + Values{{item_used, 92}},
+           offered + Values{{offered_id, 92}},
            {{view, 1}},
            taken,
-           only({moved, {item, 92}, {handled, 0}})},
+           only({moved, {selector, 92}, {handled, 0}})},
           {"the first of the second",
-           offered + Values{{item_used, 102}},
+           offered + Values{{offered_id, 102}},
            {{view, 1}},
            taken,
-           only({moved, {item, 102}, {handled, 0}})},
-          {"below", offered + Values{{item_used, 88}}, {{view, 1}}, {view, animate}, only({item, 88})},
-          {"between", offered + Values{{item_used, 101}}, {{view, 1}}, {view, animate}, only({item, 101})},
-          {"between, low", offered + Values{{item_used, 93}}, {{view, 1}}, {view, animate}, only({item, 93})},
-          {"above", offered + Values{{item_used, 105}}, {{view, 1}}, {view, animate}, only({item, 105})},
+           only({moved, {selector, 102}, {handled, 0}})},
+          {"below", offered + Values{{offered_id, 88}}, {{view, 1}}, {view, animate}, only({selector, 88})},
+          {"between", offered + Values{{offered_id, 101}}, {{view, 1}}, {view, animate}, only({selector, 101})},
+          {"between, low", offered + Values{{offered_id, 93}}, {{view, 1}}, {view, animate}, only({selector, 93})},
+          {"above", offered + Values{{offered_id, 105}}, {{view, 1}}, {view, animate}, only({selector, 105})},
           {"beyond", {state, 3}, {}, {animate}, only()}});
 }
 
-TEST(ItemTakingObject, GreetsAndAnswersTheItem) {
+TEST(TwoRunModeObject, GreetsAndAnswersTheSelector) {
     const Calls frame{step_table, animate};
-    play({"stage-z", take_items, {self}},
+    play({"stage-z", second_mode, {self}},
          {{"greeting plays", {state, 1}, {}, {{submit, self}, {step_table, self}, {animate, self}}, only({shown, 1})},
           {"greeting goes on",
            {{state, 1}, {status, 255}},
@@ -123,30 +124,30 @@ TEST(ItemTakingObject, GreetsAndAnswersTheItem) {
            {submit, {start, self, 0x8013CDD4}, frame},
            only({{shown, 1}, {status, 2}, {sub, 1}})},
           {"greeting ends", {{state, 1}, {status, 255}, {sub, 1}}, {}, {submit, frame}, only({{shown, 1}, {state, 0}})},
-          {"waits for the item to be put away", {{state, 2}, {using_item, 1}}, {}, {submit, frame}, only({shown, 1})},
-          {"item put away",
+          {"waits for the gate to close", {{state, 2}, {gate, 1}}, {}, {submit, frame}, only({shown, 1})},
+          {"gate closed",
            {{state, 2}, {step, 9}},
            {},
            {submit, frame},
            only({{shown, 1}, {status, 2}, {step, 0}, {sub, 1}})},
           {"answer waits", {{state, 2}, {sub, 1}}, {}, {submit, frame}, only({shown, 1})},
-          {"the kept item",
-           {{state, 2}, {sub, 1}, {status, 255}, {item, 102}},
+          {"the selector that changes the mode",
+           {{state, 2}, {sub, 1}, {status, 255}, {selector, 102}},
            {},
            {submit, {start, self, 0x8013CE1C}, frame},
            only({{shown, 1}, {step, 1}, {status, 2}})},
-          {"another item",
-           {{state, 2}, {sub, 1}, {status, 255}, {item, 90}},
+          {"another selector",
+           {{state, 2}, {sub, 1}, {status, 255}, {selector, 90}},
            {},
            {submit, {start, self, 0x8013CEA4}, frame},
            only({{shown, 1}, {step, 2}, {status, 2}})},
-          {"done with items",
+          {"to its own mode",
            {{state, 2}, {sub, 1}, {status, 255}, {step, 1}},
            {},
            {submit, frame},
            only({{shown, 1}, {mode, 1}, {state, 0}})},
-          {"hands the item over",
-           {{state, 2}, {sub, 1}, {status, 255}, {step, 2}, {item, 90}},
+          {"hands the selector over",
+           {{state, 2}, {sub, 1}, {status, 255}, {step, 2}, {selector, 90}},
            {},
            {submit, {hand_over, 90, 1}, frame},
            only({{shown, 1}, {state, 0}})},

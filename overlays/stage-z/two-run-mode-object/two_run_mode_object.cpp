@@ -1,5 +1,6 @@
-// A jointed object that answers a signal with its state_table_80140F7C and, until its task is done, takes the items
-// that are used on it: it hands the record that belongs to the item on through the handled-object word.
+// A jointed object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
+// takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
+// handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -7,52 +8,51 @@
 
 namespace {
 
-struct ItemTaker : Actor {
-    FIELD(u8, mode, 0x5E)         // Mode
-    FIELD(u8, item_number, 0x5F)  // the item that was used on it
-    FIELD(u8, count, 0x18)        // the three counts that the count-up step raises to full
+struct TwoRunModeObject : Actor {
+    FIELD(u8, mode, 0x5E)      // RunMode
+    FIELD(u8, selector, 0x5F)  // copied from progress_800BF80B when one is offered
+    FIELD(u8, count, 0x18)     // the three counts that the count-up step raises to full
     FIELD(u8, second_count, 0x19)
     FIELD(u8, third_count, 0x1A)
 };
 
-enum Mode : u8 { taking_items, done_with_items };
-enum ItemState : u8 { waiting, greeting, answering_item };  // in `state`, while it takes items
-enum OwnState : u8 { own_waiting, own_greeting };           // in `state`, once it is done with items
-enum AnswerStep : u8 { choosing, handed_on, answered };     // in `step`, while it answers an item
+enum RunMode : u8 { second_mode, own_mode };
+enum SecondModeState : u8 { waiting, greeting, answering };  // in `state`, in the second run mode
+enum OwnState : u8 { own_waiting, own_greeting };            // in `state`, in its own run mode
+enum AnswerStep : u8 { choosing, handed_on, answered };      // in `step`, while it answers a selector
 
-constexpr u8 signalled = 3, item_offered = 2;  // in `event`
+constexpr u8 signalled = 3, selector_offered = 2;  // in `event`
 constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
 constexpr u8 counting_flag = 0x02;  // in draw_flags: the count-up step is still to run
 constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_choice = 4;
-constexpr int kept_item = 102;  // the item after which it takes no more
+constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
-/// Its task in the progress bytes: done, it takes no items.
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
-constexpr Address own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4, item_taken = 0x8013CE04,
-                  kept_item_answer = 0x8013CE1C, other_item_answer = 0x8013CEA4;
+constexpr Address own_greeting_end = 0x8013CEDC, greeting_end = 0x8013CDD4, selector_taken = 0x8013CE04,
+                  mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
 
-constexpr Routine run_item_mode{0x80115B48};
+constexpr Routine run_second_mode{0x80115B48};
 
-constexpr Ref<ItemTaker> self{s0};
+constexpr Ref<TwoRunModeObject> self{s0};
 
-/// Whether the item is one that it takes: 89 to 92, or 102 to 104.
-Answer test_item(Int item) {
+/// Whether it takes the selector: 89 to 92, or 102 to 104.
+Answer test_selector(Int selector) {
     SECTION(0x80115C28) {
         JOIN(0x80115C28, 2);
-        if (item >= 93) {
+        if (selector >= 93) {
             BLOCK(0x80115C30, 2);
-            if (item >= 105) return done(false);
+            if (selector >= 105) return done(false);
             BLOCK(0x80115C38, 2);
-            if (item < kept_item) return done(false);
+            if (selector < mode_changing_selector) return done(false);
         }
         return done(true);
     }
 }
 
-/// Waits in view for a signal, which starts the greeting, or for one of its items, which it takes.
-Answer await_signal_or_item(Int one, Int playing) {
-    constexpr Int in_view{v0}, event{v1}, item{v1};
+/// Waits in view for a signal, which starts the greeting, or for one of its selectors, which it takes.
+Answer await_signal_or_selector(Int one, Int playing) {
+    constexpr Int in_view{v0}, event{v1}, selector{v1};
     constexpr Ref<Actor> owner{v0};
 
     SECTION(0x80115B9C) {
@@ -71,28 +71,28 @@ Answer await_signal_or_item(Int one, Int playing) {
             return done();
         }
         BLOCK(0x80115BF0, 5);
-        if (item_use_state != one) return done();
+        if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (event != item_offered) return done();
+        if (event != selector_offered) return done();
         BLOCK(0x80115C10, 6);
-        item = item_use_number;
-        self->item_number() = item;  // kept even when it takes no such item
-        if (item < 89) return done();
-        RUN(0x80115C28, 0x80115C38, test_item(item));
+        selector = progress_800BF80B;
+        self->selector() = selector;  // kept even when it does not take it
+        if (selector < 89) return done();
+        RUN(0x80115C28, 0x80115C38, test_selector(selector));
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
         CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
+        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record with that id, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
             BLOCK(0x80115C6C, 1);
             owner->selector() = 0;
         }
         JOIN(0x80115C70, 2);
-        CALL(start_actor_script(self, item_taken), 0x80115C78, 6);
+        CALL(start_actor_script(self, selector_taken), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;
-        self->state() = answering_item;
+        self->state() = answering;
         return done();
     }
 }
@@ -109,7 +109,7 @@ Answer greet(Int one, Int finished, Int playing) {
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_actor_script(self, item_greeting_end), 0x80115CD8, 3);
+            CALL(start_actor_script(self, greeting_end), 0x80115CD8, 3);
             self->script_status() = playing;
             ++self->sub_state();
             return done();
@@ -122,9 +122,9 @@ Answer greet(Int one, Int finished, Int playing) {
     }
 }
 
-/// Once the item is put away, a motion by the item; the kept item ends its taking of items, any other is handed to
-/// the resident program.
-Answer answer_item(Int one, Int finished, Int playing) {
+/// Once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any other is
+/// handed to the resident program.
+Answer answer(Int one, Int finished, Int playing) {
     constexpr Int sub_state{v1}, step{v1}, next_step{v0};
 
     SECTION(0x80115CE4) {
@@ -133,7 +133,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
         CALL(submit_actor(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
-            if (item_use_state != 0) return done();
+            if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
             self->script_status() = playing;
             self->step() = choosing;
@@ -150,13 +150,13 @@ Answer answer_item(Int one, Int finished, Int playing) {
         SELECT(step)
         WHEN(choosing) {
             BLOCK(0x80115D7C, 4);
-            if (self->item_number() == kept_item) {
+            if (self->selector() == mode_changing_selector) {
                 BLOCK(0x80115D8C, 4);
-                CALL(start_actor_script(self, kept_item_answer), 0x80115D9C, 2);
+                CALL(start_actor_script(self, mode_change_answer), 0x80115D9C, 2);
                 next_step = handed_on;
             } else {
                 BLOCK(0x80115DA4, 3);
-                CALL(start_actor_script(self, other_item_answer), 0x80115DB0, 1);
+                CALL(start_actor_script(self, other_answer), 0x80115DB0, 1);
                 next_step = answered;
             }
             JOIN(0x80115DB4, 3);
@@ -165,12 +165,12 @@ Answer answer_item(Int one, Int finished, Int playing) {
         }
         WHEN(handed_on) {
             BLOCK(0x80115DC0, 2);
-            self->mode() = done_with_items;
+            self->mode() = own_mode;
             goto wait_again;
         }
         WHEN(answered) {
             BLOCK(0x80115DC8, 3);
-            CALL(resident_8004D4F4(self->item_number(), 1), 0x80115DD4);
+            CALL(resident_8004D4F4(self->selector(), 1), 0x80115DD4);
         wait_again:
             BLOCK(0x80115DD4, 1);
             self->state() = waiting;
@@ -179,8 +179,8 @@ Answer answer_item(Int one, Int finished, Int playing) {
     }
 }
 
-/// The mode in which it takes items. Answers what its animation step left in v0.
-Answer take_items() {
+/// The second run mode. Answers what its animation step left in v0.
+Answer second_mode_run() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int state{v1}, finished{s1}, playing{s2}, one{s3};
 
@@ -192,11 +192,11 @@ Answer take_items() {
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) {
-            RUN(0x80115B9C, 0x80115C78, await_signal_or_item(one, playing));
+            RUN(0x80115B9C, 0x80115C78, await_signal_or_selector(one, playing));
             goto animate;
         }
         WHEN(greeting) RUN(0x80115C90, 0x80115CD8, greet(one, finished, playing));
-        WHEN(answering_item) RUN(0x80115CE4, 0x80115DD4, answer_item(one, finished, playing));
+        WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, playing));
         else goto animate;
         BLOCK(0x80115DD8, 2);
         CALL(resident_80041098(self), 0x80115DE0);
@@ -229,7 +229,7 @@ Answer set_up(Int one) {
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
             CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
-            self->mode() = one;  // done_with_items
+            self->mode() = one;  // own_mode
         } else {
             BLOCK(0x80115EFC, 3);
             CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
@@ -238,7 +238,7 @@ Answer set_up(Int one) {
             self->third_count() = start_count;
             self->second_count() = start_count;
             self->count() = start_count;
-            self->mode() = taking_items;
+            self->mode() = second_mode;
             self->draw_flags() = draw_flags | counting_flag;
         }
         BLOCK(0x80115F4C, 5);
@@ -247,7 +247,7 @@ Answer set_up(Int one) {
     }
 }
 
-/// Its own two states, once it takes no more items: a greeting on a signal.
+/// Its own run mode's two states: a greeting on a signal.
 Answer run_own_states(Int one, Int finished) {
     constexpr Int state{v1}, in_view{v0}, step{v1};
 
@@ -300,15 +300,15 @@ Answer run(Int one, Int finished) {
 
     SECTION(0x80115F60) {
         BLOCK(0x80115F60, 4);
-        if ((mode = self->mode()) == done_with_items) {
+        if ((mode = self->mode()) == own_mode) {
             RUN(0x80115F90, 0x80116078, run_own_states(one, finished));
             BLOCK(0x80116084, 2);
             CALL(animate_actor(self), 0x8011608C);
         } else {
             BLOCK(0x80115F70, 4);
-            if (mode == taking_items) {
+            if (mode == second_mode) {
                 BLOCK(0x80115F80, 2);
-                CALL(run_item_mode(self), 0x80115F88, 2);
+                CALL(run_second_mode(self), 0x80115F88, 2);
             }
         }
         BLOCK(0x8011608C, 4);
@@ -346,5 +346,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_80115B48, take_items());
+BODY(stage_z, func_80115B48, second_mode_run());
 BODY(stage_z, func_80115E04, behave());
