@@ -58,10 +58,14 @@ inline constexpr Address effect_default_scale{0x800A1CD4};
 inline constexpr Address card_file_record{0x800BF498};
 inline constexpr Address card_slot_info{0x800BED90};
 
+/// A resident halfword that stage K's object sets read only: their one-shot call is made while it equals 11.
+inline constexpr Cell<s16> resident_800BED80{0x800BED80};
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
 /// The upper half of its address, from which the set-ups read it.
 inline constexpr Address setup_arg_page = 0x800C0000;
+/// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.
+inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 
 /// An entry of an overlay's range tables: a run of the 32-byte set-up records that the overlay hands to
 /// resident_overlay_setup, its first counted from the table's base record.
