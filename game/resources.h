@@ -17,7 +17,8 @@ using namespace psx;
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G, K and Z
-inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};            // stage B's lift rides wait for it to be 0
+inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
+inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
