@@ -23,6 +23,8 @@ inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift ride
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
+/// A further table of text pointers; stage A's card screen shows the text of its entry 6.
+inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 
 /// Where texts are printed before they are drawn.
 inline constexpr Address print_buffer{0x801003B8};

@@ -100,8 +100,14 @@ inline constexpr Cell<s16> probe_x{0x1F8001BC};
 inline constexpr Cell<s16> probe_y{0x1F8001BE};
 inline constexpr Cell<s16> probe_z{0x1F8001C0};
 inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it puts the point on the ground
+/// Set outside stage A's ground probe: the value F of its height formulas, and the bases of the surface-entry array
+/// (8-byte entries) and of the normal array (3-byte records) that the current cell indexes.
+inline constexpr Cell<s16> height_formula_f{0x1F8001C2};
+inline constexpr Cell<u32> surface_entries_ptr{0x1F8001D8};
+inline constexpr Cell<u32> normal_array_ptr{0x1F8001DC};
 inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
+inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
 // Cleared with the main actor's other scene state whenever it is set at a start point.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
