@@ -21,6 +21,8 @@ struct TurnedOffset : Record {
     FIELD(s16, z, 8)
 };
 inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
+/// The block that stage H's area completion object and stage L's area token actor hand to turn_offset first.
+inline constexpr Address turn_offset_block{0x1F800118};
 
 /// Stage I's distance fade measures along these, in the words of scratch_vector: minus the cosine and minus the sine of
 /// the main actor's heading, which its geometry renderer stores before the lists are drawn.
