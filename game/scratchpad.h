@@ -189,6 +189,9 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flye
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
+/// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
+/// scratchpad after the call.
+inline constexpr Table<u8> spot_candidates{0x1F80025C};
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
