@@ -62,6 +62,22 @@ inline constexpr Address effect_default_scale{0x800A1CD4};
 // The card menus' state, and their two 900-byte slot descriptions.
 inline constexpr Address card_file_record{0x800BF498};
 inline constexpr Address card_slot_info{0x800BED90};
+/// The card screen's title and message text buffers, which stage A's card load empties at its set-up, and the word
+/// that it writes beside them.
+inline constexpr Address title_text_buffer{0x800E7CD5}, message_text_buffer{0x800E7D9E};
+inline constexpr Address resident_800D3267{0x800D3267};
+
+// Resident data whose address one stage's routines hand on or read.
+/// Stage D's sequenced objects hand it to resident_object_set_state_table as a1 with every state table.
+inline constexpr Address resident_8001B860{0x8001B860};
+/// Stage F's position hand-off hands it to resident_80027768 as a0.
+inline constexpr Address resident_8009FAE8{0x8009FAE8};
+/// Stage A's flipbook writes it to the playback's +0x50 at set-up.
+inline constexpr Address resident_800A0B38{0x800A0B38};
+/// A table of 8-byte entries; stage Z's attached objects keep the u16 at +2 of entry (kind - 16).
+inline constexpr Address resident_800A29CC{0x800A29CC};
+/// The set-up parameters of kind 1 of stage E's kind-switched objects.
+inline constexpr Address kind_1_set_up_parameters{0x800A2A74};
 
 /// A resident halfword that stage K's object sets read only: their one-shot call is made while it equals 11.
 inline constexpr Cell<s16> resident_800BED80{0x800BED80};

@@ -9,8 +9,6 @@ namespace {
 
 using namespace effects;
 
-/// 36 frames of eight bytes, after the word that they share.
-constexpr ImageSheet spiral_images{0x8009DC8C};
 constexpr s32 spiral_frame_shift = 3;
 
 constexpr u32 seed = 0xFEDCBA97;
