@@ -43,9 +43,6 @@ struct KindWalks {
 inline constexpr KindWalks kind_walks_of_r_and_s{{0x80108FC0}, {0x80109010}, kind_cases_of_r_and_s},
     kind_walks_of_t_and_u{{0x80108FC0}, {0x80109018}, kind_cases_of_t_and_u};
 
-/// The kind walks run only while the main actor holds no record: `held` is 0 or 1.
-inline constexpr u32 first_held_record = 2;
-
 inline constexpr Entry entry{s0};
 inline constexpr Ref<Actor> listed{a1};
 

@@ -14,9 +14,6 @@ namespace {
 /// alone, or another of the step's blocks. A word of the table that is none of them leaves to the host.
 using pass_walks::stage_step_table, pass_walks::tabled_states;
 
-/// The main actor meets the objects only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
-
 /// An object of this kind notices the main actor from further off, and over a taller span, than it touches it.
 constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
