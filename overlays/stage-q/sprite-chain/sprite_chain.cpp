@@ -13,7 +13,7 @@ using namespace effects;
 constexpr Routine draw_sprite{0x8010D7D4};
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 first_level = 48, last_level = 40, level_jitter = 0x1F;
 constexpr s32 chain_palette = 6, last_palette = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
