@@ -33,6 +33,8 @@ inline constexpr Address print_buffer{0x801003B8};
 /// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
 inline constexpr s32 resident_model_part_count = 18;
 inline constexpr Address resident_model_parts = 0x800A43E8, resident_model_animations = 0x8001B354;
+/// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
+inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
