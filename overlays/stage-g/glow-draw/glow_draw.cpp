@@ -22,7 +22,7 @@ constexpr u8 flaring = 1;
 constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr s32 halo_blue = 1020, ring_step = 256, half_turn = 2048, full_turn = 4096, wobble_rate = 7;
+constexpr s32 halo_blue = 1020, ring_step = 256, wobble_rate = 7;
 constexpr u32 particle_jitter = 0x7FF;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
