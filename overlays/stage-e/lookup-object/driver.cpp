@@ -10,7 +10,6 @@ constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_u
 constexpr Address model_parts{0x8013581C};
 constexpr Table<Address> follow_up_scripts{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;
-constexpr s16 half_turn = 0x800;
 
 /// Values of Actor::state while running.
 enum Step : u8 { awaiting_trigger, following_up, closing };
