@@ -86,7 +86,8 @@ inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 inline constexpr Routine stage_g_restore_camera{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
-inline constexpr Cell<s16> camera_distance{0x1F8000EE};  // negative
+inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
+inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> view_roll{0x1F8000F4};

@@ -118,6 +118,10 @@ struct ReactionState {
 };
 inline constexpr u8 turn_input_side_bit = 0x01, turn_input_at_rest_bit = 0x02;
 
+/// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
+/// stages' object passes let the objects meet it.
+inline constexpr u32 first_held_record = 2;
+
 // The end of the phase, as the stages' flow control and end checks read it from the main actor.
 /// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
 inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;

@@ -21,6 +21,8 @@ struct TurnedOffset : Record {
     FIELD(s16, z, 8)
 };
 inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
+/// The block that stage H's area completion object and stage L's area token actor hand to turn_offset first.
+inline constexpr Address turn_offset_block{0x1F800118};
 
 /// Stage I's distance fade measures along these, in the words of scratch_vector: minus the cosine and minus the sine of
 /// the main actor's heading, which its geometry renderer stores before the lists are drawn.
@@ -100,8 +102,14 @@ inline constexpr Cell<s16> probe_x{0x1F8001BC};
 inline constexpr Cell<s16> probe_y{0x1F8001BE};
 inline constexpr Cell<s16> probe_z{0x1F8001C0};
 inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it puts the point on the ground
+/// Set outside stage A's ground probe: the value F of its height formulas, and the bases of the surface-entry array
+/// (8-byte entries) and of the normal array (3-byte records) that the current cell indexes.
+inline constexpr Cell<s16> height_formula_f{0x1F8001C2};
+inline constexpr Cell<u32> surface_entries_ptr{0x1F8001D8};
+inline constexpr Cell<u32> normal_array_ptr{0x1F8001DC};
 inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
+inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
 // Cleared with the main actor's other scene state whenever it is set at a start point.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
@@ -181,6 +189,9 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flye
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
+/// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
+/// scratchpad after the call.
+inline constexpr Table<u8> spot_candidates{0x1F80025C};
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller

@@ -4,6 +4,11 @@
 #include "game/effects.h"
 #include "game/game.h"
 
+// ---- resident data ----
+
+/// The grab travel's step table: six signed bytes, by mode, and three further while the actor's +0x165 is nonzero.
+inline constexpr Table<s8> grab_step_table{0x800A4700};
+
 // ---- overlay tables ----
 
 /// The sprites that stage Z's small objects hand to attach_sprite; the swinging object and the props take their

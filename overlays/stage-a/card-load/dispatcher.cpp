@@ -10,7 +10,6 @@ enum ReportStep { counting_down, awaiting_button };
 constexpr int request_count = 7, mode_count = 11;
 constexpr int reading_for_bonuses = 2;  // CardRecord::purpose
 constexpr s16 never_written = -2;       // in place of a message's id
-constexpr Address data_buffer = 0x800D3267, title_buffer = 0x800E7CD5, message_buffer = 0x800E7D9E;
 constexpr Address buffer_page = 0x800E0000;
 constexpr u8 no_last_file = 255;
 
@@ -38,12 +37,12 @@ void clear_record() {
     record->sub_state() = 0;
     record->mode() = CardMode::awaiting_slots;
 
-    record->data() = data_buffer;
-    record->title_text() = title_buffer;
+    record->data() = resident_800D3267;
+    record->title_text() = title_text_buffer;
     record->file_list() = 0;
-    record->message_text() = message_buffer;
-    at<u8>(message_buffer) = 0;
-    at<u8>(title_buffer) = 0;
+    record->message_text() = message_text_buffer;
+    at<u8>(message_text_buffer) = 0;
+    at<u8>(title_text_buffer) = 0;
     record->message_id() = never_written;
     record->title_id() = never_written;
     record->cursor() = Choice::yes;

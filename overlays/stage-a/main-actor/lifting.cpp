@@ -18,7 +18,7 @@ struct PartSlot : Record {
 
 enum CaughtState { escaping = 2, lifted = 9 };  // of the caught actor, as it ends
 
-constexpr Routine make_load_routine{0x80112970}, carried_behaviour{0x80068FBC};
+constexpr Routine make_load_routine{0x80112970};
 
 void end_caught_actor(Ptr<Actor> caught, CaughtState how) {
     caught->main_state() = Life::ending;
@@ -65,7 +65,7 @@ Answer make_load() {
         load->pitch() = 0;
         load->direction() = player->move_input();
         load->roll() = 0;
-        load->behaviour() = carried_behaviour;
+        load->behaviour() = resident_80068FBC;
         load->heading() = player->heading();
         load->kind() = 0;
         load->variant() = variant;

@@ -1,5 +1,6 @@
 // The variant-0 actor: it idles until the main actor comes up to it, then plays a scene; after the scene come one of
 // two step sequences, the second of which brings out a child and turns the actor into variant 1.
+#include "game/transform.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {
@@ -16,10 +17,9 @@ constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
 constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr Cell<s16> ref_depth{0x1F8000D2};
 constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
 constexpr u32 second_meeting_ids = 0x63010000;
-constexpr s16 near_depth = 7000;
+constexpr s16 near_origin_x = 7000;  // the view origin's x, below which the actor closes
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
@@ -77,7 +77,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D18C, 4);
         if (ref_zone != near_zone) goto test;
         BLOCK(0x8011D19C, 5);
-        if (ref_depth < near_depth) goto closing;
+        if (view_origin->x() < near_origin_x) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(test_visibility(self), 0x8011D1B8, 2);

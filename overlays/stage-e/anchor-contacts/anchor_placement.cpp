@@ -6,7 +6,6 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr int carried = 0x10;  // Striker::weapon: the striker may be placed
-constexpr int half_turn = 0x800;
 constexpr int place_manner = 0x200;
 constexpr u8 rebounded_far = 2;  // the striker's event after a rebound that flies on
 

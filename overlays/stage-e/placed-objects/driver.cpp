@@ -13,7 +13,7 @@ constexpr s32 part_count = 15, companion_id = 44;
 constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, draw_type = 64;
 constexpr u8 swing_start_stage = 24;  // of strip_event_stage: the second type starts at its swing
 constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
-constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024, half_turn = 2048;
+constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024;
 constexpr s16 companion_offset = -128;
 
 constexpr Ref<PlacedObject> self{s0};

@@ -18,7 +18,7 @@ constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of s
 constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
 constexpr s16 raised_y = -7052, rise_step = 30;
 constexpr u16 turn_acceleration = 32;
-constexpr s16 quarter_turn = 1024, swing_radius = 192;
+constexpr s16 swing_radius = 192;
 constexpr s32 swing_sound = 152, lift_motion = 32948, lift_blend = 4;
 
 constexpr Ref<PlacedObject> self{s0};

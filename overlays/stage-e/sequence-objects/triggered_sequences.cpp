@@ -12,7 +12,7 @@ enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address model_parts = 0x80136084, second_script = 0x801360FC;
 constexpr s32 part_count = 15, idle_motion = 5;
-constexpr s16 quarter_turn = 1024, unit_scale = 2048;
+constexpr s16 unit_scale = 2048;
 
 constexpr Ref<Actor> self{s0};
 

@@ -6,7 +6,6 @@ namespace {
 
 constexpr Routine await_trigger{0x8011E9E8}, open_up{0x8011EA60}, answer{0x8011E6D0}, arrive{0x8011E804};
 constexpr Address late_script{0x801363D4};
-constexpr s16 half_turn = 2048;
 constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
 /// The form before the far exit has come to its third stage.

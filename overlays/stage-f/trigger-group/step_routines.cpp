@@ -5,9 +5,6 @@
 namespace stage_f_trigger_group {
 namespace {
 
-/// The upper half of the scratchpad's addresses, which the switch-over step leaves in v0 past its states.
-constexpr u32 scratchpad_page = 0x1F800000;
-
 /// The handshake, with the caller's argument registers as they stand.
 Answer six_steps() {
     constexpr Frame frame{24, 16, ra};
@@ -121,7 +118,7 @@ Answer switch_over() {
         goto finish;
     past_the_link:
         BLOCK(0x8011AA64, 3);
-        answer = scratchpad_page;
+        answer = scratchpad;  // the upper half of its addresses, which the step leaves in v0 past its states
         if (state == waiting_for_stage) goto wait_for_stage;
         BLOCK(0x8011AA70, 2);
         goto finish;

@@ -19,12 +19,11 @@ struct Glow : EffectActor {
 constexpr u8 flaring = 1;
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr s32 halo_blue = 1020, ring_step = 256, half_turn = 2048, full_turn = 4096, wobble_rate = 7;
+constexpr s32 halo_blue = 1020, ring_step = 256, wobble_rate = 7;
 constexpr u32 particle_jitter = 0x7FF;
-constexpr Address scratchpad_start = 0x1F800000;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
@@ -52,7 +51,7 @@ Answer draw_glow() {
         centre->z() = self->z();
         outside = 0;
         CALL(begin_world_points(), 0x801271C8, 15);
-        fp = scratchpad_start;
+        fp = scratchpad;
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -113,7 +112,7 @@ Answer draw_glow() {
 
     sprite_and_halo:
         JOIN(0x801273A4, 7);
-        s1 = s2 = scratchpad_start;
+        s1 = s2 = scratchpad;
         s5 = image_scale_x.address;
         s4 = image_scale_y.address;
         if (self->sprite_frame() == 0) goto leave;

@@ -22,7 +22,6 @@ enum FadeIn : u8 { falling, faded_in };
 
 constexpr u32 dim_grey = 0x00303030, full_fade = 4096, fade_in_step = 256, fade_out_step = 273;
 constexpr u32 scroll_step = 32, scroll_end = 192;
-constexpr s16 quarter_turn = 1024;
 constexpr s32 model_bias = -20;
 constexpr Address first_model = 0x801386BC, second_model = 0x80138794;
 

@@ -45,13 +45,9 @@ struct FirstSceneTables {
 
 constexpr u8 all_areas_completed = 0x1F;
 
-/// The block by which turn_offset turns the offset in scratch_vector.
-constexpr Address placing_matrix{0x1F800118};
-
 constexpr Routine first_scene_routine{0x80118934}, closing_scene_routine{0x80118B74};
 
 constexpr s32 model_parts = 5;
-constexpr Address idle_animations{0x80017FC0};
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
@@ -137,7 +133,7 @@ Answer drive(DriverTables tables) {
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(start_animation(self, idle_animations, 0), 0x80118D80, 14);
+        CALL(start_animation(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -340,7 +336,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         scratch_vector->x() = beside_x;
         scratch_vector->y() = beside_y;
         scratch_vector->z() = beside_z;
-        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118B10, 16);
+        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
         CALL(update_jointed_model(self), 0x80118B58);
@@ -372,7 +368,7 @@ Answer play_closing_scene(Table<u32> scripts) {
         scratch_vector->x() = closing_x;
         scratch_vector->y() = closing_y;
         scratch_vector->z() = closing_z;
-        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118BEC, 26);
+        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
         self->script_status() = ScriptStatus::idling;

@@ -27,7 +27,6 @@ enum Mode : u8 { riding, rising };
 
 constexpr s32 model_bank = 12;
 constexpr u8 first_modelled_area = 10;
-constexpr s16 quarter_turn = 1024;
 constexpr u16 linked_start_count = 40;
 constexpr s16 rise_step = 512, top_rise_speed = -12288;
 /// What the followed record's state becomes when the record has risen out of view.

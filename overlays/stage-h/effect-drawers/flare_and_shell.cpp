@@ -28,7 +28,7 @@ constexpr u32 shade_jitter = 0x1F;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
 constexpr u32 sprite_jitter = 0x3FF, shell_jitter = 0x7FF;
 constexpr s32 sprite_cue_base = 1024;
-constexpr s32 shell_blue = 1020, ring_spacing = 512, full_turn = 4096;
+constexpr s32 shell_blue = 1020, ring_spacing = 512;
 /// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 

@@ -3,6 +3,7 @@
 // decides what follows. Contact with the main actor while it aims, turns or decides ends the move at once.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -20,7 +21,8 @@ constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
 constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
-constexpr int contact_motion = 3, contact_blend = 4, aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
 constexpr int rest_motion = 0, rest_blend = 5, run_sound = 0x82;
 
 constexpr Ref<StateActor> self{s4};

@@ -28,7 +28,6 @@ constexpr s16 hand_over_count = 3;
 struct CodeCell : Record {
     FIELD(s16, code, 0x264)
 };
-constexpr u32 scratchpad_page = 0x1F800000;
 
 constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
@@ -187,7 +186,7 @@ Answer drive() {
         BLOCK(0x801128A4, 5);
         if (self->run_counter() < hand_over_count) goto hand_on;
         BLOCK(0x801128B8, 5);
-        scratchpad = scratchpad_page;
+        scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
         v0 = settled_code;

@@ -13,9 +13,8 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The view's direction, and the copies of it and of the view origin (in scratch_vector) that the range-and-cone test
+/// The copies of the view's direction vector and of the view origin (in scratch_vector) that the range-and-cone test
 /// reads.
-constexpr Ptr<ShortVector> view_direction{0x1F8000E8};
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number
@@ -74,9 +73,9 @@ Answer item_list_behaviour() {
         origin_copy->x() = view_origin->x();
         origin_copy->y() = view_origin->y();
         origin_copy->z() = view_origin->z();
-        direction_copy->x() = view_direction->x();
-        direction_copy->y() = view_direction->y();
-        direction_copy->z() = view_direction->z();
+        direction_copy->x() = view_direction_vector->x();
+        direction_copy->y() = view_direction_vector->y();
+        direction_copy->z() = view_direction_vector->z();
         entry = actor->list();
         index = 0;
         actor->draw_mask() = 0;

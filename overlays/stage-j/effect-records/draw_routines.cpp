@@ -63,7 +63,7 @@ Answer draw_scaled_sprite() {
 }
 
 constexpr Address turning_model = 0x8011E870;
-constexpr s32 quarter_turn = 0x400, turns = 4;
+constexpr s32 turns = 4;
 
 /// a0: the effect. Draws its model four times, a quarter turn apart; the last pass leaves 0 in v0.
 Answer draw_turning_model() {

@@ -5,6 +5,7 @@
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
 #include "game/stage-j/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_j::state_five {
 namespace {
@@ -33,7 +34,8 @@ constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0
 constexpr u16 motion_mark = 10;
 constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
-constexpr int spot_motion = 12, still_motion = 0, contact_motion = 3, motion_blend = 6, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int spot_motion = 12, still_motion = 0, motion_blend = 6;
 constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state actor.

@@ -46,7 +46,7 @@ struct SectionKind {
 
 constexpr SectionKind hover_kind{.parts = 12,
                                  .models = resource_ptr_table[18],
-                                 .part_table = 0x800A4BC8,
+                                 .part_table = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},

@@ -20,7 +20,6 @@ struct DrawnRecord : EffectActor {
 
 /// A byte of a frame string: the frame number, and a mark on the last byte.
 constexpr u32 last_frame_mark = 0x80, frame_number_mask = 0x7F;
-constexpr u16 quarter_turn = 1024;
 constexpr s32 copies = 4;
 
 // Overlay data: words that the four-fold drawer copies to its frame, of which only the last is passed on, and the

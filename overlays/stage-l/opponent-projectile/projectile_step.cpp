@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage-l/opponent_actor.h"
 #include "game/stage-l/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_l::projectile {
 namespace {
@@ -17,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_sound = 0x86;
 /// The count of the motion at which the projectile leaves.
 constexpr u16 launch_frame = 18;

@@ -30,7 +30,6 @@ constexpr s16 gravity = 48, fall_limit = 768, grounded_vertical_speed = 256;
 constexpr u32 least_pushed_speed = 129, pushed_speed_span = 895;
 
 constexpr u16 pulse_step = 136;
-constexpr s32 full_turn = 4096, quarter_turn = 1024;
 constexpr s32 pulse_size = 800, pulse_margin = 20;
 
 constexpr Ref<Type208Actor> self{s0};

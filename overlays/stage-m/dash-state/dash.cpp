@@ -10,6 +10,7 @@
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_m::dash {
 namespace {
@@ -28,7 +29,7 @@ constexpr s16 launch_speed = 0x3000, braking = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 motion_done = 0x8000;  // in the motion progress count: the wind-up has played
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_sound = 130;
 /// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
 constexpr s16 dash_again = 4, dashing = 3;

@@ -9,6 +9,7 @@
 #include "game/stage-m/dash_steps.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_m::retreat_and_spawn {
 namespace {
@@ -19,7 +20,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int slide_motion = 12, slide_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;

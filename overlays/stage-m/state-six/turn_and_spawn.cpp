@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_m::turn_and_spawn {
 namespace {
@@ -17,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spawn_sound = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a child that is still about sends the actor: state 2 with action kind 3.

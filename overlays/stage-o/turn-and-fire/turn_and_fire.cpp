@@ -3,6 +3,7 @@
 // driver. A touch of the main actor while it waits abandons the move for the contact state.
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
+#include "game/state_driver.h"
 #include "runtime/wide_screen.h"
 
 namespace stage_o::turn_and_fire {
@@ -17,7 +18,7 @@ enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
 /// The step that the contact state starts at.
 constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
-constexpr s32 contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_blend = 6;
 /// The fired move's motion, the trigger it waits for and the sound it fires with.
 constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;

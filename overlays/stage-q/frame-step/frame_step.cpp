@@ -3,19 +3,16 @@
 // meets them. Both walks hand each active object to the contact routine of its kind.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
+#include "game/object_pass_walks.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
 
 namespace stage_q::frame_step {
 namespace {
 
-/// For each main actor state below 8, where the step goes on: the object walk, the chain walk alone, or another of
-/// the step's blocks. A word of the table that is none of them leaves to the host.
-constexpr Table<u32> stage_step_table{0x80108FA0};
-constexpr u32 tabled_states = 8;
-
-/// The main actor meets the objects only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
+/// For each main actor state below 8, stage_step_table tells where the step goes on: the object walk, the chain walk
+/// alone, or another of the step's blocks. A word of the table that is none of them leaves to the host.
+using pass_walks::stage_step_table, pass_walks::tabled_states;
 
 /// An object of this kind notices the main actor from further off, and over a taller span, than it touches it.
 constexpr int far_noticing_kind = 103;

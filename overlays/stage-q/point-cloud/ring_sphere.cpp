@@ -8,7 +8,7 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+constexpr s32 ring_step = 256, last_ring_end = 2048;
 /// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.
 constexpr s32 near_radius = 500, brightest_near = 255, brightest_far = 4096;
 constexpr u32 cue_jitter = 0x3FF;

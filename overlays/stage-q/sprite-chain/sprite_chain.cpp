@@ -13,11 +13,11 @@ using namespace effects;
 constexpr Routine draw_sprite{0x8010D7D4};
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 first_level = 48, last_level = 40, level_jitter = 0x1F;
 constexpr s32 chain_palette = 6, last_palette = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
-constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048;
 constexpr u32 frame_cue_jitter = 0x3FF, point_cue_jitter = 0x7FF;
 
 constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};

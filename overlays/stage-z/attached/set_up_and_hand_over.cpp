@@ -82,8 +82,6 @@ constexpr Ref<ModelDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-/// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
-constexpr Address resident_sizes = 0x800A29CC;
 constexpr Cell<u32> shared_resource = resource_ptr_table[0], resource_10 = resource_ptr_table[10];
 
 /// The descriptor's words are read in the order of the arguments that they become.
@@ -211,7 +209,7 @@ Answer set_up() {
             self->sprite_scale(1) = 0x1300;
             self->sprite_scale(0) = 0x1300;
             self->draw_flags() |= 1;
-            self->extra_angle() = at<u16>(resident_sizes + 8 * (kind - 16) + 2);
+            self->extra_angle() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }
         CASE(0x801343CC, 6) {

@@ -16,7 +16,7 @@ struct ModelActor : EffectActor {
     FIELD(u32, other_depth_cue, 0x5C)
 };
 
-constexpr s32 copies = 4, quarter_turn = 1024;
+constexpr s32 copies = 4;
 
 /// The model's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {

@@ -21,8 +21,7 @@ struct PartLink : Record {
 };
 
 constexpr Address part_table = 0x8013F3BC;
-constexpr int three_parts = 3, part_bank = 12, half_turn = 2048, doubled_scale = 0x2000, unit_scale = 4096;
-constexpr int eighth_turn = 512;
+constexpr int three_parts = 3, part_bank = 12, doubled_scale = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int index{s1};

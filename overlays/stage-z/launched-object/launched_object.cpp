@@ -22,7 +22,6 @@ enum Worker : u8 { bursting, tumbling, splashing };
 
 constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
 constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
-constexpr s32 half_turn = 2048;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine drawer{0x8013788C}, burst{0x801164D0}, tumble{0x80116518}, splash{0x801165BC};

@@ -160,7 +160,6 @@ Answer set_off() {
 Answer travel() {
     constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, angle{a0};
     constexpr Int dx{a2}, dz{a3};
-    constexpr int half_turn = 2048;
 
     SECTION(0x80133BAC) {
         BLOCK(0x80133BAC, 2);

@@ -10,7 +10,7 @@ using namespace effects;
 
 constexpr Address fixed_model = 0x8013FAF4;
 constexpr Address rotation_matrix = 0x1F800000;
-constexpr s32 copies = 4, quarter_turn = 1024;
+constexpr s32 copies = 4;
 
 constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, choice{v1}, next{v0};
