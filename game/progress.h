@@ -58,7 +58,8 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
-inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
+/// Bit 0: scripted sequences and finishing steps wait until it is clear.
+inline constexpr Cell<u8> progress_800BF822{0x800BF822};
 /// Stage D's actor spawners: the guard of the companion, set once one has been made.
 inline constexpr Cell<u8> companion_made{0x800BF823};
 /// Saved cells that stage D's level set-up writes: the level that its nine-step object rises to, and its base and
@@ -133,7 +134,8 @@ inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's 
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
-inline constexpr Cell<s32> reward_due{0x800BF86C};  // stage Z's springy object
+/// Stage Z's springy object: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
+inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 // ---- the saved game ----
 
@@ -144,7 +146,7 @@ inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor se
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
-inline constexpr Cell<u8> release_notice{0x800BF87F};      // stage E's behaviour set A
+inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
@@ -184,9 +186,9 @@ inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
 inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
-/// Stage D's two-kind actor of kind 1 picks its early dialogues by these two, its late ones by late_dialogue_mark and
-/// late_dialogue_extra.
-inline constexpr Cell<u8> early_dialogue_mark_a{0x800BF8BA}, early_dialogue_mark_b{0x800BF8BB};
+/// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
+/// progress_800BFB2B and progress_800BF9EA in its second.
+inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
 inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                               // round and the variant children of variant 3 end at once
 /// all_done ends the group, as entry_flag at 0 does.
@@ -249,12 +251,12 @@ inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
 /// to start.
 inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
-inline constexpr Cell<u8> notice_shown{0x800BF8E7};       // stage Z's activated object
+/// 0 lets stage Z's activated object call resident_80040B48(51).
+inline constexpr Cell<u8> progress_800BF8E7{0x800BF8E7};
 inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
-/// Stage I's activation object: zero while its announcement is still to be made.
-inline constexpr Cell<u8> announcement_made{0x800BF8ED};
-/// Stage I's activation object: zero while the closing event is only announced; nonzero once it may be finished.
-inline constexpr Cell<u8> closing_event_live{0x800BF8EE};
+/// Stage I's activation object tests these two for zero: at 0 the first lets it call resident_80040B48(0x39), the
+/// second resident_80040B48(0x3A).
+inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
@@ -278,7 +280,7 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
-inline constexpr Cell<u8> late_dialogue_mark{0x800BF902};  // stage D's two-kind actor, kind 1
+inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
 /// Stage G: once done, its number-check object plays only its closing round.
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
@@ -447,7 +449,8 @@ inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 /// finish.
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
-inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
+/// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
+inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
@@ -648,7 +651,7 @@ inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
 /// order that they are asked, they choose the reply of the second sequence.
 inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
-inline constexpr Cell<u8> key_held{0x800BFAD1};  // stage A's container
+inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
@@ -712,7 +715,7 @@ inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contes
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: ten or more completes the item stage.
 inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
-inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
+inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
 /// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
 inline constexpr Cell<u8> reply_changed{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
@@ -721,7 +724,7 @@ inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800B
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
-inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
+inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's progress watch counts the nonzero ones
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 

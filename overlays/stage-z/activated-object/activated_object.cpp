@@ -129,7 +129,7 @@ Answer behave() {
         BLOCK(0x8012E178, 4);
         if (self->contact() != 0) {
             BLOCK(0x8012E188, 4);
-            if (notice_shown == 0) {
+            if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
                 CALL(resident_80040B48(notice), 0x8012E1A0);
             }
