@@ -11,7 +11,7 @@ inline constexpr Address progress_page = 0x800C0000;
 // ---- the current visit ----
 
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
-inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
+inline constexpr Cell<u8> actors_frozen{0x800BF809};     // the hold flag: nonzero holds running objects still
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
@@ -57,16 +57,15 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
-inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
+inline constexpr Cell<u8> launch_flag{0x800BF821};  // 1 at the high launch; the airborne step clears it going down
 /// Bit 0: scripted sequences and finishing steps wait until it is clear.
 inline constexpr Cell<u8> progress_800BF822{0x800BF822};
-/// Stage D's actor spawners: the guard of the companion, set once one has been made.
-inline constexpr Cell<u8> companion_made{0x800BF823};
-/// Saved cells that stage D's level set-up writes: the level that its nine-step object rises to, and its base and
-/// range.
-inline constexpr Cell<u16> rise_level_base{0x800BF826};
-inline constexpr Cell<s16> rise_level{0x800BF82A};
-inline constexpr Cell<u16> rise_level_range{0x800BF82E};
+/// Bit 7: the guard of stage D's actor spawner, which allocates only while it is clear and sets it once it has.
+inline constexpr Cell<u8> spawner_guard{0x800BF823};
+/// Halves that stage D's sequenced objects write (0, 180 and 250); the second is the level of its nine-step object.
+inline constexpr Cell<u16> progress_800BF826{0x800BF826};
+inline constexpr Cell<s16> nine_step_level{0x800BF82A};
+inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
@@ -82,17 +81,20 @@ inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own sc
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
-inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
-/// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
-inline constexpr Cell<u8> pause_locked{0x800BF84C};
+/// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
+/// possibly 4.
+inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
+/// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
+inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
 /// word that its setters write and its four-variant actor follows.
 inline constexpr Cell<s32> area_signal{0x800BF850};
-inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanisms
-inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
+/// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
+inline constexpr Cell<s32> zone_active{0x800BF850};
+inline constexpr Cell<s32> stacked_pieces{0x800BF850};  // stage B's breakables
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
@@ -361,7 +363,8 @@ inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: 
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
-inline constexpr Cell<u8> hopper_progress{0x800BF936};  // a bit for each hopper that has been taken
+/// A bit for each object that has been taken; its spawner creates no object while the bit is set.
+inline constexpr Cell<u8> taken_object_bits{0x800BF936};
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
