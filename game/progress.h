@@ -580,10 +580,11 @@ inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 /// Bit 0: stage F's home-placed actor found all three done.
 inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
-inline constexpr Cell<u8> travel_stage{0x800BFA3A};
+/// Stage A's objects wait for its values and step it: 2, 4, 5, 10 and 11 among them.
+inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
-/// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
-inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
+/// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
+inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
 // Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
@@ -604,7 +605,7 @@ inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area 
 inline constexpr Cell<u8> release_bits{0x800BFA45};  // stage F's thrown object
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
-inline constexpr Cell<u8> last_one_out{0x800BFA47};  // stage D's dropping walker
+inline constexpr Cell<u8> variant_5_mark{0x800BFA47};  // stage D's dropping walker: its variant 5 writes 1 as it ends
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 /// Counted up by each walker of the second id
 inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker

@@ -10,7 +10,7 @@ enum CornerPhase { corner_blocked, corner_open };
 enum BridgePhase { bridge_raised, bridge_lowered };
 
 inline constexpr int door_count = 14, model_bank = 12, fully_open = 1024, gate_parts = 2;
-inline constexpr int wall_burst_stage = 5;  // of travel_stage
+inline constexpr int wall_burst_stage = 5;  // of progress_800BFA3A
 inline constexpr int door_gate = 2;         // in object_gate_byte: a door holds the stage
 inline constexpr int inside_reach = 800;    // added to the contact cylinder while the main actor is in the room
 inline constexpr int gate_opened = 0x80;    // in opening_switch_bits

@@ -363,7 +363,7 @@ Answer burst_wall() {
         SELECT(state)
         WHEN(standing) {
             // The test readies the shake's length in v0, which a wall left standing returns with.
-            IF (AT(0x8011DE88, 5, (v0 = shake_frames, travel_stage >= wall_burst_stage))) {
+            IF (AT(0x8011DE88, 5, (v0 = shake_frames, progress_800BFA3A >= wall_burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
                 self->counter() = shake_frames;

@@ -105,7 +105,7 @@ Answer set_up_paired_door(Ref<Door> self) {
             self->trigger_x() = second_trigger_x - self->x();
             self->trigger_z() = second_trigger_z - self->z();
             CALL(set_part_model(self->part(0), model_bank, second_door_model), 0x8011F440, 2);
-        } else IF (AT(0x8011F448, 6, travel_stage >= wall_burst_stage)) {
+        } else IF (AT(0x8011F448, 6, progress_800BFA3A >= wall_burst_stage)) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
             self->has_leaf() = false;
