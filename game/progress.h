@@ -248,8 +248,8 @@ inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
 inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
-// Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
-inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
+// Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
+inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
 /// to start.
 inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
@@ -342,7 +342,7 @@ inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progres
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.
-inline constexpr Cell<u8> guarded_progress{0x800BF924};
+inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
@@ -353,10 +353,10 @@ inline constexpr Cell<u8> contest_progress{0x800BF92A};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
 inline constexpr Cell<u8> answer_progress{0x800BF92B};
-// Stage Z's three stretches: its scripted event object picks its form by them, and the nine-kind object its model.
-inline constexpr Cell<u8> first_stretch_progress{0x800BF92D};
-inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
-inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
+// Stage Z's scripted event object picks its form by these three, and the nine-kind object its model by the second.
+inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
+inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
+inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
 inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: bit 7 once the tally is requested

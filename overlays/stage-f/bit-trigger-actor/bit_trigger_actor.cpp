@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x8011D560, 4);
         if (self->contact() == 0) goto services;
         BLOCK(0x8011D570, 3);
-        if (touch_prompt_progress != 0) goto services;
+        if (trigger_actor_progress != 0) goto services;
         BLOCK(0x8011D57C, 2);
         CALL(resident_80040B48(prompt_event), 0x8011D584);
     services:
