@@ -430,6 +430,10 @@ inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+/// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
+/// wait for its values and step it.
+inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
+inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph actor writes 5 in its fourth area
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
