@@ -525,8 +525,9 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
-/// Stage D's path-bound actor: a bit by variant once the launch event has been told.
-inline constexpr Cell<u8> arrival_event_seen{0x800BFA12};
+/// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
+/// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
+inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
@@ -715,7 +716,7 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
-inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
+inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};     // stage D's variant-0 machine: picks a follow-up action
 inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
 inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
