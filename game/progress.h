@@ -151,7 +151,8 @@ inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raise
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
+/// Bit 4: stage A's and stage E's gate tests refuse the main actor; stage Z's sequence chain tests bits 0 and 1.
+inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
@@ -700,7 +701,7 @@ inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
 inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
 inline constexpr Cell<u8> second_link_open{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
-inline constexpr Cell<u8> roaming_next_selected{0x800BFB00};
+inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
@@ -718,7 +719,7 @@ inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};     // stage D's variant-0 machine: picks a follow-up action
 inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
-inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
+inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};     // nonzero: stage Z's sequence chain takes selector 28
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
