@@ -382,8 +382,9 @@ inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
-/// Stage G's wandering-variant object: 255 selects the late variant once its area has changed.
-inline constexpr Cell<u8> late_form_marker{0x800BF93B};
+/// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
+/// variant 1.
+inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
@@ -718,16 +719,17 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
 inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};     // stage D's variant-0 machine: picks a follow-up action
-inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
-inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};     // nonzero: stage Z's sequence chain takes selector 28
+/// Stage Z's progress-gated object: with gated_object_progress, picks the second table of its waiting phase.
+inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};
+inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};  // nonzero: stage Z's sequence chain takes selector 28
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: ten or more completes the item stage.
 inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
 inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
-/// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
-inline constexpr Cell<u8> reply_changed{0x800BFB47};
+/// Stage G's wandering-variant object: nonzero, step 1 of state 2 plays variant 1 the overlay's table 0x8012B394.
+inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor

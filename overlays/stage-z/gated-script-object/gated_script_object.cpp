@@ -59,7 +59,7 @@ Answer answer_signals() {
                 a2 = early_reply;
             } else {
                 BLOCK(0x801142B8, 5);
-                if (late_reply_flag == 0) {
+                if (progress_800BFB18 == 0) {
                     BLOCK(0x801142CC, 3);
                     a2 = middle_reply;
                 } else {
