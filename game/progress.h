@@ -660,8 +660,8 @@ inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged eve
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
-/// order that they are asked, they choose the reply of the second sequence.
-inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
+/// order that they are asked, they make the code choice of the second sequence.
+inline constexpr Cell<u8> progress_800BFAC4{0x800BFAC4}, progress_800BFAC5{0x800BFAC5};
 inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
