@@ -374,8 +374,8 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // is set.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
-inline constexpr Cell<u8> key_byte{0x800BF939};            // stage B's progress-variant actors
-inline constexpr Cell<u8> first_tallied_byte{0x800BF939};  // stage K's tally
+inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
+inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
 inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
 inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
@@ -626,7 +626,8 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
-inline constexpr Cell<u8> pair_cue{0x800BFA51};  // the trigger byte that couples stage B's talking pair
+/// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
+inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with variant_mode_progress done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
