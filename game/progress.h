@@ -11,7 +11,7 @@ inline constexpr Address progress_page = 0x800C0000;
 // ---- the current visit ----
 
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
-inline constexpr Cell<u8> actors_frozen{0x800BF809};     // the hold flag: nonzero holds running objects still
+inline constexpr Cell<u8> objects_held{0x800BF809};      // the hold flag: nonzero holds running objects still
 inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
 inline constexpr Cell<u8> item_use_number{0x800BF80B};
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and

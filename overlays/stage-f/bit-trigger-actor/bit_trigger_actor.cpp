@@ -126,7 +126,7 @@ Answer behave() {
 
     wait_to_end:
         BLOCK(0x8011D6E8, 4);
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8011D700, 2);

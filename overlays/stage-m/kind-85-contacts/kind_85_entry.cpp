@@ -54,7 +54,7 @@ Answer bear_up() {
         actor = a0, entry = a1;
         if (events_held != 0) goto finish;
         if (stage_m_object_end_flag != 0) goto finish;
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (item_use_state != 0) goto finish;
         if ((actor->flags() & busy_flags) != 0) goto finish;

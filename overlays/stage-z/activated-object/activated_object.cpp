@@ -76,7 +76,7 @@ Answer activate() {
 
     await_release:
         BLOCK(0x8012E304, 4);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8012E31C, 2);
