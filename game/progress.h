@@ -54,7 +54,7 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 inline constexpr Cell<u8> sequence_parameter{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
-inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
+inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
 inline constexpr Cell<u8> launch_flag{0x800BF821};  // 1 at the high launch; the airborne step clears it going down
