@@ -58,9 +58,6 @@ inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_acto
 /// The sequence that the value acceptor plays when it is touched and the mode-cycling object plays as it opens.
 inline constexpr Address touch_sequence = 0x801333F0;
 
-/// The progress of the stretch that the scripted actors of stage F play out; it also picks the wandering actors'
-/// spawn list.
-inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
 /// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
 inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
 /// Progress bytes whose end (255) hands the progress-selected actors on to their second and then their third routine.

@@ -48,8 +48,8 @@ inline constexpr Routine spawn_launched_child{0x801185FC};
 inline constexpr Address placing_template = 0x801091C8;
 
 /// (actor): draw routines that stage objects store at their +0x7C, both drawing the model data at +0x78 and keeping
-/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while the
-/// actors are frozen, the second starts its frames again when they run out and draws nothing while +0x5E is set.
+/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while
+/// objects are held, the second starts its frames again when they run out and draws nothing while +0x5E is set.
 inline constexpr Routine draw_scaled_actor{0x80113B78}, draw_restarting_actor{0x80113C70};
 
 /// (record): steps the animation sequence that its +7 selects; 1 when a sequence has ended.

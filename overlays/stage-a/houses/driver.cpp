@@ -81,7 +81,7 @@ Answer set_up_hoist_house() {
             CALL(set_part_model(self->trough(), model_bank, dry_trough_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (travel_stage >= kind_table_objects::burst_stage) self->wall()->model() = 0;
+        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->wall()->model() = 0;
         if (slider_scene_flags & hoist_due) {
             self->hoist()->offset_y() = hoist_top;
             self->hoist_state() = hoist_up;

@@ -364,7 +364,7 @@ Answer shake_and_burst() {
         SELECT(state)
         WHEN(standing) {
             // The test readies the shake's length in v0, which the first part, left standing, returns with.
-            IF (AT(0x8011DE88, 5, (v0 = shake_frames, travel_stage >= burst_stage))) {
+            IF (AT(0x8011DE88, 5, (v0 = shake_frames, progress_800BFA3A >= burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
                 self->counter() = shake_frames;

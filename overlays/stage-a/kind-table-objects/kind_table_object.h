@@ -10,7 +10,7 @@ enum CornerPhase { corner_blocked, corner_open };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
 inline constexpr int kind_count = 14, model_bank = 12, answer_turning_offset = 1024, two_parts = 2;
-inline constexpr int burst_stage = 5;       // of travel_stage
+inline constexpr int burst_stage = 5;       // of progress_800BFA3A
 inline constexpr int gate_value = 2;        // in object_gate_byte: an object holds the stage
 inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
 inline constexpr int opening_flag = 0x80;   // in opening_switch_bits

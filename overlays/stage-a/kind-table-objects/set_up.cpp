@@ -105,7 +105,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_x() = second_trigger_x - self->x();
             self->offset_z() = second_trigger_z - self->z();
             CALL(set_part_model(self->part(0), model_bank, second_variant_model), 0x8011F440, 2);
-        } else IF (AT(0x8011F448, 6, travel_stage >= burst_stage)) {
+        } else IF (AT(0x8011F448, 6, progress_800BFA3A >= burst_stage)) {
             BLOCK(0x8011F460, 7);
             self->part(0)->model() = 0;
             self->claim_sound() = false;

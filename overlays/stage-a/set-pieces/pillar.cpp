@@ -110,7 +110,7 @@ Answer pillar() {
             }
             WHEN(awaiting_thaw) {
                 BLOCK(0x80125D4C, 4);
-                if (actors_frozen) goto finish;
+                if (objects_held) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::released;
                 CALL(release_camera(), 0x80125D64, 2);

@@ -21,7 +21,7 @@ constexpr int lift_height = 120, lift_speed = 4, pause = 21;
 constexpr Routine spawn_item{0x80129784};
 
 u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->animation_frame()->cue().address); }
-bool notice_showing() { return notice_flags & 1; }
+bool still_waiting() { return progress_800BF822 & 1; }
 
 Answer hand_over() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -68,7 +68,7 @@ Answer hand_over() {
             CALL(set_actor_motion(self, motion, 4), 0x80130C9C);
         }
         CASE(0x80130CB0, 6) {
-            if (notice_showing()) goto not_yet;
+            if (still_waiting()) goto not_yet;
             v0 = go_on;
             goto finish;
         }
@@ -186,7 +186,7 @@ Answer change_and_return() {
             RUN(0x80130EE0, 0x80130F34, give_item(self, item));
         }
         CASE(0x80130F4C, 6) {
-            if (notice_showing()) goto not_yet;
+            if (still_waiting()) goto not_yet;
             v0 = go_on;
             goto finish;
         }

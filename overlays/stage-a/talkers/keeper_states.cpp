@@ -162,7 +162,7 @@ Answer steps() {
             ++self->stage();
             ENTRY(0x801306FC, 3);
             if (gate) gate->reached() = false;
-            actors_frozen = false;
+            objects_held = false;
         }
         JOIN(0x80130708, 3);
         self->state() = Conversation::waiting;

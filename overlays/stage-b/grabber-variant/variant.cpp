@@ -85,7 +85,7 @@ Answer run() {
             BLOCK(0x8013205C, 2);
             self->stun_time() = stun_time - 1;
         } else {
-            IF (AT(0x80132064, 5, actors_frozen), OR(0x80132078, 4, object_gate_byte)) return done(false);
+            IF (AT(0x80132064, 5, objects_held), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, animate_and_act());
             if (!in_view) return done(false);
             IF (AT(0x80132150, 8, beats_wings[self->animation()]), AND(0x80132170, 6, on_cue(self))) {
@@ -109,7 +109,7 @@ Answer suffer() {
             BLOCK(0x801321BC, 7);
             JUMP(struck_cases[state])
             CASE(0x801321D8, 5) {
-                IF (!actors_frozen, AND(0x801321EC, 4, !object_gate_byte)) {
+                IF (!objects_held, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
                     CALL(routine::fall(self), 0x80132204, 2);
                 }

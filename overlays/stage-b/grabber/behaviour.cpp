@@ -16,7 +16,7 @@ constexpr Routine perch{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-bool holds_still() { return actors_frozen || object_gate_byte; }
+bool holds_still() { return objects_held || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};

@@ -59,7 +59,7 @@ Answer give_item() {
         }
         WHEN(handing_over) RUN(0x80130808, 0x801308A8, hand_over());
         WHEN(awaiting_notice) {
-            v0 = !(notice_flags & 1);
+            v0 = !(progress_800BF822 & 1);
             goto finish;
         }
         BLOCK(0x801308D4, 1);

@@ -256,10 +256,10 @@ Answer run() {
 /// Clears the rider's bit and the one four above it, storing the byte after each.
 void clear_rider_flags(Ptr<FourVariantActor> rider) {
     const s32 number = rider->flag_number();
-    u32 bits = rider_flags & ~(1u << (number & 31));
-    rider_flags = bits;
+    u32 bits = progress_800BF9EA & ~(1u << (number & 31));
+    progress_800BF9EA = bits;
     bits &= ~(1u << ((rider->flag_number() + 4) & 31));
-    rider_flags = bits;
+    progress_800BF9EA = bits;
 }
 
 /// Hands the variant's id to resident_8004D4C4 and ends it; the second rider is marked as ending before its call.

@@ -30,7 +30,7 @@ constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
 constexpr int ground_offset = 0, ground_reach = 30;
 constexpr int handed_id = 64;
-constexpr u8 handed_on_bit = 2;  // its bit of hopper_progress
+constexpr u8 handed_on_bit = 2;  // its bit of taken_object_bits
 
 constexpr Int one{s1};
 
@@ -227,7 +227,7 @@ Answer jump_about() {
         if (u32(self->state() - 2) >= 2) goto visibility;
         BLOCK(0x80128090, 7);
         present_latch = 0;
-        hopper_progress = hopper_progress | handed_on_bit;
+        taken_object_bits = taken_object_bits | handed_on_bit;
         CALL(resident_8004D4C4(handed_id, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);

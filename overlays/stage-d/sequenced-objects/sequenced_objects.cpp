@@ -123,9 +123,9 @@ Answer level_sequence() {
         CASE(0x80128C5C, 3) {
             if (self->script_status() != ScriptStatus::stopped) goto tail;
             BLOCK(0x80128C68, 8);
-            rise_level = 180;
-            rise_level_base = 0;
-            rise_level_range = 250;
+            nine_step_level = 180;
+            progress_800BF826 = 0;
+            progress_800BF82E = 250;
             end_step(self);
             goto tail;
         }

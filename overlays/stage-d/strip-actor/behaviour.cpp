@@ -284,7 +284,7 @@ Answer behave() {
 
         close_scene:
             BLOCK(0x80136D44, 5);
-            if (notice_flags & 1) goto step_done;
+            if (progress_800BF822 & 1) goto step_done;
             BLOCK(0x80136D58, 2);
             CALL(end_scripted_scene(), 0x80136D60, 2);
             self->sub_state() = 0;

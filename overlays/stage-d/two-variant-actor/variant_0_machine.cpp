@@ -157,7 +157,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D31C, 6);
         if (script_progress >= late_stage) goto late;
         BLOCK(0x8011D334, 4);
-        if (follow_up_noted) goto noted;
+        if (progress_800BFB17) goto noted;
         BLOCK(0x8011D344, 4);
         if (follow_up_progress == status) goto finished;
         BLOCK(0x8011D354, 4);

@@ -155,7 +155,7 @@ Answer behaviour() {
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
-            CALL(resident_80026100(release_notice), 0x80115AC0, 3);
+            CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
             CALL(show_notice(release_notice_id), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
         held_shown:

@@ -32,7 +32,7 @@ constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
 constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
 constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
 constexpr s32 taken_id = 65;
-constexpr u8 bobber_taken_bit = 0x04;  // in hopper_progress
+constexpr u8 bobber_taken_bit = 0x04;  // in taken_object_bits
 
 Answer bobbing_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -144,7 +144,7 @@ Answer bobbing_object() {
     give:
         BLOCK(0x80123EC8, 8);
         present_latch = 0;
-        hopper_progress |= bobber_taken_bit;
+        taken_object_bits |= bobber_taken_bit;
         CALL(resident_8004D4C4(taken_id, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = gone;

@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x8011D560, 4);
         if (self->contact() == 0) goto services;
         BLOCK(0x8011D570, 3);
-        if (touch_prompt_progress != 0) goto services;
+        if (trigger_actor_progress != 0) goto services;
         BLOCK(0x8011D57C, 2);
         CALL(resident_80040B48(prompt_event), 0x8011D584);
     services:
@@ -126,7 +126,7 @@ Answer behave() {
 
     wait_to_end:
         BLOCK(0x8011D6E8, 4);
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8011D700, 2);

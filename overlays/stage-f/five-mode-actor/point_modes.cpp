@@ -39,7 +39,7 @@ Answer first_point_mode() {
     ROUTINE(0x80127CC0, 12) {
         frame.open();
         self = a0;
-        if (scripted_stretch < walking_stretch) goto by_state;
+        if (progress_800BF9D7 < walking_stretch) goto by_state;
         BLOCK(0x80127CF0, 4);
         self->mode() = Mode::walking_point;
         self->mode_state() = PointState::set_up;
@@ -155,7 +155,7 @@ Answer walking_point_mode() {
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
-        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
         BLOCK(0x80127FA4, 3);
         CALL(test_visibility(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
@@ -194,7 +194,7 @@ Answer walking_point_mode() {
 
     walking:
         BLOCK(0x80128058, 5);
-        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
         BLOCK(0x8012806C, 2);
         CALL(test_visibility(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
@@ -290,7 +290,7 @@ Answer second_point_mode() {
         CALL(search_ground_height(self), 0x80128270);
     waiting:
         BLOCK(0x80128270, 4);
-        stretch = scripted_stretch;
+        stretch = progress_800BF9D7;
         if (stretch == second_point_stretch) goto trigger_test;
         BLOCK(0x80128280, 7);
         self->x() = walking_point_x;

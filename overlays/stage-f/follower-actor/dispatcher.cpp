@@ -169,7 +169,7 @@ Answer follower() {
         self->top() = 384;
         self->height() = 400;
         self->draw_type() = 0;
-        self->mode() = stage_f::scripted_stretch == post_stretch ? Mode::post : Mode::walk_in;
+        self->mode() = progress_800BF9D7 == post_stretch ? Mode::post : Mode::walk_in;
         self->sound_timer() = sound_gap;
         self->main_state() = self->main_state() + 1;
         goto finish;

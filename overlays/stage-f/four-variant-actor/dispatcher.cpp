@@ -46,7 +46,7 @@ Answer four_variant_actor() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        progress = scripted_stretch;
+        progress = progress_800BF9D7;
         if (progress < 2) goto first;
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto third;

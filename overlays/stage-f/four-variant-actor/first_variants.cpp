@@ -23,7 +23,7 @@ Answer first_variant() {
         self = a0;
         one = 1;
         two = 2;
-        if (scripted_stretch >= 2) {
+        if (progress_800BF9D7 >= 2) {
             BLOCK(0x80121008, 4);
             self->chosen_variant() = Variant::second;
             self->variant_step() = Step::placing;
@@ -197,7 +197,7 @@ Answer second_variant() {
             read = transition_state;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
-            scripted_stretch = stretch_after_scene;
+            progress_800BF9D7 = stretch_after_scene;
             respawn_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;

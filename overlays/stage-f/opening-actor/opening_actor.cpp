@@ -39,7 +39,7 @@ constexpr Address opened_table = 0x80133154, turned_table = 0x80133198;
 constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
 constexpr s32 part_bank = 12, first_part_model = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
-constexpr u8 notice_delay = 0x01;  // in notice_flags
+constexpr u8 wait_bit = 0x01;  // in progress_800BF822
 constexpr s32 refused_notice = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
@@ -204,7 +204,7 @@ Answer run() {
 
     checking:
         BLOCK(0x8011B898, 5);
-        if ((notice_flags & notice_delay) == 0) goto check;
+        if ((progress_800BF822 & wait_bit) == 0) goto check;
         BLOCK(0x8011B8AC, 7);
         if (++self->check_delay() < check_delay_frames) goto finish;
     check:

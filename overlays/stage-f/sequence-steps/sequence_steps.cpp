@@ -122,7 +122,7 @@ Answer companion_scene() {
             goto not_done;
         }
         CASE(0x80129478, 6) {
-            v0 = (notice_flags & 1) ^ 1;
+            v0 = (progress_800BF822 & 1) ^ 1;
             goto finish;
         }
         END_JUMP

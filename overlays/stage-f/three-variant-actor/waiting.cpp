@@ -127,7 +127,7 @@ Answer waiting_variant() {
     second:
         // The stretch is compared signed, and a byte never reads negative.
         BLOCK(0x80122A3C, 5);
-        stretch = scripted_stretch;
+        stretch = progress_800BF9D7;
         if (stretch == 0) goto early;
         BLOCK(0x80122A50, 2);
         test = stretch <= last_choosing_stretch;

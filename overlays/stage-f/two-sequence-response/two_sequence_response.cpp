@@ -104,7 +104,7 @@ Answer play_second_sequence() {
         if (progress_800BF8D8 != progress_done) goto reply;
         BLOCK(0x801275F0, 5);
         code = 13;
-        if ((first_reply_mark | second_reply_mark) == 0) goto reply;
+        if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto reply;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no reply 14
         if (first_program_progress != progress_done) goto reply;

@@ -152,7 +152,7 @@ Answer behave() {
             goto finish;
         wait_for_go_ahead:
             BLOCK(0x80116EFC, 5);
-            v0 = sprite_go_ahead;
+            v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
             self->state() = SpriteState::shown;

@@ -148,7 +148,7 @@ Answer show_when_let() {
         goto finish;
     wait:
         BLOCK(0x801172BC, 5);
-        v0 = sprite_go_ahead;
+        v0 = progress_800BFA3C;
         if (v0 == 0) {
             v0 = 1;
             goto finish;

@@ -38,7 +38,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     none_counted:
         BLOCK(0x8012A174, 4);
         v0 = Stage::hopping;
-        if (hopper_progress != all_hoppers_taken) goto some_hoppers_left;
+        if (taken_object_bits != all_hoppers_taken) goto some_hoppers_left;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;

@@ -38,7 +38,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A5B8, 5) {
             v0 = Stage::hopping;
-            if (hopper_progress != all_hoppers_taken) goto hoppers_left;
+            if (taken_object_bits != all_hoppers_taken) goto hoppers_left;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
             self->countdown() = hopping_countdown;

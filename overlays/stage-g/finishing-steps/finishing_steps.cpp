@@ -75,7 +75,7 @@ Answer hand_over_steps_run() {
             goto finish_waiting;
         }
         CASE(0x8011F210, 6) {
-            v0 = (notice_flags & 1) ^ 1;
+            v0 = (progress_800BF822 & 1) ^ 1;
             goto leave;
         }
         END_JUMP

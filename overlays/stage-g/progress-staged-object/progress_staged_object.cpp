@@ -128,7 +128,7 @@ Answer run() {
 
         selected:
             BLOCK(0x8011E92C, 5);
-            if (roaming_next_selected == 0) goto plain_set_up;
+            if (progress_800BFB00 == 0) goto plain_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
             self->variant() = roaming_next;

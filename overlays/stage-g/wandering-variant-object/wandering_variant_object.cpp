@@ -150,7 +150,7 @@ Answer run_state() {
         goto start_script;
     waiting_reply:
         BLOCK(0x8011F468, 5);
-        if (reply_changed == 0) goto plain_reply;
+        if (progress_800BFB47 == 0) goto plain_reply;
         BLOCK(0x8011F47C, 13);
         CALL(start_actor_script(self, late_reply), 0x8011F4B0, 2);
         self->variant_chosen() = late;
@@ -196,7 +196,7 @@ Answer drive() {
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
         variant = late;
-        if (late_form_marker == 255) goto keep_variant;
+        if (progress_800BF93B == 255) goto keep_variant;
         BLOCK(0x8011F5A0, 1);
         variant = waits_for_scene;
     keep_variant:

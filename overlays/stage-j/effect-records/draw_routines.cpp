@@ -171,7 +171,7 @@ Answer draw_scaled_actor() {
         a1 = trail_sprite_word;
         depth_cue_level = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
-        if (actors_frozen != 0) goto epilogue;
+        if (objects_held != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 

@@ -88,7 +88,7 @@ Answer behave() {
     ROUTINE(0x80118A5C, 8) {
         frame.open();
         self = a0;
-        hold_page = progress_page;  // actors_frozen is read through it after calls
+        hold_page = progress_page;  // objects_held is read through it after calls
         life = self->main_state();
         RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
         SELECT(life)
@@ -104,7 +104,7 @@ Answer behave() {
             SELECT(phase)
             WHEN(waiting) {
                 BLOCK(0x80118B44, 4);
-                if (actors_frozen != 0) goto back;
+                if (objects_held != 0) goto back;
                 BLOCK(0x80118B54, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
@@ -114,7 +114,7 @@ Answer behave() {
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
                 CALL(test_visibility(self), 0x80118BA8, 4);
-                if (actors_frozen != 0) goto back;
+                if (objects_held != 0) goto back;
                 BLOCK(0x80118BB8, 10);
                 height = self->y() + fall_step;
                 self->y() = height;

@@ -40,7 +40,7 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D914, 5);
             if (scene_running == 0) goto cleared;
             BLOCK(0x8010D928, 2);
-            actors_frozen = 0;
+            objects_held = 0;
             scene_running = 0;
         cleared:
             JOIN(0x8010D930, 10);

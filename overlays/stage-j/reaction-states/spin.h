@@ -69,7 +69,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->reach() = reach;
             reacting->top() = top;
             scene_running = scene_on;
-            actors_frozen = scene_on;
+            objects_held = scene_on;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();

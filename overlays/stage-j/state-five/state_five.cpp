@@ -42,7 +42,7 @@ constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, eff
 Answer state_five() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
-    constexpr Int target{s0}, frozen{v0}, step{v1}, heading{v0};
+    constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> effect_point{16};
     constexpr Ref<EffectSource> source{v0};
 
@@ -50,10 +50,10 @@ Answer state_five() {
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
            0x8010EC80, 0x8010ECA0, 0x8010ECA4, 0x8010ECA8, 0x8010ECD8);
     ROUTINE(0x8010EA9C, 8) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010EABC, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -143,13 +143,13 @@ Answer swing_with_motion() {
 /// a0: the machine actor. No result.
 Answer dash() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int frozen{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
+    constexpr Int held{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x8010D884, 11) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010D8B0, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

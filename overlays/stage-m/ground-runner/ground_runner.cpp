@@ -319,7 +319,7 @@ Answer run() {
             goto tail;
         }
         BLOCK(0x80117AD0, 5);
-        if (actors_frozen != 0) goto tail;
+        if (objects_held != 0) goto tail;
         BLOCK(0x80117AE4, 4);
         motion = self->state();
         if (motion == falling) {

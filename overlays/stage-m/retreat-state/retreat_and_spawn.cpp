@@ -43,13 +43,13 @@ Answer retreat_and_spawn() {
     constexpr Ref<MachineActor> self{s1};
     // The wall probes are stage J's state machine's, over the same fields.
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, direction{s3}, frozen{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F544, 10) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F56C, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -31,13 +31,13 @@ constexpr u8 contact_state = 1, contact_step = 1, contacted = 2;
 Answer turn_and_spawn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MachineActor> self{s1};
-    constexpr Int target{s0}, frozen{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F9D8, 8) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F9F8, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -29,7 +29,7 @@ enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_number, awaiting_unfrozen, awaiting_announcement };
+enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_announcement };
 
 constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
@@ -129,7 +129,7 @@ Answer contact_block() {
     await_contact:
         BLOCK(0x8010C7D4, 5);
         v0 = 1;
-        if (actors_frozen != 0) goto show;
+        if (objects_held != 0) goto show;
         BLOCK(0x8010C7E8, 4);
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
@@ -200,7 +200,7 @@ Answer event_block() {
         BLOCK(0x8010C8AC, 4);
         step = self->sub_step();
         one = 1;
-        if (step == awaiting_unfrozen) goto await_unfrozen;
+        if (step == awaiting_release) goto await_release;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_number) {
@@ -239,9 +239,9 @@ Answer event_block() {
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
-    await_unfrozen:
+    await_release:
         BLOCK(0x8010CA14, 5);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
         CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010CA38, 2);

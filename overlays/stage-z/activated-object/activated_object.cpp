@@ -78,7 +78,7 @@ Answer activate() {
 
     await_release:
         BLOCK(0x8012E304, 4);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8012E31C, 2);
@@ -131,7 +131,7 @@ Answer behave() {
         BLOCK(0x8012E178, 4);
         if (self->contact() != 0) {
             BLOCK(0x8012E188, 4);
-            if (notice_shown == 0) {
+            if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
                 CALL(resident_80040B48(notice), 0x8012E1A0);
             }

@@ -31,7 +31,7 @@ enum Kind : u8 {
     kind_count = 9,
 };
 
-/// One set-up picks its model by started_sequence_stage and second_stretch_progress.
+/// One set-up picks its model by started_sequence_stage and progress_800BF92E.
 inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
 
 /// The images that the random pose picks from, and where it stands.

@@ -27,7 +27,7 @@ Answer set_up() {
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
-        if (guarded_progress != 255) return done();
+        if (gated_object_progress != 255) return done();
         BLOCK(0x8012C260, 3);
         CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();

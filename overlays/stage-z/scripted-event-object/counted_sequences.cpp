@@ -219,7 +219,7 @@ Answer run_second_form() {
             BLOCK(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
-            if (closing_stretch_progress != status) {
+            if (progress_800BF92F != status) {
                 BLOCK(0x80121A30, 1);
                 form = first_form;
             }

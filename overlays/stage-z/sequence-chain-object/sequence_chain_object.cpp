@@ -218,10 +218,10 @@ Answer run_single() {
             if (!stage_objects::area_is_freed()) {
                 BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
-                if (!single_answered) {
+                if (!progress_800BFB1F) {
                     BLOCK(0x8011FEE0, 5);
                     choice = single_seen;
-                    if (!((seen = appearance_flags) & 2)) {
+                    if (!((seen = progress_800BF881) & 2)) {
                         BLOCK(0x8011FEF4, 3);
                         if (!(seen & 1)) {
                             BLOCK(0x8011FF00, 1);

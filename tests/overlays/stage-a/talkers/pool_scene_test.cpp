@@ -4,7 +4,7 @@ namespace test::talkers {
 namespace {
 
 constexpr Address player_motion = 0x800440E4;
-constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), notice = mem.u8(0x800BF822),
+constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
                 animation_done = self.u8(0x79);
 
 TEST(PoolScene, Leap) {
@@ -94,8 +94,8 @@ TEST(PoolScene, HandOver) {
               {{player_motion, player, 2, 4}},
               only({{script_step, 3}, {other.u8(5), 1}})},
              {"holds", {{script_step, 3}, {animation_done, 1}}, {}, {{set_motion, self, 9, 4}}, only({script_step, 4})},
-             {"notice showing", {{script_step, 4}, {notice, 1}}, {}, {}, only(), 0},
-             {"ends", {{script_step, 4}, {notice, 2}}, {}, {}, only(), 1},
+             {"bit 0 set", {{script_step, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
+             {"ends", {{script_step, 4}, {wait_bits, 2}}, {}, {}, only(), 1},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C
                   prompted = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
                   burst = 0x80027144, sound = 0x80074590, scene_end = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
-constexpr Place prompt_done = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
+constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
@@ -38,7 +38,7 @@ TEST(BitTriggerActor, PromptsWhileTouched) {
               {{prompt, 53}, {visible, self}, {matrix, self}},
               only({{touched, 0}, {event, 0}})},
              {"touched, task done",
-              {{touched, 1}, {prompt_done, 1}},
+              {{touched, 1}, {progress, 1}},
               {},
               {{visible, self}},
               only({{touched, 0}, {event, 0}})},

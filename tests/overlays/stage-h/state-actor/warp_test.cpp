@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), su
                 counter = self.u8(7), draw_flags = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
-constexpr Place area = mem.u8(0x800BF870), frozen = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
+constexpr Place area = mem.u8(0x800BF870), held = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 jump_phase = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
 
@@ -90,8 +90,8 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
               {},
               {},
               only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {visible, 0}, {sub_state, 3}, levels(0)})},
-             {"hidden, frozen: the count holds",
-              {{sub_state, 3}, {frozen, 1}, {timer, 5}, {visible, 1}},
+             {"hidden, held: the count holds",
+              {{sub_state, 3}, {held, 1}, {timer, 5}, {visible, 1}},
               {},
               {},
               only({visible, 0})},
