@@ -42,7 +42,7 @@ Answer draw_flight() {
                 image_scale_y = scaled >> size_shift;
                 image_scale_x = scaled >> size_shift;
             }
-            CALL(draw_image(glow_sheet, glow_sheet.frames()), 0x8013A7A0);
+            CALL(draw_image(bar_drawing_sheet, bar_drawing_sheet.frames()), 0x8013A7A0);
         }
         BLOCK(0x8013A7A0, 6);
         return frame.ret();
