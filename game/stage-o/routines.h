@@ -22,8 +22,8 @@ inline constexpr Routine meet_upright_cylinder{0x80109AA0};
 inline constexpr Routine meet_tilted_slab{0x80109E04};
 /// Type 71: stage B's contact with a cylinder measured at the listed record's link record.
 inline constexpr Routine meet_part_cylinder{0x801097BC};
-/// Type 8, for a chain record: it rides the slab.
-inline constexpr Routine ride_tilted_slab{0x8010A138};
+/// Type 8, for a chain record: the tilted-slab contact of chain records.
+inline constexpr Routine chain_meets_tilted_slab{0x8010A138};
 /// Type 71, for a chain record: it is set against the cylinder.
 inline constexpr Routine set_against_part_cylinder{0x8010A9A4};
 /// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
