@@ -30,8 +30,8 @@ inline constexpr Routine set_against_part_cylinder{0x8010A9A4};
 inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.
 inline constexpr Routine relate_records{0x801092D4};
-/// (subject, listed record of type 103): the push of a listed record by the subject that touches it.
-inline constexpr Routine push_listed_record{0x8010940C};
+/// (subject, listed record of type 103): the reaction of one record to an object record, stage H's routine.
+inline constexpr Routine react_to_object_record{0x8010940C};
 
 // The tests of the contact search: (record, listed record, link) → 1 on a hit.
 /// When the record's hand point is on or near the listed record; it then ends the list pass and leaves the link in
