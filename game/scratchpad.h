@@ -35,7 +35,10 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-inline constexpr Cell<u8> ref_zone{0x1F800207};
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A. Stages B and Z
+/// know it as the current zone.
+inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
+inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};

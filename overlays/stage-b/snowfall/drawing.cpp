@@ -200,7 +200,7 @@ Answer draw_weather() {
             if (fade_veils()) RUN(0x8013B428, 0x8013B588, draw_veils());
         }
         BLOCK(0x8013B694, 6);
-        if (is_between(ref_zone, first_glow_zone, last_glow_zone)) {
+        if (is_between(current_zone, first_glow_zone, last_glow_zone)) {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(glow_scale), glow_scale_bytes, 4);
             copy_unaligned(word(glow_place), glow_place_data, ShortVector::size);
