@@ -69,8 +69,8 @@ struct Camera : Record {
     FIELD(u8, height_mode, 0x74)           // 0x800E807C
     FIELD(u8, shake, 0x76)                 // 0x800E807E
     FIELD(s16, cam_orbit_speed, 0x78)      // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084
+    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084  the same
     FIELD(s16, pitch_offset, 0x8C)         // 0x800E8094
 };
 

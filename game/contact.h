@@ -24,7 +24,8 @@
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 /// What a search found or caught. The drawers use the same word for their own work (game/draw.h's
-/// second_test_word, point_depth_word and flicker_seed).
+/// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
+/// 0x1F800084, draw_scale_y at 0x1F800088 and draw_param at 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};  // the part of it that the hand holds
 /// The probe reach: the hand's own reach, which the hand searches and tests add to the record's. Their callers set it.

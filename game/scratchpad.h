@@ -37,7 +37,10 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-inline constexpr Cell<u8> ref_zone{0x1F800207};
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A. Stages B and Z
+/// know it as the current zone.
+inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
+inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
@@ -120,7 +123,7 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
-/// Stage D's main actor triggers set it on every call while second_trigger_latch keeps bit 6.
+/// Stage D's main actor triggers set it on every call while bit 0x40 of stage_d_scene_bits stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on

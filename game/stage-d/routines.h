@@ -81,7 +81,8 @@ inline constexpr Address repeated_scene_table = 0x80149564, cycle_state_table = 
                          repeated_state_table = 0x80149854;
 /// The event byte +0x2B's value that lets a waiting script or worker go on.
 inline constexpr u8 cue_given = 3;
-/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from ref_zone toggle_zone on.
+/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from scratch_code_byte toggle_zone
+/// on.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
 inline constexpr u8 toggle_zone = 25;

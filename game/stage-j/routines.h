@@ -28,8 +28,8 @@ inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pausing
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};
-/// (actor, kind-101 record): that kind's contact reaction.
-inline constexpr Routine meet_kind_101_record{0x8010944C};
+/// (record, object record of kind 101): the reaction of one record to an object record, stage H's routine.
+inline constexpr Routine react_to_object_record{0x8010944C};
 /// (actor): the main actor against the active records of the first list.
 inline constexpr Routine first_list_pass{0x8010A0C8};
 /// The passes that the phase dispatcher runs on every run, in this order; none takes an argument: the chain against

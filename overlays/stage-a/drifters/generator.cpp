@@ -37,11 +37,11 @@ Answer ask_clearance(Ref<Generator> self) {
     SECTION(0) {
         if (self->stream() == upper_stream) {
             BLOCK(0x00, 5);
-            is_near = ref_zone >= first_upper_zone;
+            is_near = scratch_code_byte >= first_upper_zone;
             PASS(0x14, 2, !is_near);
         } else {
             BLOCK(0x1C, 5);
-            player_zone = ref_zone;
+            player_zone = scratch_code_byte;
             is_near = player_zone >= first_lower_zone || player_zone == lower_border_zone;
             PASS(0x30, 2, player_zone < first_lower_zone);
             PASS(0x38, 1, is_near);

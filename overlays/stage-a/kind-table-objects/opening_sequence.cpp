@@ -114,7 +114,7 @@ Answer start_scene() {
             self->flags() = ActorFlag::dealt_with;
             self->state() = next;
         }
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011E908, 19);
+        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011E908, 19);
         {
             // The view distance is read between the pitch and the heading.
             camera->pitch() = scene_pitch;

@@ -178,7 +178,7 @@ Answer run_gate(Ref<KindTableObject> self) {
     SECTION(0x8011FBC0) {
         if (!self->visible()) {
             BLOCK(0x8011FBC0, 4);
-            zone = ref_zone;
+            zone = scratch_code_byte;
             IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;

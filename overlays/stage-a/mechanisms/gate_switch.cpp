@@ -246,7 +246,7 @@ Answer run() {
             }
         }
         JOIN(0x801227B0, 7);
-        zone = ref_zone;
+        zone = scratch_code_byte;
         if (zone == near_zone || zone == other_near_zone) {
             BLOCK(0x801227CC, 4);
             CALL(force_into_view(self), 0x801227DC, 2);

@@ -51,7 +51,7 @@ Answer open_leaves(Table<u32> steps) {
         CASE(0x80124F88, 8) {  // taking the stage
             object_gate_byte = scene_gate;
             scene_running = true;
-            CALL(set_camera_mode(camera_watches), 0x80124FA8, 2);
+            CALL(set_camera_mode(camera_mode_8), 0x80124FA8, 2);
             CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();

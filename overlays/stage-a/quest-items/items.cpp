@@ -171,7 +171,7 @@ Answer lie_about() {
         CASE(0x8011606C, 2) CALL(test_visibility(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(test_visibility(self), 0x80116084, 5);
-            flags = ref_zone == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_code_byte == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;

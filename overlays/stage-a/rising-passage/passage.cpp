@@ -263,7 +263,7 @@ Answer run() {
 
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
-        if (ref_zone == home_zone) {
+        if (scratch_code_byte == home_zone) {
             BLOCK(0x80121614, 2);
             CALL(stage_objects::keep_in_view(self), 0x8012161C, 2);
         } else {

@@ -19,10 +19,10 @@ inline Call force_into_view(Ptr<Actor> object) {
     return show_object(object);
 }
 
-/// set_camera_mode(camera_watches), for callers that leave more in the argument registers.
+/// set_camera_mode(camera_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
-Call let_camera_watch(const Extra&... extra) {
-    return set_camera_mode(camera_watches, extra...);
+Call set_camera_mode_8(const Extra&... extra) {
+    return set_camera_mode(camera_mode_8, extra...);
 }
 
 inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }

@@ -64,7 +64,7 @@ Answer show() {
         self = a0;
         CALL(test_visibility(self), 0x80116718, 5);
         flags = ActorFlag::dealt_with;
-        if (ref_zone == home_zone) {
+        if (scratch_code_byte == home_zone) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;
         }

@@ -286,7 +286,7 @@ Answer one_shot_step() {
 Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
-        self->zone() = ref_zone;
+        self->zone() = scratch_code_byte;
         self->status_flags() &= ~hit_call_made;
         CALL(set_face(self, Face::hurt), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);

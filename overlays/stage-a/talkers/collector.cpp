@@ -88,7 +88,7 @@ Answer set_up(Ref<Collector> self) {
             stand_upright(self);
             self->main_state() = life + 1;
         }
-        if (ref_zone != opening_zone) return done();
+        if (scratch_code_byte != opening_zone) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = opening_scene;
         CALL(start_actor_script(self, opening_script), 0x8012CBEC, 5);

@@ -35,14 +35,14 @@ Answer await_player() {
                 self->state() = Conversation::greeting;
                 goto finish;
             }
-            IF (AT(0x801303D8, 4, ref_zone != own_zone)) {
+            IF (AT(0x801303D8, 4, scratch_code_byte != own_zone)) {
                 BLOCK(0x801303E8, 5);
                 self->flags() = absent;
                 self->sub_state() = step + 1;  // the step read on entry
             }
         }
         WHEN(outside_zone) {
-            IF (AT(0x801303FC, 4, ref_zone == own_zone)) {
+            IF (AT(0x801303FC, 4, scratch_code_byte == own_zone)) {
                 BLOCK(0x8013040C, 2);
                 self->flags() = addressable;
                 self->sub_state() = within_zone;

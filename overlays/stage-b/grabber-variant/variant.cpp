@@ -186,7 +186,7 @@ Answer idle() {
         IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()), AND(0x80132430, 6, on_cue(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
-            zone = ref_zone;
+            zone = current_zone;
             IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
                 BLOCK(0x80132474, 3);
                 CALL(play_sound(Sound::cry, 0, 0), 0x80132480);
@@ -240,7 +240,7 @@ Answer should_reset() {
 
     ROUTINE(0x8012F734, 7) {
         base = scratchpad;
-        if (!is_between(ref_zone, first_zone, last_zone)) {
+        if (!is_between(current_zone, first_zone, last_zone)) {
             BLOCK(0x8012F750, 2);
             return ret(true);
         }

@@ -180,7 +180,7 @@ Answer run_first() {
         else BLOCK(0x8013164C, 2);
 
         JOIN(0x80131670, 6);
-        if (is_between(ref_zone, first_summit_zone, last_summit_zone)) {
+        if (is_between(current_zone, first_summit_zone, last_summit_zone)) {
             BLOCK(0x80131688, 2);
             CALL(test_visibility(self), 0x80131690, 2);
         } else {

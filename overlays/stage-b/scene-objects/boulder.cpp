@@ -111,7 +111,7 @@ Answer resist() {
         CALL(watch_boulder(), 0x80122158, 6);
         scene_running = true;
         objects_held = true;
-        CALL(set_camera_mode(camera_watches), 0x80122170, 6);
+        CALL(set_camera_mode(camera_mode_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->sub_state();
         return done();

@@ -19,7 +19,7 @@ bool player_is_on_its_ground(Ptr<Swallower> self) {
     constexpr int upper_path = -8649;
 
     const bool stands_apart = self->variant() == 2;
-    const u8 zone = ref_zone;
+    const u8 zone = current_zone;
     if (stands_apart) return is_between(zone, 10, 12);
     return zone == 1 ? main_actor->y() < upper_path : zone == 5;
 }

@@ -89,7 +89,7 @@ Answer sequence() {
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->state();
-            camera->mode() = camera_placed;
+            camera->mode() = alternate_view;
             camera->pitch() = 128;
             camera->heading() = -eighth_turn;
             camera->distance() = 5 * standard_view_distance;

@@ -151,7 +151,7 @@ Answer behaviour() {
         self->z() = home->z();
     gates:
         JOIN(0x80136014, 5);
-        v1 = ref_zone;
+        v1 = scratch_code_byte;
         if (u32(v1) <= last_held_zone) goto back;
         BLOCK(0x80136028, 2);
         if (v1 != distance_zone) goto zone_gate;

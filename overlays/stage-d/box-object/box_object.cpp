@@ -90,7 +90,7 @@ Answer keep_box() {
 
     refresh:
         BLOCK(0x8012A294, 6);
-        v0 = ref_zone;
+        v0 = scratch_code_byte;
         if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_box_points(self), 0x8012A2B4, 2);

@@ -314,7 +314,7 @@ Answer behave() {
 
     follow_touched:
         BLOCK(0x80117AD4, 5);
-        if (ref_zone >= 5) goto out;
+        if (scratch_code_byte >= 5) goto out;
         BLOCK(0x80117AE8, 2);
         CALL(test_visibility(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;

@@ -74,7 +74,7 @@ Answer launch() {
         top = self->variant();
         scene_running = 1;
         progress_event_mask = u8(1 << (top & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x80125DE4, 2);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);
         self->tracked() = 1;
         goto out;

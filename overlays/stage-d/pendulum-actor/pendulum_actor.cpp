@@ -39,7 +39,7 @@ constexpr Int speed{s1}, angle{s2}, old_z{s3};
 /// The stage holds the pendulum while the reference zone is low, or in the first room.
 Answer holding() {
     SECTION(0x00) {
-        if (u32(ref_zone) <= last_holding_zone) return done(true);
+        if (u32(scratch_code_byte) <= last_holding_zone) return done(true);
         BLOCK(0x00, 5);
         return done(start_flag == 1);
     }

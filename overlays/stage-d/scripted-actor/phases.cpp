@@ -97,7 +97,7 @@ Answer arc() {
             scene_sequence = arc_started;
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
-            CALL(set_camera_mode(camera_watches), 0x801169DC, 2);
+            CALL(set_camera_mode(camera_mode_8), 0x801169DC, 2);
             CALL(focus_camera_on(self->position()), 0x801169E4, 5);
             scene_running = one;
             objects_held = one;

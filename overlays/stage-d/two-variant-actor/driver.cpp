@@ -120,7 +120,7 @@ Answer drive() {
 
     wait:
         BLOCK(0x8011D718, 5);
-        if (ref_zone != near_zone) goto look;
+        if (scratch_code_byte != near_zone) goto look;
         BLOCK(0x8011D72C, 5);
         if (ref_position->x() < near_x) goto step_table;
     look:

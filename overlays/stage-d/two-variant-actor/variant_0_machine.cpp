@@ -75,7 +75,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
-        if (ref_zone != near_zone) goto test;
+        if (scratch_code_byte != near_zone) goto test;
         BLOCK(0x8011D19C, 5);
         if (view_origin->x() < near_origin_x) goto closing;
     test:
@@ -85,7 +85,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->event() == met_event) {
             BLOCK(0x8011D1D0, 5);
-            meeting = ref_zone == near_zone;
+            meeting = scratch_code_byte == near_zone;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);

@@ -59,7 +59,7 @@ Answer behave() {
         self->top() = top;
         self->height() = height;
         self->draw_type() = drawn;
-        self->drawing() = sequenced_image_drawing;
+        self->drawing() = index_sequence_drawing;
         self->sizes() = set_up_sizes;
         self->frame_list() = frames;
         self->frame() = frames;

@@ -33,7 +33,7 @@ Answer test_gate() {
 /// v0 holds the scratchpad's page.
 Answer check_zone() {
     ROUTINE(0x801127DC, 4) {
-        v1 = ref_zone;
+        v1 = scratch_code_byte;
         v0 = scratchpad;
         if (v1 != gate_zone) return leave(shut);
         BLOCK(0x801127EC, 5);

@@ -188,7 +188,7 @@ Answer show_child() {
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x801279FC, 14);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x801279FC, 14);
             moved->focus()->z() = ref_position->z();
             moved->focus()->x() = ref_position->x();
             moved->focus()->y() = ref_position->y();

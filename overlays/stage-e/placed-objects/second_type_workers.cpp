@@ -47,7 +47,7 @@ Answer approach_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F2E0, 5);
-        if (ref_zone != second_type_zone) goto tail;
+        if (scratch_code_byte != second_type_zone) goto tail;
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < far_end_x) goto tail;
         BLOCK(0x8011F304, 4);
@@ -98,7 +98,7 @@ Answer approach_stage() {
         BLOCK(0x8011F40C, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
-        if (ref_zone != second_type_zone) goto back_to_waiting;
+        if (scratch_code_byte != second_type_zone) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
         if (ref_position->x() >= far_end_x) goto tail;
     back_to_waiting:

@@ -109,7 +109,7 @@ Answer behave() {
         self->trigger_phase() = one;
         CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8011D63C, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {
             const s32 top = self->top();
             point->x() = self->x();

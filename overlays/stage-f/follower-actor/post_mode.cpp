@@ -125,7 +125,7 @@ Answer post_mode() {
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x801267C8, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x801267C8, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
@@ -189,7 +189,7 @@ Answer post_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8012695C, 5);
+                CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8012695C, 5);
                 CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;

@@ -113,8 +113,8 @@ Answer draw_glow() {
     sprite_and_halo:
         JOIN(0x801273A4, 7);
         s1 = s2 = scratchpad;
-        s5 = image_scale_x.address;
-        s4 = image_scale_y.address;
+        s5 = draw_scale_x.address;
+        s4 = draw_scale_y.address;
         if (self->sprite_frame() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(begin_world_points(), 0x801273C8, 11);
@@ -131,12 +131,12 @@ Answer draw_glow() {
     draw_sprite:
         BLOCK(0x8012740C, 16);
         {
-            const s32 size = image_scale_x;
+            const s32 size = draw_scale_x;
             const s32 height = mul(self->height_factor(), size);
             const s32 width = mul(self->width_factor(), size);
-            depth_cue_level = 0;
-            image_scale_y = u32(height) >> 8;
-            image_scale_x = u32(width) >> 8;
+            draw_param = 0;
+            draw_scale_y = u32(height) >> 8;
+            draw_scale_x = u32(width) >> 8;
         }
         CALL(draw_effect_sprite(self, self->sprite_frame()), 0x8012744C, 10);
         self->next_sprite_frame() = v0;
@@ -195,12 +195,12 @@ Answer draw_glow() {
                 if (v0 != 0) goto next_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 size = s32(image_scale_x) >> 2;
-                    image_scale_x = size;
-                    image_scale_y = size;
+                    const s32 size = s32(draw_scale_x) >> 2;
+                    draw_scale_x = size;
+                    draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                depth_cue_level = (v0 & particle_jitter) + (full_turn - (owner->width_factor() << 4));
+                draw_param = (v0 & particle_jitter) + (full_turn - (owner->width_factor() << 4));
                 CALL(draw_image(halo_image, halo_image.frames()), 0x80127624);
             next_particle:
                 BLOCK(0x80127624, 5);

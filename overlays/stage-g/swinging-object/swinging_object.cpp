@@ -147,7 +147,7 @@ Answer swing_and_leave() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x8011A49C, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, aim_view());
             BLOCK(0x8011A4D8, 5);
             self->roll_lower() = far_lower;

@@ -173,7 +173,7 @@ Answer dispatch_phase() {
             goto next;
         relating:
             BLOCK(0x8010A9D4, 3);
-            CALL(meet_kind_106_record(actor, record), 0x8010A9E0);
+            CALL(react_to_object_record(actor, record), 0x8010A9E0);
         skipped:
             BLOCK(0x8010A9E0, 1);
             v1 = scratchpad;

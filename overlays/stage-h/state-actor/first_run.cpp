@@ -178,7 +178,7 @@ Answer play_script(ScriptTables tables) {
 
         // Once the camera is off its track, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (camera->mode() == stage_objects::camera_on_track) goto leave;
+            if (camera->mode() == stage_objects::camera_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;
@@ -186,7 +186,7 @@ Answer play_script(ScriptTables tables) {
             CALL(set_camera_key(camera, tables.shots[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80111030);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80111030);
         }
         END_JUMP
 

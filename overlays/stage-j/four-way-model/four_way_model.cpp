@@ -81,7 +81,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         copy = 0;
 
         // ---- the first model, by the stage's vector ----

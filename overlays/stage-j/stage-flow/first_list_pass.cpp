@@ -20,7 +20,7 @@ struct FirstListKind {
     enum : s32 {
         reported_hurting = 73,  // its touch is reported first, and hits only while progress byte 0x800BFAD6 is 0
         hurting = 75,
-        reacting = 101,  // meet_kind_101_record
+        reacting = 101,  // react_to_object_record
     };
 };
 
@@ -74,7 +74,7 @@ Answer meet_first_list() {
             }
             WHEN(FirstListKind::reacting) {
                 BLOCK(0x8010A1F0, 3);
-                CALL(meet_kind_101_record(actor, object), 0x8010A1FC, 1);
+                CALL(react_to_object_record(actor, object), 0x8010A1FC, 1);
             }
             goto next;
 

@@ -28,8 +28,8 @@ Answer set_up_fixed_sprite() {
         self->x() = fixed_x;
         self->y() = fixed_y;
         self->z() = fixed_z;
-        self->extra_angle() = 0;
-        self->spare_angle() = 0;
+        self->half_5c() = 0;
+        self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();
     }
@@ -54,8 +54,8 @@ Answer set_up_bouncing_sprite() {
         CALL(attach_sprite(self, sprite_set, a2), 0x80111FFC, 17);
         self->draw_type() = sprite_draw_type;
         self->cleared_byte() = 0;
-        self->extra_angle() = 0;
-        self->spare_angle() = 0;
+        self->half_5c() = 0;
+        self->half_5a() = 0;
         {
             const s16 x = ref_position->x();
             self->x() = x;
@@ -90,9 +90,9 @@ Answer set_up_standing_sprite() {
         self = a0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
-        self->extra_angle() = 0;
+        self->half_5c() = 0;
         self->draw_type() = sprite_draw_type;
-        self->spare_angle() = 0;
+        self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();
     }

@@ -60,7 +60,7 @@ Answer meet_first_list() {
             }
             WHEN(FirstListKind::reacting) {
                 BLOCK(0x80109F00, 3);
-                CALL(meet_reacting_record(actor, object), 0x80109F0C);
+                CALL(react_to_object_record(actor, object), 0x80109F0C);
             }
         next:
             BLOCK(0x80109F0C, 4);

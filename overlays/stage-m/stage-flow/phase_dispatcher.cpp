@@ -60,7 +60,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             goto next;
         reacting:
             BLOCK(0x8C, 2);
-            CALL(react_to_kind_102_entry(actor, record), 0x94);
+            CALL(react_to_object_record(actor, record), 0x94);
         next:
             BLOCK(0x94, 5);
         } while (object_pass_cursor != 0);

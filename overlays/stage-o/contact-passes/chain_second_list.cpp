@@ -154,7 +154,7 @@ Answer chain_against_second_list() {
                 goto next;
             tilted_slab:
                 BLOCK(0x8010B490, 4);
-                CALL(ride_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                CALL(chain_meets_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
             holdable:
                 BLOCK(0x8010B4A8, 4);

@@ -103,9 +103,9 @@ Answer draw_ring_sphere() {
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
-                image_scale_y = image_scale_x;
+                draw_scale_y = draw_scale_x;
                 CALL(resident_rand(), 0x8010D298, 8);
-                depth_cue_level = (v0 & cue_jitter) + level;
+                draw_param = (v0 & cue_jitter) + level;
                 CALL(draw_image(point_image, image_frame), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

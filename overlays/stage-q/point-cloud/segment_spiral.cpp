@@ -101,12 +101,12 @@ Answer draw_segment_spiral() {
         size_chosen:
             JOIN(0x8010D534, 19);
             {
-                const s32 scaled = mul(image_scale_x, size) >> 10;
-                image_scale_y = scaled;
-                image_scale_x = scaled;
+                const s32 scaled = mul(draw_scale_x, size) >> 10;
+                draw_scale_y = scaled;
+                draw_scale_x = scaled;
                 const Call draw =
                     draw_image(spiral_images, spiral_images.frames() + (image_index << spiral_frame_shift));
-                depth_cue_level = 0;  // in the call's delay slot
+                draw_param = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
             BLOCK(0x8010D580, 3);

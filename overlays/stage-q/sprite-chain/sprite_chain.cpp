@@ -149,11 +149,11 @@ Answer draw_chain_and_sphere() {
 
     draw_sprite_frame:
         BLOCK(0x8010DBAC, 14);
-        v1 = image_scale_x;
-        image_scale_y = u32(mul(v1, self->height_scale())) >> 8;
-        image_scale_x = u32(mul(v1, self->width_scale())) >> 8;
+        v1 = draw_scale_x;
+        draw_scale_y = u32(mul(v1, self->height_scale())) >> 8;
+        draw_scale_x = u32(mul(v1, self->width_scale())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        depth_cue_level = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
+        draw_param = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
         a1 = self->sprite_frame();
         a2 = self->width_scale();
         CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
@@ -218,12 +218,12 @@ Answer draw_chain_and_sphere() {
 
                 BLOCK(0x8010DD94, 8);
                 {
-                    const s32 size = s32(image_scale_x) >> 2;
-                    image_scale_x = size;
-                    image_scale_y = size;
+                    const s32 size = s32(draw_scale_x) >> 2;
+                    draw_scale_x = size;
+                    draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
-                depth_cue_level = (v0 & point_cue_jitter) + point_level;
+                draw_param = (v0 & point_cue_jitter) + point_level;
                 CALL(draw_image(point_image, point_image.frames()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);

@@ -226,7 +226,7 @@ Answer event_block() {
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
         v1 = v1 | 1 << (self->index() & 31);
         grey_object_bits = v1;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, progress), 0x8010C958, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();

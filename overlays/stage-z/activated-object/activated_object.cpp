@@ -63,7 +63,7 @@ Answer activate() {
             const u8 bits = grey_object_bits;
             grey_object_bits = bits | (1 << (self->variant() & 31));
         }
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = below_top_centre();
         burst_spot->z() = self->z();

@@ -209,7 +209,7 @@ Answer set_up() {
             self->sprite_scale(1) = 0x1300;
             self->sprite_scale(0) = 0x1300;
             self->draw_flags() |= 1;
-            self->extra_angle() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
+            self->half_5c() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }
         CASE(0x801343CC, 6) {

@@ -12,8 +12,8 @@ struct KindObject : Actor {
     FIELD(s16, spread_step, 0x48)  // how far the outer parts drift apart each frame, or a speed along z
     FIELD(s16, rise_speed, 0x4A)   // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_change, 0x50)  // added to rise_speed each running frame
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5a, 0x5A)
+    FIELD(u16, half_5c, 0x5C)
     FIELD(u8, kind_variant, 0x5E)
 };
 
@@ -53,9 +53,9 @@ inline void mark_model_picked(Ptr<KindObject> self) {
 /// Between the random pose's two draws.
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->draw_flags() = 0;
-    self->extra_angle() = 0;
+    self->half_5c() = 0;
     self->draw_type() = pose_draw_type;
-    self->spare_angle() = 0;
+    self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;
 }

@@ -26,8 +26,8 @@ struct PointHop : Actor {
     FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
     FIELD(s16, start_distance, 0x4A)
     FIELD(s16, step_z, 0x4C)  // its sine over 16
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5a, 0x5A)
+    FIELD(u16, half_5c, 0x5C)
     TABLE(u16, sprite_scale, 0x7A)  // three
     FIELD(s16, start_point, 0x80)
     FIELD(s16, target_point, 0x82)
@@ -247,9 +247,9 @@ Answer behave_step() {
             record->sprite_scale(1) = scale;
             record->sprite_scale(0) = scale;
             record->draw_flags() = 0;
-            record->extra_angle() = 0;
+            record->half_5c() = 0;
             record->cleared_byte() = 0;
-            record->spare_angle() = 0;
+            record->half_5a() = 0;
             record->part_count() = 10;
             ++record->main_state();
         }

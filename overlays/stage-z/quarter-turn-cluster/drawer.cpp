@@ -32,7 +32,7 @@ Answer draw_cluster() {
         }
         BLOCK(0x80138B7C, 12);
         fade_toward_black();
-        depth_cue_level = self->depth_cue();
+        draw_param = self->depth_cue();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
         next = self->choice();  // read once: the byte and the next one's address both come from it

@@ -147,7 +147,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = stage_objects::scene_gate;
             scene_running = 1;
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             one = 1;
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B554, 2);
             self->selector() = one;
