@@ -1,8 +1,8 @@
 // Walking the object lists. The count of entries left is in the scratchpad, where any handler may clear it.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
-#include "game/striker.h"
 
 using Entry = Cursor<ObjectListEntry>;
 
@@ -105,7 +105,7 @@ inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visi
 }
 
 /// A striker that has hit something is left alone. RUN(first, first + 0x10, ...) in the block that begins its turn.
-inline Answer begin_striker_walk(Ptr<Striker> striker, Entry entry, Ptr<ObjectListDesc> lists) {
+inline Answer begin_striker_walk(Ptr<ChainRecord> striker, Entry entry, Ptr<ObjectListDesc> lists) {
     SECTION(0) {
         IF (striker->flags() & ActorFlag::active, AND(0x00, 4, !striker->event()),
             AND(0x10, 8, begin_list_a(entry, lists)))

@@ -318,14 +318,14 @@ Answer spin_board() {
     SECTION(0x8010D5F8) {
         RUN(0x8010D5F8, 0x8010D63C, find_struck_arm(arm));
         JOIN(0x8010D640, 5);
-        aim = weapon->aim();
+        aim = weapon->direction_code();
         direction = straight_direction;
         if (!(aim & aimed_straight)) {
             BLOCK(0x8010D654, 5);
             direction = aim_directions[aim & aim_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = weapon->strong() ? strong_spin_speed : spin_speed;
+        speed = weapon->fast_flag() ? strong_spin_speed : spin_speed;
         PASS(0x8010D684, 1, speed == strong_spin_speed);
         JOIN(0x8010D688, 3);
         if (u8(direction - arm) < half_byte_turn) {
@@ -354,7 +354,7 @@ Answer weapon_meets_board() {
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(rebound_from(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
+        CALL(contact_response(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);

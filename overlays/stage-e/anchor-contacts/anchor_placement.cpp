@@ -5,7 +5,7 @@
 namespace stage_e_anchors {
 namespace {
 
-constexpr int carried = 0x10;  // Striker::weapon: the striker may be placed
+constexpr int carried = 0x10;  // ChainRecord::placement_enable: the striker may be placed
 constexpr int half_turn = 0x800;
 constexpr int place_manner = 0x200;
 constexpr u8 rebounded_far = 2;  // the striker's event after a rebound that flies on
@@ -21,14 +21,14 @@ s32 stand_height(Ptr<Actor> object) {
     const u16 height = object->height();
     return height - u16(object->top());
 }
-s32 circle_reach(Ptr<Striker> striker, Ptr<Actor> object) {
+s32 circle_reach(Ptr<ChainRecord> striker, Ptr<Actor> object) {
     const s16 reach = striker->reach();
     return reach + object->reach();
 }
 
 Answer place_at_anchor() {
     constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
-    constexpr Ref<Striker> striker{s2};
+    constexpr Ref<ChainRecord> striker{s2};
     constexpr Ref<Actor> object{s1};
     constexpr Int along{s0};
 
@@ -39,9 +39,9 @@ Answer place_at_anchor() {
         if (answer < 0) goto finish;
         meeting = answer;
         BLOCK(0x8010DF58, 4);
-        if (striker->weapon() != carried) goto rebound;
+        if (striker->placement_enable() != carried) goto rebound;
         BLOCK(0x8010DF68, 6);
-        aim = striker->aim() >> 1;
+        aim = striker->direction_code() >> 1;
         if (aim == circling_on_one) goto second_class;
         BLOCK(0x8010DF80, 2);
         if (aim < at_height) goto circling_classes;
@@ -59,9 +59,9 @@ Answer place_at_anchor() {
         BLOCK(0x8010DFA8, 3);
         along = striker + 0x60;
         JOIN(0x8010DFB4, 3);
-        CALL(resident_cos(striker->flight_heading() + half_turn), 0x8010DFC0, 11);
+        CALL(resident_cos(striker->direction_angle() + half_turn), 0x8010DFC0, 11);
         along = fixed_mul(circle_reach(striker, object), v0);
-        CALL(resident_sin(striker->flight_heading() + half_turn), 0x8010DFEC, 26);
+        CALL(resident_sin(striker->direction_angle() + half_turn), 0x8010DFEC, 26);
         across = fixed_mul(circle_reach(striker, object), v0);
         striker->x() = u16(object->part(0)->x()) + along;
         striker->z() = u16(object->part(0)->z()) - across;
@@ -82,8 +82,8 @@ Answer place_at_anchor() {
         JOIN(0x8010E07C, 1);
     rebound:
         JOIN(0x8010E080, 3);
-        CALL(rebound_from(striker, object, object->part(0), place_manner), 0x8010E08C, 3);
-        if (answer & Blow::flies_on) {
+        CALL(contact_response(striker, object, object->part(0), place_manner), 0x8010E08C, 3);
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
             striker->event() = rebounded_far;
         }

@@ -6,7 +6,7 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr int window_lead = 0x40, window_margin = 0x80;
-constexpr int carried = 0x10;  // Striker::weapon: the striker may be set on the bar
+constexpr int carried = 0x10;  // ChainRecord::placement_enable: the striker may be set on the bar
 constexpr s16 farthest_set_x = 0x4AFF;
 constexpr s16 steepest_set_tilt = -0x7F;  // the bar's angle shifted up by 4, as signed
 constexpr int set_manner = 0x200;
@@ -15,7 +15,7 @@ constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Ref<Bar> bar{s4};
     constexpr Ref<Part> point{s5};
     constexpr Int dx{s3}, dy{s2}, along{s0}, along_too{s6};
@@ -80,7 +80,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + window_margin < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (striker->weapon() != carried) goto rebound_as_it_is;
+        if (striker->placement_enable() != carried) goto rebound_as_it_is;
         BLOCK(0x8010D85C, 4);
         if (striker->x() > farthest_set_x) goto rebound_as_it_is;
         BLOCK(0x8010D86C, 6);
@@ -96,7 +96,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D8CC, 2);
     rebound:
         JOIN(0x8010D8D4, 2);
-        CALL(rebound_from(striker, bar, point, manner), 0x8010D8DC, 2);
+        CALL(contact_response(striker, bar, point, manner), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

@@ -52,7 +52,7 @@ Answer stand_on_anchor() {
 Answer meet_striker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x80110430, 9) {
@@ -63,11 +63,11 @@ Answer meet_striker() {
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(striker, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
-            v0 = Striker::settling_weapon;  // the constant of the next test, as the game leaves it
+            v0 = ChainRecord::placement_enabled;  // the constant of the next test, as the game leaves it
             goto out;
         }
         BLOCK(0x80110468, 4);
-        if (striker->weapon() == Striker::settling_weapon) {
+        if (striker->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x80110478, 10);
             const u16 top = striker->top();
             const u16 anchor_y = object->part(0)->y();
@@ -75,7 +75,7 @@ Answer meet_striker() {
             striker->y() = top + anchor_y + (height - u16(object->top()));
         }
         JOIN(0x801104A0, 4);
-        CALL(rebound_from(striker, object, object->part(0), part_manner), 0x801104B0, 3);
+        CALL(contact_response(striker, object, object->part(0), part_manner), 0x801104B0, 3);
         v0 = scratchpad;
         end_walk();
         goto out;
@@ -117,8 +117,8 @@ Answer strike_in_band() {
         }
         if (v0) goto out;
         BLOCK(0x80110610, 4);
-        CALL(strike_object(actor, object, 1), 0x80110620, 3);
-        if (answer & Blow::flies_on) {
+        CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011062C, 1);
             actor->event() = knocked_back;
         }

@@ -1,13 +1,13 @@
 // The strikers of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
 // striker that touches one either rebounds from it or strikes it, and a blow that does not let it fly on ends its walk
 // of the list.
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/lists.h"
-#include "game/striker.h"
 
 namespace stage_h::pair_passes {
 namespace {
@@ -25,7 +25,7 @@ struct StruckObject : Actor {
 Answer pair_chain_with_first_list(u8 struck_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<StruckObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Entry entry{s2};
 
     STORES(0x8010A488, 0x8010A48C, 0x8010A490, 0x8010A494, 0x8010A49C, 0x8010A4E8, 0x8010A504, 0x8010A5B4);
@@ -63,16 +63,16 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
                 if ((object->flags() & rebounds_flag) == 0) goto strike;
             rebound:
                 BLOCK(0x8010A580, 4);
-                CALL(rebound_from(striker, object), 0x8010A590, 2);
+                CALL(contact_response(striker, object), 0x8010A590, 2);
                 goto blow_answered;
             strike_in_area:
                 BLOCK(0x8010A598, 1);
             strike:
                 JOIN(0x8010A59C, 3);
-                CALL(strike_object(striker, object, strike_effect), 0x8010A5A8, 1);
+                CALL(react_to_contact(striker, object, strike_effect), 0x8010A5A8, 1);
             blow_answered:
                 JOIN(0x8010A5AC, 2);
-                v0 = v0 & Blow::flies_on;
+                v0 = v0 & ReactionAnswer::goes_on;
                 if (v0 != 0) goto flies_on;
                 BLOCK(0x8010A5B4, 1);
                 end_walk();

@@ -20,7 +20,7 @@ struct StruckObject : Actor {
 Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<StruckObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
@@ -69,15 +69,15 @@ Answer chain_against_first_list() {
                 if ((object->flags() & rebounds_flag) == 0) goto strike;
             rebound:
                 BLOCK(0x8010A360, 4);
-                CALL(rebound_from(striker, object), 0x8010A370, 2);
-                v0 = v0 & Blow::flies_on;
+                CALL(contact_response(striker, object), 0x8010A370, 2);
+                v0 = v0 & ReactionAnswer::goes_on;
                 goto blow_answered;
             strike_in_area:
                 BLOCK(0x8010A378, 1);
             strike:
                 JOIN(0x8010A37C, 3);
-                CALL(strike_object(striker, object, strike_effect), 0x8010A388, 1);
-                v0 = v0 & Blow::flies_on;
+                CALL(react_to_contact(striker, object, strike_effect), 0x8010A388, 1);
+                v0 = v0 & ReactionAnswer::goes_on;
             blow_answered:
                 JOIN(0x8010A38C, 2);
                 if (v0 != 0) goto flies_on;

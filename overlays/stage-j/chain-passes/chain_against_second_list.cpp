@@ -12,7 +12,7 @@ constexpr int hand_on_mode = 0;      // what resident_800216B4 is given in a2
 /// The two exclusions of a met object keep it from resident_80020F7C alike; the striker's kind orders them.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Ref<LinkedObject> object{s0};
     constexpr Entry entry{s2};
     constexpr Ref<MainActor> player{s4};

@@ -4,12 +4,12 @@
 // and square box, the plank's end vector and the class of its slope, which picks the axis along which it is solid.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/object_lists.h"
 #include "game/resident.h"
-#include "game/striker.h"
 
 namespace stage_m::plank_contacts {
 

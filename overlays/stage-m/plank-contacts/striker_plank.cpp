@@ -14,7 +14,7 @@ constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit po
 /// a0: the striker, a1: the plank, a2: its pose. No result.
 Answer strike_plank() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Ref<PlankObject> plank{s5};
     constexpr Ref<PlankPose> pose{s2};
     constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, set_under{s7};
@@ -90,7 +90,7 @@ Answer strike_plank() {
             if (striker->height() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109DB0, 4);
-        if (striker->weapon() != Striker::settling_weapon) goto across_facing;
+        if (striker->placement_enable() != ChainRecord::placement_enabled) goto across_facing;
         BLOCK(0x80109DC0, 6);
         {
             const s32 centre_y = s16(pose->y()), y = striker->y();
@@ -131,7 +131,7 @@ Answer strike_plank() {
 
     aimed:
         JOIN(0x80109E88, 6);
-        v1 = striker->aim();
+        v1 = striker->direction_code();
         if ((v1 & aim_fixed) != 0) goto fixed_aim;
         BLOCK(0x80109EA0, 6);
         direction = direction_bytes[v1 & 7];
@@ -141,7 +141,7 @@ Answer strike_plank() {
         direction = fixed_direction;
     pushed:
         JOIN(0x80109EC0, 10);
-        speed = striker->strong() != 0 ? strong_push_speed : push_speed;
+        speed = striker->fast_flag() != 0 ? strong_push_speed : push_speed;
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
         plank->swing_speed() = speed;
@@ -151,7 +151,7 @@ Answer strike_plank() {
         plank->swing_speed() = negated(speed);
     rebound:
         JOIN(0x80109F00, 18);
-        CALL(rebound_from(striker, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
+        CALL(contact_response(striker, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:

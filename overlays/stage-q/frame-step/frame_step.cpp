@@ -155,7 +155,7 @@ Answer walker_meets_objects() {
 
 Answer chain_meets_objects() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
-    constexpr Ref<Striker> chain_record{s0};
+    constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
     constexpr Entry entry{s1};
     constexpr Int counts{v0}, kind{v1};

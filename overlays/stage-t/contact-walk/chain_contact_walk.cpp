@@ -1,11 +1,11 @@
 // The strikers of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
 // are paired and then tested for contact, kind-32 objects only tested. On contact a striker of kind 3 or 9 strikes
 // the object and any other rebounds from it, marking it; a blow that does not let the striker fly on ends its walk.
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/striker.h"
 
 namespace stage_t::contact_walk {
 namespace {
@@ -33,7 +33,7 @@ struct WalkBase : Record {
 Answer walk_chain_contacts() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<Actor> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Entry entry{s2};
     constexpr Ref<WalkBase> base{s3};
     constexpr Int kind{v1}, answer{v0};
@@ -88,14 +88,14 @@ Answer walk_chain_contacts() {
                 if (kind != other_striking_kind) goto rebound;
             strike:
                 BLOCK(0x80109414, 5);
-                CALL(strike_object(striker, object), 0x80109428, 2);
-                answer = answer & Blow::flies_on;  // in the delay slot of the jump to the test
+                CALL(react_to_contact(striker, object), 0x80109428, 2);
+                answer = answer & ReactionAnswer::goes_on;  // in the delay slot of the jump to the test
                 goto answered;
             rebound:
                 BLOCK(0x80109430, 5);
-                CALL(rebound_from(striker, object), 0x80109444, 3);
+                CALL(contact_response(striker, object), 0x80109444, 3);
                 object->event() = rebounded_from;
-                answer = answer & Blow::flies_on;
+                answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls
                 if (answer != 0) goto next_object;
