@@ -174,7 +174,7 @@ Answer set_up() {
                 self->part(0)->model() = 0;
                 activate(80, 104);
             }
-            self->draw_flags() |= own_draw_modes;
+            self->flags_0D() |= own_draw_modes;
             self->part(0)->draw_mode() = gate_draw_mode;
         } else IF (AT(0x80122634, 6, !was_set_before())) {
             BLOCK(0x8012264C, 3);

@@ -53,9 +53,9 @@ Answer set_up() {
         }
         JOIN(0x801215D4, 9);
         {
-            const u8 flags = self->draw_flags();
+            const u8 flags = self->flags_0D();
             const Ptr<Part> part = self->part(0);
-            self->draw_flags() = flags | 4;
+            self->flags_0D() = flags | 4;
             part->draw_mode() = 60;
         }
         self->contact() = 0;

@@ -247,8 +247,8 @@ Answer set_up_room() {
         }
         BLOCK(0x8011A204, 19);
         room->parts_held() = parts;
-        room->draw_flags() = part_modes_apply;
-        room->draw_type() = 0;
+        room->flags_0D() = part_modes_apply;
+        room->flags_0B() = 0;
         clear_rotation(room);
         ++room->main_state();
         RUN(0x8011A250, 0x8011A2E0, build_parts());

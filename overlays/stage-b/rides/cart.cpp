@@ -290,8 +290,8 @@ Answer build(Ref<Cart> self) {
         self->parts_held() = cart_parts;
         self->reach() = 220;
         self->width() = 440;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
         self->top() = 0;
         self->height() = 128;

@@ -43,10 +43,10 @@ inline s32 riser_sprite(s32 random) { return random - 3 * divide_by<3>(random) +
 
 /// Type 9 after its sprite call: a fixed start, and nothing else set.
 inline void place_riser(Ptr<SetObject> self) {
-    self->draw_type() = 16;
+    self->flags_0B() = 16;
     self->x() = 19500;
     self->y() = -2028;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->spare_5c() = 0;
     self->spare_5a() = 0;
     self->sprite_flag() = 0;

@@ -12,7 +12,7 @@ enum Return : u8 { return_starting, return_shutting, return_waiting, return_swin
 
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
-constexpr u8 drawn_ajar = 4;        // in draw_flags
+constexpr u8 drawn_ajar = 4;        // in flags_0D
 constexpr u8 leaf_draw_mode = 208;  // of the leaf's part once the main actor is through
 constexpr u16 return_destination = passage_destination;
 
@@ -274,9 +274,9 @@ Answer return_step() {
         v0 = 0x1F800000;
         object_gate_byte = u8(v1);
         {
-            const u8 drawn = self->draw_flags();
+            const u8 drawn = self->flags_0D();
             const Ptr<Part> leaf = self->part(0);
-            self->draw_flags() = drawn | drawn_ajar;
+            self->flags_0D() = drawn | drawn_ajar;
             leaf->draw_mode() = leaf_draw_mode;
         }
         v0 = leaf_draw_mode;

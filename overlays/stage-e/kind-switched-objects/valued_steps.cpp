@@ -41,23 +41,23 @@ Answer set_up_valued() {
         BLOCK(0x80111FE0, 10);
         CALL(attach_sprite(self, stage_e_sprite_table, 6), 0x80112008, 3);
         self->value() = lowest_value;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         goto common;
     second:
         BLOCK(0x80112014, 4);
         CALL(attach_sprite(self, stage_e_sprite_table, 7), 0x80112024, 4);
         self->value() = middle_value;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         goto common;
     third:
         BLOCK(0x80112034, 4);
         CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112044, 3);
         self->value() = highest_value;
-        self->draw_flags() = 1;
+        self->flags_0D() = 1;
     common:
         JOIN(0x80112050, 14);
         kind = self->variant();
-        self->draw_type() = 17;
+        self->flags_0B() = 17;
         self->reach() = 25;
         self->width() = 50;
         self->top() = 50;
@@ -138,7 +138,7 @@ Answer advance() {
         BLOCK(0x80112B74, 5);
         self->resource() = object_images;
         CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112B88, 6);
-        self->draw_flags() = 1;
+        self->flags_0D() = 1;
         self->value() = highest_value;
         self->variant() = third_value;
         choice = third_value;

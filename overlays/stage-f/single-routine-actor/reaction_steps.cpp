@@ -72,7 +72,7 @@ Answer release_handled_item() {
     ROUTINE(0x80129EE8, 13) {
         item = word(handled_object_ptr);
         holder = item->holder();
-        item->draw_flags() = item->draw_flags() | item_marked;
+        item->flags_0D() = item->flags_0D() | item_marked;
         holder->release_code() = holder_released;
         item->hold_count() = item_count;
         return ret(1);

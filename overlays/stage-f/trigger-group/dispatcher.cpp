@@ -88,7 +88,7 @@ Answer run_trigger_door() {
             }
             JOIN(0x8011A504, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
-            self->draw_flags() |= framed_draw_flag;
+            self->flags_0D() |= framed_draw_flag;
             self->part(0)->draw_mode() = framed_draw_mode;
             self->approach_mode() = 0;
             self->has_leaf() = 1;
