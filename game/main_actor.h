@@ -42,7 +42,7 @@ struct MainActor : Actor {
     FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
     FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
     FIELD(s16, foot_offset, 0x62)          // 0x800E7EE2  from y down to the ground that it stands on
-    FIELD(s16, hand_half_height, 0x68)     // 0x800E7EE8  from its centre to its hands, when it hangs
+    FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
@@ -63,12 +63,13 @@ struct MainActor : Actor {
     FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
-    NESTED(ShortVector, hand, 0x14C)    // 0x800E7FCC  the point that takes hold; some states keep angles here
-    FIELD(s16, hand_x, 0x14C)
+    NESTED(ShortVector, probe_point,
+           0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
+    FIELD(s16, probe_point_x, 0x14C)
     FIELD(u16, sway_time, 0x14C)  // stage B's main actor moves
-    FIELD(s16, hand_y, 0x14E)
+    FIELD(s16, probe_point_y, 0x14E)
     FIELD(s16, sway_angle, 0x14E)  // stage B's main actor moves
-    FIELD(s16, hand_z, 0x150)
+    FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
     FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4

@@ -420,10 +420,10 @@ Answer locate_board_at_hand() {
 }
 
 bool is_hand_in_board() {
-    const s32 hand_y = player->hand_y();  // the hand, then the board's middle line, then the depth
+    const s32 point_y = player->probe_point_y();  // the probe point, then the board's middle line, then the depth
     const s32 middle_y = part->y();
     const s32 depth = hand_height;
-    return in_contact_window(hand_y - (middle_y - depth), half_thickness, 2 * half_thickness);
+    return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
 }
 
 bool is_hand_near_end() {
@@ -458,7 +458,7 @@ Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
         player = a0, board = a1, part = a2;
-        RUN(0x8010D750, 0x8010D84C, measure_board(player->hand()));
+        RUN(0x8010D750, 0x8010D84C, measure_board(player->probe_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_hand());
         if (!passed()) goto missed;
