@@ -41,7 +41,7 @@ struct MainActor : Actor {
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
     FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
     FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
-    FIELD(s16, foot_offset, 0x62)          // 0x800E7EE2  from y down to the ground that it stands on
+    FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
     FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
@@ -49,10 +49,10 @@ struct MainActor : Actor {
     FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
 
-    FIELD(Ptr<Actor>, first_partner, 0xD0)   // 0x800E7F50  the two records that a scene pairs it with
-    FIELD(Ptr<Actor>, second_partner, 0xDC)  // 0x800E7F5C
-    FIELD(s16, facing, 0x140)                // 0x800E7FC0  the direction of its path
-    FIELD(s16, slope, 0x142)                 // 0x800E7FC2
+    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that place_on_parts is given, +0xDC first
+    FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
+    FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
+    FIELD(s16, slope, 0x142)            // 0x800E7FC2
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)      // 0x800E7FC4  1: a contact takes hold of the other actor

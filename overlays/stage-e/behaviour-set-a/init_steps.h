@@ -1,7 +1,7 @@
 // The init steps of behaviour set A that the dispatcher makes inline and that stand again as routines of their own.
 #pragma once
 
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -17,9 +17,9 @@ inline void clear_angles(Ptr<SetObject> self) {
 
 /// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
 inline void place_strip_object(Ptr<SetObject> self) {
-    self->x() = s16(partners_midway_x());
-    self->y() = s16(partners_midway_y());
-    const s32 z = partners_midway_z();
+    self->x() = s16(records_midway_x());
+    self->y() = s16(records_midway_y());
+    const s32 z = records_midway_z();
     self->roll() = 0;
     self->heading() = 0;
     self->pitch() = 0;

@@ -3,7 +3,7 @@
 // lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
@@ -207,9 +207,9 @@ Answer place_between() {
     ROUTINE(0x80112CB8, 39) {
         frame.open();
         self = a0;
-        self->x() = partners_midway_x();
-        self->y() = partners_midway_y();
-        self->z() = partners_midway_z();
+        self->x() = records_midway_x();
+        self->y() = records_midway_y();
+        self->z() = records_midway_z();
         CALL(resident_cos(main_actor->heading()), 0x80112D54, 7);
         self->x() += s32(v0) >> 6;
         CALL(resident_cos(main_actor->heading()), 0x80112D70, 12);
