@@ -16,7 +16,7 @@ struct MainStatus {
 
 /// Bits of MainActor::condition.
 struct MainCondition {
-    enum : u8 { shrunk = 4 };
+    enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
 /// Values of MainActor::jump_phase. While it is rising (bit 0) nothing lands it.

@@ -310,7 +310,7 @@ Answer small_door() {
     ROUTINE(0x8011FECC, 8) {
         v0 = main_actor->condition();
         enter();
-        if (v0 & MainCondition::shrunk) {
+        if (v0 & MainCondition::bit_04) {
             BLOCK(0x8011FEEC, 2);
             CALL(resident_80073328(door), 0x8011FEF4);
         }

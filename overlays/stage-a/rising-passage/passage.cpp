@@ -117,7 +117,7 @@ Answer draw_in() {
         BLOCK(0x801217A0, 10);
         if ((main_actor->x() += carry_speed) <= self->x()) return done(false);
         BLOCK(0x801217C8, 5);
-        if (main_actor->condition() & MainCondition::shrunk) return done(true);
+        if (main_actor->condition() & MainCondition::bit_04) return done(true);
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;

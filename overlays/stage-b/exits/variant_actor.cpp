@@ -94,7 +94,7 @@ Answer work_plain_door(u32 last_count) {
     }
 }
 
-bool fits_small_door() { return main_actor->condition() & MainCondition::shrunk; }
+bool fits_small_door() { return main_actor->condition() & MainCondition::bit_04; }
 
 /// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
 Answer wait_phase() {
