@@ -166,7 +166,7 @@ Answer strikers_meet_actors() {
         s2 = scratchpad;
         for (striker = primary_object_ptr; striker; striker = striker->next()) {
             BLOCK(0x8010EAC0, 5);
-            RUN(0x8010EAD4, 0x8010EAE4, begin_striker_walk(striker, entry, actor_lists));
+            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(striker, entry, actor_lists));
             if (passed()) {
                 do {
                     BLOCK(0x8010EB04, 9);

@@ -55,7 +55,7 @@ Answer strikers_meet_objects() {
         s4 = object_cases;
         do {
             JOIN(0x8010EDDC, 5);
-            RUN(0x8010EDF0, 0x8010EE00, begin_striker_walk(striker, entry, object_lists));
+            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(striker, entry, object_lists));
             if (!passed()) goto next_striker;
             do {
                 BLOCK(0x8010EE20, 9);

@@ -121,7 +121,7 @@ Answer walk_weapons_over_actors() {
         s2 = scratchpad, s3 = 2;
         do {
             JOIN(0x8010FC2C, 5);
-            RUN(0x8010FC40, 0x8010FC50, begin_striker_walk(weapon, entry, actor_lists));
+            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(weapon, entry, actor_lists));
             if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FC70, 9);

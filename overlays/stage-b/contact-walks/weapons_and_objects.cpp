@@ -181,7 +181,7 @@ Answer walk_weapons_over_objects() {
         s4 = scratchpad, s6 = 1;
         do {
             JOIN(0x8010FFB4, 5);
-            RUN(0x8010FFC8, 0x8010FFD8, begin_striker_walk(weapon, entry, object_lists));
+            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(weapon, entry, object_lists));
             if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FFF8, 9);

@@ -171,7 +171,7 @@ Answer chain_meets_objects() {
         if (!chain_record) goto finish;
         do {
             BLOCK(0x801095EC, 5);
-            RUN(0x80109600, 0x80109610, begin_striker_walk(chain_record, entry, object_lists));
+            RUN(0x80109600, 0x80109610, begin_chain_record_walk(chain_record, entry, object_lists));
             if (!passed()) goto next_record;
             do {
                 BLOCK(0x80109630, 9);
