@@ -14,7 +14,7 @@ constexpr Routine chain_touches_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
-/// How a settling weapon is placed by its aim (ChainRecord::direction_code >> 1).
+/// How a record with placement enabled is placed by its direction code (ChainRecord::direction_code >> 1).
 enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
 
 /// The arm's swing point, and how the chain record comes off it.

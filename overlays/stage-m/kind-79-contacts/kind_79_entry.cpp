@@ -33,8 +33,8 @@ struct HitEntry : Actor {
     };
 };
 
-/// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of striker that, when not
-/// strong, leaves the entry active and counts no hit.
+/// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of chain record that, when
+/// not strong, leaves the entry active and counts no hit.
 constexpr Table<u32> hit_weight_table{0x80108FA0};
 constexpr u32 weighted_states = 12;
 constexpr u8 sparing_kind = 2;

@@ -12,10 +12,11 @@ constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 
 // ---- the type-71 contact ----
 
-/// How a chain record that carries a settling weapon is placed, by its aim (ChainRecord::direction_code >> 1); classes
-/// from 4 on are not placed.
+/// How a chain record that carries a record with placement enabled is placed, by its direction code
+/// (ChainRecord::direction_code >> 1); classes from 4 on are not placed.
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
-constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which aim class 2 lifts instead of circling
+constexpr s32 lifting_answer =
+    3;  // the answer of resident_80020DB8 on which placement class 2 lifts instead of circling
 
 /// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
 s32 stand_height(Ptr<Actor> listed) {

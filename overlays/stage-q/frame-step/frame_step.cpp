@@ -21,7 +21,7 @@ constexpr u32 first_held_record = 2;
 constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-/// The contact routines of kind 101 for the main actor and for a striker.
+/// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
 constexpr int scene_trigger_kind = 101;
 

@@ -123,8 +123,8 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
 }
 
 TEST(StageMStrikerPlank, BandPushAndSpeed) {
-    const Values striker{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
-    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + striker, level},
+    const Values chain_record{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
+    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
              {"the main actor's zone gates it", {main_gate, 0}, {}, {}, only()},
              {"within the band the plank is pushed and the walk ends",
@@ -136,7 +136,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
              {"beyond it", at(0, 115), {}, {etc}, only()},
              {"its upper end", at(0, -114), {}, {etc}, {plank_speed, 2560}},
              {"beyond it", at(0, -115), {}, {etc}, only()},
-             {"a settling weapon below the line is set under the plank",
+             {"a record with placement enabled below the line is set under the plank",
               at(0, 1) + Values{{actor.u8(0x5F), 16}},
               {},
               {etc, {rebound, actor, plank, pose, 0x1200}},
@@ -149,7 +149,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
               {etc, {rebound, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"nor another weapon", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
-             {"a strong striker pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
+             {"a strong chain_record pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
              {"left of the centre the plank's angle turns", at(-1, 0), {}, {etc}, {plank_speed, -2560}},
              {"an aim code takes its direction from the table",
               {{actor.u8(0x46), 2}, {mem.u8(0x80118276), 200}},
@@ -167,9 +167,9 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
 }
 
 TEST(StageMStrikerPlank, SteepBandAndTurn) {
-    const Values striker{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
+    const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
     const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
-    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + striker, steep},
+    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},
          {
              {"nothing moves; the plank's line is at 900 there",
               at(-100, -300),
