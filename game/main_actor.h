@@ -47,7 +47,7 @@ struct MainActor : Actor {
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
-    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
+    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it is attached to `parent`
 
     FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that place_on_parts is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
@@ -57,7 +57,7 @@ struct MainActor : Actor {
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)      // 0x800E7FC4  1: a contact takes hold of the other actor
     FIELD(u8, jump_phase, 0x145)        // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
+    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
     FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
@@ -81,7 +81,7 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
