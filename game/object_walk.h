@@ -1,8 +1,8 @@
 // Walking the object lists. The count of entries left is in the scratchpad, where any handler may clear it.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
-#include "game/striker.h"
 
 using Entry = Cursor<ObjectListEntry>;
 
@@ -104,10 +104,11 @@ inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visi
     }
 }
 
-/// A striker that has hit something is left alone. RUN(first, first + 0x10, ...) in the block that begins its turn.
-inline Answer begin_striker_walk(Ptr<Striker> striker, Entry entry, Ptr<ObjectListDesc> lists) {
+/// A chain record takes part while it is active and its byte +0x2B is 0. RUN(first, first + 0x10, ...) in the block
+/// that begins its turn.
+inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<ObjectListDesc> lists) {
     SECTION(0) {
-        IF (striker->flags() & ActorFlag::active, AND(0x00, 4, !striker->event()),
+        IF (record->flags() & ActorFlag::active, AND(0x00, 4, !record->event()),
             AND(0x10, 8, begin_list_a(entry, lists)))
             return done(true);
         return done(false);

@@ -5,8 +5,8 @@
 
 namespace sprite_actor {
 
-/// Values of Actor::draw_type.
-enum SpriteDrawType : u8 { plain_sprite = 16, scaled_sprite = 17 };
+/// Values of Actor::flags_0B.
+enum SpriteFlags0B : u8 { plain_sprite = 16, scaled_sprite = 17 };
 
 struct SpriteActor : Actor {
     FIELD(s8, depth_bias, 0x08)

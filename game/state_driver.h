@@ -52,7 +52,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         if (v0 == 0) return done();
         BLOCK(0x0C, 11);
         marker->behaviour() = behaviour;
-        marker->draw_type() = marker_draw_type;
+        marker->flags_0B() = marker_draw_type;
         marker->parent() = self;
         marker->drawing() = marker_drawing;
         marker->spawn_flags() |= 0x80;
@@ -91,7 +91,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         self->flags() = handed_flags;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
         return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);

@@ -305,8 +305,8 @@ Answer set_up(Ref<Machine> self) {
             const u8 state = self->main_state();
             self->parts_held() = count;
             const u8 kind = self->variant();
-            self->draw_flags() = 0;
-            self->draw_type() = 0;
+            self->flags_0D() = 0;
+            self->flags_0B() = 0;
             self->main_state() = state + 1;
             v0 = self->part_count();
             description = descriptions[kind];
@@ -341,9 +341,9 @@ Answer set_up(Ref<Machine> self) {
         }
         JOIN(0x8011D2F0, 5);
         {
-            const u8 flags = self->draw_flags();
+            const u8 flags = self->flags_0D();
             variant = self->variant();
-            self->draw_flags() = flags | 4;
+            self->flags_0D() = flags | 4;
         }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);

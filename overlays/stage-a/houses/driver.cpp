@@ -44,8 +44,8 @@ Answer build() {
         BLOCK(0x80126134, 17);
         self->parts_held() = count;
         self->main_state() = Life::running;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->roll() = 0;
         seed = seed_lists[self->variant()], slot = self->part();

@@ -28,7 +28,7 @@ Answer machine_house() {
             page = progress_page;
             IF (state == awaiting_opening, AND(0x80125FA8, 4, machine_stage() == machine_opened)) {
                 BLOCK(0x80125FB8, 15);
-                self->draw_flags() |= object_steps::own_draw_modes;
+                self->flags_0D() |= object_steps::own_draw_modes;
                 self->part(1)->draw_mode() = fading_draw_mode;
                 self->part(2)->draw_mode() = fading_draw_mode;
                 ++self->state();
@@ -46,7 +46,7 @@ Answer machine_house() {
                 BLOCK(0x80126074, 7);
                 self->part_count() = one;
                 self->state() = machine_gone;
-                self->draw_flags() &= ~object_steps::own_draw_modes;
+                self->flags_0D() &= ~object_steps::own_draw_modes;
                 return ret();
             }
         }

@@ -23,7 +23,7 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 inline bool main_actor_in_zone(Ptr<KindTableObject> object) { return main_actor->zone() == object->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
-inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
+inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
 inline void publish_sequence_parameter_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }

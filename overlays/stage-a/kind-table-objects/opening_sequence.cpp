@@ -261,7 +261,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
             part_halves(gate, slide_time * slide_speed);
         }
         JOIN(0x8C, 13);
-        gate->draw_flags() |= 4;
+        gate->flags_0D() |= 4;
         gate->part(0)->draw_mode() = 40;
         gate->part(1)->draw_mode() = 40;
         CALL(allocate_child(gate->part(0)), 0xC0, 3);

@@ -96,7 +96,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
 Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
     SECTION(0) {
-        if (main_actor_is_shrunk()) {
+        if (condition_bit_04_set()) {
             BLOCK(0x00, 2);
             CALL(resident_80073328(self), 0x08, 1);
         }
@@ -311,7 +311,7 @@ Answer kind_routine_8011FECC() {
     ROUTINE(0x8011FECC, 8) {
         v0 = main_actor->condition();
         enter();
-        if (v0 & MainCondition::shrunk) {
+        if (v0 & MainCondition::bit_04) {
             BLOCK(0x8011FEEC, 2);
             CALL(resident_80073328(object), 0x8011FEF4);
         }

@@ -158,7 +158,7 @@ Answer set_up_phased_kind(Ref<KindTableObject> self) {
             self->kind() = phased_kind;
         }
         JOIN(0x8011F770, 16);
-        self->draw_flags() |= 4;
+        self->flags_0D() |= 4;
         self->part(0)->draw_mode() = 16;
         self->heading() = phased_heading;
         set_extents(self, 48, 96, 576, 576);

@@ -146,7 +146,7 @@ Answer puff() {
         condition = main_actor->condition();
         hold_stage();
         point->x() = x;
-        if (condition & MainCondition::shrunk) {
+        if (condition & MainCondition::bit_04) {
             BLOCK(0x8011E51C, 3);
             y = main_actor->y() - shrunk_head_height;
         } else {

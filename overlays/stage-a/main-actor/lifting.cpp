@@ -27,7 +27,7 @@ void end_caught_actor(Ptr<Actor> caught, CaughtState how) {
 
 void copy_looks(Ptr<Load> load, Ptr<Load> caught) {
     load->palette() = caught->palette();
-    load->draw_flags() = caught->draw_flags();
+    load->flags_0D() = caught->flags_0D();
     for (int i = 0; i < 3; ++i) load->tint(i) = caught->tint(i);
     load->resource() = caught->resource();
 }
@@ -71,7 +71,7 @@ Answer make_load() {
         load->variant() = variant;
         load->selector() = 0;
         load->zone() = player->zone();
-        load->draw_type() = caught->draw_type();
+        load->flags_0B() = caught->flags_0B();
         // One part record must be left over.
         if (caught->variant() == 0) {
             BLOCK(0x801129FC, 5);

@@ -37,9 +37,9 @@ Answer build() {
         }
         BLOCK(0x80124C54, 24);
         self->parts_held() = part_count;
-        self->draw_flags() = own_draw_modes;
+        self->flags_0D() = own_draw_modes;
         set_extents(self, 128, 256, 220, 450);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         set_unit_scale(self);
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {

@@ -54,11 +54,11 @@ Call become_sprite(s32 sprite) {
     constexpr int sprite_draw_type = 16;
     constexpr Cell<u32> images = resource_ptr_table[10];
 
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->flip() = 0;
     self->spin() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->resource() = images;
     return attach_sprite(self, stage_a_sprite_table, sprite);
 }

@@ -9,7 +9,7 @@ using namespace actor_presets;
 using namespace stage_objects;
 
 inline constexpr int model_bank = 12;
-inline constexpr int own_draw_modes = 4;  // in draw_flags: set wherever the parts are given a draw mode
+inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
 inline constexpr int operated = 3;        // in the event byte: the main actor has turned to the object to use it
 inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
 

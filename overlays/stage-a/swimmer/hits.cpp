@@ -208,7 +208,7 @@ Answer revive() {
         }
         JOIN(0x80134588, 6);
         self->step() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->hit_began_in_state_4() = false;
         self->status_flags() &= ~hit_call_made;
         return done();

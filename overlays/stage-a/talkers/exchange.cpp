@@ -60,7 +60,7 @@ Answer hand_over() {
             CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
             motion = trader_holding;
         change_motion:
@@ -141,7 +141,7 @@ Answer change_and_return() {
         BLOCK(0x80130D18, 7);
         JUMP(steps[step])
         CASE(0x80130D34, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130D44, 6);
             target_y = item->y() - lift_height;
             item->state() = aloft;
@@ -176,7 +176,7 @@ Answer change_and_return() {
             CALL(set_actor_motion(self, trader_reaching, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
             CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130EC0, 2);
         }

@@ -212,10 +212,10 @@ Answer running_frame() {
 Answer take_post() {
     SECTION(0x8013BDC4) {
         {
-            const u8 draw_type = self->draw_type();
+            const u8 flags_0B_value = self->flags_0B();
             stand_upright(self, usual_height);
             self->counter() = 0;
-            self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+            self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
         }
         SELECT(turning_object_stage)
         WHEN(unmet) {

@@ -55,7 +55,7 @@ inline Call load_motions(Ptr<Actor> self, Address first_script = common_idle_scr
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
-    self->idle_animation() = motion;
+    self->rest_value() = motion;
     return set_actor_motion(self, motion, 0);
 }
 
@@ -76,8 +76,8 @@ inline void enter_talk(Ptr<Actor> self, s32 first_phase = 0) {
     self->state() = Talk::talking;
 }
 
-inline void hide_shadow(Ptr<Actor> self) { self->draw_type() &= ~shadow_bits; }
-inline void show_shadow(Ptr<Actor> self) { self->draw_type() = (self->draw_type() & shadow_bits) | ground_shadow; }
+inline void hide_shadow(Ptr<Actor> self) { self->flags_0B() &= ~shadow_bits; }
+inline void show_shadow(Ptr<Actor> self) { self->flags_0B() = (self->flags_0B() & shadow_bits) | ground_shadow; }
 
 inline void place(Ptr<Actor> actor, Spot spot) {
     actor->x() = spot.x;

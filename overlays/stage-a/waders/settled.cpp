@@ -55,7 +55,7 @@ Answer run_settled_wader() {
                 BLOCK(0x80132100, 9);
                 self->x() = upper_pool.x;
                 self->y() = upper_pool.y;
-                self->idle_animation() = 0;
+                self->rest_value() = 0;
                 self->z() = upper_pool.z;
                 ++self->state();
             }

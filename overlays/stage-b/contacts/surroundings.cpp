@@ -17,7 +17,7 @@ constexpr Ref<Player> visitor{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - visitor->foot_offset();
+    floor_y = start_point_y - visitor->stand_height();
     return visitor->y() >= floor_y;
 }
 

@@ -39,8 +39,8 @@ Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
         self->main_state() = Life::running;
-        self->draw_type() = plain_sprite;
-        self->draw_flags() = 0;
+        self->flags_0B() = plain_sprite;
+        self->flags_0D() = 0;
         self->spin() = 0;
         self->depth_bias() = 0;
         self->palette() = 0;

@@ -30,7 +30,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->resource() = resource_ptr_table[animation_slot];
         CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
         self->zone() = spawn_zone;

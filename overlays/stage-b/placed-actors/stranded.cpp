@@ -127,7 +127,7 @@ Answer set_up_first() {
         CALL(prepare_first(self), 0x80131538, 2);
         if (!v0) return done();
         BLOCK(0x80131540, 4);
-        self->idle_animation() = s1 = 2;
+        self->rest_value() = s1 = 2;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
             CALL(choose_motion_table(self, -1, 0), 0x80131560, 4);
@@ -242,7 +242,7 @@ Answer set_up_second() {
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;

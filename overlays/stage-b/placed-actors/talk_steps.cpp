@@ -74,7 +74,7 @@ Answer use_prop() {
         }
         WHEN(finishing_motion) {
             BLOCK(0x80135A68, 4);
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80135A78, 4);
             CALL(set_actor_motion(self, resting_motion, blend), 0x80135A88);
         next_phase:

@@ -248,8 +248,8 @@ Answer set_up_parts() {
         }
         BLOCK(0x8011A204, 19);
         actor->parts_held() = parts;
-        actor->draw_flags() = part_modes_apply;
-        actor->draw_type() = 0;
+        actor->flags_0D() = part_modes_apply;
+        actor->flags_0B() = 0;
         clear_rotation(actor);
         ++actor->main_state();
         RUN(0x8011A250, 0x8011A2E0, build_parts());

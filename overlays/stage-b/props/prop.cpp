@@ -25,24 +25,24 @@ constexpr Int no_room{v0};
 // ---- setting up ----
 
 void finish_level_sprite(Ptr<Prop> self) {
-    self->draw_flags() = 1;
+    self->flags_0D() = 1;
     self->palette() = 0;
-    self->draw_type() = plain_sprite;
+    self->flags_0B() = plain_sprite;
     self->spin() = 0;
     self->flip() = 0;
     self->depth_bias() = 0;
 }
 
 void finish_raised_sprite(Ptr<Prop> self) {
-    self->draw_flags() = 1;
-    self->draw_type() = plain_sprite;
+    self->flags_0D() = 1;
+    self->flags_0B() = plain_sprite;
     clear_sprite_options(self);
     self->depth_bias() = -16;
 }
 
 void finish_sized_sprite(Ptr<Prop> self) {
-    self->draw_flags() = 1;
-    self->draw_type() = scaled_sprite;
+    self->flags_0D() = 1;
+    self->flags_0B() = scaled_sprite;
     self->depth_bias() = -32;
     clear_sprite_options(self);
     set_sprite_scale(self, fixed_one);
@@ -57,7 +57,7 @@ void finish_vent(Ptr<Prop> self) {
 
 void mark_actor_and_part(Ptr<Prop> self) {
     clear_rotation(self);
-    self->draw_flags() |= part_modes_apply;
+    self->flags_0D() |= part_modes_apply;
     self->part(0)->draw_mode() = set_up_draw_mode;
     self->cleared_at_set_up() = 0;
 }
@@ -90,7 +90,7 @@ Answer build_pump(Ref<Prop> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(attach_model(self, stage_models, pump_model), 0x10, 12);
-        self->draw_type() = pump_draw_type;
+        self->flags_0B() = pump_draw_type;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
         self->part(0)->scale_y() = rod_scale = rod_rest_scale;

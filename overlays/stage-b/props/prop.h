@@ -25,7 +25,7 @@ inline constexpr s16 rod_rest_scale = 1800;
 
 inline constexpr s32 effect_bias = -50;
 
-/// One set-up block draws part 0 in this mode, under this bit of Actor::draw_flags.
+/// One set-up block draws part 0 in this mode, under this bit of Actor::flags_0D.
 inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;
 
 }  // namespace stage_b_props

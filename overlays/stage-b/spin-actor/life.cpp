@@ -55,7 +55,7 @@ Answer set_up() {
         }
         BLOCK(0x80133B70, 10);
         self->part_select() = -1;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->resource() = resource_ptr_table[animation_resource];
         if (stage_is_freed()) {
             BLOCK(0x80133B98, 4);

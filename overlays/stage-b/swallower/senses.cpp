@@ -165,7 +165,7 @@ Answer judge_prey() {
         BLOCK(0x80128FB4, 10);
         dx = self->x() - prey->x();
         dz = self->z() - prey->z();
-        if (prey->aim() == dropping) {
+        if (prey->direction_code() == dropping) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > drop_range * drop_range) goto reject;
             if (height <= drop_height) return done(true);

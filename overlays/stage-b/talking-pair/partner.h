@@ -76,7 +76,7 @@ enum StateRead { state_read_first, state_read_last };
 inline void start_running(s32 height, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = partner->main_state();
-    partner->draw_type() = ground_shadow;
+    partner->flags_0B() = ground_shadow;
     partner->flags() = approachable;
     set_extents(partner, 120, 240, 122, height);
     partner->event() = 0;

@@ -75,7 +75,7 @@ Answer carrier_accepts_second() {
 
 Answer await_animation() {
     ROUTINE(0x8013A8D0, 5) {
-        return ret(self->animation_done() == 1);
+        return ret(self->finish_byte() == 1);
     }
 }
 

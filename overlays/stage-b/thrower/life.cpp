@@ -169,7 +169,7 @@ Answer blink() {
         if (left == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
-            self->draw_flags() &= ~tinted;
+            self->flags_0D() &= ~tinted;
         } else if (left < flicker_frames) {
             BLOCK(0x80124448, 10);
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);

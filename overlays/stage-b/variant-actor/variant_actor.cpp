@@ -95,7 +95,7 @@ Answer work_variant_1(u32 last_count) {
     }
 }
 
-bool variant_2_condition() { return main_actor->condition() & MainCondition::shrunk; }
+bool variant_2_condition() { return main_actor->condition() & MainCondition::bit_04; }
 
 /// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
 Answer wait_phase() {

@@ -100,8 +100,8 @@ Answer behaviour() {
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->state() = 0;
         self->sub_state() = settling;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         home = homes[self->variant()].address;
         self->x() = home->x();

@@ -46,7 +46,7 @@ Answer keep_box() {
         BLOCK(0x8012A0F8, 2);
         if (state != Life::set_up) goto back;
         BLOCK(0x8012A100, 13);
-        self->draw_type() = 32;
+        self->flags_0B() = 32;
         self->main_state() = Life::running;
         self->part_count() = 0;
         self->parts_held() = 0;

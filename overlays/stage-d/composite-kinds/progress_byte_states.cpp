@@ -65,7 +65,7 @@ Answer states() {
             advance();
             if (entry_mode >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
-            self->draw_flags() = self->draw_flags() | 4;
+            self->flags_0D() = self->flags_0D() | 4;
             self->part(1)->draw_mode() = marked_draw_mode;
             goto epilogue;
         short_run:

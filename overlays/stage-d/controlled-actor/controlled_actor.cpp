@@ -173,11 +173,11 @@ Answer behave() {
 
     place_idling:
         BLOCK(0x801176D8, 14);
-        self->draw_type() = 0x10;
+        self->flags_0B() = 0x10;
         self->sprite_bits() = 0xF8;
         self->sprite_extra() = 0;
         self->spare_angle() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;

@@ -64,7 +64,7 @@ Answer closing_scene_steps() {
         CASE(0x80121EC4, 5) {
             if (companion_scene_stage != 4) goto answer_nothing;
             BLOCK(0x80121ED8, 4);
-            if (self->animation_done() == 0) goto answer_nothing;
+            if (self->finish_byte() == 0) goto answer_nothing;
             BLOCK(0x80121EE8, 5);
             self->line_end() = line_down;
             ++self->sub_state();

@@ -38,7 +38,7 @@ void set_level(Ref<Fader> self, u8 level) {
 /// The level at full, and the fade under way.
 void start_fade(Ref<Fader> self) {
     set_level(self, full_level);
-    self->draw_flags() = 2;
+    self->flags_0D() = 2;
     ++self->fade_state();
 }
 
@@ -87,7 +87,7 @@ Answer behaviour() {
         BLOCK(0x8012D580, 5);
         if (stage_d_scene_bits != 0) goto already_done;
         BLOCK(0x8012D594, 2);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         goto update;
     already_done:
         BLOCK(0x8012D59C, 3);
@@ -95,7 +95,7 @@ Answer behaviour() {
         goto back;
     shown:
         BLOCK(0x8012D5A8, 3);
-        self->draw_type() = 2;
+        self->flags_0B() = 2;
         goto update;
 
     running:

@@ -23,11 +23,11 @@ constexpr Int one{s1}, variant{s0};
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->draw_type() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::plain_sprite;
     self->flip() = 0;
     self->spin() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     v0 = sprite_images;
     self->resource() = v0;
 }
@@ -62,13 +62,13 @@ Answer set_up() {
         }
         WHEN(second_rider) {
             BLOCK(0x80118388, 18);
-            self->draw_type() = 18;
+            self->flags_0B() = 18;
             self->heading() = -384;
             self->roll() = 1792;
             self->flip() = 0;
             self->pitch() = 0;
             self->palette() = 0;
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             v0 = second_rider_resource;
             self->resource() = v0;
             CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);

@@ -64,8 +64,8 @@ Answer jump_about() {
     set_up:
         BLOCK(0x80127D74, 16);
         self->main_state() = one;
-        self->draw_flags() = 0;
-        self->draw_type() = 16;
+        self->flags_0D() = 0;
+        self->flags_0B() = 16;
         self->spare_half_5a() = 0;
         self->part_count() = 0;
         self->spare_half_5c() = 0;

@@ -143,8 +143,8 @@ Answer set_up() {
         v0 = self->main_state();
         variant = self->variant();
         self->main_state() = v0 + 1;
-        self->draw_type() = 16;
-        self->draw_flags() = 0;
+        self->flags_0B() = 16;
+        self->flags_0D() = 0;
         self->tilt() = 0;
         self->part_count() = 0;
         self->resource() = sprite_images;

@@ -67,7 +67,7 @@ Answer live() {
     first_release:
         BLOCK(0x80128818, 6);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
         goto straight_move;
@@ -89,7 +89,7 @@ Answer live() {
     second_release:
         BLOCK(0x80128868, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:
@@ -137,7 +137,7 @@ Answer run_straight() {
     release:
         BLOCK(0x80128918, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     straight_move:
@@ -174,7 +174,7 @@ Answer run_swinging() {
     release:
         BLOCK(0x80128994, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:

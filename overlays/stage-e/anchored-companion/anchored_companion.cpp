@@ -58,7 +58,7 @@ Answer behave() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        self->draw_type() = drawn;
+        self->flags_0B() = drawn;
         self->drawing() = index_sequence_drawing;
         self->sizes() = set_up_sizes;
         self->frame_list() = frames;

@@ -96,7 +96,7 @@ Answer behave() {
             BLOCK(0x8012A4C4, 3);
             if (type == two_part_types[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
-            self->draw_type() = flashing_draw;
+            self->flags_0B() = flashing_draw;
         arrival:
             JOIN(0x8012A4D8, 5);
             entrance = area_section;

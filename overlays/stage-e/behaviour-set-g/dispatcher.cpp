@@ -382,7 +382,7 @@ Answer run() {
         CASE(0x80125F1C, 6) {
             // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
             a0 = self;
-            if (!(main_actor->condition() & MainCondition::shrunk)) goto with_label;
+            if (!(main_actor->condition() & MainCondition::bit_04)) goto with_label;
             BLOCK(0x80125F34, 2);
             CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;

@@ -234,7 +234,7 @@ Answer run_handler_80125F1C() {
     ROUTINE(0x801264B4, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->condition() & MainCondition::shrunk)) goto labelled;
+        if (!(main_actor->condition() & MainCondition::bit_04)) goto labelled;
         BLOCK(0x801264D4, 2);
         CALL(resident_80073328(self), 0x801264DC);
     labelled:

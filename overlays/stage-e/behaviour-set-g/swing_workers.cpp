@@ -12,7 +12,7 @@ enum Return : u8 { return_starting, return_closing, return_waiting, return_swing
 
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
-constexpr u8 gate_draw_bit = 4;     // in draw_flags
+constexpr u8 gate_draw_bit = 4;     // in flags_0D
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
@@ -274,9 +274,9 @@ Answer return_step() {
         v0 = 0x1F800000;
         object_gate_byte = u8(v1);
         {
-            const u8 drawn = self->draw_flags();
+            const u8 drawn = self->flags_0D();
             const Ptr<Part> linked = self->part(0);
-            self->draw_flags() = drawn | gate_draw_bit;
+            self->flags_0D() = drawn | gate_draw_bit;
             linked->draw_mode() = link_draw_mode;
         }
         v0 = link_draw_mode;

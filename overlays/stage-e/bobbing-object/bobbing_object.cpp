@@ -66,8 +66,8 @@ Answer bobbing_object() {
         self->main_state() = one;
         {
             const u32 sprites = bobber_sprites;
-            self->draw_flags() = 0;
-            self->draw_type() = bobber_draw_type;
+            self->flags_0D() = 0;
+            self->flags_0B() = bobber_draw_type;
             self->sprite_x() = 0;
             self->part_count() = 0;
             self->sprite_y() = 0;

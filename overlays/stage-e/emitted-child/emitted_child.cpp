@@ -68,7 +68,7 @@ Answer behave() {
         self->top() = top;
         self->height() = height;
         self->flags() = ActorFlag::active;
-        self->draw_type() = drawn;
+        self->flags_0B() = drawn;
         subtype = self->subtype();
         if (subtype == swelling) {
             self->drawing() = index_sequence_drawing;  // the frames of its sequence swell it

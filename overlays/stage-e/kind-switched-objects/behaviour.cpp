@@ -152,7 +152,7 @@ Answer set_up() {
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80112470, 3);
         CALL(resident_8004B354(self, 0), 0x8011247C, 5);
-        self->draw_type() = 16;
+        self->flags_0B() = 16;
         self->variant() = ninth;
         self->flags() = ActorFlag::active;
         return done();

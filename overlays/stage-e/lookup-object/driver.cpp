@@ -109,7 +109,7 @@ Answer set_up_lookup_object() {
             self->top() = 120;
             self->pitch() = 0;
             self->roll() = 0;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->height() = 240;
             self->event() = 0;
             self->contact() = 0;

@@ -43,7 +43,7 @@ Answer behave() {
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8011AC1C, 6);
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();

@@ -73,8 +73,8 @@ Answer step_staging() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        a2 = actor->second_partner();
-        a3 = actor->first_partner();
+        a2 = actor->record_DC();
+        a3 = actor->record_D0();
         CALL(place_on_parts(self, 0, a2, a3), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(submit_marked_actor(self), 0x80111EB0);

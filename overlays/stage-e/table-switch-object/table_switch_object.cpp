@@ -111,7 +111,7 @@ Answer table_switch_object() {
         BLOCK(0x8011E35C, 17);
         link = self->link_number();
         self->heading() = quarter_turn;
-        self->idle_animation() = 1;
+        self->rest_value() = 1;
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
         CALL(start_animation(self, set_e_state_table, idle_animation), 0x8011E3B4, 4);
         {

@@ -80,9 +80,9 @@ Answer wait_for_linked_actor() {
     finish_when_played:
         JOIN(0x80120D24, 4);
         v0 = 0;
-        if (self->animation_done() != 1) goto leave;
+        if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(set_actor_motion(self, self->idle_animation(), blend), 0x80120D48, 2);
+        CALL(set_actor_motion(self, self->rest_value(), blend), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);

@@ -138,7 +138,7 @@ Answer post_mode() {
             BLOCK(0x801267F4, 6);
             JUMP(partner_steps[step])
             CASE(0x8012680C, 4) {
-                if (self->animation_done() != 1) goto exit;
+                if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x8012681C, 2);
                 CALL(within_reach(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
@@ -159,7 +159,7 @@ Answer post_mode() {
                 goto exit;
             }
             CASE(0x80126880, 4) {
-                if (self->animation_done() != 1) goto exit;
+                if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x80126890, 4);
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);

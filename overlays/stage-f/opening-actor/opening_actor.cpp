@@ -101,8 +101,8 @@ Answer set_up() {
     build:
         BLOCK(0x8011B694, 11);
         self->parts_held() = part_total;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;

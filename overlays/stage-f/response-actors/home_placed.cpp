@@ -62,9 +62,9 @@ Answer home_placed_frame_body() {
         WHEN(State::placement) {
             BLOCK(0x801233FC, 10);
             {
-                const u8 draw_bits = self->draw_type();
+                const u8 draw_bits = self->flags_0B();
                 self->x() = home_x;
-                self->draw_type() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
+                self->flags_0B() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
             }
             if (in_second_form()) {
                 BLOCK(0x80123424, 2);

@@ -113,7 +113,7 @@ Answer companion_scene() {
         }
         CASE(0x80129444, 4) {
             a1 = answering_motion;
-            if (self->animation_done() != animation_played) goto not_done;
+            if (self->finish_byte() != animation_played) goto not_done;
             BLOCK(0x80129454, 4);
         set_motion:
             CALL(set_actor_motion(self, word(a1), motion_blend), 0x80129464, 5);

@@ -73,7 +73,7 @@ Answer release_handled_record() {
     ROUTINE(0x80129EE8, 13) {
         handled = word(handled_object_ptr);
         second = handled->second();
-        handled->draw_flags() = handled->draw_flags() | handled_mark;
+        handled->flags_0D() = handled->flags_0D() | handled_mark;
         second->release_code() = second_released;
         handled->hold_count() = handled_hold_count;
         return ret(1);

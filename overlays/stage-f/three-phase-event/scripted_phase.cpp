@@ -81,7 +81,7 @@ Answer scripted_event() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->idle_animation() = standing_motion;
+        self->rest_value() = standing_motion;
         CALL(set_actor_motion(self, standing_motion, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 

@@ -88,7 +88,7 @@ Answer run_trigger_actor() {
             }
             JOIN(0x8011A504, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
-            self->draw_flags() |= framed_draw_flag;
+            self->flags_0D() |= framed_draw_flag;
             self->part(0)->draw_mode() = framed_draw_mode;
             self->approach_mode() = 0;
             self->claim_sound() = 1;
@@ -168,7 +168,7 @@ Answer run_trigger_actor() {
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
             answer = waiting_for_stage;
-            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
             self->state() = waiting_for_stage;
             goto follow_up;
@@ -183,7 +183,7 @@ Answer run_trigger_actor() {
             goto follow_up;
         handshake_while_shrunk:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->condition() & MainCondition::shrunk) != 0) goto handshake;
+            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto handshake;
             BLOCK(0x8011A770, 2);
             self->state() = running_link;
             goto follow_up;

@@ -112,7 +112,7 @@ Answer switch_over() {
         if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
         answer = waiting_for_stage;
-        if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+        if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
         self->state() = waiting_for_stage;
         goto finish;
@@ -131,7 +131,7 @@ Answer switch_over() {
 
     handshake_while_shrunk:
         BLOCK(0x8011AA90, 6);
-        if ((answer = main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
+        if ((answer = main_actor->condition() & MainCondition::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);
         CALL(six_step_sequence(self), 0x8011AAB0, 2);
         goto finish;

@@ -172,7 +172,7 @@ Answer two_sequence_actor() {
     set_up:
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80122060, 6);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
         self->roll() = 0;

@@ -46,7 +46,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         v1 = second_form_idle;
     idle_chosen:
         JOIN(0x98, 12);
-        spawned->idle_animation() = v1;
+        spawned->rest_value() = v1;
         spawned->x() = entry->home_x();
         spawned->y() = entry->home_y();
         spawned->z() = entry->home_z();

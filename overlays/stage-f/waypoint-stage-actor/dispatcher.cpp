@@ -105,7 +105,7 @@ Answer behave() {
             CALL(give_actor_basics(self), 0x8012A078, 6);
             if (!(freed_areas & area_7_freed)) goto first_form;
             BLOCK(0x8012A090, 13);
-            self->draw_type() = second_form_draw_type;
+            self->flags_0B() = second_form_draw_type;
             self->reach() = second_form_reach;
             self->width() = second_form_width;
             self->y() = u16(self->y()) - second_form_drop;

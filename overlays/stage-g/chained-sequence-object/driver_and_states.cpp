@@ -152,7 +152,7 @@ Answer set_up() {
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;

@@ -65,7 +65,7 @@ Answer hand_over_steps_run() {
         }
         CASE(0x8011F1DC, 4) {
             motion = rest_motion;
-            if (self->animation_done() != 1) goto finish_waiting;
+            if (self->finish_byte() != 1) goto finish_waiting;
         change_motion:
             BLOCK(0x8011F1EC, 4);
             CALL(change_actor_motion(self, motion, motion_blend), 0x8011F1FC);

@@ -126,7 +126,7 @@ Answer set_up() {
             const u8 next = self->main_state() + 1;
             self->pitch() = 0;
             self->roll() = 0;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->event() = 0;
             self->contact() = 0;
             self->idle_timer() = first_idle_wait;

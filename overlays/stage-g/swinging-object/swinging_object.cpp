@@ -50,9 +50,9 @@ constexpr Ref<SwingingObject> self{s0};
 
 /// The set-up of the swinging variants, once the model is attached.
 void set_up_swing() {
-    const u8 flags = self->draw_flags();
+    const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
-    self->draw_flags() = flags | ActorFlag::immovable;
+    self->flags_0D() = flags | ActorFlag::immovable;
     link->draw_mode() = link_draw_mode;
     self->flags() = 1;
     self->reach() = reach;

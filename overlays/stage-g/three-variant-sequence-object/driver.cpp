@@ -55,7 +55,7 @@ Answer run() {
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x801227DC, 19);
         variant = self->variant();
-        self->draw_type() = 64;
+        self->flags_0B() = 64;
         self->flags() = 9;
         self->reach() = 170;
         self->width() = 340;

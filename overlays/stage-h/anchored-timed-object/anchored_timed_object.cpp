@@ -99,7 +99,7 @@ Answer run() {
         BLOCK(0x8010D51C, 20);
         a1 = sound_second;
         a2 = sound_third;
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->reach() = reach;
         self->width() = width;
         self->top() = top;

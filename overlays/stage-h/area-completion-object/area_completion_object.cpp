@@ -327,9 +327,9 @@ Answer play_first_scene(FirstSceneTables tables) {
         if (status == ScriptStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
-            const u32 second = main_actor->second_partner();
+            const u32 second = main_actor->record_DC();
             a2 = second;
-            const u32 first = main_actor->first_partner();
+            const u32 first = main_actor->record_D0();
             a3 = first;
         }
         CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);

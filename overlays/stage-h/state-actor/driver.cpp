@@ -62,7 +62,7 @@ Answer set_up_model_and_marker() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
@@ -82,7 +82,7 @@ Answer set_up_model_and_marker() {
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->running_state() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
         return done();

@@ -69,7 +69,7 @@ void clear_angles() {
 
 void finish_sprite() {
     self->sprite_word() = 0;
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->rest_heading() = 0;
     self->sprite_flag() = 0;
 }

@@ -196,7 +196,7 @@ Answer launch() {
             self->floor_flag() = ground_found;
         await_signal:
             JOIN(0x8010F0D4, 4);
-            if (self->animation_done() != one) goto finish;
+            if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F0E4, 2);
             CALL(spawn_launched_child(self, launch_variant), 0x8010F0EC, 8);
             self->speed() = 0;
@@ -232,7 +232,7 @@ Answer launch() {
             BLOCK(0x8010F1BC, 4);
             CALL(resident_angle_approach(0, self->roll(), settle_step), 0x8010F1CC, 5);
             self->roll() = v0;
-            if (self->animation_done() != one) goto finish;
+            if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F1E0, 4);
             if (self->pattern_value() == launch_again) goto keep_state;
             BLOCK(0x8010F1F0, 1);

@@ -87,7 +87,7 @@ inline Answer knock_up_reaction() {
             reacting->second_level() = full_tint;
             reacting->first_level() = full_tint;
             reacting->sub_state() = reacting->sub_state() + 1;
-            reacting->draw_flags() = reacting->draw_flags() | falling_mark;
+            reacting->flags_0D() = reacting->flags_0D() | falling_mark;
         risen:
             JOIN(0x8010DA08, 7);
             {

@@ -20,7 +20,7 @@ struct EffectSource : Record {
     FIELD(u16, z, 0x34)
 };
 
-/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `animation_done` its
+/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `finish_byte` its
 /// `motion_signal`.
 struct StateFiveActor : StateActor {
     FIELD(Ptr<EffectSource>, effect_source, 0xDC)
@@ -94,7 +94,7 @@ Answer state_five() {
 
         // Once the motion signals, settle for a few frames.
         CASE(0x8010EBCC, 4) {
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
             CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);

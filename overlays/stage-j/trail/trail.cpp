@@ -62,12 +62,12 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
 }
 
 void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
-    self->draw_type() = segment_draw_type;
+    self->flags_0B() = segment_draw_type;
     self->draw_routine() = draw_scaled_actor;
     self->draw_scale_x() = scale;
     self->draw_scale_y() = scale;
     self->main_state() = Life::running;
-    self->draw_flags() = segment_draw_flags;
+    self->flags_0D() = segment_draw_flags;
     self->model_data() = segment_model;
 }
 

@@ -126,7 +126,7 @@ Answer face_reference() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        raise_draw_type_top_bit(self);
+        raise_flags_0B_top_bit(self);
         if (area_section != script_section) goto face;
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // the main actor turns its back to it while the script plays

@@ -51,7 +51,7 @@ void set_up_extents_and_run(const Member& member, bool width_first = false) {
     }
     self->top() = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
-    raise_draw_type_top_bit(self);
+    raise_flags_0B_top_bit(self);
     self->height() = member.extents[3];
 }
 

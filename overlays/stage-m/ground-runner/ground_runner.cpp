@@ -106,7 +106,7 @@ Answer set_up() {
 
     SECTION(0x80117A1C) {
         BLOCK(0x80117A1C, 23);
-        self->draw_type() = no_draw_type;
+        self->flags_0B() = no_draw_type;
         self->size() = start_size;
         self->reach() = start_reach;
         self->width() = start_width;

@@ -86,7 +86,7 @@ Answer turn_and_spawn() {
 
         // Once the motion signals: the sound and the child.
         CASE(0x8010FB14, 4) {
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
             CALL(play_sound(spawn_sound, 0, 0), 0x8010FB3C, 2);

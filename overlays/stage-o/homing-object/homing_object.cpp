@@ -145,8 +145,8 @@ Answer run_homing_object() {
 
     set_up:
         BLOCK(0x801184C0, 12);
-        self->draw_type() = hidden_draw_type;
-        self->draw_flags() = u8(next_life);
+        self->flags_0B() = hidden_draw_type;
+        self->flags_0D() = u8(next_life);
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;

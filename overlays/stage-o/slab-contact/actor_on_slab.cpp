@@ -1,7 +1,7 @@
 // An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab is pushed along its
 // slope by the way the actor faces, and the resident program takes the three records on.
+#include "game/chain_record.h"
 #include "game/stage-o/tilted_slab.h"
-#include "game/striker.h"
 
 namespace stage_o::slab_contact {
 namespace {
@@ -188,7 +188,7 @@ Answer chain_meets_tilted_slab() {
         slab->speed() = push;
     hand_on:
         JOIN(0x8010A528, 2);
-        CALL(rebound_from(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
+        CALL(contact_response(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
         end_walk();
     finish:
         JOIN(0x8010A538, 9);

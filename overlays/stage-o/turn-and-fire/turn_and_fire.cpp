@@ -10,7 +10,7 @@ namespace stage_o::turn_and_fire {
 namespace {
 
 /// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
-/// `animation_done` turns 1 once the homing move's motion has reached its launch point.
+/// `finish_byte` turns 1 once the homing move's motion has reached its launch point.
 using stage_h::state_actor::StateActor;
 
 /// Where the moves hand the object on, in `running_state`.
@@ -229,7 +229,7 @@ Answer fire_homing() {
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
-            if (self->animation_done() != homing_trigger) goto finish;
+            if (self->finish_byte() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);

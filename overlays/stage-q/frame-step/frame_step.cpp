@@ -18,7 +18,7 @@ using pass_walks::stage_step_table, pass_walks::tabled_states;
 constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-/// The contact routines of kind 101 for the main actor and for a striker.
+/// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
 constexpr int scene_trigger_kind = 101;
 
@@ -152,7 +152,7 @@ Answer walker_meets_objects() {
 
 Answer chain_meets_objects() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
-    constexpr Ref<Striker> chain_record{s0};
+    constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
     constexpr Entry entry{s1};
     constexpr Int counts{v0}, kind{v1};
@@ -168,7 +168,7 @@ Answer chain_meets_objects() {
         if (!chain_record) goto finish;
         do {
             BLOCK(0x801095EC, 5);
-            RUN(0x80109600, 0x80109610, begin_striker_walk(chain_record, entry, object_lists));
+            RUN(0x80109600, 0x80109610, begin_chain_record_walk(chain_record, entry, object_lists));
             if (!passed()) goto next_record;
             do {
                 BLOCK(0x80109630, 9);

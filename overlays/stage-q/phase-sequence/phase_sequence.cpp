@@ -38,7 +38,7 @@ constexpr u16 heading_bits = 0x0FFF;
 constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options = 0x04, third_call_options = 0x30;
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
-constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
+constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
 constexpr int level_pulse = 16, pulse_sound = 8, pulse_sound_second = 5;
 constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
 constexpr int level_done_call = 2, first_call = 10, second_call = 7,
@@ -72,7 +72,7 @@ void start_level() {
     self->level(0) = level_start;
     self->level(2) = level_start;
     self->level(1) = level_start;
-    self->draw_flags() |= rising_level_flag;
+    self->flags_0D() |= rising_level_flag;
 }
 
 /// The countdown test of the waiting phases. True while the countdown runs, with its next value in v0 for the tail
@@ -157,7 +157,7 @@ Answer run_sequence() {
             BLOCK(0x8010991C, 7);
             if ((self->level(0) += level_step) & level_full) {
                 BLOCK(0x80109938, 6);
-                self->draw_flags() &= ~rising_level_flag;
+                self->flags_0D() &= ~rising_level_flag;
                 verdict = verdict | level_reached;
                 CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
                 self->level(0) = level_full;

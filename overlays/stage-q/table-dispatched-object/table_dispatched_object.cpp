@@ -349,11 +349,11 @@ Answer appear() {
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
         view = camera;
-        v1 = self->draw_flags();
+        v1 = self->flags_0D();
         self->first_level() = 255;
         self->second_level() = 255;
         self->third_level() = 255;
-        self->draw_flags() = v1 | shown;
+        self->flags_0D() = v1 | shown;
         view->heading() = appearing_camera_heading;
         view->focus()->x() = self->x();
         view->focus()->y() = centre_point_y(self);
@@ -372,7 +372,7 @@ Answer appear() {
         self->third_level() -= level_step;
         if (first < 0) goto not_yet;
         BLOCK(0x8010C690, 5);
-        self->draw_flags() &= ~shown;
+        self->flags_0D() &= ~shown;
         v0 = 1;
         goto leave;
 

@@ -305,7 +305,7 @@ Answer run_transfer_actor() {
         }
         CASE(0x8010B7C0, 6) {
             // Only while the main actor has this condition; else neither the routine nor the notice runs.
-            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto frame_end;
+            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto frame_end;
             RUN(0x8010B7D8, 0x8010B7F0, run_handler(short_transfer, 138));
             goto after_handler;
         }

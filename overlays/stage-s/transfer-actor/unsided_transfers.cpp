@@ -96,7 +96,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AE74, 7);
         object_gate_byte = stage_objects::scene_gate;
         chosen = UnsidedState::departure;
-        if ((player->condition() & MainCondition::shrunk) != 0) goto set_chosen_state;
+        if ((player->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
         chosen = UnsidedState::in_place;
     set_chosen_state:

@@ -97,8 +97,8 @@ void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
 void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
 
 void start_sprite_form() {
-    self->draw_flags() = 0;
-    self->draw_type() = 16;
+    self->flags_0D() = 0;
+    self->flags_0B() = 16;
     self->parent_roll() = 0;
 }
 
@@ -204,11 +204,11 @@ Answer set_up() {
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
-            self->draw_type() = 17;
+            self->flags_0B() = 17;
             self->sprite_scale(2) = 0x1300;
             self->sprite_scale(1) = 0x1300;
             self->sprite_scale(0) = 0x1300;
-            self->draw_flags() |= 1;
+            self->flags_0D() |= 1;
             self->half_5c() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }

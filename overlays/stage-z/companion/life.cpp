@@ -99,9 +99,9 @@ Answer live() {
             self->resource() = resource_ptr_table[sprite_resource];
             CALL(attach_sprite(self, stage_z_sprite_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             self->cleared_5c() = 0;
-            self->draw_type() = parts_kind;
+            self->flags_0B() = parts_kind;
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;

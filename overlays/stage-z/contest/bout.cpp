@@ -226,7 +226,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x80116F00, 4);
+                CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -268,7 +268,7 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (scene_signal == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x8011702C, 4);
+                    CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));

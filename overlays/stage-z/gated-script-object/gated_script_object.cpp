@@ -107,7 +107,7 @@ Answer set_up() {
         self->event() = 0;
         self->contact() = 0;
         self->selector() = 0;
-        self->draw_type() = figure_draw_type;
+        self->flags_0B() = figure_draw_type;
         ++self->main_state();
         return done();
     }

@@ -40,21 +40,21 @@ inline constexpr Cell<u32> pose_resource = sprite_images;
 
 /// Drawing mode of the first part once the model is picked.
 inline constexpr u8 picked_part_mode = 0xE0;
-/// Bit of draw_flags that the model pick sets.
+/// Bit of flags_0D that the model pick sets.
 inline constexpr u8 picked_flag = 4;
 inline constexpr u8 pose_draw_type = 16;
 
 /// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
 inline void mark_model_picked(Ptr<KindObject> self) {
-    self->draw_flags() |= picked_flag;
+    self->flags_0D() |= picked_flag;
     self->part(0)->draw_mode() = picked_part_mode;
 }
 
 /// Between the random pose's two draws.
 inline void clear_for_pose(Ptr<KindObject> self) {
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->draw_type() = pose_draw_type;
+    self->flags_0B() = pose_draw_type;
     self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;

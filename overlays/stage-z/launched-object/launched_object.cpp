@@ -36,7 +36,7 @@ void fly_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->veloci
 Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->drawer() = drawer;
         self->flags() = ActorFlag::active;
         self->table() = own_table;

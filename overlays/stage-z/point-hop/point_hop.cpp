@@ -242,11 +242,11 @@ Answer behave_step() {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
             CALL(attach_sprite(record, stage_z_sprite_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
-            record->draw_type() = 17;
+            record->flags_0B() = 17;
             record->sprite_scale(2) = scale;
             record->sprite_scale(1) = scale;
             record->sprite_scale(0) = scale;
-            record->draw_flags() = 0;
+            record->flags_0D() = 0;
             record->half_5c() = 0;
             record->cleared_byte() = 0;
             record->half_5a() = 0;

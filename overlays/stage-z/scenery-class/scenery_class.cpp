@@ -83,8 +83,8 @@ Answer set_up() {
         self->parts_held() = count;
         ++self->main_state();
         entry = scenery_part_lists[self->variant()];
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         made = 0;
         link = self;
         if (self->part_count() != 0) {

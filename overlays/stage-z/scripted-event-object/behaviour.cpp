@@ -47,7 +47,7 @@ constexpr Int answer{v0};
 /// The fields that every variant gets once its model is attached, up to its move on to running.
 void prepare() {
     self->height() = 256;
-    self->draw_type() = drawn_flags;
+    self->flags_0B() = drawn_flags;
     self->flags() = placed_flags;
     self->top() = 128;
     self->event() = 0;

@@ -72,7 +72,7 @@ Answer set_up() {
         CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
-        self->draw_flags() = self->draw_flags() | draws_lit;
+        self->flags_0D() = self->flags_0D() | draws_lit;
     placed:
         BLOCK(0x8012B2C0, 16);
         self->flags() = ActorFlag::active;
@@ -159,7 +159,7 @@ Answer run_placement() {
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
                 BLOCK(0x8012B590, 1);
-                self->draw_flags() = dropping_draw_flags;
+                self->flags_0D() = dropping_draw_flags;
             }
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {

@@ -54,7 +54,7 @@ Answer run_span() {
         WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
             self->main_state() = Life::running;
-            self->draw_type() = span_draw_type;
+            self->flags_0B() = span_draw_type;
         }
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
@@ -101,7 +101,7 @@ Answer spawn_span() {
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
         CALL(attach_sprite(made, stage_z_sprite_table, span_sprite), 0x80133A10, 6);
-        made->draw_flags() = 0;
+        made->flags_0D() = 0;
         made->half_5c() = 0;
         made->half_5a() = 0;
         made->cleared_byte() = 0;

@@ -23,7 +23,7 @@ enum AnswerStep : u8 { choosing, handed_on, answered };      // in `step`, while
 
 constexpr u8 signalled = 3, selector_offered = 2;  // in `event`
 constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
-constexpr u8 counting_flag = 0x02;  // in draw_flags: the count-up step is still to run
+constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
 constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_choice = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
@@ -208,7 +208,7 @@ Answer second_mode_run() {
 }
 
 Answer set_up(Int one) {
-    constexpr Int refused{v0}, draw_flags{v0};
+    constexpr Int refused{v0}, flags_0D_value{v0};
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
@@ -217,10 +217,10 @@ Answer set_up(Int one) {
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80115EA0, 23);
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         self->event() = 0;
         self->contact() = 0;
         self->roll() = 0;
@@ -234,12 +234,12 @@ Answer set_up(Int one) {
             BLOCK(0x80115EFC, 3);
             CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
             CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
-            draw_flags = self->draw_flags();
+            flags_0D_value = self->flags_0D();
             self->third_count() = start_count;
             self->second_count() = start_count;
             self->count() = start_count;
             self->mode() = second_mode;
-            self->draw_flags() = draw_flags | counting_flag;
+            self->flags_0D() = flags_0D_value | counting_flag;
         }
         BLOCK(0x80115F4C, 5);
         ++self->main_state();
@@ -262,7 +262,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FC0, 4);
         if (self->event() != signalled) return done();
         BLOCK(0x80115FD0, 3);
-        CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80115FDC, 3);
+        CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
         CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
         CALL(start_actor_script(self, common_talk_script), 0x80115FF8, 6);
         self->script_status() = ScriptStatus::playing;

@@ -145,25 +145,25 @@ TEST(House, SendsUpItsHoist) {
 }
 
 TEST(House, FollowsTheMachine) {
-    constexpr Place draw_flags = self.u8(0x0D);
+    constexpr Place flags_0D = self.u8(0x0D);
     play({"stage-a", machine_house, {self}, parts},
          {
              {"not opened", {machine_stage, 6}, {}, {}, only()},
              {"opened",
-              {{machine_stage, 5}, {draw_flags, 1}},
+              {{machine_stage, 5}, {flags_0D, 1}},
               {},
               {},
-              only({{state, 1}, {draw_flags, 5}, {part1.u8(0x3F), 70}, {part2.u8(0x3F), 70}})},
+              only({{state, 1}, {flags_0D, 5}, {part1.u8(0x3F), 70}, {part2.u8(0x3F), 70}})},
              {.name = "the fade is the host's",
               .given = {state, 1},
               .holds = Values{{a0, self}, {a1, 1}, {v0, 1}, {v1, 1}},
               .exit = 0x80125FF4},
              {"not finished", {{state, 2}, {machine_stage, 8}}, {}, {}, only()},
              {"finished",
-              {{state, 2}, {machine_stage, 7}, {draw_flags, 5}},
+              {{state, 2}, {machine_stage, 7}, {flags_0D, 5}},
               {},
               {},
-              only({{state, 10}, {self.u8(8), 1}, {draw_flags, 1}})},
+              only({{state, 10}, {self.u8(8), 1}, {flags_0D, 1}})},
              {"gone", {{state, 10}, {machine_stage, 7}}, {}, {}, only()},
          });
 }

@@ -54,12 +54,12 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
            only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})}});
 }
 
-constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), draw_flags = self.u8(0x0D);
+constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), flags_0D = self.u8(0x0D);
 constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
 
 TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
     const Values given{
-        {mem.u32(0x1F800254), walk_object}, {draw_flags, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
+        {mem.u32(0x1F800254), walk_object}, {flags_0D, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
     play({"stage-h-01", 0x80111044, {self}, given},
          {
              {.name = "the hand-over",
@@ -68,7 +68,7 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
                              {walk_object.u8(4), 2},
                              {self.u8(0x47), 0},
                              {first_level, {16, 16, 16}},
-                             {draw_flags, 0x43},
+                             {flags_0D, 0x43},
                              {phase, 1}}),
               .result = 0,
               .stores = {{walk_object.u8(5), 0},
@@ -77,13 +77,13 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
                          {third_level, 16},
                          {second_level, 16},
                          {first_level, 16},
-                         {draw_flags, 0x43},
+                         {flags_0D, 0x43},
                          {phase, 1}}},
              {"with no walk object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
               {{motion, self, 2, 6}, {sound, 129, 0, 0}},
-              only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {draw_flags, 0x43}, {phase, 1}}),
+              only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
              {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
@@ -92,9 +92,9 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
 }
 
 TEST(ThreePhaseStep, ThePhaseIsReadBeforeTheFlagsAreStored) {
-    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {draw_flags, 0xFF}}},
+    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {flags_0D, 0xFF}}},
          {{.name = "the levels full",
-           .accesses = {etc, load(draw_flags), load(phase), store(draw_flags, 0xFD), store(phase, 2), etc}}});
+           .accesses = {etc, load(flags_0D), load(phase), store(flags_0D, 0xFD), store(phase, 2), etc}}});
 }
 
 TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {

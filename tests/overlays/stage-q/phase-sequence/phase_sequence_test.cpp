@@ -9,7 +9,7 @@ constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x800
                   wait_for_resident = 0x8001CF2C, make = 0x800310F4, load = 0x80044CD4, end_load = 0x80057FD4,
                   notice = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
 constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
-                draw_flags = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
+                flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 request = self.u16(0x17E);
@@ -48,7 +48,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               {options, 0x08},
               {approach, 0x400},
               {approach},
-              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {draw_flags, 0x20}}),
+              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {flags_0D, 0x20}}),
               any,
               {{heading, 0x400},
                {sub_phase, 0},
@@ -56,7 +56,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
                {level, 0x20},
                {self.u8(0x1A), 0x20},
                {self.u8(0x19), 0x20},
-               {draw_flags, 0x20}}},
+               {flags_0D, 0x20}}},
          });
 }
 
@@ -76,10 +76,10 @@ TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToItsCountWhileTheLevelRises) {
               only({level, {0x28, 0x28, 0x28}})},
              {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {pulse, sound}, only({level, {0, 0, 0}})},
              {"until it is full, but the mark has not come",
-              {{options, 0x08}, {level, 0x78}, {draw_flags, 0x21}},
+              {{options, 0x08}, {level, 0x78}, {flags_0D, 0x21}},
               {},
               {pulse, sound, {call, self, 2}},
-              only({{level, {0x80, 0x80, 0x80}}, {draw_flags, 0x01}})},
+              only({{level, {0x80, 0x80, 0x80}}, {flags_0D, 0x01}})},
              {"both",
               {{options, 0x08}, {level, 0x78}, {mark_87D, 5}},
               {},

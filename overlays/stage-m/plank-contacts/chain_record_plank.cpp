@@ -1,6 +1,6 @@
-// A striker of the primary chain meeting a plank: a settling weapon below the plank line is set under it, the plank is
-// pushed one way or the other by the striker's aim against the plank's angle, the striker rebounds, and the walk that
-// found the plank ends there.
+// A record of the primary chain meeting a plank: a record with placement enabled below the plank line is set under it,
+// the plank is pushed one way or the other by the chain record's direction code against the plank's angle, the chain
+// record rebounds, and the walk that found the plank ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
 namespace stage_m::plank_contacts {
@@ -8,13 +8,13 @@ namespace {
 
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
 constexpr s16 push_speed = 2560, strong_push_speed = 3584;
-constexpr s32 rebound_from_under = 0x1200;            // the rebound's manner after the striker was set under the plank
+constexpr s32 rebound_from_under = 0x1200;  // the rebound's manner after the chain record was set under the plank
 constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
 
-/// a0: the striker, a1: the plank, a2: its pose. No result.
+/// a0: the chain record, a1: the plank, a2: its pose. No result.
 Answer strike_plank() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<PlankObject> plank{s5};
     constexpr Ref<PlankPose> pose{s2};
     constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, set_under{s7};
@@ -22,23 +22,23 @@ Answer strike_plank() {
 
     ROUTINE(0x80109ACC, 17) {
         frame.open();
-        striker = a0, plank = a1, pose = a2;
+        chain = a0, plank = a1, pose = a2;
         if (main_actor->zone() != 1) goto finish;
         BLOCK(0x80109B10, 8);
         {
-            const s32 z = striker->z(), centre_z = pose->z();
+            const s32 z = chain->z(), centre_z = pose->z();
             if (outside_z_window(z, centre_z)) goto finish;
         }
         BLOCK(0x80109B30, 10);
         {
-            const s32 x = u16(striker->x()), centre_x = u16(pose->x());
+            const s32 x = u16(chain->x()), centre_x = u16(pose->x());
             dx = x - centre_x;
             const s32 half_length = plank->half_length(), span = plank->box_span();
             if (outside_box(dx, half_length, span)) goto finish;
         }
         BLOCK(0x80109B58, 8);
         {
-            const s32 y = u16(striker->y()), centre_y = u16(pose->y());
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y());
             dy = y - centre_y;
             const s32 half_length = plank->half_length(), span = plank->box_span();
             if (outside_box(dy, half_length, span)) goto finish;
@@ -85,21 +85,21 @@ Answer strike_plank() {
     across_band:
         BLOCK(0x80109D80, 12);
         {
-            const s32 y = u16(striker->y()), centre_y = u16(pose->y()), top = u16(striker->top());
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), top = u16(chain->top());
             const s32 overlap = (y - (centre_y - offset) + face_distance + top) & 0xFFFF;
-            if (striker->height() + band_width < overlap) goto finish;
+            if (chain->height() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109DB0, 4);
-        if (striker->weapon() != Striker::settling_weapon) goto across_facing;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto across_facing;
         BLOCK(0x80109DC0, 6);
         {
-            const s32 centre_y = s16(pose->y()), y = striker->y();
+            const s32 centre_y = s16(pose->y()), y = chain->y();
             if (centre_y - s16(offset) >= y) goto across_facing;
         }
         BLOCK(0x80109DD8, 12);
         {
-            const s32 centre_y = u16(pose->y()), height = u16(striker->height()), top = u16(striker->top());
-            striker->y() = centre_y - offset + face_distance + height - top;
+            const s32 centre_y = u16(pose->y()), height = u16(chain->height()), top = u16(chain->top());
+            chain->y() = centre_y - offset + face_distance + height - top;
         }
         set_under = 1;
     across_facing:
@@ -112,9 +112,9 @@ Answer strike_plank() {
     along_band:
         BLOCK(0x80109E20, 12);
         {
-            const s32 x = u16(striker->x()), centre_x = u16(pose->x()), reach = u16(striker->reach());
+            const s32 x = u16(chain->x()), centre_x = u16(pose->x()), reach = u16(chain->reach());
             const s32 overlap = (x - (centre_x - offset) + face_distance + reach) & 0xFFFF;
-            if (striker->width() + band_width < overlap) goto finish;
+            if (chain->width() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109E50, 6);
         facing = (u16(pose->angle()) >> 4) & 0xFF;
@@ -131,7 +131,7 @@ Answer strike_plank() {
 
     aimed:
         JOIN(0x80109E88, 6);
-        v1 = striker->aim();
+        v1 = chain->direction_code();
         if ((v1 & aim_fixed) != 0) goto fixed_aim;
         BLOCK(0x80109EA0, 6);
         direction = direction_bytes[v1 & 7];
@@ -141,7 +141,7 @@ Answer strike_plank() {
         direction = fixed_direction;
     pushed:
         JOIN(0x80109EC0, 10);
-        speed = striker->strong() != 0 ? strong_push_speed : push_speed;
+        speed = chain->fast_flag() != 0 ? strong_push_speed : push_speed;
         if (((direction - facing) & 0xFF) >= 128) goto backward;
         BLOCK(0x80109EE8, 3);
         plank->swing_speed() = speed;
@@ -151,7 +151,7 @@ Answer strike_plank() {
         plank->swing_speed() = negated(speed);
     rebound:
         JOIN(0x80109F00, 18);
-        CALL(rebound_from(striker, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
+        CALL(contact_response(chain, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:
