@@ -62,20 +62,20 @@ TEST(SetGSwingWorkers, TheReturnLetsTheMainActorBackThrough) {
          });
 }
 
-TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheCoverIsOff) {
+TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheProgressBytePassesTheGate) {
     play({"stage-e-07", opening, {self}, {{tick, 1}}},
          {
-             {"touched while covered", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
+             {"touched before the gate", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
              {"not touched", {}, {}, {}, only()},
              {"refuses", {state, 1}, {}, {{notice, 66, 65}, {sound, 25, 0, 15}}, only({{sub_state, 1}, {gate, 0}})},
              {"let go", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
-             {"swings once the cover is off",
-              {{state, 1}, {sub_state, 2}, {cover, 3}, {direction, 1}},
+             {"swings once the progress byte is past the gate",
+              {{state, 1}, {sub_state, 2}, {progress, 3}, {direction, 1}},
               {},
               {},
               only({{swing, 16}, {heading, 16}})},
              {.name = "takes the main actor over at the limit",
-              .given = {{cover, 3}, {direction, 1}, {swing, 760}, {sequence_parameter, 9}},
+              .given = {{progress, 3}, {direction, 1}, {swing, 760}, {sequence_parameter, 9}},
               .holds = only({{swing, 768},
                              {heading, 768},
                              {state, 2},
