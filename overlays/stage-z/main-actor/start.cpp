@@ -30,7 +30,7 @@ Answer start_in_room() {
         BLOCK(0x8010F148, 20);
         object_gate_byte = scene_gate;
         focus_object_ptr = nullptr;
-        self->ground_mode() = on_room_floor;
+        self->ground_mode() = on_fixed_ground;
         start_facing = room_facing;
         self->facing() = room_facing;
         stand_level();
@@ -43,7 +43,7 @@ Answer start_in_room() {
         start_scripted(Scripted::waiting, 0);
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(room_callback, bounded_room_code), 0x8010F1E8, 4);
+        CALL(register_callback(room_callback, bounded_entry_code), 0x8010F1E8, 4);
         registering_callback = 0;
         CALL(start_area(area_number), 0x8010F1F8, 2);
         return done();
@@ -59,21 +59,21 @@ Answer start_outside() {
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(area_section)
-        WHEN(Section::first_entrance) {
+        WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = scene_gate;
             start_scripted(Scripted::waiting, 0);
         }
-        WHEN(Section::challenge_last) {
+        WHEN(Section::section_3) {
             BLOCK(0x8010F264, 10);
             object_gate_byte = scene_gate;
             start_scripted(Scripted::arriving, 1);
         }
-        WHEN(Section::scene_entrance) {
+        WHEN(Section::section_4) {
             BLOCK(0x8010F294, 3);
             object_gate_byte = scene_gate;
         }
-        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, challenge_ended, challenge_left))) {
+        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, start_turn_first, start_turn_last))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = scene_gate;
             self->state() = Scripted::waiting;
@@ -94,7 +94,7 @@ Answer start() {
         CALL(resident_8006F0E4(), 0x8010F114, 3);
         self->visible() = true;
         CALL(empty_contact_stack(), 0x8010F120, 6);
-        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_room)) {
+        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
             RUN(0x8010F148, 0x8010F1F8, start_in_room());
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_outside());
