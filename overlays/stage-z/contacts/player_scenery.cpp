@@ -1,4 +1,4 @@
-// The main actor meets the scenery. The solid kinds have their routines in solids.cpp.
+// The main actor meets the object_lists. The solid kinds have their routines in solids.cpp.
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
@@ -43,7 +43,7 @@ Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
         marks = block->contact();
         CALL(meet_solid(player, block), 0x00, 3);
         if (answer != ContactResult::beside) return done(touched);
-        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == Scenery::fixed_block),
+        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == ListKind::kind_48),
             OR(0x2C, 5, block->contact() & Stacking::carrying))
             return done(held_off);
         IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == pushing_motion))
@@ -259,7 +259,7 @@ Answer meet_scenery() {
     ROUTINE(0x8010D720, 17) {
         frame.open();
         player = a0;
-        if (begin_list_a(entry, scenery)) {
+        if (begin_list_a(entry, object_lists)) {
             BLOCK(0x8010D764, 3);
             s3 = 1, s5 = progress_flags;
             do {
