@@ -53,8 +53,8 @@ Answer set_up_area() {
         BLOCK(0x801114A0, 4);
         if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->list_number() = first_room_list;
-        CALL(spawn_list(self, first_room_list), 0x801114C8, 3);
+        self->list_number() = entry_flag_list;
+        CALL(spawn_list(self, entry_flag_list), 0x801114C8, 3);
         self->state() = 3;
         return done();
     }

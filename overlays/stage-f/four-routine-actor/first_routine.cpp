@@ -53,7 +53,7 @@ Answer first_routine_body() {
             JOIN(0x80128EC8, 5);
             if (entry_flag == 0) goto finish;
             BLOCK(0x80128EDC, 4);
-            if (entry_byte != waiting_room) goto finish;
+            if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);
             CALL(take_trigger(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;

@@ -274,7 +274,7 @@ Answer last_routine_body() {
             JOIN(0x80129738, 5);
             if (entry_flag == 0) goto finish;
             BLOCK(0x8012974C, 5);
-            if (entry_byte != waiting_room) goto finish;
+            if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
             CALL(take_trigger(self), 0x8012976C, 2);
             a0 = single_scene_mode;

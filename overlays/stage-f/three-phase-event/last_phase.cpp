@@ -72,7 +72,7 @@ Answer last_phase() {
         BLOCK(0x80120870, 4);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (entry_byte != awaited_room) goto finish;
+        if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120890, 2);
         CALL(test_visibility(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

@@ -89,7 +89,7 @@ Answer scripted_event() {
         JOIN(0x801203DC, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (entry_byte != awaited_room) goto finish;
+        if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120404, 2);
         CALL(test_visibility(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

@@ -42,8 +42,8 @@ Answer run_sweep() {
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);
         v1 = entry_byte;
-        v0 = sweep_room;
-        if (v1 != sweep_room) goto finish;
+        v0 = sweep_entry_byte;
+        if (v1 != sweep_entry_byte) goto finish;
         RUN(0x801170D0, 0x80117164, sweep_heading(self));
         if (!passed()) goto finish;
         BLOCK(0x80117174, 2);

@@ -101,7 +101,7 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (entry_flag == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (entry_byte == orbit_room) goto by_actor;
+            if (entry_byte == orbit_entry_byte) goto by_actor;
             BLOCK(0x80116214, 4);
             record->elevation() = room_elevation;
             goto far_off;
@@ -144,7 +144,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto deep;
                 BLOCK(0x8011638C, 30);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 view_origin->x() = chosen->x();
                 view_origin->y() = chosen->y();
                 view_origin->z() = chosen->z();
@@ -188,7 +188,7 @@ Answer run_camera_controller() {
                 goto fixed;
             eased:
                 BLOCK(0x801165A8, 25);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -198,7 +198,7 @@ Answer run_camera_controller() {
         room_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = room_points[entry_byte];
+            chosen = entry_points[entry_byte];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

@@ -97,7 +97,7 @@ Answer approach_beside_actor() {
         length = record->alternate_distance();
         if (entry_flag == 0) goto own_elevation;
         BLOCK(0x801157DC, 4);
-        if (entry_byte == orbit_room) goto own_elevation;
+        if (entry_byte == orbit_entry_byte) goto own_elevation;
         BLOCK(0x801157EC, 4);
         CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
         goto place;
@@ -155,7 +155,7 @@ Answer approach_target_height() {
         elevation = record->elevation();
         if (entry_flag == 0) goto rise_at;
         BLOCK(0x801159CC, 5);
-        if (entry_byte == orbit_room) goto rise_at;
+        if (entry_byte == orbit_entry_byte) goto rise_at;
         BLOCK(0x801159E0, 1);
         elevation = record->alternate_elevation();
     rise_at:

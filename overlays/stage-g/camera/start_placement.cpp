@@ -93,7 +93,7 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte == orbit_room) goto around_actor;
+        if (entry_byte == orbit_entry_byte) goto around_actor;
         BLOCK(0x80115358, 4);
         if (entry_byte != banded_room) goto by_room;
         BLOCK(0x80115368, 20);
@@ -102,7 +102,7 @@ Answer start_at_first_point() {
         goto fixed_view;
     by_room:
         BLOCK(0x801153B8, 27);
-        view = room_points[entry_byte];
+        view = entry_points[entry_byte];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
@@ -159,7 +159,7 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte != orbit_room) goto standing;
+        if (entry_byte != orbit_entry_byte) goto standing;
         BLOCK(0x80115598, 9);
         actor->state() = scripted_state;
         actor->sub_state() = scripted_sub_state;

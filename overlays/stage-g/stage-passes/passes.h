@@ -36,8 +36,8 @@ constexpr int edge_box_count = 2;
 /// The high half of the boxes' address, which the probe leaves in v0 when the room has changed.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs in one room only, and not once area 2 has changed to its second form.
-constexpr u8 edge_room = 7;
+/// The probe runs with one entry byte only, and not once area 2 has changed to its second form.
+constexpr u8 edge_entry_byte = 7;
 constexpr u16 edge_area_changed = 1 << 2;  // in freed_areas
 /// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
 constexpr u8 held_at_edge = 0x04;

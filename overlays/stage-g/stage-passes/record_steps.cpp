@@ -75,7 +75,7 @@ Answer probe_edges() {
         if ((v0 = entry_flag) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (entry_byte != edge_room) goto finish;
+        if (entry_byte != edge_entry_byte) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
         if (freed_areas & edge_area_changed) goto finish;

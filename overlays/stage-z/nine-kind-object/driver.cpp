@@ -153,7 +153,7 @@ Answer follow_shown_room() {
             BLOCK(0x801292B0, 2);
             if (entry_flag) {
                 BLOCK(0x801292B8, 2);
-                if (!leads_to_shown_room(self)) {
+                if (!matches_entry_byte(self)) {
                     BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
                     self->hidden() = hidden + 1;
@@ -187,7 +187,7 @@ Answer run() {
             CALL(test_visibility(self), 0x80129354);
         } else {
             BLOCK(0x80129328, 5);
-            if (leads_to_shown_room(self)) {
+            if (matches_entry_byte(self)) {
                 BLOCK(0x8012933C, 2);
                 CALL(stage_objects::show_object(self), 0x80129344, 2);
             }
