@@ -312,19 +312,19 @@ Answer run_80125F50() {
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80125FCC, 2);
-        goto rumble;
+        goto periodic_sound;
     second_wait:
         BLOCK(0x80125FD4, 5);
-        if (stage_e_cover_progress < progress_for_swing_mode) goto rumble_if_due;
+        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
         self->state() = awaiting_progress_1;
-    rumble_if_due:
+    sound_if_due:
         JOIN(0x80125FF0, 5);
-        if (!rumble_is_due()) goto hidden;
-    rumble:
+        if (!periodic_sound_is_due()) goto hidden;
+    periodic_sound:
         BLOCK(0x80126004, 3);
-        CALL(play_rumble(), 0x80126010);
+        CALL(play_periodic_sound(), 0x80126010);
     hidden:
         BLOCK(0x80126010, 2);
         self->visible() = 0;

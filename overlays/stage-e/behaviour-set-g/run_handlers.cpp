@@ -244,7 +244,7 @@ Answer run_handler_80125F1C() {
     }
 }
 
-/// Run handler 80125F50, by the mode: in mode 0 it waits on stage_e_cover_progress and rumbles meanwhile; then its
+/// Run handler 80125F50, by the mode: in mode 0 it waits on stage_e_cover_progress and sounds meanwhile; then its
 /// opening or its return step runs. It is hidden in mode 0.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -276,19 +276,19 @@ Answer run_handler_80125F50() {
         BLOCK(0x80126574, 5);
         self->state() = u8(stage);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80126588, 2);
-        goto rumble;
+        goto periodic_sound;
     second_wait:
         BLOCK(0x80126590, 5);
-        if (stage_e_cover_progress < progress_for_swing_mode) goto rumble_if_due;
+        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x801265A4, 2);
         self->phase() = swing_80124A38_mode;
         self->state() = awaiting_progress_1;
-    rumble_if_due:
+    sound_if_due:
         JOIN(0x801265AC, 5);
-        if (!rumble_is_due()) goto hidden;
-    rumble:
+        if (!periodic_sound_is_due()) goto hidden;
+    periodic_sound:
         BLOCK(0x801265C0, 3);
-        CALL(play_rumble(), 0x801265CC);
+        CALL(play_periodic_sound(), 0x801265CC);
     hidden:
         BLOCK(0x801265CC, 2);
         self->visible() = 0;

@@ -39,9 +39,9 @@ inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
 
-inline constexpr u16 rumble_pace = 0xF;  // the rumble sounds on passes whose low bits these are clear
-inline bool rumble_is_due() { return (run_pass_count & rumble_pace) == 0; }
-inline Call play_rumble() { return play_sound(13, -29, 0); }
+inline constexpr u16 sound_pace = 0xF;  // the sound comes on passes whose low bits these are clear
+inline bool periodic_sound_is_due() { return (run_pass_count & sound_pace) == 0; }
+inline Call play_periodic_sound() { return play_sound(13, -29, 0); }
 
 /// The exit of the completion writes, once the main actor has been let through.
 inline constexpr u16 completion_destination = 0x1000;

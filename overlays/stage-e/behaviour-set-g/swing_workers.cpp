@@ -172,11 +172,11 @@ Answer opening_step() {
         a0 = u16(self->swing());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & rumble_pace;
+        pass_bits = pass_bits & sound_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
-            CALL(play_rumble(), 0x80124C84);
+            CALL(play_periodic_sound(), 0x80124C84);
         }
         BLOCK(0x80124C84, 2);
         v0 = opening_swung;
@@ -324,11 +324,11 @@ Answer return_step() {
         a0 = u16(self->swing());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & rumble_pace;
+        pass_bits = pass_bits & sound_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);
-            CALL(play_rumble(), 0x80124EC0);
+            CALL(play_periodic_sound(), 0x80124EC0);
         }
         BLOCK(0x80124EC0, 2);
         v1 = 1;
