@@ -122,7 +122,7 @@ Answer place_handler() {
 
 constexpr int flare_reach = 220, flare_height = 220;
 
-/// While it is live it hurts on touch, and flares out at a main actor that is ailing.
+/// While it is live it hurts on touch, and flares out at a main actor whose colour fade bit is set.
 Answer hazard() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
@@ -134,7 +134,7 @@ Answer hazard() {
         player = a0, object = a1;
         if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
-        } else IF (AT(0x8010B450, 6, main_actor->condition() & ailing)) {
+        } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, player, dx, dz), 0x8010B4B0, 7);
             IF (u16(answer) > player->reach() + flare_reach,
