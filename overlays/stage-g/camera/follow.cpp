@@ -80,7 +80,8 @@ Answer push_out_of_obstacles() {
 }
 
 /// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
-/// it arrived in the ground plane when it is near. Outside a room the place keeps out of the obstacle rectangles.
+/// it arrived in the ground plane when it is near. With entry_flag clear the place keeps out of the obstacle
+/// rectangles.
 Answer approach_beside_actor() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> wanted{16};
