@@ -1,5 +1,5 @@
-// The four-routine actor's first routine: at its place it waits for its trigger in the room, and either turns back
-// after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
+// The four-routine actor's first routine: at its place it waits for its trigger at its entry byte, and either turns
+// back after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"

@@ -247,7 +247,8 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits in the room, and with the gate open its reply tells how far play has come.
+/// The last routine: at its place it waits at its entry byte, and with the gate open its reply tells how far play
+/// has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};

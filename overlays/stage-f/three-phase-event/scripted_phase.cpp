@@ -1,4 +1,4 @@
-// The three-phase event actor's second phase: once the main actor is in its room and the actor's event comes, it
+// The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
 // plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves the story on
 // and hands over to the last phase.
 #include "game/stage-f/support.h"

@@ -1,5 +1,5 @@
 // The heading sweep on its own: the set-up that turns the model back a quarter and arms the sweep unless the scripted
-// sequence is already past it, and the update that runs the sweep in its room.
+// sequence is already past it, and the update that runs the sweep at its entry byte.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
 namespace stage_f_variant {

@@ -61,7 +61,7 @@ Answer exit_at_corner() {
     }
 }
 
-/// In the edge room, pushes the record out of the two edge boxes, and sends it into the edge state from the first
+/// At the edge entry byte, pushes the record out of the two edge boxes, and sends it into the edge state from the first
 /// that it was in.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};

@@ -96,8 +96,8 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another room", {entry_byte, 6}, {}, {prepare, second_list}},
-             {"outside the rooms", {entry_flag, 0}, {}, {prepare, second_list}},
+             {"another entry byte", {entry_byte, 6}, {}, {prepare, second_list}},
+             {"entry_flag clear", {entry_flag, 0}, {}, {prepare, second_list}},
              {"the area changed", {freed, 4}, {}, {prepare, second_list}},
          });
 }
@@ -167,8 +167,8 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
               0},
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
-             {"outside the rooms", {entry_flag, 0}, {}, {}, only(), 0},
-             {"another room", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
+             {"entry_flag clear", {entry_flag, 0}, {}, {}, only(), 0},
+             {"another entry byte", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }
