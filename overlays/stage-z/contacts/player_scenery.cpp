@@ -182,8 +182,8 @@ bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// A shaft's mouth. From inside the room it holds the main actor down, unless that is on its way out.
-Answer meet_hatch() {
+/// Case 0x8010D81C: with entry_flag set it holds the main actor down on it, unless its contact code is 4.
+Answer meet_case_8010D81C() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();
         BLOCK(0x8010D830, 3);
@@ -228,7 +228,7 @@ Answer meet_object() {
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);
-        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_hatch());
+        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_case_8010D81C());
         CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
