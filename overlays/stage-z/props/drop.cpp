@@ -1,5 +1,5 @@
 // The prop that drops to the ground with a shake of the view and a scatter of effects, and ends when the main actor
-// leaves the room.
+// clears entry_flag.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
