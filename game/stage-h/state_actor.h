@@ -15,9 +15,9 @@
 
 namespace stage_h::state_actor {
 
-/// The record that +0x38 points at: its u16 at +2 is the word of the current motion, which the states wait on.
-struct MotionRecord : Record {
-    FIELD(u16, motion_word, 0x02)
+/// The record that +0x38 points at: its u16 at +2 is the status word, which the states test and wait on.
+struct StatusRecord : Record {
+    FIELD(u16, status_word, 0x02)
 };
 
 /// A record that the warp hands the area's two actors to: their word +0x40.
@@ -41,7 +41,7 @@ struct StateActor : Actor {
     FIELD(u8, cleared_1B, 0x1B)      // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)      // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
-    FIELD(Ptr<MotionRecord>, motion_ptr, 0x38)
+    FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
     FIELD(u8, path_end_flag, 0x47)     // 1 once the path walk has taken its last point
     FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
