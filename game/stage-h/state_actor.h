@@ -82,10 +82,10 @@ struct PathPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
-struct PathShot : Record {
+/// The 12-byte camera key that goes with a point of the path; a 0 at the start of the next one makes a point the last.
+struct PathKey : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, lead, 0)
+    FIELD(s16, first_half, 0)
 };
 
 /// Values of `lifecycle`.
