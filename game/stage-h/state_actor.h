@@ -15,7 +15,8 @@
 
 namespace stage_h::state_actor {
 
-/// The record that +0x38 points at: its u16 at +2 is the status word, which the states test and wait on.
+/// The record that +0x38 points at: its u16 at +2 is the status word, which the states test and wait on; the
+/// aim-and-spawn state reads it as the progress count that lets it spawn.
 struct StatusRecord : Record {
     FIELD(u16, status_word, 0x02)
 };
