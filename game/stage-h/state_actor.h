@@ -112,9 +112,6 @@ inline constexpr u8 full_level = 128;
 /// The detection extents that the proximity test reads: reach, width, top and height.
 inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
 
-/// The code of the state actor's part model after set-up.
-inline constexpr s16 settled_code = 9;
-
 /// Bit of `first_run_bits`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;
 
@@ -165,8 +162,9 @@ constexpr u8 levels = 9;
 constexpr u32 steep_pitch = 2944, steep_span = 257, middle_pitch = 3201, middle_span = 640;
 constexpr u16 steep_pose = 6, middle_pose = 4, level_pose = 0;
 
-/// The part model codes: 9 at rest, 18 + the progress count while the count runs, 15 + the level at count 3.
-constexpr s32 part_bank = 18, resting_code = 9, counted_codes = 18, level_count = 3;
+/// The part model codes: 9 at set-up, at the hand-over and while the progress count is 0, 18 + the count while it runs,
+/// 15 + the level at count 3.
+constexpr s32 part_bank = 18, uncounted_code = 9, counted_codes = 18, level_count = 3;
 
 /// Sends the part model code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
@@ -175,7 +173,7 @@ inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, 
     SECTION(0x00) {
         if (count != 0) goto counted;
         BLOCK(0x00, 2);
-        code = resting_code;
+        code = uncounted_code;
         goto compare;
     counted:
         BLOCK(0x08, 3);

@@ -207,11 +207,11 @@ Answer aim_and_spawn() {
         release:
             JOIN(0x8011160C, 2);
             CALL(change_actor_motion(self, a1, release_blend), 0x80111614, 5);
-            if (state_actor_code == resting_code) goto rested;
+            if (state_actor_code == uncounted_code) goto code_sent;
             BLOCK(0x80111628, 4);
-            state_actor_code = resting_code;
-            CALL(set_part_model(self->part_record(), part_bank, resting_code), 0x80111638);
-        rested:
+            state_actor_code = uncounted_code;
+            CALL(set_part_model(self->part_record(), part_bank, uncounted_code), 0x80111638);
+        code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;
             goto set_timer;
