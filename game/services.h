@@ -242,7 +242,8 @@ Call show_notice(s32 notice, s32 second, const InA2& in_a2) {
 }
 /// show_notice with its arguments already placed.
 inline Call show_notice() { return resident_8004ED94(); }
-/// The drawing routine of the marker that a leading actor makes at set-up and places on the ground below it.
+/// The drawing routine of the ground marker that a state actor makes at set-up as its companion and lays on the
+/// ground below it.
 inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;
