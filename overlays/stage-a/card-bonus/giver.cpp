@@ -196,7 +196,7 @@ Answer fall() {
         next_state = self->state() + 1;  // read before the timer is set
         self->timer() = shake_time;
         self->state() = next_state;
-        camera->shake() = true;
+        camera->byte_76() = true;
         return done();
     }
 }
@@ -228,7 +228,7 @@ Answer arrive() {
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
                 falling_object_stage = has_landed;
-                camera->shake() = false;
+                camera->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);

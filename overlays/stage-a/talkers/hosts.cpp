@@ -464,14 +464,14 @@ Answer choose_dialogue_by_stage() {
 
 Answer start_shaking() {
     ROUTINE(0x8012C904, 5) {
-        camera->shake() = true;
+        camera->byte_76() = true;
         return ret(go_on);
     }
 }
 
 Answer stop_shaking() {
     ROUTINE(0x8012C918, 4) {
-        camera->shake() = false;
+        camera->byte_76() = false;
         return ret(go_on);
     }
 }
