@@ -175,10 +175,10 @@ Answer entry_panel() {
         JOIN(0x8018C7E8, 9);
         CALL(resident_print_to_buffer(print_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
         CALL(draw_text(x + 4, y + 10, panel_text, print_buffer, panel_layer), 0x8018C834, 4);
-        if (entry->listed() != 1) goto free_slot;
+        if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
-        time = entry->major_rank();
+        time = entry->play_time();
         hours = divide_unsigned_by<counts_per_hour>(time);
         whole_minutes = divide_unsigned_by<counts_per_minute>(time);
         minutes = whole_minutes - hours * 60;
@@ -187,11 +187,11 @@ Answer entry_panel() {
         hours = kept_under_limit(hours);
         CALL(resident_print_to_buffer(print_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
         CALL(draw_text(x + 24, y + 2, panel_text, print_buffer, panel_layer), 0x8018C930, 6);
-        CALL(resident_print_to_buffer(print_buffer, score_format, entry->score()), 0x8018C948, 10);
+        CALL(resident_print_to_buffer(print_buffer, score_format, entry->shown_number()), 0x8018C948, 10);
         CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer, panel_layer), 0x8018C970, 10);
         CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
-        a2 = kept_under_limit(entry->tasks_done());
-        a3 = kept_under_limit(entry->tasks_begun());
+        a2 = kept_under_limit(entry->byte_255_count());
+        a3 = kept_under_limit(entry->nonzero_byte_count());
         CALL(resident_print_to_buffer(print_buffer, tasks_format, a2, a3), 0x8018CA20, 10);
         CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
