@@ -61,7 +61,7 @@ inline Answer dress(Looks looks) {
         if (v0) return done(false);
         BLOCK(0x08, 7);
         partner->resource() = resource_ptr_table[looks.motion_slot];
-        CALL(resident_object_set_state_table(partner, looks.motions, common_talk_script), 0x24, 14);
+        CALL(resident_object_set_state_table(partner, looks.motions, common_trigger_sequence), 0x24, 14);
         clear_rotation(partner);
         partner->stage() = stage_from_key_byte();
         return done(true);
