@@ -42,7 +42,7 @@ Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
         self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
         CALL(resident_object_set_state_table(self, 0, first_bonus_script + bonus * bonus_script_size), 0x34,
              last_count);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         return done(true);
     }
 }

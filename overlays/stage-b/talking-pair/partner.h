@@ -32,7 +32,7 @@ inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
 inline bool is_spoken_to(Ptr<Partner> self) { return self->event() == 3; }
 inline bool has_news(Ptr<Partner> self) { return (self->stage() & 1) == 0; }
 inline bool speech_is_over(Ptr<Partner> self) { return self->script_flags() == 255; }
-inline void mark_script_started(Ptr<Partner> self) { self->script_status() = ScriptStatus::idling; }
+inline void mark_script_started(Ptr<Partner> self) { self->script_status() = ScriptStatus::started; }
 
 // ---- the behaviour routines, which keep the record in s1 ----
 
