@@ -20,7 +20,7 @@ struct DataHeader : Record {
     FIELD(u8, icon_flags, 0x11)
     FIELD(u8, count_shown, 0x13)
     TABLE(u8, marks, 0x14)
-    FIELD(s16, minor_rank, 0x2E)
+    FIELD(s16, half_2E, 0x2E)
     FIELD(u16, nonzero_byte_count, 0x38)
     FIELD(u16, byte_255_count, 0x3A)
 };
@@ -133,7 +133,7 @@ Answer enter_file() {
         entry->listed() = true;
         entry->existing_file() = true;
         CALL(copy_text(word(entry->path()), text.get()), 0x8018BC98, 22);
-        entry->minor_rank() = header->minor_rank();
+        entry->half_24() = header->half_2E();
         entry->icon_flags() = header->icon_flags();
         entry->caption_key(0) = header->caption_key(0);
         entry->caption_key(1) = header->caption_key(1);

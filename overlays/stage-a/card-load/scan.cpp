@@ -11,7 +11,7 @@ struct GameHead : Record {
     static constexpr u32 size = 128;
     FIELD(u32, play_time, 8)
     FIELD(u32, shown_number, 12)
-    FIELD(u8, minor_rank, 19)
+    FIELD(u8, byte_19, 19)
 };
 
 enum Step { listing, probing, awaiting_probe };
@@ -94,7 +94,7 @@ Answer enter_file() {
         entry->listed() = true;
         entry->existing_file() = true;
         CALL(copy_text(word(entry->path()), word(path)), 0x8013E850, 9);
-        entry->minor_rank() = head->minor_rank();
+        entry->half_24() = head->byte_19();
         entry->play_time() = head->play_time();
         entry->shown_number() = head->shown_number();
         return done();
@@ -131,7 +131,7 @@ Answer walk_directory() {
 bool outranks(Ptr<CardEntry> game, Ptr<CardEntry> other) {
     if (const u32 ours = game->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
     if (const u32 ours = game->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
-    const s16 ours = game->minor_rank(), theirs = other->minor_rank();
+    const s16 ours = game->half_24(), theirs = other->half_24();
     return ours > theirs;
 }
 
