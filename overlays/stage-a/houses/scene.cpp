@@ -45,7 +45,7 @@ Answer play_scene(Ptr<House> self, Int state) {
             self->sub_state() = playing;
             CALL(begin_object_scene(), 0x80126864, 5);
             CALL(resident_object_set_state_table(self, 0, script), 0x80126878, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(playing) {
             BLOCK(0x80126880, 2);

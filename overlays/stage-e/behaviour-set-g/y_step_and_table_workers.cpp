@@ -52,7 +52,7 @@ Answer y_step_with_spawn() {
         a2 = 0;
         self->y() = rest;
         ++self->state();
-        camera->shake() = u8(t0);
+        camera->byte_76() = u8(t0);
         CALL(play_sound(y_step_sound, 0, 0), 0x80124704, 2);
         goto finish;
 
@@ -79,7 +79,7 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124794, 2);
         CALL(end_scripted_scene(), 0x8012479C, 3);
         v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
-        camera->shake() = 0;
+        camera->byte_76() = 0;
         CALL(release_camera(), 0x801247A8, 4);
         v0 = 2;
         self->phase() = 2;
