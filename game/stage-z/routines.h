@@ -66,8 +66,8 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 /// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
-/// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
-inline constexpr Routine spawn_aimed_shot{0x8011632C};
+/// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
+inline constexpr Routine spawn_launched_object{0x8011632C};
 
 // ---- contacts ----
 
@@ -116,8 +116,8 @@ inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
 // ---- spawners ----
 
-/// (parent, code): an object that takes the parent's place where it has come down, or 0.
-inline constexpr Routine spawn_follow_up{0x801335A0};
+/// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
+inline constexpr Routine spawn_patrolling_object{0x801335A0};
 /// (record handed to the allocator, mode): a sprite of the four-variant object in that mode, or 0.
 inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
 
@@ -125,10 +125,11 @@ inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
 
 /// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.
 inline constexpr Routine spawn_flagged_actor{0x80127168};
-/// Unless the area has changed, sets up two passes of sixteen rows each.
-inline constexpr Routine set_up_row_passes{0x801350B4};
-/// In the greyed-out area, sets up the seven entries of a table in the stage's data.
-inline constexpr Routine set_up_grey_entries{0x80136434};
+/// Unless bit 0x20 of the u16 at 0x800BFE56 is set, builds 16 blended copies of two blocks of colour rows in video
+/// memory, in two passes of sixteen rows.
+inline constexpr Routine build_blended_copies{0x801350B4};
+/// While the progress byte 0x800BF873 is nonzero, greys the seven rectangles that a table in the stage's data lists.
+inline constexpr Routine grey_listed_rectangles{0x80136434};
 /// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
 /// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
