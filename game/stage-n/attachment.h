@@ -24,8 +24,8 @@ struct DataObject : EffectActor {
 /// One of the two records that ride on the lead path actor: each is placed on it only while its mask shares a bit
 /// with the actor's path flags, at its offset along the actor's third axis.
 struct Attachment : DataObject {
-    FIELD(u32, placement_mask, 0x50)  // against the parent's path flags
-    FIELD(s32, side_offset, 0x54)     // along the parent's third axis
+    FIELD(u32, placement_mask, 0x50)     // against the parent's path flags
+    FIELD(s32, third_axis_offset, 0x54)  // along the parent's third axis
 };
 
 }  // namespace stage_n

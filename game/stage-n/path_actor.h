@@ -85,10 +85,10 @@ struct PathActor : Actor {
     FIELD(u8, path_flags, 0x72)      // PathFlag
     FIELD(u8, last_direction, 0x73)  // of the steering input
     FIELD(u16, path_heading, 0x74)
-    FIELD(s16, steering, 0x76)       // -7..7, the lean value that the frame driver reads
-    FIELD(s16, run_distance, 0x78)   // counts toward the next running sound
-    FIELD(s16, lean_distance, 0x7A)  // the same while the lean is excessive
-    FIELD(s16, pivot_offset, 0x8A)   // along the transform's second column
+    FIELD(s16, steering, 0x76)                // -7..7, the lean value that the frame driver reads
+    FIELD(s16, distance_accumulator_a, 0x78)  // rolls over at 2251
+    FIELD(s16, distance_accumulator_b, 0x7A)  // rolls over at 1251; counts only while the lean is excessive
+    FIELD(s16, further_offset, 0x8A)          // of the pivot shift, along the transform's second column
 
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
     FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words

@@ -64,7 +64,7 @@ inline constexpr Cell<u16> last_run_time{0x800BF9B6};  // the run clock at the f
 
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};
-inline constexpr Cell<u16> ref_roll_copy{0x1F80016A};
+inline constexpr Cell<u16> ref_58_copy{0x1F80016A};
 /// (path actor, transform, angle): moves the transform's translation by turning the pivot point by the angle.
 inline constexpr Routine shift_pivot{0x8010BBB8};
 

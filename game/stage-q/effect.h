@@ -61,8 +61,8 @@ struct SpriteChainEffect : EffectRecord {
     FIELD(u32, sprite_frame, 0x34)       // 0: the chain alone, no sprite and no sphere
     FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered; 0 starts the frames again
     FIELD(s16, sphere_radius, 0x4E)
-    FIELD(u32, width_scale, 0x50)   // 256 is unity; it also dims the sphere's points
-    FIELD(u32, height_scale, 0x54)  // likewise, for the height alone
+    FIELD(u32, scale_s1, 0x50)  // 256 is unity; it scales scratch word 0x1F800084 and sets the sphere points' level
+    FIELD(u32, scale_s2, 0x54)  // it scales the same scratch word into 0x1F800088
 };
 
 /// SpriteChainEffect::main_state: the chain is drawn only then.

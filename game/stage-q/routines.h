@@ -5,6 +5,6 @@
 
 using namespace psx;
 
-/// The state table that an object runs through once the scene of the contact task has begun: the table-dispatched
-/// object's first and the result step's.
-inline constexpr Address scene_state_table = 0x8010E3B0;
+/// The first state table, the one that the table-dispatched object's contact-started sequence installs, and the
+/// result step's.
+inline constexpr Address contact_state_table = 0x8010E3B0;

@@ -25,9 +25,9 @@ struct TransferActor : Actor {
     FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
     FIELD(Ptr<Actor>, notice_record, 0x14)  // what request_linked_record gave, or 0
     FIELD(u8, set_up_mark, 0x46)            // 1 once set up
-    /// 0 after the set-up; a quarter turn from one set-up variant and once an arrival has begun; the end of a
+    /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.
-    FIELD(u16, turn_angle, 0x50)
+    FIELD(u16, half_50, 0x50)
     FIELD(s16, saved_heading, 0x5A)  // its heading at the set-up; a departure turns it back to it
     FIELD(u8, offset_byte, 0x5F)     // byte 6 of its offset entry
     // From its offset entry: the first and third halves taken relative to its x and z, the second as it stands.

@@ -16,19 +16,21 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 inline constexpr Address stage_z_sprite_table = 0x80140E40;
 /// The motions and state tables that stage Z's scripted actors hand to the resident animation and script players.
 inline constexpr Address state_table_80140F7C = 0x80140F7C;
-/// The motions of stage Z's walkers: the jointed objects, followers, post objects, patrollers, hoppers and the
-/// multi-phase object that runs at the main actor.
-inline constexpr Address walker_motions = 0x80142108;
-/// The motions that the multi-phase object that fires shots blends between, and the attached object's turned form.
-inline constexpr Address turned_motions = 0x80141E14;
-/// The models that the floating object and the oscillating object's sequenced part take, by their step index; the
-/// oscillating object's second sequence takes the row after.
-inline constexpr Table<s16> step_models{0x8013F208}, second_step_models{0x8013F210};
-/// Factors by level, four bytes a level up to level 5: the floating object times its travel by the first half of its
-/// level's, and the oscillating object its two waits by both halves.
-inline constexpr Address level_factors = 0x8013F218;
-/// The part table of the jointed objects' model, which the multi-phase object takes while it is idle.
-inline constexpr Address idle_model_parts = 0x8013B9EC;
+/// The motion table that the hoppers, followers, post objects, patrollers and the multi-phase object that runs at the
+/// main actor hand to the resident animation players.
+inline constexpr Address stage_z_motion_table = 0x80142108;
+/// A motion table in overlay data that the multi-phase object that fires shots and the attached object hand to the
+/// resident animation players; no body reads it.
+inline constexpr Address motion_table_80141E14 = 0x80141E14;
+/// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row
+/// after; the floating object's step table is the first row too.
+inline constexpr Table<s16> phase_1_part_steps{0x8013F208}, phase_3_part_steps{0x8013F210};
+/// Wait factors by the progress counter clamped to 5, four bytes an entry: the first u16 is the wait factor of phase
+/// 0, the second that of phase 2; the floating object times its travel by the first.
+inline constexpr Address wait_factor_table = 0x8013F218;
+/// The set-up table that the first-frame set-up and the multi-phase object's set-up variant A hand to the resident
+/// registration.
+inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 /// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
 inline constexpr Address tint_template = 0x8010A1AC;
 /// The bar drawing's word and the block after it, which the column effect draws its bars with and the arc flight its
@@ -54,8 +56,8 @@ inline constexpr Routine pick_code_by_counts{0x801166F4};
 
 /// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
 inline constexpr Routine spawn_selected_child{0x80133DA4};
-/// (parent, code): a child that keeps the code as its variant.
-inline constexpr Routine spawn_coded_child{0x8011FB18};
+/// (parent, sub-type): one post object, linked to its parent, that keeps the sub-type as its variant.
+inline constexpr Routine spawn_post_object{0x8011FB18};
 /// (parent): a child of the kind that the fixed-place object's steps spawn.
 inline constexpr Routine spawn_step_child{0x801310F8};
 
@@ -64,8 +66,8 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 /// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
-/// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
-inline constexpr Routine spawn_aimed_shot{0x8011632C};
+/// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
+inline constexpr Routine spawn_launched_object{0x8011632C};
 
 // ---- contacts ----
 
@@ -76,8 +78,9 @@ inline constexpr Routine walk_contact_lists{0x8010BE54};
 
 // ---- set-up ----
 
-/// (object, 0): gives a walking object its jointed model, size and flags on its first frame. Zero: try again.
-inline constexpr Routine set_up_jointed_object{0x8011EB84};
+/// (record, 0 or 1): sets up a hopper or post object on its first frame: registers it, which may be refused, and
+/// writes its default size and flag fields. Zero: refused, try again.
+inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 
 // ---- the follower list ----
 //
@@ -113,8 +116,8 @@ inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
 // ---- spawners ----
 
-/// (parent, code): an object that takes the parent's place where it has come down, or 0.
-inline constexpr Routine spawn_follow_up{0x801335A0};
+/// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
+inline constexpr Routine spawn_patrolling_object{0x801335A0};
 /// (record handed to the allocator, mode): a sprite of the four-variant object in that mode, or 0.
 inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
 
@@ -122,10 +125,11 @@ inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
 
 /// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.
 inline constexpr Routine spawn_flagged_actor{0x80127168};
-/// Unless the area has changed, sets up two passes of sixteen rows each.
-inline constexpr Routine set_up_row_passes{0x801350B4};
-/// In the greyed-out area, sets up the seven entries of a table in the stage's data.
-inline constexpr Routine set_up_grey_entries{0x80136434};
+/// Unless bit 0x20 of the u16 at 0x800BFE56 is set, builds 16 blended copies of two blocks of colour rows in video
+/// memory, in two passes of sixteen rows.
+inline constexpr Routine build_blended_copies{0x801350B4};
+/// While the progress byte 0x800BF873 is nonzero, greys the seven rectangles that a table in the stage's data lists.
+inline constexpr Routine grey_listed_rectangles{0x80136434};
 /// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
 /// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
@@ -161,7 +165,7 @@ inline constexpr Routine become_entry_object{0x80114874};
 /// (record): re-initialises the record as an object of the phase-driven class.
 inline constexpr Routine become_phased_object{0x8011C988};
 /// Behaviours that the hand-over of an attached object installs.
-inline constexpr Routine pair_class_behaviour{0x801128F0}, carried_class_behaviour{0x8011E870};
+inline constexpr Routine four_variant_behaviour{0x801128F0}, follower_behaviour{0x8011E870};
 
 // What the props' spawner serves to other folders.
 /// (position or 0, id): the record of the id, placed at the position when one is given, and marked.

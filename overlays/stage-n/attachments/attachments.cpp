@@ -87,7 +87,7 @@ Answer ride_on_parent() {
             at->x() = parent->x();
             at->y() = parent->y();
             at->z() = parent->z();
-            const s32 side = self->side_offset();
+            const s32 side = self->third_axis_offset();
             for (int row = 0; row < 3; ++row) {
                 const s32 term = mul(parent->transform()->element(row, 2), side) >> 12;
                 const Cell<s16> coordinate = row == 0 ? at->x() : row == 1 ? at->y() : at->z();

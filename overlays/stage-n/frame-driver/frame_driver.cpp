@@ -411,7 +411,7 @@ Answer drive_frame() {
         ref_position->x() = ended->x();
         ref_position->y() = ended->y();
         ref_position->z() = ended->z();
-        ref_roll_copy = ended->roll();
+        ref_58_copy = ended->roll();
         ref_heading_copy = ended->heading();
         return ret();
     }

@@ -188,13 +188,13 @@ Answer count_and_leave_lane_a() {
         if (self->main_state() == Life::running) {
             BLOCK(0x8010D698, 10);
             {
-                const s16 covered = self->run_distance();
+                const s16 covered = self->distance_accumulator_a();
                 count = covered + (self->path_speed() >> 4);
             }
-            self->run_distance() = count;
+            self->distance_accumulator_a() = count;
             if (count >= run_period + 1) {
                 BLOCK(0x8010D6C0, 6);
-                self->run_distance() = count - run_period;
+                self->distance_accumulator_a() = count - run_period;
                 CALL(play_sound(128, 0, -20), 0x8010D6D8);
             }
         }
@@ -280,7 +280,7 @@ Answer fall_along_lane_b() {
         JOIN(0x8010D904, 25);
         {
             // Back along the rotation's second column by the pivot's depth.
-            const s32 k = -(v1 + margin_y) - self->pivot_offset();
+            const s32 k = -(v1 + margin_y) - self->further_offset();
             const Ptr<Matrix> transform = self->transform();
             const s32 x = transform->translation()->x();
             transform->translation()->x() = x + (mul(k, transform->element(0, 1)) >> 12);
@@ -365,13 +365,13 @@ Answer move_path_actor() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010D5E0, 10);
         {
-            const s16 leaned = self->lean_distance();
+            const s16 leaned = self->distance_accumulator_b();
             count = leaned + (self->path_speed() >> 4);
         }
-        self->lean_distance() = count;
+        self->distance_accumulator_b() = count;
         if (count < lean_period + 1) goto action;
         BLOCK(0x8010D608, 6);
-        self->lean_distance() = count - lean_period;
+        self->distance_accumulator_b() = count - lean_period;
         CALL(play_sound(130, 0, -65), 0x8010D620);
 
     action:
@@ -466,13 +466,13 @@ Answer move_path_actor_second() {
         if (self->main_state() != Life::running) goto action;
         BLOCK(0x8010DDA0, 10);
         {
-            const s16 leaned = self->lean_distance();
+            const s16 leaned = self->distance_accumulator_b();
             count = leaned + (self->path_speed() >> 4);
         }
-        self->lean_distance() = count;
+        self->distance_accumulator_b() = count;
         if (count < lean_period + 1) goto action;
         BLOCK(0x8010DDC8, 6);
-        self->lean_distance() = count - lean_period;
+        self->distance_accumulator_b() = count - lean_period;
         CALL(play_sound(130, 0, -65), 0x8010DDE0);
 
     action:

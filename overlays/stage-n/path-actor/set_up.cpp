@@ -40,7 +40,7 @@ void fresh_path_block() {
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;
-    self->pivot_offset() = 0;
+    self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
     self->path_flags() = PathFlag::on_lane_a;
@@ -54,7 +54,7 @@ void fresh_path_block() {
 
 void attach(Ptr<Attachment> record, u32 mask, s32 offset) {
     record->placement_mask() = mask;
-    record->side_offset() = offset;
+    record->third_axis_offset() = offset;
     record->parent() = self;
 }
 
@@ -143,8 +143,8 @@ Answer set_up_body() {
     common_end:
         JOIN(0x8010C010, 15);
         self->release_delay() = 0;
-        self->run_distance() = 0;
-        self->lean_distance() = 0;
+        self->distance_accumulator_a() = 0;
+        self->distance_accumulator_b() = 0;
         self->last_direction() = 0;
         return frame.ret();
     }

@@ -59,7 +59,7 @@ Answer shift_pivot() {
             move_along(row, 1, along_second);
         }
         v0 = template_y;
-        along_second = -(magnitude(v0) + margin_y) - self->pivot_offset();
+        along_second = -(magnitude(v0) + margin_y) - self->further_offset();
         for (int row = 0; row < 3; ++row) move_along(row, 1, along_second);
         return frame.ret();
     }

@@ -47,8 +47,8 @@ Answer run_sprite_chain_effect() {
 
     set_up:
         BLOCK(0x8010D634, 9);
-        self->width_scale() = full_scale;
-        self->height_scale() = full_scale;
+        self->scale_s1() = full_scale;
+        self->scale_s2() = full_scale;
         self->frame_flag() = one;
         self->main_state() = one;
         self->rotation()->x() = 0;
@@ -109,19 +109,19 @@ Answer run_sprite_chain_effect() {
         if (gate != fade_running) goto leave;
     fade_scales:
         BLOCK(0x8010D760, 1);
-        v0 = self->width_scale();
+        v0 = self->scale_s1();
         JOIN(0x8010D764, 5);
         v0 = v0 - fade_per_call;
-        self->width_scale() = v0;
+        self->scale_s1() = v0;
         if (v0 >= 0) goto count_fading_call;
         BLOCK(0x8010D778, 1);
-        self->width_scale() = 0;  // the second scale is let fall below 0
+        self->scale_s1() = 0;  // the second scale is let fall below 0
     count_fading_call:
         JOIN(0x8010D77C, 9);
-        v1 = self->height_scale() - fade_per_call;
+        v1 = self->scale_s2() - fade_per_call;
         v0 = self->fade_calls() + 1;
         self->fade_calls() = v0;
-        self->height_scale() = v1;
+        self->scale_s2() = v1;
         if (u32(v0 & 0xFF) < fading_calls) goto faded;
         BLOCK(0x8010D7A0, 2);
         self->main_state() = Life::released;

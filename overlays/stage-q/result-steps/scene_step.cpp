@@ -59,7 +59,7 @@ Answer play_scene() {
     hand_script:
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_script;
-        CALL(resident_object_set_state_table(self, 0, scene_state_table), 0x8010CC8C, 2);
+        CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010CC8C, 2);
         self->script_status() = step;  // its 1: the table is handed over
         goto not_finished;
 

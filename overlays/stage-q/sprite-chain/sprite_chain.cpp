@@ -150,12 +150,12 @@ Answer draw_chain_and_sphere() {
     draw_sprite_frame:
         BLOCK(0x8010DBAC, 14);
         v1 = draw_scale_x;
-        draw_scale_y = u32(mul(v1, self->height_scale())) >> 8;
-        draw_scale_x = u32(mul(v1, self->width_scale())) >> 8;
+        draw_scale_y = u32(mul(v1, self->scale_s2())) >> 8;
+        draw_scale_x = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        draw_param = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
+        draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_cue_jitter);
         a1 = self->sprite_frame();
-        a2 = self->width_scale();
+        a2 = self->scale_s1();
         CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
         owner = self;
         self->next_sprite_frame() = v0;
@@ -211,7 +211,7 @@ Answer draw_chain_and_sphere() {
                     sphere_point->y() = y + u16(owner->y());
                     sphere_point->z() = z + u16(owner->z());
                 }
-                point_level = unit - (owner->width_scale() << 4);
+                point_level = unit - (owner->scale_s1() << 4);
                 stage_point(sphere_point);
                 CALL(project_effect_point(0), 0x8010DD8C, 2);
                 if (refused != 0) goto next_point;

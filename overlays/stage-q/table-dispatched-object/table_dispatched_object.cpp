@@ -149,7 +149,7 @@ Answer contact_block() {
     start_script:
         BLOCK(0x8010C844, 7);
         self->sub_step() = playing_script;
-        CALL(resident_object_set_state_table(self, 0, scene_state_table), 0x8010C860, 2);
+        CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010C860, 2);
         self->script_status() = step;  // script_started
         goto frame_end;
 

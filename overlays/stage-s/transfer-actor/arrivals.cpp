@@ -49,7 +49,7 @@ Answer arrive(Release release) {
             BLOCK(0x8010A3BC, 7);
             self->timer() = hold_frames;
             self->sequence_step() = holding;
-            self->turn_angle() = arrived_mark;
+            self->half_50() = arrived_mark;
             CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;

@@ -171,7 +171,7 @@ Answer run_sided_transfer() {
                 if (transfer_handshake != TransferHandshake::clear) goto out;
                 BLOCK(0x8010AA5C, 14);
                 self->sequence_step() = opening;
-                self->turn_angle() = 0;
+                self->half_50() = 0;
                 self->heading() = self->saved_heading();
                 transfer_handshake = TransferHandshake::published;
                 transfer_pending = 1;

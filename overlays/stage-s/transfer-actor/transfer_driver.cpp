@@ -87,7 +87,7 @@ Answer run_transfer_actor() {
             const s16 heading = self->heading();
             link = self->link_id();
             self->cue_flag() = one;
-            self->turn_angle() = 0;
+            self->half_50() = 0;
             self->main_state() = life_now + 1;
             self->saved_heading() = heading;
             self->spawn_flags() |= set_up_spawn_flag;
@@ -136,7 +136,7 @@ Answer run_transfer_actor() {
         JUMP_OUT_WITH_WORD(transfer_setup_case_table[link], v0)
         CASE(0x8010B440, 6) {
             self->flags() = ActorFlag::dealt_with;
-            self->turn_angle() = quarter_turn;
+            self->half_50() = quarter_turn;
             CALL(resident_80072EFC(self), 0x8010B458, 2);
             goto out;
         }

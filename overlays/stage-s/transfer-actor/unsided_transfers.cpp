@@ -52,7 +52,7 @@ bool shares_zone_with(Ptr<MainActor> player) {
 /// the actor that the departure names.
 void publish_transfer() {
     self->sequence_step() = DepartureStep::start;
-    self->turn_angle() = 0;
+    self->half_50() = 0;
     self->heading() = self->saved_heading();
     transfer_handshake = transfer_published;
     transfer_pending = 1;

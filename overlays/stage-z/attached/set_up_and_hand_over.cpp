@@ -121,7 +121,7 @@ Answer model_variant() {
             RUN(0x801340F4, 0x80134124, finish_placement());
         }
         BLOCK(0x80134134, 5);
-        return leave_to_callee(start_animation(self, walker_motions, 0), 0x80134148);
+        return leave_to_callee(start_animation(self, stage_z_motion_table, 0), 0x80134148);
     }
 }
 
@@ -155,7 +155,7 @@ Answer turned_model_variant() {
             a2 = 0;
         }
         JOIN(0x8013424C, 2);
-        CALL(start_animation(self, turned_motions, a2), 0x80134254, 3);
+        CALL(start_animation(self, motion_table_80141E14, a2), 0x80134254, 3);
         if (kind & 1) {
             BLOCK(0x80134260, 6);
             self->mirrored() = 1;
@@ -301,7 +301,7 @@ Answer hand_over() {
         CASE(0x80134594, 14) {
             record->kind() = carried_class;
             record->category() = 2;
-            record->behaviour() = carried_class_behaviour;
+            record->behaviour() = follower_behaviour;
             record->kind_byte() = kind_now - first_kind;
             record->spawn_flags() |= 0x80;
         }
@@ -327,7 +327,7 @@ Answer hand_over() {
         pair:
             BLOCK(0x80134638, 7);
             record->category() = 5;
-            record->behaviour() = pair_class_behaviour;
+            record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {
         released:

@@ -64,7 +64,7 @@ Answer step_third_part() {
         BLOCK(0x20, 7);
         if (--self->timer() != 0) return done();
         BLOCK(0x3C, 8);
-        a2 = step_models[self->step_index()];
+        a2 = phase_1_part_steps[self->step_index()];
         CALL(set_part_model(self->part(stepped_part), part_bank, a2), 0x5C, 8);
         if (++self->step_index() == step_count) {
             BLOCK(0x7C, 5);
@@ -125,7 +125,7 @@ Answer work_out_travel(Int now) {
         JOIN(0x8012D1D0, 10);
         {
             const u32 entry = now > 5 ? 5 : u32(now);
-            const u16 factor = Cell<u16>{level_factors + 4 * entry};
+            const u16 factor = Cell<u16>{wait_factor_table + 4 * entry};
             const u16 frames_each_way = self->travel_frames();
             self->timer() = mul(factor, frames_each_way);
         }

@@ -81,7 +81,7 @@ Answer join() {
         } while ((bit = bit + 1) < 3);
         BLOCK(0x8011EAB4, 14);
         area_signal |= 1 << (self->variant() & 31);
-        self->motion_table() = walker_motions;
+        self->motion_table() = stage_z_motion_table;
         CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);
         one = 1;
         self->phase() = following;
@@ -105,7 +105,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011E8C8, 15);
-            self->motion_table() = walker_motions;
+            self->motion_table() = stage_z_motion_table;
             self->reach() = 96;
             self->width() = 192;
             self->top() = 64;

@@ -58,7 +58,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
         CALL(play_sound(hop_sound, 0, effect_bias), 0x20, 5);
-        CALL(start_animation(self, walker_motions, hop_motion), 0x34, last_count);
+        CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_pull;
         self->step() = rising;
@@ -212,7 +212,7 @@ Answer arrive() {
             RUN(0x8011D010, 0x8011D0D4, fly());
             if (!passed()) goto leave;
             JOIN(0x8011D0DC, 4);
-            CALL(start_animation(self, walker_motions, landing_motion), 0x8011D0EC, 2);
+            CALL(start_animation(self, stage_z_motion_table, landing_motion), 0x8011D0EC, 2);
             CALL(resident_cos(landing_angle), 0x8011D0F4, 3);
             self->motion_x() = v0;
             CALL(resident_sin(landing_angle), 0x8011D100, 3);
@@ -298,7 +298,7 @@ Answer arrive() {
             RUN(0x8011D3D8, 0x8011D49C, fly());
             if (passed()) {
                 JOIN(0x8011D4A4, 5);
-                CALL(blend_to_animation(self, walker_motions, landing_motion, 4), 0x8011D4B8);
+                CALL(blend_to_animation(self, stage_z_motion_table, landing_motion, 4), 0x8011D4B8);
             }
             BLOCK(0x8011D4B8, 4);
             bound = 0;

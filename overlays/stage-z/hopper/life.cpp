@@ -26,7 +26,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011DE1C, 2);
-            CALL(set_up_jointed_object(self, 0), 0x8011DE24, 2);
+            CALL(set_up_on_first_frame(self, 0), 0x8011DE24, 2);
             if (!set_up) goto leave;
             BLOCK(0x8011DE2C, 4);
             if (boundary_progress == arrival_skipped) {

@@ -33,13 +33,14 @@ Answer set_up() {
         self = a0;
         turning = a1;
         resources = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], idle_model_parts), 0x8011EBBC, 2);
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], set_up_table_8013B9EC), 0x8011EBBC,
+             2);
         if (refused) {
             v0 = 0;
             goto leave;
         }
         BLOCK(0x8011EBC4, 9);
-        self->motion_table() = walker_motions;
+        self->motion_table() = stage_z_motion_table;
         self->resource() = resource_ptr_table[image_word];
         CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {

@@ -31,7 +31,7 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (placement_choice == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], idle_model_parts), 0x80125C3C, 2);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {
@@ -75,7 +75,7 @@ Answer set_up() {
         }
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
-        CALL(start_animation(self, walker_motions, standing), 0x80125DD4, 20);
+        CALL(start_animation(self, stage_z_motion_table, standing), 0x80125DD4, 20);
         self->reach() = 72;
         self->top() = 80;
         self->flags_0B() = 15;
@@ -198,7 +198,7 @@ Answer drive() {
                     BLOCK(0x80125F50, 8);
                     self->sub_state() = 1;
                     self->wait() = hold_frames;
-                    CALL(start_animation(self, walker_motions, holding_still), 0x80125F70, 2);
+                    CALL(start_animation(self, stage_z_motion_table, holding_still), 0x80125F70, 2);
                 } else {
                     BLOCK(0x80125F40, 2);
                     if (value != 1) {
@@ -232,7 +232,7 @@ Answer drive() {
                     BLOCK(0x8012600C, 8);
                     self->wait() = rest;
                     ++self->sub_state();
-                    CALL(start_animation(self, walker_motions, at_rest), 0x8012602C, 2);
+                    CALL(start_animation(self, stage_z_motion_table, at_rest), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);

@@ -57,7 +57,7 @@ Answer flight_phase() {
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
-            CALL(start_animation(self, walker_motions, flight_animation), 0x80124B1C, 8);
+            CALL(start_animation(self, stage_z_motion_table, flight_animation), 0x80124B1C, 8);
             object_gate_byte = scene_gate;
             camera->mode() = camera_watches_the_flight;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80124B3C, 2);

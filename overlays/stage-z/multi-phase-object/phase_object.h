@@ -42,7 +42,7 @@ struct PhaseObject : Actor {
     FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
-    // stage Z's multi phase object: which of the four flapping walker_motions the dive shows
+    // stage Z's multi phase object: which of the four flapping stage_z_motion_table the dive shows
     FIELD(u16, flap, 0x40)           // stage Z's multi phase object
     FIELD(u16, hang_left, 0x40)      // stage Z's multi phase object
     FIELD(u16, hold_left, 0x40)      // stage Z's multi phase object
@@ -83,6 +83,6 @@ inline constexpr Routine closing_hold{0x80125A20};
 /// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
 inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
 
-/// The walker_motions of its model.
+/// The stage_z_motion_table of its model.
 
 }  // namespace stage_z::phase_object

@@ -87,7 +87,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
         self->sense() = answer;
         CALL(resident_8004130C(self, 0), 0x6C, 7);
         self->heading_mode() = self->sense();
-        return leave_to_callee(start_animation(self, walker_motions, animation), 0x88);
+        return leave_to_callee(start_animation(self, stage_z_motion_table, animation), 0x88);
     }
 }
 

@@ -81,7 +81,7 @@ Answer rise_and_dive_phase() {
                     BLOCK(0x80123AFC, 8);
                     flap = (self->flap() + 1) & 3;
                     self->flap() = flap;
-                    CALL(start_animation(self, walker_motions, first_flap_animation + flap), 0x80123B1C);
+                    CALL(start_animation(self, stage_z_motion_table, first_flap_animation + flap), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 new_speed = self->speed();
@@ -158,7 +158,7 @@ Answer rise_and_dive_phase() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->gravity() = 3 * self->gravity();
-        CALL(start_animation(self, walker_motions, first_flap_animation), 0x80123ADC, 3);
+        CALL(start_animation(self, stage_z_motion_table, first_flap_animation), 0x80123ADC, 3);
         self->flap() = 0;
         self->fall() = speeding_up;
 

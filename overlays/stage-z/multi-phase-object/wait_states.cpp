@@ -43,7 +43,7 @@ Answer rest_then_choose() {
                 BLOCK(0x80126A3C, 8);
                 self->wait() = rest;
                 ++self->sub_state();
-                CALL(start_animation(self, walker_motions, at_rest), 0x80126A5C, 2);
+                CALL(start_animation(self, stage_z_motion_table, at_rest), 0x80126A5C, 2);
             }
             WHEN(choosing) {
                 BLOCK(0x80126A94, 2);
@@ -77,7 +77,7 @@ Answer hold_then_choose() {
             BLOCK(0x80126954, 8);
             self->sub_state() = waiting;
             self->wait() = long_wait;
-            CALL(start_animation(self, walker_motions, holding_still), 0x80126974, 2);
+            CALL(start_animation(self, stage_z_motion_table, holding_still), 0x80126974, 2);
             goto epilogue;
         }
         JOIN(0x80126944, 2);

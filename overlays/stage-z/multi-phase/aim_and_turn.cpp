@@ -49,7 +49,7 @@ Answer aim() {
         BLOCK(0x8011BADC, 3);
         if (row == fire) {
             BLOCK(0x8011BAE8, 5);
-            CALL(spawn_aimed_shot(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
+            CALL(spawn_launched_object(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
             goto no_change;
         }
         BLOCK(0x8011BB04, 8);
@@ -57,7 +57,7 @@ Answer aim() {
         if (index == self->pose_index()) goto no_change;
         BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
-        CALL(blend_to_animation(self, turned_motions, poses[s16(index)], pose_blend), 0x8011BB50, 10);
+        CALL(blend_to_animation(self, motion_table_80141E14, poses[s16(index)], pose_blend), 0x8011BB50, 10);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;

@@ -26,10 +26,10 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The walker_motions of the class, and which of them each move plays.
+/// The stage_z_motion_table of the class, and which of them each move plays.
 enum Motion { facing, turning, walking, hopping, standing };
 
-inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, walker_motions, motion); }
+inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, stage_z_motion_table, motion); }
 
 inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_pull = 896;
 

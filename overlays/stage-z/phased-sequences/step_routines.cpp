@@ -190,9 +190,9 @@ Answer spawn_three_children() {
     ROUTINE(0x8011A894, 6) {
         frame.open();
         self = a0;
-        CALL(spawn_coded_child(self, 10), 0x8011A8AC, 3);
-        CALL(spawn_coded_child(self, 11), 0x8011A8B8, 3);
-        CALL(spawn_coded_child(self, 12), 0x8011A8C4, 5);
+        CALL(spawn_post_object(self, 10), 0x8011A8AC, 3);
+        CALL(spawn_post_object(self, 11), 0x8011A8B8, 3);
+        CALL(spawn_post_object(self, 12), 0x8011A8C4, 5);
         v0 = 1;
         return frame.ret();
     }

@@ -1,5 +1,5 @@
 // The post object in the main actor's hands: held while a short scene hands its parts over, then thrown toward a
-// fixed point, where it bounces to a stop and leaves a follow-up object behind.
+// fixed point, where it bounces to a stop and leaves a patrolling object behind.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-z/post-object/post.h"
@@ -30,7 +30,7 @@ constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
 constexpr int fall_pull = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336, bounce_spread = 0x1FFF;
-constexpr int throw_sound = 138, effect_bias = -20, follow_up_first = 52;
+constexpr int throw_sound = 138, effect_bias = -20, first_patrolling_kind = 52;
 
 constexpr Ref<PostObject> self{s1};
 
@@ -184,7 +184,7 @@ Answer fly() {
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {
             BLOCK(0x8011F76C, 3);
-            CALL(spawn_follow_up(self, self->variant() + follow_up_first), 0x8011F778, 4);
+            CALL(spawn_patrolling_object(self, self->variant() + first_patrolling_kind), 0x8011F778, 4);
             scene_signal = landed;
             self->main_state() = s0;
         }

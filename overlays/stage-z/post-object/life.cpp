@@ -64,7 +64,7 @@ Answer set_up() {
 
     SECTION(0x8011F7FC) {
         BLOCK(0x8011F7FC, 2);
-        CALL(set_up_jointed_object(self, 1), 0x8011F804, 2);
+        CALL(set_up_on_first_frame(self, 1), 0x8011F804, 2);
         if (!done_now) return done();
         BLOCK(0x8011F80C, 6);
         post = self->variant() = u8(self->variant() - first_post_variant);
@@ -93,7 +93,7 @@ Answer set_up() {
             BLOCK(0x8011F8B0, 2);
         }
         JOIN(0x8011F8B8, 19);
-        self->motion_table() = walker_motions;
+        self->motion_table() = stage_z_motion_table;
         self->flags() = one;
         self->reach() = 96;
         self->width() = 192;
@@ -132,7 +132,7 @@ Answer join() {
         BLOCK(0x8011FA34, 16);
         area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
-        self->motion_table() = walker_motions;
+        self->motion_table() = stage_z_motion_table;
         CALL(set_actor_motion(self, 0, 0), 0x8011FA74, 7);
         self->phase() = following;
         self->state() = 0;
@@ -151,7 +151,7 @@ Answer call_out() {
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
         CALL(play_sound(call_sound, 0, call_sound_third), 0x8011FAC0, 5);
-        return leave_to_callee(start_animation(self, walker_motions, calling_motion), 0x8011FAD4);
+        return leave_to_callee(start_animation(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
     }
 }
 

@@ -34,8 +34,8 @@ Answer keep_stage() {
             self->main_state() = Life::running;
             CALL(spawn_list(self, base_list), 0x80112080, 3);
             CALL(resident_8004D8D8(opening_sound_bank, 0), 0x8011208C, 2);
-            CALL(set_up_row_passes(), 0x80112094, 2);
-            CALL(set_up_grey_entries(), 0x8011209C, 2);
+            CALL(build_blended_copies(), 0x80112094, 2);
+            CALL(grey_listed_rectangles(), 0x8011209C, 2);
             CALL(resident_800752B4(0), 0x801120A4, 5);
             if (entry_flag != 0) {
                 BLOCK(0x801120B8, 5);
