@@ -169,7 +169,7 @@ Answer approach_point() {
         rise:
             JOIN(0x80110EE4, 2);
             CALL(advance_animation(self), 0x80110EEC, 6);
-            if (self->rise_gate()->level() <= gate_open_above) goto leave;
+            if (self->rise_gate()->waited_half() <= gate_open_above) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
             self->jump_phase() = ballistic_starting;

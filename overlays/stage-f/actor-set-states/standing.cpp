@@ -38,7 +38,7 @@ Answer stand() {
         }
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
-        self->idle_word() = 0;
+        self->cleared_14E() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
 

@@ -210,7 +210,7 @@ Answer move_at_fixed_spot() {
         rise_animation:
             JOIN(0x8010E818, 3);
             CALL(advance_animation(self), 0x8010E824, 7);
-            if (self->rise_gate()->level() < rise_gate_open) goto leave;
+            if (self->rise_gate()->waited_half() < rise_gate_open) goto leave;
             BLOCK(0x8010E840, 8);
             self->speed() = leap_speed;
             self->jump_phase() = leap_started;

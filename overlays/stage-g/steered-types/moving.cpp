@@ -110,7 +110,7 @@ Answer move() {
         BLOCK(0x8010D86C, 5);
         if (run_pass_count & dust_cadence) goto step_effects;
         BLOCK(0x8010D880, 12);
-        CALL(start_effect_at_feet(self, spot), 0x8010D8B0, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010D8B0, 3);
         if (answer != 0) {
             BLOCK(0x8010D8BC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

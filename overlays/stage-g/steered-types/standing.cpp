@@ -46,7 +46,7 @@ Answer stand() {
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
         {
             const u8 next = self->sub_state() + 1;
-            self->idle_word() = 0;
+            self->cleared_14E() = 0;
             self->step() = 0;
             self->sub_state() = next;
         }
@@ -123,7 +123,7 @@ Answer stand() {
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_mode), 0x8010D4BC, 13);
-        CALL(start_effect_at_feet(self, spot), 0x8010D4F0, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010D4F0, 3);
         if (answer != 0) {
             BLOCK(0x8010D4FC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;
