@@ -195,8 +195,8 @@ inline constexpr Table<u8> spot_candidates{0x1F80025C};
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
-/// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
-inline constexpr Cell<u8> state_run_active{0x1F800250};  // stage H's state actor and the stages that share it
+/// 1 from the start of the state actor's rush until it has slowed to a stop; the trail and follower effects end at 0.
+inline constexpr Cell<u8> rush_flag{0x1F800250};  // stage H's state actor and the stages that share it
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
