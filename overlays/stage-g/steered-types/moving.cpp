@@ -53,13 +53,13 @@ Answer move() {
             self->fine_x() += move_x;
             self->fine_z() -= move_z;
         }
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            scratch_vector->y() = height;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D794, 2);
+        CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D794, 2);
         CALL(advance_animation(self), 0x8010D79C, 8);
 
         answer = 0;
