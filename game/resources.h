@@ -38,12 +38,12 @@ inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
-inline constexpr Address common_opening_script{0x800A3CC0};
-inline constexpr Address common_scene_script{0x800A3CD0};
+inline constexpr Address common_script_800A3CC0{0x800A3CC0};
+inline constexpr Address common_script_800A3CD0{0x800A3CD0};
 inline constexpr Address common_script_800A3CF0{0x800A3CF0};
-inline constexpr Address common_start_script{0x800A3D08};
-inline constexpr Address common_idle_script{0x800A3D18};
-inline constexpr Address second_idle_script{0x800A3D40};
+inline constexpr Address common_script_800A3D08{0x800A3D08};
+inline constexpr Address common_script_800A3D18{0x800A3D18};
+inline constexpr Address common_script_800A3D40{0x800A3D40};
 inline constexpr Address common_talk_script{0x800A3D70};
 inline constexpr Address second_talk_script{0x800A3D90};
 inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3

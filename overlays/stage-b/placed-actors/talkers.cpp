@@ -30,7 +30,7 @@ Answer set_up_body(Address part_table, int height) {
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[animation_resource];
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x80136938, 18);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x80136938, 18);
         self->flags() = talker_flags;
         self->reach() = 100;
         self->width() = 200;

@@ -44,7 +44,7 @@ Answer dress(Ref<Talker> self, Look look) {
              10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);
         self->draw_type() = 64;
         self->flags() = approachable;
         set_extents(self, 85, 170, 128, look.height);
