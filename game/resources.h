@@ -50,9 +50,9 @@ inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's looku
 inline constexpr Address third_talk_script{0x800A3E38};
 inline constexpr Address fourth_talk_script{0x800A3E58};
 
-// Motions, state tables and animations that actors of several areas share.
+// State tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
-inline constexpr Address common_motions{0x80017FE8};
+inline constexpr Address state_table_80017FE8{0x80017FE8};
 inline constexpr Address state_table_8001B4DC{0x8001B4DC};
 /// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
 inline constexpr Address pose_animations{0x8001B7B0};

@@ -135,7 +135,7 @@ Answer await_alarm(Ref<Talker> self) {
         if (!(event_actor_flags & alarm_raised)) return done();
         s0 = 2;
         self->flags() = ActorFlag::dealt_with;
-        self->motions() = common_motions;
+        self->motions() = state_table_80017FE8;
         self->resource() = resource_ptr_table[common_motion_slot];
         CALL(change_actor_motion(self, alarmed_motion, 4), 0x8012F884, 3);
         self->sub_state() = turning_aside;
