@@ -44,7 +44,9 @@ struct InputDirection {
 
 /// Values of Actor::contact, beyond 0.
 struct Footing {
-    enum : u8 { on_ground = 0x81, carried = 2, carried_with_effect = 3 };  // 2 and 3 come from the resident program
+    // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
+    // path
+    enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
 };
 
 /// Values of ActorSetActor::phase while the spawning state runs; the record that it spawns goes by them.
@@ -57,9 +59,9 @@ struct PushTally : Record {
     FIELD(u16, tally, 0x0C)
 };
 
-/// The record that a rise waits on: the rise ends once its level is above 1.
+/// The record that a rise waits on: the rise ends once the halfword that it waits on is above 1.
 struct RiseGate : Record {
-    FIELD(u16, level, 0x02)
+    FIELD(u16, waited_half, 0x02)
 };
 
 /// The stage's target entries, which the ground probe and the scripted runs lead to. Six bytes each: x, z and the
@@ -94,9 +96,9 @@ struct ActorSetActor : Actor {
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
     FIELD(s16, step_z, 0x52)
-    FIELD(u16, cleared_angle, 0x58)  // cleared as a turn to a scripted angle begins
-    FIELD(u8, mark, 0x61)            // 0x80 while a carry taken from the second list runs
-    FIELD(s16, probe_height, 0x62)   // the y offset of every ground and wall query
+    FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
+    FIELD(u8, mark, 0x61)           // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
+    FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
     FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
@@ -120,7 +122,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
     FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
-    FIELD(u16, idle_word, 0x14E)       // cleared as it stands
+    FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
@@ -155,7 +157,7 @@ inline constexpr u8 forced_speed_profile = 3;
 inline constexpr u8 event_holds_actor = 1;
 
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
-inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contacts = 2;
+inline constexpr u8 first_wall_free_contact = Footing::wall_free, wall_free_contacts = 2;
 
 /// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
 /// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
@@ -176,10 +178,10 @@ struct PendingEvent {
     };
 };
 
-/// main_actor +0x7E: 1 once the actor has settled on the ground after a fade.
+/// main_actor +0x7E: 1 once the settle handler's ground probe has found the ground.
 inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 
-// The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_vector.
+// The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_offset_vector.
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
 /// point's, with ground_height and, asked for, ground_flags; 0 for none; 255 over an empty cell.
 inline constexpr Routine stage_f_ground_query{0x8012F1BC};
@@ -258,15 +260,16 @@ inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     scripted_input_bits = 0;
 }
 
-/// The effect that marks a start or a turn-round at the actor's feet, placed by its integer position and its top.
+/// The spawn at the actor's position, as the standing and walking states make it: its integer x and z, and its y
+/// with its height offset.
 /// Stages G and I.
-inline constexpr int feet_effect = 0x35, feet_effect_bias = -90;
-inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
+inline constexpr int actor_position_effect = 0x35, actor_position_effect_bias = -90;
+inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
     const u16 y = self->y();  // then the offset, on every compiler
     spot->y() = y + u16(self->top());
     spot->z() = self->z();
-    return spawn_effect_at(feet_effect, word(spot), feet_effect_bias);
+    return spawn_effect_at(actor_position_effect, word(spot), actor_position_effect_bias);
 }
 
 namespace section {

@@ -38,12 +38,12 @@ inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
-inline constexpr Address common_opening_script{0x800A3CC0};
-inline constexpr Address common_scene_script{0x800A3CD0};
+inline constexpr Address common_script_800A3CC0{0x800A3CC0};
+inline constexpr Address common_script_800A3CD0{0x800A3CD0};
 inline constexpr Address common_script_800A3CF0{0x800A3CF0};
-inline constexpr Address common_start_script{0x800A3D08};
-inline constexpr Address common_idle_script{0x800A3D18};
-inline constexpr Address second_idle_script{0x800A3D40};
+inline constexpr Address common_script_800A3D08{0x800A3D08};
+inline constexpr Address common_script_800A3D18{0x800A3D18};
+inline constexpr Address common_script_800A3D40{0x800A3D40};
 // What objects start when their trigger byte reads 3.
 inline constexpr Address common_trigger_sequence{0x800A3D70};
 inline constexpr Address second_trigger_sequence{0x800A3D90};
@@ -51,9 +51,9 @@ inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's looku
 inline constexpr Address common_script_800A3E38{0x800A3E38};
 inline constexpr Address common_closing_sequence{0x800A3E58};
 
-// Motions, state tables and animations that actors of several areas share.
+// State tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
-inline constexpr Address common_motions{0x80017FE8};
+inline constexpr Address state_table_80017FE8{0x80017FE8};
 inline constexpr Address state_table_8001B4DC{0x8001B4DC};
 /// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
 inline constexpr Address pose_animations{0x8001B7B0};

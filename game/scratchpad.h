@@ -7,14 +7,14 @@
 inline constexpr Address scratchpad = 0x1F800000;
 
 // Arguments and results of the resident matrix routines.
-inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
+inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};   // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};            // stage B's strips
 inline constexpr Ptr<ShortVector> origin_copy{0x1F8000C0};             // stage I's item list
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};             // stage D's four strip actor
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
-/// What turn_offset leaves for the offset at scratch_vector, turned by an orientation block: three words, of which the
-/// callers read the low halves.
+/// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
+/// which the callers read the low halves.
 struct TurnedOffset : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 4)
@@ -24,13 +24,13 @@ inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
 /// The block that stage H's area completion object and stage L's area token actor hand to turn_offset first.
 inline constexpr Address turn_offset_block{0x1F800118};
 
-/// Stage I's distance fade measures along these, in the words of scratch_vector: minus the cosine and minus the sine of
-/// the main actor's heading, which its geometry renderer stores before the lists are drawn.
+/// Stage I's distance fade measures along these, in the words of scratch_offset_vector: minus the cosine and minus the
+/// sine of the main actor's heading, which its geometry renderer stores before the lists are drawn.
 struct FadeDirection : Record {
     FIELD(s16, minus_cos, 0)
     FIELD(s16, minus_sin, 2)
 };
-inline constexpr Ptr<FadeDirection> fade_direction{scratch_vector.address};
+inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
@@ -198,8 +198,8 @@ inline constexpr Table<u8> spot_candidates{0x1F80025C};
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
-/// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
-inline constexpr Cell<u8> state_run_active{0x1F800250};  // stage H's state actor and the stages that share it
+/// 1 from the start of the state actor's rush until it has slowed to a stop; the trail and follower effects end at 0.
+inline constexpr Cell<u8> rush_flag{0x1F800250};  // stage H's state actor and the stages that share it
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L

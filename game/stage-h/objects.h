@@ -33,10 +33,10 @@ struct CurrentActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
 
-/// Turns the offset that the caller has stored in scratch_vector by the record's matrix, into
+/// Turns the offset that the caller has stored in scratch_offset_vector by the record's matrix, into
 /// scratch_rotated_vector.
 inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
-    return rotate_by_matrix(coordinates->matrix(), scratch_vector, scratch_rotated_vector);
+    return rotate_by_matrix(coordinates->matrix(), scratch_offset_vector, scratch_rotated_vector);
 }
 
 /// One axis of a point placed from a coordinate record: the origin's half, then the turned offset's, each

@@ -153,9 +153,9 @@ void place_particle() {
     axis_x.draw(multiplier);
     axis_y.draw(multiplier);
     axis_z.draw(multiplier);
-    axis_x.place(scratch_vector->x(), offset_x);
-    axis_y.place(scratch_vector->y(), offset_y);
-    axis_z.place(scratch_vector->z(), offset_z);
+    axis_x.place(scratch_offset_vector->x(), offset_x);
+    axis_y.place(scratch_offset_vector->y(), offset_y);
+    axis_z.place(scratch_offset_vector->z(), offset_z);
 }
 
 Ptr<ScreenPoint> head() { return packet->corner(0)->point(); }
@@ -180,7 +180,7 @@ Answer draw_streak() {
     SECTION(0x80116A8C) {
         JOIN(0x80116A8C, 42);
         place_particle();
-        project_point(scratch_vector);
+        project_point(scratch_offset_vector);
         if (projection_failed(point_depth_word)) {
             BLOCK(0x80116B34, 3);
             last_point->xy() = no_point_mark;
@@ -244,7 +244,7 @@ Answer draw() {
         CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
         add_vector(work_matrix->translation(), view_matrix->translation());
         CALL(load_gte_translation(s0 = work_matrix), 0x80116A84, 2);
-        s0 = scratch_vector;
+        s0 = scratch_offset_vector;
         do {
             RUN(0x80116A8C, 0x80116CBC, draw_streak());
             JOIN(0x80116CD4, 6);

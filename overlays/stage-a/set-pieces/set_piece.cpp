@@ -66,10 +66,10 @@ Call follow_hands(s32 grip) {
     if (grip == both_hands) {
         return place_on_parts(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
     }
-    scratch_vector->x() = 0;
-    scratch_vector->y() = 0;
-    scratch_vector->z() = 0;
-    return place_on_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_vector);
+    scratch_offset_vector->x() = 0;
+    scratch_offset_vector->y() = 0;
+    scratch_offset_vector->z() = 0;
+    return place_on_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_offset_vector);
 }
 
 /// The thing springs up from a fixed spot and falls back on it.

@@ -32,7 +32,7 @@ Answer set_up_tally_keeper() {
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
-        CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x8012FE10, 9);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D40), 0x8012FE10, 9);
         self->heading() = half_turn;
         progress = progress_800BF933;
         if (progress == progress_done) {
@@ -73,7 +73,7 @@ Answer take_post(Ref<Keeper> self, int last_count) {
     SECTION(0) {
         CALL(spawn_gate(self), 0x00, 7);
         self->gate() = v0;
-        CALL(resident_object_set_state_table(self, state_table_80148E68, second_idle_script), 0x1C, 4);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D40), 0x1C, 4);
         CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
         self->heading() = 320;
         progress = fixed_object_progress;

@@ -22,7 +22,7 @@ Answer set_up(Ref<Actor> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[figure_resource];
-        CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8012BCE0, 22);
+        CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
         self->rest_value() = standing_motion;
         self->flags() = addressable;
         set_extents(self, 90, 180, 80, 144);

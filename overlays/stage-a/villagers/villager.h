@@ -49,7 +49,7 @@ inline Call begin_talk() { return begin_scripted_scene(1, 2); }
 /// Nonzero once it looks the way it did before the talk.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_motions(Ptr<Actor> self, Address first_script = common_idle_script) {
+inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_800A3D18) {
     self->resource() = resource_ptr_table[motion_slot];
     return resident_object_set_state_table(self, state_table_80148790, first_script);
 }

@@ -24,9 +24,9 @@ constexpr Routine clinging_behaviour{0x8011BB48};
 constexpr Ref<ClingingItem> self{s2};
 
 void set_offset(s32 x, s32 y, s32 z) {
-    scratch_vector->x() = x;
-    scratch_vector->y() = y;
-    scratch_vector->z() = z;
+    scratch_offset_vector->x() = x;
+    scratch_offset_vector->y() = y;
+    scratch_offset_vector->z() = z;
 }
 
 /// A variant without a place of its own leaves the offset as it was.
@@ -41,17 +41,17 @@ Answer choose_offset() {
         JUMP(place_table[variant])
         CASE(0x8011BC88, 7) set_offset(0, 0, -120);
         CASE(0x8011BCA4, 5) {
-            scratch_vector->x() = 0;
+            scratch_offset_vector->x() = 0;
             y = 140;
             goto at_either_end;
         }
         CASE(0x8011BCB8, 4) {
-            scratch_vector->x() = 0;
+            scratch_offset_vector->x() = 0;
             y = -140;
         at_either_end:
             JOIN(0x8011BCC8, 4);
-            scratch_vector->y() = y;
-            scratch_vector->z() = -40;
+            scratch_offset_vector->y() = y;
+            scratch_offset_vector->z() = -40;
         }
         CASE(0x8011BCD8, 8) set_offset(-80, 40, 0);
         CASE(0x8011BCF8, 8) set_offset(100, -40, 80);
@@ -112,7 +112,7 @@ Answer cling() {
         if (!(self->visible() = parent->visible())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
-        CALL(turn_with_part(body, scratch_vector, scratch_rotated_vector), 0x8011BD34, 16);
+        CALL(turn_with_part(body, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);
         self->x() = on_body(body->x(), scratch_rotated_vector->x());
         self->y() = on_body(body->y(), scratch_rotated_vector->y());
         pulse_state = self->sub_state();  // read between the stores of y and z

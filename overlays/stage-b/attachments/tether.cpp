@@ -91,9 +91,9 @@ Answer tether() {
             if (!(self->visible() = parent->visible())) goto finish;
             BLOCK(0x8011BA88, 4);
             side = self->variant();
-            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_vector, end_distance));
+            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, end_distance));
             JOIN(0x8011BADC, 3);
-            CALL(turn_with_part(body, scratch_vector, self->moving_end()), 0x8011BAE8, 16);
+            CALL(turn_with_part(body, scratch_offset_vector, self->moving_end()), 0x8011BAE8, 16);
             move_by(self->moving_end(), body);
         }
         WHEN(Life::released) {

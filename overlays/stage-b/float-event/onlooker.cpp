@@ -109,7 +109,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x801396D8, 32);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
         self->flags() = approachable;
         self->reach() = 85;

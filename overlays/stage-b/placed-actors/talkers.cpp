@@ -30,7 +30,7 @@ Answer set_up_body(Address part_table, int height) {
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[animation_resource];
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x80136938, 18);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x80136938, 18);
         self->flags() = talker_flags;
         self->reach() = 100;
         self->width() = 200;
@@ -97,7 +97,7 @@ Answer place_flier() {
             CALL(allocate_part_record(), 0x801369A8, 14);
             hang_on_hand(prop);
             CALL(set_part_model(prop, common_models, prop_model), 0x801369E0, 10);
-            self->motions() = common_motions;
+            self->motions() = state_table_80017FE8;
             self->resource() = resource_ptr_table[prop_resource];
             if (sequence_stage != not_met) {
                 BLOCK(0x80136A08, 2);

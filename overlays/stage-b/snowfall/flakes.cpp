@@ -51,7 +51,7 @@ Flake make_flake() {
     return {x, y, coordinate(offset_z)};
 }
 
-void stage(Flake flake) { effects::set_point(scratch_vector, flake.x, flake.y, flake.z); }
+void stage(Flake flake) { effects::set_point(scratch_offset_vector, flake.x, flake.y, flake.z); }
 
 /// Keeps the snow out of the stage's far side, which steps back higher up.
 bool is_in_the_open(Flake flake) {
@@ -61,7 +61,7 @@ bool is_in_the_open(Flake flake) {
 
 /// Projects the staged flake while it makes the next. Unless that is staged in its turn, the former is not drawn yet.
 bool project_and_stage_next() {
-    project_point(scratch_vector);
+    project_point(scratch_offset_vector);
     step_generator();
     const Flake next = make_flake();
     if (!is_in_the_open(next)) return false;

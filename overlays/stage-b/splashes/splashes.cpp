@@ -392,10 +392,11 @@ Answer exhale() {
     SECTION(0x80115DC4) {
         BLOCK(0x80115DC4, 13);
         s1 = scratchpad, s0 = scratch_rotated_vector;
-        scratch_vector->x() = 70;
-        scratch_vector->y() = -20;
-        scratch_vector->z() = 0;
-        CALL(rotate_by_matrix(player->part(head)->matrix(), scratch_vector, scratch_rotated_vector), 0x80115DF8, 19);
+        scratch_offset_vector->x() = 70;
+        scratch_offset_vector->y() = -20;
+        scratch_offset_vector->z() = 0;
+        CALL(rotate_by_matrix(player->part(head)->matrix(), scratch_offset_vector, scratch_rotated_vector), 0x80115DF8,
+             19);
         {  // each axis reads the head, then the turned offset
             s32 from = player->part(head)->x(), offset = scratch_rotated_vector->x();
             spot->x() = from + offset;

@@ -223,7 +223,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = animation_data;
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012A21C, 20);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = ground_shadow;
         self->flags() = approachable;

@@ -44,7 +44,7 @@ Answer dress(Ref<Talker> self, Look look) {
              10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);
         self->flags_0B() = 64;
         self->flags() = approachable;
         set_extents(self, 85, 170, 128, look.height);
@@ -135,7 +135,7 @@ Answer await_alarm(Ref<Talker> self) {
         if (!(event_actor_flags & alarm_raised)) return done();
         s0 = 2;
         self->flags() = ActorFlag::dealt_with;
-        self->motions() = common_motions;
+        self->motions() = state_table_80017FE8;
         self->resource() = resource_ptr_table[common_motion_slot];
         CALL(change_actor_motion(self, alarmed_motion, 4), 0x8012F884, 3);
         self->sub_state() = turning_aside;

@@ -258,10 +258,10 @@ Answer launch() {
         JOIN(0x80127C9C, 1);
     step_end:  // keeps the main actor on its hold and the view on it
         JOIN(0x80127CA0, 10);
-        scratch_vector->x() = 0;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
-        stack_arguments[0] = scratch_vector.address;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
+        stack_arguments[0] = scratch_offset_vector.address;
         a2 = player->part(7);  // one read of the hold, handed on twice
         CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
         CALL(stage_objects::focus_camera_on(main_actor->position()), 0x80127CD0);

@@ -291,17 +291,17 @@ Answer select_phase() {
             BLOCK(0x80116EC4, 4);
             if (main_actor->action() == 0) {
                 BLOCK(0x80116ED4, 8);
-                scratch_vector->x() = 60;
-                scratch_vector->y() = 8;
-                scratch_vector->z() = 72;
+                scratch_offset_vector->x() = 60;
+                scratch_offset_vector->y() = 8;
+                scratch_offset_vector->z() = 72;
                 a2 = 4;
                 goto shown;
             }
         }
         BLOCK(0x80116EF4, 7);
-        scratch_vector->x() = 6;
-        scratch_vector->y() = 10;
-        scratch_vector->z() = 28;
+        scratch_offset_vector->x() = 6;
+        scratch_offset_vector->y() = 10;
+        scratch_offset_vector->z() = 28;
         a2 = 3;
     shown:
         JOIN(0x80116F10, 6);
@@ -311,7 +311,7 @@ Answer select_phase() {
             goto out;
         }
         BLOCK(0x80116F34, 4);
-        CALL(resident_80051614(self, scratch_vector, a2, 0), 0x80116F44, 4);
+        CALL(resident_80051614(self, scratch_offset_vector, a2, 0), 0x80116F44, 4);
         self->visible() = 1;
         CALL(submit_marked_actor(self), 0x80116F54);
     out:

@@ -16,9 +16,9 @@ constexpr Ref<Actor> self{s0};
 constexpr Int mode{a2};
 
 void write_choice(const Choice& choice) {
-    scratch_vector->x() = choice.x;
-    scratch_vector->y() = choice.y;
-    scratch_vector->z() = choice.z;
+    scratch_offset_vector->x() = choice.x;
+    scratch_offset_vector->y() = choice.y;
+    scratch_offset_vector->z() = choice.z;
     mode = choice.mode;
 }
 
@@ -42,7 +42,7 @@ Answer set_up_by_flags() {
             self->main_state() = v0 = Life::released;
         } else {
             BLOCK(0x80117578, 4);
-            CALL(resident_80051614(self, scratch_vector, mode, 0), 0x80117588, 4);
+            CALL(resident_80051614(self, scratch_offset_vector, mode, 0), 0x80117588, 4);
             self->visible() = 1;
             CALL(submit_marked_actor(self), 0x80117598);
         }

@@ -128,7 +128,7 @@ Answer behave() {
             CALL(submit_actor(rider), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
-            placed = scratch_vector;
+            placed = scratch_offset_vector;
             CALL(resident_80051D90(a0, word(rider->offset()), placed), 0x80125050, 10);
             rider->x() = placed->x();
             rider->y() = placed->y();

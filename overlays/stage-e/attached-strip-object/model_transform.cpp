@@ -17,7 +17,7 @@ Answer draw(Routine draw_strip) {
         self = a0;
         work = work_matrix;
         view = view_matrix;
-        offset = scratch_vector;  // the part's translation, low halves only
+        offset = scratch_offset_vector;  // the part's translation, low halves only
         offset->x() = self->hanging_part()->x();
         offset->y() = self->hanging_part()->y();
         offset->z() = self->hanging_part()->z();

@@ -18,9 +18,9 @@ inline bool key_in_range(Ptr<SetObject> self) {
 
 /// The offset at which the held object hangs from the hands of its parent's figure.
 inline void stage_hold_offset() {
-    scratch_vector->x() = 0;
-    scratch_vector->y() = 98;
-    scratch_vector->z() = -32;
+    scratch_offset_vector->x() = 0;
+    scratch_offset_vector->y() = 98;
+    scratch_offset_vector->z() = -32;
 }
 
 /// The launch of a type-9 object: its speed, its slowing by spawn parameter, and its count of motion calls.

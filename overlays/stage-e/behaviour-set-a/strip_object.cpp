@@ -144,10 +144,10 @@ Answer draw_strip_quads() {
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);
-        scratch_vector->x() = self->linked()->x();
-        scratch_vector->y() = u16(self->linked()->y()) - strip_lift;
-        scratch_vector->z() = self->linked()->z();
-        CALL(turn_offset(view_matrix, scratch_vector, work_matrix->translation()), 0x80114ED8, 16);
+        scratch_offset_vector->x() = self->linked()->x();
+        scratch_offset_vector->y() = u16(self->linked()->y()) - strip_lift;
+        scratch_offset_vector->z() = self->linked()->z();
+        CALL(turn_offset(view_matrix, scratch_offset_vector, work_matrix->translation()), 0x80114ED8, 16);
         work_matrix->translation()->x() += view_matrix->translation()->x();
         work_matrix->translation()->y() += view_matrix->translation()->y();
         work_matrix->translation()->z() += view_matrix->translation()->z();

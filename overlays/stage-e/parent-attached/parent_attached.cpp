@@ -12,7 +12,7 @@ struct AttachedActor : Actor {
 };
 
 /// Where resident_80051D20 leaves the point that it works out.
-constexpr Ptr<MatrixRow> worked_point{scratch_vector.address};
+constexpr Ptr<MatrixRow> worked_point{scratch_offset_vector.address};
 
 constexpr s16 spawning_trigger = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of removal_bits

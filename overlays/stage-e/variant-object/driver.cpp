@@ -66,7 +66,7 @@ Answer variant_object() {
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
         self->form() = form;
-        CALL(resident_object_set_state_table(self, set_e_state_table, second_idle_script), 0x8011E5CC, 4);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3D40), 0x8011E5CC, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 life_now = self->main_state();

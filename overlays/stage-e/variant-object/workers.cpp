@@ -41,7 +41,7 @@ Answer await_trigger() {
         self = a0;
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(start_actor_script(self, second_idle_script), 0x8011EA10, 14);
+        CALL(start_actor_script(self, common_script_800A3D40), 0x8011EA10, 14);
         mode = trigger_scene_mode(self->form());
         self->script_status() = 1;
         CALL(begin_scripted_scene(1, mode), 0x8011EA48, 2);

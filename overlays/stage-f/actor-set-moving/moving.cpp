@@ -46,12 +46,12 @@ Answer move() {
         move_along_x(self, v0);
         CALL(resident_sin(self->heading()), 0x8011000C, 16);
         move_along_z(self, v0);
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto settle;
         BLOCK(0x8011004C, 10);
-        scratch_vector->z() = 0;
-        scratch_vector->y() = u16(self->probe_height());
-        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x80110074);
+        scratch_offset_vector->z() = 0;
+        scratch_offset_vector->y() = u16(self->probe_height());
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110074);
 
     settle:
         BLOCK(0x80110074, 2);

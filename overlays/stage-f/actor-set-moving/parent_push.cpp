@@ -73,25 +73,25 @@ Answer push_parent() {
             parent->fine_x() += lead_x;
             parent->fine_z() -= lead_z;
         }
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         {
             const s32 height = parent->height();
-            scratch_vector->y() = height - parent->top();
+            scratch_offset_vector->y() = height - parent->top();
         }
-        scratch_vector->z() = 0;
-        CALL(stage_f_wall_push_out(parent + 0x2C, scratch_vector, 1), 0x80110554, 3);
+        scratch_offset_vector->z() = 0;
+        CALL(stage_f_wall_push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
         back_x = mul(distance, v0) >> 12;
         self->x() = parent->x() + back_x;
         CALL(resident_sin(parent->heading() + behind), 0x80110590, 14);
         back_z = mul(distance, v0) >> 12;
         self->z() = parent->z() - back_z;
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
         BLOCK(0x801105C8, 14);
-        scratch_vector->z() = 0;
-        scratch_vector->y() = u16(self->probe_height());
-        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x80110600);
+        scratch_offset_vector->z() = 0;
+        scratch_offset_vector->y() = u16(self->probe_height());
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110600);
 
     place_parent:
         BLOCK(0x80110600, 12);

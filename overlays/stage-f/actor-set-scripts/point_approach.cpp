@@ -103,10 +103,10 @@ Answer approach_point() {
             if (!(self->step() & down_going)) goto going_up;
             BLOCK(0x80110CF8, 12);
             self->y() += vertical_step;
-            scratch_vector->x() = 0;
-            scratch_vector->y() = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x80110D28, 4);
+            scratch_offset_vector->x() = 0;
+            scratch_offset_vector->y() = u16(self->probe_height());
+            scratch_offset_vector->z() = 0;
+            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
             self->contact() = answer;
             if (u8(answer) == 0) goto vertical_move_sound_step;
             BLOCK(0x80110D38, 6);
@@ -133,10 +133,10 @@ Answer approach_point() {
             CALL(resident_cos(angle), 0x80110DB0, 8);
             along_x = mul(v0, look_distance) >> 12;
             CALL(resident_sin(angle), 0x80110DD0, 14);
-            scratch_vector->x() = along_x;
-            scratch_vector->y() = 0;
-            scratch_vector->z() = -mul(v0, look_distance) >> 12;
-            CALL(stage_f_surface_flag_query(self + 0x2C, scratch_vector), 0x80110E08, 3);
+            scratch_offset_vector->x() = along_x;
+            scratch_offset_vector->y() = 0;
+            scratch_offset_vector->z() = -mul(v0, look_distance) >> 12;
+            CALL(stage_f_surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
             if (answer != 0) goto vertical_move_sound_step;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
@@ -169,7 +169,7 @@ Answer approach_point() {
         rise:
             JOIN(0x80110EE4, 2);
             CALL(advance_animation(self), 0x80110EEC, 6);
-            if (self->rise_gate()->level() <= gate_open_above) goto leave;
+            if (self->rise_gate()->waited_half() <= gate_open_above) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
             self->jump_phase() = ballistic_starting;
@@ -214,10 +214,10 @@ Answer approach_point() {
             JOIN(0x8011103C, 8);
             self->fine_y() += self->vertical_speed() << 8;
             CALL(advance_animation(self), 0x8011105C, 9);
-            scratch_vector->x() = 0;
-            scratch_vector->y() = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x80111080, 3);
+            scratch_offset_vector->x() = 0;
+            scratch_offset_vector->y() = u16(self->probe_height());
+            scratch_offset_vector->z() = 0;
+            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80111080, 3);
             self->contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);

@@ -38,7 +38,7 @@ Answer stand() {
         }
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
-        self->idle_word() = 0;
+        self->cleared_14E() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
 
@@ -50,12 +50,12 @@ Answer stand() {
         move_along_x(self, v0);
         CALL(resident_sin(self->heading()), 0x8010FCE4, 16);
         move_along_z(self, v0);
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto hand_over;
         BLOCK(0x8010FD24, 10);
-        scratch_vector->z() = 0;
-        scratch_vector->y() = u16(self->probe_height());
-        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x8010FD4C);
+        scratch_offset_vector->z() = 0;
+        scratch_offset_vector->y() = u16(self->probe_height());
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x8010FD4C);
 
     hand_over:
         BLOCK(0x8010FD4C, 8);

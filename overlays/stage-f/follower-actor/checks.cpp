@@ -52,10 +52,10 @@ Answer probe_ahead() {
         CALL(resident_sin(self->heading()), 0x80126E0C, 7);
         step_z = mul(0 - s32(v0), self->reach()) >> 12;
         CALL(resident_cos(self->heading()), 0x80126E28, 16);
-        scratch_vector->x() = mul(s32(v0), self->reach()) >> 12;
-        scratch_vector->z() = step_z;
-        scratch_vector->y() = self->height() - self->top();
-        CALL(stage_f_wall_push_out(self->position(), scratch_vector, 0), 0x80126E68, 6);
+        scratch_offset_vector->x() = mul(s32(v0), self->reach()) >> 12;
+        scratch_offset_vector->z() = step_z;
+        scratch_offset_vector->y() = self->height() - self->top();
+        CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, 0), 0x80126E68, 6);
         return frame.ret(u32(v0 != 0));
     }
 }

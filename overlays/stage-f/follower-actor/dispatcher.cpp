@@ -160,7 +160,7 @@ Answer follower() {
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = model_parts;
-        CALL(resident_object_set_state_table(self, state_table, common_idle_script), 0x80126C74, 5);
+        CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x80126C74, 5);
         self->rest_value() = 0;
         CALL(change_actor_motion(self, stand_motion, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;

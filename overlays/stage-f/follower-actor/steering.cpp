@@ -28,10 +28,10 @@ Answer move_forward() {
         CALL(resident_sin(heading), 0x80125EC0, 7);
         step_z = mul(0 - s32(v0), self->reach()) >> 12;
         CALL(resident_cos(heading), 0x80125EDC, 16);
-        scratch_vector->x() = mul(s32(v0), self->reach()) >> 12;
-        scratch_vector->z() = step_z;
-        scratch_vector->y() = self->height() - self->top();
-        CALL(stage_f_wall_push_out(self->position(), scratch_vector, 0), 0x80125F1C, 1);
+        scratch_offset_vector->x() = mul(s32(v0), self->reach()) >> 12;
+        scratch_offset_vector->z() = step_z;
+        scratch_offset_vector->y() = self->height() - self->top();
+        CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
     finish:
         JOIN(0x80125F20, 8);

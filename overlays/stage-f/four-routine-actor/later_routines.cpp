@@ -72,7 +72,7 @@ Answer second_routine_body() {
             BLOCK(0x80129240, 2);
             self->flags() = busy_mark;
             CALL(begin_main_actor_gated_scene(single_scene_mode), 0x80129248, 4);
-            CALL(start_actor_script(self, common_idle_script), 0x80129258, 6);
+            CALL(start_actor_script(self, common_script_800A3D18), 0x80129258, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;
@@ -285,7 +285,7 @@ Answer last_routine_body() {
             BLOCK(0x80129784, 2);
             self->flags() = busy_mark;
             CALL(begin_main_actor_gated_scene(single_scene_mode), 0x8012978C, 4);
-            CALL(start_actor_script(self, common_idle_script), 0x8012979C, 6);
+            CALL(start_actor_script(self, common_script_800A3D18), 0x8012979C, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;

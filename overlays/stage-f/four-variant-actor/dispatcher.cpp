@@ -40,7 +40,7 @@ Answer four_variant_actor() {
 
     set_up:
         BLOCK(0x80121B08, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80121B1C, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80121B1C, 6);
         self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80121B34, 8);
         self->roll() = 0;

@@ -93,7 +93,7 @@ Answer probe_ground() {
     ROUTINE(0x8010DF90, 37) {
         frame.open();
         self = a0;
-        offsets = scratch_vector;
+        offsets = scratch_offset_vector;
         self->surface_flags() = 0;
         if (self->contact() != 0) goto leave;
         reach = self->reach();

@@ -23,7 +23,7 @@ Answer probe_contact(Routine ground_query) {
         v0 = self->contact();
         if (v0 != 0) goto leave;
         BLOCK(0x80130F70, 10);
-        offsets = scratch_vector;
+        offsets = scratch_offset_vector;
         offsets->x() = 0;
         offsets->z() = 0;
         {

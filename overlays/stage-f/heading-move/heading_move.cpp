@@ -48,13 +48,13 @@ Answer probe_ahead() {
         CALL(resident_sin(self->heading()), 0x80130EDC, 7);
         ahead_z = mul(self->reach(), -s32(v0)) >> distance_shift;
         CALL(resident_cos(self->heading()), 0x80130EF8, 16);
-        scratch_vector->x() = mul(self->reach(), v0) >> distance_shift;
-        scratch_vector->z() = ahead_z;
+        scratch_offset_vector->x() = mul(self->reach(), v0) >> distance_shift;
+        scratch_offset_vector->z() = ahead_z;
         {
             const u16 height = self->height();
-            scratch_vector->y() = height - u16(self->top());
+            scratch_offset_vector->y() = height - u16(self->top());
         }
-        CALL(stage_f_wall_push_out(self->position(), scratch_vector, with_requested_blocks), 0x80130F38, 6);
+        CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, with_requested_blocks), 0x80130F38, 6);
         v0 = v0 != 0;
         return frame.ret();
     }

@@ -100,7 +100,7 @@ Answer first_routine() {
 
     gate_open:
         BLOCK(0x80128684, 2);
-        CALL(start_actor_script(self, common_scene_script), 0x8012868C, 5);
+        CALL(start_actor_script(self, common_script_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = sequence_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
@@ -242,8 +242,8 @@ Answer second_routine() {
     }
 }
 
-/// The third routine: in its room it answers a trigger with the common idle script and a reply that the gate and
-/// the reply tasks choose, then turns back to face 0.
+/// The third routine: in its room it answers a trigger with the common script at 0x800A3D18 and a reply that the gate
+/// and the reply tasks choose, then turns back to face 0.
 Answer third_routine() {
     // The saved registers sit at the top of the frame, above the room that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
@@ -280,7 +280,7 @@ Answer third_routine() {
         BLOCK(0x80128A5C, 2);
         self->flags() = triggered;
         CALL(begin_main_actor_gated_scene(1), 0x80128A64, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x80128A74, 5);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80128A74, 5);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = ThirdStep::choosing_reply;
         self->phase() = Phase::reacting;
@@ -387,7 +387,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80128C6C, 17);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = draw_style;
         self->reach() = radius;
         self->top() = top;

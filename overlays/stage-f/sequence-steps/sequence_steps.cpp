@@ -27,7 +27,7 @@ struct StepActor : Actor {
 // ---- the motion set by the argument ----
 
 /// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
-constexpr Address set_bit_table = common_motions, clear_bit_table = stage_f_state_table;
+constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_f_state_table;
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 motion_mask = 0x7FFF;
 

@@ -77,7 +77,7 @@ Answer first_routine() {
         BLOCK(0x8012384C, 3);
         self->flags() = seen;
         CALL(begin_gated_scene(reply_scene), 0x80123858, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x80123868, 5);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80123868, 5);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::replying;
@@ -176,7 +176,7 @@ Answer third_routine() {
         CALL(test_visibility(self), 0x80124FF4, 5);
         if (sequence_cue != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
-        CALL(start_actor_script(self, common_scene_script), 0x8012501C, 9);
+        CALL(start_actor_script(self, common_script_800A3CD0), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
         scene_signal = scene_signal + 1;
         self->phase_step() = ReplyStep::ending;
@@ -198,7 +198,7 @@ Answer third_routine() {
 
     later_reply:
         BLOCK(0x80125084, 3);
-        CALL(start_actor_script(self, common_scene_script), 0x80125090, 5);
+        CALL(start_actor_script(self, common_script_800A3CD0), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
         scene_signal = 0;
         sequence_cue = later_reply_cue;

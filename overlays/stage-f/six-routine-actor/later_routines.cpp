@@ -94,7 +94,7 @@ Answer fourth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(begin_gated_scene(fourth_scene), 0x801252BC, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x801252CC, 7);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
@@ -199,7 +199,7 @@ Answer fifth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(begin_gated_scene(fourth_scene), 0x80125508, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x80125518, 6);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
@@ -301,7 +301,7 @@ Answer last_routine() {
         if (event != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(begin_scripted_scene(1, 1), 0x80125748, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x80125758, 4);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80125758, 4);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;

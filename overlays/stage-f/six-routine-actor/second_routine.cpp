@@ -785,7 +785,7 @@ Answer second_routine() {
         BLOCK(0x80123A40, 3);
         self->flags() = seen;
         CALL(begin_gated_scene(3), 0x80123A4C, 4);
-        CALL(start_actor_script(self, common_scene_script), 0x80123A5C, 3);
+        CALL(start_actor_script(self, common_script_800A3CD0), 0x80123A5C, 3);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = Phase::introducing;

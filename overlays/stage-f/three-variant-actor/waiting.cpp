@@ -77,7 +77,7 @@ Answer waiting_variant() {
 
     gate_opened:
         BLOCK(0x80122984, 3);
-        CALL(start_actor_script(self, common_idle_script), 0x80122990, 1);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80122990, 1);
         self->variant_step() = event;
     mark_started:
         JOIN(0x80122994, 4);

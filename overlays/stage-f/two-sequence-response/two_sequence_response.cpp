@@ -75,7 +75,7 @@ Answer play_second_sequence() {
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(begin_scripted_scene(1, 1), 0x80127564, 4);
-        CALL(start_actor_script(self, common_start_script), 0x80127574, 5);
+        CALL(start_actor_script(self, common_script_800A3D08), 0x80127574, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
         self->sequence_state() = self->sequence_state() + 1;
@@ -168,7 +168,7 @@ Answer two_sequence_response() {
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x8012772C, 23);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x8012772C, 23);
         self->flags_0B() = draw_style;
         self->flags() = standing;
         self->reach() = radius;

@@ -32,7 +32,7 @@ Answer interact() {
             v0 = u16(self->heading());
             self->flags() = busy;
             self->target_heading() = v0 >> 4;
-            CALL(start_actor_script(self, common_idle_script), 0x8011F06C, 2);
+            CALL(start_actor_script(self, common_script_800A3D18), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {

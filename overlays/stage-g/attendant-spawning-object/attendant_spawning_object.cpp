@@ -1,7 +1,8 @@
 // An object of stage G that, once its task is done, idles in a loop: on a cue of its animation it sends out an
 // attendant record, waits for the animation to play through, reacts, and pauses a while. When something sets its
-// event it plays the common start script, then a table of the variant that the story has reached and that variant's
-// follow-up, and goes back to idling. Before its task is done it stays dormant and only keeps its model going.
+// event it plays the common script at 0x800A3CC0, then a table of the variant that the story has reached and that
+// variant's follow-up, and goes back to idling. Before its task is done it stays dormant and only keeps its model
+// going.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -54,7 +55,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011DCE0, 8);
         CALL(set_part_model(self->part(s32(self->parts_held()) - 1), part_model_bank, part_model), 0x8011DD00, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_opening_script), 0x8011DD18, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
         if (progress_800BF8BE != progress_done) goto set_motion;
@@ -130,7 +131,7 @@ Answer idle() {
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
-        CALL(start_actor_script(self, common_opening_script), 0x8011DE6C, 6);
+        CALL(start_actor_script(self, common_script_800A3CC0), 0x8011DE6C, 6);
         self->script_status() = table_handed;
         self->timer() = 1;
         self->state() = playing_variant;
@@ -192,7 +193,7 @@ Answer idle() {
     }
 }
 
-/// State `playing_variant`: once the start script has ended, the variant's own table; once that has ended, its
+/// State `playing_variant`: once the common script has ended, the variant's own table; once that has ended, its
 /// follow-up.
 Answer play_variant() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -107,7 +107,7 @@ Answer set_up() {
         BLOCK(0x80123704, 3);
         CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
         self->part(self->parts_held() - 1)->model() = 0;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x80123740, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x80123740, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;
         BLOCK(0x80123768, 3);
@@ -218,7 +218,7 @@ Answer wait_for_event_state() {
         goto begin_scene;
     fifth:
         BLOCK(0x80123924, 2);
-        sequence = common_start_script;
+        sequence = common_script_800A3D08;
         goto start_sequence;
     plain_scene:
         BLOCK(0x8012392C, 1);

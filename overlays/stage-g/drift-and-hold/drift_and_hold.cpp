@@ -69,13 +69,13 @@ Answer drift_or_hold() {
             self->fine_x() = self->fine_x() + along_x;
             self->fine_z() = self->fine_z() - along_z;
         }
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            scratch_vector->y() = height;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(word(self->position()), scratch_vector), 0x8010BC04, 2);
+        CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
         CALL(advance_animation(self), 0x8010BC0C, 5);
         self->y() = self->y() + lift;
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);

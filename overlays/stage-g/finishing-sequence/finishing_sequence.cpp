@@ -56,7 +56,7 @@ Answer finish() {
                 self->flags() = playing;
                 self->saved_heading() = u8(heading >> 4);
             }
-            CALL(start_actor_script(self, common_idle_script), 0x8011CD88, 4);
+            CALL(start_actor_script(self, common_script_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->script_status() = script_started;
             goto next_step;

@@ -46,9 +46,9 @@ s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 
 /// The probe offset of the floor query: straight below, at the object's probe height.
 void set_floor_probe() {
-    scratch_vector->x() = 0;
-    scratch_vector->y() = u16(self->probe_height());
-    scratch_vector->z() = 0;
+    scratch_offset_vector->x() = 0;
+    scratch_offset_vector->y() = u16(self->probe_height());
+    scratch_offset_vector->z() = 0;
 }
 
 Answer move_at_fixed_spot() {
@@ -157,7 +157,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + climb_step;
             set_floor_probe();
-            CALL(stage_g_ground_query(self + 0x2C, scratch_vector, 0), 0x8010E6E4, 4);
+            CALL(stage_g_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E6E4, 4);
             self->contact() = v0;
             if (u8(v0) == 0) goto climb_effect_step;
             BLOCK(0x8010E6F4, 6);
@@ -210,7 +210,7 @@ Answer move_at_fixed_spot() {
         rise_animation:
             JOIN(0x8010E818, 3);
             CALL(advance_animation(self), 0x8010E824, 7);
-            if (self->rise_gate()->level() < rise_gate_open) goto leave;
+            if (self->rise_gate()->waited_half() < rise_gate_open) goto leave;
             BLOCK(0x8010E840, 8);
             self->speed() = leap_speed;
             self->jump_phase() = leap_started;
@@ -256,7 +256,7 @@ Answer move_at_fixed_spot() {
             self->fine_y() += self->vertical_speed() << 8;
             CALL(advance_animation(self), 0x8010E994, 9);
             set_floor_probe();
-            CALL(stage_g_ground_query(self + 0x2C, scratch_vector, 0), 0x8010E9B8, 4);
+            CALL(stage_g_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E9B8, 4);
             self->contact() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);

@@ -39,7 +39,7 @@ Answer probe_ground() {
         frame.open();
         self = a0;
         scratch_base = scratchpad;
-        offsets = scratch_vector;
+        offsets = scratch_offset_vector;
         footing = self->contact();
         self->surface_flags() = 0;
         if (footing != 0) goto standing;

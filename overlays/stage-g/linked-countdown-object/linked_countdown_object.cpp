@@ -50,7 +50,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80120330, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x80120344, 8);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x80120344, 8);
         CALL(set_part_model(self->part(s32(self->link_number()) - 1), link_model_bank, link_model), 0x80120364, 4);
         CALL(set_actor_motion(self, 1, 0), 0x80120374, 5);
         v0 = first_choice;
@@ -85,7 +85,7 @@ Answer drive() {
     }
 }
 
-/// Waits to be in view and touched, then plays the idle script, its own sequence and the countdown.
+/// Waits to be in view and touched, then plays the common script at 0x800A3D18, its own sequence and the countdown.
 Answer handle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
@@ -112,7 +112,7 @@ Answer handle() {
         BLOCK(0x801201B8, 2);
         self->flags() = touched_flags;
         CALL(begin_scripted_scene(1, 1), 0x801201C0, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x801201D0, 7);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -182,7 +182,7 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x8010F3E8, 10) {
-            self->cleared_angle() = 0;
+            self->cleared_58() = 0;
             action_done = 0;
             self->state() = ActorSetState::turning_to_angle;
             self->sub_state() = self->sub_state() + 1;

@@ -53,7 +53,7 @@ Answer set_up_record() {
         self->heading() = s16(heading);
     take_first_state:
         JOIN(0x8010FA64, 6);
-        self->cleared_angle() = 0;
+        self->cleared_58() = 0;
         self->turnaround_heading() = 0;
         CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010FA7C, 2);
         CALL(resident_8003315C(self), 0x8010FA84, 3);

@@ -142,10 +142,10 @@ Answer push_parent() {
 
         probe_parent:
             JOIN(0x8010DDA4, 10);
-            scratch_vector->x() = 0;
-            scratch_vector->z() = 0;
-            scratch_vector->y() = parent->height() - parent->top();
-            CALL(stage_g_wall_push_out(parent + 0x2C, scratch_vector), 0x8010DDCC, 3);
+            scratch_offset_vector->x() = 0;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = parent->height() - parent->top();
+            CALL(stage_g_wall_push_out(parent + 0x2C, scratch_offset_vector), 0x8010DDCC, 3);
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.
             CALL(resident_cos(beside_angle(parent)), 0x8010DDD8, 12);
@@ -154,10 +154,10 @@ Answer push_parent() {
             side_z = mul(v0, spacing(self, parent)) >> 12;
             self->x() = parent->x() + side_x;
             self->z() = parent->z() - side_z;
-            scratch_vector->x() = 0;
-            scratch_vector->z() = 0;
-            scratch_vector->y() = u16(self->probe_height());
-            CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010DE5C, 12);
+            scratch_offset_vector->x() = 0;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = u16(self->probe_height());
+            CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010DE5C, 12);
             parent->x() = self->x() - side_x;
             parent->z() = self->z() + side_z;
             if ((pad_buttons & action_button_mask) == 0) goto leave;

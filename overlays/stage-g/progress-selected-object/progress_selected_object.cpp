@@ -54,7 +54,7 @@ Answer run_state() {
         BLOCK(0x8011F754, 2);
         self->flags() = scene_flags;
         CALL(begin_scripted_scene(1, 1), 0x8011F75C, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x8011F76C, 7);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x8011F76C, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = choose_scene;
         self->state() = self->state() + 1;
@@ -150,7 +150,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F934, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F948, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F948, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
         self->rest_value() = 0;
         self->heading() = set_up_heading;

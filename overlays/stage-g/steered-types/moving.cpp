@@ -53,13 +53,13 @@ Answer move() {
             self->fine_x() += move_x;
             self->fine_z() -= move_z;
         }
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            scratch_vector->y() = height;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D794, 2);
+        CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D794, 2);
         CALL(advance_animation(self), 0x8010D79C, 8);
 
         answer = 0;
@@ -110,7 +110,7 @@ Answer move() {
         BLOCK(0x8010D86C, 5);
         if (run_pass_count & dust_cadence) goto step_effects;
         BLOCK(0x8010D880, 12);
-        CALL(start_effect_at_feet(self, spot), 0x8010D8B0, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010D8B0, 3);
         if (answer != 0) {
             BLOCK(0x8010D8BC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

@@ -46,7 +46,7 @@ Answer stand() {
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
         {
             const u8 next = self->sub_state() + 1;
-            self->idle_word() = 0;
+            self->cleared_14E() = 0;
             self->step() = 0;
             self->sub_state() = next;
         }
@@ -63,13 +63,13 @@ Answer stand() {
             self->fine_x() += move_x;
             self->fine_z() -= move_z;
         }
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_vector->z() = 0;
-            scratch_vector->y() = height;
+            scratch_offset_vector->z() = 0;
+            scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D388, 8);
+        CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D388, 8);
 
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto type_change;
@@ -123,7 +123,7 @@ Answer stand() {
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_mode), 0x8010D4BC, 13);
-        CALL(start_effect_at_feet(self, spot), 0x8010D4F0, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010D4F0, 3);
         if (answer != 0) {
             BLOCK(0x8010D4FC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

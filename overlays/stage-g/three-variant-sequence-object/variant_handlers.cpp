@@ -155,7 +155,7 @@ Answer play_pair() {
         if (self->event() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(begin_scripted_scene(events_held, scene_mode), 0x80122644, 4);
-        CALL(start_actor_script(self, common_idle_script), 0x80122654, 7);
+        CALL(start_actor_script(self, common_script_800A3D18), 0x80122654, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);

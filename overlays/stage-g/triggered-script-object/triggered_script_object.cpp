@@ -1,6 +1,6 @@
 // An object of stage G that waits, while it is in view, for something to set its event byte, then plays the common
-// scene script and a table of its own one after the other before it waits again. Once the stage's progress byte has
-// reached its last value the object is let go.
+// script at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's progress byte
+// has reached its last value the object is let go.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -89,7 +89,7 @@ Answer run() {
         a1 = 0;
         if (self->event() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
-        CALL(resident_object_set_state_table(self, 0, common_scene_script), 0x8011BA2C, 7);
+        CALL(resident_object_set_state_table(self, 0, common_script_800A3CD0), 0x8011BA2C, 7);
         v1 = self->state();
         self->script_status() = v0 = script_started;
         self->sub_state() = scene_script;

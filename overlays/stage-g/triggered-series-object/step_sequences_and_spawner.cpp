@@ -170,7 +170,7 @@ Answer run_fourth_variant() {
         BLOCK(0x80120FC8, 4);
         if (object->event() != touched) goto tail;
         BLOCK(0x80120FD8, 3);
-        CALL(start_actor_script(object, common_opening_script), 0x80120FE4, 7);
+        CALL(start_actor_script(object, common_script_800A3CC0), 0x80120FE4, 7);
         object->script_status() = ScriptStatus::playing;
         {
             const u8 next = object->state() + 1;

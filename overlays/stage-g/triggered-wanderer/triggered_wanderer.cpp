@@ -51,7 +51,7 @@ Answer run() {
             BLOCK(0x8011E4D4, 4);
             CALL(set_part_model(self->part(modelled_part), part_bank, part_model), 0x8011E4E4, 8);
             self->part(bare_part)->model() = 0;
-            CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x8011E504, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CD0), 0x8011E504, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
@@ -132,7 +132,7 @@ Answer wander() {
         self = a0;
         if (self->event() == triggered) {
             BLOCK(0x8011E694, 4);
-            CALL(start_actor_script(self, common_idle_script), 0x8011E6A4, 5);
+            CALL(start_actor_script(self, common_script_800A3D18), 0x8011E6A4, 5);
             self->marker() = 1;
             CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E6B8, 3);
             self->state() = opening_script;

@@ -78,7 +78,7 @@ Answer run_state() {
         if (self->event() != scene_request) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011F30C, 5);
-        a1 = common_idle_script;
+        a1 = common_script_800A3D18;
         if (self->variant_chosen() != waits_for_scene) goto start_waiting_scene;
         BLOCK(0x8011F320, 2);
         a1 = waiting_scene_script;
@@ -191,7 +191,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F558, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F570, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F570, 6);
         variant = plain;
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);

@@ -136,9 +136,9 @@ Answer run() {
 
     place:
         JOIN(0x8010D5C4, 11);
-        scratch_vector->y() = offset;
-        scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->y() = offset;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->z() = 0;
         base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);

@@ -31,9 +31,9 @@ Answer place_returning() {
 
     place:
         JOIN(0x8010DB00, 11);
-        scratch_vector->y() = offset;
-        scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->y() = offset;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->z() = 0;
         base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
@@ -56,14 +56,14 @@ Answer place_spinning() {
            0x8010DC10, 0x8010DC28);
     ROUTINE(0x8010DB90, 21) {
         frame.open(1);
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         frame.save_from(1);
         self = a0;
         rotated = s32(scratch_rotated_vector.address);
         base = s32(scratchpad);
-        scratch_vector->y() = spinning_offset;
+        scratch_offset_vector->y() = spinning_offset;
         anchor = current_actor_ptr;  // s0 takes the anchor only once it is saved, after the offset's store
-        scratch_vector->z() = 0;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DBE4, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);

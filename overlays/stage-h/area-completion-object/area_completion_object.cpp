@@ -333,10 +333,10 @@ Answer play_first_scene(FirstSceneTables tables) {
             a3 = first;
         }
         CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
-        scratch_vector->x() = beside_x;
-        scratch_vector->y() = beside_y;
-        scratch_vector->z() = beside_z;
-        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118B10, 16);
+        scratch_offset_vector->x() = beside_x;
+        scratch_offset_vector->y() = beside_y;
+        scratch_offset_vector->z() = beside_z;
+        CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
         CALL(update_jointed_model(self), 0x80118B58);
@@ -365,10 +365,10 @@ Answer play_closing_scene(Table<u32> scripts) {
 
         BLOCK(0x80118BA8, 17);
         self->scene_step() = 1;
-        scratch_vector->x() = closing_x;
-        scratch_vector->y() = closing_y;
-        scratch_vector->z() = closing_z;
-        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118BEC, 26);
+        scratch_offset_vector->x() = closing_x;
+        scratch_offset_vector->y() = closing_y;
+        scratch_offset_vector->z() = closing_z;
+        CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
         self->script_status() = ScriptStatus::started;

@@ -22,13 +22,13 @@ Answer is_back_at_current_actor() {
     ROUTINE(0x8010C0A8, 21) {
         frame.open(1);
         self = a0;
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         frame.save_from(1);
-        scratch_vector->y() = arrival_drop;
+        scratch_offset_vector->y() = arrival_drop;
         current = current_actor_ptr;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->z() = 0;
         a0 = current->coordinates()->matrix();
-        CALL(rotate_by_matrix(a0, scratch_vector, scratch_rotated_vector), 0x8010C0FC, 16);
+        CALL(rotate_by_matrix(a0, scratch_offset_vector, scratch_rotated_vector), 0x8010C0FC, 16);
         coordinates = current->coordinates();
         {
             const s32 point_z = placed_axis(coordinates->origin_z(), scratch_rotated_vector->z());

@@ -64,9 +64,9 @@ Answer launch_returning_object() {
         drop = returning_drop;
     place:
         JOIN(0x8010C260, 11);
-        scratch_vector->y() = drop;
-        scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->y() = drop;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010C28C, 19);
         self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
@@ -125,10 +125,10 @@ Answer launch_spinning_object() {
         heading = self->heading_copy();
         self->counter() = two;
         self->heading() = heading;
-        scratch_vector->x() = 0;
+        scratch_offset_vector->x() = 0;
         current = current_actor_ptr;
-        scratch_vector->y() = spinning_drop;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->y() = spinning_drop;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(current->coordinates()), 0x8010CB28, 25);
         self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());

@@ -29,9 +29,9 @@ s32 halfway(Cell<s16> first, Cell<s16> second) {
 }
 
 void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
-    scratch_vector->x() = halfway(a->x(), b->x());
-    scratch_vector->y() = halfway(a->y(), b->y());
-    scratch_vector->z() = halfway(a->z(), b->z());
+    scratch_offset_vector->x() = halfway(a->x(), b->x());
+    scratch_offset_vector->y() = halfway(a->y(), b->y());
+    scratch_offset_vector->z() = halfway(a->z(), b->z());
 }
 
 /// The two inner points lie halfway between the ends and the projected midpoint.
@@ -81,7 +81,7 @@ Answer draw_shaded_line(Table<u8> shades) {
         s3 = s4 = 0x1F800000, s5 = work.address, s6 = middle_point.address;
         set_midpoint(start, end);
         load_point(start, 0);
-        load_point(scratch_vector, 1);
+        load_point(scratch_offset_vector, 1);
         load_point(end, 2);
         t0 = gpu::polyline_end;
         packet->terminator() = t0;

@@ -54,9 +54,9 @@ Answer set_offset() {
         offset = held_offset_other_variants;
     chosen:
         JOIN(0x8010C4DC, 11);
-        scratch_vector->y() = offset;
-        scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->y() = offset;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->z() = 0;
         s1 = scratchpad;
         s0 = scratch_rotated_vector.address;
         return done();

@@ -104,13 +104,13 @@ Answer hold_at_current_actor() {
 
     SECTION(0x8010CEA0) {
         BLOCK(0x8010CEA0, 14);
-        scratch_vector->x() = 0;
-        scratch_vector->y() = hold_offset_y;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->y() = hold_offset_y;
         holder = current_actor_ptr;
         scratch = scratchpad;
         rotated = scratch_rotated_vector;
-        scratch_vector->z() = 0;
-        CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
+        scratch_offset_vector->z() = 0;
+        CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8, 19);
         self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());

@@ -39,7 +39,7 @@ Answer set_up() {
         value = progress_page;
         a0 = area_number.address;
         self->surface_flags() = 0;
-        self->cleared_angle() = 0;
+        self->cleared_58() = 0;
         self->turnaround_heading() = 0;
         section = area_section;
         value = u32(section) < first_scene_section;

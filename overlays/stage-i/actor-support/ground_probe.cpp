@@ -36,7 +36,7 @@ Answer probe_ground() {
     centre:
         JOIN(0x8010C534, 9);
         position = word(self->position());
-        offsets = scratch_vector;
+        offsets = scratch_offset_vector;
         set_probe_offsets(offsets, self, 0, 0);
         CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C558, 4);
         self->contact() = u8(found);

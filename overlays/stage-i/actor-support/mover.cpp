@@ -33,10 +33,10 @@ Answer move() {
             self->fine_x() += along_x;
             self->fine_z() -= along_z;
         }
-        scratch_vector->x() = 0;
-        scratch_vector->y() = u16(self->probe_height());
-        scratch_vector->z() = 0;
-        CALL(stage_i_wall_push_out(word(self->position()), scratch_vector), 0x8010C700, 2);
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->y() = u16(self->probe_height());
+        scratch_offset_vector->z() = 0;
+        CALL(stage_i_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010C700, 2);
         goto leave;
 
     across_square:

@@ -191,7 +191,7 @@ Answer dispatch_large() {
         }
         CASE(0x8010F2F0, 10) {
             // The turn to a scripted angle begins, and runs at once in this frame.
-            self->cleared_angle() = 0;
+            self->cleared_58() = 0;
             action_done = 0;
             v0 = self->sub_state();
             v1 = ActorSetState::turning_to_angle;

@@ -13,8 +13,8 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The copies of the view's direction vector and of the view origin (in scratch_vector) that the range-and-cone test
-/// reads.
+/// The copies of the view's direction vector and of the view origin (in scratch_offset_vector) that the range-and-cone
+/// test reads.
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number

@@ -1,5 +1,5 @@
 // The standing state of the steered actor: it stands under the controller, turns and brakes as the steering step says,
-// lets the hand-over check take it on a button press, and starts to walk, with an effect at its feet, as soon as a
+// lets the hand-over check take it on a button press, and starts to walk, with a spawn at its position, as soon as a
 // direction is held; with none it plays an idle reaction. It keeps to the ground on every frame.
 #include "overlays/stage-i/steered-states/steered_states.h"
 
@@ -41,7 +41,7 @@ Answer stand() {
     change_pose:
         JOIN(0x8010E154, 2);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010E15C, 5);
-        self->idle_word() = 0;
+        self->cleared_14E() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
 
@@ -83,7 +83,7 @@ Answer stand() {
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_walking_mode), 0x8010E2C0, 13);
-        CALL(start_effect_at_feet(self, spot), 0x8010E2F4, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010E2F4, 3);
         if (answer != 0) {
             BLOCK(0x8010E300, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

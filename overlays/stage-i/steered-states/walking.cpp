@@ -1,5 +1,5 @@
 // The walking state of the steered actor: it walks under the controller, lets the hand-over check take it on a button
-// press, stops once the steering step has braked it to a standstill, and raises an effect at its feet on three of
+// press, stops once the steering step has braked it to a standstill, and makes a spawn at its position on three of
 // four frames while it brakes to turn round. Its steps make their effects, and it keeps to the ground on every frame.
 #include "game/mode.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
@@ -67,7 +67,7 @@ Answer walk() {
         BLOCK(0x8010E504, 5);
         if ((run_pass_count & turn_round_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);
-        CALL(start_effect_at_feet(self, spot), 0x8010E548, 3);
+        CALL(spawn_at_actor_position(self, spot), 0x8010E548, 3);
         if (answer != 0) {
             BLOCK(0x8010E554, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

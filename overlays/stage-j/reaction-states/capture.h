@@ -57,7 +57,7 @@ inline Answer capture_reaction() {
             reacting->height() = low_height;
         reach_taken:
             JOIN(0x8010DCF0, 9);
-            state_run_active = 0;
+            rush_flag = 0;
             follow_mode_byte = 1;
             CALL(set_actor_motion(reacting, hold_motion, hold_blend), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;

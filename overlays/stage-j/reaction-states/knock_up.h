@@ -47,7 +47,7 @@ inline Answer knock_up_reaction() {
             reacting->flags() = thrown;
             follow_mode_byte = 0;
             reacting->selector() = 0;
-            state_run_active = 0;
+            rush_flag = 0;
             if (reacting->state() != side_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
             if (target->side() != 0) goto backward;

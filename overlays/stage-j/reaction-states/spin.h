@@ -61,7 +61,7 @@ inline Answer spin_reaction(Address step_table) {
         JUMP(Table<u32>{step_table}[step])
         CASE(0x8010DEDC, 25) {
             // Set-up: the reach, the scene bytes, a turn toward the anchor point and the walk's start.
-            state_run_active = 0;
+            rush_flag = 0;
             reacting->flags() = spinning;
             reacting->width() = width;
             reacting->height() = height;

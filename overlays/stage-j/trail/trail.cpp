@@ -146,11 +146,11 @@ Answer spawn() {
         record->zone() = launcher->zone();
         record->direction() = launcher->direction();
         record->reversed() = launcher->reversed();
-        scratch_vector->x() = launch_offset_x;
-        scratch_vector->y() = launch_offset_y;
-        scratch_vector->z() = launch_offset_z;
-        CALL(rotate_by_matrix(launcher->placing_part()->matrix(), scratch_vector, scratch_rotated_vector), 0x801186AC,
-             22);
+        scratch_offset_vector->x() = launch_offset_x;
+        scratch_offset_vector->y() = launch_offset_y;
+        scratch_offset_vector->z() = launch_offset_z;
+        CALL(rotate_by_matrix(launcher->placing_part()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x801186AC, 22);
         // The base position is read from the launcher's part afresh for each half.
         {
             const u16 base = launcher->placing_part()->x();

@@ -29,9 +29,9 @@ constexpr s16 closing_frames = 120;
 constexpr u8 exit_transition = 2, exit_manner = 8;
 
 void set_offset(s16 x, s16 y, s16 z) {
-    scratch_vector->x() = x;
-    scratch_vector->y() = y;
-    scratch_vector->z() = z;
+    scratch_offset_vector->x() = x;
+    scratch_offset_vector->y() = y;
+    scratch_offset_vector->z() = z;
 }
 
 /// The integer halves of an effect position: the part's position plus the turned offset, but with `height` for the
@@ -59,15 +59,15 @@ Answer spark_beside_parts() {
         BLOCK(0x80110A7C, 5);
         if ((run_pass_count & spark_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
-        offset = scratch_vector.address, turned = turned_offset.address, place = word(point);
+        offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
         effect = spark, bias = effect_bias;
         set_offset(spark_side, spark_side, spark_side);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
-        place_at_part(point, self->part(1), scratch_vector->y());
+        place_at_part(point, self->part(1), scratch_offset_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B0C, 9);
         set_offset(-spark_side, spark_side, spark_side);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
-        place_at_part(point, self->part(2), scratch_vector->y());
+        place_at_part(point, self->part(2), scratch_offset_vector->y());
         CALL(spawn_effect_at(effect, place, bias), 0x80110B7C);
     leave:
         BLOCK(0x80110B7C, 9);
@@ -122,7 +122,7 @@ Answer run_frame() {
             effect = climbing_trail;
         }
         JOIN(0x80111164, 14);
-        offset = scratch_vector.address, turned = turned_offset.address;
+        offset = scratch_offset_vector.address, turned = turned_offset.address;
         set_offset(trail_x, trail_y, trail_z);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());

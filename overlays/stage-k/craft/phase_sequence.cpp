@@ -209,10 +209,10 @@ Answer run_phases() {
         self->part(2)->pitch() += u16(rate);
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
-            offset = scratch_vector.address, turned = turned_offset.address;
-            scratch_vector->x() = boarded_main_actor->boarding_x();
-            scratch_vector->y() = boarded_main_actor->boarding_y();
-            scratch_vector->z() = boarded_main_actor->boarding_z();
+            offset = scratch_offset_vector.address, turned = turned_offset.address;
+            scratch_offset_vector->x() = boarded_main_actor->boarding_x();
+            scratch_offset_vector->y() = boarded_main_actor->boarding_y();
+            scratch_offset_vector->z() = boarded_main_actor->boarding_z();
             anchor = word(anchor_actor_ptr);
             CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_boarded_main_actor(anchor);

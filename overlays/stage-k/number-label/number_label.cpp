@@ -99,12 +99,12 @@ Answer draw_label() {
         JOIN(0x801113BC, 4);
         CALL(load_gte_rotation(view_matrix), 0x801113CC, 2);
         CALL(load_gte_translation(view_matrix), 0x801113D4, 7);
-        scratch_vector->x() = self->label_x();
+        scratch_offset_vector->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
-        scratch_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
-        scratch_vector->z() = self->label_z();
+        scratch_offset_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
+        scratch_offset_vector->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
-        CALL(project_with_view(scratch_vector, projected), 0x80111430, 13);
+        CALL(project_with_view(scratch_offset_vector, projected), 0x80111430, 13);
         attributes->depth() = v0;
         attributes->first() = 0;
         glyph_rect->width() = 0;

@@ -236,10 +236,10 @@ Answer run_carrier() {
         // each half is read from the carrier before the turned seat's.
     carry:
         JOIN(0x8010F978, 11);
-        scratch_vector->x() = seat_x;
-        scratch_vector->y() = seat_y;
-        scratch_vector->z() = seat_z;
-        CALL(turn_offset(self->orientation(), scratch_vector, turned_offset), 0x8010F9A4, 26);
+        scratch_offset_vector->x() = seat_x;
+        scratch_offset_vector->y() = seat_y;
+        scratch_offset_vector->z() = seat_z;
+        CALL(turn_offset(self->orientation(), scratch_offset_vector, turned_offset), 0x8010F9A4, 26);
         {
             const u16 own = u16(self->x());
             const u16 x = u16(own + u16(turned_offset->x()));

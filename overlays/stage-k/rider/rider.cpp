@@ -86,9 +86,9 @@ void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
 }
 
 void place_riding_offset() {
-    scratch_vector->x() = ride_x;
-    scratch_vector->y() = ride_y;
-    scratch_vector->z() = ride_z;
+    scratch_offset_vector->x() = ride_x;
+    scratch_offset_vector->y() = ride_y;
+    scratch_offset_vector->z() = ride_z;
 }
 
 Call face_toward_reference(Ptr<Rider> self) {
@@ -107,7 +107,7 @@ Answer ride_step() {
         self = a0;
         place_riding_offset();
         ridden = anchor_actor_ptr;
-        CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E4B4, 26);
+        CALL(turn_offset(ridden->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
         ridden = anchor_actor_ptr;
         take_ridden_place(self, ridden);
         return frame.ret();
@@ -256,7 +256,7 @@ Answer rider() {
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
-        CALL(resident_object_set_state_table(self, first_state_table, common_idle_script), 0x8010E0C4, 15);
+        CALL(resident_object_set_state_table(self, first_state_table, common_script_800A3D18), 0x8010E0C4, 15);
         self->rest_value() = 3;
         set_extents(self, 80, 160, 160, 320);
         self->resource() = first_resources;
@@ -300,7 +300,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             ridden = anchor_actor_ptr;
-            CALL(turn_offset(ridden->orientation(), scratch_vector, turned_offset), 0x8010E248, 19);
+            CALL(turn_offset(ridden->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
             ridden = anchor_actor_ptr;
             take_ridden_place(self, ridden);
             goto tail;

@@ -28,7 +28,7 @@ Answer keep_at_anchor() {
     ROUTINE(0x80111CFC, 22) {
         frame.open();
         self = a0;
-        offset = scratch_vector;
+        offset = scratch_offset_vector;
         turned = turned_offset;
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();

@@ -41,9 +41,9 @@ Answer spawn_type_208() {
         if (sub_kind != SubKind::moving) goto at_parent;
 
         BLOCK(0x801179E4, 13);
-        scratch_vector->x() = 0;
-        scratch_vector->y() = start_offset_y;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->y() = start_offset_y;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(parent->coordinates()), 0x80117A18, 20);
         made->x() = placed_axis(parent->coordinates()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->coordinates()->origin_y(), scratch_rotated_vector->y());

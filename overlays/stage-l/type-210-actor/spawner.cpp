@@ -37,9 +37,9 @@ Answer spawn_type_210() {
         made->behaviour() = type_210_behaviour;
         made->kind() = type_210_kind;
         made->variant() = 0;
-        scratch_vector->x() = 0;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = 0;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(parent->second_part()), 0x80117FAC, 23);
         made->x() = placed_axis(parent->second_part()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->second_part()->origin_y(), scratch_rotated_vector->y());

@@ -77,9 +77,9 @@ Answer spawn_ground_runner() {
         made->behaviour() = Routine{0x801179BC};
         made->kind() = runner_kind;
         made->variant() = 0;
-        scratch_vector->x() = start_offset;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = start_offset;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(source->side_frame()), 0x80118054, 29);
         made->x() = placed_axis(source->side_frame()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(source->side_frame()->origin_y(), scratch_rotated_vector->y());

@@ -33,9 +33,9 @@ Answer spawn_rolling_object() {
         if (u8(variant) != RollingVariant::free) goto measured;
 
         BLOCK(0x8011761C, 12);
-        scratch_vector->x() = free_start_offset;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = free_start_offset;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
         CALL(turn_scratch_offset(source->coordinates()), 0x8011764C, 19);
         made->x() = placed_axis(source->coordinates()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(source->coordinates()->origin_y(), scratch_rotated_vector->y());

@@ -77,11 +77,11 @@ Answer spawn_ballistic_object() {
         child->variant() = u8(variant);
         s1 = s32(scratchpad);
         s0 = s32(scratch_rotated_vector.address);
-        scratch_vector->x() = ballistic_offset;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = ballistic_offset;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
         a0 = s32(parent->ballistic_placement()) + Placement::orientation;
-        CALL(rotate_by_matrix(a0, scratch_vector, s0), 0x801182E8, 25);
+        CALL(rotate_by_matrix(a0, scratch_offset_vector, s0), 0x801182E8, 25);
         place_child(parent, child, ballistic_placement);
         JOIN(0x8011834C, 1);
         v0 = child;
@@ -108,15 +108,15 @@ Answer spawn_homing_object() {
         child->variant() = 0;
         s1 = s32(scratchpad);
         s0 = s32(scratch_rotated_vector.address);
-        scratch_vector->x() = homing_offset;
-        scratch_vector->y() = 0;
-        scratch_vector->z() = 0;
+        scratch_offset_vector->x() = homing_offset;
+        scratch_offset_vector->y() = 0;
+        scratch_offset_vector->z() = 0;
         {
             const u8 count = busy_object_count;
             busy_object_count = u8(count + 1);
         }
         a0 = s32(parent->homing_placement()) + Placement::orientation;
-        CALL(rotate_by_matrix(a0, scratch_vector, s0), 0x80118AD0, 25);
+        CALL(rotate_by_matrix(a0, scratch_offset_vector, s0), 0x80118AD0, 25);
         place_child(parent, child, homing_placement);
         JOIN(0x80118B34, 1);
         v0 = child;

@@ -101,7 +101,7 @@ Answer play_bout() {
             if (self->event() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(begin_scripted_scene(1, 1), 0x80116C7C, 4);
-                CALL(start_actor_script(self, second_idle_script), 0x80116C8C, 7);
+                CALL(start_actor_script(self, common_script_800A3D40), 0x80116C8C, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = 0;
                 ++self->sub_state();

@@ -89,8 +89,8 @@ Answer follow_leader() {
     ROUTINE(0x8011E000, 16) {
         frame.open();
         self = a0;
-        scratch_vector->z() = 0;
-        scratch_vector->x() = 0;
+        scratch_offset_vector->z() = 0;
+        scratch_offset_vector->x() = 0;
         if (self->list_place() == 0) {
             BLOCK(0x8011E040, 3);
             leader = main_actor->part(1);
@@ -101,15 +101,15 @@ Answer follow_leader() {
             lift = later_height;
         }
         JOIN(0x8011E05C, 6);
-        scratch_vector->y() = lift;
+        scratch_offset_vector->y() = lift;
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
-        offset = scratch_vector.address;
+        offset = scratch_offset_vector.address;
         scratch = scratchpad;
         target = scratch_rotated_vector.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
         scratch_rotated_vector->x() = (leader->world_x() + scratch_rotated_vector->x()) >> 1;
         height = scratch_rotated_vector->y() =
-            (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
+            (leader->world_y() + scratch_rotated_vector->y() + scratch_offset_vector->y()) >> 1;
         scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
         if (s16(height) < self->y()) {
             BLOCK(0x8011E0F8, 1);

@@ -68,7 +68,7 @@ Answer finish_follower() {
                 goto finish;
             }
             BLOCK(0x801128A8, 10);
-            scratch = scratch_vector.address & 0xFFFF0000;
+            scratch = scratch_offset_vector.address & 0xFFFF0000;
             at<u16>(scratch + 0xC0) = 0;
             a0 = self;
             a2 = player->part(7);

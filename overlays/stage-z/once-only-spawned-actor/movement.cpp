@@ -83,12 +83,12 @@ Answer follow_with_bob() {
             }
         }
         BLOCK(place_on_parent, 2);
-        s1 = scratchpad, s0 = scratch_vector;
+        s1 = scratchpad, s0 = scratch_offset_vector;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(carried_on, self->parent_offset(), scratch_vector), 0x80126C84, 14);
-        self->x() = u16(scratch_vector->x());
-        self->y() = u16(scratch_vector->y());
-        self->z() = u16(scratch_vector->z());
+        CALL(resident_80051D90(carried_on, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
+        self->x() = u16(scratch_offset_vector->x());
+        self->y() = u16(scratch_offset_vector->y());
+        self->z() = u16(scratch_offset_vector->z());
         self->fine_y() += self->bob_offset() << 8;
     epilogue:
         JOIN(0x80126CBC, 6);

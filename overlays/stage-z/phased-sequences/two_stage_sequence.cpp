@@ -54,7 +54,7 @@ Answer play_two_stages() {
             if (self->event() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(begin_scripted_scene(1, 1), 0x801178E0, 4);
-            CALL(start_actor_script(self, second_idle_script), 0x801178F0, 7);
+            CALL(start_actor_script(self, common_script_800A3D40), 0x801178F0, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = first_playing;
             ++self->sub_state();

@@ -57,7 +57,7 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               {visible, 1},
               {visible, {animate, self}, step_script},
               only()},
-             {"touched: the idle script and the scene",
+             {"touched: the common script and the scene",
               {{state, 0}, {event, 3}, {sub_state, 7}},
               {visible, 1},
               {visible, animate, {scene, 1, 1, with({self.u8(0), 3})}, {script, self, 0x800A3D18}, {step_script, self}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), progress = record(1);
 constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
 constexpr Address approach = 0x800776F8, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0;
 constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
-constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_active = mem.u8(0x1F800250);
+constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
@@ -89,7 +89,7 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
               {status, 0x8000},
               {},
               {proximity, approach, {motion, self, 8, 5}, {effect, 0xABC, 0}, {sound, 0x82, 0, 0}},
-              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_active, 1}})},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
 }
@@ -204,23 +204,22 @@ TEST(AimAndRun, TheRunsSteeringReadsTheSpeedAtItsOwnBlock) {
 }
 
 TEST(AimAndRun, BrakesKeepingTheSign) {
-    const Values braking{{sub_state, 3}, {status, 1}, {run_active, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
+    const Values braking{{sub_state, 3}, {status, 1}, {rush, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
     const Answers level{{math::cos, 0}, {math::sin, 0}};
-    play(in_step(braking, level),
-         {
-             {"from -0x3000",
-              {speed, -0x3000},
-              {},
-              {math::cos, math::sin, {path, self}},
-              only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
-             {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
-             {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {run_active, 0}})},
-             {"without a status it steers toward its side",
-              {{speed, 0x1000}, {status, 0}},
-              {approach, 0x321},
-              {etc, {approach, 0x700, 0x200, 64}},
-              only({{speed, 0xE00}, {heading, 0x321}})},
-         });
+    play(in_step(braking, level), {
+                                      {"from -0x3000",
+                                       {speed, -0x3000},
+                                       {},
+                                       {math::cos, math::sin, {path, self}},
+                                       only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
+                                      {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
+                                      {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {rush, 0}})},
+                                      {"without a status it steers toward its side",
+                                       {{speed, 0x1000}, {status, 0}},
+                                       {approach, 0x321},
+                                       {etc, {approach, 0x700, 0x200, 64}},
+                                       only({{speed, 0xE00}, {heading, 0x321}})},
+                                  });
 }
 
 TEST(AimAndRun, DecidesWhatFollows) {
@@ -271,7 +270,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
               {{sub_state, 1}, {status, 0x8000}},
               {},
               {{j_overlap, self}, approach, {motion, self, 8, 5}, {effect, 0xDEF, 0}, {sound, 0x82, 0, 0}},
-              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_active, 1}})},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact while ending",
               {{sub_state, 4}, {state, 2}},
               {j_overlap, 1},
