@@ -24,7 +24,7 @@ struct ClearedWordsEffect : StageEffect {
 struct TableFramedEffect : ClearedWordsEffect {
     FIELD(u32, frame_copy, 0x3C)  // taken on every run; the effect ends on the run that copies 0
     FIELD(u32, frame_source, 0x40)
-    FIELD(u32, appearance, 0x50)
+    FIELD(u32, word_50, 0x50)  // set at set-up to an address in overlay data
     FIELD(u32, first_frame_byte, 0x54)
     FIELD(u32, second_frame_byte, 0x58)
 };

@@ -39,8 +39,8 @@ inline constexpr Routine chain_with_first_list{0x8010A234}, chain_with_second_li
 /// (main actor): takes the main actor's pending state request.
 inline constexpr Routine take_state_request{0x80109AE0};
 
-/// (record, reference actor, angle offset): moves the scratchpad view point after the reference actor.
-inline constexpr Routine follow_view_point{0x8010BBB4};
+/// ease_behind_actor's routine once more, at a second address of the overlay.
+inline constexpr Routine ease_behind_actor_twin{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 trail object of the parent: 0 the trail emitter, else a trail segment.
 inline constexpr Routine spawn_trail_object{0x801185FC};
 /// The four bytes that the model effects' and the tumbling cluster's drawers copy into their frames and hand to the

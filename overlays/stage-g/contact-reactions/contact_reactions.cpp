@@ -137,7 +137,7 @@ Answer meet_segments() {
             BLOCK(0x801129D0, 5);
             JUMP_OUT(segment_handlers[type])
             CASE(0x801129E4, 3) {
-                CALL(carry_along_x_with_hand_over(record, object, segment), 0x801129F0, 2);
+                CALL(carry_along_x_with_state_switch(record, object, segment), 0x801129F0, 2);
                 ++slot;
                 if (v0 != 0) goto finish;
                 BLOCK(0x801129F8, 2);

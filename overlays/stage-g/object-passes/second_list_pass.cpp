@@ -105,7 +105,7 @@ Answer meet_second_list() {
                     BLOCK(0x80111BD4, 5);
                     JUMP(segment_cases[index])
                     CASE(0x80111BE8, 3) {
-                        CALL(carry_along_x_with_hand_over(mover, object, segment), 0x80111BF4, 2);
+                        CALL(carry_along_x_with_state_switch(mover, object, segment), 0x80111BF4, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111BFC, 2);
                         goto next_segment;

@@ -1,20 +1,21 @@
 // Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
-// and stood on it once it has come down to its surface. The first routine's parts of type 1 also hand a mover that
-// faces along +x at their far end over to its next state.
+// and stood on it once it has come down to its surface. The first routine's parts of type 1 also switch the state
+// bytes of a mover that faces along +x at their far end.
 #include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
 namespace stage_g::part_collision {
 namespace {
 
-constexpr u8 handing_type = 1;  // its window is wider across, and its far end hands the mover over
+constexpr u8 switching_type = 1;  // its window is wider across, and its far end switches the mover's state
 constexpr s32 wide_edge = 280;
-constexpr s32 hand_over_lead = 200;    // the end begins this far short of the span's end
+constexpr s32 switch_lead = 200;       // the end begins this far short of the span's end
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
-constexpr u8 last_state_handed = 1, handed_state = 5, handed_sub_state = 1;
+constexpr u8 last_state_switched = 1, switched_state = 5, switched_sub_state = 1;
 
-/// Carries the mover toward -x; on a part of type 1 it hands a mover that reaches the far end facing +x over.
-Answer carry_along_x_with_hand_over() {
+/// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that reaches the far end
+/// facing +x.
+Answer carry_along_x_with_state_switch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t1};
@@ -43,7 +44,7 @@ Answer carry_along_x_with_hand_over() {
         BLOCK(0x80110934, 4);
         type = part->segment_type();
         ENTRY(0x80110938, 3);
-        if (type != handing_type) goto at_0x80110968;
+        if (type != switching_type) goto at_0x80110968;
         BLOCK(0x80110944, 9);
         window_end = u16(dz(mover, part) + wide_edge + reach);
         window_span = 2 * reach + 2 * wide_edge;
@@ -68,7 +69,7 @@ Answer carry_along_x_with_hand_over() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->segment_type() != handing_type || mover->x() < part->x() + object->span_start() - hand_over_lead) {
+        if (part->segment_type() != switching_type || mover->x() < part->x() + object->span_start() - switch_lead) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -79,10 +80,10 @@ Answer carry_along_x_with_hand_over() {
         JOIN(0x80110A18, 3);
         if (facing > facing_window) goto at_0x80110A44;
         BLOCK(0x80110A24, 5);
-        if (mover->state() > last_state_handed) goto at_0x80110A44;
+        if (mover->state() > last_state_switched) goto at_0x80110A44;
         BLOCK(0x80110A38, 3);
-        mover->state() = handed_state;
-        mover->sub_state() = handed_sub_state;
+        mover->state() = switched_state;
+        mover->sub_state() = switched_sub_state;
         mover->step() = 0;
 
         JOIN(0x80110A44, 5);
@@ -226,6 +227,6 @@ Answer carry_along_z() {
 }  // namespace
 }  // namespace stage_g::part_collision
 
-BODY(stage_g, func_801108A0, stage_g::part_collision::carry_along_x_with_hand_over());
+BODY(stage_g, func_801108A0, stage_g::part_collision::carry_along_x_with_state_switch());
 BODY(stage_g, func_80110AB8, stage_g::part_collision::carry_along_x());
 BODY(stage_g, func_80110C7C, stage_g::part_collision::carry_along_z());

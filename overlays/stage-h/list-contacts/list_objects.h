@@ -25,7 +25,7 @@ struct PushedObject : Actor {
 
 /// An object of the second list.
 struct SwingingObject : ListedRecord {
-    static constexpr u8 marked_kind = 4;  // a mover that lands under one of this kind marks it
+    static constexpr u8 marked_kind = 4;  // the low-side outcome marks one of this kind
 };
 
 }  // namespace stage_h::list_contacts

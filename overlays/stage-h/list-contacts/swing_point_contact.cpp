@@ -12,7 +12,7 @@ constexpr s32 small_offset = 36, full_offset = 72;           // the height offse
 constexpr s32 small_hang_depth = 55, full_hang_depth = 110;  // how far under the point a record hangs, the same way
 constexpr s32 side_margin = 20;  // a record nearer than the reaches less this is set on a side in height
 constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the object's heading that it comes from
-constexpr u8 landing_mark_frames = 30;
+constexpr u8 low_side_mark_value = 30;
 
 /// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
 inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
@@ -162,10 +162,10 @@ Answer resolve_swing_point() {
         JOIN(0x8010A200, 5);
         record->footing() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
-        v0 = landing_mark_frames;
+        v0 = low_side_mark_value;
         if (object->kind() != SwingingObject::marked_kind) goto marked;
         BLOCK(0x8010A224, 1);
-        object->landing_mark() = v0;
+        object->low_side_mark() = v0;
     marked:
         JOIN(0x8010A228, 4);
         v0 = depth + point_y;

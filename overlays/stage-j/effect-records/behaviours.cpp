@@ -9,7 +9,7 @@ constexpr Int state{v1};
 
 // ---- frames from a byte table ----
 
-constexpr Address first_frame_source = 0x8011EABC, table_appearance = 0x8011EA8C;
+constexpr Address first_frame_source = 0x8011EABC, word_50_address = 0x8011EA8C;
 constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
 constexpr s32 start_sound = 0x8B;
@@ -35,7 +35,7 @@ Answer run_table_framed() {
 
         BLOCK(0x8011392C, 28);
         self->frame_source() = first_frame_source;
-        self->appearance() = table_appearance;
+        self->word_50() = word_50_address;
         self->x() = start_x;
         self->y() = start_y;
         self->main_state() = u8(live);

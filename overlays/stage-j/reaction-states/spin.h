@@ -114,7 +114,7 @@ inline Answer spin_reaction(Address step_table) {
             }
             if (reacting->skip_countdown() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
-            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E070);
+            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
             if (reacting->selector() == 0) goto not_struck;
@@ -170,7 +170,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->path_index() = magnitude;
         follow_shrunk:
             JOIN(0x8010E138, 5);
-            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
+            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E154, 11) {
@@ -179,7 +179,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->scale_x() = whole_scale;
             reacting->scale_y() = whole_scale;
             reacting->scale_z() = whole_scale;
-            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
+            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E188, 4) {
@@ -187,7 +187,7 @@ inline Answer spin_reaction(Address step_table) {
             six = hop;
             if (reacting->sub_state() != six) goto focused;
             BLOCK(0x8010E198, 4);
-            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E1A8);
+            CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E1A8);
         focused:
             BLOCK(0x8010E1A8, 2);
             CALL(stage_objects::focus_camera_on(reacting->position()), 0x8010E1B0, 4);

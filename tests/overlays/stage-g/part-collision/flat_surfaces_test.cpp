@@ -54,26 +54,26 @@ TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
     play({"stage-g-01", 0x80110AB8, {mover, object, part}, scene + Values{{object.u32(0xE8), guide}}}, carried_along_x);
 }
 
-TEST(StageGFlatParts, TheFirstHandsAMoverOverAtTheFarEnd) {
+TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverAtTheFarEnd) {
     const Values far_end{{p_type, 1}, {m_x, 900}};
-    const Values handed{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
+    const Values switched{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
     play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + scene},
          {
              {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
              {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
-             {"facing +x at the far end", far_end + Values{{state, 1}}, {}, stands, handed},
-             {"an eighth of a turn left", far_end + Values{{state, 0}, {heading, 512}}, {}, stands, handed},
-             {"and right", far_end + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, handed},
+             {"facing +x at the far end", far_end + Values{{state, 1}}, {}, stands, switched},
+             {"an eighth of a turn left", far_end + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
+             {"and right", far_end + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
              {"just beyond", far_end + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
              {"facing back", far_end + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
              {"in another state", far_end + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
              {"short of the far end", {{p_type, 1}, {m_x, 899}, {state, 0}}, {}, stands, {{state, 0}}},
-             {"type 0 hands nothing over", {{m_x, 900}, {state, 0}}, {}, stands, {{state, 0}}},
-             {"rising: handed over, neither carried nor stood",
+             {"type 0 switches nothing", {{m_x, 900}, {state, 0}}, {}, stands, {{state, 0}}},
+             {"rising: switched, neither carried nor stood",
               far_end + Values{{state, 0}, {jump, 1}, {m_z, 2190}},
               {},
               {},
-              only(handed + Values{{m_z, 2140}}),
+              only(switched + Values{{m_z, 2140}}),
               0},
          });
 }
