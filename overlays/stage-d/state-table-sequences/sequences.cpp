@@ -23,7 +23,7 @@ Answer play_once_cued() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x801230F0, 4);
-            if (self->event() != cue_given) goto not_yet;
+            if (self->event() != proceed_flags) goto not_yet;
             BLOCK(0x80123100, 4);
             self->sub_state() = 1;
             CALL(begin_scripted_scene(1, 1), 0x80123110, 2);
