@@ -56,11 +56,11 @@ struct MultiPartActor : Actor {
     FIELD(u16, side_condition, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, the rest a number
     FIELD(u8, first_indexed, 0x62)    // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
     FIELD(u8, condition_base, 0x63)   // the same high byte, as the condition table's index
-    TABLE(s16, pitch_target, 0x64)    // two pitches that part 1 turns to; at either, a hit starts no first effect, and
-                                      // their mean parts the indexed actors' forms
-    FIELD(u16, target_mode, 0x68)     // which of them a turn aims at: the first, their mean or the second
-    FIELD(s16, push_divisor, 0x6A)    // also the length from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)   // the last hit number
+    TABLE(s16, target_value, 0x64)   // two target values that part 1 turns to; at either, a hit starts no first effect,
+                                     // and their mean parts the indexed actors' forms
+    FIELD(u16, target_mode, 0x68)    // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, push_divisor, 0x6A)   // also the length from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)  // the last hit number
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)

@@ -71,9 +71,9 @@ Answer check_hit() {
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
         pitch = self->member()[1]->pitch();
-        if (s16(pitch) == self->pitch_target()[0]) goto second;
+        if (s16(pitch) == self->target_value()[0]) goto second;
         BLOCK(0x80130A20, 4);
-        if (s16(pitch) == self->pitch_target()[1]) goto second;
+        if (s16(pitch) == self->target_value()[1]) goto second;
         BLOCK(0x80130A30, 4);
         if (self->visible() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
