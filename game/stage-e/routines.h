@@ -36,13 +36,13 @@ struct KeyRange : Record {
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
 /// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
-/// how it is placed on the ground.
+/// the set-up argument that its set-up hands to place_on_ground.
 struct AxisRange : Record {
     static constexpr u32 size = 6;
     FIELD(s16, low, 0x00)
     FIELD(s16, high, 0x02)
     FIELD(u8, axis, 0x04)  // 0: x, any other value: z
-    FIELD(u8, ground_mode, 0x05)
+    FIELD(u8, set_up_argument, 0x05)
 };
 inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
 
@@ -64,8 +64,8 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it stands where a facing object was, and carries that object's slot.
 struct SlotMarker : Actor {
-    FIELD(Ptr<Actor>, slot_object, 0x14)  // set by the facing object; started again at the hand-over
-    FIELD(u8, hand_over, 0x5E)            // 1: the facing object has asked for the hand-over
+    FIELD(Ptr<Actor>, linked_record, 0x14)  // the facing object's kind-18 actor; started again at the hand-over
+    FIELD(u8, hand_over, 0x5E)              // 1: the facing object has asked for the hand-over
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
 };
