@@ -115,14 +115,16 @@ inline constexpr Array<BoxEntry> box_table{0x80149EC4};
 /// (record): fills the eight points of an arc at +0x60 from the bounds of the record's kind and its reference point.
 inline constexpr Routine build_arc_points{0x80129E8C};
 
+// ---- the flag-gated spawner ----
+
+/// (parent, variant, flag bit): a new actor of the variant actor dispatcher; 0 when the progress flag bit says that it
+/// must not appear, or when none is free.
+inline constexpr Routine spawn_flag_gated_actor{0x801252C0};
+
 // ---- companions of the swing actors ----
 
 /// (record): a companion record that points back at it through +0x10; 0 when none can be made.
 inline constexpr Routine make_swing_companion{0x8013A730};
-
-/// (parent, selector, bit): a companion record for the parent; 0 when the selector's progress bit is set or none is
-/// free.
-inline constexpr Routine spawn_guarded_companion{0x801252C0};
 
 // ---- the indexed actor's leaf routines; the first is also the springy object's ----
 
