@@ -30,11 +30,11 @@ Answer check_hit() {
         flags = self->reaction_flags();
         if (!(flags & Reaction::reacts)) goto absorbed;
         BLOCK(0x8013095C, 2);
-        if (!(flags & Reaction::held_hit)) goto state_three;
+        if (!(flags & Reaction::state_2_hit)) goto state_three;
         BLOCK(0x80130964, 5);
         if (!(self->mode() & Mode::groups_run)) goto state_three;
         BLOCK(0x80130978, 4);
-        self->reaction_word() = 0;
+        self->cleared_74() = 0;
         self->sub_state() = 0;
         self->state() = 2;
         goto taken;
