@@ -34,7 +34,7 @@ struct WindowedActor : Actor {
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte
     FIELD(u16, bob_phase, 0x70)
-    FIELD(u16, sub_counter, 0x72)  // the anchored actor's trigger counter
+    FIELD(u16, trigger_counter, 0x72)  // of the anchored actor
     FIELD(u16, anchor_x, 0x74)
     FIELD(u16, anchor_z, 0x76)
     FIELD(s16, midpoint, 0x78)  // halfway between the height at the start of a climb and its target
