@@ -75,10 +75,10 @@ inline constexpr Routine scan_for_record_contact{0x80110DE8};
 inline constexpr Routine draw_segment{0x8013DD34};
 /// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
 inline constexpr Address driver_param_table = 0x8014E4EC;
-/// State tables that the resident program plays for them: the scene that the progress script plays again and a cued
-/// sequence starts; the leaping child's cycle, which the variant controller's first worker also plays; and the
-/// table that a sequence plays over and over, the variant controller's second.
-inline constexpr Address repeated_scene_table = 0x80149564, cycle_state_table = 0x80149794,
+/// State tables that the resident program plays for them: the one that the progress script plays again and that the
+/// sequence waiting for proceed_flags starts; the leaping child's cycle, which the variant controller's first worker
+/// also plays; and the table that a sequence plays over and over, the variant controller's second.
+inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
                          repeated_state_table = 0x80149854;
 /// The value of the flags byte +0x2B that lets a waiting script or worker proceed.
 inline constexpr u8 proceed_flags = 3;

@@ -281,7 +281,7 @@ Answer progress_script() {
         start_repeated:
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x801223B4, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x801223B4, 2);
             self->script_status() = 1;
             goto restart;
 

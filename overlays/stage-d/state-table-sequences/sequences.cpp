@@ -42,7 +42,7 @@ Answer play_once_cued() {
     play:
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
-        CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x80123138, 2);
+        CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x80123138, 2);
         self->script_status() = 1;
     not_yet:
         BLOCK(0x80123168, 1);
