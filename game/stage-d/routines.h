@@ -82,11 +82,11 @@ inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 
                          repeated_state_table = 0x80149854;
 /// The value of the flags byte +0x2B that lets a waiting script or worker proceed.
 inline constexpr u8 proceed_flags = 3;
-/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from scratch_code_byte toggle_zone
-/// on.
+/// What the third group's model toggles hand to attach_jointed_model with 18 parts as scratch_code_byte rises to
+/// toggle_threshold; below it they are off.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
-inline constexpr u8 toggle_zone = 25;
+inline constexpr u8 toggle_threshold = 25;
 
 // ---- the composite actor's swing ----
 

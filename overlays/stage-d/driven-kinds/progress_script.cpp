@@ -327,7 +327,7 @@ Answer progress_script() {
     model_off:
         BLOCK(0x80122444, 4);
         shown = 0;
-        if (scratch_code_byte < toggle_zone) goto choose_branch;
+        if (scratch_code_byte < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
@@ -346,7 +346,7 @@ Answer progress_script() {
     model_on:
         BLOCK(0x801224D0, 5);
         shown = 1;
-        if (scratch_code_byte >= toggle_zone) goto choose_branch;
+        if (scratch_code_byte >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->model_on();
