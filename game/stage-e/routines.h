@@ -8,8 +8,8 @@
 
 /// The kind-switched objects' behaviour, which their spawners and the two-variant object's companion install.
 inline constexpr Routine kind_switched_behaviour{0x80112100};
-/// (object): behaviour set A's part set-up of its plain types; the reactive prop sets up its two parts with it.
-inline constexpr Routine set_up_plain_parts{0x80113D44};
+/// (object): behaviour set A's two-part set-up of its type 0; the reactive prop sets up its two parts with it.
+inline constexpr Routine set_up_two_parts{0x80113D44};
 /// A drawing that hands resident_800328EC the word of its table that the current byte of the record's index sequence
 /// picks, scaled by the two halves of +0x60, and steps the sequence on.
 inline constexpr Routine index_sequence_drawing{0x8012E868};
