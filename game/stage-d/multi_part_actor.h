@@ -13,7 +13,7 @@ namespace stage_d::multi_part_actor {
 struct Reaction {
     enum : u8 {
         absorbs = 0x01,      // a hit leaves the state as it is
-        held_hit = 0x02,     // with reacts: state 2 in place of 3
+        state_2_hit = 0x02,  // with reacts and the groups running: state 2 in place of 3
         reacts = 0x04,       // a hit enters state 2 or 3
         short_swing = 0x40,  // the part after the hit swings with step 32
         long_swing = 0x80,   // or 96; the default is 64
@@ -56,16 +56,16 @@ struct MultiPartActor : Actor {
     FIELD(u16, side_condition, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, the rest a number
     FIELD(u8, first_indexed, 0x62)    // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
     FIELD(u8, condition_base, 0x63)   // the same high byte, as the condition table's index
-    TABLE(s16, pitch_target, 0x64)    // two pitches that part 1 turns to; at either, a hit starts no first effect, and
-                                      // their mean parts the indexed actors' forms
-    FIELD(u16, target_mode, 0x68)     // which of them a turn aims at: the first, their mean or the second
-    FIELD(s16, push_divisor, 0x6A)    // also the length from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)   // the last hit number
+    TABLE(s16, target_value, 0x64)   // two target values that part 1 turns to; at either, a hit starts no first effect,
+                                     // and their mean parts the indexed actors' forms
+    FIELD(u16, target_mode, 0x68)    // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, push_divisor, 0x6A)   // also the length from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)  // the last hit number
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)
-    FIELD(u16, reaction_word, 0x74)
-    FIELD(u16, swing_word, 0x76)
+    FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
+    FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
     FIELD(u16, selector_bits, 0x7A)       // bit 1 makes hits be ignored; the low two bits name the next part pair
     TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it

@@ -15,8 +15,9 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 /// table and the sequence data that it plays.
 inline constexpr int shared_model_parts = 13;
 inline constexpr Address shared_model_table = 0x8014C0BC, shared_model_sequence = 0x8014DE54;
-/// The view shot that the twelve-step sequence rises to and the composite's kind-4 sequence starts again from.
-inline constexpr Address rising_view_shot = 0x8014A1E0;
+/// The record that the twelve-step sequence hands to set_camera_key in its rising case, and from which the
+/// composite's kind-4 sequence starts again.
+inline constexpr Address rising_case_record = 0x8014A1E0;
 
 // ---- resident data that stage D's routines read ----
 
@@ -42,8 +43,8 @@ inline constexpr Routine meet_support_part{0x80111E18};
 /// its event byte with 2 or 4; the byte stays as it was when no object is accepted.
 inline constexpr Routine touch_primary_chain{0x801141C8};
 
-/// (acting record, object, part): stage A's board touch at stage D's address; keeps the acting record on the part.
-inline constexpr Routine touch_board_at_part{0x80112188};
+/// (acting record, object, part): stage A's contact with a solid object at a linked position, at stage D's address.
+inline constexpr Routine touch_linked_solid{0x80112188};
 /// (actor, segment, its link): attaches the actor to a turning segment it reaches; 0 when it doesn't.
 inline constexpr Routine attach_to_segment{0x80110584};
 /// (actor, object, link): contact with the object's cylinder placed by its link record.
@@ -74,18 +75,18 @@ inline constexpr Routine scan_for_record_contact{0x80110DE8};
 inline constexpr Routine draw_segment{0x8013DD34};
 /// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
 inline constexpr Address driver_param_table = 0x8014E4EC;
-/// State tables that the resident program plays for them: the scene that the progress script plays again and a cued
-/// sequence starts; the leaping child's cycle, which the variant controller's first worker also plays; and the
-/// table that a sequence plays over and over, the variant controller's second.
-inline constexpr Address repeated_scene_table = 0x80149564, cycle_state_table = 0x80149794,
+/// State tables that the resident program plays for them: the one that the progress script plays again and that the
+/// sequence waiting for proceed_flags starts; the leaping child's cycle, which the variant controller's first worker
+/// also plays; and the table that a sequence plays over and over, the variant controller's second.
+inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
                          repeated_state_table = 0x80149854;
-/// The event byte +0x2B's value that lets a waiting script or worker go on.
-inline constexpr u8 cue_given = 3;
-/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from scratch_code_byte toggle_zone
-/// on.
+/// The value of the flags byte +0x2B that lets a waiting script or worker proceed.
+inline constexpr u8 proceed_flags = 3;
+/// What the third group's model toggles hand to attach_jointed_model with 18 parts as scratch_code_byte rises to
+/// toggle_threshold; below it they are off.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
-inline constexpr u8 toggle_zone = 25;
+inline constexpr u8 toggle_threshold = 25;
 
 // ---- the composite actor's swing ----
 
@@ -111,23 +112,25 @@ struct BoxEntry : Record {
     FIELD(s16, second_z, 8)
 };
 inline constexpr Array<BoxEntry> box_table{0x80149EC4};
-/// (record): fills the eight point pairs at +0x60 from the record's kind, bounds and heights.
-inline constexpr Routine build_box_points{0x80129E8C};
+/// (record): fills the eight points of an arc at +0x60 from the bounds of the record's kind and its reference point.
+inline constexpr Routine build_arc_points{0x80129E8C};
+
+// ---- the flag-gated spawner ----
+
+/// (parent, variant, flag bit): a new actor of the variant actor dispatcher; 0 when the progress flag bit says that it
+/// must not appear, or when none is free.
+inline constexpr Routine spawn_flag_gated_actor{0x801252C0};
 
 // ---- companions of the swing actors ----
 
 /// (record): a companion record that points back at it through +0x10; 0 when none can be made.
 inline constexpr Routine make_swing_companion{0x8013A730};
 
-/// (parent, selector, bit): a companion record for the parent; 0 when the selector's progress bit is set or none is
-/// free.
-inline constexpr Routine spawn_guarded_companion{0x801252C0};
-
 // ---- the indexed actor's leaf routines; the first is also the springy object's ----
 
 /// (record, mode 0, 1 or 2): the amplitude, shrink, steps and centre of the oscillation of its linked values.
 inline constexpr Routine start_oscillation{0x80133610};
-/// (record): 0 when its trigger flag is clear, else 1, or 2 while the parent's form flag is set.
+/// (record): 0 when its trigger flag is clear, else 1, or 2 while its +0x68 notes the parent's hold word.
 inline constexpr Routine test_press{0x80133700};
 /// (record): its four extents, scaled from its linked values.
 inline constexpr Routine fit_extents{0x80133774};

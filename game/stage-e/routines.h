@@ -8,8 +8,8 @@
 
 /// The kind-switched objects' behaviour, which their spawners and the two-variant object's companion install.
 inline constexpr Routine kind_switched_behaviour{0x80112100};
-/// (object): behaviour set A's part set-up of its plain types; the reactive prop sets up its two parts with it.
-inline constexpr Routine set_up_plain_parts{0x80113D44};
+/// (object): behaviour set A's two-part set-up of its type 0; the reactive prop sets up its two parts with it.
+inline constexpr Routine set_up_two_parts{0x80113D44};
 /// A drawing that hands resident_800328EC the word of its table that the current byte of the record's index sequence
 /// picks, scaled by the two halves of +0x60, and steps the sequence on.
 inline constexpr Routine index_sequence_drawing{0x8012E868};
@@ -36,13 +36,13 @@ struct KeyRange : Record {
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
 /// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
-/// how it is placed on the ground.
+/// the set-up argument that its set-up hands to place_on_ground.
 struct AxisRange : Record {
     static constexpr u32 size = 6;
     FIELD(s16, low, 0x00)
     FIELD(s16, high, 0x02)
     FIELD(u8, axis, 0x04)  // 0: x, any other value: z
-    FIELD(u8, ground_mode, 0x05)
+    FIELD(u8, set_up_argument, 0x05)
 };
 inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
 
@@ -64,8 +64,8 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it stands where a facing object was, and carries that object's slot.
 struct SlotMarker : Actor {
-    FIELD(Ptr<Actor>, slot_object, 0x14)  // set by the facing object; started again at the hand-over
-    FIELD(u8, hand_over, 0x5E)            // 1: the facing object has asked for the hand-over
+    FIELD(Ptr<Actor>, linked_record, 0x14)  // the facing object's kind-18 actor; started again at the hand-over
+    FIELD(u8, hand_over, 0x5E)              // 1: the facing object has asked for the hand-over
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
 };

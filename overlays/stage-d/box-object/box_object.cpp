@@ -85,7 +85,7 @@ Answer keep_box() {
             self->first_height() = a1;
             self->second_height() = a1;
         }
-        CALL(build_box_points(self, a1), 0x8012A284, 4);
+        CALL(build_arc_points(self, a1), 0x8012A284, 4);
         goto back;
 
     refresh:
@@ -93,7 +93,7 @@ Answer keep_box() {
         v0 = scratch_code_byte;
         if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
         BLOCK(0x8012A2AC, 2);
-        CALL(build_box_points(self), 0x8012A2B4, 2);
+        CALL(build_arc_points(self), 0x8012A2B4, 2);
         self->visible() = 1;
         goto back;
 

@@ -167,7 +167,7 @@ Answer sequence() {
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_lift_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(set_camera_key(view, rising_view_shot), 0x8012B0B4, 14);
+            CALL(set_camera_key(view, rising_case_record), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_lift;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;

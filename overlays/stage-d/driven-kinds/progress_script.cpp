@@ -281,7 +281,7 @@ Answer progress_script() {
         start_repeated:
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x801223B4, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x801223B4, 2);
             self->script_status() = 1;
             goto restart;
 
@@ -327,7 +327,7 @@ Answer progress_script() {
     model_off:
         BLOCK(0x80122444, 4);
         shown = 0;
-        if (scratch_code_byte < toggle_zone) goto choose_branch;
+        if (scratch_code_byte < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
@@ -346,7 +346,7 @@ Answer progress_script() {
     model_on:
         BLOCK(0x801224D0, 5);
         shown = 1;
-        if (scratch_code_byte >= toggle_zone) goto choose_branch;
+        if (scratch_code_byte >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->model_on();

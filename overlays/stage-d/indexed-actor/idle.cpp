@@ -107,7 +107,7 @@ Answer choose_form_by_turn() {
         angle = angle | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
-        mean = s16(half_toward_zero(parent->pitch_target(0) + parent->pitch_target(1)));
+        mean = s16(half_toward_zero(parent->target_value(0) + parent->target_value(1)));
         full = s16(angle) >= s32(mean);
         v0 = parent->first_indexed() & 0x7F;
         if (self->variant() == v0) goto own_side;

@@ -70,7 +70,7 @@ Answer set_up() {
         if (index != companion_index) goto check_ended;
     ask_companion:
         BLOCK(0x801327A8, 4);
-        CALL(spawn_guarded_companion(self, 0, self->variant()), 0x801327B8, 2);
+        CALL(spawn_flag_gated_actor(self, 0, self->variant()), 0x801327B8, 2);
         self->companion() = v0;
         index = self->variant();
     check_ended:

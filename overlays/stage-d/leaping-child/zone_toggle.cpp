@@ -26,7 +26,7 @@ Answer toggle_model_by_zone() {
         if (side != 0) goto finish;
         BLOCK(0x80123204, 5);
         v0 = 0;
-        if (scratch_code_byte < toggle_zone) goto finish;
+        if (scratch_code_byte < toggle_threshold) goto finish;
         BLOCK(0x80123218, 11);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
@@ -43,7 +43,7 @@ Answer toggle_model_by_zone() {
 
     model_on:
         BLOCK(0x8012329C, 5);
-        if (scratch_code_byte >= toggle_zone) goto answer_one;
+        if (scratch_code_byte >= toggle_threshold) goto answer_one;
         BLOCK(0x801232B0, 2);
         CALL(resident_8007ADDC(self), 0x801232B8, 4);
         --self->model_on();

@@ -30,11 +30,11 @@ Answer check_hit() {
         flags = self->reaction_flags();
         if (!(flags & Reaction::reacts)) goto absorbed;
         BLOCK(0x8013095C, 2);
-        if (!(flags & Reaction::held_hit)) goto state_three;
+        if (!(flags & Reaction::state_2_hit)) goto state_three;
         BLOCK(0x80130964, 5);
         if (!(self->mode() & Mode::groups_run)) goto state_three;
         BLOCK(0x80130978, 4);
-        self->reaction_word() = 0;
+        self->cleared_74() = 0;
         self->sub_state() = 0;
         self->state() = 2;
         goto taken;
@@ -71,9 +71,9 @@ Answer check_hit() {
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
         pitch = self->member()[1]->pitch();
-        if (s16(pitch) == self->pitch_target()[0]) goto second;
+        if (s16(pitch) == self->target_value()[0]) goto second;
         BLOCK(0x80130A20, 4);
-        if (s16(pitch) == self->pitch_target()[1]) goto second;
+        if (s16(pitch) == self->target_value()[1]) goto second;
         BLOCK(0x80130A30, 4);
         if (self->visible() == 0) goto state_one;
         BLOCK(0x80130A40, 4);

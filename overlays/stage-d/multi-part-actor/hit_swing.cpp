@@ -120,7 +120,7 @@ Answer swing_after_hit() {
         BLOCK(0x80130744, 5);
         self->state() = 0;
         self->sub_state() = 0;
-        self->swing_word() = 0;
+        self->cleared_76() = 0;
         self->push() = 0;
         self->push_change() = 0;
 

@@ -116,18 +116,18 @@ Answer set_up_turn() {
         goto store;
     high_modes:
         BLOCK(0x80131444, 2);
-        v0 = u16(self->pitch_target()[1]);
+        v0 = u16(self->target_value()[1]);
         if (target_mode == 2) goto difference;
         BLOCK(0x8013144C, 2);
         v0 = a2 << 4;
         goto store;
     first_target:
         BLOCK(0x80131454, 3);
-        v0 = u16(self->pitch_target()[0]);
+        v0 = u16(self->target_value()[0]);
         goto difference;
     mean:
         BLOCK(0x80131460, 8);
-        v0 = self->pitch_target()[0] + self->pitch_target()[1];
+        v0 = self->target_value()[0] + self->target_value()[1];
         if (s32(v0) >= 0) goto halve;
         v0 = v0 + 1;
     halve:

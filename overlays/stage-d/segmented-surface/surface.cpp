@@ -165,15 +165,15 @@ Answer surface() {
         self->part_count() = self->part_count() + 1;
         CALL(resident_800517F8(self), 0x8013524C, 7);
         self->part_count() = self->part_count() - 1;
-        CALL(spawn_guarded_companion(self, riders[0].kind, riders[0].index), 0x80135268, 8);
+        CALL(spawn_flag_gated_actor(self, riders[0].kind, riders[0].index), 0x80135268, 8);
         ride(riders[0].part);
-        CALL(spawn_guarded_companion(self, riders[1].kind, riders[1].index), 0x80135288, 8);
+        CALL(spawn_flag_gated_actor(self, riders[1].kind, riders[1].index), 0x80135288, 8);
         ride(riders[1].part);
-        CALL(spawn_guarded_companion(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
+        CALL(spawn_flag_gated_actor(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
         ride(riders[2].part);
-        CALL(spawn_guarded_companion(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
+        CALL(spawn_flag_gated_actor(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
         ride(riders[3].part);
-        CALL(spawn_guarded_companion(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
+        CALL(spawn_flag_gated_actor(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
         ride(riders[4].part);
         a2 = riders[4].index;  // the resident routine finds these as the last spawn left them
         a3 = v0;

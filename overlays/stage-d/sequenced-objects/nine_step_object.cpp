@@ -72,8 +72,8 @@ Answer nine_steps_body() {
         CASE(0x80128E78, 6) {
             if ((stage_d_scene_bits & all_helpers) != all_helpers) goto tail;
             BLOCK(0x80128E90, 3);
-            CALL(spawn_guarded_companion(self, 5, 2), 0x80128E9C, 4);
-            CALL(spawn_guarded_companion(self, 5, 3), 0x80128EAC, 4);
+            CALL(spawn_flag_gated_actor(self, 5, 2), 0x80128E9C, 4);
+            CALL(spawn_flag_gated_actor(self, 5, 3), 0x80128EAC, 4);
             end_step(self);
             goto tail;
         }

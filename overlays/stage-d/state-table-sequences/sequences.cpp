@@ -23,7 +23,7 @@ Answer play_once_cued() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x801230F0, 4);
-            if (self->event() != cue_given) goto not_yet;
+            if (self->event() != proceed_flags) goto not_yet;
             BLOCK(0x80123100, 4);
             self->sub_state() = 1;
             CALL(begin_scripted_scene(1, 1), 0x80123110, 2);
@@ -42,7 +42,7 @@ Answer play_once_cued() {
     play:
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
-        CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x80123138, 2);
+        CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x80123138, 2);
         self->script_status() = 1;
     not_yet:
         BLOCK(0x80123168, 1);

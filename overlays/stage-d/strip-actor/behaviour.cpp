@@ -243,7 +243,7 @@ Answer behave() {
 
         wait_for_cue:
             BLOCK(0x80136C3C, 4);
-            if (self->trigger() != cue_given) goto step_done;
+            if (self->trigger() != proceed_flags) goto step_done;
             BLOCK(0x80136C4C, 14);
             main_actor->main_state() = main_actor_scene_state;
             main_actor->state() = main_actor_scene_motion;

@@ -9,7 +9,7 @@ namespace stage_d::strip_actor {
 
 struct StripActor : Actor {
     FIELD(Ptr<Actor>, adopted, 0x10)
-    FIELD(u8, trigger, 0x2B)  // the scene starts at cue_given
+    FIELD(u8, trigger, 0x2B)  // the scene proceeds at proceed_flags
     FIELD(u16, spare_50, 0x50)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)

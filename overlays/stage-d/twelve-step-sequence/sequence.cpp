@@ -105,7 +105,7 @@ Answer run_step() {
             BLOCK(0x8012AB94, 7);
             if (self->part(raised)->pitch() < shot_height) goto risen;
             BLOCK(0x8012ABB0, 3);
-            CALL(set_camera_key(shots, rising_view_shot), 0x8012ABBC);
+            CALL(set_camera_key(shots, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->pitch() < highest) goto out;

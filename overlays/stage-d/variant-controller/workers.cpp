@@ -64,7 +64,7 @@ Answer run_variant_97() {
 
     waiting:
         BLOCK(0x80121D98, 4);
-        if (self->event() != cue_given) goto closing;
+        if (self->event() != proceed_flags) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
         CALL(begin_scripted_scene(1, 1), 0x80121DB8, 2);
@@ -248,7 +248,7 @@ Answer run_variant_0() {
     waiting_for_cue:
         BLOCK(0x80122768, 4);
         event = self->event();
-        if (event != cue_given) goto closing;
+        if (event != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
         if (hero->contact() == 0) goto closing;
         BLOCK(0x80122788, 2);

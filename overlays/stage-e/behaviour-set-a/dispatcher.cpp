@@ -38,7 +38,7 @@ Answer behaviour() {
         BLOCK(0x80115714, 5);
         JUMP(init_routines[u32(type)], v0)
         CASE(0x80115728, 2) {
-            CALL(set_up_plain_parts(self), 0x80115730, 2);
+            CALL(set_up_two_parts(self), 0x80115730, 2);
             goto finish;
         }
         CASE(0x80115738, 2) {

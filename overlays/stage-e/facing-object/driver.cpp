@@ -87,7 +87,7 @@ Answer behave() {
             held_marker = self->marker();
             if (held_marker) {
                 BLOCK(0x8011BAA8, 1);
-                held_marker->slot_object() = v0;
+                held_marker->linked_record() = v0;
             }
             JOIN(0x8011BAAC, 1);
         finish_at_once:

@@ -62,7 +62,7 @@ Answer hand_over() {
             if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             marker = self->marker();
-            if (marker) marker->slot_object() = v0;
+            if (marker) marker->linked_record() = v0;
             CALL(play_sound(first_hand_over_sound, 0, 0), 0x8011B474, 4);
             CALL(play_sound(second_hand_over_sound, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;

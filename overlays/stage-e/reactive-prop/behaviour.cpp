@@ -53,7 +53,7 @@ Answer behave() {
                 goto set_up_done;
             }
             CASE(0x8012BC98, 2) {
-                CALL(set_up_plain_parts(self), 0x8012BCA0, 2);
+                CALL(set_up_two_parts(self), 0x8012BCA0, 2);
                 if (v0 == 0) goto leave;  // too few parts: it has gone to its end
                 BLOCK(0x8012BCA8, 45);
                 self->cleared_at_set_up(2) = 0;

@@ -7,14 +7,14 @@ namespace roaming_workers {
 namespace {
 
 constexpr u8 step_count = 6;
-constexpr u16 steering_frames = 10, leg_frames = 15;
+constexpr u16 steering_frames = 10, step_frames = 15;
 constexpr s16 climbing_speed = 640, flying_speed = 160;
 constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
 constexpr s16 path_tipped = -0x400;
 constexpr u8 state_that_aims_straight = 3;  // the main state after which the manoeuvre aims at the target heading
 constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 
-/// Answers 1 in every frame from the one in which the last leg runs out.
+/// Answers 1 in every frame from the one in which the last step runs out.
 Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
@@ -41,7 +41,7 @@ Answer turn_back_manoeuvre() {
         // Set up, then steer in the same frame.
         BLOCK(0x80117628, 11);
         self->path_angle() = 0;
-        self->leg_countdown() = steering_frames;
+        self->manoeuvre_step_countdown() = steering_frames;
         self->path_speed() = self->travel_speed();
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
@@ -57,8 +57,8 @@ Answer turn_back_manoeuvre() {
         JOIN(0x80117698, 2);
         CALL(resident_sin(a0), 0x801176A0, 11);
         self->heading() = u16(self->heading()) + (sine >> 5);
-        left = self->leg_countdown() - 1;
-        self->leg_countdown() = left;
+        left = self->manoeuvre_step_countdown() - 1;
+        self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x801176CC, 2);
         goto advance;
@@ -78,7 +78,7 @@ Answer turn_back_manoeuvre() {
         if (s16(tipped) >= path_tipped) goto every_frame;
         BLOCK(0x80117724, 8);
         self->path_angle() = path_tipped;
-        self->leg_countdown() = leg_frames;
+        self->manoeuvre_step_countdown() = step_frames;
         self->target_heading_signed() = u16(self->target_heading_signed()) + half_turn;
     advance:
         JOIN(0x80117744, 5);
@@ -94,11 +94,11 @@ Answer turn_back_manoeuvre() {
         }
         JOIN(0x80117774, 9);
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
-        left = self->leg_countdown() - 1;
-        self->leg_countdown() = left;
+        left = self->manoeuvre_step_countdown() - 1;
+        self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117798, 8);
-        self->leg_countdown() = leg_frames;
+        self->manoeuvre_step_countdown() = step_frames;
         self->step() = self->step() + 1;
         if (self->state() == state_that_aims_straight) goto aim_straight;
         BLOCK(0x801177B8, 5);
@@ -120,15 +120,15 @@ Answer turn_back_manoeuvre() {
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
         self->heading() = u16(self->heading()) + tip_per_frame;
         self->path_angle() = u16(self->path_angle()) + tip_per_frame;
-        left = self->leg_countdown() - 1;
-        self->leg_countdown() = left;
+        left = self->manoeuvre_step_countdown() - 1;
+        self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117838, 6);
-        self->leg_countdown() = leg_frames;
+        self->manoeuvre_step_countdown() = step_frames;
         self->path_angle() = 0;
         goto advance;
 
-        // Fly on until the last leg runs out; the step stays here, so the answer stays 1.
+        // Fly on until the last step runs out; the step stays here, so the answer stays 1.
         BLOCK(0x80117850, 6);
         gap = flying_speed - self->path_speed();
         if (gap < 0) {
@@ -137,8 +137,8 @@ Answer turn_back_manoeuvre() {
         }
         JOIN(0x8011786C, 9);
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
-        left = self->leg_countdown() - 1;
-        self->leg_countdown() = left;
+        left = self->manoeuvre_step_countdown() - 1;
+        self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117890, 1);
         over = 1;

@@ -160,13 +160,13 @@ Answer hand_over() {
             slot_mask_byte = mask & cleared;
             slot_count_byte = count - 1;
         }
-        object = self->slot_object();
+        object = self->linked_record();
         self->main_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
         object->main_state() = object_phase;
-        self->slot_object()->state() = object_phase_state;
-        self->slot_object()->sub_state() = 0;
+        self->linked_record()->state() = object_phase_state;
+        self->linked_record()->sub_state() = 0;
     leave:
         JOIN(0x8011BEBC, 5);
         return frame.ret();

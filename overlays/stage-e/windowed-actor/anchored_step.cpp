@@ -205,7 +205,7 @@ Answer anchored_frame() {
         goto circle;
     not_counted:
         BLOCK(0x80119610, 1);
-        self->sub_counter() = 0;
+        self->trigger_counter() = 0;
         JOIN(0x80119614, 2);
         goto circle;
     trigger:
@@ -234,8 +234,8 @@ Answer anchored_frame() {
         JOIN(0x8011969C, 2);
         if (!in_region) goto not_counted;
         BLOCK(0x801196A4, 9);
-        count = self->sub_counter() + 1;
-        self->sub_counter() = count;
+        count = self->trigger_counter() + 1;
+        self->trigger_counter() = count;
         if (s16(count) <= trigger_frames) goto circle;
         BLOCK(0x801196C8, 2);
         CALL(resident_rand(), 0x801196D0, 4);
@@ -245,7 +245,7 @@ Answer anchored_frame() {
         self->sub_state() = 0;
     counted:
         JOIN(0x801196E8, 1);
-        self->sub_counter() = 0;
+        self->trigger_counter() = 0;
     circle:
         JOIN(0x801196EC, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x801196F8, 5);

@@ -177,7 +177,7 @@ Answer run_handed_over() {
             goto glide_tail;
         glide_start:
             BLOCK(0x80116CF0, 3);
-            self->pitch_and_heading() = 0;
+            self->word_54() = 0;
             self->climb_angle() = 0;
             CALL(resident_80026100(8), 0x80116CFC, 4);
             if (self->sequence_id() == glide_sequence) goto glide_sequence_started;

@@ -77,7 +77,7 @@ Answer set_up() {
         target = u16(ref_heading);
         self->sub_byte() = 0;
         self->direction_bits() = 0;
-        self->sub_counter() = 0;
+        self->trigger_counter() = 0;
         self->target_heading() = u16(target);
         a1 = ref_position->x();
         a2 = ref_position->z();

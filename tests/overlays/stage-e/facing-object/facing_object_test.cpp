@@ -7,7 +7,7 @@ constexpr Record self = record(0), sub = record(1), fx = record(2), marker = rec
                  companion = record(5);
 constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4, matrix = 0x800517F8,
                   other_matrix = 0x80051844, effect = 0x8003116C, sound = 0x80074590, event_on = 0x80040C00,
-                  event_off = 0x80040B48, alloc = 0x80072DDC, slot_object = 0x80133574, model = 0x80051B70,
+                  event_off = 0x80040B48, alloc = 0x80072DDC, linked_record = 0x80133574, model = 0x80051B70,
                   ground = 0x80041194, align = 0x8004130C, release = 0x8007A624, visibility = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
@@ -126,14 +126,14 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
           {self},
           {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
          {{.name = "the hand-over",
-           .answers = {slot_object, made},
-           .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), slot_object,
+           .answers = {linked_record, made},
+           .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), linked_record,
                         load(self.u32(0x14)), store(marker.u32(0x14), made), sound, sound, load(slot),
                         load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
          {{.name = "the set-up of a recorded slot",
-           .answers = {{alloc, marker}, {slot_object, made}},
-           .accesses = {etc, slot_object, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
+           .answers = {{alloc, marker}, {linked_record, made}},
+           .accesses = {etc, linked_record, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
                         etc}}});
 }
 
@@ -257,28 +257,29 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
 TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     const Calls start{
-        {band, sub, 12, 44}, {slot_object, 0, 6}, {sound, 146, 0, 0}, {sound, 128, 0, 0}, {height, self, any}};
-    play({"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
-         {
-             {"start for the companion's slot",
-              {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
-              {slot_object, made},
-              start,
-              only({{marker.u8(0x5E), 1},
-                    {marker.u32(0x14), made},
-                    {companion.u8(5), 5},
-                    {mem.u8(0x800BF9FC), 0x20},
-                    {step, 1}})},
-             {"start without a companion",
-              {slot, 6},
-              {slot_object, made},
-              start,
-              only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
-             {"start without a marker", {{slot, 6}, {self.u32(0x14), 0}}, {slot_object, made}, start, only({step, 1})},
-             {"advance", {step, 1}, {}, {height}, only({step, 2})},
-             {"record", {{step, 2}, {slots, 2}}, {}, {height}, only({{mask, 8}, {slots, 3}, {main_state, 3}})},
-             {"beyond the table", {step, 5}, {}, {height}, only()},
-         });
+        {band, sub, 12, 44}, {linked_record, 0, 6}, {sound, 146, 0, 0}, {sound, 128, 0, 0}, {height, self, any}};
+    play(
+        {"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
+        {
+            {"start for the companion's slot",
+             {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
+             {linked_record, made},
+             start,
+             only({{marker.u8(0x5E), 1},
+                   {marker.u32(0x14), made},
+                   {companion.u8(5), 5},
+                   {mem.u8(0x800BF9FC), 0x20},
+                   {step, 1}})},
+            {"start without a companion",
+             {slot, 6},
+             {linked_record, made},
+             start,
+             only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
+            {"start without a marker", {{slot, 6}, {self.u32(0x14), 0}}, {linked_record, made}, start, only({step, 1})},
+            {"advance", {step, 1}, {}, {height}, only({step, 2})},
+            {"record", {{step, 2}, {slots, 2}}, {}, {height}, only({{mask, 8}, {slots, 3}, {main_state, 3}})},
+            {"beyond the table", {step, 5}, {}, {height}, only()},
+        });
 }
 
 TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
@@ -303,8 +304,8 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
              {"a model is not free", {}, {{alloc, marker}, {model, 1}}, {spawn, model}, {marked, {main_state, 0}}},
              {"its slot is recorded",
               {mask, 4},
-              {{alloc, marker}, {slot_object, made}},
-              {spawn, {slot_object, 0, 2}},
+              {{alloc, marker}, {linked_record, made}},
+              {spawn, {linked_record, 0, 2}},
               {marked, {marker.u32(0x14), made}, {main_state, 3}}},
              {"the companion's slot",
               {slot, 6},

@@ -88,7 +88,7 @@ TEST(StageETurnBack, TheLegsFlyOnAndTipThePathBack) {
               {},
               {etc},
               {{path_angle, 0}, {countdown, 15}, {step, 5}}},
-             {"the last leg", {step, 5}, {}, {etc}, {{countdown, 1}, {step, 5}}, 0},
+             {"the last step", {step, 5}, {}, {etc}, {{countdown, 1}, {step, 5}}, 0},
              {"ends with its countdown", {{step, 5}, {countdown, 1}}, {}, {etc}, {{countdown, 0}, {step, 5}}, 1},
              {"and stays ended", {{step, 5}, {countdown, 0}}, {}, {etc}, {countdown, 0xFFFF}, 1},
              {"past the steps only the motion runs", {{step, 6}, {countdown, 1}}, {}, {etc}, {countdown, 1}, 0},

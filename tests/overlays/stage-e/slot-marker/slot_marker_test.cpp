@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
-constexpr Address height = 0x800778E4, scan = 0x8010FB64, slot_object = 0x8004C0E4, hand_over = 0x8011BDC4,
+constexpr Address height = 0x800778E4, scan = 0x8010FB64, linked_record = 0x8004C0E4, hand_over = 0x8011BDC4,
                   release = 0x8007A624, alloc = 0x80072DDC, event_on = 0x80040C00;
 constexpr Place main_state = self.u8(4), state = self.u8(5), flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
@@ -27,10 +27,10 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
                     {y, 400}})},
              {"met",
               {},
-              {{scan, 1}, {slot_object, object}},
-              {{height, self, -300}, {scan, self}, {slot_object, self, 6, 0}},
+              {{scan, 1}, {linked_record, object}},
+              {{height, self, -300}, {scan, self}, {linked_record, self, 6, 0}},
               only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
-             {"no object free", {}, {scan, 1}, {height, scan, slot_object}, only()},
+             {"no object free", {}, {scan, 1}, {height, scan, linked_record}, only()},
              {"not met", {}, {}, {height, scan}, only()},
              {"its slot clear", {mask, 0}, {}, {height}, only()},
              {"its object made", {done, 8}, {}, {height}, only()},
@@ -75,9 +75,9 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           0x8011BED0,
           {self},
           {at, {main_state, 1}, {slot, 3}, {mask, 8}},
-          {{scan, 1}, {slot_object, object}}},
+          {{scan, 1}, {linked_record, object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
-           .accesses = {etc, height, load(mask), load(slot), load(done), scan, load(slot), slot_object,
+           .accesses = {etc, height, load(mask), load(slot), load(done), scan, load(slot), linked_record,
                         load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
                         store(object.s16(0x32)), load(self.s16(0x36)), store(object.s16(0x36)), load(slot), load(done),
                         store(done), etc}}});
