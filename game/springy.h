@@ -1,5 +1,4 @@
-// The record of a springy object: it pulses at rest, squashes under a weight, sways when struck and hops when landed
-// on.
+// The record of a springy object: it pulses at rest, squashes and stretches when pressed, sways and hops.
 #pragma once
 
 #include "game/game.h"
@@ -13,8 +12,8 @@ struct Spring : Part {
 };
 
 struct Springy : Actor {
-    FIELD(s16, amplitude, 0x40)     // at rest, this is the timer
-    FIELD(u8, hit_direction, 0x46)  // 256 to the turn
+    FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
+    FIELD(u8, sway_direction, 0x46)  // 256 to the turn
     FIELD(s16, sway_limit, 0x48)
     FIELD(s16, amplitude_decay, 0x4A)
     FIELD(s16, sway_speed, 0x4C)
@@ -39,8 +38,8 @@ struct Springy : Actor {
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
 /// What a contact asks of the oscillation.
 enum Strength { press, release, hard_rebound };
-/// Which way a push moves the spring.
-enum HopMode { hop_none, hop_forward, hop_backward };
+/// Whether a hop adds its velocity to the swing value or subtracts it.
+enum HopMode { hop_none, hop_adding, hop_subtracting };
 
 inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
 

@@ -26,7 +26,7 @@ Answer hit_springy() {
     SECTION(0) {
         CALL(contact_response(striker, springy, springy->spring(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
-        springy->hit_direction() = to_byte_angle(contact_angle);
+        springy->sway_direction() = to_byte_angle(contact_angle);
         if (striker->fast_flag()) {
             BLOCK(0x28, 1);
             springy->event() = hard_hit;

@@ -23,16 +23,16 @@ Answer hop() {
     ROUTINE(0x8011CA98, 5) {
         self = a0;
         mode = self->hop_mode();
-        PASS(0x8011CAAC, 3, mode != hop_forward);
-        PASS(0x8011CAB8, 2, mode != hop_forward && mode != hop_backward);
+        PASS(0x8011CAAC, 3, mode != hop_adding);
+        PASS(0x8011CAB8, 2, mode != hop_adding && mode != hop_subtracting);
         SELECT(mode)
-        WHEN(hop_forward) {
+        WHEN(hop_adding) {
             BLOCK(0x8011CAC0, 6);
             spring = self->spring();
             swing = spring->swing();
             swing += spring->hop_velocity();
         }
-        WHEN(hop_backward) {
+        WHEN(hop_subtracting) {
             BLOCK(0x8011CAD8, 6);
             spring = self->spring();
             swing = spring->swing();

@@ -117,7 +117,7 @@ Answer test_press() {
             if (speed != 0) {
                 spring = self->spring();
                 JOIN(0x8011CC90, 3);
-                self->hop_mode() = speed > 0 ? hop_forward : hop_backward;
+                self->hop_mode() = speed > 0 ? hop_adding : hop_subtracting;
                 spring->hop_velocity() = hop_start_velocity;
             }
         }

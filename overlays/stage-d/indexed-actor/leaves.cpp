@@ -5,7 +5,7 @@
 namespace stage_d::indexed_actor {
 namespace {
 
-using springy::hop_none, springy::hop_forward, springy::hop_backward;
+using springy::hop_none, springy::hop_adding, springy::hop_subtracting;
 
 constexpr s32 push_velocity = 0x20;
 /// Answers of the trigger test.
@@ -29,14 +29,14 @@ Answer test_trigger() {
         if (speed <= 0) goto not_forward;
         BLOCK(0x80133730, 3);
         spring = self->spring();
-        direction = hop_forward;
+        direction = hop_adding;
         goto push;
     not_forward:
         BLOCK(0x8013373C, 2);
         if (speed >= 0) goto answer;
         BLOCK(0x80133744, 1);
         spring = self->spring();
-        direction = hop_backward;
+        direction = hop_subtracting;
     push:
         JOIN(0x80133748, 3);
         self->hop_mode() = direction;
