@@ -10,8 +10,8 @@ enum SpriteFlags0B : u8 { plain_sprite = 16, scaled_sprite = 17 };
 
 struct SpriteActor : Actor {
     FIELD(s8, depth_bias, 0x08)
-    // stage Z's swinging object: 0 while touched, 240 once it has let go
-    FIELD(u8, stretch_cue, 0x08)  // stage Z's swinging object
+    // stage Z's swinging object: the contact step's, 0 once it sees the contact flag set, 240 once it sees it clear
+    FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
     FIELD(u8, flip, 0x47)
     FIELD(s16, spin, 0x5A)
     FIELD(s16, part_heading, 0x5A)  // stage B's short progress sequence: from part 0's +0x0A
