@@ -59,9 +59,9 @@ Answer run() {
         self->sprite_setting() = setting;
         self->flags() = set_aside;
         self->flags_0D() = 0;
-        self->flip() = 0;
-        self->depth_bias() = 0;
-        self->spin() = 0;
+        self->byte_47() = 0;
+        self->byte_08() = 0;
+        self->half_5A() = 0;
         self->reach() = 50;
         self->width() = 100;
         self->top() = 50;
