@@ -9,9 +9,9 @@
 namespace burst_actor {
 
 struct BurstActor : Actor {
-    FIELD(u8, piece_index, 0x03)   // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
-    FIELD(u16, model_value, 0x40)  // the resident model routines read it; a piece sets it
-    FIELD(u16, spin_step, 0x52)    // added to the roll of the first part every frame
+    FIELD(u8, piece_index, 0x03)  // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
+    FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it no text says
+    FIELD(u16, spin_step, 0x52)   // added to the roll of the first part every frame
 };
 
 /// Values of Actor::main_state. Other code moves a waiting burst actor on to `bursting`.
@@ -32,7 +32,7 @@ struct Extents {
 
 // ---- a piece's flight ----
 
-inline constexpr u16 piece_model_value = 40;
+inline constexpr u16 piece_half_40 = 40;
 inline constexpr s16 start_speed = 1024, speed_loss = 64, lowest_speed = 192;
 inline constexpr s16 fall_gain = 256, top_fall_speed = 0x3000;  // 8.8, added to the y half
 inline constexpr s32 pose_mask = 0xFFF, spin_mask = 0x7F, spin_bias = 63;
@@ -61,7 +61,7 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& exte
 inline Answer set_up_piece(Ref<BurstActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        self->model_value() = piece_model_value;
+        self->half_40() = piece_half_40;
         CALL(resident_rand(), 0x10, 3);
         self->pitch() = v0 & pose_mask;
         CALL(resident_rand(), 0x1C, 3);

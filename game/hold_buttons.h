@@ -1,10 +1,10 @@
-// The buttons of a record that holds on to another: the masks of the two sides, and the moves along what it holds.
+// The buttons of a record that holds on to another: the masks of the two sides, and two of the four direction bits.
 #pragma once
 
 #include "game/input.h"
 
-/// The buttons that send the record along what it holds, and all four directions.
-inline constexpr u16 move_forward = Pad::up, move_back = Pad::down, any_move = Pad::directions;
+/// The two direction bits that the holding records test one by one, and all four.
+inline constexpr u16 direction_bit_10 = Pad::up, direction_bit_40 = Pad::down, any_direction = Pad::directions;
 
 /// Whether a button of the mask is held down. The buttons are read before the mask.
 inline bool held(Cell<u16> mask) {

@@ -1,5 +1,4 @@
-// The record of a springy object: it pulses at rest, squashes under a weight, sways when struck and hops when landed
-// on.
+// The record of a springy object: it pulses at rest, squashes and stretches when pressed, sways and hops.
 #pragma once
 
 #include "game/game.h"
@@ -7,14 +6,14 @@
 
 namespace springy {
 
-struct Spring : Part {
+struct DrawnPart : Part {
     FIELD(s16, swing, 0x0C)  // its roll; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
 };
 
 struct Springy : Actor {
-    FIELD(s16, amplitude, 0x40)     // at rest, this is the timer
-    FIELD(u8, hit_direction, 0x46)  // 256 to the turn
+    FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
+    FIELD(u8, sway_direction, 0x46)  // 256 to the turn
     FIELD(s16, sway_limit, 0x48)
     FIELD(s16, amplitude_decay, 0x4A)
     FIELD(s16, sway_speed, 0x4C)
@@ -24,7 +23,7 @@ struct Springy : Actor {
     FIELD(u8, rebound, 0x5E)  // a Strength that a contact asks for
     FIELD(u8, swaying_hard, 0x5F)
     FIELD(s16, size, 0x62)
-    // stage D's indexed actor: 1 full size, 0 small; the spring's scale heads for rest_scale_x and rest_scale_y
+    // stage D's indexed actor: 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and rest_scale_y
     FIELD(s16, form, 0x62)  // stage D's indexed actor
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, rest_scale_y, 0x66)
@@ -33,14 +32,14 @@ struct Springy : Actor {
     FIELD(s16, sway_stage, 0x76)
     FIELD(s16, hop_mode, 0x78)
     FIELD(s16, pulse_index, 0x7A)
-    FIELD(Ptr<Spring>, spring, 0xC0)
+    FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
 /// What a contact asks of the oscillation.
 enum Strength { press, release, hard_rebound };
-/// Which way a push moves the spring.
-enum HopMode { hop_none, hop_forward, hop_backward };
+/// Whether a hop adds its velocity to the swing value or subtracts it.
+enum HopMode { hop_none, hop_adding, hop_subtracting };
 
 inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
 
@@ -54,35 +53,35 @@ inline void reverse(Ptr<Springy> self) {
 /// Swings between two limits that close in at every turn, until none is left. Stages A and Z hold it alike:
 /// RUN(first, first + 0xF8, ...).
 inline Answer swing_on(Ref<Springy> self) {
-    constexpr Ref<Spring> spring{a0};
+    constexpr Ref<DrawnPart> drawn_part{a0};
     constexpr Var<s16> swing{a1}, limit{a2}, speed{v1};
     constexpr Var<u16> limit_again{v1};  // read once more, for the clamp
 
     SECTION(0x8011C394) {
         BLOCK(0x8011C394, 14);
         {
-            const Ptr<Spring> moved = self->spring();
+            const Ptr<DrawnPart> moved = self->drawn_part();
             const s16 step = self->sway_speed();
             moved->swing() = moved->swing() + step;
         }
-        spring = self->spring();
+        drawn_part = self->drawn_part();
         limit = self->sway_limit();
         limit_again = self->sway_limit();
-        swing = spring->swing();
+        swing = drawn_part->swing();
         IF (swing < -limit, OR(0x8011C3CC, 2, swing > limit)) {
             BLOCK(0x8011C3D4, 4);
             if (self->sway_speed() > 0) {
                 BLOCK(0x8011C3E4, 2);
-                spring->swing() = limit;
+                drawn_part->swing() = limit;
             } else {
                 BLOCK(0x8011C3EC, 1);
-                spring->swing() = -limit;
+                drawn_part->swing() = -limit;
             }
             JOIN(0x8011C3F0, 8);
             limit = self->sway_limit() -= damping;
             if (limit <= 0) {
                 BLOCK(0x8011C410, 5);
-                self->spring()->swing() = 0;
+                self->drawn_part()->swing() = 0;
                 self->sway_stage() = sway_idle;
                 return done();
             }

@@ -9,11 +9,11 @@ namespace sprite_actor {
 enum SpriteFlags0B : u8 { plain_sprite = 16, scaled_sprite = 17 };
 
 struct SpriteActor : Actor {
-    FIELD(s8, depth_bias, 0x08)
-    // stage Z's swinging object: 0 while touched, 240 once it has let go
-    FIELD(u8, stretch_cue, 0x08)  // stage Z's swinging object
-    FIELD(u8, flip, 0x47)
-    FIELD(s16, spin, 0x5A)
+    FIELD(s8, byte_08, 0x08)  // the sprite set-ups store it; no text gives its role
+    // stage Z's swinging object: the contact step's, 0 once it sees the contact flag set, 240 once it sees it clear
+    FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
+    FIELD(u8, byte_47, 0x47)
+    FIELD(s16, half_5A, 0x5A)
     FIELD(s16, part_heading, 0x5A)  // stage B's short progress sequence: from part 0's +0x0A
     FIELD(u16, palette, 0x5C)       // 0: the image's own
     NESTED(ShortVector, sprite_scale, 0x7A)
@@ -21,8 +21,8 @@ struct SpriteActor : Actor {
 
 inline void clear_sprite_options(Ptr<SpriteActor> actor) {
     actor->palette() = 0;
-    actor->spin() = 0;
-    actor->flip() = 0;
+    actor->half_5A() = 0;
+    actor->byte_47() = 0;
 }
 
 inline void set_sprite_scale(Ptr<SpriteActor> actor, s32 scale) {

@@ -5,8 +5,8 @@
 #include "game/actor.h"
 #include "game/maths.h"
 
-/// The record at +0xC0 of a swinging list object: the arm hangs from its reference point at its swing angle.
-struct SwingAnchor : Part {
+/// The reference record at +0xC0 of a swinging list object: the arm hangs from its reference point at its swing angle.
+struct SwingReference : Part {
     FIELD(s16, swing_angle, 0x0C)
 };
 

@@ -22,8 +22,9 @@ struct ListedRecord : ListedObject {
     static constexpr u8 faces_back = 0x01;  // in `facing_flags`: its contact turns the heading by half a turn
 
     FIELD(u8, facing_flags, 0x46)
-    FIELD(u8, low_side_mark, 0x46)         // stage H's list contacts: 30 from the low-side outcome on kind 4
-    FIELD(Ptr<SwingAnchor>, anchor, 0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
+    FIELD(u8, low_side_mark, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
+    FIELD(Ptr<SwingReference>, anchor,
+          0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
 };
 
 }  // namespace stage_h

@@ -24,9 +24,9 @@ constexpr Int touching{v0}, variant{v1};
 /// Sets the object swaying; the striker hits nothing else.
 Answer hit_springy() {
     SECTION(0) {
-        CALL(contact_response(striker, springy, springy->spring(), springy_push), 0x00, 10);
+        CALL(contact_response(striker, springy, springy->drawn_part(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
-        springy->hit_direction() = to_byte_angle(contact_angle);
+        springy->sway_direction() = to_byte_angle(contact_angle);
         if (striker->fast_flag()) {
             BLOCK(0x28, 1);
             springy->event() = hard_hit;
@@ -65,7 +65,7 @@ Answer strikers_meet_objects() {
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
-                    CALL(test_part_contact(striker, springy, springy->spring()), 0x8010EE84, 2);
+                    CALL(test_part_contact(striker, springy, springy->drawn_part()), 0x8010EE84, 2);
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, hit_springy());
@@ -111,7 +111,7 @@ Answer strike_springy() {
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
         striker = a0, object = a1;
-        CALL(test_part_contact(striker, springy, springy->spring()), 0x8010F41C, 2);
+        CALL(test_part_contact(striker, springy, springy->drawn_part()), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
             RUN(0x8010F434, 0x8010F460, hit_springy());

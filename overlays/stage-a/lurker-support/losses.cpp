@@ -94,7 +94,7 @@ Answer return_after_seize() {
                 self->main_state() = Life::running;
                 self->state() = State::lurking;
                 self->timer() = hiding_time;
-                self->surface() = surface;
+                self->floor_height() = surface;
             }
         }
     finish:

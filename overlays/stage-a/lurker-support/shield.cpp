@@ -5,7 +5,7 @@ using namespace lurker;
 
 namespace {
 
-struct Shield : WaterActor {
+struct Shield : HandlerGroupActor {
     FIELD(Ptr<Lurker>, bearer, 0x10)  // 0 once the two have parted
     FIELD(u8, blow_parried, 0x47)
     FIELD(u8, submerged, 0xBF)

@@ -85,7 +85,7 @@ Answer wake() {
                 wake->x() += cosine * ahead >> 12;
                 CALL(resident_sin(self->heading()), 0x80137A54, 10);
                 wake->z() += -sine * ahead >> 12;
-                wake->surface() = self->surface();
+                wake->surface() = self->floor_height();
             }
         }
         JOIN(0x80137A7C, 5);
@@ -132,7 +132,7 @@ Answer splash() {
         }
         else goto finish;
         JOIN(0x80137C30, 3);
-        spot->y() = self->surface();
+        spot->y() = self->floor_height();
         CALL(spawn_effect_record(splash_row, spot, size, self), 0x80137C3C, 4);
         CALL(play_sound(water_sound, 7, -40), 0x80137C4C);
     finish:

@@ -73,7 +73,7 @@ Answer bite() {
             JOIN(0x8013661C, 2);  // follows through
             RUN(0x80136624, 0x80136630, press_forward());
             JOIN(0x80136634, 4);
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136644, 7);
             if (--self->bites_left() == 0) {
                 BLOCK(0x80136660, 4);
@@ -119,7 +119,7 @@ Answer slam() {
             ++self->sub_state();
         }
         CASE(0x80136D24, 7) {  // swings down
-            if (self->head()->world_y() >= self->surface()) {
+            if (self->head()->world_y() >= self->floor_height()) {
                 BLOCK(0x80136D40, 3);
                 CALL(make_splash(self, head_part, Splash::slam), 0x80136D4C, 4);
                 ++self->sub_state();
@@ -135,7 +135,7 @@ Answer slam() {
         }
         ALSO(0x80136D5C);
         CASE(0x80136DB4, 4) {  // recovers
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136DC4, 3);
             resume_roaming(self);
         }

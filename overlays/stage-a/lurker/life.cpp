@@ -98,7 +98,7 @@ Answer take_place() {
         }
         JOIN(0x801358D8, 3);
         CALL(probe_ground(self, self->y()), 0x801358E4, 8);
-        self->surface() = ground_height;
+        self->floor_height() = ground_height;
         self->home_x() = self->x();
         self->home_z() = self->z();
         return done();
@@ -121,7 +121,7 @@ Answer hide_from_refuge() {
             CALL(animate(self, Animation::submerged, 16), 0x801359A4, 3);
             self->submerged() = true;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
-            self->surface() = ground_height;
+            self->floor_height() = ground_height;
         }
         return done();
     }
@@ -138,7 +138,7 @@ Answer run() {
         RUN(0x80135948, 0x801359B0, hide_from_refuge());
         JOIN(0x801359C0, 2);
         CALL(advance_animation(self), 0x801359C8, 5);
-        self->animation_ended() = animation_status;
+        self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
         BLOCK(0x801359DC, 7);

@@ -1,14 +1,14 @@
 // The lurker: a long-necked enemy that waits under the water, comes up when the player is near, and bites or seizes.
 #pragma once
 
+#include "game/handler_group_actor.h"
 #include "game/stage-a/routines.h"
-#include "game/water_actor.h"
 
 namespace lurker {
 
-using namespace water;
+using namespace handler_group;
 
-struct Lurker : WaterActor {
+struct Lurker : HandlerGroupActor {
     FIELD(Ptr<Actor>, shield, 0x10)  // the object that it carries, or 0
     FIELD(s16, bites_left, 0x42)
     FIELD(u8, hold, 0x46)
@@ -106,7 +106,7 @@ inline void resume_roaming(Ptr<Lurker> self) {
 /// Reads the body's height before the surface.
 inline bool breaks_surface(Ptr<Lurker> self) {
     const s32 body_y = self->body()->world_y();
-    return self->surface() >= body_y - breaking_depth;
+    return self->floor_height() >= body_y - breaking_depth;
 }
 
 /// Splashes, enters or leaves the contact walks, and goes to the next step: RUN(first, first + 0x14, ...).

@@ -85,7 +85,7 @@ Answer lose_interest() {
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = State::lurking;
         self->sub_state() = Lurk::waiting;
-        self->surface() = ground_height;
+        self->floor_height() = ground_height;
         CALL(animate(self, Animation::submerged, 8), 0x801360C8, 2);
         return done();
     }
@@ -159,7 +159,7 @@ Answer decide() {
             BLOCK(0x8013601C, 3);
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = crossing_time;
-            self->surface() = ground_height;
+            self->floor_height() = ground_height;
             CALL(animate(self, Animation::submerged, crossing_time), 0x80136054, 3);
             ++self->step();
             return done();
@@ -207,7 +207,7 @@ Answer plan() {
         CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, fidget());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
         CASE(0x801361B4, 8) {  // diving
-            if (self->body()->world_y() + diving_height >= self->surface()) {
+            if (self->body()->world_y() + diving_height >= self->floor_height()) {
                 RUN(0x801361D4, 0x801361E8, cross_surface(self, Splash::diving));
             }
             JOIN(0x801361F8, 7);  // dived
@@ -314,7 +314,7 @@ Answer parry() {
                 return done();
             }
             BLOCK(0x80136474, 4);
-            if (self->animation_ended() != 1) return done();
+            if (self->driver_call_result() != 1) return done();
             BLOCK(0x80136484, 4);
             return decide_anew(patience);
         }

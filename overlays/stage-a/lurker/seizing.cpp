@@ -96,7 +96,7 @@ Answer seize() {
                 goto finish;
             }
             BLOCK(0x801367C4, 4);
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             RUN(0x801367D4, 0x8013682C, change_pose(self, waiting_time, Animation::wait_high, Animation::wait_low));
         }
         CASE(0x80136838, 4) {  // waiting
@@ -117,7 +117,7 @@ Answer seize() {
             BLOCK(0x80136890, 3);
         }
         CASE(0x8013689C, 4) {  // holding
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             RUN(0x801368AC, 0x80136904, change_pose(self, tossing_time, Animation::toss_high, Animation::toss_low));
         }
         CASE(0x80136910, 7) {  // tossing
@@ -128,7 +128,7 @@ Answer seize() {
             JOIN(0x80136954, 1);
         }
         CASE(0x80136960, 4) {  // recovering
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80136970, 1);
         roam_again:
             JOIN(0x80136974, 2);

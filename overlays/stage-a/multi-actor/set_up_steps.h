@@ -54,8 +54,8 @@ inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
     actor->flags_0D() = 0;
     actor->palette() = 0;
     actor->flags_0B() = sprite_actor::plain_sprite;
-    actor->spin() = 0;
-    actor->flip() = 0;
+    actor->half_5A() = 0;
+    actor->byte_47() = 0;
     return sprite_actor::plain_sprite;
 }
 
@@ -63,7 +63,7 @@ inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
 inline s32 draw_as_gift(Ptr<sprite_actor::SpriteActor> actor) {
     actor->flags_0B() = sprite_actor::plain_sprite;
     clear_sprite_options(actor);
-    return u8(actor->depth_bias() = -16);
+    return u8(actor->byte_08() = -16);
 }
 
 inline s32 place_glider(Ptr<Actor> glider) {

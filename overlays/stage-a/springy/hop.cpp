@@ -8,43 +8,43 @@ namespace {
 constexpr int pull = 8, last_velocity = -32;
 
 void end_hop(Ptr<Springy> self) {
-    const Ptr<Spring> spring = self->spring();
+    const Ptr<DrawnPart> drawn_part = self->drawn_part();
     self->hop_mode() = hop_none;
-    spring->swing() = 0;
+    drawn_part->swing() = 0;
 }
 
 /// Moves the swing value by a velocity that falls off every frame; an event cuts the hop short.
 Answer hop() {
     constexpr Ref<Springy> self{a1};
     constexpr Int mode{v1}, swing{v0};
-    constexpr Ref<Spring> spring{v1};  // once the mode has been tested
+    constexpr Ref<DrawnPart> drawn_part{v1};  // once the mode has been tested
 
     STORES(0x8011CAF0, 0x8011CB08, 0x8011CB2C, 0x8011CB30, 0x8011CB48, 0x8011CB4C);
     ROUTINE(0x8011CA98, 5) {
         self = a0;
         mode = self->hop_mode();
-        PASS(0x8011CAAC, 3, mode != hop_forward);
-        PASS(0x8011CAB8, 2, mode != hop_forward && mode != hop_backward);
+        PASS(0x8011CAAC, 3, mode != hop_adding);
+        PASS(0x8011CAB8, 2, mode != hop_adding && mode != hop_subtracting);
         SELECT(mode)
-        WHEN(hop_forward) {
+        WHEN(hop_adding) {
             BLOCK(0x8011CAC0, 6);
-            spring = self->spring();
-            swing = spring->swing();
-            swing += spring->hop_velocity();
+            drawn_part = self->drawn_part();
+            swing = drawn_part->swing();
+            swing += drawn_part->hop_velocity();
         }
-        WHEN(hop_backward) {
+        WHEN(hop_subtracting) {
             BLOCK(0x8011CAD8, 6);
-            spring = self->spring();
-            swing = spring->swing();
-            swing -= spring->hop_velocity();
+            drawn_part = self->drawn_part();
+            swing = drawn_part->swing();
+            swing -= drawn_part->hop_velocity();
         }
         else goto check_event;
 
         JOIN(0x8011CAF0, 14);
-        spring->swing() = swing;
-        spring = self->spring();
-        spring->hop_velocity() -= pull;
-        if (self->spring()->hop_velocity() < last_velocity) {
+        drawn_part->swing() = swing;
+        drawn_part = self->drawn_part();
+        drawn_part->hop_velocity() -= pull;
+        if (self->drawn_part()->hop_velocity() < last_velocity) {
             BLOCK(0x8011CB28, 3);
             end_hop(self);
         }

@@ -136,15 +136,15 @@ Answer uncovered_object() {
     }
 }
 
-/// The spring's address is read afresh three times: before the first store, for the second scale, and with the
+/// The drawn part's address is read afresh three times: before the first store, for the second scale, and with the
 /// main state for the last one.
 void start_at_rest(Ptr<Springy> self) {
     {
-        const Ptr<Spring> spring = self->spring();
+        const Ptr<DrawnPart> drawn_part = self->drawn_part();
         self->size() = 1;
-        spring->scale_x() = fixed_one;
+        drawn_part->scale_x() = fixed_one;
     }
-    self->spring()->scale_y() = fixed_one;
+    self->drawn_part()->scale_y() = fixed_one;
     self->rest_scale_x() = fixed_one;
     self->rest_scale_y() = fixed_one;
     self->scale_z() = fixed_one;
@@ -152,7 +152,7 @@ void start_at_rest(Ptr<Springy> self) {
     self->scale_x() = fixed_one;
     self->timer() = pulse_delay;
     const u8 state = self->main_state();
-    const Ptr<Spring> spring = self->spring();
+    const Ptr<DrawnPart> drawn_part = self->drawn_part();
     self->flags() = ActorFlag::active;
     self->releasing() = false;
     self->sway_stage() = sway_idle;
@@ -163,7 +163,7 @@ void start_at_rest(Ptr<Springy> self) {
     self->rebound() = 0;
     self->swaying_hard() = false;
     self->main_state() = state + 1;
-    spring->scale_z() = spring->scale_x();
+    drawn_part->scale_z() = drawn_part->scale_x();
 }
 
 void align_with_ground(Ptr<Springy> self) {
@@ -245,13 +245,14 @@ Answer shatter_object(Breakage breakage) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(burst_model(self->spring()->model(), position, fragment_speed, breakage.lower_burst_style), 0x8011C9F4, 4);
+        CALL(burst_model(self->drawn_part()->model(), position, fragment_speed, breakage.lower_burst_style), 0x8011C9F4,
+             4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
-            const Ptr<Spring> spring = self->spring();
+            const Ptr<DrawnPart> drawn_part = self->drawn_part();
             self->y() = y - upper_half;
-            a0 = spring->model();
+            a0 = drawn_part->model();
         }
         CALL(burst_model(a0, position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);

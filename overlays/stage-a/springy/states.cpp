@@ -42,22 +42,22 @@ void begin_release() {
     self->releasing() = true;
 }
 
-/// Each scale takes the spring's address afresh, then its step, then the scale.
+/// Each scale takes the drawn part's address afresh, then its step, then the scale.
 void squash(int direction) {
-    Ptr<Spring> spring = self->spring();
+    Ptr<DrawnPart> drawn_part = self->drawn_part();
     const s32 width_step = self->width_step();
-    spring->scale_x() = spring->scale_x() + direction * width_step;
-    spring = self->spring();
+    drawn_part->scale_x() = drawn_part->scale_x() + direction * width_step;
+    drawn_part = self->drawn_part();
     const s32 height_step = self->height_step();
-    spring->scale_y() = spring->scale_y() - direction * height_step;
+    drawn_part->scale_y() = drawn_part->scale_y() - direction * height_step;
 }
 
 /// Whether the y scale has passed the end of its swing, which it leaves in `bound`. The centre and the amplitude are
 /// read signed for the test, then again for the bound that it is clamped to.
-bool passed_bound(int direction, Ref<Spring> spring, Int bound) {
+bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
     const s16 centre = self->centre(), amplitude = self->amplitude();
-    spring = self->spring();
-    const s32 y = u16(spring->scale_y());
+    drawn_part = self->drawn_part();
+    const s32 y = u16(drawn_part->scale_y());
     const u16 amplitude_again = self->amplitude(), centre_again = self->centre();
     bound = centre_again + direction * amplitude_again;
     return direction < 0 ? y < centre - amplitude : centre + amplitude < y;
@@ -71,8 +71,8 @@ s32 height_step_and_less(Var<u16> smaller) {
 }
 
 void restore_scale() {
-    self->spring()->scale_x() = self->rest_scale_x();
-    self->spring()->scale_y() = self->rest_scale_y();
+    self->drawn_part()->scale_x() = self->rest_scale_x();
+    self->drawn_part()->scale_y() = self->rest_scale_y();
 }
 
 Answer rest(Steps steps, Array<MatrixRow> pulses) {
@@ -117,7 +117,7 @@ Answer rest(Steps steps, Array<MatrixRow> pulses) {
 /// Moves the two scales against each other. `at_bound` tells whether the y scale has met the end of its swing.
 Answer swing_scales(Int at_bound) {
     constexpr Int half{v1}, bound{v0};
-    constexpr Ref<Spring> spring{a1};
+    constexpr Ref<DrawnPart> drawn_part{a1};
 
     SECTION(0x8011C4DC) {
         half = self->sub_state();
@@ -127,20 +127,20 @@ Answer swing_scales(Int at_bound) {
         WHEN(flattening) {
             BLOCK(0x8011C4F0, 22);
             squash(1);
-            if (!passed_bound(-1, spring, bound)) goto swung;
+            if (!passed_bound(-1, drawn_part, bound)) goto swung;
             BLOCK(0x8011C548, 2);
         }
         WHEN(stretching) {
             BLOCK(0x8011C550, 22);
             squash(-1);
-            if (!passed_bound(1, spring, bound)) goto swung;
+            if (!passed_bound(1, drawn_part, bound)) goto swung;
             BLOCK(0x8011C5A8, 1);
         }
         else {
             BLOCK(0x8011C4E8, 2);
             return done();
         }
-        spring->scale_y() = bound;
+        drawn_part->scale_y() = bound;
         JOIN(0x8011C5AC, 1);
         at_bound = true;
     swung:
@@ -159,7 +159,7 @@ Answer turn_back() {
             return done(true);
         }
         BLOCK(0x8011C5DC, 8);
-        self->spring()->scale_y() = self->centre();
+        self->drawn_part()->scale_y() = self->centre();
         if (self->releasing()) {
             BLOCK(0x8011C5FC, 13);
             restore_scale();

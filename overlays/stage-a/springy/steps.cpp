@@ -99,7 +99,7 @@ Answer start_even_oscillation() {
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};
-    constexpr Ref<Spring> spring{v1};
+    constexpr Ref<DrawnPart> drawn_part{v1};
 
     STORES(0x8011CC90, 0x8011CC98);
     ROUTINE(0x8011CC48, 4) {
@@ -115,10 +115,10 @@ Answer test_press() {
             PASS(0x8011CC84, 2, speed <= 0);
             PASS(0x8011CC8C, 1, speed < 0);
             if (speed != 0) {
-                spring = self->spring();
+                drawn_part = self->drawn_part();
                 JOIN(0x8011CC90, 3);
-                self->hop_mode() = speed > 0 ? hop_forward : hop_backward;
-                spring->hop_velocity() = hop_start_velocity;
+                self->hop_mode() = speed > 0 ? hop_adding : hop_subtracting;
+                drawn_part->hop_velocity() = hop_start_velocity;
             }
         }
         JOIN(0x8011CC9C, 2);
@@ -135,12 +135,12 @@ Answer fit_extents(Base base) {
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
-        // The spring's address is read twice before the first store, its y scale after the first two.
-        const s32 reach = u16(self->spring()->scale_x()) >> 5;
-        const Ptr<Spring> spring = self->spring();
+        // The drawn part's address is read twice before the first store, its y scale after the first two.
+        const s32 reach = u16(self->drawn_part()->scale_x()) >> 5;
+        const Ptr<DrawnPart> drawn_part = self->drawn_part();
         self->reach() = reach;
         self->width() = 2 * reach;
-        const s32 top = u16(spring->scale_y()) * unit_top >> 12;
+        const s32 top = u16(drawn_part->scale_y()) * unit_top >> 12;
         const s32 height = top + (base == Base::mirrored ? top : foot_depth);
         self->top() = top;
         self->height() = height;

@@ -46,7 +46,7 @@ Answer start_sway(Reward reward) {
     aim:
         JOIN(0x8011C324, 6);
         a1 = self->heading();
-        a0 = from_byte_angle(self->hit_direction());
+        a0 = from_byte_angle(self->sway_direction());
         self->sway_acceleration() = -drag;
         CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
         if (from_behind) {

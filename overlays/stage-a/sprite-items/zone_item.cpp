@@ -41,8 +41,8 @@ Answer set_up() {
         frame.open();
         self = a0;
         self->flags_0B() = stage_b_assets::plain_sprite;
-        self->flip() = 0;
-        self->spin() = 0;
+        self->byte_47() = 0;
+        self->half_5A() = 0;
         self->palette() = 0;
         self->flags_0D() = 0;
         self->resource() = sprite_images;

@@ -95,7 +95,7 @@ Answer spit() {
         }
         WHEN(recovering) {
             BLOCK(0x801333F4, 4);
-            if (self->animation_ended() != 1) goto finish;
+            if (self->driver_call_result() != 1) goto finish;
             BLOCK(0x80133404, 1);
         rest:
             JOIN(0x80133408, 4);

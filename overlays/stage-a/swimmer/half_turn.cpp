@@ -1,7 +1,7 @@
 // The half turn of an actor that follows a path in either direction.
-#include "game/water_actor.h"
+#include "game/handler_group_actor.h"
 
-using namespace water;
+using namespace handler_group;
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int usual_step_field = 0x4E, watcher_step_field = 0x50;
 /// One frame of the turn. Answers whether it has ended. Headings are compared as they stand, without wrapping.
 Answer step_half_turn(int step_field) {
     constexpr Address completion = 0x801348BC;  // inside the last block of the downward turn
-    constexpr Ref<WaterActor> self{a1};
+    constexpr Ref<HandlerGroupActor> self{a1};
     constexpr Int phase{v1}, target{v0}, heading{v0}, was_reversed{v1}, ended{v0};
     constexpr Var<s16> goal{v1};  // the target, loaded once for its test and its store
 

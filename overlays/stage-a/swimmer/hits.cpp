@@ -68,7 +68,7 @@ Answer take_hit() {
         hit = self->state();
         RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
         JOIN(0x801341C4, 6);
-        if (self->y() < self->surface()) return done(true);
+        if (self->y() < self->floor_height()) return done(true);
         BLOCK(0x801341DC, 6);
         self->sub_state() = floating_up;
         self->stranded() = false;
@@ -104,7 +104,7 @@ Answer hit_water() {
         }
         JOIN(0x8013433C, 8);
         self->stranded() = false;
-        self->surface() = ground_height;
+        self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
         self->gravity() = water_drag;
         return done(true);
@@ -150,9 +150,9 @@ Answer lie_afloat() {
         BLOCK(0x8013440C, 3);
         CALL(probe_ground(self, self->y()), 0x80134418, 10);
         level = ground_height;
-        if (is_between(s16(self->surface() - level), -floor_tolerance, floor_tolerance)) {
+        if (is_between(s16(self->floor_height() - level), -floor_tolerance, floor_tolerance)) {
             BLOCK(0x80134440, 4);
-            self->surface() = level;
+            self->floor_height() = level;
             CALL(bob_heavily(self), 0x80134450, 2);
         } else {
             BLOCK(0x80134458, 6);
@@ -174,7 +174,7 @@ Answer lie_stranded() {
             AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == water_ground)) {
             BLOCK(0x801344C8, 4);
             self->stranded() = false;
-            self->surface() = ground_height;
+            self->floor_height() = ground_height;
         }
         return done();
     }
@@ -244,7 +244,7 @@ Answer knock_down_and_recover() {
         CASE(0x801343BC, 11) {  // floating_up
             if (!float_up(self)) goto finish;
             BLOCK(0x801343E8, 3);
-            self->y() = self->surface() + floating_depth;
+            self->y() = self->floor_height() + floating_depth;
         advance:
             JOIN(0x801343F4, 2);
             ++self->sub_state();

@@ -172,7 +172,7 @@ Answer land() {
         }
     landed:
         JOIN(0x80133B94, 7);
-        self->surface() = ground_height;
+        self->floor_height() = ground_height;
         ++self->sub_state();
         return done(true);
     }
@@ -221,7 +221,7 @@ Answer come_back_up() {
         CALL(stay_on_path(self), 0x80133C34, 3);
         IF (footing == fell, OR(0x80133C40, 11, !float_up(self))) return done(false);
         BLOCK(0x80133C6C, 5);
-        self->y() = self->surface() + floating_depth;
+        self->y() = self->floor_height() + floating_depth;
         CALL(make_splash(self, 0, Splash::ripple), 0x80133C80, 4);
         return done(true);
     }
@@ -244,7 +244,7 @@ Answer leap() {
             --self->timer();
             if (!sink(self)) goto finish;
             BLOCK(0x801337C0, 5);
-            self->y() = self->surface() + diving_depth;
+            self->y() = self->floor_height() + diving_depth;
             goto hover;
         }
         CASE(0x801337D4, 4) {

@@ -43,7 +43,7 @@ void make_home(Int x, Int z) {
     x = u16(self->x());
     z = u16(self->z());
     self->y() = level + floating_depth;
-    self->surface() = level;
+    self->floor_height() = level;
     self->home_x() = x;
     self->home_z() = z;
 }
@@ -84,7 +84,7 @@ Answer run() {
         if (verdict() == waits) goto close;
         BLOCK(0x80132970, 2);
         CALL(advance_animation(self), 0x80132978, 5);
-        self->animation_ended() = animation_status;
+        self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
         BLOCK(0x8013298C, 7);

@@ -69,7 +69,7 @@ Answer start_fall(Ref<Swimmer> self) {
             self->turn_phase() = Turn::none;
         }
         JOIN(0x80134DB4, 5);
-        height = self->surface();
+        height = self->floor_height();
         IF (height >= highest_forward_fall, AND(0x80134DC8, 3, height <= lowest_forward_fall)) {
             BLOCK(0x80134DD4, 2);
             self->reversed() = false;
@@ -103,12 +103,12 @@ Answer check_for_fall() {
         self = a0;
         CALL(probe_ground(self, self->y()), 0x80134D08, 8);
         level = ground_height;
-        if (self->surface() < level - falling_drop) {
+        if (self->floor_height() < level - falling_drop) {
             RUN(0x80134D28, 0x80134E08, start_fall(self));
             falls = true;
         } else {
             BLOCK(0x80134E2C, 2);
-            self->surface() = level;
+            self->floor_height() = level;
             falls = false;
         }
         JOIN(0x80134E34, 4);
@@ -263,13 +263,13 @@ Answer bob_in_place() {
                 CALL(spawn_ring(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
                 if (ripple) {
                     BLOCK(0x801355E0, 3);
-                    ripple->y() = self->surface();
+                    ripple->y() = self->floor_height();
                 }
             }
         }
         JOIN(0x801355EC, 2);
         CALL(resident_sin(phase * (full_turn / bob_period)), 0x801355F4, 6);
-        self->y() = self->surface() + floating_depth + (sine >> 7);
+        self->y() = self->floor_height() + floating_depth + (sine >> 7);
         level = false;
         IF (phase == 0, OR(0x8013560C, 3, phase == half_period)) {
             BLOCK(0x80135618, 1);

@@ -19,7 +19,7 @@ constexpr LocalRecord<ShortVector> spot{32};
 template <class Point>
 void put_on_surface(Point point) {
     point->x() = self->x();
-    point->y() = self->surface();
+    point->y() = self->floor_height();
     point->z() = self->z();
 }
 
@@ -48,7 +48,7 @@ Answer leave_wake() {
         CALL(resident_cos(direction), 0x80134C28, 7);
         spot->x() = self->x() + (cosine * wake_distance >> 12);
         CALL(resident_sin(direction), 0x80134C44, 12);
-        spot->y() = self->surface();
+        spot->y() = self->floor_height();
         spot->z() = self->z() - (sine * wake_distance >> 12);
         return leave_to_callee(spawn_wake(10, spot, size, direction), 0x80134C74);
     }

@@ -1,14 +1,14 @@
 // The swimmer: an enemy that dozes afloat until the player comes near, and then swims, dives, spits, lunges or leaps.
 #pragma once
 
+#include "game/handler_group_actor.h"
 #include "game/stage-a/routines.h"
-#include "game/water_actor.h"
 
 namespace swimmer {
 
-using namespace water;
+using namespace handler_group;
 
-struct Swimmer : WaterActor {
+struct Swimmer : HandlerGroupActor {
     FIELD(s16, near_time, 0x42)  // frames that a dive still has to spend near the player before it leaps
     FIELD(u8, stranded, 0x46)    // it lies knocked down on something solid
     FIELD(u8, leaps_back, 0x47)  // it is in the upper pool, and leaps out of it again
@@ -145,18 +145,18 @@ inline void start_resting(Ptr<Swimmer> self, s32 blend) {
     self->timer() = blend;
 }
 
-inline bool is_too_deep_to_splash(Ptr<Swimmer> self) { return self->surface() < self->y() - breaking_depth; }
+inline bool is_too_deep_to_splash(Ptr<Swimmer> self) { return self->floor_height() < self->y() - breaking_depth; }
 
 /// One frame of floating up. True once it has reached its floating depth.
 inline bool float_up(Ptr<Swimmer> self) {
     const s16 y = self->y() -= buoyancy;
-    return y <= self->surface() + floating_depth;
+    return y <= self->floor_height() + floating_depth;
 }
 
 /// One frame of sinking. True once it has reached its diving depth.
 inline bool sink(Ptr<Swimmer> self) {
     const s16 y = self->y() += buoyancy;
-    return y >= self->surface() + diving_depth;
+    return y >= self->floor_height() + diving_depth;
 }
 
 /// ORs 1 into `stop` when a contact has pushed it from ahead: RUN(first, first, ...).

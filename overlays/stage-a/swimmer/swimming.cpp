@@ -148,7 +148,7 @@ Answer dive() {
             BLOCK(0x80133034, 11);
             if (!sink(self)) goto finish;
             BLOCK(0x80133060, 9);
-            self->y() = self->surface() + diving_depth;
+            self->y() = self->floor_height() + diving_depth;
             self->speed() = diving_speed;
             self->near_time() = time_before_leap;
             CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
@@ -211,7 +211,7 @@ Answer come_up() {
             JOIN(0x80133D54, 11);  // shallow
             if (!float_up(self)) goto finish;
             BLOCK(0x80133D80, 5);
-            self->y() = self->surface() + floating_depth;
+            self->y() = self->floor_height() + floating_depth;
             CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
             self->timer() = shaking_time;
             self->submerged() = false;

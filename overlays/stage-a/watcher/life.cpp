@@ -104,7 +104,7 @@ Answer run() {
         BLOCK(0x80138560, 2);
         CALL(test_visibility_by_variant(self), 0x80138568, 2);
         CALL(advance_animation(self), 0x80138570, 6);
-        self->animation_ended() = v0;
+        self->driver_call_result() = v0;
         IF (objects_held, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         react_to_contacts();

@@ -173,7 +173,7 @@ Answer sink() {
         }
         else goto finish;
         JOIN(0x80138DE4, 7);
-        if (self->animation_ended() == 1) go_to_rest();
+        if (self->driver_call_result() == 1) go_to_rest();
     finish:
         JOIN(0x80138E00, 4);
         return small_frame.ret();

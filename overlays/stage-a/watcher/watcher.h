@@ -1,13 +1,13 @@
 // The watcher: an enemy that floats about its home, and shoots at a player who stays in range.
 #pragma once
 
-#include "game/water_actor.h"
+#include "game/handler_group_actor.h"
 
 namespace watcher {
 
-using namespace water;
+using namespace handler_group;
 
-struct Watcher : WaterActor {
+struct Watcher : HandlerGroupActor {
     FIELD(s16, idle_time, 0x42)
     FIELD(s16, sway_x, 0x48)
     FIELD(s16, bob_phase, 0x4A)

@@ -128,7 +128,7 @@ Answer idle(Int step) {
             self->step() = pausing;
         }
         CASE(0x80138A34, 4) {
-            if (self->animation_ended() != 1) return done();
+            if (self->driver_call_result() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->step() = choosing;
             CALL(animate(Animation::floating, 2), 0x80138A5C, 2);

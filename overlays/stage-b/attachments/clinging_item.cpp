@@ -141,7 +141,7 @@ Answer clinging_item() {
             self->red() = tint;
             self->main_state() = Life::running;
             CALL(attach_stage_sprite(self, item_sprite), 0x8011BBE8, 10);
-            self->depth_bias() = -32;
+            self->byte_08() = -32;
             clear_sprite_options(self);
             set_sprite_scale(self, fixed_one);
         }

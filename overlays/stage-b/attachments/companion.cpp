@@ -36,13 +36,13 @@ Answer set_up_companion() {
         BLOCK(0x8011BFB4, 12);
         self->flags_0D() = 0;
         self->flags_0B() = plain_sprite;
-        self->spin() = 0;
-        self->depth_bias() = 0;
+        self->half_5A() = 0;
+        self->byte_08() = 0;
         CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
         self->pose_timer() = pose_frames;
         ++self->main_state();
         self->palette() = 0;
-        self->flip() = 0;
+        self->byte_47() = 0;
         clear_rotation(self);
         self->second_pose_next() = false;
         if (self->state() == resting) {

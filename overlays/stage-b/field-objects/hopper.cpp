@@ -41,13 +41,13 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->flags_0B() = plain_sprite;
         self->flags_0D() = 0;
-        self->spin() = 0;
-        self->depth_bias() = 0;
+        self->half_5A() = 0;
+        self->byte_08() = 0;
         self->palette() = 0;
         self->selector() = 0;
         self->variant() = sprite;
         CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);
-        self->flip() = 0;
+        self->byte_47() = 0;
         CALL(follow_path(self), 0x80139984, 19);
         set_extents(self, 30, 60, 60, 90);
         self->gravity() = hop_gravity;

@@ -40,8 +40,8 @@ void activate_model() {
 Call attach_pickup_sprite(s32 sprite) {
     self->flags_0B() = scaled_sprite;
     set_sprite_scale(self, sprite_scale);
-    self->spin() = 0;
-    self->flip() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
     self->palette() = 0;
     self->flags_0D() = 0;
     return attach_stage_sprite(self, sprite);

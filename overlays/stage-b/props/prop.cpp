@@ -28,22 +28,22 @@ void finish_level_sprite(Ptr<Prop> self) {
     self->flags_0D() = 1;
     self->palette() = 0;
     self->flags_0B() = plain_sprite;
-    self->spin() = 0;
-    self->flip() = 0;
-    self->depth_bias() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
+    self->byte_08() = 0;
 }
 
 void finish_raised_sprite(Ptr<Prop> self) {
     self->flags_0D() = 1;
     self->flags_0B() = plain_sprite;
     clear_sprite_options(self);
-    self->depth_bias() = -16;
+    self->byte_08() = -16;
 }
 
 void finish_sized_sprite(Ptr<Prop> self) {
     self->flags_0D() = 1;
     self->flags_0B() = scaled_sprite;
-    self->depth_bias() = -32;
+    self->byte_08() = -32;
     clear_sprite_options(self);
     set_sprite_scale(self, fixed_one);
 }

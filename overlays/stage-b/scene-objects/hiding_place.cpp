@@ -21,7 +21,7 @@ constexpr Ref<SpriteActor> self{s1};
 void set_appearance() {
     self->flags_0B() = scaled_sprite;
     set_sprite_scale(self, 7168);
-    self->depth_bias() = -32;
+    self->byte_08() = -32;
     self->reach() = 256;
     self->width() = 512;
     self->top() = 64;

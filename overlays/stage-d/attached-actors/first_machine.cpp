@@ -41,7 +41,7 @@ Answer check_input() {
         }
         BLOCK(0x8010B898, 4);
         buttons = input_bits;
-        if (buttons & move_forward) {
+        if (buttons & direction_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B8C0, 4);
@@ -49,7 +49,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (buttons & move_back) {
+        if (buttons & direction_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_pose, 0), 0x8010B8F8, 4);
@@ -134,7 +134,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BAB8, 2) {
             CALL(advance_animation(self), 0x8010BAC0, 6);
             buttons = input_bits;
-            if (buttons & move_forward) {
+            if (buttons & direction_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010BAFC, 2);
@@ -142,7 +142,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto move_forward_pose;
             }
             BLOCK(0x8010BB04, 12);
-            if (buttons & move_back) {
+            if (buttons & direction_bit_40) {
                 if (!(run_pass_count & 3)) {
                     CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010BB34, 2);
                 }
@@ -156,7 +156,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010BB68, 5) {
-            if (!(input_bits & any_move)) {
+            if (!(input_bits & any_direction)) {
                 BLOCK(0x8010BCB0, 7);
                 self->timer() = wait_frames;
                 self->counter() = resumed_count;
@@ -182,7 +182,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             }
             BLOCK(0x8010BBC4, 6);
             buttons = input_bits;
-            if (buttons & move_forward) {
+            if (buttons & direction_bit_10) {
                 self->step() = moving;
             move_forward_pose:
                 BLOCK(0x8010BC48, 2);
@@ -191,7 +191,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (buttons & move_back) {
+            if (buttons & direction_bit_40) {
                 self->step() = moving;
             move_back_pose:
                 BLOCK(0x8010BC68, 8);

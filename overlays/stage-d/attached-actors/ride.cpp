@@ -39,14 +39,14 @@ Answer ride_segment() {
         ride_frame.open();
         self = a0;
         buttons = input_bits;
-        if (buttons & move_forward) {
+        if (buttons & direction_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = forward_entry;
             a1 = forward_pose;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = still_entry;
-            if (!(buttons & move_back)) goto step;
+            if (!(buttons & direction_bit_40)) goto step;
             entry = back_entry;
             a1 = back_pose;
         }
@@ -98,7 +98,7 @@ Answer ride_anchor() {
     read_buttons:
         JOIN(0x8010AF2C, 5);
         buttons = input_bits;
-        if (buttons & move_forward) {
+        if (buttons & direction_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AF64, 2);
@@ -106,7 +106,7 @@ Answer ride_anchor() {
             goto pose;
         }
         BLOCK(0x8010AF6C, 4);
-        if (buttons & move_back) {
+        if (buttons & direction_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_third), 0x8010AFA4, 1);

@@ -31,9 +31,9 @@ Answer follow_through_offset() {
             BLOCK(0x80119388, 14);
             self->state() = following;
             self->flags_0B() = sprite_actor::plain_sprite;
-            self->flip() = 1;
-            self->spin() = 0x200;
-            self->depth_bias() = -4;
+            self->byte_47() = 1;
+            self->half_5A() = 0x200;
+            self->byte_08() = -4;
             self->offset()->x() = offset_x;
             self->offset()->y() = offset_y;
             self->offset()->z() = 0;

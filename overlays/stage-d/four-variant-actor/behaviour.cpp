@@ -24,8 +24,8 @@ constexpr Int one{s1}, variant{s0};
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
     self->flags_0B() = sprite_actor::plain_sprite;
-    self->flip() = 0;
-    self->spin() = 0;
+    self->byte_47() = 0;
+    self->half_5A() = 0;
     self->palette() = 0;
     self->flags_0D() = 0;
     v0 = sprite_images;
@@ -65,7 +65,7 @@ Answer set_up() {
             self->flags_0B() = 18;
             self->heading() = -384;
             self->roll() = 1792;
-            self->flip() = 0;
+            self->byte_47() = 0;
             self->pitch() = 0;
             self->palette() = 0;
             self->flags_0D() = 0;
@@ -175,11 +175,11 @@ Answer run() {
             if (self->first_run_done() == 0) {
                 BLOCK(0x801185A0, 8);
                 self->first_run_done() = one;
-                self->flip() = one;
+                self->byte_47() = one;
                 self->first_offset()->x() = 0;
                 self->first_offset()->y() = 0;
                 self->first_offset()->z() = 0;
-                self->depth_bias() = held_depth_bias;
+                self->byte_08() = held_depth_bias;
                 return done();
             }
             BLOCK(0x80118590, 2);

@@ -15,7 +15,7 @@ constexpr s32 farthest_x = 18001;
 constexpr u8 gated_index = 1, other_gated_index = 5, gating_zone = 1;
 
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, change_form{0x80132D58}, oscillate{0x80132EDC},
-    stay_held{0x80133500}, step_spring{0x80133550}, sway{0x80132A88};
+    stay_held{0x80133500}, step_hop{0x80133550}, sway{0x80132A88};
 
 Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
 
@@ -133,7 +133,7 @@ Answer behave() {
         CALL(stay_held(self), 0x801326D4);
     motions:
         BLOCK(0x801326D4, 2);
-        CALL(step_spring(self), 0x801326DC, 2);
+        CALL(step_hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);
         v0 = self->visible();
         self->contact() = 0;

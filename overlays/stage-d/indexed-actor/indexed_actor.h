@@ -11,7 +11,7 @@
 namespace stage_d::indexed_actor {
 
 using multi_part_actor::MultiPartActor;
-using springy::Spring;
+using springy::DrawnPart;
 
 struct IndexedActor : springy::Springy {
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the multi-part actor that spawned it

@@ -1,11 +1,11 @@
 // The indexed actor's two small leaves: the trigger test, which also turns a speed into a push, and the contact
-// extents that follow the spring's scale.
+// extents that follow the drawn part's scale.
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
 
-using springy::hop_none, springy::hop_forward, springy::hop_backward;
+using springy::hop_none, springy::hop_adding, springy::hop_subtracting;
 
 constexpr s32 push_velocity = 0x20;
 /// Answers of the trigger test.
@@ -16,7 +16,7 @@ enum Trigger { no_trigger, triggered, triggered_while_held };
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Var<s16> speed{v0};
-    constexpr Ref<Spring> spring{v1};
+    constexpr Ref<DrawnPart> drawn_part{v1};
     constexpr Int direction{v0};
 
     ROUTINE(0x80133700, 4) {
@@ -28,19 +28,19 @@ Answer test_trigger() {
         speed = self->speed();
         if (speed <= 0) goto not_forward;
         BLOCK(0x80133730, 3);
-        spring = self->spring();
-        direction = hop_forward;
+        drawn_part = self->drawn_part();
+        direction = hop_adding;
         goto push;
     not_forward:
         BLOCK(0x8013373C, 2);
         if (speed >= 0) goto answer;
         BLOCK(0x80133744, 1);
-        spring = self->spring();
-        direction = hop_backward;
+        drawn_part = self->drawn_part();
+        direction = hop_subtracting;
     push:
         JOIN(0x80133748, 3);
         self->hop_mode() = direction;
-        spring->hop_velocity() = push_velocity;
+        drawn_part->hop_velocity() = push_velocity;
     answer:
         JOIN(0x80133754, 4);
         v0 = triggered;
@@ -57,12 +57,12 @@ Answer test_trigger() {
 constexpr u8 narrow_index = 5;
 constexpr s32 reach_factor = 0x80, top_factor = 0x113, narrow_reach_factor = 0x76, narrow_top_factor = 0xF5;
 
-/// The reach from the spring's width and the top from its height, each in 4.12, and twice each for the width and
+/// The reach from the drawn part's width and the top from its height, each in 4.12, and twice each for the width and
 /// the height. The registers keep the second product, as callers may find them.
 Answer fit_extents() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Int first_factor{a2}, second_factor{a1}, product{a2}, extent{v0};
-    constexpr Ref<Spring> spring{v1};
+    constexpr Ref<DrawnPart> drawn_part{v1};
 
     ROUTINE(0x80133774, 4) {
         second_factor = top_factor;
@@ -76,12 +76,12 @@ Answer fit_extents() {
         first_factor = reach_factor;
     scale:
         JOIN(0x80133794, 20);
-        spring = self->spring();
-        extent = mul(first_factor, u16(spring->scale_x())) >> 12;
+        drawn_part = self->drawn_part();
+        extent = mul(first_factor, u16(drawn_part->scale_x())) >> 12;
         self->reach() = extent;
         self->width() = extent * 2;
-        spring = self->spring();
-        product = mul(second_factor, u16(spring->scale_y()));
+        drawn_part = self->drawn_part();
+        product = mul(second_factor, u16(drawn_part->scale_y()));
         extent = s32(product) >> 12;
         self->top() = extent;
         extent = extent * 2;

@@ -28,8 +28,8 @@ constexpr Ref<IndexedActor> self{s0};
 
 void give_form(s16 form, s32 width, s32 height) {
     self->form() = form;
-    self->spring()->scale_x() = width;
-    self->spring()->scale_y() = height;
+    self->drawn_part()->scale_x() = width;
+    self->drawn_part()->scale_y() = height;
     self->rest_scale_x() = width;
     self->rest_scale_y() = height;
     self->small_form() = form == 0;
@@ -41,7 +41,7 @@ void start_running() {
     self->scale_x() = fixed_one;
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
-    const Ptr<Spring> spring = self->spring();
+    const Ptr<DrawnPart> drawn_part = self->drawn_part();
     self->parent_holding() = 0;
     self->releasing() = 0;
     self->sway_stage() = springy::sway_idle;
@@ -52,7 +52,7 @@ void start_running() {
     self->rebound() = 0;
     self->swaying_hard() = 0;
     self->main_state() = state + 1;
-    spring->scale_z() = spring->scale_x();
+    drawn_part->scale_z() = drawn_part->scale_x();
 }
 
 Answer set_up() {
@@ -130,16 +130,16 @@ Answer set_up() {
     }
 }
 
-/// The two bursts of the spring's model, by form, and how far the actor drops between them.
+/// The two bursts of the drawn part's model, by form, and how far the actor drops between them.
 struct Bursts {
     s32 speed, first_style, second_style, drop;
 };
 constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
 constexpr s32 burst_sound = 12, ended_event = 127, notice_from_count = 10, count_notice = 110;
 
-/// The spring's model scattered at the actor's position.
+/// The drawn part's model scattered at the actor's position.
 Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
-    return burst_model(self->spring()->model(), position, speed, style);
+    return burst_model(self->drawn_part()->model(), position, speed, style);
 }
 
 Answer end() {

@@ -31,9 +31,9 @@ Answer set_up_in_place() {
         frame.open();
         self = a0;
         self->flags_0B() = sprite_actor::plain_sprite;
-        self->depth_bias() = -8;
-        self->flip() = 0;
-        self->spin() = 0;
+        self->byte_08() = -8;
+        self->byte_47() = 0;
+        self->half_5A() = 0;
         self->flags_0D() = 0;
         mark = self->mark();
         self->resource() = sprite_images;

@@ -27,8 +27,8 @@ void clear_for_set_up(Int images) {
     self->flags_0D() = 0;
     self->palette() = 0;
     self->flags_0B() = sprite_actor::plain_sprite;
-    self->flip() = 0;
-    self->spin() = 0;
+    self->byte_47() = 0;
+    self->half_5A() = 0;
     self->resource() = images;
 }
 
@@ -261,7 +261,7 @@ Answer variant_child() {
         if (self->sub_state()) goto epilogue;
         BLOCK(0x8011C5D0, 6);
         self->sub_state() = turning_away;
-        self->spin() = 0;
+        self->half_5A() = 0;
         CALL(show_image(self, ending_image), 0x8011C5E8, 2);
         goto epilogue;
 

@@ -28,7 +28,7 @@ void set_swing(u8 phase, s16 speed, s16 change) {
 
 /// One run of a swing: the angle turns, y dips and z follows the speed, which changes by a step.
 void swing(s16 angle_change) {
-    self->spin() = (self->spin() + angle_change) & 0xFFF;
+    self->half_5A() = (self->half_5A() + angle_change) & 0xFFF;
     self->fine_y() += dip_step;
     const s16 speed = self->motion_z();
     self->motion_z() = s16(speed + self->swing_change());
@@ -183,10 +183,10 @@ Answer swing_and_descent_body() {
             goto epilogue;
         }
         CASE(0x8011B644, 8) {
-            if ((self->spin() = (self->spin() - turn_back_step) & 0xFFF) >= turn_back_step) goto epilogue;
+            if ((self->half_5A() = (self->half_5A() - turn_back_step) & 0xFFF) >= turn_back_step) goto epilogue;
             BLOCK(0x8011B664, 6);
             self->motion_z() = -swing_speed;
-            self->spin() = 0;
+            self->half_5A() = 0;
             self->swing_change() = swing_change;
             ++self->sub_state();
             goto epilogue;
@@ -203,11 +203,11 @@ Answer swing_and_descent_body() {
             goto epilogue;
         }
         CASE(0x8011B6FC, 8) {
-            if ((self->spin() = (self->spin() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
+            if ((self->half_5A() = (self->half_5A() + turn_back_step) & 0xFFF) <= 0xFBF) goto epilogue;
             BLOCK(0x8011B71C, 3);
             self->pause() = 1;
             self->sub_state() = 1;
-            self->spin() = 0;
+            self->half_5A() = 0;
         }
         END_JUMP_WITH_WORD
     epilogue:

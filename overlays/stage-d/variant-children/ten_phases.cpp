@@ -25,7 +25,7 @@ Address entry_of(Address table) { return table + 6 * u32(self->variant() - first
 
 void place_at_settling_point() {
     ++self->state();
-    self->spin() = 0;
+    self->half_5A() = 0;
     self->pause() = wait_runs;
     self->visible() = 0;
     const Address entry = entry_of(settling_points);
@@ -36,7 +36,7 @@ void place_at_settling_point() {
 
 /// One run of the flight: the child spins, and its lift falls off while it moves.
 void fly() {
-    self->spin() = (self->spin() - spin_step) & 0xFFF;
+    self->half_5A() = (self->half_5A() - spin_step) & 0xFFF;
     self->fine_x() += self->motion_x() << 8;
     self->fine_y() += self->vertical_speed() << 8;
     self->fine_z() += self->motion_z() << 8;
@@ -185,7 +185,7 @@ Answer ten_phases_body() {
             CALL(swing_and_descent(self), 0x8011BBE4, 5);
             if (sequence_progress != 2) goto end;
             BLOCK(0x8011BBF8, 4);
-            self->spin() = 0;
+            self->half_5A() = 0;
             self->variant() += later_variant_step;
         }
         END_JUMP_WITH_WORD

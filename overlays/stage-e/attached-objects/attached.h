@@ -26,9 +26,9 @@ inline void set_up_image(Ptr<AttachedImage> self) {
     self->flags_0B() = plain_sprite;
     self->flags_0D() = 1;
     self->palette() = 0;
-    self->flip() = 0;
-    self->spin() = 0;
-    self->depth_bias() = image_depth_bias;
+    self->byte_47() = 0;
+    self->half_5A() = 0;
+    self->byte_08() = image_depth_bias;
 }
 
 }  // namespace stage_e_attached

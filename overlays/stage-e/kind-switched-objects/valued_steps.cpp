@@ -61,9 +61,9 @@ Answer set_up_valued() {
         self->reach() = 25;
         self->width() = 50;
         self->top() = 50;
-        self->flip() = 0;
-        self->depth_bias() = 0;
-        self->spin() = 0;
+        self->byte_47() = 0;
+        self->byte_08() = 0;
+        self->half_5A() = 0;
         self->height() = 100;
         self->event() = 0;
         if (!(kind & event_bit)) goto plain_flags;

@@ -66,11 +66,11 @@ Answer hopping_child() {
         self->flags_0B() = sprite_actor::plain_sprite;
         self->resource() = sprite_images;
         self->flags_0D() = 0;
-        self->spin() = 0;
-        self->depth_bias() = 0;
+        self->half_5A() = 0;
+        self->byte_08() = 0;
         self->palette() = 0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
-        self->flip() = 0;
+        self->byte_47() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;
         goto finish;

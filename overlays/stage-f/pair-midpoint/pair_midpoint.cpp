@@ -50,14 +50,14 @@ Answer behave() {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
                 self->flags_0B() = sprite_actor::plain_sprite;
-                self->spin() = 0;
-                self->depth_bias() = 0;
+                self->half_5A() = 0;
+                self->byte_08() = 0;
                 self->resource() = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->palette() = 0;
-                self->flip() = 0;
+                self->byte_47() = 0;
                 actor_presets::clear_rotation(self);
                 self->z() = start_z;
                 ++self->main_state();

@@ -30,7 +30,7 @@ Answer set_up_beside_parent_body() {
         self->height() = 80;
         self->flags_0D() = 0;
         sprite_actor::clear_sprite_options(self);
-        self->depth_bias() = 0;
+        self->byte_08() = 0;
         self->reach() = 40;
         self->top() = 40;
         if (story_step < step_at_rest) goto beside;

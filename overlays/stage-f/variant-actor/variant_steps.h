@@ -34,7 +34,7 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
     self->y() = fixed_sprite_y;
     self->flags_0D() = 0;
     sprite_actor::clear_sprite_options(self);
-    self->depth_bias() = 0;
+    self->byte_08() = 0;
     self->z() = fixed_sprite_z;
 }
 
@@ -43,15 +43,15 @@ inline void finish_cleared_sprite(Ptr<VariantActor> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
     self->flags_0B() = sprite_draw_type;
-    self->spin() = 0;
-    self->flip() = 0;
-    self->depth_bias() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
+    self->byte_08() = 0;
 }
 
 /// The last writes of the biased sprites' set-ups: no options, and drawn with a bias.
 inline void clear_options_with_bias(Ptr<VariantActor> self) {
     sprite_actor::clear_sprite_options(self);
-    self->depth_bias() = sprite_depth_bias;
+    self->byte_08() = sprite_depth_bias;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.

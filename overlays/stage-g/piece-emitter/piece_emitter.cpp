@@ -105,13 +105,13 @@ Answer run() {
         self->sprite_scale()->y() = start_height;
         self->sprite_scale()->x() = unit;
         self->sprite_scale()->z() = unit;
-        self->depth_bias() = s8(piece_depth_bias);
+        self->byte_08() = s8(piece_depth_bias);
         self->width() = contact_width;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
         self->palette() = 0;
         actor_presets::clear_rotation(self);
-        self->flip() = 0;
+        self->byte_47() = 0;
         self->reach() = contact_reach;
         self->top() = contact_top;
         self->height() = contact_height;

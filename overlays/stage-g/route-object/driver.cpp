@@ -56,8 +56,8 @@ Answer drive() {
         self->flags_0D() = 0;
         self->palette() = 0;
         actor_presets::clear_rotation(self);
-        self->flip() = 0;
-        self->depth_bias() = 0;
+        self->byte_47() = 0;
+        self->byte_08() = 0;
         self->selector() = 0;
         route = self->variant();
         self->resource() = sprite_images;

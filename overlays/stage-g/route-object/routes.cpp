@@ -84,7 +84,7 @@ Answer six_phase_route() {
             self->x() = jump_target_x;
             self->y() = jump_end_y;
             CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x8012303C, 4);
-            self->depth_bias() = s8(landed_depth_bias);
+            self->byte_08() = s8(landed_depth_bias);
             goto advance;
         }
         CASE(0x8012304C, 10) {
@@ -140,7 +140,7 @@ Answer six_phase_route() {
             BLOCK(0x8012316C, 7);
             self->slide_step() = settle_step;
             self->fall_speed() = 0;
-            self->depth_bias() = 0;
+            self->byte_08() = 0;
             self->selector() = glided;
             goto advance;
         }

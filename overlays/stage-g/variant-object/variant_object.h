@@ -107,8 +107,8 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;
-    self->flip() = 0;
-    self->depth_bias() = 0;
+    self->byte_47() = 0;
+    self->byte_08() = 0;
 }
 
 /// The linked record's model follows the progress byte: the second once the byte has reached 4.

@@ -8,14 +8,14 @@ namespace stage_h::arm {
 namespace {
 
 struct ArmEnd : Actor {
-    FIELD(Ptr<SwingAnchor>, anchor, 0x10)  // its parent, whose reference point the arm hangs from
+    FIELD(Ptr<SwingReference>, anchor, 0x10)  // its parent, whose reference point the arm hangs from
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, second_length, 0x64)
     FIELD(s16, first_length, 0x156)  // the probe contact test sets it to the swing arm's length
 };
 
 constexpr Ref<ArmEnd> tip{s1};
-constexpr Ref<SwingAnchor> anchor{s2};
+constexpr Ref<SwingReference> anchor{s2};
 constexpr Ref<Actor> planer{s3};  // whose heading gives the plane of the first segment
 constexpr Int first_z{s3}, second_z{s2};
 constexpr Int sideways{s0};  // the sine term of a segment, then its reach sideways

@@ -111,7 +111,7 @@ Answer run_linked_state() {
         CASE(0x8010B670, 2) {
             CALL(advance_animation(self), 0x8010B678, 6);
             buttons = input_bits;
-            if (!(buttons & move_forward)) goto moving_back;
+            if (!(buttons & direction_bit_10)) goto moving_back;
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto forward;
             BLOCK(0x8010B6A4, 4);
@@ -123,7 +123,7 @@ Answer run_linked_state() {
             goto move_on;
         moving_back:
             BLOCK(0x8010B6D4, 3);
-            if (!(buttons & move_back)) goto stopped;
+            if (!(buttons & direction_bit_40)) goto stopped;
             BLOCK(0x8010B6E0, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010B6F4, 4);
@@ -144,7 +144,7 @@ Answer run_linked_state() {
         }
         CASE(0x8010B75C, 6) {
             buttons = input_bits;
-            if (!(buttons & any_move)) goto unchosen;
+            if (!(buttons & any_direction)) goto unchosen;
             IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
@@ -155,7 +155,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B7F8, 1);
             JOIN(0x8010B7FC, 5);
             buttons = input_bits;
-            if (!(buttons & move_forward)) goto chosen_back;
+            if (!(buttons & direction_bit_10)) goto chosen_back;
             BLOCK(0x8010B810, 5);
             self->step() = moving;
             CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B824, 4);
@@ -163,7 +163,7 @@ Answer run_linked_state() {
             goto move_on;
         chosen_back:
             BLOCK(0x8010B834, 3);
-            if (!(buttons & move_back)) goto chosen_still;
+            if (!(buttons & direction_bit_40)) goto chosen_still;
             BLOCK(0x8010B840, 5);
             self->step() = moving;
             CALL(resident_object_change_state(self, back_pose, 0), 0x8010B854, 4);

@@ -43,7 +43,7 @@ Answer react_to_buttons() {
         }
         BLOCK(0x8010B43C, 5);
         buttons = input_bits;
-        if (!(buttons & move_forward)) goto back_test;
+        if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010B450, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B464, 4);
@@ -51,7 +51,7 @@ Answer react_to_buttons() {
         goto move_on;
     back_test:
         BLOCK(0x8010B474, 3);
-        if (!(buttons & move_back)) goto prompt_test;
+        if (!(buttons & direction_bit_40)) goto prompt_test;
         BLOCK(0x8010B480, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_pose, 0), 0x8010B494, 4);

@@ -19,8 +19,8 @@ inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach))
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's clearance and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingAnchor> anchor, s32 offset, Int point_y,
-                   Int dy, Int low, Int clearance) {
+bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingReference> anchor, s32 offset,
+                   Int point_y, Int dy, Int low, Int clearance) {
     const s32 anchor_y = u16(anchor->y());  // point_y's register held the anchor until now
     point_y = anchor_y + along_swing_arm(v0);
     dy = u16(record->y()) - point_y;
@@ -36,7 +36,7 @@ Answer resolve_swing_point() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<SwingingObject> object{s3};
-    constexpr Ref<SwingAnchor> anchor{s5};
+    constexpr Ref<SwingReference> anchor{s5};
     constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
     constexpr Int hang{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, clearance{t2};

@@ -22,7 +22,7 @@ Answer touch_swing_point() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> object{s3};
-    constexpr Ref<SwingAnchor> anchor{s6};
+    constexpr Ref<SwingReference> anchor{s6};
     constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};

@@ -35,7 +35,7 @@ Answer reach_swing_point() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> holder{s4};
     constexpr Ref<ListedRecord> object{s3};
-    constexpr Ref<SwingAnchor> anchor{s2};
+    constexpr Ref<SwingReference> anchor{s2};
     constexpr Int radius{s0}, z_offset{s1};
 
     STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);

@@ -72,7 +72,7 @@ Answer check_moves() {
     move_test:
         BLOCK(0x8010C76C, 5);
         buttons = input_bits;
-        if (!(buttons & move_forward)) goto back_test;
+        if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010C780, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, forward_pose, 0), 0x8010C794, 4);
@@ -80,7 +80,7 @@ Answer check_moves() {
         goto move;
     back_test:
         BLOCK(0x8010C7A4, 3);
-        if (!(buttons & move_back)) goto finish;
+        if (!(buttons & direction_bit_40)) goto finish;
         BLOCK(0x8010C7B0, 5);
         self->step() = moving;
         CALL(resident_object_change_state(self, back_pose, 0), 0x8010C7C4, 3);

@@ -50,7 +50,7 @@ inline void finish_companion(Ptr<FourVariantActor> self) {
     self->flags_0B() = plain_sprite;
     self->flags_0D() = 1;
     sprite_actor::clear_sprite_options(self);
-    self->depth_bias() = v0 = companion_depth_bias;
+    self->byte_08() = v0 = companion_depth_bias;
 }
 
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
@@ -58,7 +58,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = plain_sprite;
     sprite_actor::clear_sprite_options(self);
-    self->depth_bias() = v0 = companion_depth_bias;
+    self->byte_08() = v0 = companion_depth_bias;
 }
 
 /// The phase follower's fields after its sprite; v0 is left with the draw type.
@@ -66,9 +66,9 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
     self->flags_0B() = v0 = plain_sprite;
-    self->spin() = 0;
-    self->flip() = 0;
-    self->depth_bias() = follower_depth_bias;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
+    self->byte_08() = follower_depth_bias;
 }
 
 /// The trigger watcher's fields after its sprite, and its place 280 units above its parent. v0 is left with the
@@ -79,7 +79,7 @@ inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     self->flags_0D() = 0;
     sprite_actor::clear_sprite_options(self);
     constexpr Var<u16> half{v0};
-    self->depth_bias() = watcher_depth_bias;
+    self->byte_08() = watcher_depth_bias;
     self->x() = half = parent->x();
     self->y() = half = parent->y() - height_above_parent;
     self->z() = half = parent->z();

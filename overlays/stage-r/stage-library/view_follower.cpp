@@ -50,14 +50,14 @@ Answer follow_in_zone() {
         if (watched->zone() != followed_zone) goto finish;
         BLOCK(0x8010A054, 11);
         self->follow_flags() = flags | view_following_bit;
-        self->target()->x() = u16(watched->x());
-        self->target()->y() = u16(watched->y());
-        self->target()->z() = u16(watched->z());
+        self->position()->x() = u16(watched->x());
+        self->position()->y() = u16(watched->y());
+        self->position()->z() = u16(watched->z());
         CALL(resident_8006E3F4(self, watched->position(), flags), 0x8010A080, 11);
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(move_view_towards(view_origin, spot, follower_ease_rate), 0x8010A0AC);
+        CALL(move_view_towards(view_origin, spot, follower_count_or_mode), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);

@@ -58,14 +58,14 @@ Answer follow_main_actor() {
             main_actor->z() = return_z;
         }
         JOIN(0x8010A674, 14);
-        self->target()->x() = u16(main_actor->x());
-        self->target()->y() = u16(main_actor->y()) - follower_rise;
-        self->target()->z() = u16(main_actor->z());
-        CALL(resident_8006E3F4(self, self->target()), 0x8010A6AC, 8);
+        self->position()->x() = u16(main_actor->x());
+        self->position()->y() = u16(main_actor->y()) - follower_rise;
+        self->position()->z() = u16(main_actor->z());
+        CALL(resident_8006E3F4(self, self->position()), 0x8010A6AC, 8);
         aim->x() = anchor_x;
         aim->z() = anchor_z;
-        a1 = self->target()->x();
-        a2 = self->target()->z();
+        a1 = self->position()->x();
+        a2 = self->position()->z();
         CALL(heading_to_point(word(aim), a1, a2), 0x8010A6CC, 5);
         turned = s16(angle + half_turn);
         CALL(resident_cos(turned), 0x8010A6E0, 9);
@@ -74,14 +74,14 @@ Answer follow_main_actor() {
         CALL(resident_sin(a0), 0x8010A704, 20);  // stage-t-01's secondary entry, the flow controller's area entry
         aim->x() = u16(aim->x()) + offset_x;
         aim->z() = u16(aim->z()) - ((standoff * s32(sine)) >> 12);
-        height = u16(self->target()->y()) + aim_drop;
+        height = u16(self->position()->y()) + aim_drop;
         aim->y() = height;
         if (s16(height) > spot_y) {
             BLOCK(0x8010A754, 2);
             aim->y() = spot_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(move_view_towards(view_origin, aim, follower_ease_rate), 0x8010A770);
+        CALL(move_view_towards(view_origin, aim, follower_count_or_mode), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

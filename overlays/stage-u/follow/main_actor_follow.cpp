@@ -42,14 +42,14 @@ Answer follow_in_zone() {
         if (main_actor->zone() != followed_zone) goto finish;
         BLOCK(0x8010A2D4, 11);
         self->follow_flags() = flags | view_following_bit;
-        self->target()->x() = u16(main_actor->x());
-        self->target()->y() = u16(main_actor->y());
-        self->target()->z() = u16(main_actor->z());
+        self->position()->x() = u16(main_actor->x());
+        self->position()->y() = u16(main_actor->y());
+        self->position()->z() = u16(main_actor->z());
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010A300, 11);
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(move_view_towards(view_origin, spot, follower_ease_rate), 0x8010A32C);
+        CALL(move_view_towards(view_origin, spot, follower_count_or_mode), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);

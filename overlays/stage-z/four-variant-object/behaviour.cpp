@@ -35,8 +35,8 @@ Answer set_up() {
                 self->width() = 80;
                 self->height() = 80;
                 self->flags() = ActorFlag::active;
-                self->flip() = 0;
-                self->spin() = 0;
+                self->byte_47() = 0;
+                self->half_5A() = 0;
                 self->palette() = 0;
                 self->reach() = 40;
                 self->top() = 40;
@@ -88,7 +88,7 @@ Answer run_sprite() {
                 a1 = 64 - self->reach();
                 self->height() = 128;
                 CALL(stage_objects::place_on_ground(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
-                self->spin() = once_spin;
+                self->half_5A() = once_spin;
             }
         }
         JOIN(0x80112B44, 2);

@@ -38,9 +38,9 @@ inline void clear_sprite(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
     self->flags_0B() = sprite_actor::plain_sprite;
-    self->spin() = 0;
-    self->flip() = 0;
-    self->depth_bias() = 0;
+    self->half_5A() = 0;
+    self->byte_47() = 0;
+    self->byte_08() = 0;
 }
 
 }  // namespace four_variant_object

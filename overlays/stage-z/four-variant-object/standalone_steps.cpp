@@ -47,7 +47,7 @@ Answer set_up_once() {
             a1 = 64 - self->reach();
             self->height() = 128;
             CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112E20, 2);
-            self->spin() = once_spin;
+            self->half_5A() = once_spin;
         }
         JOIN(0x80112E28, 4);
         return frame.ret();
@@ -93,7 +93,7 @@ Answer run_sprite() {
                 a1 = 64 - self->reach();
                 self->height() = 128;
                 CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112F04, 2);
-                self->spin() = once_spin;
+                self->half_5A() = once_spin;
             }
         }
         JOIN(0x80112F0C, 2);

@@ -118,8 +118,8 @@ inline s32 scale_image(Ptr<Prop> prop) {
 
 /// The last stores of the image props that claim no sub-type.
 inline void finish_image(Ptr<Prop> prop) {
-    prop->spin() = 0;
-    prop->flip() = 0;
+    prop->half_5A() = 0;
+    prop->byte_47() = 0;
     prop->part_count() = 0;
 }
 
@@ -137,10 +137,10 @@ inline void set_up_plain_image(Ptr<Prop> prop) {
 
 inline void set_up_tilted_image(Ptr<Prop> prop) {
     prop->flags_0B() = sprite_actor::plain_sprite;
-    prop->spin() = tilted_image_spin;
+    prop->half_5A() = tilted_image_spin;
     prop->flags_0D() = 0;
     prop->palette() = 0;
-    prop->flip() = 1;
+    prop->byte_47() = 1;
     prop->part_count() = 0;
 }
 
@@ -148,8 +148,8 @@ inline void set_up_upright_image(Ptr<Prop> prop) {
     prop->flags_0B() = sprite_actor::plain_sprite;
     prop->flags_0D() = 0;
     prop->palette() = 0;
-    prop->spin() = 0;
-    prop->flip() = 0;
+    prop->half_5A() = 0;
+    prop->byte_47() = 0;
     prop->part_count() = 0;
 }
 

@@ -136,8 +136,8 @@ Answer set_up() {
         JOIN(0x80127550, 31);
         {
             const u8 life = self->main_state();
-            self->spring()->scale_x() = unit;
-            self->spring()->scale_y() = unit;
+            self->drawn_part()->scale_x() = unit;
+            self->drawn_part()->scale_y() = unit;
             self->rest_scale_x() = unit;
             self->rest_scale_y() = unit;
             self->scale_z() = unit;
@@ -154,7 +154,7 @@ Answer set_up() {
             self->rebound() = 0;
             self->swaying_hard() = 0;
             self->main_state() = life + 1;
-            self->spring()->scale_z() = u16(self->spring()->scale_x());
+            self->drawn_part()->scale_z() = u16(self->drawn_part()->scale_x());
         }
         CALL(fit_extents(self), 0x801275CC, 2);
         CALL(stage_objects::read_ground_angles(self), 0x801275D4, 2);
@@ -180,10 +180,10 @@ Answer burst() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(burst_model(self->spring()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
+        CALL(burst_model(self->drawn_part()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
-        CALL(burst_model(self->spring()->model(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
+        CALL(burst_model(self->drawn_part()->model(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {

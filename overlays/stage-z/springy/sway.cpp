@@ -64,7 +64,7 @@ Answer sway() {
     aim:
         JOIN(0x80127804, 6);
         self->sway_acceleration() = -drag;
-        CALL(resident_turn_direction(from_byte_angle(self->hit_direction()), self->heading(), 1), 0x8012781C, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x8012781C, 2);
         if (from_behind) {
             BLOCK(0x80127824, 6);
             reverse(self);

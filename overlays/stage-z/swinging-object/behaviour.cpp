@@ -69,10 +69,10 @@ void set_up_second_form() {
 void set_up_common(Int one) {
     self->reach() = 40;
     self->width() = 80;
-    self->stretch_cue() = let_go;
+    self->contact_step_byte() = let_go;
     self->palette() = 0;
-    self->flip() = 0;
-    self->spin() = 0;
+    self->byte_47() = 0;
+    self->half_5A() = 0;
     self->flags() = one;
     self->contact() = 0;
     self->event() = 0;

@@ -9,7 +9,7 @@ enum Contact : u8 { free, in_contact };
 
 struct Touched : Actor {
     FIELD(u8, contact_state, 0x06)
-    FIELD(u8, stretch_cue, 0x08)  // 0 while touched, 240 once it has let go
+    FIELD(u8, contact_step_byte, 0x08)  // 0 once the contact flag is seen set, 240 once it is seen clear
     FIELD(s16, swing_state, 0x74)
     FIELD(s16, bounce_state, 0x76)
 };
@@ -38,7 +38,7 @@ Answer touch() {
         BLOCK(0x8012DE38, 7);
         {
             const u8 was = self->contact_state();
-            self->stretch_cue() = 0;
+            self->contact_step_byte() = 0;
             self->swing_state() = start;
             self->bounce_state() = start;
             self->contact_state() = was + 1;
@@ -58,7 +58,7 @@ Answer touch() {
         v0 = let_go;
         if (self->contact() != 0) goto done_here;
         BLOCK(0x8012DE7C, 6);
-        self->stretch_cue() = let_go;
+        self->contact_step_byte() = let_go;
         self->bounce_state() = bounce_back;
         self->contact_state() = free;
     release_return:

@@ -76,20 +76,20 @@ TEST(Springy, ShattersAndIsCounted) {
          });
 }
 
-// The set-up reads the spring's address before its first store, again for the second scale, and with the main
-// state for the last; the shattering reads the height and the spring before it lowers the object, and both counts
+// The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
+// state for the last; the shattering reads the height and the drawn_part before it lowers the object, and both counts
 // before it stores either.
 TEST(Springy, ReadsInTheOrderOfItsSteps) {
-    constexpr Place spring = self.u32(0xC0);
+    constexpr Place drawn_part = self.u32(0xC0);
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
          {{.name = "set up",
-           .accesses = {attach, load(spring), store(self.u16(0x62), 1), store(scale_x, 4096), load(spring),
-                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(spring),
+           .accesses = {attach, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
+                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
                         store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
                         0x8011CCAC, etc}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "shattered",
-           .accesses = {etc, sound, load(self.u16(0x32)), load(spring), store(self.u16(0x32), -150),
+           .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
                         load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
                         store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
     play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
@@ -226,10 +226,10 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
 }
 
 // The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
-// spring's address, the step and the scale in turn, and the centre and the amplitude twice.
+// drawn_part's address, the step and the scale in turn, and the centre and the amplitude twice.
 TEST(Springy, OscillatesInTheOrderOfItsSteps) {
-    constexpr Place spring = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
-    const Accesses bound{load(centre), load(amplitude), load(spring), load(scale_y), load(amplitude), load(centre)};
+    constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
+    const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
     for (const Copy& copy : copies) {
         play({copy.modules, copy.rest, {self}, {{half, 1}, {index, 2}}},
              {{.name = "next pulse",
@@ -237,12 +237,12 @@ TEST(Springy, OscillatesInTheOrderOfItsSteps) {
                             store(index, 3), store(self.u16(0xBC)), etc}}});
         play({copy.modules, copy.oscillate, {self}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
              {{.name = "flattening",
-               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
-                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
+               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+                            load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
               {.name = "stretching",
                .given = {half, 1},
-               .accesses = {load(half), load(spring), load(self.s16(0x4E)), load(scale_x), store(scale_x), load(spring),
-                            load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
+               .accesses = {load(half), load(drawn_part), load(self.s16(0x4E)), load(scale_x), store(scale_x),
+                            load(drawn_part), load(self.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
     }
 }
 
@@ -306,7 +306,7 @@ TEST(Springy, StepsReadInTheOrderOfTheirInstructions) {
                            store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "extents", .accesses = extents}});
     play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "extents in area B", .accesses = extents}});
-    // A hop reads the spring's address before it stores its mode.
+    // A hop reads the drawn part's address before it stores its mode.
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
          {{.name = "a hop",
            .accesses = {load(contact), load(hop_mode), load(self.s16(0x44)), load(self.u32(0xC0)), store(hop_mode, 2),
@@ -365,7 +365,7 @@ TEST(Springy, AHitStartsASway) {
 
 // The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether
 // it is in view before it clears the hit, and each reversal reads both values before it stores either; a swing reads
-// the spring, the speed and the swing value in that order, and the limit twice.
+// the drawn_part, the speed and the swing value in that order, and the limit twice.
 TEST(Springy, SwaysInTheOrderOfItsSteps) {
     constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), pull = self.s16(0x52), limit = self.s16(0x48);
     const Values starting{{stage, 1}, {hit, 1}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spring = record(1), companion = record(2);
+constexpr Record self = record(0), drawn_part = record(1), companion = record(2);
 constexpr Address make_companion = 0x801252C0, attach = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
                   model = 0x800518FC, burst = 0x80027144, sound = 0x80074590, event = 0x80040B48, notice = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
@@ -28,7 +28,7 @@ const Values running = {{self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
 const Values dirty = fill(self + 0x5E, 0x20, 0xEE) + fill(self + 0x29, 3, 0xEE) + fill(self + 0xB8, 6, 0xEE);
 
 TEST(IndexedActor, SetUp) {
-    const Values given = placements() + dirty + Values{{self.u32(0xC0), spring}, {spring.u16(0x38), 0x0777}};
+    const Values given = placements() + dirty + Values{{self.u32(0xC0), drawn_part}, {drawn_part.u16(0x38), 0x0777}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {"ended before",
@@ -51,7 +51,7 @@ TEST(IndexedActor, SetUp) {
               {make_companion, {attach, self, 12, 4}, {extents, self}, {ground, self}, {model, self}},
               running
                   + Values{{self.u16(0x62), 1},
-                           {spring.u16(0x38), {0x1000, 0x1000, 0x1000}},
+                           {drawn_part.u16(0x38), {0x1000, 0x1000, 0x1000}},
                            {self.u16(0x64), {0x1000, 0x1000}},
                            {self.u16(0x6A), 0},
                            {self.u16(0x56), {0x345, 0x123}}}},
@@ -61,7 +61,7 @@ TEST(IndexedActor, SetUp) {
               {{attach, self, 12, 5}, extents, ground, model},
               running
                   + Values{{self.u16(0x62), 0},
-                           {spring.u16(0x38), {0xC00, 0x999, 0xC00}},
+                           {drawn_part.u16(0x38), {0xC00, 0x999, 0xC00}},
                            {self.u16(0x64), {0xC00, 0x999}},
                            {self.u16(0x6A), 1},
                            {self.u16(0x56), {0x345, 0x99}},
@@ -75,7 +75,7 @@ TEST(IndexedActor, SetUp) {
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
               {extents, ground, model},
-              running + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {spring.u16(0x38), {0x0777, 0, 0x0777}}}},
+              running + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {drawn_part.u16(0x38), {0x0777, 0, 0x0777}}}},
              {"index 8 finds no bit", {{index, 8}, {ended, 0xFF}}, {}, {extents, ground, model}, {{state, 1}}},
              {"model refused",
               {index, 2},
@@ -86,7 +86,7 @@ TEST(IndexedActor, SetUp) {
 }
 
 TEST(IndexedActor, SetUpEntries) {
-    const Values given = placements() + Values{{s0, self}, {self.u32(0xC0), spring}};
+    const Values given = placements() + Values{{s0, self}, {self.u32(0xC0), drawn_part}};
     play({"stage-d-03", 0x8013272C, {self}, given},
          {
              {.name = "at the companion request",
@@ -108,7 +108,8 @@ TEST(IndexedActor, SetUpEntries) {
 }
 
 TEST(IndexedActor, End) {
-    const Values given = {{state, 2}, {self.u32(0xC0), spring}, {spring.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
+    const Values given = {
+        {state, 2}, {self.u32(0xC0), drawn_part}, {drawn_part.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
     const Call crack = {sound, 12, 0, 0};
     play({"stage-d-03", 0x80133184, {self}, given},
          {

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spring = record(1);
+constexpr Record self = record(0), drawn_part = record(1);
 constexpr Address visibility = 0x8007778C, model = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, sway = 0x80127734,
                   first_form = 0x80128040, second_form = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
@@ -36,8 +36,8 @@ TEST(SpringyObject, DrivesItsStates) {
 }
 
 TEST(SpringyObject, StartsInEitherForm) {
-    const Values linked{{self.u32(0xC0), spring}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
-    const Values set{{spring.s16(0x38), {4096, 4096, 4096}},
+    const Values linked{{self.u32(0xC0), drawn_part}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
+    const Values set{{drawn_part.s16(0x38), {4096, 4096, 4096}},
                      {self.s16(0x64), {4096, 4096}},
                      {self.s16(0xB8), {4096, 4096, 4096}},
                      {self.s16(0x40), 20},
@@ -56,8 +56,10 @@ TEST(SpringyObject, StartsInEitherForm) {
 }
 
 TEST(SpringyObject, Finishes) {
-    const Values linked{
-        {self.u32(0xC0), spring}, {spring.u32(0x40), 0x80150000}, {self.s16(0x32), 200}, {mem.u8(0x800BFA31), 8}};
+    const Values linked{{self.u32(0xC0), drawn_part},
+                        {drawn_part.u32(0x40), 0x80150000},
+                        {self.s16(0x32), 200},
+                        {mem.u8(0x800BFA31), 8}};
     const Calls bursts{{burst, 0x80150000, self + 0x2C, 2560, 36},
                        {sound, 12, 0, 0},
                        {burst, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},

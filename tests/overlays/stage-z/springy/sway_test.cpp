@@ -4,13 +4,13 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spring = record(1), reward = record(2);
+constexpr Record self = record(0), drawn_part = record(1), reward = record(2);
 constexpr Address sway = 0x80127734, turn = 0x80077768, give = 0x8004CBD8, sound = 0x80074590;
 constexpr Place stage = self.s16(0x76), event = self.u8(0x2B), limit = self.s16(0x48), speed = self.s16(0x4C),
-                pull = self.s16(0x52), swing = spring.s16(0x0C), kick_word = mem.s32(0x800BF86C);
+                pull = self.s16(0x52), swing = drawn_part.s16(0x0C), kick_word = mem.s32(0x800BF86C);
 
 TEST(SpringyObjectSway, KicksAndSwaysAway) {
-    const Values placed{{self.u32(0xC0), spring}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
+    const Values placed{{self.u32(0xC0), drawn_part}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
     play({"stage-z-01", sway, {self}, placed, {{give, reward}}},
          {{.name = "at rest", .calls = {}, .holds = only()},
           {"struck", {event, 1}, {}, {}, only({stage, 1})},

@@ -1,24 +1,24 @@
-// Actors that follow a path and share their handling of a hit: their record, and the steps that their kinds share.
+// The objects of stage A's second and third handler groups and the swaying watcher: their record and shared steps.
 #pragma once
 
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
 
-namespace water {
+namespace handler_group {
 
-struct WaterActor : PathActor {
+struct HandlerGroupActor : PathActor {
     FIELD(u8, status_flags, 0x1B)
     FIELD(s16, turn_step, 0x4E)
-    FIELD(s16, sway_phase, 0x4E)       // stage A's watcher
-    FIELD(s16, animation_ended, 0x6A)  // 1 on the frame on which it does
+    FIELD(s16, sway_phase, 0x4E)          // the watcher
+    FIELD(s16, driver_call_result, 0x6A)  // the low half of resident_80076D68's, stored by the driver; tested for 1
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, turn_phase, 0x6E)
     FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
     FIELD(s16, hit_began_in_state_4,
-          0x74)                // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
-    FIELD(s16, surface, 0x7A)  // its ground level
-    FIELD(s16, home_y, 0x7A)   // stage A's watcher
+          0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
+    FIELD(s16, floor_height, 0x7A)  // the second and third groups: the floor under it, its home height
+    FIELD(s16, home_y, 0x7A)        // the watcher
     FIELD(s16, home_x, 0x7C)
     FIELD(s16, home_z, 0x7E)
 };
@@ -29,7 +29,7 @@ struct Turn {
 };
 
 /// Values of `state` while main_state is Life::ending. Contact handlers set them. The roles beside them are those that
-/// the lurker's driver gives them.
+/// the third group's driver gives them.
 struct Hit {
     enum : u8 {
         state_0 = 0,    // the recoil, with no triple
@@ -81,20 +81,20 @@ inline s32 squared_distance(Ptr<Actor> actor) {
     return sum_of_squares(dx, dz);
 }
 
-inline void face_along_path(Ptr<WaterActor> self) {
+inline void face_along_path(Ptr<HandlerGroupActor> self) {
     const s16 heading = ref_heading;
     self->reversed() = false;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
-inline void turn_round(Ptr<WaterActor> self) {
+inline void turn_round(Ptr<HandlerGroupActor> self) {
     self->heading() = opposite(ref_heading);
     self->reversed() ^= 1;
 }
 
 /// One frame of a flung actor's tumble. Leaves the distances moved in the three views.
-inline void tumble(Ptr<WaterActor> self, Int step_x, Int step_y, Int step_z) {
+inline void tumble(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
     constexpr int spin = 384;
     const s16 speed = self->speed();
     step_x = mul(speed, self->motion_x());
@@ -112,7 +112,7 @@ inline void tumble(Ptr<WaterActor> self, Int step_x, Int step_y, Int step_z) {
 enum Gate { acts, waits, halted };
 
 /// Starts with the call of `show`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
-inline Answer open_frame(Ptr<WaterActor> self, Routine show) {
+inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
     constexpr Int wait_left{v0};
 
     SECTION(0) {
@@ -129,7 +129,7 @@ inline Answer open_frame(Ptr<WaterActor> self, Routine show) {
 }
 
 /// A frame of the recoil. Starts with the call of `show`: RUN(first, first + 0x44, ...).
-inline Answer run_recoil(Ptr<WaterActor> self, Routine show, Routine handler) {
+inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine handler) {
     SECTION(0) {
         CALL(show(self), 0x00, 5);
         IF (objects_held, OR(0x14, 4, object_gate_byte)) return done();
@@ -145,7 +145,7 @@ inline Answer run_recoil(Ptr<WaterActor> self, Routine show, Routine handler) {
 }
 
 /// RUN(first, first + 8, ...)
-inline Answer close_struck_frame(Ptr<WaterActor> self) {
+inline Answer close_struck_frame(Ptr<HandlerGroupActor> self) {
     constexpr Int visible{v0};
 
     SECTION(0) {
@@ -161,7 +161,7 @@ inline Answer close_struck_frame(Ptr<WaterActor> self) {
 }
 
 /// RUN(first, first + 0x1C, ...). Its call returns to the caller's block at first + 0x24.
-inline Answer release(Ptr<WaterActor> self) {
+inline Answer release(Ptr<HandlerGroupActor> self) {
     constexpr Int flags{v1};
 
     SECTION(0) {
@@ -178,7 +178,7 @@ inline Answer release(Ptr<WaterActor> self) {
 }
 
 /// Passes the triple of a hit in state 4 or 5, and notes which it was: RUN(first, first + 0x44, ...).
-inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
+inline Answer note_hit(Ptr<HandlerGroupActor> self, Int hit, HitTriples triples) {
     SECTION(0) {
         PASS(0x00, 3, hit != Hit::state_4);
         PASS(0x0C, 2, hit != Hit::state_4 && hit != Hit::state_5);
@@ -199,7 +199,7 @@ inline Answer note_hit(Ptr<WaterActor> self, Int hit, HitTriples triples) {
 
 /// Sends the actor along its path, away from the blow. Starts with a call: RUN(first, first + 0x54, ...).
 /// `last_count` is the length of the last block.
-inline Answer launch(Ptr<WaterActor> self, u32 last_count) {
+inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
     constexpr int lift = -512, speed = 4096;
     constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
 
@@ -228,7 +228,7 @@ inline Answer launch(Ptr<WaterActor> self, u32 last_count) {
 
 /// Launches the actor and passes the triple of its hit. Starts with a call: RUN(first, first + 0xA8, ...). Its last
 /// call returns to the caller's block at first + 0xB0.
-inline Answer fling(Ptr<WaterActor> self, HitTriples triples) {
+inline Answer fling(Ptr<HandlerGroupActor> self, HitTriples triples) {
     constexpr Int hit{v1};
 
     SECTION(0) {
@@ -248,7 +248,7 @@ inline Answer fling(Ptr<WaterActor> self, HitTriples triples) {
 }
 
 /// The pull on a flung actor: RUN(first, first + 0x24, ...).
-inline Answer pull_down(Ptr<WaterActor> self) {
+inline Answer pull_down(Ptr<HandlerGroupActor> self) {
     constexpr int pull = 48, fastest = 4096;
 
     SECTION(0) {
@@ -261,4 +261,4 @@ inline Answer pull_down(Ptr<WaterActor> self) {
     }
 }
 
-}  // namespace water
+}  // namespace handler_group
