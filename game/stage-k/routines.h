@@ -28,13 +28,13 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// orientation block.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
-/// The animation set in overlay data that several jointed objects share: the rider in its second form, the launching
+/// The state table in overlay data that several jointed objects share: the rider in its second form, the launching
 /// section kind and most of the retiring objects.
-inline constexpr Address shared_animation_set = 0x8011A738;
+inline constexpr Address shared_state_table = 0x8011A738;
 
-/// (actor): gives each of the actor's parts the model that the sequence step selects (38 at step 0, else 39) and its
-/// place from the part start table; answers 0.
-inline constexpr Routine apply_part_models{0x801094B8};
+/// (actor): the part set-up on its own: gives each of the actor's parts the variant that `event_step` selects (38 at
+/// step 0, else 39) and its place from the part start table; answers 0.
+inline constexpr Routine set_up_parts_alone{0x801094B8};
 /// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.
 inline constexpr Routine spawn_child_object{0x80111F3C};
 

@@ -21,8 +21,8 @@ struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
 };
 
-/// To the opponent actor, scratchpad `spawned_child_count` says whether its projectile is out: the launcher sets it to
-/// 1 and the projectile clears it as it ends, and the side-taking step skips to the launch wait while it is nonzero.
+/// To the opponent actor, scratchpad `projectile_active_flag` says whether its projectile is out: the launcher sets it
+/// to 1 and the projectile clears it as it ends, and the side-taking step skips to the launch wait while it is nonzero.
 
 /// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
 using stage_h::state_actor::Lifecycle;

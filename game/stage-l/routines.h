@@ -44,7 +44,7 @@ struct BoundaryRecord : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
 };
-/// The history of the burst trail, one entry a frame, and the colours and sizes that go with its entries; the small
+/// The trail's position history, one entry a frame, and the colours and sizes that go with its entries; the small
 /// routines draw the ribbon from the same tables.
 inline constexpr Address trail_history = 0x80126C0C, trail_colours = 0x80126E0C, trail_sizes = 0x80126F0C;
 /// The ground marker that stage L shares with other stages reads this word as `keep_other_markers` (stage H's
@@ -64,7 +64,8 @@ inline constexpr Routine warp_state{0x8010CD54}, aim_and_run_step{0x8010D3E8}, p
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's ground marker.
 inline constexpr Routine ground_marker{0x8010EA94};
-/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `spawned_child_count` to 1.
+/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`
+/// to 1.
 inline constexpr Routine launch_projectile{0x80117960};
 
 /// (): projects the eight background points and draws those in front of the view; the gradient ends with it.

@@ -58,7 +58,7 @@ constexpr SectionKind launch_kind{.parts = 15,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
-                                  .state_set = shared_animation_set,
+                                  .state_set = shared_state_table,
                                   .motion = 9};
 
 constexpr s16 bob_step = 64, sunk_depth = -2099, sink_step = 8;

@@ -173,7 +173,7 @@ Answer switching_object(const Member& member) {
             if (third_sequence_cue < switching_cue) goto show;
             BLOCK(0x8010FBF8, 7);
             self->latched() = 1;
-            CALL(blend_to_animation(self, shared_animation_set, second_animation, second_blend), 0x8010FC14);
+            CALL(blend_to_animation(self, shared_state_table, second_animation, second_blend), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         show:
@@ -356,63 +356,31 @@ Answer always_facing_object(const Member& member) {
 }  // namespace
 }  // namespace stage_k::retiring_objects
 
-// Each member: parts, models word, part table, resource word, animation set and index, extents.
-BODY(stage_k, func_8010FA48,
-     retiring_objects::switching_object({15,
-                                         resource_ptr_table[31],
-                                         0x801177F0,
-                                         resource_ptr_table[14],
-                                         shared_animation_set,
-                                         0,
-                                         {128, 256, 224, 384}}));
+// Each member: parts, models word, part table, resource word, state table and index, extents.
+BODY(
+    stage_k, func_8010FA48,
+    retiring_objects::switching_object(
+        {15, resource_ptr_table[31], 0x801177F0, resource_ptr_table[14], shared_state_table, 0, {128, 256, 224, 384}}));
 BODY(stage_k, func_8010FC58,
      retiring_objects::retiring_object(
          {17, resource_ptr_table[21], 0x801174A0, resource_ptr_table[35], 0x8011AEAC, 1, {128, 256, 160, 304}}));
 BODY(stage_k, func_8010FDB4,
-     retiring_objects::retiring_object({15,
-                                        resource_ptr_table[29],
-                                        0x80117590,
-                                        resource_ptr_table[14],
-                                        shared_animation_set,
-                                        7,
-                                        {90, 180, 128, 224}}));
+     retiring_objects::retiring_object(
+         {15, resource_ptr_table[29], 0x80117590, resource_ptr_table[14], shared_state_table, 7, {90, 180, 128, 224}}));
 BODY(stage_k, func_8010FF10,
-     retiring_objects::facing_object({15,
-                                      resource_ptr_table[26],
-                                      0x80117688,
-                                      resource_ptr_table[14],
-                                      shared_animation_set,
-                                      3,
-                                      {96, 192, 128, 256}}));
+     retiring_objects::facing_object(
+         {15, resource_ptr_table[26], 0x80117688, resource_ptr_table[14], shared_state_table, 3, {96, 192, 128, 256}}));
 BODY(stage_k, func_80110094,
-     retiring_objects::facing_object({15,
-                                      resource_ptr_table[27],
-                                      0x80117610,
-                                      resource_ptr_table[14],
-                                      shared_animation_set,
-                                      1,
-                                      {96, 192, 128, 224}}));
+     retiring_objects::facing_object(
+         {15, resource_ptr_table[27], 0x80117610, resource_ptr_table[14], shared_state_table, 1, {96, 192, 128, 224}}));
 BODY(stage_k, func_80110218,
-     retiring_objects::facing_object({15,
-                                      resource_ptr_table[28],
-                                      0x80117700,
-                                      resource_ptr_table[14],
-                                      shared_animation_set,
-                                      0,
-                                      {96, 192, 128, 208}}));
-BODY(stage_k, func_8011039C,
-     retiring_objects::facing_object_by_section({15,
-                                                 resource_ptr_table[25],
-                                                 0x80117518,
-                                                 resource_ptr_table[14],
-                                                 shared_animation_set,
-                                                 0,
-                                                 {128, 256, 128, 324}}));
-BODY(stage_k, func_80110548,
-     retiring_objects::always_facing_object({15,
-                                             resource_ptr_table[30],
-                                             0x80117778,
-                                             resource_ptr_table[14],
-                                             shared_animation_set,
-                                             16,
-                                             {96, 192, 128, 314}}));
+     retiring_objects::facing_object(
+         {15, resource_ptr_table[28], 0x80117700, resource_ptr_table[14], shared_state_table, 0, {96, 192, 128, 208}}));
+BODY(
+    stage_k, func_8011039C,
+    retiring_objects::facing_object_by_section(
+        {15, resource_ptr_table[25], 0x80117518, resource_ptr_table[14], shared_state_table, 0, {128, 256, 128, 324}}));
+BODY(
+    stage_k, func_80110548,
+    retiring_objects::always_facing_object(
+        {15, resource_ptr_table[30], 0x80117778, resource_ptr_table[14], shared_state_table, 16, {96, 192, 128, 314}}));

@@ -30,7 +30,7 @@ constexpr s32 model_parts = 15, part_bank = 22;
 constexpr Cell<u32> rider_models = resource_ptr_table[22], first_resources = resource_ptr_table[32],
                     second_resources = resource_ptr_table[14];
 constexpr Address part_table = 0x80117338;
-constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_animation_set
+constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_state_table
 constexpr Address action_table = 0x8011605C;
 
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
@@ -57,7 +57,7 @@ Answer switch_state_table() {
         goto store;
     second:
         BLOCK(0x8010E404, 3);
-        self->state_table() = shared_animation_set;
+        self->state_table() = shared_state_table;
         resources = second_resources;
     store:
         JOIN(0x8010E410, 6);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
-constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, alloc = 0x80072DDC, apply_models = 0x801094B8,
+constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, alloc = 0x80072DDC, parts_alone = 0x801094B8,
                   part_model = 0x80051B04;
 constexpr Place choice = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
@@ -27,20 +27,20 @@ TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsTheChoiceLessOne) {
 TEST(PartVariantSwitch, ChoiceOneStartsTheSequenceOver) {
     play({"stage-k", switch_variant, {self}, {step, 7}},
          {
-             {"choice 1", {choice, 1}, {}, {{apply_models, main}}, only({step, 0}), 1},
-             {"choice 0", {choice, 0}, {}, {{apply_models, main}}, only({step, 1}), 1},
-             {"choice 2", {choice, 2}, {}, {{apply_models, main}}, only({step, 1}), 1},
-             {"choice 255", {choice, 255}, {}, {{apply_models, main}}, only({step, 1}), 1},
+             {"choice 1", {choice, 1}, {}, {{parts_alone, main}}, only({step, 0}), 1},
+             {"choice 0", {choice, 0}, {}, {{parts_alone, main}}, only({step, 1}), 1},
+             {"choice 2", {choice, 2}, {}, {{parts_alone, main}}, only({step, 1}), 1},
+             {"choice 255", {choice, 255}, {}, {{parts_alone, main}}, only({step, 1}), 1},
          });
 }
 
 TEST(PartVariantSwitch, TheStepChoosesThePartsModel) {
     const Values one_part{{main.u8(9), 1}, {main.u32(0xC0), part}};
-    play({"stage-k", switch_variant, {self}, {}, {apply_models, runs}},
+    play({"stage-k", switch_variant, {self}, {}, {parts_alone, runs}},
          {
-             {"model 38", {one_part + Values{choice, 1}}, {}, {apply_models, {part_model, part, 38, 0}}, {step, 0}, 1},
-             {"model 39", {one_part + Values{choice, 4}}, {}, {apply_models, {part_model, part, 39, 0}}, {step, 1}, 1},
-             {"no parts", {{choice, 1}, {main.u8(9), 0}}, {}, {apply_models}, only({step, 0}), 1},
+             {"model 38", {one_part + Values{choice, 1}}, {}, {parts_alone, {part_model, part, 38, 0}}, {step, 0}, 1},
+             {"model 39", {one_part + Values{choice, 4}}, {}, {parts_alone, {part_model, part, 39, 0}}, {step, 1}, 1},
+             {"no parts", {{choice, 1}, {main.u8(9), 0}}, {}, {parts_alone}, only({step, 0}), 1},
          });
 }
 
