@@ -1,9 +1,10 @@
-// The behaviour routine of every house. Tables in the overlay's data give each variant its parts, set-up and step.
+// The behaviour routine of the part-built objects. Tables in the overlay's data give each variant its parts, set-up
+// and run block.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/houses/house.h"
+#include "overlays/stage-a/part-built-objects/part_built_object.h"
 #include "overlays/stage-a/set-pieces/part_seeds.h"
 
-using namespace houses;
+using namespace part_built_objects;
 using namespace object_steps;
 using namespace part_seeds;
 
@@ -19,9 +20,9 @@ struct PartCount : Record {
     FIELD(u8, parts, 0)
 };
 
-constexpr int variant_count = 10, street_heading = 295;
+constexpr int variant_count = 10, heading_295 = 295;
 
-constexpr Ref<House> self{s2};
+constexpr Ref<PartBuiltObject> self{s2};
 constexpr Int variant{v1};
 
 /// Passes if there were enough part records.
@@ -61,32 +62,32 @@ Answer build() {
     }
 }
 
-void hang_door(int heading) {
+void face_with_flag_46(int heading) {
     self->heading() = heading;
-    self->approach_mode() = 1;
+    self->flag_46() = 1;
 }
 
-void leave_doorless(int heading) {
+void face_clearing_flag_BF(int heading) {
     self->heading() = heading;
-    self->has_leaf() = false;
+    self->flag_BF() = false;
 }
 
-/// The hoist house shows how far the winch and the pump have come.
-Answer set_up_hoist_house() {
-    constexpr int dry_trough_model = 116;
+/// The variant whose run block lowers part 4 sets its parts by the progress bytes.
+Answer set_up_lowering_variant() {
+    constexpr int part_3_model = 116;
 
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_model(self->trough(), model_bank, dry_trough_model), 0x80126280);
+            CALL(set_part_model(self->part_3(), model_bank, part_3_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (travel_stage >= doors::wall_burst_stage) self->wall()->model() = 0;
-        if (slider_scene_flags & hoist_due) {
-            self->hoist()->offset_y() = hoist_top;
-            self->hoist_state() = hoist_up;
+        if (travel_stage >= doors::wall_burst_stage) self->part_2()->model() = 0;
+        if (slider_scene_flags & lowering_bit) {
+            self->part_4()->offset_y() = lowering_limit;
+            self->sub_state() = lowered;
         }
-        hang_door(street_heading);
+        face_with_flag_46(heading_295);
         return done();
     }
 }
@@ -96,43 +97,43 @@ Answer set_up_variant() {
 
     SECTION(0x8012621C) {
         BLOCK(0x8012621C, 5);
-        self->has_leaf() = true;
+        self->flag_BF() = true;
         variant = self->variant();
         if (variant >= variant_count) return done();
         BLOCK(0x80126230, 7);
         JUMP(set_ups[variant])
-        CASE(0x8012624C, 2) hang_door(716);
-        CASE(0x80126254, 2) hang_door(-street_heading);
-        CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_hoist_house());
+        CASE(0x8012624C, 2) face_with_flag_46(716);
+        CASE(0x80126254, 2) face_with_flag_46(-heading_295);
+        CASE(0x8012625C, 5) RUN(0x80126270, 0x80126280, set_up_lowering_variant());
         CASE(0x801262DC, 4) {
-            self->approach_mode() = 1;
+            self->flag_46() = 1;
             self->heading() = 0;
         }
         CASE(0x801262EC, 4) {
-            self->approach_mode() = 0;
+            self->flag_46() = 0;
             self->heading() = quarter_turn;
         }
-        CASE(0x801262FC, 4) leave_doorless(-728);
-        CASE(0x8012630C, 2) leave_doorless(0);
-        CASE(0x80126314, 12) {  // the machine house
-            self->heading() = street_heading;
-            if (turning_object_stage >= machine_finished) {
+        CASE(0x801262FC, 4) face_clearing_flag_BF(-728);
+        CASE(0x8012630C, 2) face_clearing_flag_BF(0);
+        CASE(0x80126314, 12) {  // the variant of the flag-wait chain
+            self->heading() = heading_295;
+            if (turning_object_stage >= second_wait_value) {
                 self->part_count() = 1;
-                self->state() = machine_gone;
+                self->state() = chain_over;
             }
-            self->has_leaf() = false;
+            self->flag_BF() = false;
         }
         END_JUMP
         return done();
     }
 }
 
-/// Four of the doors have only their two waits to themselves, and share the other steps.
+/// Four of the step tables have only their two waits to themselves, and share the other steps.
 Answer run() {
-    constexpr Table<u32> house_steps{0x80109E2C};
-    constexpr Table<u32> first_door{0x80109E54}, second_door{0x80109E6C}, hidden_door{0x80109E84},
-        third_door{0x80109E9C}, fourth_door{0x80109EB4};
-    constexpr Routine run_hoist_house{0x80125D88}, run_machine_house{0x80125F6C};
+    constexpr Table<u32> run_blocks{0x80109E2C};
+    constexpr Table<u32> first_steps{0x80109E54}, second_steps{0x80109E6C}, conditional_steps{0x80109E84},
+        third_steps{0x80109E9C}, fourth_steps{0x80109EB4};
+    constexpr Routine lowering_part{0x80125D88}, flag_wait_chain{0x80125F6C};
     constexpr Int state{v1};
 
     SECTION(0x80126344) {
@@ -140,65 +141,65 @@ Answer run() {
         variant = self->variant();
         if (variant >= variant_count) goto show;
         BLOCK(0x80126358, 7);
-        JUMP(house_steps[variant])
+        JUMP(run_blocks[variant])
         CASE(0x80126374, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!pick_step(self)) goto show;
             BLOCK(0x80126388, 7);
-            JUMP(first_door[door_step])
+            JUMP(first_steps[step_index])
             ALSO(0x80126640);
-            CASE(0x801263A4, 8) await_entry(self);
-            CASE(0x801263C4, 9) RUN(0x801263E8, 0x801263F0, shut_door(self));
-            CASE(0x801263F8, 7) await_departure(self);
-            CASE(0x80126414, 2) RUN(0x8012641C, 0x8012641C, open_door(self));
+            CASE(0x801263A4, 8) wait_for_2(self);
+            CASE(0x801263C4, 9) RUN(0x801263E8, 0x801263F0, timer_step(self));
+            CASE(0x801263F8, 7) wait_for_3(self);
+            CASE(0x80126414, 2) RUN(0x8012641C, 0x8012641C, call_step(self));
             ALSO(0x80126798);
             END_JUMP
         }
         CASE(0x80126424, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!pick_step(self)) goto show;
             BLOCK(0x80126438, 7);
-            JUMP(second_door[door_step])
+            JUMP(second_steps[step_index])
             ALSO(0x80126640);
-            CASE(0x80126454, 8) await_entry(self);
+            CASE(0x80126454, 8) wait_for_2(self);
             ALSO(0x801263C4);
-            CASE(0x80126474, 7) await_departure(self);
+            CASE(0x80126474, 7) wait_for_3(self);
             ALSO(0x80126414);
             ALSO(0x80126798);
             END_JUMP
         }
-        CASE(0x80126490, 2) CALL(run_hoist_house(self), 0x80126498, 2);
-        CASE(0x801264A0, 5) {  // a room that is not shown until its task is done
-            RUN(0x801264B4, 0x80126588, run_door(self, hidden_door));
+        CASE(0x80126490, 2) CALL(lowering_part(self), 0x80126498, 2);
+        CASE(0x801264A0, 5) {  // the conditional tail: shown only once a progress byte reads 255
+            RUN(0x801264B4, 0x80126588, dispatch_step(self, conditional_steps));
             if (watched_progress != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!pick_step(self)) goto show;
             BLOCK(0x801265B8, 7);
-            JUMP(third_door[door_step])
+            JUMP(third_steps[step_index])
             ALSO(0x80126640);
-            CASE(0x801265D4, 8) await_entry(self);
+            CASE(0x801265D4, 8) wait_for_2(self);
             ALSO(0x801263C4);
-            CASE(0x801265F4, 7) await_departure(self);
+            CASE(0x801265F4, 7) wait_for_3(self);
             ALSO(0x80126414);
             ALSO(0x80126798);
             END_JUMP
         }
         CASE(0x80126610, 5) {
-            if (!pick_door_step(self)) goto show;
+            if (!pick_step(self)) goto show;
             BLOCK(0x80126624, 7);
-            JUMP(fourth_door[door_step])
-            CASE(0x80126640, 8) CALL(start_with_door_open(self), 0x80126660, 2);
-            CASE(0x80126668, 8) await_entry(self);
+            JUMP(fourth_steps[step_index])
+            CASE(0x80126640, 8) CALL(init_step(self), 0x80126660, 2);
+            CASE(0x80126668, 8) wait_for_2(self);
             ALSO(0x801263C4);
-            CASE(0x80126688, 7) await_departure(self);
+            CASE(0x80126688, 7) wait_for_3(self);
             ALSO(0x80126414);
             ALSO(0x80126798);
             END_JUMP
         }
         CASE(0x801266A4, 7) {
             state = self->state();
-            RUN(0x801266D8, 0x80126768, play_scene(self, state));
+            RUN(0x801266D8, 0x80126768, run_state_table_steps(self, state));
         }
-        CASE(0x80126790, 2) CALL(run_machine_house(self), 0x80126798);
+        CASE(0x80126790, 2) CALL(flag_wait_chain(self), 0x80126798);
         ALSO(0x80126798);
         END_JUMP
     show:
@@ -209,7 +210,7 @@ Answer run() {
     }
 }
 
-Answer house() {
+Answer part_built_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1};
 
@@ -235,4 +236,4 @@ Answer house() {
 
 }  // namespace
 
-BODY(stage_a, func_80126090, house());
+BODY(stage_a, func_80126090, part_built_object());
