@@ -29,7 +29,7 @@ struct Turn {
 };
 
 /// Values of `state` while main_state is Life::ending. Contact handlers set them. The roles beside them are those that
-/// the lurker's driver gives them.
+/// the third handler group's driver gives them.
 struct Hit {
     enum : u8 {
         state_0 = 0,    // the recoil, with no triple
