@@ -53,7 +53,7 @@ Answer take_hit() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
-        CALL(set_face(self, Face::hurt), 0x801340F8, 4);
+        CALL(set_part_1_model(self, Part1Model::hurt), 0x801340F8, 4);
         CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
         CALL(read_path_angles(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
@@ -71,7 +71,7 @@ Answer take_hit() {
         if (self->y() < self->surface()) return done(true);
         BLOCK(0x801341DC, 6);
         self->sub_state() = floating_up;
-        self->stranded() = false;
+        self->airborne_flag() = false;
         CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
         return done(false);
     }
@@ -95,15 +95,15 @@ Answer hit_water() {
         PASS(0x80134300, 1, self->variant() <= last_roaming_variant);
         JOIN(0x80134304, 2);
         CALL(make_splash(self, 0, Splash::ripple), 0x8013430C, 4);
-        IF (self->zone() == upper_pool_zone, AND(0x8013431C, 5, self->y() < upper_pool_y)) {
+        IF (self->zone() == flag_47_zone, AND(0x8013431C, 5, self->y() < flag_47_y)) {
             BLOCK(0x80134330, 2);
-            self->leaps_back() = true;
+            self->flag_47() = true;
         } else {
             BLOCK(0x80134338, 1);
-            self->leaps_back() = false;
+            self->flag_47() = false;
         }
         JOIN(0x8013433C, 8);
-        self->stranded() = false;
+        self->airborne_flag() = false;
         self->surface() = ground_height;
         CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
         self->gravity() = water_drag;
@@ -124,7 +124,7 @@ Answer drop() {
         CALL(probe_below(self), 0x8013425C, 4);
         IF (below == Below::solid, OR(0x8013426C, 4, self->contact())) {
             BLOCK(0x8013427C, 2);
-            self->stranded() = true;
+            self->airborne_flag() = true;
             next_step = recovering;
         } else {
             BLOCK(0x80134284, 3);
@@ -173,7 +173,7 @@ Answer lie_stranded() {
         IF (below == Below::water, AND(0x8013449C, 6, self->y() >= ground_height),
             AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == water_ground)) {
             BLOCK(0x801344C8, 4);
-            self->stranded() = false;
+            self->airborne_flag() = false;
             self->surface() = ground_height;
         }
         return done();
@@ -186,8 +186,8 @@ Answer revive() {
         s1 = 1;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(set_face(self, Face::awake), 0x8013450C, 4);
-        if (self->stranded()) {
+        CALL(set_part_1_model(self, Part1Model::awake), 0x8013450C, 4);
+        if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
             CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
@@ -196,7 +196,7 @@ Answer revive() {
             self->airborne() = Air::falling;
         } else {
             BLOCK(0x8013451C, 4);
-            if (self->leaps_back()) {
+            if (self->flag_47()) {
                 BLOCK(0x80134550, 3);
                 hand_over(self, State::leaping, Leap::starting);
             } else {
@@ -250,7 +250,7 @@ Answer knock_down_and_recover() {
             ++self->sub_state();
         }
         CASE(0x801343FC, 4) {  // recovering
-            if (!self->stranded()) {
+            if (!self->airborne_flag()) {
                 RUN(0x8013440C, 0x80134470, lie_afloat());
             } else {
                 RUN(0x80134478, 0x801344C8, lie_stranded());
@@ -272,7 +272,7 @@ Answer one_shot_step() {
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~hit_call_made;
-            CALL(set_face(self, Face::hurt), 0x80135110, 4);
+            CALL(set_part_1_model(self, Part1Model::hurt), 0x80135110, 4);
             CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
@@ -288,7 +288,7 @@ Answer take_off() {
         BLOCK(0x801345E4, 10);
         self->zone() = ref_zone;
         self->status_flags() &= ~hit_call_made;
-        CALL(set_face(self, Face::hurt), 0x8013460C, 4);
+        CALL(set_part_1_model(self, Part1Model::hurt), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);

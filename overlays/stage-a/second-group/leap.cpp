@@ -26,7 +26,7 @@ Answer start() {
         if (footing == fell) return done();
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
-        self->submerged() = true;
+        self->dive_mark() = true;
         self->timer() = lurking_time;
         ++self->sub_state();
         CALL(make_splash(self, 0, Splash::ripple), 0x80133780, 2);
@@ -34,10 +34,10 @@ Answer start() {
     }
 }
 
-/// A leap back from the upper pool neither waits nor aims, and always goes against the path.
+/// A leap with flag_47 set neither waits nor aims, and always goes against the path.
 Answer lurk() {
     SECTION(0x801337E4) {
-        if (self->leaps_back()) {
+        if (self->flag_47()) {
             BLOCK(0x801337E4, 4);
             if (self->reversed()) return done(ready);
             BLOCK(0x801337F4, 4);
@@ -58,7 +58,7 @@ Answer launch() {
     constexpr Int angle{v0}, sine{v0};
 
     SECTION(0x80133898) {
-        if (!self->leaps_back()) {
+        if (!self->flag_47()) {
             BLOCK(0x80133898, 2);
             CALL(measure_elevation(self), 0x801338A0, 2);
         } else {
@@ -155,10 +155,10 @@ Answer land() {
         }
         BLOCK(0x80133AF8, 3);
         CALL(make_splash(self, splash_size, Splash::big), 0x80133B04, 4);
-        IF (self->zone() == upper_pool_zone, AND(0x80133B14, 5, self->y() < upper_pool_y)) {
+        IF (self->zone() == flag_47_zone, AND(0x80133B14, 5, self->y() < flag_47_y)) {
             BLOCK(0x80133B28, 2);
             CALL(probe_ground(self, self->y()), 0x80133B30, 2);
-            self->leaps_back() = true;
+            self->flag_47() = true;
             goto landed;
         }
         IF (AT(0x80133B38, 5, self->variant() > last_roaming_variant),
@@ -169,7 +169,7 @@ Answer land() {
             self->main_state() = Life::released;
         } else {
             BLOCK(0x80133B90, 1);
-            self->leaps_back() = false;
+            self->flag_47() = false;
         }
     landed:
         JOIN(0x80133B94, 7);
@@ -285,7 +285,7 @@ Answer leap() {
             if (!is_too_deep_to_splash(self)) {
                 BLOCK(0x80133910, 3);
                 CALL(make_splash(self, splash_size, Splash::big), 0x8013391C, 4);
-                self->submerged() = false;
+                self->dive_mark() = false;
                 ++self->sub_state();
             }
             JOIN(0x8013392C, 2);
@@ -318,7 +318,7 @@ Answer leap() {
         CASE(0x80133C2C, 2) {
             RUN(0x80133C34, 0x80133C80, come_back_up());
             if (!passed()) goto finish;
-            if (self->leaps_back()) {
+            if (self->flag_47()) {
                 BLOCK(0x80133CA0, 1);
                 self->sub_state() = Leap::starting;
                 goto finish;

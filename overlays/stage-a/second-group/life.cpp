@@ -26,14 +26,14 @@ void start_running() {
     self->event() = 0;
     self->contact() = 0;
     self->turn_code() = 0;
-    self->submerged() = false;
+    self->dive_mark() = false;
     self->airborne() = Air::none;
-    self->stranded() = false;
-    self->leaps_back() = false;
+    self->airborne_flag() = false;
+    self->flag_47() = false;
     self->pitch() = 0;
     self->roll() = 0;
     self->hit_began_in_state_4() = false;
-    self->homing() = false;
+    self->way_home() = false;
     self->zone() = home_zones[self->variant()];
 }
 
@@ -57,7 +57,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(set_face(self, Face::asleep), 0x8013283C, 4);
+        CALL(set_part_1_model(self, Part1Model::asleep), 0x8013283C, 4);
         CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);

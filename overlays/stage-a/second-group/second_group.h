@@ -10,15 +10,15 @@ namespace second_group {
 using namespace water;
 
 struct SecondGroupObject : WaterActor {
-    FIELD(s16, near_time, 0x42)  // frames that a dive still has to spend near the player before it leaps
-    FIELD(u8, stranded, 0x46)    // it lies knocked down on something solid
-    FIELD(u8, leaps_back, 0x47)  // it is in the upper pool, and leaps out of it again
+    FIELD(s16, swim_countdown, 0x42)  // counted down while the player is within 600 of a dive
+    FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
+    FIELD(u8, flag_47, 0x47)          // 1 in zone 28 above y -7500
     FIELD(s16, gravity, 0x50)
     FIELD(s16, leap_angle, 0x58)
-    FIELD(u8, submerged, 0x5E)
+    FIELD(u8, dive_mark, 0x5E)
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, homing, 0x78)  // it is on its way home, to doze there
-    FIELD(Ptr<Part>, face, 0xC4)
+    FIELD(s16, way_home, 0x78)  // 1 while it is on its way home
+    FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
 /// Values of `state` while it runs.
@@ -91,8 +91,8 @@ struct Animation {
     };
 };
 
-/// Models of the face part.
-struct Face {
+/// Models of part 1.
+struct Part1Model {
     enum : s32 { awake = 1, hurt = 15, asleep = 16 };
 };
 
@@ -115,7 +115,7 @@ struct Below {
 inline constexpr int floating_depth = 40, breaking_depth = 140, diving_depth = 200;
 inline constexpr int buoyancy = 20;  // units a frame, sinking as well as rising
 
-inline constexpr int upper_pool_zone = 28, upper_pool_y = -7500;
+inline constexpr int flag_47_zone = 28, flag_47_y = -7500;
 /// Variants above this one perish where they land at lowest_home_y or lower.
 inline constexpr int last_roaming_variant = 3, lowest_home_y = -5000;
 inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_ground = 0x0700;
@@ -130,7 +130,9 @@ inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, 
     measure_elevation{0x80135230}, must_turn{0x801352CC}, bob_at_depth{0x80135424}, steer_by_path{0x801354F4},
     bob_in_place{0x80135574}, set_animation{0x80135630};
 
-inline Call set_face(Ptr<SecondGroupObject> self, s32 face) { return set_part_model(self->face(), 25, face); }
+inline Call set_part_1_model(Ptr<SecondGroupObject> self, s32 model) {
+    return set_part_model(self->part_1(), 25, model);
+}
 inline Call bob_gently(Ptr<SecondGroupObject> self) { return bob_in_place(self, 20, 200); }
 inline Call bob_heavily(Ptr<SecondGroupObject> self) { return bob_in_place(self, 100, 300); }
 inline Call probe_below(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }

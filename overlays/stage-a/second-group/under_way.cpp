@@ -98,10 +98,10 @@ Answer swim_submerged() {
     SECTION(0x80133098) {
         BLOCK(0x80133098, 2);
         CALL(measure_range(self), 0x801330A0, 5);
-        IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->near_time() <= 0)) {
+        IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->swim_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::afloat, 6), 0x801330DC, 6);
-            self->homing() = false;
+            self->way_home() = false;
             self->timer() = 0;
             hand_over(self, State::leaping, Leap::lurking);
             return done();
@@ -140,7 +140,7 @@ Answer dive() {
             if (footing == fell) goto finish;
             BLOCK(0x80133000, 3);
             CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
-            self->submerged() = true;
+            self->dive_mark() = true;
             ++self->sub_state();
             CALL(make_splash(self, 0, Splash::ripple), 0x8013302C, 2);
         }
@@ -150,7 +150,7 @@ Answer dive() {
             BLOCK(0x80133060, 9);
             self->y() = self->surface() + diving_depth;
             self->speed() = diving_speed;
-            self->near_time() = time_before_leap;
+            self->swim_countdown() = time_before_leap;
             CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
             ++self->sub_state();
         }
@@ -167,15 +167,15 @@ Answer settle() {
         CALL(bob_gently(self), 0x80133E10, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80133E2C, 4);
-        if (!self->homing()) {
+        if (!self->way_home()) {
             BLOCK(0x80133E3C, 6);
             start_resting(self, 6);
         } else {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::dozing, 0);
-            CALL(set_face(self, Face::asleep), 0x80133E68, 4);
+            CALL(set_part_1_model(self, Part1Model::asleep), 0x80133E68, 4);
             CALL(set_animation(self, Animation::asleep, 6), 0x80133E78, 1);
-            self->homing() = false;
+            self->way_home() = false;
         }
         return done();
     }
@@ -214,7 +214,7 @@ Answer come_up() {
             self->y() = self->surface() + floating_depth;
             CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
             self->timer() = shaking_time;
-            self->submerged() = false;
+            self->dive_mark() = false;
             self->sub_state() = Surface::shaking;
         }
         ALSO(0x80133D54);

@@ -48,7 +48,7 @@ Answer doze() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
             self->timer() = waking_blend;
-            CALL(set_face(self, Face::awake), 0x80134F0C, 4);
+            CALL(set_part_1_model(self, Part1Model::awake), 0x80134F0C, 4);
             CALL(set_animation(self, Animation::afloat, waking_blend), 0x80134F1C, 5);
             ++self->sub_state();
         }
@@ -92,11 +92,11 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
             self->sub_state() = 0;
             CALL(resident_rand(), 0x80132D3C, 5);
             move = random & (moves_per_range - 1);
-            IF (self->zone() == upper_pool_zone, AND(0x80132D50, 4, !self->reversed()),
-                AND(0x80132D60, 5, self->y() <= upper_pool_y)) {
+            IF (self->zone() == flag_47_zone, AND(0x80132D50, 4, !self->reversed()),
+                AND(0x80132D60, 5, self->y() <= flag_47_y)) {
                 BLOCK(0x80132D74, 3);
                 range = Range::near, move = leap_move;
-                self->leaps_back() = true;
+                self->flag_47() = true;
             }
             JOIN(0x80132D80, 12);
             move += (range - Range::far) * moves_per_range;
@@ -214,7 +214,7 @@ Answer nap() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80135058, 4);
-            CALL(set_face(self, Face::asleep), 0x80135068, 4);
+            CALL(set_part_1_model(self, Part1Model::asleep), 0x80135068, 4);
             CALL(set_animation(self, Animation::asleep, 6), 0x80135078, 5);
             ++self->sub_state();
         }
@@ -222,7 +222,7 @@ Answer nap() {
             BLOCK(0x8013508C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
-            CALL(set_face(self, Face::awake), 0x801350B4, 5);
+            CALL(set_part_1_model(self, Part1Model::awake), 0x801350B4, 5);
             start_resting(self, waking_blend);
         }
         else BLOCK(0x80135050, 2);
@@ -242,7 +242,7 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
         BLOCK(0x80133F54, 19);
         dx = self->home_x() - self->x();
         dz = self->home_z() - self->z();
-        self->homing() = true;
+        self->way_home() = true;
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80133FA0, 11);
         self->timer() = divide_by<homing_speed>(distance);
         CALL(resident_atan2(dx, dz), 0x80133FCC, 6);

@@ -36,7 +36,7 @@ TEST(SecondGroupHandlers, Doze) {
                             {"wakes",
                              at_step(1, 1),
                              {range, 1},
-                             {range, bob, {set_model, face, 25, 1}, {animate, self, 1, 6}},
+                             {range, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
                              only(at_step(2, 6))},
                             {"awake", at_step(2, 1), {}, {etc}, in(1, 0)},
                         });
@@ -63,7 +63,7 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
               {choosing, {zone, 28}, {y, -7500}},
               middle,
               {etc},
-              only({in(8, 0), {timer, 9}, {leaps_back, 1}})},
+              only({in(8, 0), {timer, 9}, {flag_47, 1}})},
              {"unless reversed", {choosing, {zone, 28}, {y, -7500}, {reversed, 1}}, middle, {etc}, {state, 6}},
          });
 }
@@ -78,9 +78,9 @@ TEST(SecondGroupHandlers, Pause) {
                            {"starts",
                             {},
                             {},
-                            {{bob, self, 100, 300}, {set_model, face, 25, 16}, {animate, self, 0, 6}},
+                            {{bob, self, 100, 300}, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
                             only({step, 1})},
-                           {"ends", at_step(1, 1), {}, {bob, {set_model, face, 25, 1}}, only(resting(6))},
+                           {"ends", at_step(1, 1), {}, {bob, {set_model, part_1, 25, 1}}, only(resting(6))},
                        });
 }
 
@@ -95,8 +95,8 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
               due,
               {{math::atan2, 100}, {turn_test, 1}},
               {bob, range, {math::isqrt, 2500}, {math::atan2, 30, -40}, {turn_test, -100, 5, 0}},
-              only({in(3, 0), {timer, 2}, {homing, 1}})},
-             {"turns first", due, {}, {etc}, only({at_step(3, 2), {homing, 1}, {turn, 0}})},
+              only({in(3, 0), {timer, 2}, {way_home, 1}})},
+             {"turns first", due, {}, {etc}, only({at_step(3, 2), {way_home, 1}, {turn, 0}})},
              {"turned", {step, 3}, {half_turn, 1}, {etc}, only(in(3, 0))},
          });
 }
@@ -117,28 +117,28 @@ TEST(SecondGroupHandlers, Swim) {
 }
 
 TEST(SecondGroupHandlers, Dive) {
-    constexpr Place near_time = self.s16(0x42);
+    constexpr Place swim_countdown = self.s16(0x42);
     play(handler(dive),
          {
-             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({{submerged, 1}, {step, 1}})},
+             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({{dive_mark, 1}, {step, 1}})},
              {"sinking", {{step, 1}, {y, 179}}, {}, {}, only({y, 199})},
              {"down",
               {{step, 1}, {y, 185}},
               {},
               {{animate, self, 4, 6}},
-              only({{y, 200}, {speed, 0x1800}, {near_time, 15}, {step, 2}})},
+              only({{y, 200}, {speed, 0x1800}, {swim_countdown, 15}, {step, 2}})},
              {"under way",
-              {at_step(2, 2), {distance, 601}, {near_time, 1}},
+              {at_step(2, 2), {distance, 601}, {swim_countdown, 1}},
               {},
               {range, move, {depth, self, 200, 0, 8}, steer},
               only({timer, 1})},
              {"near for long",
-              {at_step(2, 5), {distance, 600}, {near_time, 1}, {homing, 1}},
+              {at_step(2, 5), {distance, 600}, {swim_countdown, 1}, {way_home, 1}},
               {},
               {range, {animate, self, 1, 6}},
-              only({in(8, 2), {timer, 0}, {near_time, 0}, {homing, 0}})},
-             {"time is up", {at_step(2, 1), {near_time, 5}}, {}, {etc}, {in(9, 0), {near_time, 4}}},
-             {"pushed", {at_step(2, 9), {near_time, 5}, {push, 2}}, {}, {etc}, in(9, 0)},
+              only({in(8, 2), {timer, 0}, {swim_countdown, 0}, {way_home, 0}})},
+             {"time is up", {at_step(2, 1), {swim_countdown, 5}}, {}, {etc}, {in(9, 0), {swim_countdown, 4}}},
+             {"pushed", {at_step(2, 9), {swim_countdown, 5}, {push, 2}}, {}, {etc}, in(9, 0)},
          });
 }
 
@@ -151,10 +151,10 @@ TEST(SecondGroupHandlers, ComeUp) {
              {"deep", {{step, 1}, {y, 141}}, {}, {}, only({y, 121})},
              {"ripples", {{step, 1}, {y, 140}}, {}, {{splash, self, 0, 3}}, only({{y, 120}, {step, 2}})},
              {"afloat",
-              {{step, 2}, {y, 60}, {submerged, 1}},
+              {{step, 2}, {y, 60}, {dive_mark, 1}},
               {},
               {{animate, self, 5, 6}},
-              only({{y, 40}, at_step(3, 60), {submerged, 0}})},
+              only({{y, 40}, at_step(3, 60), {dive_mark, 0}})},
              {"shaking", {step, 3}, {}, {{bob, self, 20, 200}}, only()},
              {"sprays",
               cue,
@@ -164,10 +164,10 @@ TEST(SecondGroupHandlers, ComeUp) {
              {"no room", cue, {}, {bob, spawn}, only({step, 4})},
              {"rests", at_step(4, 1), {}, {bob}, only(resting(6))},
              {"at home",
-              {in(9, 4), {timer, 1}, {homing, 1}},
+              {in(9, 4), {timer, 1}, {way_home, 1}},
               {},
-              {bob, {set_model, face, 25, 16}, {animate, self, 0, 6}},
-              only({in(0, 0), {timer, 0}, {homing, 0}})},
+              {bob, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
+              only({in(0, 0), {timer, 0}, {way_home, 0}})},
          });
 }
 
@@ -235,27 +235,27 @@ TEST(SecondGroupHandlers, LeapOut) {
     constexpr Place angle = self.s16(0x58);
     play(handler(leap),
          {
-             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({at_step(1, 45), {submerged, 1}})},
+             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({at_step(1, 45), {dive_mark, 1}})},
              {"sinking", {at_step(1, 45), {y, 179}}, {}, {}, only({{timer, 44}, {y, 199}})},
              {"down", {{step, 1}, {y, 190}}, {}, {{animate, self, 1, 6}}, {{step, 2}, {y, 200}}},
              {"lurking", at_step(2, 2), {}, {}, only({timer, 1})},
              {"too far", {at_step(2, 1), {distance, 301}}, {}, {range}, in(9, 1)},
              {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, behind_it}, {step, 5}},
              {"must turn", {{step, 3}, {turn, -1}}, {behind_it, 1}, {behind_it}, only({{step, 4}, {turn, 0}})},
-             {"turns to leap back", {{step, 2}, {leaps_back, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
-             {"ready to leap back", {{step, 2}, {leaps_back, 1}, {reversed, 1}}, {}, {}, only({step, 5})},
+             {"turns to leap back", {{step, 2}, {flag_47, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
+             {"ready to leap back", {{step, 2}, {flag_47, 1}, {reversed, 1}}, {}, {}, only({step, 5})},
              {"turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 5})},
              {"launches",
               {{step, 5}, {y, 141}},
               {{elevation, 700}, {math::sin, 1001}},
               {elevation, {math::sin, 700}, {animate, self, 15, 4}, move, {ceiling, self, 0, -140}, steer},
               only({{angle, 700}, {climb, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
-             {"leaps back", {{step, 5}, {leaps_back, 1}}, {}, {{math::sin, 256}, etc}},
+             {"leaps back", {{step, 5}, {flag_47, 1}}, {}, {{math::sin, 256}, etc}},
              {"breaks the surface",
-              {{step, 6}, {y, 140}, {climb, -900}, {submerged, 1}},
+              {{step, 6}, {y, 140}, {climb, -900}, {dive_mark, 1}},
               {},
               {{splash, self, 10, 0}, move, ceiling, steer},
-              {{step, 7}, {submerged, 0}}},
+              {{step, 7}, {dive_mark, 0}}},
              {"apex",
               {{step, 7}, {climb, -300}, {angle, 9}, {airborne, 1}},
               {},
@@ -270,7 +270,7 @@ TEST(SecondGroupHandlers, LeapOut) {
 }
 
 TEST(SecondGroupHandlers, ComeDown) {
-    const Values falling = {{step, 8}, {ground, -5000}, {leaps_back, 1}};
+    const Values falling = {{step, 8}, {ground, -5000}, {flag_47, 1}};
     play(handler(leap),
          {
              {"falling", {falling, {climb, 3800}}, {}, {move, {probe, self, 0, 80}, steer}, only({climb, 4096})},
@@ -298,22 +298,22 @@ TEST(SecondGroupHandlers, ComeDown) {
               {falling, {variant, 3}},
               {probe, 2},
               {move, probe, {splash, self, 10, 0}, steer},
-              {{life, 0}, {leaps_back, 0}, {surface, -5000}, {step, 9}}},
+              {{life, 0}, {flag_47, 0}, {surface, -5000}, {step, 9}}},
              {"high water",
               {falling, {variant, 4}, {ground, -5001}, {zone, 28}, {y, -7500}},
               {probe, 2},
               {etc},
-              {{life, 0}, {leaps_back, 0}}},
-             {"the upper pool",
+              {{life, 0}, {flag_47, 0}}},
+             {"with flag 47",
               {{step, 8}, {zone, 28}, {y, -7501}},
               {probe, 2},
               {etc, {floor_query, self, -7501}, steer},
-              {{leaps_back, 1}, {step, 9}}},
+              {{flag_47, 1}, {step, 9}}},
              {"too far down",
               {falling, {variant, 4}, {visible, 1}},
               {probe, 2},
               {etc, {sound, 27}, {burst, self + 0x2C}, steer},
-              {{life, 3}, {leaps_back, 1}, {step, 9}}},
+              {{life, 3}, {flag_47, 1}, {step, 9}}},
              {"plunging", {{step, 9}, {speed, 300}, {climb, 321}}, {}, {move}, only({{speed, 44}, {climb, 1}})},
              {"stopped",
               {{step, 9}, {speed, 44}, {climb, 320}, {airborne, 2}},
@@ -322,7 +322,7 @@ TEST(SecondGroupHandlers, ComeDown) {
               only({{speed, 0}, {climb, 0}, {airborne, 0}, {step, 10}})},
              {"floating up", {{step, 10}, {y, 61}}, {}, {}, only({y, 41})},
              {"afloat", {{step, 10}, {y, 50}}, {}, {{splash, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
-             {"once more", {{step, 10}, {leaps_back, 1}}, {}, {splash}, in(0, 0)},
+             {"once more", {{step, 10}, {flag_47, 1}}, {}, {splash}, in(0, 0)},
          });
 }
 
