@@ -1,12 +1,12 @@
-#include "tests/overlays/stage-a/villagers/villager.h"
+#include "tests/overlays/stage-a/variant-handlers/variant_handler.h"
 
-namespace test::villager {
+namespace test::variant_handlers {
 namespace {
 
 constexpr Place speed = self.s16(0x44), motion = self.s16(0x48), fall = self.s16(0x4A), timer = self.s16(0x40);
 constexpr Address aim_camera = 0x8006CBA8;
 
-TEST(JourneySteps, SignalTheAreaAndWalkTheMainActor) {
+TEST(HoldSteps, SignalTheAreaAndWalkTheMainActor) {
     constexpr Place signal = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
     play({"stage-a", 0x801398C0, {self}}, {{"signals", {}, {}, {}, only({signal, self}), 1}});
     play({"stage-a", 0x801398D0},
@@ -30,7 +30,7 @@ TEST(JourneySteps, SignalTheAreaAndWalkTheMainActor) {
          });
 }
 
-TEST(PorterSteps, LeapDownAndWalkOff) {
+TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
     constexpr Place scene = mem.u8(0x800BFA42), gravity = self.s16(0x50);
     const Answers trigonometry = {{math::atan2, 100}, {math::cos, -4096}, {math::sin, 1}};
     const Calls aims = {{math::cos, -100}, {math::sin, -100}};
@@ -75,7 +75,7 @@ TEST(PorterSteps, LeapDownAndWalkOff) {
          });
 }
 
-TEST(PorterSteps, ReadInTheOrderOfTheirSteps) {
+TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
     constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), motion_z = self.s16(0x4C);
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
@@ -101,7 +101,7 @@ TEST(PorterSteps, ReadInTheOrderOfTheirSteps) {
          {{.name = "lets go", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
 }
 
-TEST(PorterSteps, LiftTheLoadAndLetItFall) {
+TEST(LeapAndWalkSteps, LiftTheCompanionAndLetItFall) {
     constexpr Place mode = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {shadow, 0x7F}},
          {
@@ -122,7 +122,7 @@ TEST(PorterSteps, LiftTheLoadAndLetItFall) {
          });
 }
 
-TEST(MachinistSteps, PresentTheFirstThing) {
+TEST(SequenceSteps, PresentTheFirstThing) {
     constexpr Address spawn = 0x801238D0;
     constexpr Place thing = self.u32(0x14);
     play({"stage-a", 0x8013BF30, {self}}, {
@@ -139,7 +139,7 @@ TEST(MachinistSteps, PresentTheFirstThing) {
     play({"stage-a", 0x8013BFD0, {self}, {thing, other}}, {{"lets go", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
-TEST(MachinistSteps, ThrowTheItemIntoTheMachine) {
+TEST(SequenceSteps, HopToTheFixedPoint) {
     play({"stage-a", 0x8013B49C, {self}, {{self.u32(0x14), other}, {other.u8(5), 9}, {timer, 1}}},
          {
              {.name = "winds up",
@@ -176,7 +176,7 @@ TEST(MachinistSteps, ThrowTheItemIntoTheMachine) {
          });
 }
 
-TEST(MachinistSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
+TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
     constexpr Place thing = self.u32(0x14), time = self.s16(0x42);
     play({"stage-a", 0x8013B49C, {self}, {thing, other}},
          {
@@ -207,7 +207,7 @@ TEST(MachinistSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
          });
 }
 
-TEST(MachinistSteps, StartTheMachineOnItsTimetable) {
+TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address start = 0x8013B6FC, move_camera = 0x8006CDCC;
     constexpr Record camera{0x800E8008};
     constexpr Place time = self.s16(0x42), stage = mem.u8(0x800BFA43);
@@ -265,7 +265,7 @@ TEST(MachinistSteps, StartTheMachineOnItsTimetable) {
         });
 }
 
-TEST(SmithSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
+TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "rings out",
@@ -280,7 +280,7 @@ TEST(SmithSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
                         store(step, 2), etc}}});
 }
 
-TEST(SmithSteps, HammerTheItem) {
+TEST(TwoWorkerSteps, HammerTheItem) {
     constexpr Place blows = self.s16(0x72), cue = part.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), part},
@@ -334,4 +334,4 @@ TEST(SmithSteps, HammerTheItem) {
 }
 
 }  // namespace
-}  // namespace test::villager
+}  // namespace test::variant_handlers

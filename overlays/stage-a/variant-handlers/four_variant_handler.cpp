@@ -1,7 +1,7 @@
-// The machinist: a villager who needs two things brought to it before it can start its machine.
-#include "overlays/stage-a/villagers/villager.h"
+// The object handler with four variant workers, of which the first two wait for a thing each to be brought.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int usual_top = 192, usual_height = 384;
 constexpr Routine await_meeting{0x8013B1DC}, ask_for_first_thing{0x8013B32C}, ask_for_second_thing{0x8013B9F8};
 constexpr Routine tend_machine{0x8013BB64};
 
-/// The four routines of the stages save s0, ra, s1, unlike the other villagers' workers.
+/// The four routines of the stages save s0, ra, s1, unlike the other handlers' workers.
 constexpr Frame stage_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
 constexpr Int state{s1};

@@ -1,164 +1,166 @@
-// Two villagers of one build: the porter with its load, and the adviser, who hints at the next open task.
-#include "game/stage-a/routines.h"
-#include "overlays/stage-a/villagers/porter.h"
+// The object handler with two spawning variants and their workers: variant 0 places its companion record, variant 1
+// hints at the next open task.
+#include "overlays/stage-a/variant-handlers/spawning_variants.h"
 
-using namespace stage_a::villagers;
+#include "game/stage-a/routines.h"
+
+using namespace stage_a::variant_handlers;
 
 namespace {
 
-enum Role { porter, adviser };
+enum Role { variant_0, variant_1 };
 enum Phase { replying, parting, leaving };
 
 constexpr Address remarks = 0x80147434;
-constexpr int adviser_heading = 680;
+constexpr int variant_1_heading = 680;
 
-constexpr Routine run_porter{0x80139E58}, run_adviser{0x8013A208};
-constexpr Routine spawn_adviser_prop{0x801291BC};
+constexpr Routine run_variant_0{0x80139E58}, run_variant_1{0x8013A208};
+constexpr Routine spawn_for_variant_1{0x801291BC};
 
-// ---- the porter ----
+// ---- variant 0 ----
 
 constexpr Address request_script = 0x8014744C, lifting_script = 0x801474AC;
 constexpr int reminder_remark = 1, thud = 14;
 constexpr Spot landing{13349, -5630, 4147};
 
-constexpr Ref<Porter> bearer{s1};
-constexpr Ref<Actor> load{s2};  // 0 if there was no room for it; the scene then plays without
+constexpr Ref<SpawningObject> object{s1};
+constexpr Ref<Actor> companion{s2};  // 0 if there was no room for it; the scene then plays without
 
 void place_main_actor_watching() {
     constexpr u8 in_scene = 4, watching = 24;
-    place(main_actor, {13637, porter_ledge_y, 4160});
+    place(main_actor, {13637, main_actor_start_y, 4160});
     main_actor->zone() = 33;
     main_actor->main_state() = in_scene;
     main_actor->state() = watching;
     main_actor->sub_state() = 4;
 }
 
-void shift_load(Cell<s16> coordinate, s32 distance) {
-    if (load) coordinate += distance;
+void shift_companion(Cell<s16> coordinate, s32 distance) {
+    if (companion) coordinate += distance;
 }
 
-void put_load_below() {
-    if (!load) return;
-    load->x() = bearer->x();
-    load->y() = bearer->y() + 300;
-    load->z() = bearer->z();
+void put_companion_below() {
+    if (!companion) return;
+    companion->x() = object->x();
+    companion->y() = object->y() + 300;
+    companion->z() = object->z();
 }
 
-void put_load_between_hands() {
-    if (!load) return;
-    load->x() = (bearer->first_hand()->world_x() + bearer->second_hand()->world_x()) / 2;
-    load->y() = (bearer->first_hand()->world_y() + bearer->second_hand()->world_y()) / 2;
-    load->z() = (bearer->first_hand()->world_z() + bearer->second_hand()->world_z()) / 2;
-    load->heading() = (bearer->heading() - quarter_turn) & angle_mask;
+void put_companion_between() {
+    if (!companion) return;
+    companion->x() = (object->first_between()->world_x() + object->second_between()->world_x()) / 2;
+    companion->y() = (object->first_between()->world_y() + object->second_between()->world_y()) / 2;
+    companion->z() = (object->first_between()->world_z() + object->second_between()->world_z()) / 2;
+    companion->heading() = (object->heading() - quarter_turn) & angle_mask;
 }
 
-/// Answers whether it is down. A missing load is at once, so that the script goes on.
-bool drop_load() {
+/// Answers whether it is down. A missing companion is at once, so that the script goes on.
+bool drop_companion() {
     constexpr int fall_step = 16;
-    if (!load) return true;
-    load->x() = landing.x;
-    const s16 y = load->y();
-    load->z() = landing.z;
-    return (load->y() = y + fall_step) >= landing.y;
+    if (!companion) return true;
+    companion->x() = landing.x;
+    const s16 y = companion->y();
+    companion->z() = landing.z;
+    return (companion->y() = y + fall_step) >= landing.y;
 }
 
-Answer move_load() {
+Answer place_companion() {
     constexpr int held_out = 40;
     constexpr Int cosine{v0}, sine{v0}, random{v0};
 
     SECTION(0x8013A008) {
         BLOCK(0x8013A008, 9);
-        SELECT(bearer->load_mode())
-        WHEN(Load::below) {
+        SELECT(object->placement_mode())
+        WHEN(PlacementMode::below) {
             BLOCK(0x8013A040, 10);
-            put_load_below();
+            put_companion_below();
         }
-        WHEN(Load::in_hands) {
+        WHEN(PlacementMode::between) {
             BLOCK(0x8013A068, 38);
-            put_load_between_hands();
-            CALL(resident_cos(bearer->heading()), 0x8013A100, 10);
-            shift_load(load->x(), cosine * held_out >> 12);
-            CALL(resident_sin(bearer->heading()), 0x8013A128, 9);
-            shift_load(load->z(), -sine * held_out >> 12);
+            put_companion_between();
+            CALL(resident_cos(object->heading()), 0x8013A100, 10);
+            shift_companion(companion->x(), cosine * held_out >> 12);
+            CALL(resident_sin(object->heading()), 0x8013A128, 9);
+            shift_companion(companion->z(), -sine * held_out >> 12);
             CALL(resident_rand(), 0x8013A14C, 6);
-            shift_load(load->x(), jitter(random, 7));
+            shift_companion(companion->x(), jitter(random, 7));
             CALL(resident_rand(), 0x8013A164, 6);
-            shift_load(load->y(), jitter(random, 15));
+            shift_companion(companion->y(), jitter(random, 15));
             CALL(resident_rand(), 0x8013A17C, 6);
-            shift_load(load->z(), jitter(random, 7));
+            shift_companion(companion->z(), jitter(random, 7));
         }
-        WHEN(Load::falling) {
+        WHEN(PlacementMode::fall) {
             BLOCK(0x8013A194, 11);
-            if (!drop_load()) return done();
+            if (!drop_companion()) return done();
             BLOCK(0x8013A1C0, 3);
             CALL(play_sound(thud, -16, 0), 0x8013A1CC, 7);
-            ordered_sequence_stage = PorterScene::load_landed;
-            if (load) load->y() = landing.y;
-            bearer->load_mode() = Load::landed;
+            ordered_sequence_stage = ProgressCode::code_83;
+            if (companion) companion->y() = landing.y;
+            object->placement_mode() = PlacementMode::placed;
         }
         return done();
     }
 }
 
-Answer porter_waits() {
+Answer variant_0_waits() {
     SECTION(0x80139E90) {
         BLOCK(0x80139E90, 2);
-        CALL(test_visibility(bearer), 0x80139E98, 5);
-        if (ordered_sequence_stage == PorterScene::due) {
+        CALL(test_visibility(object), 0x80139E98, 5);
+        if (ordered_sequence_stage == ProgressCode::code_80) {
             BLOCK(0x80139EAC, 21);
             scene_running = false;
             place_main_actor_watching();
-            CALL(start_actor_script(bearer, lifting_script), 0x80139F00, 6);
-            mark_script_playing(bearer);
-            enter_talk(bearer, leaving);
+            CALL(start_actor_script(object, lifting_script), 0x80139F00, 6);
+            mark_script_playing(object);
+            enter_talk(object, leaving);
             return done();
         }
-        // The greeting of the other villagers, but the state is read before the script is marked playing.
+        // The greeting of the other handlers, but the state is read before the script is marked playing.
         BLOCK(0x80139F18, 4);
-        if (bearer->event() != addressed) return done();
+        if (object->event() != addressed) return done();
         BLOCK(0x80139F28, 2);
         CALL(begin_talk(), 0x80139F30, 4);
-        CALL(start_actor_script(bearer, common_talk_script), 0x80139F40, 7);
+        CALL(start_actor_script(object, common_talk_script), 0x80139F40, 7);
         {
-            const u8 talk = bearer->state();
-            mark_script_playing(bearer);
-            bearer->sub_state() = replying;
-            bearer->state() = talk + 1;
+            const u8 talk = object->state();
+            mark_script_playing(object);
+            object->sub_state() = replying;
+            object->state() = talk + 1;
         }
         return done();
     }
 }
 
-Address choose_porter_reply() {
-    return drifting_object_progress ? with_choice(bearer, remarks, reminder_remark) : request_script;
+Address choose_variant_0_reply() {
+    return drifting_object_progress ? with_choice(object, remarks, reminder_remark) : request_script;
 }
 
-Answer advance_porter_talk() {
+Answer advance_variant_0_talk() {
     SECTION(0x80139F7C) {
         BLOCK(0x80139F7C, 8);
-        SELECT(bearer->sub_state())
+        SELECT(object->sub_state())
         WHEN(replying) {
             BLOCK(0x80139FB4, 10);
-            CALL(start_actor_script(bearer, choose_porter_reply()), 0x80139FE4, 6);
+            CALL(start_actor_script(object, choose_variant_0_reply()), 0x80139FE4, 6);
             {
-                const u8 phase = bearer->sub_state();
-                mark_script_playing(bearer);
-                bearer->sub_state() = phase + 1;
+                const u8 phase = object->sub_state();
+                mark_script_playing(object);
+                object->sub_state() = phase + 1;
             }
         }
         WHEN(parting) {
             BLOCK(0x80139FFC, 2);
-            bearer->state() = Talk::waiting;
+            object->state() = Talk::waiting;
         }
         WHEN(leaving) {
             BLOCK(0x8013A004, 1);
-            bearer->main_state() = Life::released;
+            object->main_state() = Life::released;
         }
         return done();
     }
 }
 
-Answer porter_frame() {
+Answer variant_0_frame() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
@@ -169,25 +171,25 @@ Answer porter_frame() {
            0x8013A194, 0x8013A1A0, 0x8013A1A8, 0x8013A1D4, 0x8013A1DC, 0x8013A1E4);
     ROUTINE(0x80139E58, 12) {
         handler_frame.open();
-        bearer = a0;
-        state = bearer->state();
-        load = bearer->companion();
+        object = a0;
+        state = object->state();
+        companion = object->companion();
         SELECT(state)
-        WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, porter_waits());
+        WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, variant_0_waits());
         WHEN(Talk::talking) {
-            RUN(0x80139F5C, 0x80139F6C, play_talk(bearer));
-            if (passed()) RUN(0x80139F7C, 0x8013A004, advance_porter_talk());
+            RUN(0x80139F5C, 0x80139F6C, play_talk(object));
+            if (passed()) RUN(0x80139F7C, 0x8013A004, advance_variant_0_talk());
         }
-        RUN(0x8013A008, 0x8013A1CC, move_load());
+        RUN(0x8013A008, 0x8013A1CC, place_companion());
         JOIN(0x8013A1E8, 2);
-        CALL(animate_actor(bearer), 0x8013A1F0, 6);
+        CALL(animate_actor(object), 0x8013A1F0, 6);
         return handler_frame.ret();
     }
 }
 
-// ---- the adviser ----
+// ---- variant 1 ----
 
-/// Names the task that the adviser hints at, once it has introduced itself.
+/// Names the task that variant 1 hints at, once it has introduced itself.
 Address choose_hint(Ptr<Actor> self) {
     constexpr int first_hint = 8;
 
@@ -197,7 +199,7 @@ Address choose_hint(Ptr<Actor> self) {
     return with_choice(self, remarks, first_hint + 3);
 }
 
-Answer advance_adviser_talk(Ref<Actor> self) {
+Answer advance_variant_1_talk(Ref<Actor> self) {
     constexpr Address introduction_script = 0x801475E4;
     constexpr int introduced = 1;
     constexpr Int turned{v0}, flags{v0}, advice{a1};
@@ -221,14 +223,14 @@ Answer advance_adviser_talk(Ref<Actor> self) {
         }
         WHEN(parting) {
             BLOCK(0x8013A364, 3);
-            CALL(turn_back(self, adviser_heading), 0x8013A370, 3);
+            CALL(turn_back(self, variant_1_heading), 0x8013A370, 3);
             if (turned) self->state() = Talk::waiting;
         }
         return done();
     }
 }
 
-Answer adviser_frame() {
+Answer variant_1_frame() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
@@ -245,7 +247,7 @@ Answer adviser_frame() {
         }
         WHEN(Talk::talking) {
             RUN(0x8013A28C, 0x8013A29C, play_talk(self));
-            if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_adviser_talk(self));
+            if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_variant_1_talk(self));
         }
         BLOCK(0x8013A37C, 2);
         CALL(animate_actor(self), 0x8013A384, 5);
@@ -257,7 +259,7 @@ Answer adviser_frame() {
 
 Answer set_up(Ref<Actor> self) {
     constexpr Ref<Actor> spawned{v0};
-    constexpr Int role{v1};  // read before the stores that stand the villager upright
+    constexpr Int role{v1};  // read before the stores that stand the object upright
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
@@ -271,18 +273,18 @@ Answer set_up(Ref<Actor> self) {
         role = self->variant();
         stand_upright(self, 342);
         SELECT(role)
-        WHEN(porter) {
+        WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;
             CALL(spawn_companion_record(self, 0), 0x8013A4C4, 2);
             self->companion() = spawned;
         }
-        WHEN(adviser) {
+        WHEN(variant_1) {
             BLOCK(0x8013A4CC, 2);
-            CALL(spawn_adviser_prop(self), 0x8013A4D4, 6);
+            CALL(spawn_for_variant_1(self), 0x8013A4D4, 6);
             {
                 const u8 draw_type = self->draw_type();
-                self->heading() = adviser_heading;
+                self->heading() = variant_1_heading;
                 self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
             }
         }
@@ -311,7 +313,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013A500, 6);
             role = self->variant();
-            RUN(0x8013A520, 0x8013A548, work_as(self, role, run_porter, run_adviser));
+            RUN(0x8013A520, 0x8013A548, work_as(self, role, run_variant_0, run_variant_1));
             BLOCK(0x8013A550, 2);
             self->event() = 0;
         }
@@ -326,6 +328,6 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_80139E58, porter_frame());
-BODY(stage_a, func_8013A208, adviser_frame());
+BODY(stage_a, func_80139E58, variant_0_frame());
+BODY(stage_a, func_8013A208, variant_1_frame());
 BODY(stage_a, func_8013A398, behaviour());

@@ -1,4 +1,5 @@
-// The villagers: characters with a fixed place, who run a script when the main actor speaks to them.
+// The object handlers with variant workers: objects with a fixed place, which run a script when the main actor
+// addresses them.
 //
 // Their scripts call step routines. Each runs once a frame, keeps its place in script_step, and answers true when done.
 #pragma once
@@ -9,7 +10,7 @@
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_a::villagers {
+namespace stage_a::variant_handlers {
 
 /// Values of `state`.
 struct Talk {
@@ -33,7 +34,7 @@ inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
 inline constexpr u8 addressed = 3;     // in the event byte
 inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
-inline constexpr s16 doorkeeper_floor_y = -3870;
+inline constexpr s16 progress_object_floor_y = -3870;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
@@ -116,7 +117,7 @@ inline Answer dress(Ptr<Actor> self, Look look) {
     }
 }
 
-/// Passes when the villager has been addressed, and then starts `script`. Goes on from the block of that test:
+/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of that test:
 /// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
 inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
     SECTION(0) {
@@ -152,7 +153,7 @@ inline Answer play_script(Ptr<Actor> self) {
     }
 }
 
-/// The same, and the villager is shown wherever the camera looks: RUN(first, first + 0x10, ...).
+/// The same, and the object is shown wherever the camera looks: RUN(first, first + 0x10, ...).
 inline Answer play_talk(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
@@ -183,4 +184,4 @@ inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine s
     }
 }
 
-}  // namespace stage_a::villagers
+}  // namespace stage_a::variant_handlers

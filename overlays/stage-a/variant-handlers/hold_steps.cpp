@@ -1,7 +1,7 @@
 // Script steps of the journey: they pass an actor on to the area, and walk the main actor to where it sets out.
-#include "overlays/stage-a/villagers/villager.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 

@@ -1,11 +1,11 @@
-// The smith: a villager who hammers open an item that is brought to it, and afterwards hints at the open tasks.
-#include "overlays/stage-a/villagers/villager.h"
+// The object handler with two alternative workers, and its step sequences on the step byte +0x78.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct Smith : Actor {
+struct TwoWorkerObject : Actor {
     NESTED(ShortVector, anvil, 0x48)  // where the item lies
     FIELD(s16, blow_time, 0x72)       // as a script's argument: nonzero picks the other sound
 };
@@ -222,7 +222,7 @@ constexpr int flinching_motion = 0x80B4, clang = 49;
 
 Answer put_item_on_anvil() {
     constexpr Spot anvil{6800, -4702, 11500};
-    constexpr Ref<Smith> self{a0};
+    constexpr Ref<TwoWorkerObject> self{a0};
     constexpr Ref<PathActor> item{v1};
 
     STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
@@ -241,7 +241,7 @@ Answer put_item_on_anvil() {
 }
 
 /// RUN(first, first + 0x24, ...)
-Answer raise_hammer(Ref<Smith> self, int motion) {
+Answer raise_hammer(Ref<TwoWorkerObject> self, int motion) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(set_actor_motion(self, motion, 4), 0x10, 5);
@@ -252,7 +252,7 @@ Answer raise_hammer(Ref<Smith> self, int motion) {
 }
 
 /// RUN(first, first + 0x38, ...)
-Answer rattle(Ref<Smith> self, Ref<Actor> item) {
+Answer rattle(Ref<TwoWorkerObject> self, Ref<Actor> item) {
     constexpr Int random{v0};
 
     SECTION(0) {
@@ -271,7 +271,7 @@ Answer strike_item() {
     constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
     enum { raising, swinging, ringing };
     constexpr int striking_motion = 17, thump = 15;
-    constexpr Ref<Smith> self{s1};
+    constexpr Ref<TwoWorkerObject> self{s1};
     constexpr Ref<Actor> item{s0};
     constexpr Int step{v1};
 
@@ -314,7 +314,7 @@ Answer break_item_open() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { raising, swinging, pounding, breaking };
     constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
-    constexpr Ref<Smith> self{s0};
+    constexpr Ref<TwoWorkerObject> self{s0};
     constexpr Ref<Actor> item{s1};
     constexpr Int step{v1};
 

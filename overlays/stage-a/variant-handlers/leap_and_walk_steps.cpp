@@ -1,11 +1,12 @@
-// Script steps of the porter's scene: it lifts the load, lets go, leaps down and walks off.
-#include "overlays/stage-a/villagers/porter.h"
+// The leap and walk step routines to fixed points, and the pose and placement-handshake steps of the spawning
+// variants' scene.
+#include "overlays/stage-a/variant-handlers/spawning_variants.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
-constexpr Ref<Porter> self{s0};
+constexpr Ref<SpawningObject> self{s0};
 constexpr Int step{v1};
 
 /// Turns toward the spot. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
@@ -126,7 +127,7 @@ Answer walk_off() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80139D34, 14);
-            ordered_sequence_stage = PorterScene::walk_begun;
+            ordered_sequence_stage = ProgressCode::code_84;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
             step = self->script_step();
             self->speed() = 2048;
@@ -135,7 +136,7 @@ Answer walk_off() {
         WHEN(walking, nearly_there) {
             IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
                 BLOCK(0x80139DC8, 6);
-                ordered_sequence_stage = PorterScene::walk_ending;
+                ordered_sequence_stage = ProgressCode::code_85;
                 ++self->script_step();
             }
             JOIN(0x80139DE0, 19);
@@ -149,11 +150,11 @@ Answer walk_off() {
     }
 }
 
-// ---- the load ----
+// ---- the companion ----
 
 enum LoadStep { starting, waiting };
 
-Answer lift_load() {
+Answer lift_companion() {
     constexpr int lifting_motion = 10;
 
     ROUTINE(0x8013A578, 10) {
@@ -164,7 +165,7 @@ Answer lift_load() {
             BLOCK(0x8013A5A8, 4);
             CALL(set_actor_motion(self, lifting_motion, 0), 0x8013A5B8, 6);
             step = self->script_step();
-            self->load_mode() = Load::in_hands;
+            self->placement_mode() = PlacementMode::between;
             self->script_step() = step + 1;
         }
         WHEN(waiting) {
@@ -172,13 +173,13 @@ Answer lift_load() {
             if (self->animation_done() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
-                self->y() = porter_ledge_y;
+                self->y() = main_actor_start_y;
                 {
                     const u8 draw_type = self->draw_type();
                     self->heading() = 1300;
                     self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
                 }
-                ordered_sequence_stage = PorterScene::load_lifted;
+                ordered_sequence_stage = ProgressCode::code_82;
                 finished = true;
                 goto finish;
             }
@@ -191,22 +192,22 @@ Answer lift_load() {
 }
 
 Answer let_load_fall() {
-    constexpr Ref<Porter> porter{a0};
+    constexpr Ref<SpawningObject> spawning_object{a0};
 
     ROUTINE(0x8013A630, 8) {
         bare_frame.open();
-        SELECT(porter->script_step())
+        SELECT(spawning_object->script_step())
         WHEN(starting) {
             BLOCK(0x8013A658, 6);
-            step = porter->script_step();
-            porter->load_mode() = Load::falling;
-            porter->script_step() = step + 1;
+            step = spawning_object->script_step();
+            spawning_object->placement_mode() = PlacementMode::fall;
+            spawning_object->script_step() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);
-            if (porter->load_mode() == Load::landed) {
+            if (spawning_object->placement_mode() == PlacementMode::placed) {
                 BLOCK(0x8013A680, 3);
-                CALL(set_actor_motion(porter, 0, 0), 0x8013A68C, 2);
+                CALL(set_actor_motion(spawning_object, 0, 0), 0x8013A68C, 2);
                 finished = true;
                 goto finish;
             }
@@ -222,5 +223,5 @@ Answer let_load_fall() {
 
 BODY(stage_a, func_80139A9C, leap_down());
 BODY(stage_a, func_80139CEC, walk_off());
-BODY(stage_a, func_8013A578, lift_load());
+BODY(stage_a, func_8013A578, lift_companion());
 BODY(stage_a, func_8013A630, let_load_fall());

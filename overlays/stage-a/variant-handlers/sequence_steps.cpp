@@ -1,12 +1,13 @@
-// Script steps of the machinist's scenes: the two hand-overs, and the start of the machine.
+// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and the first step sequences on the step byte
+// +0x78.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/villagers/villager.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct Machinist : Actor {
+struct FourVariantObject : Actor {
     FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
     FIELD(s16, focus_y, 0x50)
     FIELD(s16, focus_z, 0x52)
@@ -14,7 +15,7 @@ struct Machinist : Actor {
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
-constexpr Ref<Machinist> self{s1};
+constexpr Ref<FourVariantObject> self{s1};
 
 // ---- the first thing ----
 
@@ -22,21 +23,21 @@ constexpr Ref<Machinist> self{s1};
 Answer present_first_thing() {
     enum { spawning, waiting };
     constexpr int presenting_motion = 207, delivered = 2;
-    constexpr Ref<Actor> machinist{s0}, thing{v0};
+    constexpr Ref<Actor> handler_object{s0}, thing{v0};
 
     ROUTINE(0x8013BF30, 10) {
         step_frame.open();
-        machinist = a0;
-        SELECT(machinist->script_step())
+        handler_object = a0;
+        SELECT(handler_object->script_step())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
-            CALL(spawn_set_piece(machinist, 4), 0x8013BF6C, 2);
+            CALL(spawn_set_piece(handler_object, 4), 0x8013BF6C, 2);
             if (thing) {
                 BLOCK(0x8013BF74, 9);
                 burst_count = delivered;
-                machinist->companion() = thing;
+                handler_object->companion() = thing;
                 CALL(resident_800440E4(main_actor, presenting_motion, 2), 0x8013BF98, 5);
-                ++machinist->script_step();
+                ++handler_object->script_step();
             }
         }
         WHEN(waiting) {
@@ -52,10 +53,10 @@ Answer present_first_thing() {
 }
 
 Answer let_go_of_first_thing() {
-    constexpr Ref<Actor> machinist{a0};
+    constexpr Ref<Actor> handler_object{a0};
 
     ROUTINE(0x8013BFD0, 5) {
-        machinist->companion()->state() = 1;
+        handler_object->companion()->state() = 1;
         return ret(true);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "tests/support/machine.h"
 
-namespace test::villager {
+namespace test::variant_handlers {
 
 constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), player{0x800E7E80};
 
@@ -43,4 +43,4 @@ inline Values at_spot(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
 }
 
-}  // namespace test::villager
+}  // namespace test::variant_handlers

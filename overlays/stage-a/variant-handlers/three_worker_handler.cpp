@@ -1,7 +1,7 @@
-// The petitioner: a low figure that is always shown, and asks for the item of the arc flight.
-#include "overlays/stage-a/villagers/villager.h"
+// The object handler with three sub-state workers: a low figure that is always shown.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 

@@ -1,11 +1,11 @@
-// The doorkeeper: a villager in a room, who sends the main actor out again unless it comes with the right item.
-#include "overlays/stage-a/villagers/villager.h"
+// The object handler with progress-driven sub-states, its five-step sequence and its state-table sequences.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct Doorkeeper : Actor {
+struct ProgressObject : Actor {
     FIELD(u8, saw_unwelcome_form, 0xBF)
 };
 
@@ -74,7 +74,7 @@ Answer open_welcome(Ref<Actor> self) {
 Answer first_visit_step() {
     constexpr Table<u32> steps{0x8010A394};
     constexpr int step_count = 5;
-    constexpr Ref<Doorkeeper> self{s0};
+    constexpr Ref<ProgressObject> self{s0};
     constexpr Int step{v1}, answer{v0};
 
     STORES(0x8013A7D8, 0x8013A7E0, 0x8013A83C, 0x8013A87C, 0x8013A8CC, 0x8013A8E4, 0x8013A938, 0x8013A948, 0x8013A964,
@@ -249,7 +249,7 @@ Answer behaviour() {
             watch = watched_progress;
             if (watch == progress_done) {
                 self->state() = at_home;
-                self->y() = doorkeeper_floor_y;
+                self->y() = progress_object_floor_y;
                 self->z() = 5634;
             } else {
                 BLOCK(0x8013AB0C, 4);

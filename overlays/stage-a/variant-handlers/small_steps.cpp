@@ -1,8 +1,8 @@
-// Script steps of the doorkeeper's scenes.
+// The hop step and the small step routines and spawner of the progress-driven object's scenes.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/villagers/villager.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
@@ -62,9 +62,9 @@ Answer hop_out() {
                 height = self->y();
                 self->vertical_speed() = speed_again + gravity;
             }
-            if (height >= doorkeeper_floor_y) {
+            if (height >= progress_object_floor_y) {
                 BLOCK(0x8013A7B0, 4);
-                self->y() = doorkeeper_floor_y;
+                self->y() = progress_object_floor_y;
                 finished = true;
                 goto finish;
             }

@@ -1,9 +1,9 @@
-#include "tests/overlays/stage-a/villagers/villager.h"
+#include "tests/overlays/stage-a/variant-handlers/variant_handler.h"
 
-namespace test::villager {
+namespace test::variant_handlers {
 namespace {
 
-TEST(Villagers, RetryTheirSetUpAndAreReleased) {
+TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh}, {
                                                         {"no parts", {}, {attach, 1}, {attach}, only()},
@@ -13,7 +13,7 @@ TEST(Villagers, RetryTheirSetUpAndAreReleased) {
     }
 }
 
-TEST(Villagers, RunTheWorkerOfTheirRole) {
+TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     const struct {
         Address behaviour;
         Place selector;
@@ -36,7 +36,7 @@ TEST(Villagers, RunTheWorkerOfTheirRole) {
     }
 }
 
-TEST(Villagers, AnswerWhenAddressedAndWaitForTheirScripts) {
+TEST(VariantHandlers, AnswerWhenAddressedAndWaitForTheirScripts) {
     const struct {
         Address worker, view_test, greeting;
         bool needs_view;
@@ -58,7 +58,7 @@ TEST(Villagers, AnswerWhenAddressedAndWaitForTheirScripts) {
     }
 }
 
-TEST(Villagers, ReadTheirStateBeforeClearingTheEventByte) {
+TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
         play({"stage-a", behaviour, {self}, fresh},
              {{.name = "set up", .accesses = {etc, load(life), store(event, 0), store(life, 1), etc}}});
@@ -125,18 +125,18 @@ TEST(TwoVariantHandler, Variant1Worker) {
            .accesses = {load(offered), load(given), store(given, 5), sound}}});
 }
 
-TEST(PorterAndAdviser, TakeTheirPosts) {
+TEST(SpawningVariants, TakeTheirPosts) {
     const Calls dressing = {
         {attach, self, 15, 30, 0x80141524}, {set_model, part, 30, 15}, {set_model, second_part, 30, 16}, idles(0)};
     const Values dressed = {set_up, {idle, 0}, {extents, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), part}, {self.u32(0xE0), second_part}}},
          {
-             {"porter",
+             {"variant 0",
               {},
               {0x8012B89C, other},
               {dressing, {0x8012B89C, self, 0}},
               only({dressed, {heading, 1024}, {self.u32(0x14), other}})},
-             {"adviser",
+             {"variant 1",
               {variant, 1},
               {},
               {dressing, {0x801291BC, self}},
@@ -144,7 +144,7 @@ TEST(PorterAndAdviser, TakeTheirPosts) {
          });
 }
 
-TEST(Porter, TalksAndStartsItsScene) {
+TEST(SpawningObject, TalksAndStartsItsScene) {
     play({"stage-a", 0x80139E58, {self}},
          {
              {"scene",
@@ -163,10 +163,10 @@ TEST(Porter, TalksAndStartsItsScene) {
          });
 }
 
-TEST(Porter, MovesItsLoadIfItHasOne) {
-    constexpr Place load = self.u32(0x14), mode = self.u8(0x5F), load_y = other.s16(0x32);
+TEST(SpawningObject, PlacesItsCompanionIfItHasOne) {
+    constexpr Place companion = self.u32(0x14), mode = self.u8(0x5F), companion_y = other.s16(0x32);
     const Values given = {{state, 2},
-                          {load, other},
+                          {companion, other},
                           at_spot(self, 1, 2, 3),
                           {heading, 24},
                           {self.u32(0xD0), part},
@@ -180,20 +180,20 @@ TEST(Porter, MovesItsLoadIfItHasOne) {
          {
              {"below", {}, {}, {animate}, only(at_spot(other, 1, 302, 3))},
              {"in hands", {mode, 1}, {}, shaking, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
-             {"falls", {{mode, 2}, {load_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
-             {"lands", {{mode, 2}, {load_y, -5640}}, {}, thud, only({landed, at_spot(other, 13349, -5630, 4147)})},
-             {"none below", {load, 0}, {}, {animate}, only()},
-             {"none in hands", {{load, 0}, {mode, 1}}, {}, shaking, only()},
-             {"none falls", {{load, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, thud, only(landed)},
+             {"falls", {{mode, 2}, {companion_y, -5647}}, {}, {animate}, only(at_spot(other, 13349, -5631, 4147))},
+             {"lands", {{mode, 2}, {companion_y, -5640}}, {}, thud, only({landed, at_spot(other, 13349, -5630, 4147)})},
+             {"none below", {companion, 0}, {}, {animate}, only()},
+             {"none in hands", {{companion, 0}, {mode, 1}}, {}, shaking, only()},
+             {"none falls", {{companion, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, thud, only(landed)},
          });
 }
 
-TEST(Porter, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
+TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
     const Values given = {{self.u32(0xC0), part}, {self.u32(0xE0), second_part}};
     play({"stage-a", 0x8013A398, {self}, given},
          {
-             {.name = "porter, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
-             {.name = "adviser, set up",
+             {.name = "variant 0, set up", .accesses = {etc, set_motion, load(variant), store(flags, 9), etc}},
+             {.name = "variant 1, set up",
               .given = {variant, 1},
               .accesses = {etc, 0x801291BC, load(shadow), store(heading, 680), store(shadow), etc}},
          });
@@ -205,14 +205,14 @@ TEST(Porter, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
              {.name = "asks",
               .given = said(0),
               .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
-             {.name = "drops its load",
+             {.name = "drops its companion",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
                            store(other.s16(0x32), -5984), etc}},
          });
 }
 
-TEST(Adviser, HintsAtTheFirstOpenTask) {
+TEST(SpawningVariant1, HintsAtTheFirstOpenTask) {
     constexpr Place met = mem.u8(0x800BFA44);
     Values done = {said(0), {met, 1}};
     int hint = 8;
@@ -229,7 +229,7 @@ TEST(Adviser, HintsAtTheFirstOpenTask) {
          });
 }
 
-TEST(PorterAndAdviser, MarkTheirStoresAtTheirOwnInstructions) {
+TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
     constexpr Place met = mem.u8(0x800BFA44);
     play({"stage-a", 0x80139E58, {self}},
          {
@@ -265,7 +265,7 @@ TEST(PorterAndAdviser, MarkTheirStoresAtTheirOwnInstructions) {
 
 constexpr Place machine_stage = mem.u8(0x800BFA43), zone = mem.u8(0x1F800207);
 
-TEST(Machinist, TakesThePostOfItsStage) {
+TEST(FourVariantObject, TakesThePostOfItsStage) {
     const Calls dressing = {{attach, self, 15, 15, 0x801414AC}, idles(0)};
     const Values dressed = {set_up, {idle, 0}, {shadow, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_machine = {dressed, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
@@ -290,7 +290,7 @@ TEST(Machinist, TakesThePostOfItsStage) {
          });
 }
 
-TEST(Machinist, HailsThePlayer) {
+TEST(FourVariantObject, HailsThePlayer) {
     constexpr Address is_free = 0x8005308C;
     constexpr Place player_x = mem.s16(0x1F800160);
     play(
@@ -313,8 +313,9 @@ TEST(Machinist, HailsThePlayer) {
         });
 }
 
-TEST(Villagers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
-    // the machinist's draw bits before it stands upright; its state and the smith's phase before the script's mark
+TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
+    // the four-variant object's draw bits before it stands upright; its state and the two-worker object's phase before
+    // the script's mark
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(shadow), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
@@ -327,7 +328,7 @@ TEST(Villagers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
 
-TEST(Machinist, AsksForTwoThings) {
+TEST(FourVariantObject, AsksForTwoThings) {
     play({"stage-a", 0x8013B32C, {self}, {zone, 43}},
          {
              {"reminds", said(0), {}, plays(0x8014795C), only({saying(1), {choice, 4}, {flags, 9}})},
@@ -349,7 +350,7 @@ TEST(Machinist, AsksForTwoThings) {
          });
 }
 
-TEST(Machinist, MarksItsHandoversAndPartingsWithTheirOwnStores) {
+TEST(FourVariantObject, MarksItsHandoversAndPartingsWithTheirOwnStores) {
     constexpr Place turning_stage = mem.u8(0x800BFA43);
     play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
                                                           {.name = "goes on",
@@ -406,7 +407,7 @@ TEST(Machinist, MarksItsHandoversAndPartingsWithTheirOwnStores) {
                {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
 }
 
-TEST(Smith, AsksForItsItem) {
+TEST(TwoWorkerObject, AsksForItsItem) {
     constexpr Place stage = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},
          {
@@ -433,7 +434,7 @@ TEST(Smith, AsksForItsItem) {
          });
 }
 
-TEST(Smith, MarksEachChoiceAtItsOwnStore) {
+TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     constexpr Place stage = mem.u8(0x800BFA36);
     const auto talk = [](Place place, int value, Address mark) -> Values {
         return {{visible, 1, marked(0x8013C3FC)},
@@ -482,7 +483,7 @@ TEST(Smith, MarksEachChoiceAtItsOwnStore) {
     play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
 }
 
-TEST(Smith, HintsAtTheFirstOpenTask) {
+TEST(TwoWorkerObject, HintsAtTheFirstOpenTask) {
     const int cases[][5] = {{1, 0, 0, 0, 10},     {255, 1, 0, 0, 12},     {255, 255, 0, 255, 13},
                             {255, 255, 1, 0, 11}, {255, 255, 255, 1, 13}, {255, 255, 255, 255, 14}};
     for (const auto& [first, second, third, fourth, hint] : cases) {
@@ -494,7 +495,7 @@ TEST(Smith, HintsAtTheFirstOpenTask) {
     play({"stage-a", 0x8013C530, {self}}, {{.name = "parts", .given = said(1), .holds = only({state, 0})}});
 }
 
-TEST(Petitioner, PicksItsTopicAndRunsItsTalk) {
+TEST(ThreeWorkerObject, PicksItsTopicAndRunsItsTalk) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls dressing = {
         {attach, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
@@ -530,4 +531,4 @@ TEST(Petitioner, PicksItsTopicAndRunsItsTalk) {
 }
 
 }  // namespace
-}  // namespace test::villager
+}  // namespace test::variant_handlers

@@ -1,9 +1,9 @@
 // The two-variant object handler and the workers of its variants 0 and 1. Each worker waits for the trigger, then
 // plays scripts that progress bytes choose; variant 1's also notes which of three progress bytes chose its table.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/villagers/villager.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
 
-using namespace stage_a::villagers;
+using namespace stage_a::variant_handlers;
 
 namespace {
 
