@@ -5,7 +5,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector` and of turning_object_stage, which goes on counting as the machine starts.
+/// Values of `selector` and of turning_object_stage, which goes on counting in the timed eight-step sequence.
 enum Stage { unmet, wants_first_thing, wants_second_thing, machine_running };
 enum Phase { replying, parting, satisfied };
 
@@ -155,7 +155,7 @@ Answer first_wish_frame() {
     }
 }
 
-/// The script that starts the machine moves turning_object_stage on.
+/// The script of the timed eight-step sequence moves turning_object_stage on.
 Answer second_wish_frame() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);

@@ -94,7 +94,7 @@ bool fly() {
     return time_left == 0;
 }
 
-Answer throw_item_into_machine() {
+Answer hop_to_fixed_point() {
     enum { winding_up, releasing, aiming, flying };
     constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
     constexpr Int step{v1};
@@ -156,7 +156,7 @@ Answer throw_item_into_machine() {
     }
 }
 
-// ---- the machine starts ----
+// ---- the timed eight-step sequence ----
 
 /// Frames since the start, as `counter` holds them.
 struct At {
@@ -298,7 +298,7 @@ Answer quake() {
     }
 }
 
-Answer start_machine() {
+Answer run_timed_eight_steps() {
     constexpr int step_count = 8;
     constexpr Int step{v1};
 
@@ -325,7 +325,7 @@ Answer start_machine() {
 
 }  // namespace
 
-BODY(stage_a, func_8013B49C, throw_item_into_machine());
-BODY(stage_a, func_8013B6FC, start_machine());
+BODY(stage_a, func_8013B49C, hop_to_fixed_point());
+BODY(stage_a, func_8013B6FC, run_timed_eight_steps());
 BODY(stage_a, func_8013BF30, present_first_thing());
 BODY(stage_a, func_8013BFD0, let_go_of_first_thing());
