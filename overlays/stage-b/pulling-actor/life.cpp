@@ -1,33 +1,33 @@
-// The swallower's life: its set-up, its behaviour routine and its end.
+// The pulling actor's life: its set-up, its behaviour routine and its end.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-b/swallower/swallower.h"
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
-namespace stage_b::swallower {
+namespace stage_b::pulling_actor {
 namespace {
 
-constexpr Ref<Swallower> self{s0};
+constexpr Ref<PullingActor> self{s0};
 
 void take_root() {
     constexpr int stem_height = 70;
 
     const s16 ground = ground_height, heading = ref_heading, slope = ground_slope;
     const u8 life = self->main_state();
-    self->mouth_offset()->y() = resting_mouth_height;
+    self->front_offset()->y() = resting_front_height;
     self->shown_layout() = unset;
     self->aim() = unset;
     self->height_limit() = 30000;
     self->pitch() = 0;
-    self->mouth_offset()->x() = 0;
-    self->mouth_offset()->z() = 0;
-    self->feeding() = 0;
-    self->player_hold() = PlayerHold::none;
+    self->front_offset()->x() = 0;
+    self->front_offset()->z() = 0;
+    self->flag_byte() = 0;
+    self->flag_half() = FlagHalf::none;
     self->event() = 0;
-    self->has_swallowed() = false;
+    self->target_ended() = false;
     self->shown_model() = 0;
     self->holding() = false;
-    self->watch() = Watch::picking;
+    self->target_sub_state() = TargetSubState::picking;
     self->y() = ground - stem_height;
     self->heading() = heading;
     self->roll() = slope;
@@ -50,16 +50,16 @@ Answer set_up() {
         {
             const u32 data = animation_data;
             const u8 number = self->variant();
-            self->prey() = nullptr;
-            self->draught() = nullptr;
+            self->target() = nullptr;
+            self->effect_record() = nullptr;
             self->resource() = data;
             counted = instance_counters & counter_unit(number);
         }
         if (counted) {
             BLOCK(0x80128310, 4);
-            CALL(start_animation(self, motions, Motion::sated), 0x80128320, 3);
+            CALL(start_animation(self, motions, Motion::finishing), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
-            self->variant() |= sated;
+            self->variant() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
             CALL(start_animation(self, motions, Motion::rest), 0x80128350);
@@ -76,7 +76,7 @@ Answer set_up() {
     }
 }
 
-/// Prey that comes within reach takes the swallower out of any state, unless it has caught something.
+/// A target that passes the target test takes the actor out of any state, unless it holds something.
 Answer act() {
     constexpr Int state{v1};
     constexpr Var<s16> in_reach{v0};
@@ -85,16 +85,16 @@ Answer act() {
         BLOCK(0x8012812C, 3);
         CALL(routine::advance_motion(self, model_slot), 0x80128138, 5);
         self->motion_status() = v0;
-        IF (!(self->feeding() & occupied), AND(0x8012814C, 5, !(self->player_hold() & occupied))) {
+        IF (!(self->flag_byte() & occupied), AND(0x8012814C, 5, !(self->flag_half() & occupied))) {
             BLOCK(0x80128160, 2);
-            CALL(routine::watch_prey(self), 0x80128168, 3);
+            CALL(routine::target_test(self), 0x80128168, 3);
             if (in_reach) {
                 BLOCK(0x80128174, 2);
-                CALL(routine::end_draught(self), 0x8012817C, 7);
-                self->feeding() = occupied;
+                CALL(routine::let_go_of_effect(self), 0x8012817C, 7);
+                self->flag_byte() = occupied;
                 self->aim() = unset;
-                self->player_hold() = PlayerHold::none;
-                self->state() = State::feeding;
+                self->flag_half() = FlagHalf::none;
+                self->state() = State::acting_on_target;
                 self->sub_state() = 0;
             }
         }
@@ -102,17 +102,17 @@ Answer act() {
         state = self->state();
         RUN(0x801281A4, 0x801281C8, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(State::lurking) {
+        WHEN(State::waiting) {
             BLOCK(0x801281D0, 2);
-            CALL(routine::lurk(self), 0x801281D8, 2);
+            CALL(routine::wait_state(self), 0x801281D8, 2);
         }
-        WHEN(State::sucking) {
+        WHEN(State::pulling_main_actor) {
             BLOCK(0x801281E0, 2);
-            CALL(routine::suck(self), 0x801281E8, 2);
+            CALL(routine::main_actor_state(self), 0x801281E8, 2);
         }
-        WHEN(State::feeding) {
+        WHEN(State::acting_on_target) {
             BLOCK(0x801281F0, 2);
-            return leave_to_callee(routine::feed(self), 0x801281F8);
+            return leave_to_callee(routine::target_state(self), 0x801281F8);
         }
         return done();
     }
@@ -159,7 +159,7 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
             CALL(test_visibility_by_zone(self), 0x80128118, 5);
-            if (!(self->variant() & sated)) RUN(0x8012812C, 0x801281F0, act());
+            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, act());
             BLOCK(0x801281F8, 4);
             if (!self->visible()) goto finish;
             BLOCK(0x80128208, 2);
@@ -179,36 +179,36 @@ Answer behave() {
     }
 }
 
-/// Ends the swallower and what hangs on it, leaves a pickup, and counts that in the saved game.
+/// Ends the actor and what hangs on it, leaves a pickup, and counts that in the saved game.
 Answer burst() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine drop_pickup{0x80119004};
     constexpr int burst_effect = 36;
 
-    constexpr Ref<Prey> prey{v1};
+    constexpr Ref<Target> target{v1};
 
     ROUTINE(0x80129D0C, 8) {
         frame.open();
         self = a0;
-        prey = self->prey();
-        if (prey) {
+        target = self->target();
+        if (target) {
             BLOCK(0x80129D2C, 5);
-            prey->main_state() = Life::ending;
-            self->prey()->state() = 0;
-            self->prey() = nullptr;
+            target->main_state() = Life::ending;
+            self->target()->state() = 0;
+            self->target() = nullptr;
         }
         JOIN(0x80129D40, 2);
         CALL(drop_pickup(self), 0x80129D48, 4);
         CALL(spawn_effect_at(burst_effect, word(self->position()), -10), 0x80129D58, 16);
-        instance_counters += counter_unit(self->variant() & ~sated);
+        instance_counters += counter_unit(self->variant() & ~finished_mark);
         self->main_state() = Life::released;
         return frame.ret(Life::released);
     }
 }
 
 }  // namespace
-}  // namespace stage_b::swallower
+}  // namespace stage_b::pulling_actor
 
-BODY(stage_b, func_801280AC, swallower::behave());
-BODY(stage_b, func_801282A8, swallower::set_up());
-BODY(stage_b, func_80129D0C, swallower::burst());
+BODY(stage_b, func_801280AC, pulling_actor::behave());
+BODY(stage_b, func_801282A8, pulling_actor::set_up());
+BODY(stage_b, func_80129D0C, pulling_actor::burst());

@@ -26,7 +26,7 @@ const Values rooted{
     {self.u32(0xC0), {root, stem, jaw, head, tip}}, {self.u32(0x38), pose}, {head.s32(0x2C), {1000, 2000, 3000}}};
 const Values at_rest{{mouth, {0, 60, 0}}, {aim, 255}, {state, 0}};
 
-TEST(Swallower, SetsUp) {
+TEST(PullingActor, SetsUp) {
     constexpr Address attach = 0x800519E0;
     play({"stage-b-35",
           0x801282A8,
@@ -54,7 +54,7 @@ TEST(Swallower, SetsUp) {
          });
 }
 
-TEST(Swallower, RunsItsLifeCycle) {
+TEST(PullingActor, RunsItsLifeCycle) {
     play({"stage-b-01",
           0x801280AC,
           {self},
@@ -92,7 +92,7 @@ TEST(Swallower, RunsItsLifeCycle) {
          });
 }
 
-TEST(Swallower, Lurks) {
+TEST(PullingActor, WaitsForTheTrigger) {
     play({"stage-b-01", lurk, {self}, {motion_over, 1}},
          {
              {"stirs", {}, {senses, 1}, {{senses, self, 0}, {start, self, 1, 4, 3}}, only({{timer, 1}, {sub, 1}})},
@@ -109,7 +109,7 @@ TEST(Swallower, Lurks) {
          });
 }
 
-TEST(Swallower, SucksAtThePlayer) {
+TEST(PullingActor, PullsTheMainActor) {
     constexpr Address spawn = 0x800310F4;
     play(
         {"stage-b-01",
@@ -161,7 +161,7 @@ TEST(Swallower, SucksAtThePlayer) {
         });
 }
 
-TEST(Swallower, Feeds) {
+TEST(PullingActor, ActsOnATarget) {
     constexpr Address report = 0x80040B48;
     play(
         {"stage-b-01",
@@ -214,7 +214,7 @@ TEST(Swallower, Feeds) {
         });
 }
 
-TEST(Swallower, SensesThePlayer) {
+TEST(PullingActor, SensesThePlayer) {
     constexpr Place zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160);
     const Values at_mouth{{a1, 1}, {mouth, {100, 0, -1500}}};
     play({"stage-b-01", senses, {self, 0}, {rooted, {zone, 5}}},
@@ -242,7 +242,7 @@ constexpr struct {
     {"stage-e-01", 0x8011CF9C, 0x8013616C, 0x8011DE34, 0x8011DC4C, 0x80136174, 0x8011D2C4, 0x8011DD38},
 };
 
-TEST(Swallower, AimsByElevation) {
+TEST(PullingActor, AimsByElevation) {
     for (const auto& copy : copies) {
         play({copy.modules,
               copy.take_aim,
@@ -271,7 +271,7 @@ TEST(Swallower, AimsByElevation) {
     }
 }
 
-TEST(Swallower, TurnsTheMouthOffsetByItsHeading) {
+TEST(PullingActor, TurnsTheFrontOffsetByItsHeading) {
     for (const auto& copy : copies) {
         play({copy.modules,
               copy.set_aim,
@@ -287,7 +287,7 @@ TEST(Swallower, TurnsTheMouthOffsetByItsHeading) {
     }
 }
 
-TEST(Swallower, WatchesForPrey) {
+TEST(PullingActor, RunsTheTargetTest) {
     constexpr Place chain = mem.u32(0x800F2738);
     const Values dropping{prey.u8(0x46), 8};
     for (const auto& copy : copies) {
@@ -326,7 +326,7 @@ TEST(Swallower, WatchesForPrey) {
     }
 }
 
-TEST(Swallower, PullsHarderFromNearer) {
+TEST(PullingActor, PullsHarderFromNearer) {
     constexpr Place flow = draught.u16(0x4E);
     play({"stage-b-01", pull, {self, 0}, {rooted, {mouth, {0, 60, 0}}, {target, prey}}, {move_draught, draught}},
          {
@@ -352,7 +352,7 @@ TEST(Swallower, PullsHarderFromNearer) {
          });
 }
 
-TEST(Swallower, HoldsItsVictimInItsMouth) {
+TEST(PullingActor, HoldsWhatItAimsAtAtItsFront) {
     play({.modules = "stage-b-01",
           .start = hold,
           .arguments = {self},
@@ -373,7 +373,7 @@ TEST(Swallower, HoldsItsVictimInItsMouth) {
          });
 }
 
-TEST(Swallower, ChangesItsLayoutWithThePose) {
+TEST(PullingActor, ChangesItsLayoutWithThePose) {
     constexpr Address set_model = 0x80051B04, animate = 0x80076D68;
     constexpr Place looks = pose.u16(4), model = self.s16(0x66), shown = self.s16(0x68);
     const Values tables{{mem.u32(0x800ECFDC), {other, other + 0x100, other + 0x200}},
@@ -405,7 +405,7 @@ TEST(Swallower, ChangesItsLayoutWithThePose) {
          });
 }
 
-TEST(Swallower, RotatesItsPartsAndThenScalesThem) {
+TEST(PullingActor, RotatesItsPartsAndThenScalesThem) {
     constexpr Address clear = 0x80051794, rotate = 0x800847F0, chain = 0x80084110, scaling = 0x800517BC,
                       scale = 0x80084250;
     const Record work = frame(64) + 16;

@@ -1,7 +1,8 @@
-// How a swallower notices the main actor, picks its prey and aims at either. Stage E's kind does the last two alike.
-#include "overlays/stage-b/swallower/swallower.h"
+// How the pulling actor notices the main actor, picks its target and aims at either. Stage E's kind does the last two
+// alike.
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
-namespace stage_b::swallower {
+namespace stage_b::pulling_actor {
 namespace {
 
 /// The square of a distance in the ground plane, from differences that count by their low halves.
@@ -14,8 +15,8 @@ bool player_is_free() {
            && !(main_actor->flags() & ActorFlag::dealt_with);
 }
 
-/// Swallower 2 has a stretch of ground to itself. In zone 1 the others only mind the upper path.
-bool player_is_on_its_ground(Ptr<Swallower> self) {
+/// PullingActor 2 has a stretch of ground to itself. In zone 1 the others only mind the upper path.
+bool player_is_on_its_ground(Ptr<PullingActor> self) {
     constexpr int upper_path = -8649;
 
     const bool stands_apart = self->variant() == 2;
@@ -24,11 +25,11 @@ bool player_is_on_its_ground(Ptr<Swallower> self) {
     return zone == 1 ? main_actor->y() < upper_path : zone == 5;
 }
 
-/// Answers whether the main actor is near the swallower, or with a nonzero a1 near the air in front of its mouth.
+/// Answers whether the main actor is near the actor, or with a nonzero a1 near the point ahead of its front.
 Answer senses_player() {
-    constexpr int root_range = 736, mouth_range = 640;
-    constexpr Ref<Swallower> self{a3};
-    constexpr Int from_mouth{a1}, sensed{v0};
+    constexpr int root_range = 736, front_range = 640;
+    constexpr Ref<PullingActor> self{a3};
+    constexpr Int from_front{a1}, sensed{v0};
 
     ROUTINE(0x80128BEC, 22) {
         self = a0;
@@ -38,14 +39,14 @@ Answer senses_player() {
         }
         BLOCK(0x80128C98, 2);
         a0 = scratchpad;
-        if (from_mouth) {
+        if (from_front) {
             BLOCK(0x80128D08, 28);
             {
-                const Ptr<Part> head = self->head();
-                const s32 dx = head->x() + 2 * self->mouth_offset()->x() - ref_position->x();
-                const s32 dz = head->z() + 2 * self->mouth_offset()->z() - ref_position->z();
+                const Ptr<Part> head = self->part_3();
+                const s32 dx = head->x() + 2 * self->front_offset()->x() - ref_position->x();
+                const s32 dz = head->z() + 2 * self->front_offset()->z() - ref_position->z();
                 sensed = false;
-                if (square_of(dx, dz) > mouth_range * mouth_range) goto finish;
+                if (square_of(dx, dz) > front_range * front_range) goto finish;
             }
             BLOCK(0x80128D78, 1);
             sensed = true;
@@ -67,7 +68,7 @@ struct Aiming {
     Routine start_motion, set_aim;
 };
 
-/// From 0, ahead, over `upright` to 4, behind. What lies below the swallower counts as the nearer end.
+/// From 0, ahead, over `upright` to 4, behind. What lies below the actor counts as the nearer end.
 s32 aim_for(s32 elevation) {
     constexpr int below = 3 * quarter_turn, last_band = half_turn + eighth_turn / 2;
 
@@ -75,10 +76,10 @@ s32 aim_for(s32 elevation) {
     return angle > below ? 0 : min(angle, last_band) / eighth_turn;
 }
 
-/// Points the mouth at a Victim. Answers whether that took a new motion.
+/// Points the front at what it aims at. Answers whether that took a new motion.
 Answer take_aim(Aiming kind) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<Swallower> self{s3};
+    constexpr Ref<PullingActor> self{s3};
     constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
     constexpr Int dy{s4}, aim{s0}, behind{v0}, changed{v0};
 
@@ -86,10 +87,10 @@ Answer take_aim(Aiming kind) {
         frame.open();
         self = a0;
         {
-            const Ptr<Actor> victim = a1 == the_player ? Ptr<Actor>(main_actor) : Ptr<Actor>(self->prey());
-            dx = self->x() - victim->x();
-            dz = self->z() - victim->z();
-            dy = u16(self->y()) - u16(victim->y());
+            const Ptr<Actor> aimed_at = a1 == the_main_actor ? Ptr<Actor>(main_actor) : Ptr<Actor>(self->target());
+            dx = self->x() - aimed_at->x();
+            dz = self->z() - aimed_at->z();
+            dy = u16(self->y()) - u16(aimed_at->y());
         }
         CALL(resident_isqrt(square_of(dx, dz)), 0x80128E14, 5);
         distance = v0;
@@ -109,16 +110,16 @@ Answer take_aim(Aiming kind) {
     }
 }
 
-/// Where the mouth is in one aim.
-struct MouthPlace : Record {
+/// Where the front is in one aim.
+struct FrontPlace : Record {
     static constexpr u32 size = 4;
     FIELD(s16, distance, 0)
     FIELD(s16, height, 2)
 };
 
-Answer set_aim(Array<MouthPlace> places) {
+Answer set_aim(Array<FrontPlace> places) {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Swallower> self{s0};
+    constexpr Ref<PullingActor> self{s0};
     constexpr Int aim{s1};
 
     ROUTINE(0x80129904, 17) {
@@ -126,106 +127,106 @@ Answer set_aim(Array<MouthPlace> places) {
         self = a0;
         aim = a1;
         {
-            const Ptr<MouthPlace> place = places[s16(aim)];
+            const Ptr<FrontPlace> place = places[s16(aim)];
             const s16 distance = place->distance(), height = place->height();
-            self->mouth_offset()->x() = distance;
-            self->mouth_offset()->y() = height;
+            self->front_offset()->x() = distance;
+            self->front_offset()->y() = height;
         }
         CALL(resident_sin(self->heading()), 0x80129948, 8);
-        turn_mouth_z(self, v0);
+        turn_front_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);
         self->aim() = aim;
-        v0 = fixed_mul(v0, self->mouth_offset()->x());  // the caller finds the turned distance in v0
-        self->mouth_offset()->x() = v0;
+        v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned distance in v0
+        self->front_offset()->x() = v0;
         return frame.ret();
     }
 }
 
-// ---- prey ----
+// ---- target ----
 
-constexpr int prey_height = 70, drop_range = 200, drop_height = 900, throw_range = 800, throw_height = 680;
+constexpr int target_height = 70, drop_range = 200, drop_height = 900, throw_range = 800, throw_height = 680;
 
-constexpr Ref<Swallower> self{s3};
-constexpr Ref<Prey> prey{s0};
+constexpr Ref<PullingActor> self{s3};
+constexpr Ref<Target> target{s0};
 
-s16 height_of_prey() { return self->y() - (prey->y() - prey_height); }
+s16 height_of_target() { return self->y() - (target->y() - target_height); }
 
-/// Passes for new prey that is in reach at once. Prey that drops must come down close by; other prey must be coming
-/// this way. What is only too high or too far for now is watched.
-Answer judge_prey() {
+/// Passes for new target that is in reach at once. Target that drops must come down close by; other target must be
+/// coming this way. What is only too high or too far for now is watched.
+Answer judge_target() {
     constexpr u8 dropping = 8;  // its aim
     constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
     constexpr Int approaching{v0};
 
     SECTION(0x80128F84) {
         BLOCK(0x80128F84, 12);
-        self->prey() = prey;
-        height = height_of_prey();
+        self->target() = target;
+        height = height_of_target();
         if (self->height_limit() < u16(height)) goto reject;
         BLOCK(0x80128FB4, 10);
-        dx = self->x() - prey->x();
-        dz = self->z() - prey->z();
-        if (prey->aim() == dropping) {
+        dx = self->x() - target->x();
+        dz = self->z() - target->z();
+        if (target->aim() == dropping) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > drop_range * drop_range) goto reject;
             if (height <= drop_height) return done(true);
-            ++self->watch();
+            ++self->target_sub_state();
             return done(false);
         }
         BLOCK(0x80129034, 9);
         if (height > throw_height) goto reject;
         CALL(resident_atan2(dz, dx), 0x80129058, 6);
-        CALL(resident_turn_direction(prey->heading(), s16(-word(v0)), 1), 0x80129070, 2);
+        CALL(resident_turn_direction(target->heading(), s16(-word(v0)), 1), 0x80129070, 2);
         if (!approaching) goto reject;
         BLOCK(0x80129078, 13);
         if (square_of(dx, dz) <= throw_range * throw_range) return done(true);
-        self->watch() = Watch::too_far;
+        self->target_sub_state() = TargetSubState::awaiting_distance;
         return done(false);
     reject:
         BLOCK(0x801290AC, 3);
-        self->watch() = Watch::rejected;
+        self->target_sub_state() = TargetSubState::rejected;
         return done(false);
     }
 }
 
-/// Answers whether prey is in reach. Prey that was rejected blocks all other until something happens to it.
-Answer watch_prey(Routine find_prey) {
+/// Answers whether target is in reach. Target that was rejected blocks all other until something happens to it.
+Answer target_test(Routine pick_target) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int in_reach{v0};
 
     ROUTINE(0x80128EEC, 15) {
         frame.open();
         self = a0;
-        prey = self->prey();
+        target = self->target();
         in_reach = false;
-        if (!prey) {
-            self->watch() = Watch::picking;
-        } else if (prey->event()) {
+        if (!target) {
+            self->target_sub_state() = TargetSubState::picking;
+        } else if (target->event()) {
             BLOCK(0x80128F28, 3);
-            self->prey() = nullptr;
-            self->watch() = Watch::picking;
+            self->target() = nullptr;
+            self->target_sub_state() = TargetSubState::picking;
             goto finish;
         }
         BLOCK(0x80128F38, 9);
-        SELECT(self->watch())
-        WHEN(Watch::picking) {
+        SELECT(self->target_sub_state())
+        WHEN(TargetSubState::picking) {
             BLOCK(0x80128F70, 2);
-            CALL(find_prey(self), 0x80128F78, 3);
-            prey = v0;
-            if (!prey) goto finish;
-            RUN(0x80128F84, 0x801290AC, judge_prey());
+            CALL(pick_target(self), 0x80128F78, 3);
+            target = v0;
+            if (!target) goto finish;
+            RUN(0x80128F84, 0x801290AC, judge_target());
             in_reach = passed();
         }
-        WHEN(Watch::too_high) {
+        WHEN(TargetSubState::awaiting_height) {
             BLOCK(0x801290B8, 11);
-            in_reach = height_of_prey() <= drop_height;
-            if (in_reach) self->watch() = Watch::picking;
+            in_reach = height_of_target() <= drop_height;
+            if (in_reach) self->target_sub_state() = TargetSubState::picking;
         }
-        WHEN(Watch::too_far) {
+        WHEN(TargetSubState::awaiting_distance) {
             BLOCK(0x801290E8, 25);
-            const s32 dx = self->x() - prey->x();
-            in_reach = square_of(dx, self->z() - prey->z()) <= throw_range * throw_range;
-            if (in_reach) self->watch() = Watch::picking;
+            const s32 dx = self->x() - target->x();
+            in_reach = square_of(dx, self->z() - target->z()) <= throw_range * throw_range;
+            if (in_reach) self->target_sub_state() = TargetSubState::picking;
         }
     finish:
         JOIN(0x8012914C, 7);
@@ -234,9 +235,9 @@ Answer watch_prey(Routine find_prey) {
 }
 
 /// Answers the first actor of the primary chain that is of kind 0 and just active, or 0.
-Answer find_prey() {
+Answer pick_target() {
     constexpr Int flags_and_kind{a0}, wanted{a1};
-    constexpr Ref<Prey> actor{v1};
+    constexpr Ref<Target> actor{v1};
 
     ROUTINE(0x80129998, 5) {
         actor = primary_object_ptr;
@@ -263,16 +264,16 @@ constexpr Aiming stage_b_aiming{{0x8014190C}, routine::start_motion, routine::se
 constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
 
 }  // namespace
-}  // namespace stage_b::swallower
+}  // namespace stage_b::pulling_actor
 
-using namespace stage_b::swallower;
+using namespace stage_b::pulling_actor;
 
 BODY(stage_b, func_80128BEC, senses_player());
 BODY(stage_b, func_80128D84, take_aim(stage_b_aiming));
-BODY(stage_b, func_80128EEC, watch_prey(routine::find_prey));
+BODY(stage_b, func_80128EEC, target_test(routine::pick_target));
 BODY(stage_b, func_80129904, set_aim({0x80141914}));
-BODY(stage_b, func_80129998, find_prey());
+BODY(stage_b, func_80129998, pick_target());
 BODY(stage_e, func_8011CF9C, take_aim(stage_e_aiming));
-BODY(stage_e, func_8011D2C4, watch_prey({0x8011DD38}));
+BODY(stage_e, func_8011D2C4, target_test({0x8011DD38}));
 BODY(stage_e, func_8011DC4C, set_aim({0x80136174}));
-BODY(stage_e, func_8011DD38, find_prey());
+BODY(stage_e, func_8011DD38, pick_target());

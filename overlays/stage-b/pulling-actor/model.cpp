@@ -1,8 +1,9 @@
-// The swallower's model: its animation frames choose among three layouts of its parts, and each part has its own scale.
+// The pulling actor's model: its animation frames choose among three layouts of its parts, and each part has its own
+// scale.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/swallower/swallower.h"
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
 
-namespace stage_b::swallower {
+namespace stage_b::pulling_actor {
 namespace {
 
 // ---- layouts ----
@@ -22,7 +23,7 @@ struct ModelSet : Record {
 };
 
 /// RUN(first, first + 0x18, ...)
-Answer apply_layout(Ref<Swallower> self, Layout layout, int parts) {
+Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
     constexpr int joints_per_layout = 5;
     constexpr Array<Joint> joints{first_layout};
     constexpr Ref<ModelSet> models{t1};
@@ -48,7 +49,7 @@ Answer apply_layout(Ref<Swallower> self, Layout layout, int parts) {
 
 /// Rebuilds the parts if the frame asks for another layout than slot a1 records.
 Answer switch_layout() {
-    constexpr Ref<Swallower> self{a0};
+    constexpr Ref<PullingActor> self{a0};
     constexpr Int slot{a1}, layout{t2};
 
     ROUTINE(0x80129744, 9) {
@@ -71,7 +72,7 @@ Answer switch_layout() {
 // ---- motions ----
 
 constexpr Frame motion_frame{40, 16, s0, s1, s2, s3, ra};
-constexpr Ref<Swallower> self{s1};
+constexpr Ref<PullingActor> self{s1};
 constexpr Int slot{s3};
 
 /// Brings the layout, in the slot after `slot`, and the third part's model, in `slot`, into line with the frame.
@@ -150,7 +151,7 @@ Answer advance_motion() {
 
 // ---- placing the parts ----
 
-Ptr<Matrix> matrix_above(Ptr<Swallower> owner, Ptr<Part> part) {
+Ptr<Matrix> matrix_above(Ptr<PullingActor> owner, Ptr<Part> part) {
     const s16 above = part->parent_index();
     return above == -1 ? owner->matrix() : owner->part(above)->matrix();
 }
@@ -159,7 +160,7 @@ Ptr<Matrix> matrix_above(Ptr<Swallower> owner, Ptr<Part> part) {
 Answer place_parts() {
     constexpr Frame frame{64, 48, s2, ra, s1, s0};
     constexpr LocalRecord<Matrix> work{16};
-    constexpr Ref<Swallower> owner{s2};
+    constexpr Ref<PullingActor> owner{s2};
     constexpr Ref<Actor> cursor{s0};  // moves on by a word, so that its first part is the present one
     constexpr Int index{s1};
     constexpr Ref<Part> part{v1};
@@ -190,10 +191,10 @@ Answer place_parts() {
 }
 
 }  // namespace
-}  // namespace stage_b::swallower
+}  // namespace stage_b::pulling_actor
 
-BODY(stage_b, func_80129628, swallower::place_parts());
-BODY(stage_b, func_80129744, swallower::switch_layout());
-BODY(stage_b, func_80129AA8, swallower::refresh_model());
-BODY(stage_b, func_80129B54, swallower::begin_motion());
-BODY(stage_b, func_80129C44, swallower::advance_motion());
+BODY(stage_b, func_80129628, pulling_actor::place_parts());
+BODY(stage_b, func_80129744, pulling_actor::switch_layout());
+BODY(stage_b, func_80129AA8, pulling_actor::refresh_model());
+BODY(stage_b, func_80129B54, pulling_actor::begin_motion());
+BODY(stage_b, func_80129C44, pulling_actor::advance_motion());
