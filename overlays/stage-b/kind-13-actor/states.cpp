@@ -1,7 +1,7 @@
-// What a running thrower does next: the state machines of the roaming and the stationed kind.
-#include "overlays/stage-b/thrower/thrower.h"
+// What a running actor does next: the state machines of the roaming and the stationed kind.
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
 // ---- choosing an action ----
@@ -12,10 +12,10 @@ struct ActionTable : Record {
     TABLE(u8, state, 0)
 };
 
-constexpr Array<ActionTable> armed_actions{0x80141864}, freed_actions{0x801418A4};  // by Range
-constexpr Ptr<ActionTable> unarmed_actions{0x80141894};
+constexpr Array<ActionTable> carrying_actions{0x80141864}, freed_actions{0x801418A4};  // by Range
+constexpr Ptr<ActionTable> empty_actions{0x80141894};
 
-Answer draw_by_range(Ref<Thrower> self, Array<ActionTable> actions, Int draw, Int action) {
+Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw, Int action) {
     constexpr Var<s16> distance{v0};
 
     SECTION(0) {
@@ -28,8 +28,8 @@ Answer draw_by_range(Ref<Thrower> self, Array<ActionTable> actions, Int draw, In
 /// Answers a state, or 0 when the main actor is out of reach.
 Answer choose_action() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
-    constexpr Ref<Thrower> self{s2};
-    constexpr Int action{s0}, draw{s1}, armed{v1};
+    constexpr Ref<Kind13Actor> self{s2};
+    constexpr Int action{s0}, draw{s1}, carries{v1};
 
     ROUTINE(0x80124BD0, 9) {
         frame.open();
@@ -40,16 +40,16 @@ Answer choose_action() {
         s3 = main_actor;
         if (player_is_unnoticed()) goto finish;
         BLOCK(0x80124C20, 11);
-        armed = is_armed(self);
+        carries = carries_model(self);
         if (stage_is_freed()) {
             BLOCK(0x80124C5C, 9);
             RUN(0x80124C80, 0x80124C80, draw_by_range(self, freed_actions, draw, action));
-        } else if (armed) {
+        } else if (carries) {
             BLOCK(0x80124D24, 9);
-            RUN(0x80124D48, 0x80124D48, draw_by_range(self, armed_actions, draw, action));
+            RUN(0x80124D48, 0x80124D48, draw_by_range(self, carrying_actions, draw, action));
         } else {
             BLOCK(0x80124DE0, 6);
-            action = unarmed_actions->state(draw);
+            action = empty_actions->state(draw);
         }
     finish:
         JOIN(0x80124DF8, 8);
@@ -57,11 +57,11 @@ Answer choose_action() {
     }
 }
 
-// ---- the roaming thrower ----
+// ---- the roaming actor ----
 
 enum SubState { entering, first_part, second_part, third_part };
 
-constexpr Ref<Thrower> self{s1};
+constexpr Ref<Kind13Actor> self{s1};
 constexpr Int sub_state{v1};
 constexpr Var<s16> over{v0};
 
@@ -177,7 +177,7 @@ Answer pause_and_turn() {
     }
 }
 
-/// The end of the motion leads on to the turn, unless chance sends the thrower on as it was going.
+/// The end of the motion leads on to the turn, unless chance sends the actor on as it was going.
 Answer look_around() {
     SECTION(0x80127AB8) {
         SELECT(self->sub_state())
@@ -246,7 +246,7 @@ Answer brace() {
         SELECT(self->sub_state())
         WHEN(entering) {
             BLOCK(0x80127C5C, 7);
-            if (is_armed(self)) return continue_at(facing_step);
+            if (carries_model(self)) return continue_at(facing_step);
             enter_state(self, State::patrolling);
         }
         WHEN(first_part) return continue_at(turning_step);
@@ -318,7 +318,7 @@ Answer run_state() {
         CASE(0x80127B9C, 2) CALL(routine::rearm(self), 0x80127BA4, 2);
         CASE(0x80127BAC, 5) RUN(0x80127BC0, 0x80127C14, attack());
         CASE(0x80127C1C, 9) RUN(0x80127C5C, 0x80127CA4, brace());
-        CASE(0x80127CAC, 2) CALL(routine::throw_missile(self), 0x80127CB4, 2);
+        CASE(0x80127CAC, 2) CALL(routine::launch_carried(self), 0x80127CB4, 2);
         CASE(0x80127CBC, 9) {
             RUN(0x80127CFC, 0x80127D44, curl_up());
             if (passed()) goto finish;
@@ -335,34 +335,34 @@ Answer run_state() {
     }
 }
 
-// ---- the stationed thrower ----
+// ---- the stationed actor ----
 
 /// Idles, then throws, rearms or draws another state.
-Answer idle(Ref<Thrower> thrower) {
+Answer idle(Ref<Kind13Actor> actor) {
     constexpr Table<u8> next_states{0x80141904};
 
     SECTION(0x801276B8) {
         BLOCK(0x801276B8, 8);
-        enter_state(thrower, State::idling);
-        sub_state = thrower->sub_state();
+        enter_state(actor, State::idling);
+        sub_state = actor->sub_state();
         if (sub_state > first_part) return done();
         if (sub_state == entering) {
             BLOCK(0x801276E0, 19);
-            choose_gesture(thrower);
+            choose_gesture(actor);
         }
         JOIN(0x8012772C, 4);
-        CALL(hold_motion(thrower, {thrower->chosen_motion(), 8, 90}), 0x8012773C, 3);
+        CALL(hold_motion(actor, {actor->chosen_motion(), 8, 90}), 0x8012773C, 3);
         if (!over) return done();
         BLOCK(0x80127748, 2);
         CALL(resident_rand(), 0x80127750, 3);
         if (v0 & 1) {
             BLOCK(0x8012775C, 2);
-            enter_state(thrower, State::starting);
+            enter_state(actor, State::starting);
             CALL(resident_rand(), 0x80127764, 7);
-            thrower->state() = next_states[v0 & 7];
+            actor->state() = next_states[v0 & 7];
         } else {
             BLOCK(0x80127780, 9);
-            enter_state(thrower, is_armed(thrower) ? State::throwing : State::rearming);
+            enter_state(actor, carries_model(actor) ? State::throwing : State::rearming);
         }
         return done();
     }
@@ -372,22 +372,22 @@ Answer run_stationed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u32 state_count = 14;
     constexpr Table<u32> state_handlers{0x80109FF0};  // from state 1 on
-    constexpr Ref<Thrower> thrower{s0};
+    constexpr Ref<Kind13Actor> actor{s0};
     constexpr Int index{v1};
 
     ROUTINE(0x80127670, 10) {
         frame.open();
-        thrower = a0;
-        index = thrower->state() - 1;
-        a1 = own_fields(thrower);
+        actor = a0;
+        index = actor->state() - 1;
+        a1 = own_fields(actor);
         if (word(index) < state_count) {
             BLOCK(0x80127698, 8);
             JUMP_OUT(state_handlers[index])
-            CASE(0x801277AC, 2) CALL(routine::rearm(thrower), 0x801277B4, 2);
-            CASE(0x801277BC, 2) CALL(routine::throw_missile(thrower), 0x801277C4);
+            CASE(0x801277AC, 2) CALL(routine::rearm(actor), 0x801277B4, 2);
+            CASE(0x801277BC, 2) CALL(routine::launch_carried(actor), 0x801277C4);
             END_JUMP
         } else {
-            RUN(0x801276B8, 0x80127780, idle(thrower));
+            RUN(0x801276B8, 0x80127780, idle(actor));
         }
         BLOCK(0x801277C4, 4);
         return frame.ret();
@@ -395,8 +395,8 @@ Answer run_stationed() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124BD0, thrower::choose_action());
-BODY(stage_b, func_80127670, thrower::run_stationed());
-BODY(stage_b, func_801277D4, thrower::run_state());
+BODY(stage_b, func_80124BD0, kind_13_actor::choose_action());
+BODY(stage_b, func_80127670, kind_13_actor::run_stationed());
+BODY(stage_b, func_801277D4, kind_13_actor::run_state());

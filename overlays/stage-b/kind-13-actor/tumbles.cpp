@@ -1,8 +1,8 @@
-// A thrower is knocked off its feet: the somersault after a blow, the rebound from a wall, and the daze after either.
+// An actor is knocked off its feet: the somersault after a blow, the rebound from a wall, and the daze after either.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
 enum Phase { taking_off, rising, falling, bouncing };
@@ -10,7 +10,7 @@ enum Phase { taking_off, rising, falling, bouncing };
 constexpr int take_off_speed = 13264, take_off_fall_speed = -44, flight_frames = 22;
 constexpr int air_drag = 768, least_air_speed = 4421, ground_drag = 9600, least_ground_speed = 160;
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 constexpr Int over{s2}, phase{v1};
 
 /// Both flights lay their frame out alike, and save it in their own orders.
@@ -93,14 +93,14 @@ Answer end_bounce() {
 
 // ---- the somersault ----
 
-/// Brings the stance into line with the heading. A thrower that this turns around flies backward.
+/// Brings the flag_half into line with the heading. An actor that this turns around flies backward.
 s32 align_for_take_off() {
     const u16 heading = self->heading();
     const s32 deviation = (heading - self->path_heading()) & angle_mask;
     const bool against_path = is_between(deviation, quarter_turn + 1, 3 * quarter_turn - 1);
-    const u16 stance = self->stance();
-    if (against_path == bool(stance & Stance::mirrored)) return take_off_speed;
-    self->stance() = stance ^ Stance::mirrored;
+    const u16 flag_half = self->flag_half();
+    if (against_path == bool(flag_half & FlagHalf::mirrored)) return take_off_speed;
+    self->flag_half() = flag_half ^ FlagHalf::mirrored;
     return -take_off_speed;
 }
 
@@ -167,7 +167,7 @@ Answer tumble_down() {
     }
 }
 
-/// Answers whether the thrower has come to rest.
+/// Answers whether the actor has come to rest.
 Answer tumble() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
@@ -230,7 +230,7 @@ Answer rebound_up() {
     }
 }
 
-/// Answers whether the thrower has come to rest. It bounces in the very frame in which it lands.
+/// Answers whether the actor has come to rest. It bounces in the very frame in which it lands.
 Answer rebound() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 
@@ -277,7 +277,7 @@ Answer rebound() {
 
 // ---- the daze ----
 
-/// Answers whether the thrower may get up. One that was struck lies for twice as long.
+/// Answers whether the actor may get up. One that was struck lies for twice as long.
 Answer lie_dazed() {
     enum Step { collapsing, lying, stirring };
     constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
@@ -329,8 +329,8 @@ Answer lie_dazed() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124F04, thrower::tumble());
-BODY(stage_b, func_80125600, thrower::rebound());
-BODY(stage_b, func_80125B94, thrower::lie_dazed());
+BODY(stage_b, func_80124F04, kind_13_actor::tumble());
+BODY(stage_b, func_80125600, kind_13_actor::rebound());
+BODY(stage_b, func_80125B94, kind_13_actor::lie_dazed());

@@ -1,32 +1,32 @@
-// The thrower's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
+// The actor's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
-constexpr int thrower_kind = 13, part_total = 16;
+constexpr int own_kind = 13, part_total = 16;
 constexpr Address skeleton = 0x80143DC0;
 constexpr Cell<u32> models = resource_ptr_table[36], animation_data = resource_ptr_table[37];
 constexpr int blink_frames = 70, flicker_frames = 30, spin_step = 128, throw_sound = 141;
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 
-/// Flings a thrower out of `source`. Answers the new record, or 0.
+/// Flings an actor out of `source`. Answers the new record, or 0.
 Answer spawn() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> source{s0};
     constexpr Int unhurt{s1}, side{s2};
-    constexpr Ref<Thrower> child{v0};
+    constexpr Ref<Kind13Actor> child{v0};
 
     ROUTINE(0x80127D70, 13) {
         frame.open();
         source = a0;
         side = a1;
         unhurt = a2;
-        CALL(resident_actor_alloc(0, 3, 2, thrower_kind), 0x80127DA4, 3);
+        CALL(resident_actor_alloc(0, 3, 2, own_kind), 0x80127DA4, 3);
         if (child) {
             BLOCK(0x80127DB0, 19);
             child->behaviour() = state_machine_behaviour;
@@ -52,7 +52,7 @@ void stand_on_path() {
     self->roll() = ground_slope;
     self->path_heading() = ref_heading;
     self->patrols_left() = 0;
-    self->stance() = 0;
+    self->flag_half() = 0;
     self->flags() = ActorFlag::active;
     self->wall_side() = WallSide::none;
     self->effect_flags() &= ~wears_effect;
@@ -102,7 +102,7 @@ void take_shape() {
     self->height() = 240;
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->missile_model() = self->missile()->model();
+    self->carry_word() = self->carry_part()->model();
 }
 
 Answer set_up() {
@@ -132,7 +132,7 @@ Answer set_up() {
         take_shape();
         if (stage_is_freed()) {
             BLOCK(0x80124370, 3);
-            self->missile()->model() = 0;
+            self->carry_part()->model() = 0;
         }
     finish:
         JOIN(0x8012437C, 6);
@@ -140,7 +140,7 @@ Answer set_up() {
     }
 }
 
-/// Answers whether that mirrors the thrower.
+/// Answers whether that mirrors the actor.
 Answer face_player() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int direction{v0};
@@ -180,7 +180,7 @@ Answer blink() {
     }
 }
 
-/// Shows the thrower without moving it on. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
+/// Shows the actor without moving it on. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
 Answer show_still() {
     constexpr Int in_view{v0};
 
@@ -211,7 +211,7 @@ Answer act() {
         CALL(test_visibility_by_zone(self), 0x80124578, 2);
         if (!in_view) goto forget_frame;
         BLOCK(0x80124580, 4);
-        if (self->cue() == Cue::missile_thrown) {
+        if (self->cue() == Cue::launch) {
             BLOCK(0x80124590, 3);
             CALL(play_sound(throw_sound, 0, 0), 0x8012459C);
         }
@@ -228,7 +228,7 @@ Answer act() {
     }
 }
 
-/// Fails while the thrower spins, when it does nothing else.
+/// Fails while the actor spins, when it does nothing else.
 Answer run() {
     constexpr Int awake{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
 
@@ -308,13 +308,13 @@ Answer behave() {
 // ---- bounds ----
 
 Answer is_out_of_bounds() {
-    constexpr Ref<Thrower> thrower{a0};
+    constexpr Ref<Kind13Actor> actor{a0};
     constexpr int last_zone = 25, nearest_z = 4033;
 
     ROUTINE(0x80127E14, 5) {
-        if (thrower->zone() <= last_zone) {
+        if (actor->zone() <= last_zone) {
             BLOCK(0x80127E28, 3);
-            return ret(thrower->z() < nearest_z);
+            return ret(actor->z() < nearest_z);
         }
         BLOCK(0x80127E34, 2);
         return ret(true);
@@ -322,13 +322,13 @@ Answer is_out_of_bounds() {
 }
 
 Answer keep_in_zone() {
-    constexpr Ref<Thrower> thrower{a0};
+    constexpr Ref<Kind13Actor> actor{a0};
     constexpr int walled_zone = 15, wall_z = 4854;
 
     ROUTINE(0x8012807C, 4) {
-        if (thrower->zone() == walled_zone) {
+        if (actor->zone() == walled_zone) {
             BLOCK(0x8012808C, 6);
-            if (thrower->z() < wall_z) thrower->z() = wall_z;
+            if (actor->z() < wall_z) actor->z() = wall_z;
         }
         JOIN(0x801280A4, 2);
         return ret();
@@ -336,11 +336,11 @@ Answer keep_in_zone() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_8012415C, thrower::set_up());
-BODY(stage_b, func_80124394, thrower::behave());
-BODY(stage_b, func_80127D70, thrower::spawn());
-BODY(stage_b, func_80127E14, thrower::is_out_of_bounds());
-BODY(stage_b, func_80127E68, thrower::face_player());
-BODY(stage_b, func_8012807C, thrower::keep_in_zone());
+BODY(stage_b, func_8012415C, kind_13_actor::set_up());
+BODY(stage_b, func_80124394, kind_13_actor::behave());
+BODY(stage_b, func_80127D70, kind_13_actor::spawn());
+BODY(stage_b, func_80127E14, kind_13_actor::is_out_of_bounds());
+BODY(stage_b, func_80127E68, kind_13_actor::face_player());
+BODY(stage_b, func_8012807C, kind_13_actor::keep_in_zone());

@@ -1,16 +1,16 @@
-// The thrower throws its missile, and summons a new one.
-#include "overlays/stage-b/thrower/thrower.h"
+// The carry sequence: the actor launches its carried object, and spawns a new one.
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
-enum MissileMode { flying, forming };
+enum CarryMode { flying, forming };
 
-constexpr Routine spawn_missile{0x8013E284};  // (mode, thrower, position, direction): the record, or 0
+constexpr Routine spawn_carried{0x8013E284};  // (mode, actor, position, direction): the record, or 0
 constexpr u32 sub_state_count = 5;
 constexpr TimedMotion hurling{Motion::hurl, 30, 40}, summoning{Motion::summon, 8, 81};
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 constexpr Int sub_state{v1};
 constexpr Var<s16> over{v0};
 
@@ -26,10 +26,10 @@ Call launch() {
     hand->x() = self->x();
     hand->y() = self->y() - 50;
     hand->z() = self->z();
-    return spawn_missile(flying, self, hand, direction);
+    return spawn_carried(flying, self, hand, direction);
 }
 
-Answer throw_missile() {
+Answer launch_carried() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr Table<u32> steps{0x80109FC0};
 
@@ -42,7 +42,7 @@ Answer throw_missile() {
         BLOCK(0x80127300, 8);
         JUMP_OUT(steps[sub_state])
         CASE(0x80127320, 6) {
-            if (is_armed(self)) {
+            if (carries_model(self)) {
                 BLOCK(0x80127338, 2);
                 CALL(routine::check_facing(self), 0x80127340, 2);
             } else {
@@ -55,8 +55,8 @@ Answer throw_missile() {
             if (!self->animation_frame()->cue()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
-            self->missile()->model() = 0;
-            self->cue() = Cue::missile_thrown;
+            self->carry_part()->model() = 0;
+            self->cue() = Cue::launch;
             ++self->sub_state();
         }
         CASE(0x8012742C, 4) CALL(hold_motion(self, hurling), 0x8012743C, 2);
@@ -80,22 +80,22 @@ void go_to_next_sub_state() {
 
 Answer summon() {
     constexpr int delay = 25, patience = 90;
-    constexpr Ref<Part> missile{v1};
+    constexpr Ref<Part> carry_part{v1};
 
     SECTION(0x801274E4) {
-        missile = self->missile();
+        carry_part = self->carry_part();
         self->sub_state_and_step() = 1;
         self->timer() = delay;
-        if (missile->model()) {
+        if (carry_part->model()) {
             enter_state(self, State::patrolling);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        missile->model() = 0;
+        carry_part->model() = 0;
         CALL(hold_motion(self, summoning), 0x801274F8, 7);
         if (self->timer()-- > 0) return done();
         BLOCK(0x80127514, 4);
-        CALL(spawn_missile(forming, self, self->position(), 0), 0x80127524, 5);
+        CALL(spawn_carried(forming, self, self->position(), 0), 0x80127524, 5);
         self->companion() = v0;
         {
             const u8 next = self->sub_state() + 1;
@@ -106,8 +106,8 @@ Answer summon() {
     }
 }
 
-/// The missile that has formed becomes a part of the thrower.
-Answer take_missile() {
+/// The carried object that has formed becomes a part of the actor.
+Answer take_carried() {
     constexpr u8 giving_up = 4;
 
     SECTION(0x80127548) {
@@ -119,15 +119,15 @@ Answer take_missile() {
         if (!over) return done();
         BLOCK(0x80127588, 19);
         self->companion()->main_state() = Life::released;
-        self->missile()->model() = self->missile_model();
+        self->carry_part()->model() = self->carry_word();
         ++self->sub_state();
-        if (self->current_motion() == Motion::take_missile) {
+        if (self->current_motion() == Motion::take_carried) {
             self->step() = 0;
             return done();
         }
         self->step() = 0;
-        CALL(switch_motion(self, Motion::take_missile, 0), 0x801275D4, 13);
-        fit_to_motion(self, Motion::take_missile);
+        CALL(switch_motion(self, Motion::take_carried, 0), 0x801275D4, 13);
+        fit_to_motion(self, Motion::take_carried);
         return done();
     }
 }
@@ -145,9 +145,9 @@ Answer rearm() {
         BLOCK(0x801274A0, 8);
         JUMP_OUT(steps[sub_state])
         CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, summon());
-        CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_missile());
+        CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, take_carried());
         CASE(0x8012760C, 4) {
-            CALL(hold_motion(self, {Motion::take_missile, 0, 20}), 0x8012761C, 8);
+            CALL(hold_motion(self, {Motion::take_carried, 0, 20}), 0x8012761C, 8);
             if (over) go_to_next_sub_state();
         }
         CASE(0x8012763C, 4) {
@@ -162,7 +162,7 @@ Answer rearm() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_801272D8, thrower::throw_missile());
-BODY(stage_b, func_80127478, thrower::rearm());
+BODY(stage_b, func_801272D8, kind_13_actor::launch_carried());
+BODY(stage_b, func_80127478, kind_13_actor::rearm());

@@ -1,11 +1,11 @@
-// How a thrower keeps to the ground, travels and changes its motion.
+// How an actor keeps to the ground, travels and changes its motion.
 #include "game/stage_objects.h"
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
-Answer look_for_ground(Ref<Thrower> self, Int met) {
+Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
     constexpr int probe_depth = 80;
     constexpr u16 deadly = 0x8000;  // in ground_flags
     constexpr Int found{v0};
@@ -37,11 +37,11 @@ Answer look_for_ground(Ref<Thrower> self, Int met) {
     }
 }
 
-/// Ends every move: finds walls and the ground, and turns the thrower along its path. Answers the bits of Met.
+/// Ends every move: finds walls and the ground, and turns the actor along its path. Answers the bits of Met.
 Answer follow_ground() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr int wall_reach = 80, wall_height = -30;
-    constexpr Ref<Thrower> self{s1};
+    constexpr Ref<Kind13Actor> self{s1};
     constexpr Int met{s2}, on_path{v0}, wall{v0};
 
     ROUTINE(0x80124A08, 9) {
@@ -78,7 +78,7 @@ Answer follow_ground() {
 }
 
 Answer travel_on() {
-    constexpr Ref<Thrower> self{a0};
+    constexpr Ref<Kind13Actor> self{a0};
 
     ROUTINE(0x80127FE8, 5) {
         if (is_mirrored(self)) {
@@ -94,7 +94,7 @@ Answer travel_on() {
 
 Answer change_motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Thrower> self{s0};
+    constexpr Ref<Kind13Actor> self{s0};
     constexpr Int motion{s2};
     constexpr Var<u8> blend{a2};
 
@@ -129,9 +129,9 @@ Answer sprawl() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124A08, thrower::follow_ground());
-BODY(stage_b, func_80127E44, thrower::sprawl());
-BODY(stage_b, func_80127EF0, thrower::change_motion());
-BODY(stage_b, func_80127FE8, thrower::travel_on());
+BODY(stage_b, func_80124A08, kind_13_actor::follow_ground());
+BODY(stage_b, func_80127E44, kind_13_actor::sprawl());
+BODY(stage_b, func_80127EF0, kind_13_actor::change_motion());
+BODY(stage_b, func_80127FE8, kind_13_actor::travel_on());

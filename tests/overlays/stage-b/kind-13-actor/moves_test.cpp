@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-b/thrower/thrower.h"
+#include "tests/overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace test::thrower {
+namespace test::actor {
 namespace {
 
 /// How many frames it takes a routine to answer nonzero.
@@ -11,7 +11,7 @@ int frames_of(Machine& machine, Address routine, Arguments... arguments) {
     return frames;
 }
 
-TEST(Thrower, Patrols) {
+TEST(Kind13Actor, Patrols) {
     play({"stage-b-01", patrol, {self}, {standing, {step, 2}, {timer, 5}, {mem.u8(0x801418D7), 50}}},
          {
              {"sets out",
@@ -34,32 +34,32 @@ TEST(Thrower, Patrols) {
              {.name = "ends near", .given = {timer, 0}, .answers = {range, 1100}, .result = 4},
              {"ends far", {{timer, 0}, {freed, 0x10}}, {range, 1101}, {range, ground, {effect, 0}}, {timer, -1}, 1},
              {.name = "ends at a wall",
-              .given = {{timer, 0}, {wall, 3}, {stance, 1}},
+              .given = {{timer, 0}, {wall, 3}, {flag_half, 1}},
               .answers = {ground, 2},
               .result = 3},
          });
 }
 
-TEST(Thrower, HoldsAMotion) {
+TEST(Kind13Actor, HoldsAMotion) {
     play({"stage-b-01", timed, {self, 9, 0x0F19}, {standing, {speed, 5}}},
          {
              {"braces",
               {},
               {},
               {{blend, self, motions, 9, 15}, ground},
-              only({playing(9), {stance, 8}, {step, 24}, {speed, 0}, {y, 240}}),
+              only({playing(9), {flag_half, 8}, {step, 24}, {speed, 0}, {y, 240}}),
               0},
              {"one frame, no blend",
-              {{a1, 12}, {a2, 1}, {stance, 9}},
+              {{a1, 12}, {a2, 1}, {flag_half, 9}},
               {},
               {{cut, self, motions, 12}, ground},
-              {{stance, 1}, {sub, 1}, {step, 0}},
+              {{flag_half, 1}, {sub, 1}, {step, 0}},
               1},
              {"playing already", {motion, 9}, {}, {ground}, {self.s16(0x80), 0}},
          });
 }
 
-TEST(Thrower, StatesLastTheirTime) {
+TEST(Kind13Actor, StatesLastTheirTime) {
     const struct {
         Address routine;
         Values given;
@@ -80,13 +80,13 @@ TEST(Thrower, StatesLastTheirTime) {
     }
 }
 
-TEST(Thrower, TurnsToThePlayer) {
+TEST(Kind13Actor, TurnsToThePlayer) {
     play({"stage-b-01", facing, {self}, {standing, {step, 7}, {mem.s16(0x1F800160), {-4, 5, 6}}}},
          {
              {"abeam", {}, {bearing, 3072}, {ground, {bearing, self + 0x2C, -4, 6}}, only({{sub, 2}, {step, 0}}), 0},
              {.name = "behind", .answers = {bearing, 3071}, .holds = {sub, 1}, .result = 1},
-             {.name = "mirrored", .given = {stance, 1}, .result = 1},
-             {"unnoticed", {{stance, 1}, {player_status, 0x8000}}, {}, {ground}, {{sub, 2}, {a0, self + 0x2C}}, 0},
+             {.name = "mirrored", .given = {flag_half, 1}, .result = 1},
+             {"unnoticed", {{flag_half, 1}, {player_status, 0x8000}}, {}, {ground}, {{sub, 2}, {a0, self + 0x2C}}, 0},
          });
     play({"stage-b-01", turn, {self, -1, 2}, {standing, {state, 6}, {heading, 3000}}},
          {
@@ -99,13 +99,13 @@ TEST(Thrower, TurnsToThePlayer) {
               {{step, 1}, {cue, 1}},
               {},
               {{cut, self, motions, 13}, effect, ground},
-              {{stance, 1}, {heading, 5048}, {step, 3}}},
+              {{flag_half, 1}, {heading, 5048}, {step, 3}}},
              {"keeps its state", {step, 20}, {}, {ground}, {states, 0x20600}, 1},
              {"takes another", {{step, 20}, {a1, 1}, {a2, 0}}, {}, {ground}, {states, 0x100}, 1},
          });
 }
 
-TEST(Thrower, Somersaults) {
+TEST(Kind13Actor, Somersaults) {
     constexpr Address mark = 0x800331D8;
     play({"stage-b-01", tumble, {self}, standing, {math::sin, 100}},
          {
@@ -119,7 +119,7 @@ TEST(Thrower, Somersaults) {
               {{heading, 1025}, {flags, 3}, {self.u32(0xC4), other}},
               {},
               {blend, {mark, self, other, -100, 0}, etc},
-              {{stance, 1}, {speed, -12496}, {self.u8(0x1B), 0x40}}},
+              {{flag_half, 1}, {speed, -12496}, {self.u8(0x1B), 0x40}}},
              {"at the top",
               {{step, 1}, {fall, -4}, {speed, 5000}},
               {},
@@ -142,14 +142,14 @@ TEST(Thrower, Somersaults) {
          });
 }
 
-TEST(Thrower, Rebounds) {
+TEST(Kind13Actor, Rebounds) {
     play({"stage-b-01", rebound, {self}, {standing, {heading, 2048}, {roll, 9}}, {math::sin, 100}},
          {
              {"takes off",
               {flags, 3},
               {},
               {ground, blend, math::sin, ground},
-              {{stance, 0}, {speed, -12496}, {roll, 0}, {step, 1}}},
+              {{flag_half, 0}, {speed, -12496}, {roll, 0}, {step, 1}}},
              {"at the top", {{step, 1}, {speed, 5000}}, {}, {math::sin, ground, math::sin}, {{step, 2}, {speed, 5000}}},
              {"lands and stops at once",
               {{step, 2}, {landed, 1}, {speed, -4421}},
@@ -161,7 +161,7 @@ TEST(Thrower, Rebounds) {
          });
 }
 
-TEST(Thrower, Charges) {
+TEST(Kind13Actor, Charges) {
     play({"stage-b-01", charge, {self, 768, 7680}, standing, {range, 768}},
          {
              {"sets off",
@@ -179,7 +179,7 @@ TEST(Thrower, Charges) {
          });
 }
 
-TEST(Thrower, Leaps) {
+TEST(Kind13Actor, Leaps) {
     play(
         {"stage-b-01",
          leap,
@@ -196,7 +196,7 @@ TEST(Thrower, Leaps) {
              {{cue, 1}, {roll, 9}},
              {},
              {blend, ground, {cut, self, motions, 22}},
-             {{step, 2}, {counter, 14}, {stance, 1}, {heading, 2048}, {roll, -9}, {speed, 0}}},
+             {{step, 2}, {counter, 14}, {flag_half, 1}, {heading, 2048}, {roll, -9}, {speed, 0}}},
             {"takes off",
              {step, 1},
              {},
@@ -223,7 +223,7 @@ TEST(Thrower, Leaps) {
         });
 }
 
-TEST(Thrower, Hops) {
+TEST(Kind13Actor, Hops) {
     play({"stage-b-01", hop, {self}, {standing, {motion, 5}, {step, 1}}},
          {
              {"takes off",
@@ -238,10 +238,10 @@ TEST(Thrower, Hops) {
 }
 
 // Each travel step forms both products and loads the position before it looks at the facing bit.
-TEST(Thrower, ReadsItsFacingOnceThePositionIsLoaded) {
+TEST(Kind13Actor, ReadsItsFacingOnceThePositionIsLoaded) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
-                             load(self.u32(0x34)), load(stance),         store(self.u32(0x2C)), store(self.u32(0x34))};
-    play({"stage-b-01", tumble, {self}, {standing, {step, 1}, {stance, 1}}, {math::sin, 100}},
+                             load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
+    play({"stage-b-01", tumble, {self}, {standing, {step, 1}, {flag_half, 1}}, {math::sin, 100}},
          {
              {.name = "somersaulting", .accesses = {etc, travel, etc}},
              {.name = "rebounding", .start = rebound, .accesses = {etc, travel, etc}},
@@ -249,15 +249,16 @@ TEST(Thrower, ReadsItsFacingOnceThePositionIsLoaded) {
          });
 }
 
-TEST(Thrower, ReadsEachFlightValueOnceAStep) {
+TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
-                             load(self.u32(0x34)), load(stance),         store(self.u32(0x2C)), store(self.u32(0x34))};
+                             load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
     const Accesses fall_step = {load(y), load(fall), store(y), load(fall), store(fall)};
     play({"stage-b-01", tumble, {self}, {standing, {fall, -44}, {timer, 22}}, {math::sin, 100}},
          {
              {.name = "turns to take off",
-              .given = {{heading, 1025}, {stance, 0}},
-              .accesses = {etc, load(heading), load(path), load(stance), store(stance, 1), store(speed, -13264), etc}},
+              .given = {{heading, 1025}, {flag_half, 0}},
+              .accesses = {etc, load(heading), load(path), load(flag_half), store(flag_half, 1), store(speed, -13264),
+                           etc}},
              {.name = "rising",
               .given = {{step, 1}, {speed, -13264}},
               .accesses = {etc, travel, fall_step, load(speed), store(speed, -12496), load(timer, 22), store(timer, 21),
@@ -277,4 +278,4 @@ TEST(Thrower, ReadsEachFlightValueOnceAStep) {
 }
 
 }  // namespace
-}  // namespace test::thrower
+}  // namespace test::actor

@@ -1,11 +1,11 @@
-// The thrower's quiet states: walking, pausing, holding a motion and turning around.
+// The actor's quiet states: walking, pausing, holding a motion and turning around.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 
 // ---- walking ----
 
@@ -32,7 +32,7 @@ Answer set_out() {
     }
 }
 
-/// A crawling thrower takes its pace from the animation.
+/// A crawling actor takes its pace from the animation.
 void set_pace() {
     constexpr int walking_speed = 2048;
 
@@ -199,28 +199,28 @@ Answer play_timed_motion() {
 
 // ---- turning ----
 
-/// Goes on by one sub-state, and answers 1, if the thrower has its back to the main actor; else by two.
+/// Goes on by one sub-state, and answers 1, if the actor has its back to the main actor; else by two.
 Answer check_facing() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<Thrower> thrower{s1};
+    constexpr Ref<Kind13Actor> actor{s1};
     constexpr Int direction{v0}, must_turn{v1};
 
     ROUTINE(0x80124E18, 6) {
         frame.open();
-        thrower = a0;
-        CALL(routine::follow_ground(thrower), 0x80124E30, 7);
+        actor = a0;
+        CALL(routine::follow_ground(actor), 0x80124E30, 7);
         must_turn = false;
-        a0 = thrower->position();  // readied for the heading, and left there when the main actor goes unnoticed
+        a0 = actor->position();  // readied for the heading, and left there when the main actor goes unnoticed
         if (!player_is_unnoticed()) {
             BLOCK(0x80124E4C, 7);
-            s0 = own_fields(thrower);
-            CALL(find_player_direction(thrower), 0x80124E68, 15);
-            must_turn = are_opposed(thrower->path_heading(), direction);
-            must_turn ^= is_mirrored(thrower);
+            s0 = own_fields(actor);
+            CALL(find_player_direction(actor), 0x80124E68, 15);
+            must_turn = are_opposed(actor->path_heading(), direction);
+            must_turn ^= is_mirrored(actor);
         }
         BLOCK(0x80124EC4, 16);
-        thrower->sub_state() += must_turn ? 1 : 2;
-        thrower->step() = 0;
+        actor->sub_state() += must_turn ? 1 : 2;
+        actor->step() = 0;
         return frame.ret(must_turn);
     }
 }
@@ -250,7 +250,7 @@ Answer turn_around() {
         JOIN(0x801265B8, 6);
         if (!self->animation_frame()->cue()) goto settle;
         BLOCK(0x801265D0, 18);
-        self->stance() ^= Stance::mirrored;
+        self->flag_half() ^= FlagHalf::mirrored;
         self->heading() += half_turn;
         RUN(0x80126618, 0x80126618, start_motion(self, Motion::recover, 0));
         JOIN(0x8012664C, 21);
@@ -276,10 +276,10 @@ Answer turn_around() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124E18, thrower::check_facing());
-BODY(stage_b, func_80125D5C, thrower::play_timed_motion());
-BODY(stage_b, func_80125ECC, thrower::patrol());
-BODY(stage_b, func_801262F4, thrower::pause());
-BODY(stage_b, func_801264FC, thrower::turn_around());
+BODY(stage_b, func_80124E18, kind_13_actor::check_facing());
+BODY(stage_b, func_80125D5C, kind_13_actor::play_timed_motion());
+BODY(stage_b, func_80125ECC, kind_13_actor::patrol());
+BODY(stage_b, func_801262F4, kind_13_actor::pause());
+BODY(stage_b, func_801264FC, kind_13_actor::turn_around());

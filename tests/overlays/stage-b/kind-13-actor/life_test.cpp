@@ -1,13 +1,13 @@
-#include "tests/overlays/stage-b/thrower/thrower.h"
+#include "tests/overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace test::thrower {
+namespace test::actor {
 namespace {
 
 constexpr Address attach = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
                   animate = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
-TEST(Thrower, IsFlungOutOfItsSource) {
+TEST(Kind13Actor, IsFlungOutOfItsSource) {
     play({"stage-b-18", 0x80127D70, {self, 1, 1}, {{self.u32(0x2C), {11, 22, 33}}, {zone, 9}}},
          {
              {"spawned",
@@ -24,11 +24,11 @@ TEST(Thrower, IsFlungOutOfItsSource) {
          });
 }
 
-TEST(Thrower, SetsUpByVariant) {
+TEST(Kind13Actor, SetsUpByVariant) {
     play({"stage-b-01",
           0x8012415C,
           {self},
-          {standing, {armed, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
+          {standing, {carries, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
           {{on_path, 1}, {0x80127E68, runs}}},
          {
              {"no parts", {}, {attach, 1}, {{attach, self, 16, 5, 0x80143DC0}}, only()},
@@ -42,27 +42,27 @@ TEST(Thrower, SetsUpByVariant) {
                {heading, 100},
                {roll, 20},
                {path, 100},
-               {stance, 0},
-               {armed, 77},
+               {flag_half, 0},
+               {carries, 77},
                {self.u32(0x6C), 77},
                {self.s16(0x80), {56, 112, 140, 240}},
                {self.s16(0xB8), {4096, 4096, 4096}}}},
-             {.name = "the player behind", .answers = {bearing, 1125}, .holds = {stance, 1}},
+             {.name = "the player behind", .answers = {bearing, 1125}, .holds = {flag_half, 1}},
              {"stationed",
               {variant, 128},
               {},
               {etc, {tint, self, 32, 48, 255}, cut},
-              {{states, 0x501}, {flags, 9}, {blink, 70}, {stance, 1}, {self.u8(0x66), 128}}},
+              {{states, 0x501}, {flags, 9}, {blink, 70}, {flag_half, 1}, {self.u8(0x66), 128}}},
              {.name = "knocked out",
               .given = {{variant, 129}, {motion, 1}},
-              .holds = {{states, 0x10002}, {flags, 3}, {stance, 1}, {motion, 0}}},
+              .holds = {{states, 0x10002}, {flags, 3}, {flag_half, 1}, {motion, 0}}},
              {.name = "shaken out, stage freed",
               .given = {{variant, 130}, {freed, 0x10}},
-              .holds = {{flags, 1}, {stance, 0}, {armed, 0}, {self.u32(0x6C), 77}}},
+              .holds = {{flags, 1}, {flag_half, 0}, {carries, 0}, {self.u32(0x6C), 77}}},
          });
 }
 
-TEST(Thrower, RunsItsLifeCycle) {
+TEST(Kind13Actor, RunsItsLifeCycle) {
     constexpr Address roam = 0x801277D4, stationed = 0x80127670, bound = 0x8012807C;
     play({.modules = "stage-b-01",
           .start = 0x80124394,
@@ -101,7 +101,7 @@ TEST(Thrower, RunsItsLifeCycle) {
          });
 }
 
-TEST(Thrower, IsShakenSeizedOrFlungAway) {
+TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
     constexpr Address sprawl = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8, probe = 0x800495DC,
                       vanish = 0x800315D4, hopper = 0x80139CBC, shatter = 0x80080750;
     play({"stage-b-01",
@@ -116,7 +116,7 @@ TEST(Thrower, IsShakenSeizedOrFlungAway) {
               {{state, 5}, {path, 2048}},
               {},
               {{tint, self, 255, 48, 48}, {sound, 139, 0, 0}, tumble, out_of_bounds, zone_test},
-              only({{sub, 1}, {stance, 1}})},
+              only({{sub, 1}, {flag_half, 1}})},
              {.name = "comes to rest",
               .given = {{sub, 1}, {step, 3}},
               .answers = {tumble, 1},
@@ -143,14 +143,14 @@ TEST(Thrower, IsShakenSeizedOrFlungAway) {
               {{state, 2}, {spin, 3}, {path, 7}},
               {hopper, 0x10000},
               {etc, {0x80077768, 48, 7, 0}, zone_test},
-              {{sub, 1}, {stance, 1}, {speed, -8192}, {fall, -40}}},
+              {{sub, 1}, {flag_half, 1}, {speed, -8192}, {fall, -40}}},
              {"falls",
               {{states, 0x10202}, {speed, 512}, {fall, 58}},
               {},
               {hopper, travel, {probe, self, 50, 100}, zone_test},
               only({{x, 102}, {y, 258}, {z, 296}, {fall, 60}, {roll, 204}})},
              {"lands, mirrored",
-              {{states, 0x10202}, {landed, 1}, {stance, 1}, {speed, 512}},
+              {{states, 0x10202}, {landed, 1}, {flag_half, 1}, {speed, 512}},
               {},
               {hopper, travel, {vanish, self + 0x2C}},
               {{life, 3}, {x, 98}, {z, 304}}},
@@ -162,7 +162,7 @@ TEST(Thrower, IsShakenSeizedOrFlungAway) {
          });
 }
 
-TEST(Thrower, FollowsTheGround) {
+TEST(Kind13Actor, FollowsTheGround) {
     constexpr Address walls = 0x80045CAC, probe = 0x80049250;
     constexpr Place surface = mem.u16(0x1F8001A6);
     play(
@@ -170,7 +170,7 @@ TEST(Thrower, FollowsTheGround) {
         {
             {"off the path", {}, {on_path, 0}, {on_path}, only(), 0},
             {"lands at a wall, mirrored",
-             {stance, 1},
+             {flag_half, 1},
              {{walls, 1}, {probe, 3}},
              {on_path, {walls, self, 80, -30, -5}, {probe, self, 0, 80}, {read_ground, with({landed, 1})}},
              only({{wall, 2}, {landed, 1}, {self.u16(0x68), {0x300, 500}}, {path, 100}, {roll, 4095}, {heading, 2148}}),
@@ -180,7 +180,7 @@ TEST(Thrower, FollowsTheGround) {
              .calls = {on_path, walls, probe},
              .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
              .result = 0,
-             .accesses = {etc, load(mem.u16(0x1F8001A0)), load(stance), store(heading, 100), etc}},
+             .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_half), store(heading, 100), etc}},
             {"over a pit",
              {surface, 0x8000},
              {},
@@ -200,4 +200,4 @@ TEST(DoorSignal, IsSetByAScriptStep) {
 }
 
 }  // namespace
-}  // namespace test::thrower
+}  // namespace test::actor

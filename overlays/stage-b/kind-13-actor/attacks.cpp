@@ -1,11 +1,11 @@
-// The thrower goes for the main actor: the charge, the leap that ends it, and the hop before it curls up.
+// The actor goes for the main actor: the charge, the leap that ends it, and the hop before it curls up.
 // Each answers an Outcome, and acts on it.
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 
 /// Gathers speed until the main actor is nearer than a1, for at most 60 frames. a2 is the top speed.
 Answer charge() {
@@ -61,7 +61,7 @@ Answer charge() {
 
 constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
 
-/// On the animation's cue the thrower swings round, and then waits less long.
+/// On the animation's cue the actor swings round, and then waits less long.
 Answer wind_up() {
     SECTION(0x80126AB0) {
         s1 = own_fields(self);
@@ -75,7 +75,7 @@ Answer wind_up() {
         CALL(routine::follow_ground(self), 0x80126B28, 6);
         if (!self->animation_frame()->cue()) return done();
         BLOCK(0x80126B40, 21);
-        self->stance() ^= Stance::mirrored;
+        self->flag_half() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
         self->roll() = -self->roll();
@@ -134,7 +134,7 @@ Answer land() {
     }
 }
 
-/// Passes when the skid is over, and the thrower starts to get up.
+/// Passes when the skid is over, and the actor starts to get up.
 Answer skid() {
     constexpr int dust_period = 4;
     constexpr Var<u16> left{a0};
@@ -243,8 +243,8 @@ Answer hop() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80126718, thrower::charge());
-BODY(stage_b, func_80126A20, thrower::leap());
-BODY(stage_b, func_801270EC, thrower::hop());
+BODY(stage_b, func_80126718, kind_13_actor::charge());
+BODY(stage_b, func_80126A20, kind_13_actor::leap());
+BODY(stage_b, func_801270EC, kind_13_actor::hop());

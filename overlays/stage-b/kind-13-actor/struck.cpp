@@ -1,9 +1,9 @@
-// A thrower that is struck: it tumbles and gets up again, is held, or ends in its knock-out sequence.
+// An actor that is struck: it tumbles and gets up again, is held, or ends in its knock-out sequence.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
-#include "overlays/stage-b/thrower/thrower.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace stage_b::thrower {
+namespace stage_b::kind_13_actor {
 namespace {
 
 enum Shaken { hit, tumbling, dazed };
@@ -14,7 +14,7 @@ constexpr Table<u32> state_handlers{0x80109F70};
 constexpr Routine release_hopper{0x80139CBC};
 constexpr int cry_sound = 139;
 
-constexpr Ref<Thrower> self{s0};
+constexpr Ref<Kind13Actor> self{s0};
 
 void get_up() {
     self->flags() = ActorFlag::active;
@@ -87,7 +87,7 @@ Answer be_seized() {
     }
 }
 
-/// Fails once the thrower is gone.
+/// Fails once the actor is gone.
 Answer knock_out() {
     constexpr int launch_speed = -8192, launch_fall_speed = -40, roll_step = 204;
     constexpr Int from_behind{v0}, touched_down{v0};
@@ -182,6 +182,6 @@ Answer run_struck() {
 }
 
 }  // namespace
-}  // namespace stage_b::thrower
+}  // namespace stage_b::kind_13_actor
 
-BODY(stage_b, func_80124660, thrower::run_struck());
+BODY(stage_b, func_80124660, kind_13_actor::run_struck());

@@ -1,11 +1,11 @@
-#include "tests/overlays/stage-b/thrower/thrower.h"
+#include "tests/overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
-namespace test::thrower {
+namespace test::actor {
 namespace {
 
-constexpr Address choose = 0x80124BD0, spawn_missile = 0x8013E284;
+constexpr Address choose = 0x80124BD0, spawn_carried = 0x8013E284;
 
-TEST(Thrower, GoesFromStateToState) {
+TEST(Kind13Actor, GoesFromStateToState) {
     constexpr Address spawn_catcher = 0x8012C658;
     constexpr Place patrols = self.s8(0x64);
     const Values tables{
@@ -14,7 +14,7 @@ TEST(Thrower, GoesFromStateToState) {
           0x80127A14, 0x80127A4C, 0x80127A8C, 0x8012797C, 0x8012797C, 0x80127B9C}},
         {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
     play(
-        {"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {armed, 1}}},
+        {"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {carries, 1}}},
         {
             {"patrols", {step, 2}, {}, {{patrol, self, with({states, 0x10101})}}},
             {"pauses", {patrols, 2}, {patrol, 1}, {patrol}, {{states, 0xA01}, {patrols, 1}}},
@@ -38,13 +38,17 @@ TEST(Thrower, GoesFromStateToState) {
              {{timed, self, 14, 2093}, dice},
              {states, 0x101}},
             {"gestures", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
-            {"idles unarmed", {{state, 3}, {armed, 0}}, {timed, 1}, {{timed, self, 28}}, {states, 0x101}},
+            {"idles without its carried object",
+             {{state, 3}, {carries, 0}},
+             {timed, 1},
+             {{timed, self, 28}},
+             {states, 0x101}},
             {"faces to attack", {state, 2}, {}, {facing}, only()},
             {"turns to attack", {states, 0x10201}, {}, {{turn, self, -1, 2}}, only()},
             {"charges", {states, 0x20201}, {}, {{charge, self, 768, 7680}}},
             {"leaps", {states, 0x30201}, {}, {leap}},
             {"pants", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
-            {"cannot brace unarmed", {{state, 7}, {armed, 0}}, {}, {}, {states, 0x101}},
+            {"cannot brace without its carried object", {{state, 7}, {carries, 0}}, {}, {}, {states, 0x101}},
             {"braces", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
             {"recovers", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
             {"throws", {state, 6}, {}, {hurl}},
@@ -56,7 +60,7 @@ TEST(Thrower, GoesFromStateToState) {
         });
 }
 
-TEST(Thrower, StationedIdlesBetweenThrows) {
+TEST(Kind13Actor, StationedIdlesBetweenThrows) {
     play({"stage-b-01",
           0x80127670,
           {self},
@@ -64,48 +68,49 @@ TEST(Thrower, StationedIdlesBetweenThrows) {
           {timed, 1}},
          {
              {"idles", {}, {timed, 0}, {{timed, self, 28, 2138}}, {states, 0x10501}},
-             {"gestures, then throws", {{state, 3}, {armed, 1}}, {}, {{timed, self, 26}, dice}, {states, 0x601}},
-             {.name = "unarmed", .given = {state, 15}, .holds = {states, 0xE01}},
+             {"gestures, then throws", {{state, 3}, {carries, 1}}, {}, {{timed, self, 26}, dice}, {states, 0x601}},
+             {.name = "without its carried object", .given = {state, 15}, .holds = {states, 0xE01}},
              {.name = "draws a state", .answers = {dice, {1, 11}}, .holds = {states, 0x401}},
              {"rearms", {state, 1}, {}, {rearm}},
              {"throws", {state, 2}, {}, {hurl}},
          });
 }
 
-TEST(Thrower, ChoosesItsActionByRange) {
+TEST(Kind13Actor, ChoosesItsActionByRange) {
     Values tables;
     for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
-    play({"stage-b-01", choose, {self}, {standing, tables, {armed, 1}}, {dice, 0x1500}},
+    play({"stage-b-01", choose, {self}, {standing, tables, {carries, 1}}, {dice, 0x1500}},
          {
              {.name = "600", .answers = {range, 600}, .result = 12},
              {.name = "1100", .answers = {range, 1100}, .result = 11},
              {.name = "1600", .answers = {range, 1600}, .result = 10},
              {.name = "1601", .answers = {range, 1601}, .result = 0},
-             {"unarmed", {armed, 0}, {}, {dice}, only(), 13},
+             {"without its carried object", {carries, 0}, {}, {dice}, only(), 13},
              {.name = "stage freed", .given = {freed, 0x10}, .answers = {range, 1101}, .result = 14},
              {"player unnoticed", {player_status, 0x200}, {}, {dice}, only(), 0},
          });
 }
 
-TEST(Thrower, ThrowsOnTheCue) {
-    play({"stage-b-01",
-          hurl,
-          {self},
-          {standing, {armed, 1}, {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
-         {
-             {"armed", {}, {}, {facing}},
-             {"unarmed", {armed, 0}, {}, {}, {states, 0xE01}},
-             {"before the cue", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
-             {"mirrored, no room",
-              {{sub, 2}, {cue, 1}, {stance, 1}},
-              {},
-              {timed, {spawn_missile, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
-              only({{armed, 0}, {event, 2}, {sub, 3}})},
-             {"recovers", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
-         });
+TEST(Kind13Actor, ThrowsOnTheCue) {
+    play(
+        {"stage-b-01",
+         hurl,
+         {self},
+         {standing, {carries, 1}, {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
+        {
+            {"carrying", {}, {}, {facing}},
+            {"without its carried object", {carries, 0}, {}, {}, {states, 0xE01}},
+            {"before the cue", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
+            {"mirrored, no room",
+             {{sub, 2}, {cue, 1}, {flag_half, 1}},
+             {},
+             {timed, {spawn_carried, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
+             only({{carries, 0}, {event, 2}, {sub, 3}})},
+            {"recovers", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+        });
 }
 
-TEST(Thrower, SummonsANewMissile) {
+TEST(Kind13Actor, SpawnsANewCarriedObject) {
     constexpr Place forming = self.u32(0x14);
     play({"stage-b-01",
           rearm,
@@ -114,12 +119,12 @@ TEST(Thrower, SummonsANewMissile) {
            {self.u32(0x6C), 77},
            {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}}},
          {
-             {"armed already", {armed, 1}, {}, {}, {states, 0x101}},
+             {"carries already", {carries, 1}, {}, {}, {states, 0x101}},
              {"begins", {}, {}, {{timed, self, 10, 2129}}, only({{sub, 1}, {timer, 24}})},
              {"summons",
               {sub, 1},
-              {spawn_missile, other},
-              {{spawn_missile, 1, self, self + 0x2C, 0}},
+              {spawn_carried, other},
+              {{spawn_carried, 1, self, self + 0x2C, 0}},
               only({{forming, other}, {timer, 90}, {sub, 2}})},
              {"there was no room", {{sub, 2}, {timer, 9}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, 8}})},
              {"too late", {{sub, 2}, {forming, other}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, -1}})},
@@ -127,13 +132,13 @@ TEST(Thrower, SummonsANewMissile) {
               {{sub, 2}, {timer, 9}, {forming, other}},
               {timed, 1},
               {timed, {cut, self, motions, 12}},
-              only({playing(12), {other.u8(4), 3}, {armed, 77}, {sub, 3}, {timer, 8}})},
+              only({playing(12), {other.u8(4), 3}, {carries, 77}, {sub, 3}, {timer, 8}})},
              {"has it", {{sub, 3}, {step, 5}}, {timed, 1}, {{timed, self, 12, 20}}, only({{sub, 4}, {step, 0}})},
              {"recovers", {sub, 4}, {timed, 1}, {{timed, self, 13, 7720}}, {states, 0x101}},
          });
 }
 
-TEST(Thrower, RearmsReadingItsSubStateBeforeItsOtherStores) {
+TEST(Kind13Actor, RearmsReadingItsSubStateBeforeItsOtherStores) {
     constexpr Place forming = self.u32(0x14);
     play(
         {"stage-b-01",
@@ -146,7 +151,7 @@ TEST(Thrower, RearmsReadingItsSubStateBeforeItsOtherStores) {
         {
             {.name = "summons",
              .given = {sub, 1},
-             .answers = {spawn_missile, other},
+             .answers = {spawn_carried, other},
              .accesses = {etc, store(forming, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
             {.name = "takes it",
              .given = {{sub, 2}, {timer, 9}, {forming, other}},
@@ -158,4 +163,4 @@ TEST(Thrower, RearmsReadingItsSubStateBeforeItsOtherStores) {
 }
 
 }  // namespace
-}  // namespace test::thrower
+}  // namespace test::actor
