@@ -1,11 +1,11 @@
-// A drifter's life: it glides to a fall, tips over it and sinks. On the upper stream it comes up once more.
-#include "overlays/stage-a/drifters/drifter.h"
+// A drifting object's life: it glides to its target x, tips over and sinks. On side 0 it comes up once more.
+#include "overlays/stage-a/drifters/drifting_object.h"
 
 #include "game/stage-a/routines.h"
 
 namespace {
 
-using namespace drifters;
+using namespace drifting_objects;
 
 enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_count };
 
@@ -13,14 +13,14 @@ constexpr int ridden = 1;  // its state once it is ending; any other knocks it a
 constexpr int slow_speed = 3584, fast_speed = 6144, draught = 8;
 constexpr int tip_speed = 64, follow_speed = 32, rising_roll = -256;
 constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
-constexpr int splash_height = 150, last_pool_depth = 320, surface_reach = 500;
-constexpr int second_pool_y = -4992, second_fall_x = 13000;
+constexpr int splash_height = 150, last_level_depth = 320, surface_reach = 500;
+constexpr int second_level_y = -4992, second_fall_x = 13000;
 constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
 constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
 
-constexpr Ref<Drifter> self{s0};
+constexpr Ref<DriftingObject> self{s0};
 
 void place(s32 x, s32 y, s32 z, s32 zone, s32 heading) {
     self->x() = x;
@@ -42,7 +42,7 @@ Answer set_up() {
         body->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
-        if (self->stream() == upper_stream) {
+        if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);
             self->draw_flags() |= faded;
             body->draw_mode() = faded_draw_mode;
@@ -52,7 +52,7 @@ Answer set_up() {
             PASS(0x8012EFC8, 1, speed == slow_speed);
             JOIN(0x8012EFCC, 10);
             self->speed() = speed;
-            self->pool_y() = -7232;
+            self->level_y() = -7232;
             self->fall_x() = 9708;
             self->resurfaces() = true;
             self->reversed() = false;
@@ -65,7 +65,7 @@ Answer set_up() {
             PASS(0x8012F02C, 1, speed == slow_speed);
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
-            self->pool_y() = -3072;
+            self->level_y() = -3072;
             self->reversed() = true;
             self->fall_x() = 8020;
             self->resurfaces() = false;
@@ -90,7 +90,7 @@ Answer set_up() {
 
 // ---- drifting ----
 
-/// Takes its height and course from the water, and rolls toward its slope. A failed probe leaves older readings.
+/// Takes its height and course from the probe, and rolls toward its slope. A failed probe leaves older readings.
 /// The ground's height and heading are read once for their stores.
 Answer follow_surface() {
     constexpr Int slope{a0}, roll{v1}, ground{v1};
@@ -162,7 +162,7 @@ Answer glide() {
             self->fine_z() += step_z;
         }
         self->y() += draught;
-        if (self->stream() == upper_stream) {
+        if (self->side() == side_0) {
             BLOCK(0x8012F178, 7);
             {
                 const s16 x = self->x();
@@ -194,7 +194,7 @@ Answer glide() {
 Answer tip() {
     SECTION(0x8012F2C4) {
         self->roll() += self->tip_speed();
-        if (self->stream() == upper_stream) {
+        if (self->side() == side_0) {
             BLOCK(0x8012F2C4, 5);
             if (self->roll() < quarter_turn) return done(false);
             BLOCK(0x8012F2D8, 5);
@@ -221,15 +221,15 @@ Answer drop() {
         JOIN(0x8012F33C, 13);
         {
             const s16 y = move_vertically();
-            if (y < self->pool_y() - splash_height) return done();
+            if (y < self->level_y() - splash_height) return done();
         }
         BLOCK(0x8012F370, 4);
-        if (self->stream() == upper_stream) {
+        if (self->side() == side_0) {
             BLOCK(0x8012F380, 3);
             CALL(splash(self, 10), 0x8012F38C, 4);
             if (!self->resurfaces()) {
                 BLOCK(0x8012F39C, 5);
-                self->pool_y() += last_pool_depth;
+                self->level_y() += last_level_depth;
             }
         }
         JOIN(0x8012F3B0, 2);
@@ -238,7 +238,7 @@ Answer drop() {
     }
 }
 
-/// The pool's level is read before the height, and kept for the stores.
+/// The level is read before the height, and kept for the stores.
 Answer rise() {
     constexpr Int step_z{a1};  // still there when the path is followed
     constexpr Int level{v1};
@@ -262,12 +262,12 @@ Answer rise() {
             self->fine_z() += step_z >> 1;
         }
         CALL(follow_path(self), 0x8012F4F4, 7);
-        level = self->pool_y();
+        level = self->level_y();
         if (s16(level) < self->y()) return done();
         BLOCK(0x8012F510, 9);
         {
             self->y() = level;
-            self->pool_y() = second_pool_y;
+            self->level_y() = second_level_y;
             self->fall_x() = second_fall_x;
             self->vertical_speed() = 0;
             self->bob_phase() = 0;
@@ -301,7 +301,7 @@ Answer drift() {
         CASE(0x8012F3B8, 12) {  // sinking
             {
                 const s16 y = move_vertically();
-                if (y < self->pool_y()) return done();
+                if (y < self->level_y()) return done();
             }
             BLOCK(0x8012F3E8, 4);
             if (self->resurfaces()) {
@@ -334,7 +334,7 @@ Answer drift() {
 
 // ---- the driver ----
 
-Answer drifter() {
+Answer drifting_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, visible{v0};
 
@@ -390,4 +390,4 @@ Answer drifter() {
 
 }  // namespace
 
-BODY(stage_a, func_8012EEC8, drifter());
+BODY(stage_a, func_8012EEC8, drifting_object());
