@@ -1,4 +1,5 @@
-// The flier: a character that, given the item it asks for, lifts off with it, circles the main actor and flies away.
+// Placed actor 3: a character that, given the item it asks for, lifts off with it, circles the main actor and flies
+// away.
 #pragma once
 
 #include "game/game.h"
@@ -6,8 +7,8 @@
 
 namespace stage_b::placed {
 
-struct Flier : Character {
-    FIELD(Ptr<Actor>, cargo, 0x14)
+struct PlacedActor3 : Character {
+    FIELD(Ptr<Actor>, attached, 0x14)
     FIELD(u8, prop_shown, 0x47)
     FIELD(s16, climb_speed, 0x50)  // 8.8, until it is aloft
     FIELD(s16, bob_phase, 0x50)    // from then on
@@ -24,19 +25,19 @@ struct Flier : Character {
 };
 
 /// Values of sequence_stage.
-enum FlierStage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_away = 6 };
+enum PlacedActor3Stage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_away = 6 };
 
 constexpr int hover_y = -7100;
 
-inline void carry_cargo(Ptr<Flier> flier) {
+inline void carry_attached(Ptr<PlacedActor3> actor_3) {
     constexpr int offset = 17;
 
-    const Ptr<Actor> cargo = flier->cargo();
-    cargo->x() = flier->x() + offset;
-    cargo->y() = flier->y() + offset;
-    cargo->z() = flier->z() + offset;
-    cargo->heading() = flier->heading();
-    cargo->roll() = flier->roll();
+    const Ptr<Actor> attached = actor_3->attached();
+    attached->x() = actor_3->x() + offset;
+    attached->y() = actor_3->y() + offset;
+    attached->z() = actor_3->z() + offset;
+    attached->heading() = actor_3->heading();
+    attached->roll() = actor_3->roll();
 }
 
 }  // namespace stage_b::placed
