@@ -1,7 +1,7 @@
-// The waders' script steps that are over in one call.
-#include "overlays/stage-a/waders/wader.h"
+// The first group's single-call step routines.
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -21,7 +21,7 @@ Answer branch_on_item() {
 }
 
 Answer show_last_part() {
-    constexpr Ref<Wader> self{a0};
+    constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x8013271C, 4) {
         if (self->script_argument(0)) {
@@ -37,7 +37,7 @@ Answer show_last_part() {
 }
 
 Answer set_idle_animation() {
-    constexpr Ref<Wader> self{a0};
+    constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132740, 5) {
         self->idle_animation() = self->script_byte();
@@ -48,7 +48,7 @@ Answer set_idle_animation() {
 Answer spawn_attached_effect() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int effect_number = 2329;
-    constexpr Ref<Wader> self{s0};
+    constexpr Ref<FirstGroupObject> self{s0};
     constexpr Ref<EffectActor> effect{v0};
 
     ROUTINE(0x80132754, 8) {
@@ -65,7 +65,7 @@ Answer spawn_attached_effect() {
 }
 
 Answer show_in_scene() {
-    constexpr Ref<Wader> self{a0};
+    constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132794, 5) {
         self->shown_in_scene() = self->script_byte();

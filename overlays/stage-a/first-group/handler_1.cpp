@@ -1,8 +1,8 @@
-// The upper wader: it rises from its pool, asks for an item, and takes part in the scene that the item sets off.
+// First group handler 1: it rises from its spot, asks for an item, and takes part in the scene that the item sets off.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/waders/wader.h"
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int all_parts = 12;
 constexpr Address task_known_script = 0x801468DC, item_scene_script = 0x80146ACC;
 constexpr Table<u32> talk_cases{0x8010A190}, shake_cases{0x8010A1A8};
 
-constexpr Ref<Wader> self{s1};
+constexpr Ref<FirstGroupObject> self{s1};
 
 Answer take_place() {
     constexpr Int next_state{v0};
@@ -31,8 +31,8 @@ Answer take_place() {
             next_state = on_ledge;
         } else {
             BLOCK(0x80131C54, 8);
-            self->x() = upper_pool.x;
-            self->z() = upper_pool.z;
+            self->x() = handler_1_spot.x;
+            self->z() = handler_1_spot.z;
             if (!blocked_corner_progress) {
                 BLOCK(0x80131C74, 4);
                 self->y() = upper_sunken_y;
@@ -52,7 +52,7 @@ Answer take_place() {
     }
 }
 
-/// Fails while the wader is hidden and has not been called up.
+/// Fails while the object is hidden and has not been called up.
 Answer emerge() {
     enum Step { hidden, rising, introducing };
     constexpr Int step{v1}, script{a1};
@@ -222,14 +222,14 @@ Answer talk() {
             if (!script_ended(self)) return done();
             BLOCK(0x8013205C, 2);
             self->state() = 0;
-            self->selector() = upper_wader_settled;
+            self->selector() = handler_2;
         }
         END_JUMP
         return done();
     }
 }
 
-Answer run_upper_wader() {
+Answer run_handler_1() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Int state{s0};
 
@@ -273,4 +273,4 @@ Answer run_upper_wader() {
 
 }  // namespace
 
-BODY(stage_a, func_80131BC4, run_upper_wader());
+BODY(stage_a, func_80131BC4, run_handler_1());

@@ -1,9 +1,9 @@
-// The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
+// First group handler 0: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/waders/wader.h"
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -29,9 +29,9 @@ constexpr Address reminder_script = 0x80146644, item_missing_script = 0x80146654
                   item_taken_script = 0x801467FC, task_offer_script = 0x8014682C, scene_script = 0x801468F4,
                   thanks_script = 0x80146954;
 constexpr Table<u32> state_cases{0x8010A128}, pose_cases{0x8010A150};
-constexpr int pose_count = 10, ripple_period = 32, ripple_before_scene = -60, ripple_after_scene = 100;
+constexpr int effect_count = 10, effect_period = 32, effect_before_scene = -60, effect_after_scene = 100;
 
-constexpr Ref<Wader> self{s0};
+constexpr Ref<FirstGroupObject> self{s0};
 constexpr Int next_state{v0}, step{v1}, script{a1};
 
 // Tails that several states end in.
@@ -44,7 +44,7 @@ Answer choose_start() {
     constexpr Int flags{v1};
 
     SECTION(0x8013114C) {
-        self->ripples() = true;
+        self->effect_enable() = true;
         if (slider_progress != progress_done) {
             BLOCK(0x8013114C, 2);
             self->state() = awaiting_request;
@@ -183,7 +183,7 @@ Answer play_scene() {
         CALL(resident_80041098(self), 0x80131400, 4);
         if (!script_ended(self)) return done();
         BLOCK(0x80131410, 3);
-        self->ripples() = true;
+        self->effect_enable() = true;
         return enter(awaiting_thanks);
     }
 }
@@ -207,7 +207,7 @@ Answer thank() {
     }
 }
 
-/// Offers the upper wader's task, unless that has begun.
+/// Offers the task of handler 1's object, unless that has begun.
 Answer chat() {
     enum Step { greeted, offered, answered };
 
@@ -251,18 +251,18 @@ Answer chat() {
     }
 }
 
-/// Now and then spawns a ripple where the water stands.
-Answer ripple() {
+/// Now and then spawns the effect that the effect selector picks, while the effect is enabled.
+Answer spawn_selected_effect() {
     constexpr Int depth{s1};
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
-        IF (run_pass_count % ripple_period != 0, OR(0x80131608, 4, !self->ripples())) return done();
+        IF (run_pass_count % effect_period != 0, OR(0x80131608, 4, !self->effect_enable())) return done();
         BLOCK(0x80131618, 5);
-        depth = ripple_after_scene;
+        depth = effect_after_scene;
         if (self->state() <= in_scene) {
             BLOCK(0x8013162C, 1);
-            depth = ripple_before_scene;
+            depth = effect_before_scene;
         }
         JOIN(0x80131630, 8);
         self->y() += depth;
@@ -276,7 +276,7 @@ Answer ripple() {
     }
 }
 
-Answer run_lower_wader() {
+Answer run_handler_0() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int state{v1}, pose{v1};
 
@@ -307,11 +307,11 @@ Answer run_lower_wader() {
             END_JUMP
         }
         JOIN(0x801315C0, 5);
-        pose = self->pose();
-        if (pose < pose_count) {
+        pose = self->effect_selector();
+        if (pose < effect_count) {
             BLOCK(0x801315D4, 7);
             JUMP(pose_cases[pose])
-            CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, ripple());
+            CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, spawn_selected_effect());
             ALSO(0x8013167C);
             END_JUMP
         }
@@ -323,4 +323,4 @@ Answer run_lower_wader() {
 
 }  // namespace
 
-BODY(stage_a, func_801310D8, run_lower_wader());
+BODY(stage_a, func_801310D8, run_handler_0());

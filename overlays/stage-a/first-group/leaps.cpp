@@ -1,9 +1,10 @@
-// Script steps: the upper wader's leap to the ledge, and its leap back into the pool. Each answers whether it is over.
+// The jump arc step routines of handler 1's object: its leap to the ledge and its leap back. Each answers whether it
+// is over.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "overlays/stage-a/waders/wader.h"
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -14,9 +15,9 @@ struct Leaper : Actor {
 enum Motion { standing = 0, perched = 1, leaping = 11 };
 
 constexpr int motion_blend = 8, leap_gravity = 416, leap_speed = 3072, fastest_fall = 14336;
-constexpr int sinking_speed = 16, underwater_time = 30, take_off_x = 13745, take_off_z = 5708;
+constexpr int sinking_speed = 16, sunken_time = 30, take_off_x = 13745, take_off_z = 5708;
 constexpr int dive_effect = 2326, splash_effect = 2314, splash_depth = 70;
-constexpr Spot pool_landing{upper_pool.x, upper_sunken_y, upper_pool.z};
+constexpr Spot spot_landing{handler_1_spot.x, upper_sunken_y, handler_1_spot.z};
 
 constexpr Ref<Leaper> self{s0};
 constexpr Int step{v1}, finished{v0};
@@ -84,7 +85,7 @@ Answer leap_to_ledge() {
         if (step >= step_count) goto unfinished;
         BLOCK(0x801316C4, 7);
         JUMP(cases[step])
-        CASE(0x801316E0, 4) {  // stirs the water
+        CASE(0x801316E0, 4) {  // stirs the effect
             CALL(spawn_effect_at_point(dive_effect, 0, -30), 0x801316F0, 2);
             if (effect) {
                 BLOCK(0x801316F8, 2);
@@ -100,7 +101,7 @@ Answer leap_to_ledge() {
             goto unfinished;
         }
         CASE(0x80131740, 9) {  // stays under
-            if (++self->timer() < underwater_time) goto unfinished;
+            if (++self->timer() < sunken_time) goto unfinished;
             BLOCK(0x80131764, 6);
             self->x() = take_off_x;
             self->z() = take_off_z;
@@ -143,7 +144,7 @@ Answer leap_to_ledge() {
     }
 }
 
-Answer leap_to_pool() {
+Answer leap_back() {
     enum Step { taking_off, flying, surfacing };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int lift = -6144;
@@ -156,18 +157,18 @@ Answer leap_to_pool() {
         SELECT(step)
         WHEN(taking_off) {
             BLOCK(0x801319AC, 11);
-            RUN(0x801319D8, 0x801319FC, aim(pool_landing, lift, 13));
+            RUN(0x801319D8, 0x801319FC, aim(spot_landing, lift, 13));
             CALL(set_actor_motion(self, leaping, motion_blend), 0x80131A30, 5);
             ++self->script_step();
         }
         WHEN(flying) {
             BLOCK(0x80131A44, 19);
-            RUN(0x80131A90, 0x80131AC8, fly_toward(pool_landing));
+            RUN(0x80131A90, 0x80131AC8, fly_toward(spot_landing));
             JOIN(0x80131ACC, 10);
             move_vertically();
-            if (self->y() >= pool_landing.y) {
+            if (self->y() >= spot_landing.y) {
                 BLOCK(0x80131AF4, 10);
-                place(self, pool_landing);
+                place(self, spot_landing);
                 CALL(set_actor_motion(self, standing, motion_blend), 0x80131B1C, 4);
                 CALL(play_splash(), 0x80131B2C, 7);
                 self->y() += splash_depth;
@@ -197,4 +198,4 @@ Answer leap_to_pool() {
 }  // namespace
 
 BODY(stage_a, func_8013169C, leap_to_ledge());
-BODY(stage_a, func_80131964, leap_to_pool());
+BODY(stage_a, func_80131964, leap_back());

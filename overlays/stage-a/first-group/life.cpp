@@ -1,9 +1,9 @@
-// A wader's life: set-up, the handler of its role, and release.
+// The driver of the first handler group: set-up, the handler of its role, and release.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/waders/wader.h"
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int talker_flags = 9, start_heading = 2350;
 
 constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x801320B4};
 
-constexpr Ref<Wader> self{s0};
+constexpr Ref<FirstGroupObject> self{s0};
 
 Call attach_parts(int count) {
     return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table_8014168C);
@@ -74,14 +74,14 @@ Answer take_role() {
             BLOCK(0x80132390, 5);
             if (blocked_corner_progress == progress_done) {
                 BLOCK(0x801323A4, 2);
-                self->selector() = upper_wader_settled;
+                self->selector() = handler_2;
             } else {
                 BLOCK(0x801323AC, 2);
-                self->selector() = upper_wader;
+                self->selector() = handler_1;
             }
         } else {
             BLOCK(0x801323B4, 1);
-            self->selector() = lower_wader;
+            self->selector() = handler_0;
         }
         JOIN(0x801323B8, 6);
         self->variant() = built;
@@ -98,15 +98,15 @@ Answer play_role() {
         role = self->selector();
         RUN(0x801323E0, 0x80132400, section::pass_short_tree_of_three(role));
         SELECT(role)
-        WHEN(lower_wader) {
+        WHEN(handler_0) {
             BLOCK(0x80132408, 2);
             CALL(run_lower(self), 0x80132410, 2);
         }
-        WHEN(upper_wader) {
+        WHEN(handler_1) {
             BLOCK(0x80132418, 2);
             CALL(run_upper(self), 0x80132420, 2);
         }
-        WHEN(upper_wader_settled) {
+        WHEN(handler_2) {
             BLOCK(0x80132428, 2);
             CALL(run_settled(self), 0x80132430);
         }
@@ -121,7 +121,7 @@ Answer play_role() {
     }
 }
 
-Answer wader() {
+Answer first_group_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -150,4 +150,4 @@ Answer wader() {
 
 }  // namespace
 
-BODY(stage_a, func_80132228, wader());
+BODY(stage_a, func_80132228, first_group_driver());

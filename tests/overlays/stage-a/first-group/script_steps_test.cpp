@@ -17,12 +17,12 @@ const Values aimed = {{self.s16(0x56), -300},
                       {self.s16(0x50), 416},
                       {self.s16(0x44), 3072}};
 
-TEST(WaderLeap, ToTheLedge) {
+TEST(JumpArcSteps, ToTheLedge) {
     const Values table = {mem.u32(0x8010A178), {0x801316E0, 0x80131700, 0x80131740, 0x8013177C, 0x80131868}};
     const Values flying = {{step, 4}, aimed, {self.s16(0x48), -256}, {self.s16(0x4C), 64}};
     play({"stage-a", 0x8013169C, {self}, table, bearings},
          {
-             {"stirs the water",
+             {"stirs the effect",
               {},
               {spawn, effect},
               {{spawn, 2326, 0, -30}},
@@ -31,7 +31,7 @@ TEST(WaderLeap, ToTheLedge) {
              {"no room", {}, {}, {spawn}, only({step, 1}), 0},
              {"sinking", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
              {"sunk", {{step, 1}, {y, -8453}, {timer, 9}}, {}, {}, only({{y, -8452}, {timer, 0}, {step, 2}}), 0},
-             {"under water", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
+             {"sunken", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
              {"moves over", {{step, 2}, {timer, 29}}, {}, {}, {at(13745, 0, 5708), {step, 3}}, 0},
              {"rising", {{step, 3}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
              {"takes off",
@@ -62,7 +62,7 @@ TEST(WaderLeap, ToTheLedge) {
          });
 }
 
-TEST(WaderLeap, ToThePool) {
+TEST(JumpArcSteps, BackToItsSpot) {
     play({"stage-a", 0x80131964, {self}, {}, bearings},
          {
              {"takes off",
@@ -84,7 +84,7 @@ TEST(WaderLeap, ToThePool) {
 }
 
 // The aim reads z before x; each step of the flight reads its direction before the speed.
-TEST(WaderLeap, ReadsInTheTextsOrder) {
+TEST(JumpArcSteps, ReadsInTheTextsOrder) {
     const Accesses aims = {load(z), load(x), math::atan2};
     const Accesses flies = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                             load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};
@@ -95,7 +95,7 @@ TEST(WaderLeap, ReadsInTheTextsOrder) {
            .accesses = Accesses{etc} + flies + Accesses{etc}}});
 }
 
-TEST(WaderScript, WaitsForTheSteeredMainActor) {
+TEST(FirstGroupSteps, WaitsForTheSteeredMainActor) {
     constexpr Place signal = mem.u8(0x800BFA3F);
     play({"stage-a", 0x80132488, {self}},
          {
@@ -113,7 +113,7 @@ TEST(WaderScript, WaitsForTheSteeredMainActor) {
          });
 }
 
-TEST(WaderScript, ChangesTheMainActorsItem) {
+TEST(FirstGroupSteps, ChangesTheMainActorsItem) {
     constexpr Address put_on = 0x8013263C, change = 0x8004ED0C;
     constexpr Place item = player.u8(0x6F), worn = player.u16(0x17E);
     const Values changing = {
@@ -135,7 +135,7 @@ TEST(WaderScript, ChangesTheMainActorsItem) {
          });
 }
 
-TEST(WaderScript, StepsOfOneCall) {
+TEST(FirstGroupSteps, StepsOfOneCall) {
     play(
         {"stage-a", 0x80132754, {self}, {argument, 0x1234}},
         {

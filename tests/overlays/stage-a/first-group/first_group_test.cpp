@@ -16,7 +16,7 @@ Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step
 Values ended(int in_state, int in_step) { return {in(in_state, in_step), {status, 255}}; }
 Values playing(int in_state, int in_step) { return {in(in_state, in_step), {status, 2}}; }
 
-TEST(Wader, SetsUpByVariantAndRunsItsRole) {
+TEST(FirstGroupObject, SetsUpByVariantAndRunsItsRole) {
     const Values common = {
         {self.u8(0), 9},    {self.u8(3), 2},    {life, 1}, {self.u32(0x3C), 0x222}, {self.u16(0x54), {0, 2350, 0}},
         {self.u8(0x7B), 0}, {self.u8(0x29), 0}, {event, 0}};
@@ -55,9 +55,9 @@ const Values lower_tables = {{mem.u32(0x8010A128),
                                0x80131458, 0x801314BC, 0x801314F8}},
                              {mem.u32(0x8010A150), {0x8013167C, 0x801315F0}}};
 
-TEST(LowerWader, GoesThroughItsTalks) {
+TEST(FirstGroupHandler0, GoesThroughItsTalks) {
     constexpr Place progress = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
-                    item = mem.u8(0x800BFB53), ripples = self.u8(0x47);
+                    item = mem.u8(0x800BFB53), effect_enable = self.u8(0x47);
     const Calls greeting = {{begin_scene, 1, 2}, {start, self, 0x800A3D70}};
     play({.modules = "stage-a",
           .start = 0x801310D8,
@@ -65,8 +65,8 @@ TEST(LowerWader, GoesThroughItsTalks) {
           .given = {lower_tables, {visible, 1}},
           .ignore = {submit, animate}},
          {
-             {"at first", {scene, 0x30}, {}, {}, only({{state, 1}, {ripples, 1}})},
-             {"before the scene", {progress, 255}, {}, {}, only({{state, 3}, {ripples, 1}})},
+             {"at first", {scene, 0x30}, {}, {}, only({{state, 1}, {effect_enable, 1}})},
+             {"before the scene", {progress, 255}, {}, {}, only({{state, 3}, {effect_enable, 1}})},
              {"after it", {{progress, 255}, {scene, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
              {"at the end", {{progress, 255}, {scene, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
              {"not addressed", {{state, 1}, {event, 2}}, {}, {}, only()},
@@ -98,7 +98,7 @@ TEST(LowerWader, GoesThroughItsTalks) {
               {},
               {{0x80054198, 0x800E7E80}, {begin_scene, 1, 2}, {start, self, 0x801468F4}},
               only(playing(5, 0))},
-             {"scene ends", ended(5, 0), {}, {run}, only({{state, 6}, {ripples, 1}})},
+             {"scene ends", ended(5, 0), {}, {run}, only({{state, 6}, {effect_enable, 1}})},
              {"thanks", ended(7, 0), {}, {run, {start, self, 0x80146954}}, only(playing(7, 1))},
              {"has thanked", ended(7, 1), {}, {run}, only({state, 8})},
              {"offers", ended(9, 0), {}, {run, {start, self, 0x8014682C}}, only(playing(9, 1))},
@@ -112,7 +112,7 @@ TEST(LowerWader, GoesThroughItsTalks) {
          });
 }
 
-TEST(LowerWader, RipplesTheWater) {
+TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
     play({"stage-a",
           0x801310D8,
           {self},
@@ -128,13 +128,13 @@ TEST(LowerWader, RipplesTheWater) {
               {},
               {submit, {ripple, with({y, -400})}, animate},
               only({visible, 1})},
-             {"between ripples", {mem.u16(0x1F80017C), 16}, {}, {submit, animate}},
+             {"between effects", {mem.u16(0x1F80017C), 16}, {}, {submit, animate}},
              {"switched off", {self.u8(0x47), 0}, {}, {submit, animate}},
-             {"another pose", {self.u8(0x46), 0}, {}, {submit, animate}},
+             {"another effect", {self.u8(0x46), 0}, {}, {submit, animate}},
          });
 }
 
-TEST(UpperWader, EmergesAndPlaysItsScene) {
+TEST(FirstGroupHandler1, EmergesAndPlaysItsScene) {
     constexpr Place stage = mem.u8(0x800BFA3B), shown = self.u8(0x5F);
     const auto focus = [](int x, int height, int z) -> Values {
         return {{mem.s16(0x800E8042), x}, {mem.s16(0x800E8046), height}, {mem.s16(0x800E804A), z}};
@@ -202,7 +202,7 @@ TEST(UpperWader, EmergesAndPlaysItsScene) {
          });
 }
 
-TEST(SettledWader, RemarksOnThePlayersProgress) {
+TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
     constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
     play({"stage-a", 0x801320B4, {self}},
          {

@@ -1,13 +1,14 @@
-// The waders: two large figures that stand in water, one low in the area and one high up, and talk when addressed.
+// The objects of the first handler group: two large figures, one low in the area and one high up, that talk when
+// addressed.
 #pragma once
 
 #include "game/game.h"
 
-namespace waders {
+namespace first_group {
 
-struct Wader : Actor {
-    FIELD(u8, pose, 0x46)  // decides whether the water ripples about it
-    FIELD(u8, ripples, 0x47)
+struct FirstGroupObject : Actor {
+    FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
+    FIELD(u8, effect_enable, 0x47)
     FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
     FIELD(s16, focus_y, 0x50)
     FIELD(s16, focus_z, 0x52)
@@ -17,14 +18,14 @@ struct Wader : Actor {
 };
 
 /// Values of `selector`.
-enum Role { lower_wader, upper_wader, upper_wader_settled };
+enum Role { handler_0, handler_1, handler_2 };
 
 struct Spot {
     s16 x, y, z;
 };
 
 inline constexpr s16 upper_standing_y = -8652, upper_sunken_y = -8452;
-inline constexpr Spot upper_pool{13106, upper_standing_y, 5968}, upper_ledge{13441, -8898, 5788};
+inline constexpr Spot handler_1_spot{13106, upper_standing_y, 5968}, upper_ledge{13441, -8898, 5788};
 
 inline constexpr int addressed = 3;  // in the event byte
 inline constexpr Address plain_reply_script = 0x80146674, task_reply_script = 0x8014683C;
@@ -39,9 +40,9 @@ inline void place(Ptr<Actor> self, Spot spot) {
     self->z() = spot.z;
 }
 
-/// Passes when the wader has been addressed, and then starts `script`. Goes on from the block of its test:
+/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of its test:
 /// RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
-inline Answer answer_greeting(Ptr<Wader> self, Address script, u32 last_count) {
+inline Answer answer_greeting(Ptr<FirstGroupObject> self, Address script, u32 last_count) {
     SECTION(0) {
         if (self->event() != addressed) return done(false);
         BLOCK(0x00, 2);
@@ -53,7 +54,7 @@ inline Answer answer_greeting(Ptr<Wader> self, Address script, u32 last_count) {
     }
 }
 
-/// One frame of the upper wader's rise out of the water, slowing as it goes. Passes once it stands.
+/// One frame of handler 1's rise, slowing as it goes. Passes once it stands.
 /// RUN(first, first + 8, ...)
 inline Answer rise(Ptr<Actor> self) {
     constexpr int slowest = -16;
@@ -71,4 +72,4 @@ inline Answer rise(Ptr<Actor> self) {
     }
 }
 
-}  // namespace waders
+}  // namespace first_group

@@ -1,8 +1,9 @@
-// The upper wader once its scene is over: it stands in its pool and remarks on the player's progress.
+// First group handler 2: once the scene of handler 1 is over, it stands at its spot and remarks on the player's
+// progress.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/waders/wader.h"
+#include "overlays/stage-a/first-group/first_group.h"
 
-using namespace waders;
+using namespace first_group;
 
 namespace {
 
@@ -13,7 +14,7 @@ enum Remark { task_open_remark = 11, task_done_remark, area_freed_remark };
 constexpr Address remark_script = 0x80146684;
 constexpr u16 watched_area = 1 << 8;  // in freed_areas
 
-constexpr Ref<Wader> self{s0};
+constexpr Ref<FirstGroupObject> self{s0};
 
 Answer make_remark() {
     constexpr Int remark{v0};
@@ -38,7 +39,7 @@ Answer make_remark() {
     }
 }
 
-Answer run_settled_wader() {
+Answer run_handler_2() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, in_view{v0}, next_state{v0};
 
@@ -53,10 +54,10 @@ Answer run_settled_wader() {
         WHEN(placing, awaiting_talk) {
             if (state == placing) {
                 BLOCK(0x80132100, 9);
-                self->x() = upper_pool.x;
-                self->y() = upper_pool.y;
+                self->x() = handler_1_spot.x;
+                self->y() = handler_1_spot.y;
                 self->idle_animation() = 0;
-                self->z() = upper_pool.z;
+                self->z() = handler_1_spot.z;
                 ++self->state();
             }
             JOIN(0x80132124, 2);
@@ -95,4 +96,4 @@ Answer run_settled_wader() {
 
 }  // namespace
 
-BODY(stage_a, func_801320B4, run_settled_wader());
+BODY(stage_a, func_801320B4, run_handler_2());
