@@ -6,7 +6,7 @@
 namespace stage_b_props {
 namespace {
 
-struct Door : Prop {
+struct Door : NineKindActor {
     FIELD(u8, ajar, 0x5E)
     FIELD(u8, swing_side, 0xBF)
 };
