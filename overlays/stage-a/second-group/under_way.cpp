@@ -6,7 +6,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int swimming_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
+constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
 constexpr int slow_bob = 0, low_bob = 8;  // bob_at_depth's rate and shift
 constexpr int leaping_distance = 600, time_before_leap = 15;
 constexpr int shaking_time = 60, spray_effect = 0x904;
@@ -63,7 +63,7 @@ Answer swim() {
             CALL(stay_on_path(self), 0x80132E34, 3);
             if (footing == fell) goto finish;
             BLOCK(0x80132E40, 5);
-            self->speed() = swimming_speed;
+            self->speed() = walk_speed;
             animation = Animation::swim, blend = 6;
             goto advance;
         }

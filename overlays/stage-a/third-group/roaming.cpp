@@ -14,7 +14,7 @@ enum Step { starting, fidgeting, deciding, diving, dived, turning, rising, risen
 
 constexpr int patience = 150, fidget_time = 30, crossing_time = 6, diving_height = 20;
 constexpr int long_move = 90, middle_move = 60, short_move = 30;
-constexpr int swimming_speed = 4608, recoil_speed = -4096, recoil_time = 8;
+constexpr int roaming_speed = 4608, recoil_speed = -4096, recoil_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
 
 constexpr Routine sees_blow_coming{0x80137A90};
@@ -249,7 +249,7 @@ Answer swim_to_and_fro() {
         }
         if (step == setting_off) {
             BLOCK(0x80136304, 7);
-            self->speed() = swimming_speed;
+            self->speed() = roaming_speed;
             CALL(animate(self, Animation::forward, 4), 0x80136320, 4);
             ++self->step();
         }
