@@ -7,8 +7,8 @@ namespace {
 
 struct AttachedObject : WaterActor {
     FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
-    FIELD(u8, blow_parried, 0x47)
-    FIELD(u8, submerged, 0xBF)
+    FIELD(u8, flag_47, 0x47)
+    FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, part_0, 0xC0)
 };
 
@@ -33,9 +33,9 @@ bool follow_parent() {
     self->part_0()->roll() = leader->part_0()->roll();
     self->path_heading() = leader->path_heading();
     self->reversed() = leader->reversed();
-    self->submerged() = leader->submerged();
+    self->flag_BF() = leader->flag_BF();
     if (self->main_state() == Life::running) {
-        leader->blow_parried() = self->blow_parried();
+        leader->flag_47() = self->flag_47();
         leader->event() = self->event();
     }
     if (!leader->visible()) return false;
@@ -61,7 +61,7 @@ void set_up() {
     self->top() = 140;
     self->flags() = ActorFlag::active;
     self->height() = 160;
-    self->blow_parried() = false;
+    self->flag_47() = false;
     self->event() = 0;
 }
 
@@ -210,7 +210,7 @@ Answer behaviour() {
             BLOCK(0x80137DD4, 47);
             if (follow_parent()) RUN(0x80137E90, 0x80137E98, show());
             BLOCK(0x80137EA0, 2);
-            self->blow_parried() = false;
+            self->flag_47() = false;
         }
         WHEN(Life::ending) {
             BLOCK(0x80137EA8, 9);

@@ -85,7 +85,7 @@ Answer return_after_seize() {
             BLOCK(0x80137828, 4);
             if (!self->no_companion()) goto finish;
             BLOCK(0x80137838, 7);
-            self->submerged() = true;
+            self->flag_BF() = true;
             CALL(animate(self, Animation::submerged, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {

@@ -56,7 +56,7 @@ void reset_fields() {
     self->top() = 100;
     self->reach() = 120;
     self->height() = 120;
-    self->blow_parried() = false;
+    self->flag_47() = false;
     self->event() = 0;
     self->contact() = 0;
     self->pitch() = 0;
@@ -86,7 +86,7 @@ Answer take_place() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->submerged() = true;
+        self->flag_BF() = true;
         CALL(spawn_attached(self), 0x801358C4, 2);
         self->companion() = companion;
         if (!companion) {
@@ -119,7 +119,7 @@ Answer hide_from_refuge() {
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135988, 7);
             CALL(animate(self, Animation::submerged, 16), 0x801359A4, 3);
-            self->submerged() = true;
+            self->flag_BF() = true;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->surface() = ground_height;
         }
@@ -157,7 +157,7 @@ Answer run() {
             CALL(place_held_actor(self), 0x80135A60);
         }
         BLOCK(0x80135A60, 2);
-        self->blow_parried() = false;
+        self->flag_47() = false;
         return done();
     }
 }

@@ -40,7 +40,7 @@ Answer come_up() {
             BLOCK(0x80135E48, 6);
             self->flags() = ActorFlag::active;
             resume_roaming(self);
-            self->submerged() = false;
+            self->flag_BF() = false;
         }
         return done();
     }

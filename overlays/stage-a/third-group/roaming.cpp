@@ -81,7 +81,7 @@ Answer lose_interest() {
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
         self->flags() = ActorFlag::dealt_with;
-        self->submerged() = true;
+        self->flag_BF() = true;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = State::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
@@ -189,7 +189,7 @@ Answer turn_under_water() {
         BLOCK(0x80136244, 5);
         CALL(animate(self, Animation::idle, crossing_time), 0x80136258, 8);
         self->flags() = ActorFlag::active;
-        self->submerged() = false;
+        self->flag_BF() = false;
         self->timer() = crossing_time;
         ++self->step();
         return done();
@@ -214,7 +214,7 @@ Answer plan() {
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->flags() = ActorFlag::dealt_with;
-            self->submerged() = true;
+            self->flag_BF() = true;
             self->turn_phase() = Turn::requested;
             self->step() = turning;
         }
@@ -306,7 +306,7 @@ Answer parry() {
         }
         WHEN(guarding) {
             BLOCK(0x80136450, 4);
-            if (self->blow_parried()) {
+            if (self->flag_47()) {
                 BLOCK(0x80136460, 5);
                 self->timer() = recoil_time;
                 self->step() = recoiling;

@@ -13,11 +13,11 @@ struct ThirdGroupObject : WaterActor {
     FIELD(Ptr<Actor>, companion, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(s16, repeats_left, 0x42)
     FIELD(u8, hold_phase, 0x46)
-    FIELD(u8, blow_parried, 0x47)  // a one-frame flag
+    FIELD(u8, flag_47, 0x47)  // a one-frame flag
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
     FIELD(s16, motion_variant, 0x72)     // picks one of two motions in the seize
-    FIELD(u8, submerged, 0xBF)
+    FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, main_part, 0xD4)
 };

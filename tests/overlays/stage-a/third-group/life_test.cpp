@@ -76,18 +76,18 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     constexpr Address lurk = 0x80135CB8, place = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
-    play({"stage-a", driver, {self}, {table, {life, 1}, {parried, 1}}},
+    play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
          {
              {"lurks",
               {{visible, 1}, {player_zone, 10}},
               {advance, 1},
               {show, advance, lurk, draw, {place, self}},
-              only({{ended, 1}, {parried, 0}})},
+              only({{ended, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {show, advance, 0x80135EE8}},
              {"bites", {state, 2}, {}, {show, advance, 0x801364F8}},
              {"seizes", {state, 3}, {}, {show, advance, 0x801366A4}},
              {"slams", {state, 4}, {}, {show, advance, 0x80136C94}},
-             {"flinches", {{self.u8(0x2B), 3}, {gate, 1}}, {}, {show}, only({{self.u8(0x2B), 2}, {parried, 0}})},
+             {"flinches", {{self.u8(0x2B), 3}, {gate, 1}}, {}, {show}, only({{self.u8(0x2B), 2}, {flag_47, 0}})},
              {"in a scene", {gate, 1}, {}, {show}, only()},
              {"hides while turning",
               {{state, 2}, {player_zone, 10}},
@@ -98,7 +98,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {{state, 2}, {player_zone, 10}, {turn, -1}, {ground, 9}},
               {},
               {show, animates(0, 16), floor_query, advance, lurk},
-              {{submerged, 1}, {surface, 9}}},
+              {{flag_BF, 1}, {surface, 9}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }

@@ -1,5 +1,6 @@
-// A jointed enemy. Its body hurts the main actor and can be taken hold of; its head bites or grabs.
-#include "overlays/stage-a/contacts/grabber.h"
+// The kind-95 actor's contacts: its part 0 hurts the main actor and can be taken hold of; its main part bites or
+// seizes.
+#include "overlays/stage-a/contacts/kind_95_actor.h"
 
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
@@ -8,12 +9,12 @@ namespace {
 
 using namespace stage_a_contacts;
 
-enum Attack { biting = 1, grabbing, holding };
+enum HoldPhase { hold_released = 1, hold_open, hold_caught };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
 enum ContactMode { hand_over_mode = 1, rebound_mode };
 constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
-constexpr int headless_blow = -32767, body_blow = -32759;
-constexpr PointMargins head_margins{.reach = 100, .top = 50, .span = 100};
+constexpr int first_form_blow = -32767, part_0_blow = -32759;
+constexpr PointMargins main_part_margins{.reach = 100, .top = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
 
@@ -60,41 +61,41 @@ Answer classify_contact() {
 }
 
 constexpr Ref<Player> player{s1};
-constexpr Ref<Grabber> grabber{s3};
+constexpr Ref<Kind95Actor> kind_95_actor{s3};
 constexpr Int contact_class{v1};
 
 // The two sections pass when the main actor is to be hurt.
 
 /// A main actor whose count_16E is 1 is bitten, not grabbed.
-Answer touch_head() {
-    constexpr Ref<Part> head{s2};
-    constexpr Int dx{s4}, dz{s0}, attack{v1};
+Answer touch_main_part() {
+    constexpr Ref<Part> main_part{s2};
+    constexpr Int dx{s4}, dz{s0}, phase{v1};
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
             OR(0x8010C5E8, 5, is_invulnerable(player)),
-            OR(0x8010C5FC, 6, !is_between(grabber->attack(), biting, grabbing)))
+            OR(0x8010C5FC, 6, !is_between(kind_95_actor->hold_phase(), hold_released, hold_open)))
             return done(false);
         BLOCK(0x8010C614, 19);
-        head = grabber->head();
-        RUN(0x8010C660, 0x8010C6C0, touch_point(player, head, head_margins, dx, dz));
+        main_part = kind_95_actor->main_part();
+        RUN(0x8010C660, 0x8010C6C0, touch_point(player, main_part, main_part_margins, dx, dz));
         if (!passed()) return done(false);
         BLOCK(0x8010C6C8, 4);
-        attack = grabber->attack();
-        IF (attack == biting, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
+        phase = kind_95_actor->hold_phase();
+        IF (phase == hold_released, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
         BLOCK(0x8010C6E8, 2);
-        if (attack == grabbing) {
+        if (phase == hold_open) {
             BLOCK(0x8010C6F0, 8);
-            grabber->attack() = holding;
+            kind_95_actor->hold_phase() = hold_caught;
             player->flags() = ActorFlag::dealt_with;
-            grabber->flags() = ActorFlag::dealt_with;
+            kind_95_actor->flags() = ActorFlag::dealt_with;
             enter_state(player, PlayerState::moved_by_object);
         }
         return done(false);
     }
 }
 
-Answer touch_body() {
+Answer touch_part_0() {
     constexpr Int mode{a0}, blow{a1};
 
     SECTION(0x8010C710) {
@@ -104,27 +105,27 @@ Answer touch_body() {
         PASS(0x8010C728, 2, mode != hand_over_mode && mode != rebound_mode);
         SELECT(mode)
         WHEN(hand_over_mode) {
-            IF (AT(0x8010C730, 5, grabber->flags() & guarded_flags),
+            IF (AT(0x8010C730, 5, kind_95_actor->flags() & guarded_flags),
                 OR(0x8010C744, 2, contact_class >= high_and_beside))
                 goto collide;
             BLOCK(0x8010C74C, 5);
-            if (grabber->variant() & Grabber::headless) {
+            if (kind_95_actor->variant() & Kind95Actor::first_form) {
                 BLOCK(0x8010C760, 2);
-                blow = headless_blow;
+                blow = first_form_blow;
             } else {
                 BLOCK(0x8010C768, 4);
-                if (!grabber->body_exposed()) return done(false);
-                blow = body_blow;
+                if (!kind_95_actor->no_companion()) return done(false);
+                blow = part_0_blow;
             }
             BLOCK(0x8010C778, 3);
-            CALL(hand_over_object(grabber, blow, 3, 28), 0x8010C784, 2);
+            CALL(hand_over_object(kind_95_actor, blow, 3, 28), 0x8010C784, 2);
             return done(false);
         }
         WHEN(rebound_mode) {
-            IF (AT(0x8010C78C, 5, grabber->flags() & rebound_solid_flags), AND(0x8010C7A0, 5, !is_intangible(player)),
-                AND(0x8010C7B4, 5, !is_immovable(player))) {
+            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & rebound_solid_flags),
+                AND(0x8010C7A0, 5, !is_intangible(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
                 BLOCK(0x8010C7C8, 3);
-                RUN(0x8010C7D4, 0x8010C7F8, push_out(player, grabber, 15));
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(player, kind_95_actor, 15));
             }
             return done(false);
         }
@@ -135,41 +136,41 @@ Answer touch_body() {
         BLOCK(0x8010C848, 5);
         if (!is_immovable(player)) {
             BLOCK(0x8010C85C, 4);
-            RUN(0x8010C86C, 0x8010C890, push_out(player, grabber, 14));
+            RUN(0x8010C86C, 0x8010C890, push_out(player, kind_95_actor, 14));
         }
         return done(true);
     }
 }
 
-Answer touch_grabber(Routine classify) {
+Answer touch_kind_95_actor(Routine classify) {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
 
     STORES(0x8010C53C, 0x8010C544, 0x8010C548, 0x8010C54C, 0x8010C550, 0x8010C554, 0x8010C6B8, 0x8010C6F0, 0x8010C6F8,
            0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
     ROUTINE(0x8010C538, 12) {
         frame.open();
-        player = a0, grabber = a1;
-        IF (player->count_16E() == 0, OR(0x8010C568, 4, grabber->withdrawn())) goto finish;
+        player = a0, kind_95_actor = a1;
+        IF (player->count_16E() == 0, OR(0x8010C568, 4, kind_95_actor->flag_BF())) goto finish;
         BLOCK(0x8010C578, 5);
-        if (grabber->variant() & Grabber::headless) {
+        if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010C58C, 2);
-            CALL(classify_contact(player, grabber, 1), 0x8010C594, 3);
+            CALL(classify_contact(player, kind_95_actor, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {
             BLOCK(0x8010C5A8, 4);
-            CALL(classify(player, grabber, grabber->body()), 0x8010C5B8, 3);
+            CALL(classify(player, kind_95_actor, kind_95_actor->part_0()), 0x8010C5B8, 3);
             contact_class = v0;
         }
         if (contact_class < 0) {
-            RUN(0x8010C5C4, 0x8010C6F0, touch_head());
+            RUN(0x8010C5C4, 0x8010C6F0, touch_main_part());
         } else {
-            RUN(0x8010C710, 0x8010C890, touch_body());
+            RUN(0x8010C710, 0x8010C890, touch_part_0());
         }
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(report_contact_at_angle(player, grabber, 0), 0x8010C8EC);
+        CALL(report_contact_at_angle(player, kind_95_actor, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();
@@ -179,4 +180,4 @@ Answer touch_grabber(Routine classify) {
 }  // namespace
 
 BODY(stage_a, func_8010C378, classify_contact());
-BODY(stage_a, func_8010C538, touch_grabber(classify_contact_at));
+BODY(stage_a, func_8010C538, touch_kind_95_actor(classify_contact_at));
