@@ -58,7 +58,7 @@ inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
 inline void unpause(Ptr<ModeRecord> modes) {
     modes->stage_state() = StageState::playing;
     pause_state = not_paused;
-    resume_delay = 8;
+    progress_800BF819 = 8;
 }
 
 }  // namespace flow

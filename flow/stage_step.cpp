@@ -40,7 +40,7 @@ Answer check_requests() {
 
     SECTION(0x8010816C) {
         s1 = 0x800C0000, s0 = progress_flags;
-        IF (transition_state, OR(0x8010816C, 4, pause_locked),
+        IF (transition_state, OR(0x8010816C, 4, stage_step_held),
             OR(0x8010817C, 4, progress_800BF89C != stage_step_goes_on), OR(0x8010818C, 4, !callback_done))
             return done(false);
 

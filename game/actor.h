@@ -61,9 +61,9 @@ struct Actor : Record {
 
     FIELD(u8, part_count, 0x08)
     FIELD(u8, parts_held, 0x09)  // raised together with part_count
-    FIELD(u8, draw_type, 0x0B)
+    FIELD(u8, flags_0B, 0x0B)    // a flag byte, which the model set-ups write
     FIELD(u8, category, 0x0C)
-    FIELD(u8, draw_flags, 0x0D)
+    FIELD(u8, flags_0D, 0x0D)  // a flag byte
     FIELD(u16, animation_timer, 0x0E)
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
@@ -109,9 +109,9 @@ struct Actor : Record {
     FIELD(u8, script_flags, 0x71)      // 255 once the script has ended
     TABLE(s16, script_argument, 0x72)  // three
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
-    FIELD(u8, animation_done, 0x79)    // 1 when the animation has played through
+    FIELD(u8, finish_byte, 0x79)       // the steps that wait for it go on when it is 1
     FIELD(u8, script_choice, 0x7A)     // which of its dialogues the script plays
-    FIELD(u8, idle_animation, 0x7B)
+    FIELD(u8, rest_value, 0x7B)        // the code that the set-up gives set_actor_motion, and an ended walk returns to
 
     // The contact cylinder. It spans `height` units down from y - top.
     FIELD(s16, reach, 0x80)
@@ -127,8 +127,8 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
 };
 
-/// Clears bits 0-5 of the actor's draw_type and sets bit 7; bit 6 stays.
-inline void raise_draw_type_top_bit(Ptr<Actor> actor) { actor->draw_type() = u8((actor->draw_type() & 0xC0) | 0x80); }
+/// Clears bits 0-5 of the actor's flags_0B and sets bit 7; bit 6 stays.
+inline void raise_flags_0B_top_bit(Ptr<Actor> actor) { actor->flags_0B() = u8((actor->flags_0B() & 0xC0) | 0x80); }
 
 /// A record that others are carried with: turn_offset turns their offsets by its orientation block.
 struct OrientedActor : Actor {

@@ -69,8 +69,8 @@ struct Camera : Record {
     FIELD(u8, height_mode, 0x74)           // 0x800E807C
     FIELD(u8, shake, 0x76)                 // 0x800E807E
     FIELD(s16, cam_orbit_speed, 0x78)      // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084
+    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084  the same
     FIELD(s16, pitch_offset, 0x8C)         // 0x800E8094
 };
 
@@ -86,7 +86,8 @@ inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 inline constexpr Routine stage_g_restore_camera{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
-inline constexpr Cell<s16> camera_distance{0x1F8000EE};  // negative
+inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
+inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> view_roll{0x1F8000F4};

@@ -24,10 +24,12 @@
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 /// What a search found or caught. The drawers use the same word for their own work (game/draw.h's
-/// second_test_word, point_depth_word and flicker_seed).
+/// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
+/// 0x1F800084, draw_scale_y at 0x1F800088 and draw_param at 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
-inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};  // the part of it that the hand holds
-/// The probe reach: the hand's own reach, which the hand searches and tests add to the record's. Their callers set it.
+inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};  // the linked record of the object in contact
+/// The probe reach: the margin that the probe point's searches and tests add to the object's contact radius. Their
+/// callers set it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};
 // What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr,
 // and the one that resident_8002300C leaves for the candidate in hand.

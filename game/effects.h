@@ -19,7 +19,7 @@ template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Fades toward the far colour by depth_cue_level; `phase` scrolls the texture.
+/// Fades toward the far colour by draw_param; `phase` scrolls the texture.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 phase = 0) {
     return resident_80027768(model, 0, depth_bias, phase);
 }
@@ -90,10 +90,10 @@ inline Call draw_particle(s32 age) {
     return draw_image(particle_sheet, particle_sheet.frames() + age * particle_frame_size);
 }
 
-inline void keep_image_square() { image_scale_y = image_scale_x; }
-inline void set_image_scale(s32 scale) {
-    image_scale_x = scale;
-    image_scale_y = scale;
+inline void keep_draw_scale_square() { draw_scale_y = draw_scale_x; }
+inline void set_draw_scale(s32 scale) {
+    draw_scale_x = scale;
+    draw_scale_y = scale;
 }
 inline void fade_toward_black() { set_far_colour(0, 0, 0); }
 

@@ -16,7 +16,7 @@ struct MainStatus {
 
 /// Bits of MainActor::condition.
 struct MainCondition {
-    enum : u8 { shrunk = 4 };
+    enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
 /// Values of MainActor::jump_phase. While it is rising (bit 0) nothing lands it.
@@ -41,34 +41,35 @@ struct MainActor : Actor {
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
     FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
     FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
-    FIELD(s16, foot_offset, 0x62)          // 0x800E7EE2  from y down to the ground that it stands on
-    FIELD(s16, hand_half_height, 0x68)     // 0x800E7EE8  from its centre to its hands, when it hangs
+    FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
+    FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
-    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
+    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it is attached to `parent`
 
-    FIELD(Ptr<Actor>, first_partner, 0xD0)   // 0x800E7F50  the two records that a scene pairs it with
-    FIELD(Ptr<Actor>, second_partner, 0xDC)  // 0x800E7F5C
-    FIELD(s16, facing, 0x140)                // 0x800E7FC0  the direction of its path
-    FIELD(s16, slope, 0x142)                 // 0x800E7FC2
+    FIELD(Ptr<Actor>, record_D0, 0xD0)  // 0x800E7F50  the two records that place_on_parts is given, +0xDC first
+    FIELD(Ptr<Actor>, record_DC, 0xDC)  // 0x800E7F5C
+    FIELD(s16, facing, 0x140)           // 0x800E7FC0  the direction of its path
+    FIELD(s16, slope, 0x142)            // 0x800E7FC2
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)      // 0x800E7FC4  1: a contact takes hold of the other actor
     FIELD(u8, jump_phase, 0x145)        // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an attack or other action runs
+    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
     FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
-    NESTED(ShortVector, hand, 0x14C)    // 0x800E7FCC  the point that takes hold; some states keep angles here
-    FIELD(s16, hand_x, 0x14C)
+    NESTED(ShortVector, probe_point,
+           0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
+    FIELD(s16, probe_point_x, 0x14C)
     FIELD(u16, sway_time, 0x14C)  // stage B's main actor moves
-    FIELD(s16, hand_y, 0x14E)
+    FIELD(s16, probe_point_y, 0x14E)
     FIELD(s16, sway_angle, 0x14E)  // stage B's main actor moves
-    FIELD(s16, hand_z, 0x150)
+    FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
     FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
@@ -80,7 +81,7 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
@@ -117,6 +118,10 @@ struct ReactionState {
     enum : u8 { rising = 6, from_rise = 50, plain = 29 };
 };
 inline constexpr u8 turn_input_side_bit = 0x01, turn_input_at_rest_bit = 0x02;
+
+/// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
+/// stages' object passes let the objects meet it.
+inline constexpr u32 first_held_record = 2;
 
 // The end of the phase, as the stages' flow control and end checks read it from the main actor.
 /// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.

@@ -43,6 +43,9 @@ struct StreamFrameHeader : Record {
     FIELD(u16, height, 0x12)
 };
 
+/// Set to 1 after each finished frame.
+inline constexpr Cell<u16> frame_finished{0x800E809C};
+
 // movie_frame_number, the number of the last frame fetched, and movie_status, what the player reports to the flow
 // controller, share their cells in scratchpad.h; movie_stop_request, which the flow controller sets to end the movie
 // early, is in mode.h.

@@ -21,7 +21,8 @@ inline constexpr s32 resident_met_kind = 8;
 inline constexpr s32 first_tabled_kind = 12;
 
 /// For each state below 8, where the pass goes on: the first kind walk, the contact walks, or the pairings alone. A
-/// word of the table that is none of them leaves to the host.
+/// word of the table that is none of them leaves to the host. Stage Q's frame step has its own table at the same place
+/// of its image, with the blocks of that step.
 inline constexpr Table<u32> stage_step_table{0x80108FA0};
 inline constexpr u32 tabled_states = 8;
 
@@ -41,9 +42,6 @@ struct KindWalks {
 };
 inline constexpr KindWalks kind_walks_of_r_and_s{{0x80108FC0}, {0x80109010}, kind_cases_of_r_and_s},
     kind_walks_of_t_and_u{{0x80108FC0}, {0x80109018}, kind_cases_of_t_and_u};
-
-/// The kind walks run only while the main actor holds no record: `held` is 0 or 1.
-inline constexpr u32 first_held_record = 2;
 
 inline constexpr Entry entry{s0};
 inline constexpr Ref<Actor> listed{a1};
@@ -218,7 +216,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
         if (actor->jump_phase() & JumpPhase::rising) return done();
         BLOCK(0x14, 8);
         if (read == LevelRead::after_rising_test) level = start_point_y;
-        offset = actor->foot_offset();
+        offset = actor->stand_height();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);
         actor->y() = u16(level) - u16(offset);

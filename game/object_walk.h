@@ -1,13 +1,13 @@
 // Walking the object lists. The count of entries left is in the scratchpad, where any handler may clear it.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
-#include "game/striker.h"
 
 using Entry = Cursor<ObjectListEntry>;
 
 inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
-                                     item_lists = object_list_desc[2];
+                                     third_lists = object_list_desc[2];
 
 /// Actors of this category meet the overlay's own contact routine, whatever their kind.
 inline constexpr int own_contact_category = 9;
@@ -104,10 +104,11 @@ inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visi
     }
 }
 
-/// A striker that has hit something is left alone. RUN(first, first + 0x10, ...) in the block that begins its turn.
-inline Answer begin_striker_walk(Ptr<Striker> striker, Entry entry, Ptr<ObjectListDesc> lists) {
+/// A chain record takes part while it is active and its byte +0x2B is 0. RUN(first, first + 0x10, ...) in the block
+/// that begins its turn.
+inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<ObjectListDesc> lists) {
     SECTION(0) {
-        IF (striker->flags() & ActorFlag::active, AND(0x00, 4, !striker->event()),
+        IF (record->flags() & ActorFlag::active, AND(0x00, 4, !record->event()),
             AND(0x10, 8, begin_list_a(entry, lists)))
             return done(true);
         return done(false);
@@ -125,7 +126,7 @@ inline Answer walk_third_list(Entry entry) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) return done();
+        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) return done();
         do {
             BLOCK(0x00, 9);
             take_counted(entry, record, outer_pass_cursor);

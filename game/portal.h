@@ -1,4 +1,4 @@
-// The portal that stages A, B, E and Q each drive with workers of their own: a frame with two leaves that opens as the
+// The portal that stages A, B, E and Q each drive with workers of their own: a frame of three parts that opens as the
 // main actor comes near, draws it in and sends it on to another area, and falls apart when it comes back by the
 // portal's entrance.
 #pragma once
@@ -14,8 +14,8 @@ struct Portal : PathActor {
     FIELD(s16, listed_id, 0x7E)   // it exists only while this is among listed_ids
     FIELD(u8, destination, 0xBF)  // an area number, times 16
     FIELD(Ptr<Part>, frame, 0xC0)
-    FIELD(Ptr<Part>, first_leaf, 0xC4)
-    FIELD(Ptr<Part>, second_leaf, 0xC8)
+    FIELD(Ptr<Part>, part_1, 0xC4)
+    FIELD(Ptr<Part>, part_2, 0xC8)
 };
 
 namespace portal {

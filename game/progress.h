@@ -11,9 +11,14 @@ inline constexpr Address progress_page = 0x800C0000;
 // ---- the current visit ----
 
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
-inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
-inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
-inline constexpr Cell<u8> item_use_number{0x800BF80B};
+inline constexpr Cell<u8> objects_held{0x800BF809};      // the hold flag: nonzero holds running objects still
+/// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
+/// nonzero.
+inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
+/// The id that such an object takes, and hands to look_up_record.
+inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
+inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
+inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
 /// no boundary request is written. Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
@@ -54,18 +59,18 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 inline constexpr Cell<u8> sequence_parameter{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
-inline constexpr Cell<u8> resume_delay{0x800BF819};  // 8 on leaving a menu
+inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
-inline constexpr Cell<u8> launch_flag{0x800BF821};   // an enemy has thrown the main actor high
-inline constexpr Cell<u8> notice_flags{0x800BF822};  // bit 0: scenes wait until it clears
-/// Stage D's actor spawners: the guard of the companion, set once one has been made.
-inline constexpr Cell<u8> companion_made{0x800BF823};
-/// Saved cells that stage D's level set-up writes: the level that its nine-step object rises to, and its base and
-/// range.
-inline constexpr Cell<u16> rise_level_base{0x800BF826};
-inline constexpr Cell<s16> rise_level{0x800BF82A};
-inline constexpr Cell<u16> rise_level_range{0x800BF82E};
+inline constexpr Cell<u8> launch_flag{0x800BF821};  // 1 at the high launch; the airborne step clears it going down
+/// Bit 0: scripted sequences and finishing steps wait until it is clear.
+inline constexpr Cell<u8> progress_800BF822{0x800BF822};
+/// Bit 7: the guard of stage D's actor spawner, which allocates only while it is clear and sets it once it has.
+inline constexpr Cell<u8> spawner_guard{0x800BF823};
+/// Halves that stage D's sequenced objects write (0, 180 and 250); the second is the level of its nine-step object.
+inline constexpr Cell<u16> progress_800BF826{0x800BF826};
+inline constexpr Cell<s16> nine_step_level{0x800BF82A};
+inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// Waits end once all its bits are set; routines that read only its low byte wait for 255. Stage D's sequenced objects
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
@@ -79,19 +84,23 @@ inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link req
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
-inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others
-inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
-inline constexpr Cell<u8> progress_800BF849{0x800BF849};           // stage B's departure ride waits while it is nonzero
-/// Nonzero: the stage step takes no pause. Stage H's last capture and every camera dispatch of stage K set it.
-inline constexpr Cell<u8> pause_locked{0x800BF84C};
+/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others
+/// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
+/// possibly 4.
+inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
+/// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
+inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
 /// word that its setters write and its four-variant actor follows.
 inline constexpr Cell<s32> area_signal{0x800BF850};
-inline constexpr Cell<s32> platform_pressed{0x800BF850};  // stage A's mechanisms
-inline constexpr Cell<s32> stacked_pieces{0x800BF850};    // stage B's breakables
+/// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
+inline constexpr Cell<s32> zone_active{0x800BF850};
+inline constexpr Cell<s32> stacked_pieces{0x800BF850};  // stage B's breakables
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
@@ -133,7 +142,8 @@ inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's 
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
-inline constexpr Cell<s32> reward_due{0x800BF86C};  // stage Z's springy object
+/// Stage Z's springy object: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
+inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 // ---- the saved game ----
 
@@ -144,15 +154,16 @@ inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor se
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
-inline constexpr Cell<u8> release_notice{0x800BF87F};      // stage E's behaviour set A
+inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-inline constexpr Cell<u8> appearance_flags{0x800BF881};  // 4: stage A's and stage E's gate tests refuse the main actor
+/// Bit 4: stage A's and stage E's gate tests refuse the main actor; stage Z's sequence chain tests bits 0 and 1.
+inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
-/// begins, each with the actor's number_6F; stage H as an object asks to leave, with take_over_flags.
+/// Cleared with the main actor's number_6F: stage A as it enters the rising passage and stage F as a load begins;
+/// cleared by stage H as an object asks to leave, with take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
@@ -184,9 +195,9 @@ inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
 inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
-/// Stage D's two-kind actor of kind 1 picks its early dialogues by these two, its late ones by late_dialogue_mark and
-/// late_dialogue_extra.
-inline constexpr Cell<u8> early_dialogue_mark_a{0x800BF8BA}, early_dialogue_mark_b{0x800BF8BB};
+/// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
+/// progress_800BFB2B and progress_800BF9EA in its second.
+inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
 inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                               // round and the variant children of variant 3 end at once
 /// all_done ends the group, as entry_flag at 0 does.
@@ -244,17 +255,17 @@ inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
 inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
-// Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
-inline constexpr Cell<u8> touch_prompt_progress{0x800BF8E9};
+// Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
+inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
 /// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
 /// to start.
 inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
-inline constexpr Cell<u8> notice_shown{0x800BF8E7};       // stage Z's activated object
+/// 0 lets stage Z's activated object call resident_80040B48(51).
+inline constexpr Cell<u8> progress_800BF8E7{0x800BF8E7};
 inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
-/// Stage I's activation object: zero while its announcement is still to be made.
-inline constexpr Cell<u8> announcement_made{0x800BF8ED};
-/// Stage I's activation object: zero while the closing event is only announced; nonzero once it may be finished.
-inline constexpr Cell<u8> closing_event_live{0x800BF8EE};
+/// Stage I's activation object tests these two for zero: at 0 the first lets it call resident_80040B48(0x39), the
+/// second resident_80040B48(0x3A).
+inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
@@ -266,7 +277,7 @@ inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
 /// 0xFF: the set-up spawner makes nothing
 inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
-inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
@@ -278,7 +289,7 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
-inline constexpr Cell<u8> late_dialogue_mark{0x800BF902};  // stage D's two-kind actor, kind 1
+inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
 /// Stage G: once done, its number-check object plays only its closing round.
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
@@ -314,7 +325,7 @@ inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
 inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
-/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_progress
+/// the value-accepting actor takes no more values, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
@@ -338,7 +349,7 @@ inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progres
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.
-inline constexpr Cell<u8> guarded_progress{0x800BF924};
+inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
@@ -349,17 +360,18 @@ inline constexpr Cell<u8> contest_progress{0x800BF92A};
 // 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
 // entries spawn.
 inline constexpr Cell<u8> answer_progress{0x800BF92B};
-// Stage Z's three stretches: its scripted event object picks its form by them, and the nine-kind object its model.
-inline constexpr Cell<u8> first_stretch_progress{0x800BF92D};
-inline constexpr Cell<u8> second_stretch_progress{0x800BF92E};
-inline constexpr Cell<u8> closing_stretch_progress{0x800BF92F};
+// Stage Z's scripted event object picks its form by these three, and the nine-kind object its model by the second.
+inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
+inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
+inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
 inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: bit 7 once the tally is requested
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
-inline constexpr Cell<u8> hopper_progress{0x800BF936};  // a bit for each hopper that has been taken
+/// A bit for each object that has been taken; its spawner creates no object while the bit is set.
+inline constexpr Cell<u8> taken_object_bits{0x800BF936};
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
@@ -368,16 +380,17 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // is set.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
-inline constexpr Cell<u8> key_byte{0x800BF939};            // stage B's progress-variant actors
-inline constexpr Cell<u8> first_tallied_byte{0x800BF939};  // stage K's tally
+inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
+inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
 inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
 inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
-/// Stage G's wandering-variant object: 255 selects the late variant once its area has changed.
-inline constexpr Cell<u8> late_form_marker{0x800BF93B};
+/// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
+/// variant 1.
+inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
@@ -425,13 +438,17 @@ inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
+/// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
+/// wait for its values and step it.
+inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
+inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph actor writes 5 in its fourth area
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
-// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4, and one of stage A's exits sets bit 0.
+// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
+// behaviour set G bits 1 to 4, and stage A's pass-through trigger sets bit 0.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, a closing sequence has handed its item over
+inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
@@ -447,7 +464,8 @@ inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 /// finish.
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
-inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
+/// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
+inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
@@ -515,8 +533,9 @@ inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
-/// Stage D's path-bound actor: a bit by variant once the launch event has been told.
-inline constexpr Cell<u8> arrival_event_seen{0x800BFA12};
+/// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
+/// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
+inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
@@ -549,9 +568,9 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
-/// Stage F's waypoint stage actor: grows by one plus stage_f_item_count at each call of the tally step. It and the
-/// others that the stage choice and the callbacks read are reached from area_number's address.
-inline constexpr Cell<u8> item_tally{0x800BFA2A};
+/// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
+/// and the others that the stage choice and the callbacks read are reached from area_number's address.
+inline constexpr Cell<u8> progress_800BFA2A{0x800BFA2A};
 inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
@@ -574,17 +593,18 @@ inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 /// Bit 0: stage F's home-placed actor found all three done.
 inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
-inline constexpr Cell<u8> travel_stage{0x800BFA3A};
+/// Stage A's objects wait for its values and step it: 2, 4, 5, 10 and 11 among them.
+inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
-/// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
-inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
+/// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
+inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
-// Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
+// Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 /// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
-/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the door of type 0 lets the
-/// main actor out from 3 on.
+/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
+/// the main actor out from 3 on.
 inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
 /// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
@@ -598,7 +618,7 @@ inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area 
 inline constexpr Cell<u8> release_bits{0x800BFA45};  // stage F's thrown object
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
-inline constexpr Cell<u8> last_one_out{0x800BFA47};  // stage D's dropping walker
+inline constexpr Cell<u8> variant_5_mark{0x800BFA47};  // stage D's dropping walker: its variant 5 writes 1 as it ends
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 /// Counted up by each walker of the second id
 inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
@@ -612,7 +632,8 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
-inline constexpr Cell<u8> pair_cue{0x800BFA51};  // the trigger byte that couples stage B's talking pair
+/// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
+inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with variant_mode_progress done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
@@ -640,15 +661,15 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
-inline constexpr Cell<u8> sought_item_held{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
-inline constexpr Cell<u8> third_table_mark{0x800BFABC};  // stage R's staged event actor
+inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, first_program_progress and last_code_progress, in the
-/// order that they are asked, they choose the reply of the second sequence.
-inline constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
-inline constexpr Cell<u8> key_held{0x800BFAD1};  // stage A's container
+/// order that they are asked, they make the code choice of the second sequence.
+inline constexpr Cell<u8> progress_800BFAC4{0x800BFAC4}, progress_800BFAC5{0x800BFAC5};
+inline constexpr Cell<u8> progress_800BFAD1{0x800BFAD1};  // 0 lets stage A's table spawner call resident_80040B48(56)
 /// Nonzero: some contacts set their states without calling resident_80022D08.
 inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
@@ -659,7 +680,7 @@ inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's s
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
-inline constexpr Cell<u8> summit_item_held{0x800BFAE2};  // stage B: picks the summit talker's second table
+inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks the summit talker's second table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
 inline constexpr Cell<u8> progress_800BFAE6{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's table 0x8013577C
                                                           // and holds the follower's second mode at its exit
@@ -677,9 +698,9 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Items of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
-/// two model switch bytes; early_form_item_held is the other.
-inline constexpr Cell<u8> answer_item_held{0x800BFAFA};
+/// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
+/// two model switch bytes; progress_800BFB15 is the other.
+inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
@@ -688,7 +709,7 @@ inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
 inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
 inline constexpr Cell<u8> second_link_open{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
-inline constexpr Cell<u8> roaming_next_selected{0x800BFB00};
+inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
 /// Stage Z: nonzero picks the second of two state tables, the form driver's for handler 7 and a triggered script's;
 /// a counted sequence that ends its play pauses then, where 0 sends it to form 6.
@@ -703,25 +724,26 @@ inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping wal
 /// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
 /// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
-inline constexpr Cell<u8> early_form_item_held{0x800BFB15};  // stage E's variant object
-inline constexpr Cell<u8> follow_up_noted{0x800BFB17};       // stage D's two-variant actor, variant 0
-inline constexpr Cell<u8> late_reply_flag{0x800BFB18};       // stage Z's gated script object
-inline constexpr Cell<u8> single_answered{0x800BFB1F};       // stage Z's sequence chain
+inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // stage E's variant object
+inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
+/// Stage Z's progress-gated object: with gated_object_progress, picks the second table of its waiting phase.
+inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};
+inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};  // nonzero: stage Z's sequence chain takes selector 28
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
 inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
-/// Stage F's waypoint stage actor: ten or more completes the item stage.
-inline constexpr Cell<u8> stage_f_item_count{0x800BFB2A};
-inline constexpr Cell<u8> late_dialogue_extra{0x800BFB2B};  // stage D's two-kind actor, kind 1
-/// Stage G's wandering-variant object: nonzero, the waiting variant gives the late reply, and becomes late.
-inline constexpr Cell<u8> reply_changed{0x800BFB47};
+/// Stage F's waypoint stage actor: nonzero picks stage 4 or 2; ten or more sets the one-shot mark at stage 4.
+inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
+inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
+/// Stage G's wandering-variant object: nonzero, step 1 of state 2 plays variant 1 the overlay's table 0x8012B394.
+inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
 inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};
 inline constexpr Cell<u8> progress_800BFB52{0x800BFB52};
 inline constexpr Cell<u8> progress_800BFB53{0x800BFB53};
-inline constexpr Table<u8> pieces_held{0x800BFB54};  // stage A's quest items
+inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's progress watch counts the nonzero ones
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 

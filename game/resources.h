@@ -17,11 +17,14 @@ using namespace psx;
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];  // in stages A, B, D, F, G, K and Z
-inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};            // stage B's lift rides wait for it to be 0
+inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
+inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
+/// A further table of text pointers; stage A's card screen shows the text of its entry 6.
+inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 
 /// Where texts are printed before they are drawn.
 inline constexpr Address print_buffer{0x801003B8};
@@ -30,6 +33,8 @@ inline constexpr Address print_buffer{0x801003B8};
 /// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
 inline constexpr s32 resident_model_part_count = 18;
 inline constexpr Address resident_model_parts = 0x800A43E8, resident_model_animations = 0x8001B354;
+/// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
+inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
@@ -41,10 +46,12 @@ inline constexpr Address common_idle_script{0x800A3D18};
 inline constexpr Address second_idle_script{0x800A3D40};
 inline constexpr Address common_talk_script{0x800A3D70};
 inline constexpr Address second_talk_script{0x800A3D90};
+inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
 inline constexpr Address third_talk_script{0x800A3E38};
 inline constexpr Address fourth_talk_script{0x800A3E58};
 
 // Motions, state tables and animations that actors of several areas share.
+inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token
 inline constexpr Address common_motions{0x80017FE8};
 inline constexpr Address state_table_8001B4DC{0x8001B4DC};
 /// Animations by pose or shape, which set-ups of several areas hand to the resident animation player.
@@ -54,14 +61,33 @@ inline constexpr Address pose_animations{0x8001B7B0};
 inline constexpr Address effect_default_rotation{0x800A1CCC};
 inline constexpr Address effect_default_scale{0x800A1CD4};
 
-// The card menus' state, and their two 900-byte slot descriptions.
-inline constexpr Address card_file_record{0x800BF498};
+// The card menus' two 900-byte slot descriptions; their state is card_record.
 inline constexpr Address card_slot_info{0x800BED90};
+/// The card screen's title and message text buffers, which stage A's card load empties at its set-up, and the word
+/// that it writes beside them.
+inline constexpr Address title_text_buffer{0x800E7CD5}, message_text_buffer{0x800E7D9E};
+inline constexpr Address resident_800D3267{0x800D3267};
 
+// Resident data whose address one stage's routines hand on or read.
+/// Stage D's sequenced objects hand it to resident_object_set_state_table as a1 with every state table.
+inline constexpr Address resident_8001B860{0x8001B860};
+/// Stage F's position hand-off hands it to resident_80027768 as a0.
+inline constexpr Address resident_8009FAE8{0x8009FAE8};
+/// Stage A's flipbook writes it to the playback's +0x50 at set-up.
+inline constexpr Address resident_800A0B38{0x800A0B38};
+/// A table of 8-byte entries; stage Z's attached objects keep the u16 at +2 of entry (kind - 16).
+inline constexpr Address resident_800A29CC{0x800A29CC};
+/// The set-up parameters of kind 1 of stage E's kind-switched objects.
+inline constexpr Address kind_1_set_up_parameters{0x800A2A74};
+
+/// A resident halfword that stage K's object sets read only: their one-shot call is made while it equals 11.
+inline constexpr Cell<s16> resident_800BED80{0x800BED80};
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
 /// The upper half of its address, from which the set-ups read it.
 inline constexpr Address setup_arg_page = 0x800C0000;
+/// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.
+inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 
 /// An entry of an overlay's range tables: a run of the 32-byte set-up records that the overlay hands to
 /// resident_overlay_setup, its first counted from the table's base record.

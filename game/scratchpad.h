@@ -21,6 +21,8 @@ struct TurnedOffset : Record {
     FIELD(s16, z, 8)
 };
 inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
+/// The block that stage H's area completion object and stage L's area token actor hand to turn_offset first.
+inline constexpr Address turn_offset_block{0x1F800118};
 
 /// Stage I's distance fade measures along these, in the words of scratch_vector: minus the cosine and minus the sine of
 /// the main actor's heading, which its geometry renderer stores before the lists are drawn.
@@ -35,7 +37,10 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-inline constexpr Cell<u8> ref_zone{0x1F800207};
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A. Stages B and Z
+/// know it as the current zone.
+inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
+inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
@@ -100,8 +105,14 @@ inline constexpr Cell<s16> probe_x{0x1F8001BC};
 inline constexpr Cell<s16> probe_y{0x1F8001BE};
 inline constexpr Cell<s16> probe_z{0x1F8001C0};
 inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it puts the point on the ground
+/// Set outside stage A's ground probe: the value F of its height formulas, and the bases of the surface-entry array
+/// (8-byte entries) and of the normal array (3-byte records) that the current cell indexes.
+inline constexpr Cell<s16> height_formula_f{0x1F8001C2};
+inline constexpr Cell<u32> surface_entries_ptr{0x1F8001D8};
+inline constexpr Cell<u32> normal_array_ptr{0x1F8001DC};
 inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
+inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
 // Cleared with the main actor's other scene state whenever it is set at a start point.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
@@ -112,12 +123,12 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
-/// Stage D's main actor triggers set it on every call while second_trigger_latch keeps bit 6.
+/// Stage D's main actor triggers set it on every call while bit 0x40 of stage_d_scene_bits stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
 inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
-inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // the main actor's, for after a change of item
+inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
@@ -181,6 +192,9 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flye
 /// Nonzero while objects that count themselves in it are alive: stage O's homing objects (their spawner raises it,
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
+/// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
+/// scratchpad after the call.
+inline constexpr Table<u8> spot_candidates{0x1F80025C};
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller

@@ -52,8 +52,8 @@ inline constexpr Routine request_linked_record = resident_8007E038;
 inline constexpr Routine request_record = resident_8007DEF8;
 /// A behaviour routine of the resident program that spawners install in the records they make.
 inline constexpr Routine resident_record_behaviour = resident_80040558;
-/// (record, item number): the record that goes with the item, made or found again, or 0.
-inline constexpr Routine make_object_for_item = resident_8006FB0C;
+/// (record, id): the record with that id, made or found again, or 0.
+inline constexpr Routine look_up_record = resident_8006FB0C;
 /// (owner, kind): a new record of the kind for the scene to hand about, or 0.
 inline constexpr Routine make_handled_object = resident_8006FDE8;
 
@@ -154,8 +154,6 @@ inline constexpr Routine land_on_ground = resident_80041938;
 inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
-/// (record, variant): called once, at the record's set-up.
-inline constexpr Routine apply_variant = resident_80031558;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;

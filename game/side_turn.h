@@ -1,6 +1,6 @@
 // The turn that a bystander's contact offers the main actor, in stages R and S: toward an object that stands a quarter
 // turn to either side of the actor's path, the side's heading and code go into the scratchpad and its move into
-// prompt_code.
+// prompt_code. Stage B's bystanders measure their two windows and name their sides alike.
 #pragma once
 
 #include "game/main_actor.h"

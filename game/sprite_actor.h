@@ -5,8 +5,8 @@
 
 namespace sprite_actor {
 
-/// Values of Actor::draw_type.
-enum SpriteDrawType : u8 { plain_sprite = 16, scaled_sprite = 17 };
+/// Values of Actor::flags_0B.
+enum SpriteFlags0B : u8 { plain_sprite = 16, scaled_sprite = 17 };
 
 struct SpriteActor : Actor {
     FIELD(s8, depth_bias, 0x08)
@@ -14,8 +14,8 @@ struct SpriteActor : Actor {
     FIELD(u8, stretch_cue, 0x08)  // stage Z's swinging object
     FIELD(u8, flip, 0x47)
     FIELD(s16, spin, 0x5A)
-    FIELD(s16, closed_heading, 0x5A)  // stage B's props
-    FIELD(u16, palette, 0x5C)         // 0: the image's own
+    FIELD(s16, part_heading, 0x5A)  // stage B's short progress sequence: from part 0's +0x0A
+    FIELD(u16, palette, 0x5C)       // 0: the image's own
     NESTED(ShortVector, sprite_scale, 0x7A)
 };
 

@@ -74,8 +74,9 @@ inline void take_over_main_actor(TakenState state) {
 
 inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change_state(main_actor, pose, blend); }
 
-/// Values of Camera::mode.
-enum CameraMode : u8 { camera_follows = 0, camera_placed = 1, camera_on_track = 7, camera_watches = 8 };
+/// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
+/// +0x6E; scenes store 7 and 8.
+enum CameraMode : u8 { camera_follows = 0, alternate_view = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
 
 /// Some callers leave more in the argument registers, which the mode may read.
 template <class... Extra>

@@ -52,7 +52,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         if (v0 == 0) return done();
         BLOCK(0x0C, 11);
         marker->behaviour() = behaviour;
-        marker->draw_type() = marker_draw_type;
+        marker->flags_0B() = marker_draw_type;
         marker->parent() = self;
         marker->drawing() = marker_drawing;
         marker->spawn_flags() |= 0x80;
@@ -91,7 +91,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         self->flags() = handed_flags;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
         return leave_to_callee(set_actor_motion(self, 0, 0), 0x88);
@@ -153,7 +153,7 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
     }
 }
 
-/// Before the state step of a running frame: the animation, unless actors are frozen, and the state read into v1.
+/// Before the state step of a running frame: the animation, unless objects are held, and the state read into v1.
 /// Answers whether the state lies below `state_count`, so that the driver's table holds it; else the frame's close
 /// follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
 template <StateActorKind Kind>
@@ -162,7 +162,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (actors_frozen != 0) goto read_state;
+        if (objects_held != 0) goto read_state;
         BLOCK(0x14, 2);
         CALL(animate_actor(self), 0x1C);
     read_state:
@@ -173,8 +173,8 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 }
 
 /// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
-/// turn to the reference point; from sub-state 2 on only the turn. Nothing while events_held is set or actors are
-/// frozen. events_held is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
+/// turn to the reference point; from sub-state 2 on only the turn. Nothing while events_held or objects_held is set.
+/// events_held is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
 /// Answers whether the turn follows, which the driver shares with its pause state (`random_pause`); else the frame's
 /// close follows.
 template <StateActorKind Kind>
@@ -184,7 +184,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     SECTION(0) {
         if (events_held != 0) return done(false);
         BLOCK(0x00, 4);
-        if (actors_frozen != 0) return done(false);
+        if (objects_held != 0) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
         v0 = first_step;
@@ -214,15 +214,15 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     }
 }
 
-/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while actors
-/// are frozen, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...). The turn at
+/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while objects
+/// are held, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...). The turn at
 /// target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
 template <StateActorKind Kind>
 Answer random_pause(Ref<Kind> self) {
     constexpr Int step{v1}, timer{v0};
 
     SECTION(0) {
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x00, 4);
         step = self->sub_state();
         if (step == starting_step) goto start;

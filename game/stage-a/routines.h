@@ -45,7 +45,7 @@ inline constexpr Routine touch_linked_solid{0x8010B598};
 inline constexpr Routine probe_ground{0x8012DE84};
 /// Nonzero: the actor's zone is active and the actor in view.
 inline constexpr Routine test_visibility_by_zone{0x8012E168};
-/// (actor): the test of ref_zone that the actor's variant byte +3 picks.
+/// (actor): the test of scratch_code_byte that the actor's variant byte +3 picks.
 inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as test_visibility, or 0 without asking it when the variant test fails.
 inline constexpr Routine test_visibility_by_variant{0x8013900C};

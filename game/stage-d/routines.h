@@ -18,6 +18,16 @@ inline constexpr Address shared_model_table = 0x8014C0BC, shared_model_sequence 
 /// The view shot that the twelve-step sequence rises to and the composite's kind-4 sequence starts again from.
 inline constexpr Address rising_view_shot = 0x8014A1E0;
 
+// ---- resident data that stage D's routines read ----
+
+/// The attachment ride's speed table: six signed bytes, three while its +0x165 is 0 and three while it is not; of
+/// each three, one for bit 0x10, one for bit 0x40 and one for neither.
+inline constexpr Table<s8> ride_speed_table{0x800A4708};
+/// The default triple that the main actor's requests write to its +0x7A, +0x7C and +0x7E when its +0x2A is neither
+/// 0x1D nor 0x1F, and the default code byte that they write to +0x2A then.
+inline constexpr Table<u16> default_triple{0x800A4FF0};
+inline constexpr Cell<u8> default_code_byte{0x800A4FF6};
+
 // ---- contacts of an acting record with an object's part records ----
 
 /// (acting record, obstacle, its part, mode): 0 when apart, 1 pushed aside, 2 or 3 set against the part's low-y or
@@ -71,7 +81,8 @@ inline constexpr Address repeated_scene_table = 0x80149564, cycle_state_table = 
                          repeated_state_table = 0x80149854;
 /// The event byte +0x2B's value that lets a waiting script or worker go on.
 inline constexpr u8 cue_given = 3;
-/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from ref_zone toggle_zone on.
+/// What the third group's model toggles hand to attach_jointed_model with 18 parts, from scratch_code_byte toggle_zone
+/// on.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
 inline constexpr u8 toggle_zone = 25;

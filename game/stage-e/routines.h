@@ -10,8 +10,9 @@
 inline constexpr Routine kind_switched_behaviour{0x80112100};
 /// (object): behaviour set A's part set-up of its plain types; the reactive prop sets up its two parts with it.
 inline constexpr Routine set_up_plain_parts{0x80113D44};
-/// A drawing that shows the frame of the current index of the record's image sequence, scaled, and moves it on.
-inline constexpr Routine sequenced_image_drawing{0x8012E868};
+/// A drawing that hands resident_800328EC the word of its table that the current byte of the record's index sequence
+/// picks, scaled by the two halves of +0x60, and steps the sequence on.
+inline constexpr Routine index_sequence_drawing{0x8012E868};
 /// (first face, ordering table, count, shading factors): the model renderer's triangles and quads, each shaded by
 /// the reference factors that it is handed.
 inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};

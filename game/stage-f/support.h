@@ -21,7 +21,7 @@ inline constexpr Routine probe_contact{0x80130F50};
 inline constexpr Routine stage_g_probe_contact{0x8010A868};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};
-/// (actor): nonzero when the actor is in view and no object holds the triggers shut; it then animates the actor.
+/// (actor): nonzero when the actor is in view and no object holds the triggers; it then animates the actor.
 inline constexpr Routine take_trigger{0x80130CB0};
 /// (): the gate query that reads only the main actor's flags.
 inline constexpr Routine main_actor_gate_query{0x80130D44};
@@ -44,9 +44,10 @@ inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 inline constexpr Address stage_f_state_table = 0x8014005C;
 /// The sprite table that stage F's sprite actors hand to attach_sprite.
 inline constexpr Address stage_f_sprite_table = 0x8013FF68;
-/// The first sequence of a gated actor when the gate is shut; the three-phase event plays it as its plain sequence.
-inline constexpr Address shut_gate_sequence = 0x8013F730;
-/// The sequence that the four-variant actor and the six-routine actor play early on, while the gate is shut.
+/// A sequence table of overlay data: the first sequence of a gated actor, which the three-phase event plays as its
+/// plain sequence.
+inline constexpr Address sequence_8013F730 = 0x8013F730;
+/// The sequence that the four-variant actor and the six-routine actor play early on, before their gate opens.
 inline constexpr Address sequence_8013F780 = 0x8013F780;
 /// (actor): times the actor's step effects; the moving and drifting states of the actor set call it each frame.
 inline constexpr Routine effect_step_timer{0x8010D6A8};
@@ -57,9 +58,6 @@ inline constexpr Address routine_actor_first_sequence = 0x80135118, routine_acto
 /// The sequence that the value acceptor plays when it is touched and the mode-cycling object plays as it opens.
 inline constexpr Address touch_sequence = 0x801333F0;
 
-/// The progress of the stretch that the scripted actors of stage F play out; it also picks the wandering actors'
-/// spawn list.
-inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
 /// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
 inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
 /// Progress bytes whose end (255) hands the progress-selected actors on to their second and then their third routine.

@@ -101,7 +101,7 @@ struct MorphActor : Actor {
 /// The hover bob, 256 units either way around `base_height`, from the sine of the bob phase that the caller has just
 /// had; the next phase.
 inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
-    constexpr s32 bob_shift = 4, bob_step = 64, angle_mask = 0xFFF;
+    constexpr s32 bob_shift = 4, bob_step = 64;
     actor->y() = actor->base_height() + (sine >> bob_shift);
     const s32 phase = (actor->morph_bob_phase() + bob_step) & angle_mask;
     actor->morph_bob_phase() = phase;

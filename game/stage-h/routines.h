@@ -24,8 +24,9 @@ inline constexpr Routine spawn_stage_object{0x8010DD30};
 inline constexpr Routine meet_part_cylinder{0x80109808};
 /// (actor, kind-7 record, its reference record): the contact at the record's swing point.
 inline constexpr Routine meet_swing_point{0x80109ED8};
-/// (actor, kind-106 record): that kind's contact reaction.
-inline constexpr Routine meet_kind_106_record{0x80109458};
+/// (record, object record of kind 106): the reaction of one record to an object record; stages J, L, M and O hold
+/// the same routine.
+inline constexpr Routine react_to_object_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
 inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};

@@ -28,8 +28,8 @@ inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pausing
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};
-/// (actor, kind-101 record): that kind's contact reaction.
-inline constexpr Routine meet_kind_101_record{0x8010944C};
+/// (record, object record of kind 101): the reaction of one record to an object record, stage H's routine.
+inline constexpr Routine react_to_object_record{0x8010944C};
 /// (actor): the main actor against the active records of the first list.
 inline constexpr Routine first_list_pass{0x8010A0C8};
 /// The passes that the phase dispatcher runs on every run, in this order; none takes an argument: the chain against
@@ -48,8 +48,8 @@ inline constexpr Routine spawn_launched_child{0x801185FC};
 inline constexpr Address placing_template = 0x801091C8;
 
 /// (actor): draw routines that stage objects store at their +0x7C, both drawing the model data at +0x78 and keeping
-/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while the
-/// actors are frozen, the second starts its frames again when they run out and draws nothing while +0x5E is set.
+/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while
+/// objects are held, the second starts its frames again when they run out and draws nothing while +0x5E is set.
 inline constexpr Routine draw_scaled_actor{0x80113B78}, draw_restarting_actor{0x80113C70};
 
 /// (record): steps the animation sequence that its +7 selects; 1 when a sequence has ended.
@@ -66,7 +66,7 @@ namespace stage_j::state_machine {
 /// Stage J's state machine actor is of stage H's state actor's family and keeps its names: `timer` is the
 /// state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact flag, `wall_flag` the blocked
 /// side, `floor_flag` the ground probe's answer, `base_direction` and `side` the axis and its reversal,
-/// `pattern_value` the next pattern, `animation_done` the motion signal, and `reach`, `top`, `height` the body radius
+/// `pattern_value` the next pattern, `finish_byte` the motion signal, and `reach`, `top`, `height` the body radius
 /// and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
 struct StateMachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, vertical_accel, 0x50)

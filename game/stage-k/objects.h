@@ -19,9 +19,9 @@ struct KindObject : Actor {
     FIELD(s16, label_z, 0x58)
     // stage K's craft: carries the main actor up to release_climb; above 0 it trails the second effect
     FIELD(s16, climb_count, 0x58)  // stage K's craft
-    FIELD(s16, spare_angle, 0x5A)
-    FIELD(s16, bob_angle, 0x5A)  // stage K's number label
-    FIELD(s16, extra_angle, 0x5C)
+    FIELD(s16, half_5a, 0x5A)      // cleared by the set-ups
+    FIELD(s16, bob_angle, 0x5A)    // stage K's number label
+    FIELD(s16, half_5c, 0x5C)      // cleared by the set-ups
     FIELD(u16, palette, 0x5C)      // stage K's number label: of the current character
     FIELD(u8, kind_variant, 0x5E)  // set by the spawner; picks variants of the set-up
     FIELD(u8, call_count, 0x5E)    // stage K's number label

@@ -61,8 +61,8 @@ inline constexpr Routine meet_kind_79_entry{0x8010A3D0};
 inline constexpr Routine chain_meets_kind_79_entry{0x8010A550};
 /// (object): shows on the object's part at +0xC0 the model for the hits that it has left, with a sound.
 inline constexpr Routine show_remaining_hits{0x80117720};
-/// (record, entry): an entry of list 0 of kind 102 turns to the record and may move, hurt or rouse itself.
-inline constexpr Routine react_to_kind_102_entry{0x801093F4};
+/// (record, entry of list 0 of kind 102): the reaction of one record to an object record, stage H's routine.
+inline constexpr Routine react_to_object_record{0x801093F4};
 // ---- the three pair passes that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/maths.h"
 #include "game/stage-o/routines.h"
 
 namespace stage_o::flyer {
@@ -20,9 +21,6 @@ struct Flyer : PathActor {
     FIELD(s16, turn_target, 0x6C)  // not wrapped to the circle
     FIELD(s16, turn_state, 0x6E)   // a TurnState
 };
-
-/// Half a turn of a heading (4096 to the turn): a half turn, and the facing against the path.
-constexpr int half_turn = 0x800;
 
 enum Life : u8 { setting_up, active, bursting, ending };
 enum Phase : u8 { first_wait, dashing };

@@ -22,16 +22,16 @@ inline constexpr Routine meet_upright_cylinder{0x80109AA0};
 inline constexpr Routine meet_tilted_slab{0x80109E04};
 /// Type 71: stage B's contact with a cylinder measured at the listed record's link record.
 inline constexpr Routine meet_part_cylinder{0x801097BC};
-/// Type 8, for a chain record: it rides the slab.
-inline constexpr Routine ride_tilted_slab{0x8010A138};
+/// Type 8, for a chain record: the tilted-slab contact of chain records.
+inline constexpr Routine chain_meets_tilted_slab{0x8010A138};
 /// Type 71, for a chain record: it is set against the cylinder.
 inline constexpr Routine set_against_part_cylinder{0x8010A9A4};
 /// Type 8, for an outer record of the pair pass: marks it where it overlaps the slab.
 inline constexpr Routine mark_on_tilted_slab{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.
 inline constexpr Routine relate_records{0x801092D4};
-/// (subject, listed record of type 103): the push of a listed record by the subject that touches it.
-inline constexpr Routine push_listed_record{0x8010940C};
+/// (subject, listed record of type 103): the reaction of one record to an object record, stage H's routine.
+inline constexpr Routine react_to_object_record{0x8010940C};
 
 // The tests of the contact search: (record, listed record, link) → 1 on a hit.
 /// When the record's hand point is on or near the listed record; it then ends the list pass and leaves the link in

@@ -14,8 +14,8 @@ inline constexpr s32 slab_width = 600;          // in x, from the link record's 
 inline constexpr s32 slab_half_thickness = 32;  // the top face and the underside lie this far from the centre line
 
 struct TiltedSlab : Actor {
-    FIELD(u8, slope_reversed, 0x03)  // nonzero: the slab's rise and what a landing gives are negated
-    FIELD(s16, rider_offset, 0x60)   // where along the slab in z the subject landed
+    FIELD(u8, slope_reversed, 0x03)   // nonzero: the slab's rise and what a landing gives are negated
+    FIELD(s16, subject_offset, 0x60)  // where along the slab in z the subject landed
     FIELD(s16, half_length, 0x80)
     FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
 };

@@ -4,6 +4,11 @@
 #include "game/effects.h"
 #include "game/game.h"
 
+// ---- resident data ----
+
+/// The grab travel's step table: six signed bytes, by mode, and three further while the actor's +0x165 is nonzero.
+inline constexpr Table<s8> grab_step_table{0x800A4700};
+
 // ---- overlay tables ----
 
 /// The sprites that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
@@ -26,8 +31,9 @@ inline constexpr Address level_factors = 0x8013F218;
 inline constexpr Address idle_model_parts = 0x8013B9EC;
 /// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
 inline constexpr Address tint_template = 0x8010A1AC;
-/// The image sheet that the arc flight draws its point with and the column effect its bars.
-inline constexpr effects::ImageSheet glow_sheet{0x8013FFE0};
+/// The bar drawing's word and the block after it, which the column effect draws its bars with and the arc flight its
+/// point.
+inline constexpr effects::ImageSheet bar_drawing_sheet{0x8013FFE0};
 
 // ---- steps of objects ----
 

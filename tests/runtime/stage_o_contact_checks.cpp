@@ -11,8 +11,8 @@ enum Register { v0 = 2, s1 = 17, s2 = 18, s3 = 19, sp = 29 };
 
 struct StageOContactChecks : CheckRuns {};
 
-// Back from the contact test with the answer 3, a settling weapon (+0x5F = 0x10) and an aim class of 3 (+0x46 = 6):
-// the three records share the mirrored memory, so only the order of the halves tells them apart.
+// Back from the contact test with the answer 3, a record with placement enabled (+0x5F = 0x10) and an placement class
+// of 3 (+0x46 = 6): the three records share the mirrored memory, so only the order of the halves tells them apart.
 TEST_F(StageOContactChecks, TheLiftReadsTheListedRecordsSpanTopLast) {
     ctx.gpr[s1] = ctx.gpr[s2] = ctx.gpr[s3] = record;
     ctx.gpr[v0] = 3;

@@ -12,7 +12,7 @@ NAMES = Vocabulary.of(
 
 
 class TextChecks(unittest.TestCase):
-    def judge(self, wrong, right, form="{}", path="overlays/stage-a/doors/door.cpp"):
+    def judge(self, wrong, right, form="{}", path="overlays/stage-a/kind-table-objects/door.cpp"):
         for text in wrong + right:
             with self.subTest(text):
                 faults = faults_in(PurePath(path), form.replace("{}", text), NAMES)

@@ -1,4 +1,4 @@
-// The camera's special cases out of doors, for each stretch of the area and by the main actor's zone: a steeper pitch,
+// The camera's special cases, for each stretch of the area and by the main actor's zone: a steeper pitch,
 // or a fixed viewpoint from which it watches the actor.
 #include "overlays/stage-a/camera/steering.h"
 
@@ -326,7 +326,7 @@ Answer watch_west_path() {
 }
 
 /// While the area is grey, the main actor cannot go past it.
-Answer watch_upper_door() {
+Answer watch_and_clamp_x() {
     constexpr int last_x = 12518, last_z = 6220;
 
     SECTION(0x801146CC) {
@@ -413,7 +413,7 @@ Answer steer_third_stretch() {
             RUN(0x80114620, 0x80114690, watch_west_path());
             goto glide;
         }
-        CASE(0x801146B8, 5) RUN(0x801146CC, 0x80114764, watch_upper_door());
+        CASE(0x801146B8, 5) RUN(0x801146CC, 0x80114764, watch_and_clamp_x());
         CASE(0x80114774, 5) tilt(1326);
         CASE(0x80114788, 5) tilt(896);
         CASE(0x8011479C, 6) {

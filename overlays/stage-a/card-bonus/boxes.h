@@ -1,6 +1,7 @@
 // What the bonus giver's two message boxes share.
 #pragma once
 
+#include "game/card_drawing.h"
 #include "game/game.h"
 
 namespace card_bonus {
@@ -12,7 +13,8 @@ struct Box : Record {
     FIELD(s16, height, 6)
 };
 
-inline constexpr int screen_centre = 160, letter_width = 8, line_height = 16;
+/// The boxes are laid out as the card screens lay out theirs.
+using card_files::letter_width, card_files::line_height, card_files::screen_centre;
 
 /// Both routines keep their box at the same place in the frame.
 inline constexpr LocalRecord<Box> box{24};

@@ -17,7 +17,7 @@ constexpr Int port{s3}, event{v1};
 Answer await_outcome() {
     SECTION(0) {
         BLOCK(0x00, 4);
-        s0 = card_record;
+        s0 = card_file_record;
         RUN(0x10, 0x54, await_file_event());
         event = verdict();
         BLOCK(0x78, 6);
@@ -39,7 +39,7 @@ Answer give_up() {
 Answer reinitialise_the_slot() {
     SECTION(0x8013ECF4) {
         BLOCK(0x8013ECF4, 5);
-        s1 = card_record, s0 = 1;
+        s1 = card_file_record, s0 = 1;
         RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(port, port_mask));
         BLOCK(0x8013ED84, 16);
         if (record->event() != Event::done) record->slot_known(slot_of(port)) = false;
@@ -85,7 +85,7 @@ Answer judge_directory() {
             BLOCK(0x8013EF6C, 3);
             record->event() = Event::none;
             CALL(probe_card(port & port_mask), 0x8013EF78, 11);
-            card_record->poll_count() = 0;
+            card_file_record->poll_count() = 0;
             ++record->check_retries(slot_of(port));
             record->sub_state() = awaiting_probe;
             return done(false);
@@ -117,7 +117,7 @@ Answer check_card() {
         WHEN(probing) {
             BLOCK(0x8013EBF4, 2);
             CALL(probe_card(port & port_mask), 0x8013EBFC, 8);
-            card_record->poll_count() = 0;
+            card_file_record->poll_count() = 0;
             record->check_retries(slot_of(port)) = 0;
             ++record->sub_state();
         }
@@ -128,9 +128,9 @@ Answer check_card() {
         }
         WHEN(reading_directory) {
             BLOCK(0x8013EE4C, 4);
-            RUN(0x8013EE5C, 0x8013EE80, discard_events(card_record->file_events(), 2));
+            RUN(0x8013EE5C, 0x8013EE80, discard_events(card_file_record->file_events(), 2));
             CALL(read_directory(port & port_mask), 0x8013EE88, 5);
-            card_record->poll_count() = 0;
+            card_file_record->poll_count() = 0;
             ++record->sub_state();
         }
         WHEN(awaiting_directory) {

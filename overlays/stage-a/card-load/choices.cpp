@@ -88,7 +88,7 @@ Answer offer_slots() {
         RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, second_slot));
         JOIN(0x8013FAE4, 14);
         if (!(record->selected() & usable)) record->selected() = usable;
-        texts.record = card_record;
+        texts.record = card_file_record;
         if (texts.record->message_id() != Message::none) {
             at<u8>(texts.record->message_text()) = 0;
             texts.record->message_id() = Message::none;

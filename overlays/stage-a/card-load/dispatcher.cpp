@@ -10,7 +10,6 @@ enum ReportStep { counting_down, awaiting_button };
 constexpr int request_count = 7, mode_count = 11;
 constexpr int reading_for_bonuses = 2;  // CardRecord::purpose
 constexpr s16 never_written = -2;       // in place of a message's id
-constexpr Address data_buffer = 0x800D3267, title_buffer = 0x800E7CD5, message_buffer = 0x800E7D9E;
 constexpr Address buffer_page = 0x800E0000;
 constexpr u8 no_last_file = 255;
 
@@ -38,12 +37,12 @@ void clear_record() {
     record->sub_state() = 0;
     record->mode() = CardMode::awaiting_slots;
 
-    record->data() = data_buffer;
-    record->title_text() = title_buffer;
+    record->data() = resident_800D3267;
+    record->title_text() = title_text_buffer;
     record->file_list() = 0;
-    record->message_text() = message_buffer;
-    at<u8>(message_buffer) = 0;
-    at<u8>(title_buffer) = 0;
+    record->message_text() = message_text_buffer;
+    at<u8>(message_text_buffer) = 0;
+    at<u8>(title_text_buffer) = 0;
     record->message_id() = never_written;
     record->title_id() = never_written;
     record->cursor() = Choice::yes;
@@ -55,7 +54,7 @@ Answer set_up() {
 
     ROUTINE(0x80140834, 42) {
         frame.open();
-        record = card_record;
+        record = card_file_record;
         clear_record();
         // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
         CALL(clear_slot(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
@@ -157,7 +156,7 @@ Answer run_pass() {
 
     ROUTINE(0x8014095C, 9) {
         frame.open();
-        record = card_record;
+        record = card_file_record;
         poll_result = record->poll_result();
         record->event() = Event::none;
         // A request and the poll wait for the same events, so they never overlap.

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Address heading = 0x8010A4AC;
 constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_window{0x8010A4C4};
-constexpr Cell<Address> blank_label{0x800A3A64}, background_image{0x800176F4};
+/// The further text's entry in resident_800A3A4C, and the background's image in image_ptr_table.
+constexpr s32 further_text = 6, background_image = 240;
 
 constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8013F57C};
 
@@ -33,10 +34,10 @@ Answer draw_legend() {
         CALL(draw_button(2, Pad::circle), 0x8013F1E8, 5);
         CALL(draw_button(3, Pad::triangle), 0x8013F1FC, 8);
         CALL(draw_label(0, message_table[confirm_label]), 0x8013F21C, 8);
-        CALL(draw_label(1, blank_label), 0x8013F23C, 4);
+        CALL(draw_label(1, resident_800A3A4C[further_text]), 0x8013F23C, 4);
         if (record->mode() == CardMode::reporting) {
             BLOCK(0x8013F24C, 3);
-            label = blank_label;
+            label = resident_800A3A4C[further_text];
         } else {
             BLOCK(0x8013F258, 2);
             label = message_table[back_label];
@@ -48,7 +49,7 @@ Answer draw_legend() {
             label = message_table[close_label];
         } else {
             BLOCK(0x8013F290, 4);
-            label = blank_label;
+            label = resident_800A3A4C[further_text];
         }
         JOIN(0x8013F2A0, 3);
         CALL(draw_label(3, label), 0x8013F2AC, 43);
@@ -92,7 +93,8 @@ Answer tile_background() {
                 options->flags() = 0;
                 options->layer() = background_layer;
                 options->palette() = 0;
-                CALL(draw_resource_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
+                CALL(draw_resource_image(place, image_ptr_table[background_image], resource_ptr_table[0], options),
+                     0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
         } while (++row < rows);
@@ -180,7 +182,7 @@ Answer title_and_message() {
             width = longest_line * letter_width;
             x = screen_centre - (width >> 1);
             set_vram_rect(box, x, message_y, width, line_count * line_height);
-            CALL(draw_text(x, message_y, normal_text, card_record->message_text(), message_layer), 0x8013F558, 5);
+            CALL(draw_text(x, message_y, normal_text, card_file_record->message_text(), message_layer), 0x8013F558, 5);
             CALL(draw_window(box, normal_box, message_layer), 0x8013F56C);
         }
         BLOCK(0x8013F56C, 4);
@@ -200,7 +202,7 @@ Answer slot_choices() {
         record = a0;
         labels[0] = first_slot_label;
         labels[1] = second_slot_label;
-        if (at<u8>(card_record->message_text())) goto finish;
+        if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;
         RUN(0x8013F5D8, 0x8013F6B4, draw_slot_choices());

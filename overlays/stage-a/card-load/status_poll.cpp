@@ -13,7 +13,7 @@ Answer await_probe() {
 
     SECTION(0x8013E0A0) {
         BLOCK(0x8013E0A0, 4);
-        s1 = card_record;
+        s1 = card_file_record;
         RUN(0x8013E0B0, 0x8013E0F4, await_file_event());
         if ((event = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);

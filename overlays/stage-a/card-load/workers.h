@@ -51,7 +51,7 @@ inline Answer show_message(s16 id, TextRegisters texts) {
     constexpr Int title{v0};
 
     SECTION(0) {
-        texts.record = card_record, texts.id = id, texts.none = Message::none;
+        texts.record = card_file_record, texts.id = id, texts.none = Message::none;
         if (texts.record->message_id() != id) {
             BLOCK(0x00, 5);
             a0 = texts.record->message_text();

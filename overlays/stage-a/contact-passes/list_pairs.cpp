@@ -57,8 +57,8 @@ Answer items_meet_actors() {
     ROUTINE(0x8010E080, 16) {
         // The list and its count are read between the frame's first save and the others.
         frame.open(1);
-        entry = item_lists->list_a();
-        v0 = item_lists->count_a();
+        entry = third_lists->list_a();
+        v0 = third_lists->count_a();
         frame.save_from(1);
         outer_pass_cursor = v0;
         s1 = scratchpad;

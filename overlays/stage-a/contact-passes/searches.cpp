@@ -22,12 +22,12 @@ s32 hand_reach(Ptr<Actor> object) {
 
 /// The difference, then the lead, then the span, each term in the order of its sum.
 bool is_in_hand_window(Ptr<MainActor> player, Ptr<Actor> object, Ptr<Part> part) {
-    const s32 hand_y = player->hand_y();
-    const s32 difference = hand_y - part->y();
+    const s32 point_y = player->probe_point_y();
+    const s32 difference = point_y - part->y();
     const s32 top = object->top();
-    const s32 lead = top + player->hand_half_height();
+    const s32 lead = top + player->probe_half_height();
     const s32 height = object->height();
-    return in_contact_window(difference, lead, height + 2 * player->hand_half_height());
+    return in_contact_window(difference, lead, height + 2 * player->probe_half_height());
 }
 
 /// Takes hold, and ends the search, if the hand is at the object's first part.
@@ -46,8 +46,8 @@ Answer try_handhold() {
         frame.open();
         player = a0, object = a1;
         part = object->part(0);
-        dx = player->hand_x() - part->x();
-        dz = player->hand_z() - part->z();
+        dx = player->probe_point_x() - part->x();
+        dz = player->probe_point_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         caught = false;
         IF (distance <= hand_reach(object), AND(0x8010DA3C, 15, is_in_hand_window(player, object, part))) {
@@ -219,8 +219,8 @@ Answer find_touched_item() {
     ROUTINE(0x8010A83C, 15) {
         // The list and its count are read between the frame's second save and the others.
         frame.open(2);
-        entry = item_lists->list_b();
-        v0 = item_lists->count_b();
+        entry = third_lists->list_b();
+        v0 = third_lists->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
         actor = a0;

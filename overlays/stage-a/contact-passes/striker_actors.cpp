@@ -1,5 +1,5 @@
 // Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
-#include "game/striker.h"
+#include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
 #include "overlays/stage-a/contacts/kind_95_actor.h"
 
@@ -12,12 +12,14 @@ enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, 
 constexpr int common_push = 256;
 constexpr int knocked_aside = 2;  // a stinger's event, plus the striker's side
 
-constexpr Ref<Striker> striker{s1};
+constexpr Ref<ChainRecord> striker{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Ref<Kind95Actor> kind_95_actor{actor};
 constexpr Int touching{v0}, outcome{v0};
 
-void knock_aside(Ptr<Actor> target, Ptr<Striker> by) { target->event() = knocked_aside + (by->aim() & 1); }
+void knock_aside(Ptr<Actor> target, Ptr<ChainRecord> by) {
+    target->event() = knocked_aside + (by->direction_code() & 1);
+}
 
 // A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One striker may meet
 // both.
@@ -30,8 +32,8 @@ Answer strike_head() {
         CALL(resident_80022E04(striker, kind_95_actor, kind_95_actor->main_part()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(rebound_from(striker, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
-            if (!(outcome & Blow::flies_on)) {
+            CALL(contact_response(striker, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
+            if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
             }
@@ -52,7 +54,7 @@ Answer strike_kind_95_actor() {
             CALL(test_actor_contact(striker, kind_95_actor), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(rebound_from(striker, kind_95_actor), 0x8010EC0C, 3);
+            CALL(contact_response(striker, kind_95_actor), 0x8010EC0C, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
@@ -62,10 +64,10 @@ Answer strike_kind_95_actor() {
             CALL(test_body(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(strike_object(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
+            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
-        return done(!(outcome & Blow::flies_on));
+        return done(!(outcome & ReactionAnswer::goes_on));
     }
 }
 
@@ -76,10 +78,10 @@ Answer strike_stinger() {
         CALL(test_actor_contact(striker, actor), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(rebound_from(striker, actor, nullptr, springy_push), 0x8010ECC4, 4);
-        if (outcome & Blow::absorbed) return done(true);
+        CALL(contact_response(striker, actor, nullptr, springy_push), 0x8010ECC4, 4);
+        if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
-        if (!(outcome & Blow::flies_on)) {
+        if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010ECDC, 1);
             end_walk();
         }
@@ -165,7 +167,7 @@ Answer strikers_meet_actors() {
         s2 = scratchpad;
         for (striker = primary_object_ptr; striker; striker = striker->next()) {
             BLOCK(0x8010EAC0, 5);
-            RUN(0x8010EAD4, 0x8010EAE4, begin_striker_walk(striker, entry, actor_lists));
+            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(striker, entry, actor_lists));
             if (passed()) {
                 do {
                     BLOCK(0x8010EB04, 9);
@@ -197,7 +199,7 @@ Answer strike_kind_95_actor_alone() {
             CALL(test_actor_contact(striker, kind_95_actor), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(rebound_from(striker, kind_95_actor), 0x8010F4F4, 3);
+            CALL(contact_response(striker, kind_95_actor), 0x8010F4F4, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
@@ -207,10 +209,10 @@ Answer strike_kind_95_actor_alone() {
             CALL(test_body(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(strike_object(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
+            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
-        if (!(outcome & Blow::flies_on)) {
+        if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010F578, 1);
             end_walk();
         }
@@ -222,7 +224,7 @@ Answer strike_kind_95_actor_alone() {
 
 Answer strike_stinger_alone() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Striker> by{s0};
+    constexpr Ref<ChainRecord> by{s0};
     constexpr Ref<Actor> target{s1};
 
     STORES(0x8010F594, 0x8010F59C, 0x8010F5A0, 0x8010F5D8, 0x8010F5E8, 0x8010F5FC);
@@ -232,14 +234,14 @@ Answer strike_stinger_alone() {
         CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
         if (!touching) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(rebound_from(by, target, nullptr, springy_push), 0x8010F5C4, 4);
-        if (outcome & Blow::absorbed) {
+        CALL(contact_response(by, target, nullptr, springy_push), 0x8010F5C4, 4);
+        if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();
             goto finish;
         }
         BLOCK(0x8010F5DC, 3);
-        if (!(outcome & Blow::flies_on)) {
+        if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010F5E8, 1);
             end_walk();
         }

@@ -1,6 +1,6 @@
 // Every striker meets this frame's objects. Two of the handlers also stand as routines of their own.
+#include "game/chain_record.h"
 #include "game/springy.h"
-#include "game/striker.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int last_solid_variant = 5;            // from 1 on
 
 constexpr Routine strike_post{0x8010A670}, strike_pillar{0x8010C22C}, strike_hanger{0x8010DAF0};
 
-constexpr Ref<Striker> striker{s1};
+constexpr Ref<ChainRecord> striker{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<Springy> springy{object};
 constexpr Int touching{v0}, variant{v1};
@@ -24,10 +24,10 @@ constexpr Int touching{v0}, variant{v1};
 /// Sets the object swaying; the striker hits nothing else.
 Answer hit_springy() {
     SECTION(0) {
-        CALL(rebound_from(striker, springy, springy->spring(), springy_push), 0x00, 10);
+        CALL(contact_response(striker, springy, springy->spring(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
         springy->hit_direction() = to_byte_angle(contact_angle);
-        if (striker->strong()) {
+        if (striker->fast_flag()) {
             BLOCK(0x28, 1);
             springy->event() = hard_hit;
         }
@@ -55,7 +55,7 @@ Answer strikers_meet_objects() {
         s4 = object_cases;
         do {
             JOIN(0x8010EDDC, 5);
-            RUN(0x8010EDF0, 0x8010EE00, begin_striker_walk(striker, entry, object_lists));
+            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(striker, entry, object_lists));
             if (!passed()) goto next_striker;
             do {
                 BLOCK(0x8010EE20, 9);

@@ -1,8 +1,8 @@
 // What the two passes over the strikers share.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/object_walk.h"
-#include "game/striker.h"
 
 namespace stage_a_passes {
 

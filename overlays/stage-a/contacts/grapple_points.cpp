@@ -1,6 +1,6 @@
 // Objects that a grappling striker catches on. Any other striker just hits them.
+#include "game/chain_record.h"
 #include "game/contact.h"
-#include "game/striker.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -19,20 +19,20 @@ constexpr Int touching{v0}, outcome{v0}, aim{v1};
 s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->top(); }
 
 /// The post's foot first, kept in `foot`; then the striker's difference from it, then its span.
-bool is_at_foot(Ptr<Striker> striker, Ptr<Actor> post, Int foot) {
+bool is_at_foot(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
     foot = foot_y(post);
     const s32 top = striker->top();
     const s32 difference = top + striker->y() - foot;
     return in_contact_window(difference, foot_margin, striker->height() + 2 * foot_margin);
 }
-s32 way_back(Ptr<Striker> striker) { return striker->flight_heading() + half_turn; }
+s32 way_back(Ptr<ChainRecord> striker) { return striker->direction_angle() + half_turn; }
 
 /// Holds the striker at the foot of the post, on the side that it came from or at the centre. `foot` holds the foot's
 /// y as the height test left it.
-Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post, Int foot) {
+Answer catch_on_post(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
-        aim = striker->aim() >> 1;
+        aim = striker->direction_code() >> 1;
         IF (aim < first_upright_aim, AND(0x8010A724, 2, aim >= 0)) {
             BLOCK(0x8010A72C, 3);
             CALL(resident_cos(way_back(striker)), 0x8010A738, 10);
@@ -53,7 +53,7 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post, Int foot) {
 template <auto take_hit>
 Answer strike_post() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> striker{s1};
     constexpr Ref<Actor> post{s2};
     constexpr Int push{a3}, foot{a0};
 
@@ -68,7 +68,7 @@ Answer strike_post() {
         CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
-        if (striker->weapon() == grapple) {
+        if (striker->placement_enable() == grapple) {
             BLOCK(0x8010A6D0, 16);
             if (is_at_foot(striker, post, foot)) {
                 RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post, foot));
@@ -79,11 +79,11 @@ Answer strike_post() {
                 push = 0;
             }
             JOIN(0x8010A7F4, 2);
-            CALL(rebound_from(striker, post, nullptr, push), 0x8010A7FC, 2);
+            CALL(contact_response(striker, post, nullptr, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
             CALL(take_hit(striker, post, 0, 0), 0x8010A814, 3);
-            if (outcome & Blow::flies_on) goto finish;
+            if (outcome & ReactionAnswer::goes_on) goto finish;
         }
         BLOCK(0x8010A820, 1);
         object_pass_cursor = 0;
@@ -94,10 +94,10 @@ Answer strike_post() {
 }
 
 /// Holds the striker at the side that it came from, or underneath.
-Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
+Answer catch_on_hanger(Ptr<ChainRecord> striker, Ptr<Actor> hanger) {
     SECTION(0x8010DB50) {
         BLOCK(0x8010DB50, 5);
-        aim = striker->aim() >> 1;
+        aim = striker->direction_code() >> 1;
         IF (aim < first_upright_aim, AND(0x8010DB64, 2, aim >= 0)) {
             BLOCK(0x8010DB6C, 3);
             CALL(resident_cos(way_back(striker)), 0x8010DB78, 11);
@@ -123,7 +123,7 @@ Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
 /// For strikers, a hanging object reaches further down than it does for the main actor.
 Answer strike_hanger() {
     constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
-    constexpr Ref<Striker> striker{s2};
+    constexpr Ref<ChainRecord> striker{s2};
     constexpr Ref<Actor> hanger{s1};
     constexpr Var<u16> own_height{s0};
 
@@ -142,11 +142,11 @@ Answer strike_hanger() {
         }
         BLOCK(0x8010DB3C, 5);
         hanger->height() = own_height;
-        if (striker->weapon() == grapple) RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
+        if (striker->placement_enable() == grapple) RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
         JOIN(0x8010DC3C, 4);
-        CALL(rebound_from(striker, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
+        CALL(contact_response(striker, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
         hanger->event() = 1;
-        if (!(outcome & Blow::flies_on)) {
+        if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010DC5C, 2);
             object_pass_cursor = 0;
         }
@@ -158,10 +158,10 @@ Answer strike_hanger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A670, strike_post<rebound_from>());
-BODY(stage_b, func_8010A668, strike_post<strike_object>());
-BODY(stage_d, func_8010DE0C, strike_post<rebound_from>());
-BODY(stage_e, func_8010BCC8, strike_post<rebound_from>());
-BODY(stage_q, func_801091CC, strike_post<rebound_from>());
+BODY(stage_a, func_8010A670, strike_post<contact_response>());
+BODY(stage_b, func_8010A668, strike_post<react_to_contact>());
+BODY(stage_d, func_8010DE0C, strike_post<contact_response>());
+BODY(stage_e, func_8010BCC8, strike_post<contact_response>());
+BODY(stage_q, func_801091CC, strike_post<contact_response>());
 
 BODY(stage_a, func_8010DAF0, strike_hanger());

@@ -1,5 +1,5 @@
 // A pillar that stands on the main path, whatever its own z. A blow from one side begins a scene.
-#include "game/striker.h"
+#include "game/chain_record.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -53,7 +53,7 @@ Answer touch_pillar() {
 
 Answer strike_pillar() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
-    constexpr Ref<Striker> striker{s0};
+    constexpr Ref<ChainRecord> striker{s0};
     constexpr Ref<Actor> pillar{s1};
     constexpr Ref<Player> player{s3};
 
@@ -74,10 +74,10 @@ Answer strike_pillar() {
         BLOCK(0x8010C2F8, 4);
         if (pillar->flags() == ActorFlag::active) {
             BLOCK(0x8010C308, 5);
-            if (!(striker->aim() & wrong_side)) {
+            if (!(striker->direction_code() & wrong_side)) {
                 BLOCK(0x8010C31C, 5);
                 pillar->event() = 1;
-                CALL(strike_object(striker, pillar), 0x8010C330, 7);
+                CALL(react_to_contact(striker, pillar), 0x8010C330, 7);
                 object_gate_byte = contact_scene;
                 player->flags() |= ActorFlag::immovable;
                 goto finish;
@@ -86,7 +86,7 @@ Answer strike_pillar() {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(rebound_from(striker, pillar), 0x8010C35C);
+        CALL(contact_response(striker, pillar), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

@@ -1,8 +1,8 @@
 // What the contact handlers of this area share: the main actor as a mover.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact_steps.h"
-#include "game/striker.h"
 
 namespace stage_a_contacts {
 

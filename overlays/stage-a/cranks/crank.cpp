@@ -21,7 +21,7 @@ constexpr int stopped = 10, winch_spent = 11;  // states; the winch's table ends
 constexpr int model_bank = 12, unlocked_winch_model = 44, spent_winch_model = 47, first_gear_model = 52;
 constexpr int housing = 0, winch_crank = 1, first_gear = 4, slow_wheel = 5, gear_crank = 6;        // parts
 constexpr int gear_count = 4, last_gear_found = 0x08, gears_shown = 0x10, gear_train_done = 0x20;  // multi_part_flags
-constexpr int winch_unlocked = 2, winch_done = 10;                                                 // travel_stage
+constexpr int winch_unlocked = 2, winch_done = 10;                                                 // progress_800BFA3A
 constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
@@ -74,7 +74,7 @@ Answer winch_frame() {
             goto change_state;
         }
         CASE(0x8011CD88, 5) {  // locked
-            if (travel_stage != winch_unlocked) goto finish;
+            if (progress_800BFA3A != winch_unlocked) goto finish;
             BLOCK(0x8011CD9C, 3);
             CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
             area_actor_ptr = nullptr;
@@ -90,7 +90,7 @@ Answer winch_frame() {
         }
         CASE(0x8011CDE4, 16) {  // being turned
             self->part(winch_crank)->pitch() = crank_angle(self->parent());
-            if (travel_stage == winch_done) {
+            if (progress_800BFA3A == winch_done) {
                 BLOCK(0x8011CE24, 5);
                 self->part(winch_crank)->pitch() = 0;
                 self->state() = stopped;
@@ -305,8 +305,8 @@ Answer set_up(Ref<Machine> self) {
             const u8 state = self->main_state();
             self->parts_held() = count;
             const u8 kind = self->variant();
-            self->draw_flags() = 0;
-            self->draw_type() = 0;
+            self->flags_0D() = 0;
+            self->flags_0B() = 0;
             self->main_state() = state + 1;
             v0 = self->part_count();
             description = descriptions[kind];
@@ -341,9 +341,9 @@ Answer set_up(Ref<Machine> self) {
         }
         JOIN(0x8011D2F0, 5);
         {
-            const u8 flags = self->draw_flags();
+            const u8 flags = self->flags_0D();
             variant = self->variant();
-            self->draw_flags() = flags | 4;
+            self->flags_0D() = flags | 4;
         }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);

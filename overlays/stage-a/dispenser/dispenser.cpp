@@ -290,7 +290,7 @@ Answer describe(Ref<Dispenser> self) {
                 BLOCK(0x80120788, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = awaiting_look;
-                actors_frozen = false;
+                objects_held = false;
             }
             JOIN(0x80120798, 4);
             if (self->event() == looked_at) {
@@ -303,7 +303,7 @@ Answer describe(Ref<Dispenser> self) {
                 PASS(0x801207C4, 1, notice == used_notice);
                 JOIN(0x801207C8, 2);
                 CALL(show_notice(notice), 0x801207D0, 4);
-                actors_frozen = true;
+                objects_held = true;
             }
         }
         WHEN(showing_notice) {

@@ -44,7 +44,7 @@ Answer set_up() {
         ++self->main_state();
         if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);
-            self->draw_flags() |= faded;
+            self->flags_0D() |= faded;
             body->draw_mode() = faded_draw_mode;
             place(9402, -9412, 8868, 28, 722);
             speed = self->fast() ? fast_speed : slow_speed;
@@ -319,7 +319,7 @@ Answer drift() {
             if (self->vertical_speed() <= 0) {
                 BLOCK(0x8012F424, 7);
                 self->flags() = ActorFlag::active;
-                self->draw_flags() = 0;
+                self->flags_0D() = 0;
                 ++self->state();
                 self->part(0)->draw_mode() = 0;
             }
@@ -349,7 +349,7 @@ Answer drifting_object() {
         WHEN(Life::running) {
             BLOCK(0x8012F09C, 2);
             CALL(show_if_near(self), 0x8012F0A4, 5);
-            IF (actors_frozen, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
+            IF (objects_held, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
             visible = self->visible();

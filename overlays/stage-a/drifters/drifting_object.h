@@ -37,7 +37,7 @@ struct DriftingObject : PathActor {
 
 inline constexpr int model_bank = 12, whole_model = 106, broken_model = 105;
 
-// The values of ref_zone from which each side can be seen.
+// The values of scratch_code_byte from which each side can be seen.
 inline constexpr int first_upper_zone = 24, first_lower_zone = 11, lower_border_zone = 7;
 
 inline Call break_model(Ptr<DriftingObject> self) { return set_part_model(self->part(0), model_bank, broken_model); }

@@ -37,11 +37,11 @@ Answer ask_clearance(Ref<Generator> self) {
     SECTION(0) {
         if (self->side() == side_0) {
             BLOCK(0x00, 5);
-            is_near = ref_zone >= first_upper_zone;
+            is_near = scratch_code_byte >= first_upper_zone;
             PASS(0x14, 2, !is_near);
         } else {
             BLOCK(0x1C, 5);
-            player_zone = ref_zone;
+            player_zone = scratch_code_byte;
             is_near = player_zone >= first_lower_zone || player_zone == lower_border_zone;
             PASS(0x30, 2, player_zone < first_lower_zone);
             PASS(0x38, 1, is_near);
@@ -205,7 +205,7 @@ Answer run() {
     constexpr Int state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->side() == no_side), OR(0x8012F8F8, 5, actors_frozen),
+        IF (AT(0x8012F8E8, 4, self->side() == no_side), OR(0x8012F8F8, 5, objects_held),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
             OR(0x8012F92C, 4, drifting_object_progress != progress_done))
             return done();

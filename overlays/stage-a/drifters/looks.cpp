@@ -18,12 +18,12 @@ Answer is_side_near() {
         page = scratchpad;
         if (side == side_0) {
             BLOCK(0x8012FB70, 5);
-            if ((answer = ref_zone >= first_upper_zone)) goto finish;
+            if ((answer = scratch_code_byte >= first_upper_zone)) goto finish;
             BLOCK(0x8012FB84, 2);
             return ret();
         }
         BLOCK(0x8012FB8C, 5);
-        player_zone = at<u8>(word(page) + (ref_zone.address - scratchpad));
+        player_zone = at<u8>(word(page) + (scratch_code_byte.address - scratchpad));
         border = lower_border_zone;
         answer = false;
         IF (player_zone >= first_lower_zone, OR(0x8012FBA0, 2, player_zone == border)) {

@@ -29,14 +29,13 @@ struct Frames {
 
 enum State { hurrying, ripple_due, rippled };
 
-constexpr Address plop_look = 0x800A0B38;
 constexpr int step_count = 12, ripple_step = 6, ripple_effect = 8, ripple_height = 140;
 
 constexpr Ref<Plop> self{s0};
 constexpr Ref<Playback> playback{s1};
 
 void set_up() {
-    playback->look() = plop_look;
+    playback->look() = resident_800A0B38;
     set_point(self->rotation(), 0, 0, 0);
     playback->step() = 0;
     self->attribute() = 0;

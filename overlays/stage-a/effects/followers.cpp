@@ -409,12 +409,12 @@ Answer run() {
 /// The sprite narrows as it fades.
 void scale_sprite(s32 sine) {
     constexpr Int width{a3};
-    const s32 scale = image_scale_x, half_height = mul(scale, sine);
+    const s32 scale = draw_scale_x, half_height = mul(scale, sine);
     const u32 fade = self->fade();
     width = mul(scale, fixed_one - fade);
-    depth_cue_level = fade;
-    image_scale_y = half_height * 2 >> 12;
-    image_scale_x = word(width) >> 12;
+    draw_param = fade;
+    draw_scale_y = half_height * 2 >> 12;
+    draw_scale_x = word(width) >> 12;
 }
 
 /// Out of view, the animation stands still.

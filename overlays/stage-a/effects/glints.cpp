@@ -129,9 +129,9 @@ Answer draw_glint(ImageSheet sheet) {
         CALL(project_effect_point(depth_bias), 0x8011BC7C, 2);
         if (!hidden) {
             BLOCK(0x8011BC84, 4);
-            keep_image_square();
+            keep_draw_scale_square();
             CALL(resident_rand(), 0x8011BC94, 7);
-            depth_cue_level = v0 & flicker;
+            draw_param = v0 & flicker;
             CALL(draw_image(sheet, image), 0x8011BCB0, 1);
             self->glint_frame() = v0;
         }

@@ -44,7 +44,7 @@ void finish_texture() {
 }
 
 void fade_first_colours() {
-    gte::set(gte::IR0, depth_cue_level);
+    gte::set(gte::IR0, draw_param);
     for (int i = 0; i < 3; ++i) gte::load(gte::Data(gte::RGB0 + i), quad->colour(i));
     gte::load(gte::RGBC, quad->colour(2));
     depth_cue_three(packet);
@@ -113,7 +113,7 @@ Answer draw_quads() {
         quad = a0;
         packet = prim_buffer_ptr;
         depth_bias = s16(depth_bias);
-        t6 = projection_flags.address(), t7 = depth_cue_level.address;
+        t6 = projection_flags.address(), t7 = draw_param.address;
         do {
             RUN(0x80117348, 0x801175C4, draw_quad());
             JOIN(0x8011760C, 3);
@@ -171,7 +171,7 @@ Answer draw_upper_shell() {
         fade_toward_black();
         quarter = 0, s3 = 0x80140000;
         self->roll() = 0;
-        depth_cue_level = look->fade();
+        draw_param = look->fade();
         do {
             JOIN(0x80117774, 3);
             CALL(place_quarter(), 0x80117780, 5);
@@ -192,7 +192,7 @@ Answer draw_lower_shell() {
         fade = look->fade();
         set_far_colour(0, 0, fixed_one - fade);
         quarter = 0, s3 = scroll_period, s4 = 0x80140000;
-        depth_cue_level = (fade >> 2) + fixed_one * 3 / 4;
+        draw_param = (fade >> 2) + fixed_one * 3 / 4;
         self->roll() = half_turn;
         scale[1] = 2 * unit_scale;
         do {
@@ -213,7 +213,7 @@ Answer draw_base_and_crown() {
     SECTION(0x80117848) {
         BLOCK(0x80117848, 8);
         default_scale = effect_default_scale;
-        depth_cue_level = look->fade();
+        draw_param = look->fade();
         CALL(place_effect(position, default_scale, effect_default_rotation), 0x80117868, 8);
         CALL(draw_effect_model(base_models[look->base_frame()]), 0x80117888, 11);
         rotation->x() = 0;
@@ -246,7 +246,7 @@ Answer draw_layered_model() {
            0x801178D8);
     ROUTINE(0x80117628, 38) {
         frame.open();
-        self = a0, look = self->look(), s5 = depth_cue_level.address;
+        self = a0, look = self->look(), s5 = draw_param.address;
         copy_cells<s8>(word(scale), scale_template, 3);
         copy_words(word(base_models), base_model_table, 4 * base_model_count);
         RUN(0x801176C0, 0x801176C0,

@@ -20,7 +20,7 @@ Answer draw_fading_model() {
             const u32 fade = self->fade();
             a0 = self->model();
             a2 = self->draw_bias();
-            depth_cue_level = fade;
+            draw_param = fade;
             a3 = self->texture_phase();
         }
         CALL(draw_effect_model(a0, a2, a3), 0x8011B500, 4);
@@ -46,7 +46,7 @@ Answer draw_decoration() {
         self = a0;
         copy_position(position, self);
         CALL(place_effect(position, effect_default_scale, self->rotation()), 0x8011B690, 8);
-        depth_cue_level = 0;
+        draw_param = 0;
         CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
         return frame.ret();
     }
@@ -63,7 +63,7 @@ Answer draw_fourfold_model() {
         frame.open();
         self = a0, quarter = 0;
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         do {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->scale().address, self->rotation()), 0x8011B82C, 5);

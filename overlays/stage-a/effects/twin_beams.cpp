@@ -398,7 +398,7 @@ Answer draw_beam(BeamNumber number) {
         if (hidden) return done();
         BLOCK(0x20, 6);
         a2 = lights->beam(number)->spark()->packed();
-        keep_image_square();
+        keep_draw_scale_square();
         return leave_to_callee(resident_8002E680(0, spark_style, a2, spark_size), 0x38);
     }
 }
@@ -463,7 +463,7 @@ Answer draw() {
         copy_unaligned(word(glow_scale), glow_scale_template, 4);
         copy_glow_placements();
         fade_toward_black();
-        depth_cue_level = lights->glow_fade();
+        draw_param = lights->glow_fade();
         CALL(place_glow(first), 0x8011931C, 7);
         s0 = glow_model;
         CALL(draw_effect_model(glow_model, glow_depth_bias), 0x80119338, 4);

@@ -91,7 +91,7 @@ Answer barrel() {
             if (no_part) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->flags() = ActorFlag::active;
             self->contact() = 0;
             self->zone() = home_zone;

@@ -146,7 +146,7 @@ Answer react() {
             BLOCK(0x8012BB38, 7);
             JUMP(ending_states[state])
             CASE(0x8012BB54, 4) {
-                IF (self->variant() == 0, AND(0x8012BB64, 5, !key_held)) {
+                IF (self->variant() == 0, AND(0x8012BB64, 5, !progress_800BFAD1)) {
                     BLOCK(0x8012BB78, 2);
                     CALL(resident_80040B48(locked_event), 0x8012BB80, 2);
                 }

@@ -23,11 +23,11 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[item_resource];
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
-        self->draw_type() = sprite_draw_type;
+        self->flags_0B() = sprite_draw_type;
         self->reach() = 32;
         self->width() = 64;
         self->top() = 48;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->sprite_offset() = 0;
         self->sprite_angle() = 0;
         self->mirrored() = false;

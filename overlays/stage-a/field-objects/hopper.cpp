@@ -17,7 +17,7 @@ struct Hopper : FieldObject {
 /// What tells one area's hopper from another's.
 struct Breed {
     Routine behaviour;
-    int taken;  // its bit of hopper_progress
+    int taken;  // its bit of taken_object_bits
 };
 
 enum State { rising, falling, bobbing, stranded };
@@ -39,7 +39,7 @@ Answer spawn(Breed breed) {
         small_frame.open();
         source = a0;
         s1 = area_number.address;
-        IF (hopper_progress & breed.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
+        IF (taken_object_bits & breed.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
         CALL(resident_actor_alloc(source, 0, 2, kind), 0x8012E1F4, 3);
         if ((spawned = v0)) {
@@ -130,8 +130,8 @@ Answer set_up() {
     SECTION(0x8012DAA0) {
         BLOCK(0x8012DAA0, 17);
         self->main_state() = Life::running;
-        self->draw_type() = sprite_draw_type;
-        self->draw_flags() = 0;
+        self->flags_0B() = sprite_draw_type;
+        self->flags_0D() = 0;
         self->sprite_angle() = 0;
         self->part_count() = 0;
         self->sprite_offset() = 0;
@@ -216,7 +216,7 @@ Answer hopper() {
             if (passed()) {
                 BLOCK(0x8012DC0C, 8);
                 present_latch = false;
-                hopper_progress |= own_breed.taken;
+                taken_object_bits |= own_breed.taken;
                 CALL(resident_8004D4C4(item, 1), 0x8012DC2C, 2);
                 CALL(resident_8004B0D8(self), 0x8012DC34, 2);
                 self->main_state() = Life::released;

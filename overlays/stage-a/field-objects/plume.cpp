@@ -270,7 +270,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012EAF0, 30);
-        self->draw_type() = custom_draw_type;
+        self->flags_0B() = custom_draw_type;
         self->drawer() = draw_plume;
         self->length() = calm_length;
         self->target_length() = calm_length;

@@ -107,7 +107,7 @@ Answer set_up() {
             BLOCK(0x8012E2E0, 15);
             self->width() = 50;
             self->height() = 50;
-            self->draw_type() = custom_draw_type;
+            self->flags_0B() = custom_draw_type;
             self->drawer() = draw_shot;
             self->reach() = 25;
             self->top() = 25;

@@ -56,7 +56,7 @@ Answer run_handler_2() {
                 BLOCK(0x80132100, 9);
                 self->x() = handler_1_spot.x;
                 self->y() = handler_1_spot.y;
-                self->idle_animation() = 0;
+                self->rest_value() = 0;
                 self->z() = handler_1_spot.z;
                 ++self->state();
             }

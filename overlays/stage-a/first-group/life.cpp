@@ -61,7 +61,7 @@ Answer take_role() {
         JOIN(0x80132334, 7);
         self->resource() = resource_ptr_table[animation_slot];
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_idle_script), 0x80132350, 5);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
         variant = self->variant();
         self->flags() = talker_flags;

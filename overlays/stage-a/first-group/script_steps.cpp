@@ -40,7 +40,7 @@ Answer set_idle_animation() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x80132740, 5) {
-        self->idle_animation() = self->script_byte();
+        self->rest_value() = self->script_byte();
         return ret(true);
     }
 }

@@ -1,6 +1,7 @@
 // The boundaries between the area's three stretches. At the right height, one that the main actor crosses leads to
 // another entrance; whether it does or not, the actor is put back on it.
 #include "game/main_actor_contact.h"
+#include "game/stage-a/layout.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ enum Zone {
 enum ExitManner { to_other_area = 1, within_area = 7 };
 enum TransitionStyle { area_change = 1, sliding = 9 };
 enum TransitionStart { usual_start = 2, sliding_start = 4 };
-constexpr int second_stretch = 9, third_stretch = 16;  // their first entrances
+using stage_a_layout::second_stretch, stage_a_layout::third_stretch;
 constexpr int highest_y = -16384;
 
 constexpr Routine check_first_stretch{0x8010ABB0}, check_second_stretch{0x8010AE10}, check_third_stretch{0x8010AF38};

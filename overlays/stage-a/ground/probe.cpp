@@ -22,9 +22,7 @@ struct Surface : Record {
 constexpr int normal_size = 3, last_in_cell = 0x3F, cell_shift = 6;
 constexpr int step_height = 300;  // a surface counts up to so far above the probe
 
-constexpr Cell<s16> offset_in_cell{0x1F8001C2};
-constexpr Cell<u32> surfaces_ptr{0x1F8001D8}, normals_ptr{0x1F8001DC};
-constexpr Cell<Ptr<Surface>> surface_cursor{0x1F8001EC};
+constexpr Cell<Ptr<Surface>> surface_cursor{scan_cursor.address};
 
 constexpr Routine choose_surface{0x8012DC6C};
 
@@ -72,14 +70,14 @@ Answer scan_cell() {
         CALL(resident_80048360(), 0x8012DC84, 13);
         held = false;
         cell = ground_cell_ptr;
-        surface_cursor = Array<Surface>{surfaces_ptr}[cell->first_surface()];
+        surface_cursor = Array<Surface>{surface_entries_ptr}[cell->first_surface()];
         count = cell->surface_count();
         if (count != 0) {
             BLOCK(0x8012DCB8, 13);
             run = s16(start ^ last_in_cell);
-            along = offset_in_cell;
+            along = height_formula_f;
             beyond_start = along - s16(start);
-            normals = normals_ptr;
+            normals = normal_array_ptr;
             index = 0;
             do {
                 JOIN(0x8012DCEC, 7);

@@ -56,11 +56,11 @@ Answer is_zone_active() {
         BLOCK(0x8012E060, 2);
         if (is_near) {
             BLOCK(0x8012E068, 3);
-            shown = ref_zone < first_far_zone;
+            shown = scratch_code_byte < first_far_zone;
             goto active_if_shown;
         }
         BLOCK(0x8012E074, 5);
-        player_zone = ref_zone;
+        player_zone = scratch_code_byte;
         answer = true;
         IF (player_zone >= first_far_zone, OR(0x8012E088, 2, player_zone == border)) goto finish;
         BLOCK(0x8012E090, 2);
@@ -82,12 +82,12 @@ Answer is_zone_active() {
         }
         CASE(0x8012E0E4, 4) shown = ref_position->y() <= -7200;
         CASE(0x8012E0F4, 4) {
-            hidden = ref_zone < 26;
+            hidden = scratch_code_byte < 26;
             goto active_unless_hidden;
         }
         CASE(0x8012E104, 4) shown = ref_position->y() <= -6400;
         CASE(0x8012E114, 7) {
-            player_zone = ref_zone;
+            player_zone = scratch_code_byte;
             answer = true;
             IF (is_between(player_zone, 28, 29), OR(0x8012E130, 3, player_zone == 35)) goto finish;
             BLOCK(0x8012E13C, 2);
@@ -95,7 +95,7 @@ Answer is_zone_active() {
         }
         CASE(0x8012E144, 6) {
             answer = false;
-            if (ref_zone < 28) goto finish;
+            if (scratch_code_byte < 28) goto finish;
             goto active;
         }
         ALSO(0x8012E15C);

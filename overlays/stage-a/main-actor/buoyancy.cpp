@@ -17,7 +17,7 @@ constexpr Int speed{v0};
 bool is_under_water() { return ground_level + s16(float_offset) < self->y(); }
 /// The margin first, then the surface, then the actor's y.
 bool is_deep_under() {
-    const s32 margin = self->foot_offset() / 2;
+    const s32 margin = self->stand_height() / 2;
     const s32 level = ground_level + margin;
     return level < self->y();
 }

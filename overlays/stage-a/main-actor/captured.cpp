@@ -27,7 +27,7 @@ Answer be_seized() {
         CALL(resident_object_change_state(self, held_pose, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
         self->recovery_timer() = long_recovery;
-        self->draw_flags() |= held_draw_flags;
+        self->flags_0D() |= held_draw_flags;
         return done(nothing_more);
     }
 }

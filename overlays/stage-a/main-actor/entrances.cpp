@@ -12,7 +12,7 @@ using stage_a_layout::register_marked_callback;
 enum Entrance { lower_water = 3, upper_water = 17, first_indoors = 12, second_indoors = 16, third_indoors = 19 };
 
 constexpr int room_count = 10, on_room_floor = 8, steered_by_area = 0x80, afloat_in_scene = 7;
-constexpr int on_threshold = 5;  // a sub-state of in_doorway
+constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
 
 struct Spot {
     s32 x, z;
@@ -49,7 +49,7 @@ Answer start_afloat() {
 }
 
 Answer start_indoors() {
-    constexpr int room_sub_mode = 3, door_answered = 2;
+    constexpr int room_sub_mode = 3, answered = 2;
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
@@ -62,7 +62,7 @@ Answer start_indoors() {
         CALL(resident_object_change_state(newcomer, standing_pose, 0), 0x801123DC, 2);
         CALL(resident_8001CF2C(), 0x801123E4, 2);
         CALL(enter_room_routine(), 0x801123EC, 3);
-        handshake_byte = door_answered;
+        handshake_byte = answered;
         return done();
     }
 }
@@ -147,7 +147,7 @@ Answer prepare_room(Int room) {
         }
         CASE(0x801138B8, 4) code = 32;
         CASE(0x801138C8, 10) {
-            player->sub_state() = on_threshold;
+            player->sub_state() = entry_5_sub_state;
             player->ground_mode() = on_room_floor;
             code = 24;
             goto hand_over;
@@ -197,12 +197,12 @@ Answer enter_room() {
             BLOCK(0x801137AC, 2);
             CALL(resident_80054198(player), 0x801137B4, 9);
             stay_afloat();
-            player->state() = swimming_through_doorway;
+            player->state() = flag_181_start_state;
             main_actor_ready = false;
         } else {
             BLOCK(0x801137D8, 2);
             CALL(resident_80054198(player), 0x801137E0, 2);
-            player->state() = in_doorway;
+            player->state() = plain_start_state;
         }
         JOIN(0x801137E8, 15);
         player->sub_state() = 0;
@@ -217,7 +217,7 @@ Answer enter_room() {
     }
 }
 
-/// Puts the actor, or the view, outside the room's door.
+/// Puts the actor, or the view, at the start position of its entry value.
 Answer place_outside() {
     constexpr Int room{v1};
 
@@ -230,7 +230,7 @@ Answer place_outside() {
             place(player, {6823, 10417});
         } else IF (AT(0x80113A58, 3, room == 5)) {
             BLOCK(0x80113A64, 2);
-            player->sub_state() = on_threshold;
+            player->sub_state() = entry_5_sub_state;
             return done();
         } else IF (AT(0x80113A6C, 2, room == 7)) {
             BLOCK(0x80113A74, 3);
@@ -264,13 +264,13 @@ Answer leave_room() {
         focus_object_ptr = nullptr;
         if (!player->flag_181()) {
             BLOCK(0x801139DC, 6);
-            set_state(player, in_doorway, 0);
+            set_state(player, plain_start_state, 0);
             player->step() = 0;
         } else {
             BLOCK(0x801139F4, 9);
             stay_afloat();
             main_actor_ready = false;
-            set_state(player, swimming_through_doorway, 0);
+            set_state(player, flag_181_start_state, 0);
         }
         JOIN(0x80113A18, 2);
         CALL(resident_80054198(player), 0x80113A20, 5);

@@ -270,7 +270,7 @@ Answer haul() {
         reach = self->status() & MainStatus::small ? small_reach : usual_reach;
         PASS(0x8011126C, 1, reach == usual_reach);
         JOIN(0x80111270, 7);
-        CALL(resident_80046A44(self, reach, s16(-self->hand_half_height()), reach), 0x8011128C, 3);
+        CALL(resident_80046A44(self, reach, s16(-self->probe_half_height()), reach), 0x8011128C, 3);
         if ((wall = v0) == 0) return done(frame_over);
 
         BLOCK(0x80111298, 2);

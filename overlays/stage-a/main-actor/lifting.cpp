@@ -18,7 +18,7 @@ struct PartSlot : Record {
 
 enum CaughtState { escaping = 2, lifted = 9 };  // of the caught actor, as it ends
 
-constexpr Routine make_load_routine{0x80112970}, carried_behaviour{0x80068FBC};
+constexpr Routine make_load_routine{0x80112970};
 
 void end_caught_actor(Ptr<Actor> caught, CaughtState how) {
     caught->main_state() = Life::ending;
@@ -27,7 +27,7 @@ void end_caught_actor(Ptr<Actor> caught, CaughtState how) {
 
 void copy_looks(Ptr<Load> load, Ptr<Load> caught) {
     load->palette() = caught->palette();
-    load->draw_flags() = caught->draw_flags();
+    load->flags_0D() = caught->flags_0D();
     for (int i = 0; i < 3; ++i) load->tint(i) = caught->tint(i);
     load->resource() = caught->resource();
 }
@@ -65,13 +65,13 @@ Answer make_load() {
         load->pitch() = 0;
         load->direction() = player->move_input();
         load->roll() = 0;
-        load->behaviour() = carried_behaviour;
+        load->behaviour() = resident_80068FBC;
         load->heading() = player->heading();
         load->kind() = 0;
         load->variant() = variant;
         load->selector() = 0;
         load->zone() = player->zone();
-        load->draw_type() = caught->draw_type();
+        load->flags_0B() = caught->flags_0B();
         // One part record must be left over.
         if (caught->variant() == 0) {
             BLOCK(0x801129FC, 5);

@@ -17,10 +17,10 @@ enum PlayerState {
     rounding_corner = 11,
     jumping = 23,
     swimming = 29,
-    in_doorway = 36,
+    plain_start_state = 36,
     swimming_to_other_path = 42,
     swimming_round_corner = 43,
-    swimming_through_doorway = 44,
+    flag_181_start_state = 44,
 };
 
 enum Pose {

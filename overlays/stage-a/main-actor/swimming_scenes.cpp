@@ -1,4 +1,4 @@
-// Two short scenes that end with the player swimming again: turning back to the path, and passing through a doorway.
+// Two hand-over routines that end with the player swimming again: turning back to the path, and a timed phase.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/water.h"
 
@@ -61,9 +61,9 @@ Answer turn_back_to_path() {
     }
 }
 
-// ---- the doorway ----
+// ---- the timed hand-over ----
 
-Answer enter_doorway() {
+Answer start_timed_phase() {
     constexpr int usual_frames = 28, frames_in_scene = 14;
     constexpr Int frames{v0};
 
@@ -96,7 +96,7 @@ Answer enter_doorway() {
     }
 }
 
-Answer pass_doorway() {
+Answer run_timed_phase() {
     SECTION(0x8011275C) {
         BLOCK(0x8011275C, 4);
         self->move_input() = self->side();
@@ -121,15 +121,15 @@ Answer pass_doorway() {
     }
 }
 
-Answer swim_through_doorway() {
+Answer timed_hand_over() {
     ROUTINE(0x801125E4, 9) {
         medium_frame.open();
         self = a0, s0 = 1;
         sub_state = self->sub_state();
         RUN(0x80112608, 0x8011262C, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(starting) RUN(0x80112634, 0x80112750, enter_doorway());
-        WHEN(under_way) RUN(0x8011275C, 0x8011289C, pass_doorway());
+        WHEN(starting) RUN(0x80112634, 0x80112750, start_timed_phase());
+        WHEN(under_way) RUN(0x8011275C, 0x8011289C, run_timed_phase());
         WHEN(handing_back) {
             BLOCK(0x801128AC, 4);
             RUN(0x801128BC, 0x80112904, follow_surface(self));
@@ -152,4 +152,4 @@ Answer swim_through_doorway() {
 }  // namespace stage_a_player
 
 BODY(stage_a, func_80112418, stage_a_player::turn_back_to_path());
-BODY(stage_a, func_801125E4, stage_a_player::swim_through_doorway());
+BODY(stage_a, func_801125E4, stage_a_player::timed_hand_over());

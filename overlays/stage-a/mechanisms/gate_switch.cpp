@@ -174,7 +174,7 @@ Answer set_up() {
                 self->part(0)->model() = 0;
                 activate(80, 104);
             }
-            self->draw_flags() |= own_draw_modes;
+            self->flags_0D() |= own_draw_modes;
             self->part(0)->draw_mode() = gate_draw_mode;
         } else IF (AT(0x80122634, 6, !was_set_before())) {
             BLOCK(0x8012264C, 3);
@@ -212,7 +212,7 @@ Answer ride_gate() {
         if (!self->contact()) return done();
         BLOCK(0x801226FC, 5);
         player = main_actor;
-        IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::shrunk),
+        IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::bit_04),
             OR(0x80122724, 6, take_over_flags & blocking_ability))
             return done();
         BLOCK(0x8012273C, 2);
@@ -246,7 +246,7 @@ Answer run() {
             }
         }
         JOIN(0x801227B0, 7);
-        zone = ref_zone;
+        zone = scratch_code_byte;
         if (zone == near_zone || zone == other_near_zone) {
             BLOCK(0x801227CC, 4);
             CALL(force_into_view(self), 0x801227DC, 2);

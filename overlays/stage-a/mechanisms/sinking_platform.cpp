@@ -64,7 +64,7 @@ void hold_or_rise() {
         self->hold_time() = time - 1;
     } else if ((self->y() -= travel_speed) <= top_y) {
         self->y() = top_y;
-        platform_pressed = false;
+        zone_active = false;
     }
 }
 
@@ -83,7 +83,7 @@ Answer play_opening_scene() {
             CALL(resident_80054198(main_actor), 0x801221EC, 9);
             player = main_actor;
             player->x() = self->x();
-            platform_pressed = true;
+            zone_active = true;
             player->z() = self->z();
             CALL(begin_object_scene(), 0x80122210, 2);
         }
@@ -130,7 +130,7 @@ Answer set_up() {
             BLOCK(0x80121D20, 10);
             self->state() = pinned;
             self->y() = bottom_y;
-            platform_pressed = true;
+            zone_active = true;
             CALL(allocate_weight(), 0x80121D48, 7);
             set_up_weight(allocated);
         } else {
@@ -157,8 +157,8 @@ Answer travel() {
             CALL(play_landing_sound(), 0x80121F3C);
         }
         BLOCK(0x80121F3C, 10);
-        platform_pressed = true;
-        if (item_use_state && item_use_number == pinning_item) {
+        zone_active = true;
+        if (progress_800BF80A && progress_800BF80B == pinning_item) {
             BLOCK(0x80121F64, 2);
             CALL(begin_object_scene(), 0x80121F6C, 8);
             ++self->state();
@@ -174,7 +174,7 @@ Answer run() {
 
     SECTION(0x80121D84) {
         s2 = 1;
-        IF (AT(0x80121D84, 6, item_use_state), AND(0x80121D9C, 5, item_use_number != pinning_item)) {
+        IF (AT(0x80121D84, 6, progress_800BF80A), AND(0x80121D9C, 5, progress_800BF80B != pinning_item)) {
             BLOCK(0x80121DB0, 2);
             CALL(test_visibility(self), 0x80121DB8, 2);
             CALL(resident_800517F8(self), 0x80121DC0, 2);

@@ -42,7 +42,7 @@ u8 set_up() {
 void look_at_player() {
     constexpr int head_height = 140, side_angle = 384;
 
-    camera->mode() = camera_placed;
+    camera->mode() = alternate_view;
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
@@ -102,7 +102,7 @@ Answer play_scene() {
             BLOCK(0x80124424, 3);
             CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
             self->heading() = shut_heading;
-            CALL(set_camera_mode(camera_on_track), 0x80124440, 3);
+            CALL(set_camera_mode(camera_mode_7), 0x80124440, 3);
             CALL(focus_camera_on(view_target), 0x8012444C, 6);
             CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
         }

@@ -166,7 +166,7 @@ Answer run_variant() {
             CALL(run_tossed_prop(self), 0x80128914, 2);
         }
         CASE(0x8012891C, 5) {
-            if (travel_stage == journey_made) goto begin_retiring;
+            if (progress_800BFA3A == journey_made) goto begin_retiring;
             BLOCK(0x80128930, 2);
             goto show_at_once;
         }

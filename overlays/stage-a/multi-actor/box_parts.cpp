@@ -25,8 +25,8 @@ bool has_room() {
 
 void claim_parts(BoxKind kind) {
     self->parts_held() = box_parts;
-    self->draw_flags() = kind.draw_mode ? own_draw_mode : 0;
-    self->draw_type() = 0;
+    self->flags_0D() = kind.draw_mode ? own_draw_mode : 0;
+    self->flags_0B() = 0;
 }
 
 /// Fills a part that was just linked: the first value through the new record in hand, each later one through the

@@ -23,7 +23,7 @@ struct MultiActor : Actor {
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 model_bank = 12;
-inline constexpr int own_draw_mode = 4;  // in draw_flags: the parts' draw modes apply
+inline constexpr int own_draw_mode = 4;  // in flags_0D: the parts' draw modes apply
 inline constexpr int landed_draw_mode = 246;
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
@@ -71,9 +71,9 @@ inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model
 
 /// Reads the flags and the first part's link, then stores both.
 inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
-    const u8 flags = actor->draw_flags();
+    const u8 flags = actor->flags_0D();
     const Ptr<Part> body = actor->part(0);
-    actor->draw_flags() = flags | own_draw_mode;
+    actor->flags_0D() = flags | own_draw_mode;
     return body->draw_mode() = mode;
 }
 

@@ -157,7 +157,7 @@ Answer run_marker() {
 Answer show_until_journey() {
     ROUTINE(0x801296E0, 6) {
         short_frame.open(0);
-        v1 = travel_stage;
+        v1 = progress_800BFA3A;
         short_frame.save_from(0);
         if (v1 == journey_made) {
             BLOCK(0x801296F8, 3);

@@ -6,7 +6,7 @@
 
 namespace multi_actor {
 
-inline constexpr int journey_made = 11;  // of travel_stage
+inline constexpr int journey_made = 11;  // of progress_800BFA3A
 
 // ---- the gift, which its parent holds until the player is given it ----
 
@@ -63,7 +63,7 @@ inline Answer await_journey(Ref<MultiActor> self) {
             BLOCK(0x30, 2);
             return done(true);
         }
-        IF (state == travel_prop_hidden, AND(0x10, 6, travel_stage >= journey_made)) {
+        IF (state == travel_prop_hidden, AND(0x10, 6, progress_800BFA3A >= journey_made)) {
             BLOCK(0x28, 2);
             self->state() = travel_prop_shown;
         }

@@ -51,9 +51,9 @@ inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
 }
 
 inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
-    actor->draw_flags() = 0;
+    actor->flags_0D() = 0;
     actor->palette() = 0;
-    actor->draw_type() = sprite_actor::plain_sprite;
+    actor->flags_0B() = sprite_actor::plain_sprite;
     actor->spin() = 0;
     actor->flip() = 0;
     return sprite_actor::plain_sprite;
@@ -61,7 +61,7 @@ inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
 
 /// In front of whoever holds it.
 inline s32 draw_as_gift(Ptr<sprite_actor::SpriteActor> actor) {
-    actor->draw_type() = sprite_actor::plain_sprite;
+    actor->flags_0B() = sprite_actor::plain_sprite;
     clear_sprite_options(actor);
     return u8(actor->depth_bias() = -16);
 }
@@ -97,7 +97,7 @@ inline s32 make_blocker(Ptr<Actor> blocker) {
 
 inline s32 make_glow(Ptr<MultiActor> light) {
     constexpr int drawn_by_own_routine = 0x20;
-    light->draw_type() = drawn_by_own_routine;
+    light->flags_0B() = drawn_by_own_routine;
     light->draw_routine() = draw_four_particles;
     place(light, {12371, -4374, 6083});
     light->top() = 200;
@@ -124,10 +124,10 @@ inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
 
 /// Reads the flags before it sets the state, then the first part's link.
 inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
-    const u8 flags = tossed_prop->draw_flags();
+    const u8 flags = tossed_prop->flags_0D();
     tossed_prop->state() = at_rest;
     const Ptr<Part> body = tossed_prop->part(0);
-    tossed_prop->draw_flags() = flags | own_draw_mode;
+    tossed_prop->flags_0D() = flags | own_draw_mode;
     return body->draw_mode() = landed_draw_mode;
 }
 

@@ -45,8 +45,8 @@ Answer build() {
         BLOCK(0x80126134, 17);
         self->parts_held() = count;
         self->main_state() = Life::running;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->roll() = 0;
         seed = seed_lists[self->variant()], slot = self->part();
@@ -82,7 +82,7 @@ Answer set_up_lowering_variant() {
             CALL(set_part_model(self->part_3(), model_bank, part_3_model), 0x80126280);
         }
         BLOCK(0x80126280, 20);
-        if (travel_stage >= doors::wall_burst_stage) self->part_2()->model() = 0;
+        if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;
         if (slider_scene_flags & lowering_bit) {
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;

@@ -28,7 +28,7 @@ Answer flag_wait_chain() {
             page = progress_page;
             IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == first_wait_value)) {
                 BLOCK(0x80125FB8, 15);
-                self->draw_flags() |= object_steps::own_draw_modes;
+                self->flags_0D() |= object_steps::own_draw_modes;
                 self->part(1)->draw_mode() = mark_draw_mode;
                 self->part(2)->draw_mode() = mark_draw_mode;
                 ++self->state();
@@ -46,7 +46,7 @@ Answer flag_wait_chain() {
                 BLOCK(0x80126074, 7);
                 self->part_count() = one;
                 self->state() = chain_over;
-                self->draw_flags() &= ~object_steps::own_draw_modes;
+                self->flags_0D() &= ~object_steps::own_draw_modes;
                 return ret();
             }
         }

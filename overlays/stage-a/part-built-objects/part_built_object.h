@@ -2,7 +2,7 @@
 // most of which run one step of a six-step sequence on every call.
 #pragma once
 
-#include "overlays/stage-a/doors/door.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 namespace part_built_objects {
@@ -44,7 +44,7 @@ inline Call init_step(Ptr<PartBuiltObject> self) {
 }
 
 inline void wait_for_2(Ptr<PartBuiltObject> self) {
-    if (handshake_byte != doors::Handshake::first_answer) return;
+    if (handshake_byte != kind_table_objects::Handshake::first_answer) return;
     self->timer() = 0;
     ++self->state();
 }
@@ -64,7 +64,7 @@ inline Answer timer_step(Ptr<PartBuiltObject> self) {
 }
 
 inline void wait_for_3(Ptr<PartBuiltObject> self) {
-    if (handshake_byte == doors::Handshake::second_claim) ++self->state();
+    if (handshake_byte == kind_table_objects::Handshake::second_claim) ++self->state();
 }
 
 /// RUN(first, first, ...)

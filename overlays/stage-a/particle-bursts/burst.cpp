@@ -114,11 +114,11 @@ Answer choose_look() {
             BLOCK(0x8011AE38, 13);
             fall = -flight_time >> 14;
             set_far_colour(0, 0, still_blue);
-            depth_cue_level = still_tint;
+            draw_param = still_tint;
         } else {
             BLOCK(0x8011AE6C, 6);
             fade_toward_black();
-            depth_cue_level = 0;
+            draw_param = 0;
         }
         JOIN(0x8011AE84, 6);
         image += image_index * particle_frame_size;
@@ -189,7 +189,7 @@ Answer draw() {
         generator = self->seed();
         fall = mul(time, time);
         RUN(0x8011ADF8, 0x8011AE84, choose_look());
-        CALL(begin_world_points(size_slope, depth_cue_level.address), 0x8011AE9C, 4);
+        CALL(begin_world_points(size_slope, draw_param.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {
@@ -199,8 +199,8 @@ Answer draw() {
             if (!hidden) {
                 BLOCK(0x8011B0AC, 15);
                 {
-                    const s32 scale = image_scale_x;
-                    set_image_scale(mul(scale, params->particle_size()) >> 8);
+                    const s32 scale = draw_scale_x;
+                    set_draw_scale(mul(scale, params->particle_size()) >> 8);
                 }
                 CALL(draw_image(particle_sheet, image), 0x8011B0E8);
             }

@@ -79,8 +79,8 @@ Answer draw_foam(int enlargement) {
         CALL(project_effect_point(self->draw_bias()), 0x18, 2);
         if (!hidden) {
             BLOCK(0x20, 17);
-            depth_cue_level = 0;
-            set_image_scale(image_scale_x << enlargement);
+            draw_param = 0;
+            set_draw_scale(draw_scale_x << enlargement);
             CALL(draw_effect_sprite(self, images + word(foam_image) * foam_image_size), 0x64);
         }
         BLOCK(0x64, 4);
@@ -213,8 +213,8 @@ Answer draw_drop() {
         CALL(project_effect_point(self->draw_bias()), 0x80117DF0, 2);
         if (hidden) return done();
         BLOCK(0x80117DF8, 14);
-        depth_cue_level = 0;
-        keep_image_square();
+        draw_param = 0;
+        keep_draw_scale_square();
         return leave_to_callee(draw_image(particle_sheet, images + age * particle_frame_size), 0x80117E30);
     }
 }

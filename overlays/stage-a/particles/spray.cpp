@@ -95,7 +95,7 @@ Answer draw_spray() {
         set_size_slope();
         index = 0, along_x = 0, along_z = 0;
         drop = drop_slot, eightieth = reciprocal(drop_count, 31);
-        depth_cue_level = word(self->fade()) - fade_margin;
+        draw_param = word(self->fade()) - fade_margin;
         do {
             JOIN(0x80119ABC, 52);
             choose_flight();
@@ -110,7 +110,7 @@ Answer draw_spray() {
             CALL(project_effect_point(depth_bias), 0x80119C08, 2);
             if (!hidden) {
                 BLOCK(0x80119C10, 12);
-                keep_image_square();
+                keep_draw_scale_square();
                 CALL(draw_particle(age), 0x80119C40);
             }
             BLOCK(0x80119C40, 5);

@@ -106,14 +106,14 @@ Answer draw_spout() {
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
                 // These steps are half a frame of the sheet each, unlike those of the other particles.
-                a2 = image_scale_x.address, a0 = word(images) + word(image) * image_size;
-                a3 = depth_cue_level.address;
+                a2 = draw_scale_x.address, a0 = word(images) + word(image) * image_size;
+                a3 = draw_param.address;
                 {
-                    const s32 scale = image_scale_x;
+                    const s32 scale = draw_scale_x;
                     a1 = particle_sheet.texture();
-                    t0 = image_scale_y.address;
-                    depth_cue_level = 0;
-                    image_scale_y = scale;
+                    t0 = draw_scale_y.address;
+                    draw_param = 0;
+                    draw_scale_y = scale;
                 }
                 CALL(draw_image(a0, a1), 0x801196F4);
             }
@@ -145,7 +145,7 @@ Answer draw_four_particles() {
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = drip_sheet.frames(), s5 = image_scale_x.address, fp = depth_cue_level.address;
+        self = a0, images = drip_sheet.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
             size = self->reach();
@@ -175,14 +175,14 @@ Answer draw_four_particles() {
             CALL(project_effect_point(depth_bias), 0x80119850, 2);
             if (!hidden) {
                 BLOCK(0x80119858, 13);
-                scale = image_scale_x;
+                scale = draw_scale_x;
                 product = mul(scale, size);
-                a0 = word(images) + word(image) * image_size, a2 = image_scale_y.address;
-                depth_cue_level = fade;
-                image_scale_y = scale;
+                a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
+                draw_param = fade;
+                draw_scale_y = scale;
                 a1 = drip_sheet.texture();
                 v0 = product >> 8;
-                image_scale_x = v0;
+                draw_scale_x = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);

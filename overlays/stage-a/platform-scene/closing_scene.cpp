@@ -29,7 +29,7 @@ Answer closing_scene() {
         SELECT(step)
         WHEN(awaiting_item) {
             BLOCK(0x80121B34, 5);
-            if (item_use_state) goto waiting;
+            if (progress_800BF80A) goto waiting;
             BLOCK(0x80121B48, 8);
             player->main_state() = scripted;
             player->state() = standing_for_scene;

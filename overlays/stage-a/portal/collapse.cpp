@@ -40,14 +40,14 @@ Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return burst_model(part-
 Call scatter_slowly(Ptr<Part> part) { return burst_model(part->model(), self->position(), 1536, 24); }
 
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
-Answer burst_leaf(Cell<Ptr<Part>> leaf) {
+Answer burst_part(Cell<Ptr<Part>> part) {
     SECTION(0) {
-        aim_below(leaf);
+        aim_below(part);
         CALL(spawn_below(smoke_effect), 0x00, 10);
         adopt_effect();
-        CALL(scatter_fast(leaf, self->position()), 0x28, 4);
+        CALL(scatter_fast(part, self->position()), 0x28, 4);
         CALL(play_break_sound(), 0x38, 6);
-        CALL(scatter_slowly(leaf), 0x50, 4);
+        CALL(scatter_slowly(part), 0x50, 4);
         return leave_to_callee(play_break_sound(), 0x60);
     }
 }
@@ -66,9 +66,9 @@ Answer burst() {
         CALL(play_break_sound(), 0x80125594, 7);
         CALL(scatter_slowly(self->frame()), 0x801255B0, 4);
         CALL(play_break_sound(), 0x801255C0, 17);
-        RUN(0x80125604, 0x80125654, burst_leaf(self->first_leaf()));
+        RUN(0x80125604, 0x80125654, burst_part(self->part_1()));
         BLOCK(0x80125664, 17);
-        RUN(0x801256A8, 0x801256F8, burst_leaf(self->second_leaf()));
+        RUN(0x801256A8, 0x801256F8, burst_part(self->part_2()));
         BLOCK(0x80125708, 2);
         return done();
     }
@@ -100,7 +100,7 @@ Answer take_stage(Ref<SceneView> view) {
         object_gate_byte = scene_gate;
         variant = self->variant();  // once, for the bit and for the camera
         swing_removed_bits |= 1u << (variant & 31);
-        CALL(let_camera_watch(area_number.address, variant), 0x80125454, 24);
+        CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);
         view_origin->x() = view->origin()->x();
         view_origin->y() = view->origin()->y();
         view_origin->z() = view->origin()->z();

@@ -29,9 +29,9 @@ Answer find_approach_side(Ptr<Portal> self) {
 bool swing_leaves(Ptr<Portal> self) {
     constexpr int swing_speed = 64;
     const int turn = self->approach_side() ? swing_speed : -swing_speed;
-    self->first_leaf()->heading() += turn;
-    self->second_leaf()->heading() -= turn;
-    const s32 heading = self->first_leaf()->heading();
+    self->part_1()->heading() += turn;
+    self->part_2()->heading() -= turn;
+    const s32 heading = self->part_1()->heading();
     return turn > 0 ? heading >= half_turn : heading <= -half_turn;
 }
 
@@ -51,7 +51,7 @@ Answer open_leaves(Table<u32> steps) {
         CASE(0x80124F88, 8) {  // taking the stage
             object_gate_byte = scene_gate;
             scene_running = true;
-            CALL(set_camera_mode(camera_watches), 0x80124FA8, 2);
+            CALL(set_camera_mode(camera_mode_8), 0x80124FA8, 2);
             CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();

@@ -17,7 +17,7 @@ constexpr Routine build_parts{0x80124C14};
 
 /// (portal, seeds): answers 1 if too few part records are free.
 Answer build() {
-    constexpr int part_count = 3, frame_draw_mode = 32, leaf_draw_mode = 240;
+    constexpr int part_count = 3, frame_draw_mode = 32, part_draw_mode = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<Seed> seed{s1};
@@ -37,9 +37,9 @@ Answer build() {
         }
         BLOCK(0x80124C54, 24);
         self->parts_held() = part_count;
-        self->draw_flags() = own_draw_modes;
+        self->flags_0D() = own_draw_modes;
         set_extents(self, 128, 256, 220, 450);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         set_unit_scale(self);
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
@@ -53,8 +53,8 @@ Answer build() {
         }
         BLOCK(0x80124D68, 12);
         self->frame()->draw_mode() = frame_draw_mode;
-        self->first_leaf()->draw_mode() = leaf_draw_mode;
-        self->second_leaf()->draw_mode() = leaf_draw_mode;
+        self->part_1()->draw_mode() = part_draw_mode;
+        self->part_2()->draw_mode() = part_draw_mode;
         self->contact() = 0;
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);
@@ -75,8 +75,8 @@ Answer build() {
 }
 
 void stand_open(Ptr<Portal> self) {
-    self->first_leaf()->heading() = half_turn;
-    self->second_leaf()->heading() = half_turn;
+    self->part_1()->heading() = half_turn;
+    self->part_2()->heading() = half_turn;
 }
 
 /// (portal, seeds): releases the portal, starts one of its sequences, or moves it on to wait shut.

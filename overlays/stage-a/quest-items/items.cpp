@@ -54,11 +54,11 @@ Call become_sprite(s32 sprite) {
     constexpr int sprite_draw_type = 16;
     constexpr Cell<u32> images = resource_ptr_table[10];
 
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->flip() = 0;
     self->spin() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->resource() = images;
     return attach_sprite(self, stage_a_sprite_table, sprite);
 }
@@ -171,7 +171,7 @@ Answer lie_about() {
         CASE(0x8011606C, 2) CALL(test_visibility(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(test_visibility(self), 0x80116084, 5);
-            flags = ref_zone == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
+            flags = scratch_code_byte == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
             self->flags() = flags;

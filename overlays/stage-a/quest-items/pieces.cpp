@@ -14,18 +14,18 @@ Answer collect_piece() {
     ROUTINE(0x80115AEC, 12) {
         item_frame.open();
         self = a0;
-        held = pieces_held[0] != 0;
-        if (pieces_held[1]) {
+        held = progress_800BFB54[0] != 0;
+        if (progress_800BFB54[1]) {
             BLOCK(0x80115B1C, 1);
             ++held;
         }
         JOIN(0x80115B20, 4);
-        if (pieces_held[2]) {
+        if (progress_800BFB54[2]) {
             BLOCK(0x80115B30, 1);
             ++held;
         }
         JOIN(0x80115B34, 4);
-        if (pieces_held[3]) {
+        if (progress_800BFB54[3]) {
             BLOCK(0x80115B44, 1);
             ++held;
         }

@@ -162,8 +162,8 @@ Answer fly() {
 // ---- its life ----
 
 void set_up(Ptr<Piece> piece) {
-    piece->draw_type() = own_drawer;
-    piece->draw_flags() = 1;
+    piece->flags_0B() = own_drawer;
+    piece->flags_0D() = 1;
     piece->glint_frame() = 0;
     piece->drawer() = draw_glint;
     piece->chimes() = 0;

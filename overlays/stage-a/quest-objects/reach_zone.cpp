@@ -34,7 +34,7 @@ void shrink(Cell<s16> level) {
 }
 
 void set_up() {
-    self->draw_type() = own_drawer;
+    self->flags_0B() = own_drawer;
     self->drawer() = draw_four_particles;
     self->height() = drop_height;
     self->top() = 0;

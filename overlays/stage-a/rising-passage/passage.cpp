@@ -53,9 +53,9 @@ Answer set_up() {
         }
         JOIN(0x801215D4, 9);
         {
-            const u8 flags = self->draw_flags();
+            const u8 flags = self->flags_0D();
             const Ptr<Part> part = self->part(0);
-            self->draw_flags() = flags | 4;
+            self->flags_0D() = flags | 4;
             part->draw_mode() = 60;
         }
         self->contact() = 0;
@@ -117,7 +117,7 @@ Answer draw_in() {
         BLOCK(0x801217A0, 10);
         if ((main_actor->x() += carry_speed) <= self->x()) return done(false);
         BLOCK(0x801217C8, 5);
-        if (main_actor->condition() & MainCondition::shrunk) return done(true);
+        if (main_actor->condition() & MainCondition::bit_04) return done(true);
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;
@@ -263,7 +263,7 @@ Answer run() {
 
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
-        if (ref_zone == home_zone) {
+        if (scratch_code_byte == home_zone) {
             BLOCK(0x80121614, 2);
             CALL(stage_objects::keep_in_view(self), 0x8012161C, 2);
         } else {

@@ -65,7 +65,7 @@ Answer start_leg(Int number) {
         BLOCK(0x8013CC48, 3);
         if (number == watched_leg) {
             BLOCK(0x8013CC54, 5);
-            camera->mode() = camera_watches;
+            camera->mode() = camera_mode_8;
             CALL(focus_camera_on(self->position()), 0x8013CC68, 4);
             CALL(spawn_trail(flight_effect), 0x8013CC78, 5);
             adopt_trail(self);

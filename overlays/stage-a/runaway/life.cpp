@@ -36,7 +36,7 @@ Answer flee() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::unnoticed)),
-                AND(0x8013D240, 4, ref_zone == home_zone), AND(0x8013D250, 6, ref_position->z() >= trigger_z))
+                AND(0x8013D240, 4, scratch_code_byte == home_zone), AND(0x8013D250, 6, ref_position->z() >= trigger_z))
                 self->sub_state() = starting;
         }
         WHEN(starting) {
@@ -68,7 +68,7 @@ Answer come_back() {
         SELECT(self->sub_state())
         WHEN(awaiting_cue) {
             BLOCK(0x8013D2EC, 5);
-            if (ref_zone == home_zone) {
+            if (scratch_code_byte == home_zone) {
                 BLOCK(0x8013D300, 3);
                 CALL(show(), 0x8013D30C, 2);
             } else {

@@ -71,7 +71,7 @@ Answer mark_parts() {
     constexpr Int index{a1}, result{v0};
 
     ROUTINE(0x8013D614, 7) {
-        result = self->draw_flags() |= own_draw_modes;
+        result = self->flags_0D() |= own_draw_modes;
         if (self->parts_held()) {
             BLOCK(0x8013D630, 1);
             index = 0;

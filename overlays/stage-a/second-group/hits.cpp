@@ -208,7 +208,7 @@ Answer revive() {
         }
         JOIN(0x80134588, 6);
         self->step() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->hit_began_in_state_4() = false;
         self->status_flags() &= ~hit_call_made;
         return done();
@@ -286,7 +286,7 @@ Answer one_shot_step() {
 Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
-        self->zone() = ref_zone;
+        self->zone() = scratch_code_byte;
         self->status_flags() &= ~hit_call_made;
         CALL(set_part_1_model(self, Part1Model::hurt), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);

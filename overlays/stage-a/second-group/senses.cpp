@@ -33,7 +33,7 @@ Answer is_active() {
             BLOCK(0x8013539C, 7);
             JUMP_OUT(cases[variant])
             CASE(0x801353D8, 6) {
-                zone = ref_zone;
+                zone = scratch_code_byte;
                 if (zone < first_middle_zone) {
                     BLOCK(0x801353F0, 2);
                     active = zone == side_zone;
@@ -43,7 +43,7 @@ Answer is_active() {
             }
             CASE(0x80135400, 6) {
                 active = false;
-                if (ref_zone < first_upper_zone) goto finish;
+                if (scratch_code_byte < first_upper_zone) goto finish;
             }
             END_JUMP
         }

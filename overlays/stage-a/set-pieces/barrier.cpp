@@ -31,7 +31,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->part_count() = 0;
         self->parts_held() = 0;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->reach() = extents[self->variant()]->reach();
         self->width() = extents[self->variant()]->width();
         self->top() = extents[self->variant()]->top();

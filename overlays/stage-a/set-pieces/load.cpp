@@ -65,10 +65,10 @@ Answer come_to_rest() {
     SECTION(0x80122FA0) {
         BLOCK(0x80122FA0, 9);
         self->flags() = ActorFlag::dealt_with;
-        travel_stage = winch_done;
+        progress_800BFA3A = winch_done;
         CALL(set_part_model(self->part(0), model_bank, lowered_model), 0x80122FC4, 11);
         self->y() = lowered_y;
-        self->draw_flags() |= own_draw_modes;
+        self->flags_0D() |= own_draw_modes;
         self->part(0)->draw_mode() = resting_draw_mode;
         self->state() = lowered;
         return done();
@@ -89,7 +89,7 @@ Answer lower_load() {
         SELECT(self->state())
         WHEN(hanging) {
             BLOCK(0x80122D54, 5);
-            if (travel_stage != winch_released) goto finish;
+            if (progress_800BFA3A != winch_released) goto finish;
             BLOCK(0x80122D68, 5);
             self->state() = descending;
             CALL(spawn_effect_at_point(descent_effect, nullptr, -30), 0x80122D7C, 4);
@@ -113,7 +113,7 @@ Answer lower_load() {
         WHEN(raising_child) {
             BLOCK(0x80122DE8, 24);
             if (raise_child() <= half_up_y) {
-                travel_stage = load_arriving;
+                progress_800BFA3A = load_arriving;
                 self->state() = child_half_up;
             }
             descend();

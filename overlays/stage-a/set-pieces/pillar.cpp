@@ -64,7 +64,7 @@ Answer shatter() {
         self->sub_state() = awaiting_thaw;
         CALL(resident_80040C00(pillar_event), 0x80125C7C, 9);
         grey_object_bits |= bit_of(self);
-        CALL(let_camera_watch(area_number.address), 0x80125CA0, 17);
+        CALL(set_camera_mode_8(area_number.address), 0x80125CA0, 17);
         middle->x() = self->x();
         top = self->top();  // before the height
         middle->y() = self->y() - top / 2;
@@ -110,7 +110,7 @@ Answer pillar() {
             }
             WHEN(awaiting_thaw) {
                 BLOCK(0x80125D4C, 4);
-                if (actors_frozen) goto finish;
+                if (objects_held) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::released;
                 CALL(release_camera(), 0x80125D64, 2);

@@ -125,7 +125,7 @@ Answer set_up() {
                 self->flags() = ActorFlag::dealt_with;
                 self->y() = winch_load::lowered_y;
                 self->state() = winch_load::lowered;
-                self->draw_flags() |= own_draw_modes;
+                self->flags_0D() |= own_draw_modes;
                 self->part(0)->draw_mode() = lowered_draw_mode;
             } else {
                 BLOCK(0x8012338C, 3);

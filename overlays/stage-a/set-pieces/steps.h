@@ -9,7 +9,7 @@ using namespace actor_presets;
 using namespace stage_objects;
 
 inline constexpr int model_bank = 12;
-inline constexpr int own_draw_modes = 4;  // in draw_flags: set wherever the parts are given a draw mode
+inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts are given a draw mode
 inline constexpr int operated = 3;        // in the event byte: the main actor has turned to the object to use it
 inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
 
@@ -19,10 +19,10 @@ inline Call force_into_view(Ptr<Actor> object) {
     return show_object(object);
 }
 
-/// set_camera_mode(camera_watches), for callers that leave more in the argument registers.
+/// set_camera_mode(camera_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
-Call let_camera_watch(const Extra&... extra) {
-    return set_camera_mode(camera_watches, extra...);
+Call set_camera_mode_8(const Extra&... extra) {
+    return set_camera_mode(camera_mode_8, extra...);
 }
 
 inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }

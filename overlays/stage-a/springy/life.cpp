@@ -210,7 +210,7 @@ Answer set_up_uncovered_object() {
         CALL(attach_model(self, model_bank, uncovered_model), 0x8011D158, 2);
         if (!no_part_free) {
             BLOCK(0x8011D160, 33);
-            self->draw_type() = uncovered_draw_type;
+            self->flags_0B() = uncovered_draw_type;
             start_at_rest(self);
             CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
             CALL(resident_80048894(self), 0x8011D1EC, 2);

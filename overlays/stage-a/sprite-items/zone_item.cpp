@@ -40,11 +40,11 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->draw_type() = stage_b_assets::plain_sprite;
+        self->flags_0B() = stage_b_assets::plain_sprite;
         self->flip() = 0;
         self->spin() = 0;
         self->palette() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);
         self->item() = item;
@@ -64,7 +64,7 @@ Answer show() {
         self = a0;
         CALL(test_visibility(self), 0x80116718, 5);
         flags = ActorFlag::dealt_with;
-        if (ref_zone == home_zone) {
+        if (scratch_code_byte == home_zone) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;
         }

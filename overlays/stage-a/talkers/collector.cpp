@@ -88,7 +88,7 @@ Answer set_up(Ref<Collector> self) {
             stand_upright(self);
             self->main_state() = life + 1;
         }
-        if (ref_zone != opening_zone) return done();
+        if (scratch_code_byte != opening_zone) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = opening_scene;
         CALL(start_actor_script(self, opening_script), 0x8012CBEC, 5);
@@ -172,12 +172,12 @@ Answer await_approach() {
             if (player_unnoticed()) goto finish;
             BLOCK(0x8012CF74, 5);
             s0 = progress_flags;
-            if (item_use_state != 1) goto finish;
+            if (progress_800BF80A != 1) goto finish;
             BLOCK(0x8012CF88, 2);
             CALL(judge_offer(self), 0x8012CF90, 2);
             if (!wanted) goto finish;
             BLOCK(0x8012CF98, 3);
-            CALL(make_object_for_item(self, item_use_number), 0x8012CFA4, 2);
+            CALL(look_up_record(self, progress_800BF80B), 0x8012CFA4, 2);
             handled_object_ptr = item;
             if (item) {
                 BLOCK(0x8012CFAC, 1);
@@ -204,7 +204,7 @@ Answer await_approach() {
 Answer test_offer() {
     constexpr Ref<Collector> self{a0};
     constexpr Int page{v0}, item{v1};
-    constexpr auto offered = [](Address base) { return at<u8>(base + (item_use_number.address - progress_page)); };
+    constexpr auto offered = [](Address base) { return at<u8>(base + (progress_800BF80B.address - progress_page)); };
 
     ROUTINE(0x8012D1EC, 5) {
         page = progress_page;

@@ -21,7 +21,7 @@ constexpr int lift_height = 120, lift_speed = 4, pause = 21;
 constexpr Routine spawn_item{0x80129784};
 
 u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->animation_frame()->cue().address); }
-bool notice_showing() { return notice_flags & 1; }
+bool still_waiting() { return progress_800BF822 & 1; }
 
 Answer hand_over() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -60,7 +60,7 @@ Answer hand_over() {
             CALL(resident_800440E4(main_actor, player_standing, 4), 0x80130C74, 2);
         }
         CASE(0x80130C7C, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130C8C, 2);
             motion = trader_holding;
         change_motion:
@@ -68,7 +68,7 @@ Answer hand_over() {
             CALL(set_actor_motion(self, motion, 4), 0x80130C9C);
         }
         CASE(0x80130CB0, 6) {
-            if (notice_showing()) goto not_yet;
+            if (still_waiting()) goto not_yet;
             v0 = go_on;
             goto finish;
         }
@@ -141,7 +141,7 @@ Answer change_and_return() {
         BLOCK(0x80130D18, 7);
         JUMP(steps[step])
         CASE(0x80130D34, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130D44, 6);
             target_y = item->y() - lift_height;
             item->state() = aloft;
@@ -176,7 +176,7 @@ Answer change_and_return() {
             CALL(set_actor_motion(self, trader_reaching, 4), 0x80130E98, 2);
         }
         CASE(0x80130EA0, 4) {
-            if (self->animation_done() != 1) goto not_yet;
+            if (self->finish_byte() != 1) goto not_yet;
             BLOCK(0x80130EB0, 4);
             CALL(resident_800440E4(main_actor, player_reaching, 2), 0x80130EC0, 2);
         }
@@ -186,7 +186,7 @@ Answer change_and_return() {
             RUN(0x80130EE0, 0x80130F34, give_item(self, item));
         }
         CASE(0x80130F4C, 6) {
-            if (notice_showing()) goto not_yet;
+            if (still_waiting()) goto not_yet;
             v0 = go_on;
             goto finish;
         }

@@ -37,7 +37,7 @@ Answer set_up() {
         if (too_few_parts) return done();
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource];
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         ++self->main_state();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);

@@ -35,14 +35,14 @@ Answer await_player() {
                 self->state() = Conversation::greeting;
                 goto finish;
             }
-            IF (AT(0x801303D8, 4, ref_zone != own_zone)) {
+            IF (AT(0x801303D8, 4, scratch_code_byte != own_zone)) {
                 BLOCK(0x801303E8, 5);
                 self->flags() = absent;
                 self->sub_state() = step + 1;  // the step read on entry
             }
         }
         WHEN(outside_zone) {
-            IF (AT(0x801303FC, 4, ref_zone == own_zone)) {
+            IF (AT(0x801303FC, 4, scratch_code_byte == own_zone)) {
                 BLOCK(0x8013040C, 2);
                 self->flags() = addressable;
                 self->sub_state() = within_zone;
@@ -162,7 +162,7 @@ Answer steps() {
             ++self->stage();
             ENTRY(0x801306FC, 3);
             if (gate) gate->reached() = false;
-            actors_frozen = false;
+            objects_held = false;
         }
         JOIN(0x80130708, 3);
         self->state() = Conversation::waiting;

@@ -23,7 +23,7 @@ Answer set_up(Ref<Actor> self) {
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[figure_resource];
         CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8012BCE0, 22);
-        self->idle_animation() = standing_motion;
+        self->rest_value() = standing_motion;
         self->flags() = addressable;
         set_extents(self, 90, 180, 80, 144);
         set_half_size(self);

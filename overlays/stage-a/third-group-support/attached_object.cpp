@@ -14,7 +14,7 @@ struct AttachedObject : WaterActor {
 
 constexpr Routine attached_behaviour{0x80137C5C};
 constexpr int attached_model = 18;
-constexpr int own_draw_mode = 0x04;  // in draw_flags
+constexpr int own_draw_mode = 0x04;  // in flags_0D
 constexpr int borne_draw_mode = 0xFD, held_draw_mode = 3;
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -54,7 +54,7 @@ Answer show() {
 
 void set_up() {
     self->resource() = resource_ptr_table[animation_slot];
-    self->draw_flags() |= own_draw_mode;
+    self->flags_0D() |= own_draw_mode;
     self->part_0()->draw_mode() = borne_draw_mode;
     self->reach() = 120;
     self->width() = 240;
@@ -95,7 +95,7 @@ void start_tug() {
     }
     self->top() = 160;
     self->height() = 180;
-    self->draw_flags() |= own_draw_mode;
+    self->flags_0D() |= own_draw_mode;
     self->part_0()->draw_mode() = held_draw_mode;
     ++self->sub_state();
 }

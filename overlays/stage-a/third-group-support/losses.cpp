@@ -10,7 +10,7 @@ struct Tinted : ThirdGroupObject {
 };
 
 void copy_lower_body(Ptr<Tinted> rest, Ptr<Tinted> self) {
-    rest->draw_flags() = self->draw_flags();
+    rest->flags_0D() = self->flags_0D();
     for (int i = 0; i < 3; ++i) rest->tint(i) = self->tint(i);
     for (int i = 0; i < first_tail_part; ++i) rest->part(i)->model() = 0;
     rest->x() = self->x();

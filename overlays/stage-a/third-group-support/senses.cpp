@@ -45,7 +45,7 @@ Answer range_to_player() {
     ROUTINE(0x80137500, 8) {
         frame.open();
         self = a0;
-        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80137520, 6, ref_zone == self->zone())) {
+        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80137520, 6, scratch_code_byte == self->zone())) {
             BLOCK(0x8013753C, 19);
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
             range = range_at(self->distance() = root);
@@ -60,9 +60,9 @@ Answer range_to_player() {
 /// Each variant has its own water, and is looked for only while the player is about there.
 bool is_active(Ptr<ThirdGroupObject> self) {
     SELECT(self->variant())
-    WHEN(0, 1) return ref_zone < 11 && ref_position->x() >= 9200;
+    WHEN(0, 1) return scratch_code_byte < 11 && ref_position->x() >= 9200;
     WHEN(2) return ref_position->y() >= -5500;
-    WHEN(3) return ref_zone >= 7;
+    WHEN(3) return scratch_code_byte >= 7;
     return true;
 }
 

@@ -55,7 +55,7 @@ Answer recoil_handler() {
                 self->flags() = ActorFlag::active;
                 self->main_state() = Life::running;
                 resume_roaming(self);
-                self->draw_flags() = 0;
+                self->flags_0D() = 0;
                 self->status_flags() &= ~hit_call_made;
                 CALL(animate(self, Animation::idle, 4), 0x80136F48, 1);
                 self->hit_began_in_state_4() = false;

@@ -108,7 +108,8 @@ Answer take_place() {
 /// Breaks off whatever it does when the player reaches the refuge.
 Answer hide_from_refuge() {
     SECTION(0x80135948) {
-        IF (AT(0x80135948, 4, self->state() == State::proximity_trigger), OR(0x80135958, 4, ref_zone != refuge_zone)) {
+        IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
+            OR(0x80135958, 4, scratch_code_byte != refuge_zone)) {
             return done();
         }
         BLOCK(0x80135968, 8);

@@ -97,7 +97,7 @@ Answer lurk() {
         WHEN(ProximityStep::surfacing) RUN(0x80135D74, 0x80135E48, come_up());
         WHEN(ProximityStep::hiding) {
             BLOCK(0x80135E60, 4);
-            if (ref_zone == refuge_zone) {
+            if (scratch_code_byte == refuge_zone) {
                 BLOCK(0x80135E70, 2);
                 self->timer() = hiding_time;
                 goto turn;

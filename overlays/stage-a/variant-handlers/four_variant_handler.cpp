@@ -34,7 +34,8 @@ constexpr Int state{s1};
 // ---- before it has been met ----
 
 bool main_actor_approaches() {
-    return !(main_actor->status() & MainStatus::unnoticed) && ref_zone == approach_zone && ref_position->x() >= 14250;
+    return !(main_actor->status() & MainStatus::unnoticed) && scratch_code_byte == approach_zone
+           && ref_position->x() >= 14250;
 }
 
 void finish_meeting() {
@@ -56,7 +57,7 @@ Answer unmet_frame() {
     ROUTINE(0x8013B1DC, 15) {
         stage_frame.open();
         self = a0;
-        self->flags() = ActorFlag::dealt_with | (ref_zone == approach_zone ? ActorFlag::active : 0);
+        self->flags() = ActorFlag::dealt_with | (scratch_code_byte == approach_zone ? ActorFlag::active : 0);
         CALL(test_visibility(self), 0x8013B218, 8);
         SELECT(state = self->state())
         WHEN(watching) {
@@ -93,7 +94,7 @@ Answer unmet_frame() {
 /// It can be spoken to only from `zone`. Passes when a script has ended: RUN(first, first + 0x80, ...).
 Answer attend(int zone) {
     SECTION(0) {
-        self->flags() = ref_zone == zone ? approachable : u8(ActorFlag::dealt_with);
+        self->flags() = scratch_code_byte == zone ? approachable : u8(ActorFlag::dealt_with);
         BLOCK(0x00, 6);
         SELECT(state = self->state())
         WHEN(Talk::waiting) {
@@ -211,10 +212,10 @@ Answer running_frame() {
 Answer take_post() {
     SECTION(0x8013BDC4) {
         {
-            const u8 draw_type = self->draw_type();
+            const u8 flags_0B_value = self->flags_0B();
             stand_upright(self, usual_height);
             self->counter() = 0;
-            self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+            self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
         }
         SELECT(turning_object_stage)
         WHEN(unmet) {

@@ -170,14 +170,14 @@ Answer lift_companion() {
         }
         WHEN(waiting) {
             BLOCK(0x8013A5D0, 4);
-            if (self->animation_done() == 1) {
+            if (self->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 self->x() = 13413;
                 self->y() = main_actor_start_y;
                 {
-                    const u8 draw_type = self->draw_type();
+                    const u8 flags_0B_value = self->flags_0B();
                     self->heading() = 1300;
-                    self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+                    self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
                 }
                 ordered_sequence_stage = ProgressCode::code_82;
                 finished = true;

@@ -5,7 +5,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct ProgressObject : Actor {
+struct ProgressDrivenObject : Actor {
     FIELD(u8, saw_unwelcome_form, 0xBF)
 };
 
@@ -23,7 +23,7 @@ constexpr Address hint_script = 0x8014791C, thanks_script = 0x80147924;
 
 constexpr Routine run_first_visit{0x8013A7D4};
 
-bool in_unwelcome_form() { return (take_over_flags & 0x200) || (appearance_flags & 4); }
+bool in_unwelcome_form() { return (take_over_flags & 0x200) || (progress_800BF881 & 4); }
 Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script : refusal_script; }
 Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
 
@@ -74,7 +74,7 @@ Answer open_welcome(Ref<Actor> self) {
 Answer first_visit_step() {
     constexpr Table<u32> steps{0x8010A394};
     constexpr int step_count = 5;
-    constexpr Ref<ProgressObject> self{s0};
+    constexpr Ref<ProgressDrivenObject> self{s0};
     constexpr Int step{v1}, answer{v0};
 
     STORES(0x8013A7D8, 0x8013A7E0, 0x8013A83C, 0x8013A87C, 0x8013A8CC, 0x8013A8E4, 0x8013A938, 0x8013A948, 0x8013A964,
@@ -249,7 +249,7 @@ Answer behaviour() {
             watch = watched_progress;
             if (watch == progress_done) {
                 self->state() = at_home;
-                self->y() = progress_object_floor_y;
+                self->y() = progress_driven_floor_y;
                 self->z() = 5634;
             } else {
                 BLOCK(0x8013AB0C, 4);

@@ -62,9 +62,9 @@ Answer hop_out() {
                 height = self->y();
                 self->vertical_speed() = speed_again + gravity;
             }
-            if (height >= progress_object_floor_y) {
+            if (height >= progress_driven_floor_y) {
                 BLOCK(0x8013A7B0, 4);
-                self->y() = progress_object_floor_y;
+                self->y() = progress_driven_floor_y;
                 finished = true;
                 goto finish;
             }

@@ -283,9 +283,9 @@ Answer set_up(Ref<Actor> self) {
             BLOCK(0x8013A4CC, 2);
             CALL(spawn_for_variant_1(self), 0x8013A4D4, 6);
             {
-                const u8 draw_type = self->draw_type();
+                const u8 flags_0B_value = self->flags_0B();
                 self->heading() = variant_1_heading;
-                self->draw_type() = (draw_type & shadow_bits) | ground_shadow;
+                self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
             }
         }
         JOIN(0x8013A4EC, 5);

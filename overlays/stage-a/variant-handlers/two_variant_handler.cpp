@@ -47,7 +47,7 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         WHEN(replying) {
             BLOCK(0x80139374, 11);
             progress = progress_800BF8DF;
-            if (progress != progress_done && travel_stage == 0) {
+            if (progress != progress_done && progress_800BFA3A == 0) {
                 CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
@@ -249,7 +249,7 @@ void take_post(Ptr<Actor> self) {
     stand_upright(self, 384);
     show_shadow(self);
     SELECT(self->variant())
-    WHEN(variant_0) self->heading() = travel_stage ? 1326 : 3680;
+    WHEN(variant_0) self->heading() = progress_800BFA3A ? 1326 : 3680;
     WHEN(variant_1) self->heading() = quarter_turn;
     start_running(self);
 }

@@ -163,7 +163,7 @@ void take_post(Ptr<Actor> self) {
     self->top() = 160;
     self->height() = 310;
     self->heading() = home_heading;
-    self->draw_type() = ground_shadow;
+    self->flags_0B() = ground_shadow;
     self->reach() = 128;
     self->roll() = 0;
     self->pitch() = 0;
@@ -294,7 +294,7 @@ Answer strike_item() {
         }
         WHEN(ringing) {
             RUN(0x8013C0D0, 0x8013C108, rattle(self, item));
-            if (self->animation_done() == 1) {
+            if (self->finish_byte() == 1) {
                 BLOCK(0x8013C12C, 10);
                 item->x() = self->anvil()->x();
                 item->y() = self->anvil()->y();
@@ -346,7 +346,7 @@ Answer break_item_open() {
         }
         WHEN(breaking) {
             BLOCK(0x8013C280, 4);
-            if (self->animation_done() == 1) {
+            if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
                 CALL(spawn_effect_at_position(burst_effect, item->position(), effect_bias), 0x8013C29C, 4);
                 CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);

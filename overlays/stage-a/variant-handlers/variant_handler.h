@@ -34,7 +34,7 @@ inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
 inline constexpr u8 addressed = 3;     // in the event byte
 inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
 inline constexpr int effect_bias = -10, machine_effect = 2316;
-inline constexpr s16 progress_object_floor_y = -3870;
+inline constexpr s16 progress_driven_floor_y = -3870;
 
 inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
 inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
@@ -56,7 +56,7 @@ inline Call load_motions(Ptr<Actor> self, Address first_script = common_idle_scr
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
-    self->idle_animation() = motion;
+    self->rest_value() = motion;
     return set_actor_motion(self, motion, 0);
 }
 
@@ -77,8 +77,8 @@ inline void enter_talk(Ptr<Actor> self, s32 first_phase = 0) {
     self->state() = Talk::talking;
 }
 
-inline void hide_shadow(Ptr<Actor> self) { self->draw_type() &= ~shadow_bits; }
-inline void show_shadow(Ptr<Actor> self) { self->draw_type() = (self->draw_type() & shadow_bits) | ground_shadow; }
+inline void hide_shadow(Ptr<Actor> self) { self->flags_0B() &= ~shadow_bits; }
+inline void show_shadow(Ptr<Actor> self) { self->flags_0B() = (self->flags_0B() & shadow_bits) | ground_shadow; }
 
 inline void place(Ptr<Actor> actor, Spot spot) {
     actor->x() = spot.x;

@@ -105,7 +105,7 @@ Answer run() {
         CALL(test_visibility_by_variant(self), 0x80138568, 2);
         CALL(advance_animation(self), 0x80138570, 6);
         self->animation_ended() = v0;
-        IF (actors_frozen, OR(0x80138588, 4, object_gate_byte)) return done(false);
+        IF (objects_held, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         react_to_contacts();
         SELECT(self->state())

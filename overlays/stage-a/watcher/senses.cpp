@@ -66,7 +66,7 @@ Answer in_lower_zones() {
     constexpr int first_zone_beyond = 4;
 
     ROUTINE(0x80139150, 6) {
-        if ((active = ref_zone < first_zone_beyond)) return jump_to(answer_as_set);
+        if ((active = scratch_code_byte < first_zone_beyond)) return jump_to(answer_as_set);
         BLOCK(0x80139168, 2);
         return ret();
     }
@@ -77,7 +77,7 @@ Answer in_middle_zones() {
     constexpr Int zone{v1};
 
     ROUTINE(0x80139170, 6) {
-        zone = ref_zone;
+        zone = scratch_code_byte;
         v0 = side_zone;
         if (zone >= first_zone) return jump_to(answer_active);
         BLOCK(0x80139188, 2);
@@ -92,7 +92,7 @@ Answer in_upper_zones() {
     constexpr Int zone{v1};
 
     ROUTINE(0x801391A4, 5) {
-        zone = at<u8>(scratchpad_base + (ref_zone.address - scratchpad));
+        zone = at<u8>(scratchpad_base + (scratch_code_byte.address - scratchpad));
         active = false;
         if (zone >= first_zone) {
             BLOCK(0x801391B8, 1);

@@ -134,8 +134,8 @@ Answer clinging_item() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011BBA8, 16);
-            self->draw_type() = scaled_sprite;
-            self->draw_flags() = 3;
+            self->flags_0B() = scaled_sprite;
+            self->flags_0D() = 3;
             self->blue() = tint;
             self->green() = tint;
             self->red() = tint;

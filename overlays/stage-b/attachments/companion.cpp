@@ -34,8 +34,8 @@ constexpr Ref<Companion> self{s0};
 Answer set_up_companion() {
     SECTION(0x8011BFB4) {
         BLOCK(0x8011BFB4, 12);
-        self->draw_flags() = 0;
-        self->draw_type() = plain_sprite;
+        self->flags_0D() = 0;
+        self->flags_0B() = plain_sprite;
         self->spin() = 0;
         self->depth_bias() = 0;
         CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);

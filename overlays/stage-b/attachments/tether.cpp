@@ -74,7 +74,7 @@ Answer tether() {
             BLOCK(0x8011B9B8, 4);
             side = self->variant();
             self->main_state() = Life::running;
-            self->draw_type() = tether_draw_type;
+            self->flags_0B() = tether_draw_type;
             RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, anchor_distance));
             JOIN(0x8011BA0C, 3);
             CALL(turn_with_part(body, scratch_rotated_vector, self->anchor()), 0x8011BA18, 16);

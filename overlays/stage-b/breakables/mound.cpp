@@ -214,7 +214,7 @@ Answer set_up() {
             CALL(follow_path(self), 0x8011FF60, 2);
             CALL(read_ground_angles(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
-            self->draw_flags() |= part_modes_apply;
+            self->flags_0D() |= part_modes_apply;
             self->part(0)->draw_mode() = wall_draw_mode;
         } else {
             BLOCK(0x8011FF90, 7);

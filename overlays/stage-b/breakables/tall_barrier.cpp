@@ -102,7 +102,7 @@ Answer stand() {
             CALL(resident_80040B48(barrier_event), 0x80121F14, 1);
         }
         JOIN(0x80121F18, 6);
-        IF (is_between(ref_zone, first_distant_zone, last_distant_zone),
+        IF (is_between(current_zone, first_distant_zone, last_distant_zone),
             AND(0x80121F30, 5, view_heading < quarter_turn)) {
             BLOCK(0x80121F44, 2);
             CALL(keep_in_view(self), 0x80121F4C, 2);

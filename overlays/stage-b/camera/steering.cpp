@@ -148,13 +148,13 @@ Answer frame_zone() {
         CASE(0x80112340, 6) {
             if (!entry_flag) goto outdoors;
             BLOCK(0x80112358, 4);
-            if (entry_byte != third_room) goto watch_doorway;
+            if (entry_byte != third_room) goto watch_other_rooms;
             RUN(0x80112368, 0x801123B8, watch_third_room());
         }
         CASE(0x801123DC, 1) {
         outdoors:
             JOIN(0x801123E0, 1);
-        watch_doorway:
+        watch_other_rooms:
             JOIN(0x801123E4, 16);
             s0 = view_origin;
             camera_distance = -2248;

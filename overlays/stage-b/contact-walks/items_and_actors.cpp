@@ -57,7 +57,7 @@ Answer walk_items_over_actors() {
            0x8010E15C, 0x8010E1C4, 0x8010E1E0, 0x8010E234, 0x8010E250);
     ROUTINE(0x8010E0FC, 18) {
         frame.open();
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto finish;
         BLOCK(0x8010E144, 3);
         s2 = scratchpad, s4 = minding_kind, s5 = scratchpad, s6 = scratchpad;
         do {

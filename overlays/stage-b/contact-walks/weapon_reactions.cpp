@@ -24,24 +24,24 @@ Answer react(Reactions reactions) {
         if (reactions.through_host) return leave(reactions.cases[kind]);
         JUMP(reactions.cases[kind])
         CASE(0x8010E75C, 5) {
-            CALL(strike_object(weapon, target), 0x8010E770, 3);
+            CALL(react_to_contact(weapon, target), 0x8010E770, 3);
             break_target();
         }
         CASE(0x8010E77C, 5) {
-            CALL(strike_object(weapon, target), 0x8010E790, 3);
+            CALL(react_to_contact(weapon, target), 0x8010E790, 3);
             break_target();
         }
         CASE(0x8010E79C, 5) {
-            CALL(rebound_from(weapon, target), 0x8010E7B0, 2);
+            CALL(contact_response(weapon, target), 0x8010E7B0, 2);
             goto stop;
         }
         CASE(0x8010E7B8, 5) {
-            CALL(strike_object(weapon, target), 0x8010E7CC, 3);
+            CALL(react_to_contact(weapon, target), 0x8010E7CC, 3);
             break_target();
             weapon->event() = Weapon::spent;
         }
         CASE(0x8010E7E4, 5) {  // it goes through
-            CALL(strike_object(weapon, target), 0x8010E7F8, 2);
+            CALL(react_to_contact(weapon, target), 0x8010E7F8, 2);
             break_target();
             return done();
         }
@@ -64,7 +64,7 @@ Answer weapon_meets_breakable() {
         if (!answer) goto finish;
         IF (AT(0x8010E700, 5, target->flags() & armoured)) {
             BLOCK(0x8010E714, 4);
-            CALL(rebound_from(weapon, target), 0x8010E724, 2);
+            CALL(contact_response(weapon, target), 0x8010E724, 2);
         } else IF (AT(0x8010E72C, 5, has_reaction())) {
             BLOCK(0x8010E740, 7);
             RUN(0x8010E75C, 0x8010E7F8, react({.cases = {0x80108FD0}}));
@@ -120,9 +120,9 @@ Answer weapon_meets_hard_object() {
         CALL(test_actor_contact(thrown, object), 0x8011096C, 2);
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
-        CALL(rebound_from(thrown, object), 0x80110984, 4);
+        CALL(contact_response(thrown, object), 0x80110984, 4);
         object->event() = 1;
-        if (!(answer & Blow::flies_on)) {
+        if (!(answer & ReactionAnswer::goes_on)) {
             BLOCK(0x80110994, 2);
             end_walk();
         }

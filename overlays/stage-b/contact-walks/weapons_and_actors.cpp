@@ -37,7 +37,7 @@ Answer meet_by_kind() {
             return leave(fragile_cases[index]);
         }
         CASE(0x8010FD88, 5) {
-            CALL(strike_object(weapon, actor), 0x8010FD9C, 1);
+            CALL(react_to_contact(weapon, actor), 0x8010FD9C, 1);
             actor->flags() = ActorFlag::dealt_with;
         stop:
             JOIN(0x8010FDA0, 2);
@@ -46,17 +46,17 @@ Answer meet_by_kind() {
         CASE(0x8010FDA8, 1) {
         rebound:
             JOIN(0x8010FDAC, 4);
-            CALL(rebound_from(weapon, actor), 0x8010FDBC, 2);
+            CALL(contact_response(weapon, actor), 0x8010FDBC, 2);
             end_walk();
         }
         CASE(0x8010FDC4, 5) {
-            CALL(strike_object(weapon, actor), 0x8010FDD8, 3);
+            CALL(react_to_contact(weapon, actor), 0x8010FDD8, 3);
             actor->flags() = ActorFlag::dealt_with;
             weapon->event() = Weapon::spent;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
-            CALL(strike_object(weapon, actor), 0x8010FDF8, 2);
+            CALL(react_to_contact(weapon, actor), 0x8010FDF8, 2);
             actor->flags() = ActorFlag::dealt_with;
         }
         CASE(0x8010FE00, 3) {  // an actor that is hard while it is awake
@@ -64,7 +64,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             IF (AT(0x8010FE14, 4, actor->selector())) goto rebound;
             BLOCK(0x8010FE24, 4);
-            CALL(strike_object(weapon, actor, dull_strike), 0x8010FE34, 2);
+            CALL(react_to_contact(weapon, actor, dull_strike), 0x8010FE34, 2);
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // one that is hard while it is fixed
@@ -72,23 +72,23 @@ Answer meet_by_kind() {
             if (!answer) return done();
             IF (AT(0x8010FE50, 5, is_immovable(actor))) {
                 BLOCK(0x8010FE64, 4);
-                CALL(rebound_from(weapon, actor), 0x8010FE74, 3);
+                CALL(contact_response(weapon, actor), 0x8010FE74, 3);
                 actor->event() = glanced_off;
                 return done();
             }
             BLOCK(0x8010FE80, 4);
-            CALL(strike_object(weapon, actor), 0x8010FE90, 2);
+            CALL(react_to_contact(weapon, actor), 0x8010FE90, 2);
             goto stop_unless_flying_on;
         }
         CASE(0x8010FE98, 3) {
             CALL(test_actor_contact(weapon, actor), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
-            CALL(strike_object(weapon, actor), 0x8010FEC0, 2);
+            CALL(react_to_contact(weapon, actor), 0x8010FEC0, 2);
             actor->event() = struck;
         stop_unless_flying_on:
             JOIN(0x8010FEC8, 2);
-            if (answer & Blow::flies_on) return done();
+            if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x8010FED0, 2);
             end_walk();
         }
@@ -121,7 +121,7 @@ Answer walk_weapons_over_actors() {
         s2 = scratchpad, s3 = 2;
         do {
             JOIN(0x8010FC2C, 5);
-            RUN(0x8010FC40, 0x8010FC50, begin_striker_walk(weapon, entry, actor_lists));
+            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(weapon, entry, actor_lists));
             if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FC70, 9);

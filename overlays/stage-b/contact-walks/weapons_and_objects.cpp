@@ -1,5 +1,5 @@
 // The main actor's weapons against the scenery.
-#include "game/striker.h"
+#include "game/chain_record.h"
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -30,10 +30,10 @@ Answer hit_springy_object() {
         CALL(test_part_contact(weapon, object, object->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(rebound_from(weapon, object, object->part(0), springy_rebound), 0x80110080, 9);
+        CALL(contact_response(weapon, object, object->part(0), springy_rebound), 0x80110080, 9);
         object->event() = Scenery::hit;
         object->hit_direction() = to_byte_angle(contact_angle);
-        if (weapon->strong()) {
+        if (weapon->fast_flag()) {
             BLOCK(0x801100A4, 2);
             object->event() = Scenery::hard_hit;
         }
@@ -59,16 +59,16 @@ Answer hit_pole() {
         } else {
             IF (AT(0x80110114, 4, is_grappling(weapon))) {
                 BLOCK(0x80110124, 3);
-                CALL(resident_cos(weapon->flight_heading() + half_turn), 0x80110130, 11);
+                CALL(resident_cos(weapon->direction_angle() + half_turn), 0x80110130, 11);
                 push_x = along_reach(weapon, object, v0);
-                CALL(resident_sin(weapon->flight_heading() + half_turn), 0x8011015C, 14);
+                CALL(resident_sin(weapon->direction_angle() + half_turn), 0x8011015C, 14);
                 place_beside(weapon, part, push_x, along_reach(weapon, object, v0));
             }
             JOIN(0x80110194, 4);
             manner = pole_rebound;
         }
         JOIN(0x801101A4, 2);
-        CALL(rebound_from(weapon, object, part, manner), 0x801101AC, 5);
+        CALL(contact_response(weapon, object, part, manner), 0x801101AC, 5);
         IF (object->variant() == firm_pole, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         object->event() = Scenery::hit;
@@ -82,8 +82,8 @@ Answer hit_soft_object() {
         CALL(test_actor_contact(weapon, object), 0x80110224, 2);
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
-        CALL(strike_object(weapon, object), 0x80110240, 3);
-        if (answer & Blow::flies_on) {
+        CALL(react_to_contact(weapon, object), 0x80110240, 3);
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
             weapon->event() = Weapon::spent;
         }
@@ -99,7 +99,7 @@ Answer hit_portable_object() {
         RUN(0x80110268, 0x801102E8, test_carrying_weapon(weapon, weapon_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
-            catch_object(weapon, object);
+            link_list_record(weapon, object);
         }
         return done(true);
     }
@@ -138,7 +138,7 @@ Answer meet_by_kind() {
             CALL(test_actor_contact(weapon, object), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(strike_object(weapon, object, dull_strike), 0x8011033C);
+            CALL(react_to_contact(weapon, object, dull_strike), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();
@@ -147,9 +147,9 @@ Answer meet_by_kind() {
             CALL(test_actor_contact(weapon, object), 0x80110350, 2);
             if (!answer) return done();
             BLOCK(0x80110358, 5);
-            CALL(rebound_from(weapon, object), 0x8011036C, 3);
+            CALL(contact_response(weapon, object), 0x8011036C, 3);
             object->event() = Scenery::hit;
-            if (answer & Blow::flies_on) return done();
+            if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();
         }
@@ -181,7 +181,7 @@ Answer walk_weapons_over_objects() {
         s4 = scratchpad, s6 = 1;
         do {
             JOIN(0x8010FFB4, 5);
-            RUN(0x8010FFC8, 0x8010FFD8, begin_striker_walk(weapon, entry, object_lists));
+            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(weapon, entry, object_lists));
             if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FFF8, 9);

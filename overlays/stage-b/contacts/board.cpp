@@ -318,14 +318,14 @@ Answer spin_board() {
     SECTION(0x8010D5F8) {
         RUN(0x8010D5F8, 0x8010D63C, find_struck_arm(arm));
         JOIN(0x8010D640, 5);
-        aim = weapon->aim();
+        aim = weapon->direction_code();
         direction = straight_direction;
         if (!(aim & aimed_straight)) {
             BLOCK(0x8010D654, 5);
             direction = aim_directions[aim & aim_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = weapon->strong() ? strong_spin_speed : spin_speed;
+        speed = weapon->fast_flag() ? strong_spin_speed : spin_speed;
         PASS(0x8010D684, 1, speed == strong_spin_speed);
         JOIN(0x8010D688, 3);
         if (u8(direction - arm) < half_byte_turn) {
@@ -354,7 +354,7 @@ Answer weapon_meets_board() {
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(rebound_from(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
+        CALL(contact_response(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);
@@ -420,10 +420,10 @@ Answer locate_board_at_hand() {
 }
 
 bool is_hand_in_board() {
-    const s32 hand_y = player->hand_y();  // the hand, then the board's middle line, then the depth
+    const s32 point_y = player->probe_point_y();  // the probe point, then the board's middle line, then the depth
     const s32 middle_y = part->y();
     const s32 depth = hand_height;
-    return in_contact_window(hand_y - (middle_y - depth), half_thickness, 2 * half_thickness);
+    return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
 }
 
 bool is_hand_near_end() {
@@ -458,7 +458,7 @@ Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
         player = a0, board = a1, part = a2;
-        RUN(0x8010D750, 0x8010D84C, measure_board(player->hand()));
+        RUN(0x8010D750, 0x8010D84C, measure_board(player->probe_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_hand());
         if (!passed()) goto missed;

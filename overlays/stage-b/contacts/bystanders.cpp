@@ -1,4 +1,5 @@
 // Actors that the main actor can turn to: they notice it coming, offer a move when beside its path, and are solid.
+#include "game/side_turn.h"
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -7,8 +8,8 @@ namespace {
 enum Notice : u8 { in_sight = 1, close_by = 2 };  // in the bystander's event byte
 
 constexpr int sight_factor = 4, close_margin = 80;
-constexpr int side_tolerance = 4096;  // in sixteenths: 22.5 degrees
-constexpr int left_code = 0x4100, right_code = 0x4200, left_prompt = 0x42, right_prompt = 0x43;
+using side_turn::left_code, side_turn::left_prompt, side_turn::right_code, side_turn::right_prompt,
+    side_turn::side_tolerance;
 constexpr int searched_character = 23, searched_object = 73;
 
 constexpr Ref<Player> player{s1};

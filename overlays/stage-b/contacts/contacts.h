@@ -1,10 +1,10 @@
 // The records and resident routines that this area's contact routines and contact walks share.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/striker.h"
 
 namespace stage_b::contacts {
 
@@ -53,12 +53,12 @@ inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) {
 // ---- the other actors ----
 
 /// The strikers are weapons here. `event` is nonzero once one is spent.
-struct Weapon : Striker {
+struct Weapon : ChainRecord {
     static constexpr int kinds = 11, grapple = 16, spent = 2;
 };
 
 /// Such a weapon stays on what it hits.
-inline bool is_grappling(Ptr<Weapon> thrown) { return thrown->weapon() == Weapon::grapple; }
+inline bool is_grappling(Ptr<Weapon> thrown) { return thrown->placement_enable() == Weapon::grapple; }
 
 /// An object that is touched at a point beside its own position, or beside that of a part.
 struct OffsetObject : Actor {

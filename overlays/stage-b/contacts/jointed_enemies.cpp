@@ -188,7 +188,7 @@ Answer weapon_meets_biter() {
             CALL(test_actor_contact(weapon, biter), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(strike_object(weapon, biter, dull_strike), 0x8010C5E8, 2);
+            CALL(react_to_contact(weapon, biter, dull_strike), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
@@ -210,7 +210,7 @@ Answer weapon_meets_biter() {
             }
         }
         JOIN(0x8010C6E4, 3);
-        CALL(rebound_from(weapon, biter), 0x8010C6F0, 1);
+        CALL(contact_response(weapon, biter), 0x8010C6F0, 1);
     stop:
         JOIN(0x8010C6F4, 1);
         end_walk();

@@ -55,7 +55,7 @@ inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
             class_bits = 0;
         }
         JOIN(0x68, 4);
-        if (weapon->strong()) {
+        if (weapon->fast_flag()) {
             BLOCK(0x78, 2);
             class_bits |= strong_class;
         }

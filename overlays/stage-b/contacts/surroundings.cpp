@@ -17,7 +17,7 @@ constexpr Ref<Player> visitor{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
-    floor_y = start_point_y - visitor->foot_offset();
+    floor_y = start_point_y - visitor->stand_height();
     return visitor->y() >= floor_y;
 }
 
@@ -148,7 +148,7 @@ Answer check_ground_triggers() {
                    AND(0x8010B118, 5, player->status() & exposed_status), AND(0x8010B12C, 4, !player->attached()),
                    AND(0x8010B13C, 5, player->zone() >= first_exposed_zone)) {
             BLOCK(0x8010B150, 1);
-            resume_delay = 4;
+            progress_800BF819 = 4;
         }
     finish:
         JOIN(0x8010B154, 5);

@@ -120,9 +120,9 @@ constexpr Ref<Item> self{s1};
 void set_up() {
     constexpr int own_drawer = 22;
 
-    self->draw_type() = own_drawer;
+    self->flags_0B() = own_drawer;
     self->drawer() = draw_glint;
-    self->draw_flags() = 1;
+    self->flags_0D() = 1;
     self->flags() = ActorFlag::active;
     self->glint_frame() = 0;
     set_extents(self, 40, 80, 40, 80);

@@ -35,7 +35,7 @@ inline constexpr Routine place_spun_effect = resident_80031D24;
 
 inline void set_fade(s32 level) {
     fade_toward_black();
-    depth_cue_level = level;
+    draw_param = level;
 }
 
 }  // namespace stage_b_effects

@@ -254,7 +254,7 @@ Answer draw_points() {
         frame.open();
         self = a0;
         copy_unaligned(word(factors), factor_table, most_points);
-        s3 = image_scale_x.address, s5 = image_scale_y.address, v0 = 0;
+        s3 = draw_scale_x.address, s5 = draw_scale_y.address, v0 = 0;
         if (self->sprite_frame() == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
@@ -262,7 +262,7 @@ Answer draw_points() {
         index = 0;
         point = self->point(0);
         sprite_frame = self->sprite_frame();
-        depth_cue_level = 0;
+        draw_param = 0;
         CALL(draw_not_shown(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
@@ -276,10 +276,10 @@ Answer draw_points() {
             BLOCK(0x8013CA8C, 14);
             {
                 const u32 factor = factors[s16(index)];  // the point's factor before the scale
-                const s32 scale = image_scale_x;
+                const s32 scale = draw_scale_x;
                 product = mul(scale, factor);
             }
-            set_image_scale(product >> 8);
+            set_draw_scale(product >> 8);
             ++point;
             CALL(draw_effect_sprite(self, sprite_frame), 0x8013CAC4, 8);
         } while (s16(++index) < self->point_count());

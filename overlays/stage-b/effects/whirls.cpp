@@ -206,7 +206,7 @@ Answer draw_whirl(Address model, Address base_scale) {
         {
             const s32 fade = kept_look->fade();  // both are read before either is stored
             const u16 height = kept_look->height();
-            depth_cue_level = fade;
+            draw_param = fade;
             scale[1] = height >> 3;
         }
         CALL(place_spun_effect(self->position(), scale, self->rotation()), 0x8013CD50, 6);

@@ -5,10 +5,10 @@
 
 namespace {
 
-/// The first room is reached by a climb; the others are entered by a door.
+/// The first room is reached by a climb; the others start the main actor in state 36.
 enum Room { climbed_room, second_room, third_room };
 enum CallbackCode { third_room_code = 24, climbed_room_code = 26, second_room_code = 28 };
-enum PlayerState { arriving = 33, in_doorway = 36 };
+enum PlayerState { arriving = 33, plain_start_state = 36 };
 constexpr int in_scene = 4, on_room_floor = 8, registering = 3, standing_pose = 2;
 constexpr int climb_x = 4736, third_room_sub_state = 5;
 
@@ -23,9 +23,9 @@ void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
     player->y() = y;
 }
 
-void stand_in_doorway(Ptr<MainActor> player, s32 sub_state) {
+void set_plain_start_state(Ptr<MainActor> player, s32 sub_state) {
     player->ground_mode() = on_room_floor;
-    player->state() = in_doorway;
+    player->state() = plain_start_state;
     player->sub_state() = sub_state;
 }
 
@@ -60,19 +60,19 @@ Answer enter_room() {
             registering_callback = registering;
         }
         WHEN(second_room, third_room) {
-            // Each way reads the facing at its own place among the doorway's stores.
+            // Each way reads the facing at its own place among the start state's stores.
             if (room == second_room) {
                 BLOCK(0x80111B3C, 14);
                 code = second_room_code;
                 player->ground_mode() = on_room_floor;
                 facing = player->facing();
-                player->state() = in_doorway;
+                player->state() = plain_start_state;
                 player->sub_state() = 0;
             } else {
                 BLOCK(0x80111B74, 13);
                 code = third_room_code;
                 player->ground_mode() = on_room_floor;
-                player->state() = in_doorway;
+                player->state() = plain_start_state;
                 facing = player->facing();
                 player->sub_state() = third_room_sub_state;
             }
@@ -83,7 +83,7 @@ Answer enter_room() {
         else {
             BLOCK(0x80111BC4, 8);
             facing = player->facing();
-            stand_in_doorway(player, 0);
+            set_plain_start_state(player, 0);
             start_facing = facing;
             goto finish;
         }
@@ -146,7 +146,7 @@ Answer leave_room() {
         view->mode() = 0;
         focus_object_ptr = nullptr;
         room = entry_byte;
-        player->state() = in_doorway;
+        player->state() = plain_start_state;
         player->ground_mode() = 0;
         if (room == climbed_room) {
             RUN(0x80111C58, 0x80111CF4, climb_out(player, view));

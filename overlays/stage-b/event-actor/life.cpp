@@ -237,7 +237,7 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x80133844, 2);
             CALL(test_visibility_by_zone(self), 0x8013384C, 5);
-            IF (object_gate_byte, OR(0x80133860, 4, actors_frozen)) goto clear_contact;
+            IF (object_gate_byte, OR(0x80133860, 4, objects_held)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto show;
         }

@@ -140,7 +140,7 @@ Answer throw_state() {
             goto change_motion;
         }
         CASE(0x80132D64, 4) {  // make the held_record
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132D74, 2);
             CALL(spawn_held_record(self, 0), 0x80132D7C, 2);
             self->held_record() = v0;
@@ -185,7 +185,7 @@ Answer throw_state() {
             RUN(0x80132F38, 0x80132F44, gloat());
             if (passed()) goto watch;
             BLOCK(0x80132F54, 4);
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132F64, 3);
             self->timer() = rest_frames;
             motion = standing_motion;

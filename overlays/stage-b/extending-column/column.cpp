@@ -56,8 +56,8 @@ Answer build() {
         BLOCK(0x80122A48, 19);
         self->flags() = ActorFlag::active;
         set_scale(self->scale());
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         stage_b_assets::clear_rotation(self);
         ++self->main_state();

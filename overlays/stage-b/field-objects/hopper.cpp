@@ -22,7 +22,7 @@ enum State { resting, ready, in_air };
 enum AirState { rising, falling };
 enum Watch { in_sight, out_of_sight };
 
-constexpr int sprite = 3, hopper_item = 66, taken = 0x08;  // its bit of hopper_progress
+constexpr int sprite = 3, hopper_item = 66, taken = 0x08;  // its bit of taken_object_bits
 constexpr int take_off_speed = -5120, hop_gravity = 256, top_speed = 8192, fresh_image_time = 7;
 constexpr int shortest_rest = 30, rest_spread = 63, lifetime_out_of_sight = 90;
 constexpr int plain_ground = 1, special_ground = 2, deadly_surface = 7;
@@ -39,8 +39,8 @@ Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
         self->main_state() = Life::running;
-        self->draw_type() = plain_sprite;
-        self->draw_flags() = 0;
+        self->flags_0B() = plain_sprite;
+        self->flags_0D() = 0;
         self->spin() = 0;
         self->depth_bias() = 0;
         self->palette() = 0;
@@ -173,7 +173,7 @@ Answer hopper() {
             if (was_collected(self)) {
                 BLOCK(0x80139C60, 8);
                 present_latch = false;
-                hopper_progress |= taken;
+                taken_object_bits |= taken;
                 CALL(resident_8004D4C4(hopper_item, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
                 self->main_state() = Life::released;

@@ -20,7 +20,7 @@ Answer set_up() {
         CALL(attach_model(self, stage_b_assets::stage_models, model), 0x8013A948, 2);
         if (v0) return done();
         BLOCK(0x8013A950, 18);
-        self->draw_type() = 15;
+        self->flags_0B() = 15;
         set_extents(self, 50, 100, 120, 120);
         self->zone() = 4;
         self->flags() = ActorFlag::active;

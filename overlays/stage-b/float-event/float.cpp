@@ -185,7 +185,7 @@ Answer set_up() {
         BLOCK(0x801381AC, 17);
         set_extents(self, 60, 120, 110, 124);
         self->climbing() = false;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         clear_rotation(self);
         ++self->main_state();
         if (self->variant() < handed_float) {

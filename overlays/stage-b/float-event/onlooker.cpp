@@ -94,7 +94,7 @@ void take_post() {
     self->fine_x() = 2478 * 0x10000;
     self->fine_y() = -11329 * 0x10000;
     self->fine_z() = 13282 * 0x10000;
-    self->idle_animation() = 0;
+    self->rest_value() = 0;
     self->zone() = 25;
     self->heading() = 0;
 }
@@ -115,7 +115,7 @@ Answer set_up() {
         self->reach() = 85;
         self->width() = 170;
         self->top() = 144;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->height() = 304;
         self->event() = 0;
         self->contact() = 0;
@@ -123,7 +123,7 @@ Answer set_up() {
         self->heading() = 0;
         self->pitch() = 0;
         if (variant == 0) take_post();  // it has the speaking part
-        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80139758, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80139758, 5);
         ++self->main_state();
         return done();
     }

@@ -32,7 +32,7 @@ Call rest_in_both_hands() {
 bool time_is_up() { return --self->timer() == -1; }
 
 void start_walking_up() {
-    camera->mode() = camera_watches;
+    camera->mode() = camera_mode_8;
     ++self->state();
     let_main_actor_walk();
     self->grip_offset()->x() = 0;
@@ -163,7 +163,7 @@ Answer lead_away() {
         CASE(0x80138010, 5) {
             if (event_step != talker_done) goto finish;
             BLOCK(0x80138024, 12);
-            camera->mode() = camera_placed;
+            camera->mode() = alternate_view;
             ++self->state();
             halt_main_actor();
         }

@@ -58,7 +58,7 @@ Answer is_hidden(Int flags) {
         BLOCK(0x00, 3);
         if (flags & hidden_from_inside) {
             BLOCK(0x0C, 6);
-            zone = at<s8>(ref_zone.address);
+            zone = at<s8>(current_zone.address);
             IF (zone >= first_inside_zone, AND(0x24, 3, zone <= last_inside_zone)) return done(true);
         }
         BLOCK(0x30, 3);

@@ -30,7 +30,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->resource() = resource_ptr_table[animation_slot];
         CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
         self->zone() = spawn_zone;
@@ -85,7 +85,7 @@ Answer run() {
             BLOCK(0x8013205C, 2);
             self->skip_countdown() = skip_countdown - 1;
         } else {
-            IF (AT(0x80132064, 5, actors_frozen), OR(0x80132078, 4, object_gate_byte)) return done(false);
+            IF (AT(0x80132064, 5, objects_held), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, animate_and_act());
             if (!in_view) return done(false);
             IF (AT(0x80132150, 8, cue_sound_sequences[self->sequence()]), AND(0x80132170, 6, on_cue(self))) {
@@ -109,7 +109,7 @@ Answer suffer() {
             BLOCK(0x801321BC, 7);
             JUMP(struck_cases[state])
             CASE(0x801321D8, 5) {
-                IF (!actors_frozen, AND(0x801321EC, 4, !object_gate_byte)) {
+                IF (!objects_held, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
                     CALL(routine::fall(self), 0x80132204, 2);
                 }
@@ -186,7 +186,7 @@ Answer idle() {
         IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()), AND(0x80132430, 6, on_cue(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
-            zone = ref_zone;
+            zone = current_zone;
             IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
                 BLOCK(0x80132474, 3);
                 CALL(play_sound(Sound::id_144, 0, 0), 0x80132480);
@@ -240,7 +240,7 @@ Answer should_reset() {
 
     ROUTINE(0x8012F734, 7) {
         base = scratchpad;
-        if (!is_between(ref_zone, first_zone, last_zone)) {
+        if (!is_between(current_zone, first_zone, last_zone)) {
             BLOCK(0x8012F750, 2);
             return ret(true);
         }

@@ -16,7 +16,7 @@ constexpr Routine perch{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-bool holds_still() { return actors_frozen || object_gate_byte; }
+bool holds_still() { return objects_held || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
@@ -24,7 +24,7 @@ Answer set_up(Ref<Grabber> self) {
     SECTION(0x8012CC48) {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
         if (refused) return done();
-        self->draw_type() = 15;
+        self->flags_0B() = 15;
         self->resource() = resource_ptr_table[animation_slot];
         CALL(routine::animate(self, Animation::perch, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);

@@ -126,7 +126,7 @@ inline bool on_cue(Ptr<Grabber> self) { return self->animation_frame()->cue() ==
 inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
 
 inline bool main_actor_in_zones(Ptr<Grabber> self) {
-    const u8 zone = ref_zone;
+    const u8 zone = current_zone;
     return zone >= self->first_zone() && zone <= self->last_zone();
 }
 

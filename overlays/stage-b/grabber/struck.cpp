@@ -49,7 +49,7 @@ Answer recover(Ref<Grabber> self) {
         self->motion_y() = upward;
         enter(self, State::swooping, Swoop::climbing_back);
         self->main_state() = Life::running;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->animation_paused() = false;
         self->step() = 0;
         self->effect_flags() &= ~effect_attached;

@@ -28,7 +28,7 @@ constexpr Bob touched_bob{512, 32}, grabbed_bob{256, 64}, first_rebound{-256, 96
 constexpr int model = 36, item_count = 5, ending_state_count = 7, last_image = 6;
 constexpr int burst_effect = 0x50C, hanging_event = 108, leftover_item = 1;
 constexpr int items_released = 0x80;  // in item_bits
-constexpr int own_palette = 0x08;     // in draw_flags
+constexpr int own_palette = 0x08;     // in flags_0D
 
 constexpr Table<u32> ending_cases{0x8010A3BC};
 constexpr Routine spawn_tether{0x8011BDFC}, spawn_clinging_item{0x8011BF00};
@@ -238,7 +238,7 @@ Answer set_up() {
         self->palette() = palette_of(0);
         self->image() = 0;
         self->image_time() = 0;
-        self->draw_flags() |= own_palette;
+        self->flags_0D() |= own_palette;
         remember_home();
         CALL(resident_800517F8(self), 0x80138E2C, 2);
         self->phase() = 0;

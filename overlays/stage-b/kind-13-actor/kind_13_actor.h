@@ -130,7 +130,7 @@ struct PatrolEnd {
 };
 
 inline constexpr u8 blinking = 0x08;      // in flags
-inline constexpr u8 tinted = 0x02;        // in draw_flags
+inline constexpr u8 tinted = 0x02;        // in flags_0D
 inline constexpr u8 wears_effect = 0x40;  // in effect_flags: the record must outlast the effect by a frame
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
@@ -312,12 +312,12 @@ inline Call raise_dust(Ptr<Kind13Actor> self) {
 
 /// It casts a shadow only while it stands on the ground.
 inline void update_shadow(Ptr<Kind13Actor> self) {
-    constexpr int shadow_bits = 0xC0, standing_shadow = 0x80;  // in draw_type
+    constexpr int shadow_bits = 0xC0, standing_shadow = 0x80;  // in flags_0B
 
     if (self->landed()) {
-        self->draw_type() = (self->draw_type() & shadow_bits) | standing_shadow;
+        self->flags_0B() = (self->flags_0B() & shadow_bits) | standing_shadow;
     } else {
-        self->draw_type() &= ~shadow_bits;
+        self->flags_0B() &= ~shadow_bits;
     }
 }
 

@@ -169,7 +169,7 @@ Answer blink() {
         if (left == 0) {
             BLOCK(0x80124428, 8);
             self->flags() &= ~blinking;
-            self->draw_flags() &= ~tinted;
+            self->flags_0D() &= ~tinted;
         } else if (left < flicker_frames) {
             BLOCK(0x80124448, 10);
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
@@ -249,7 +249,7 @@ Answer run() {
             }
         }
         BLOCK(0x801244E4, 9);
-        if (object_gate_byte || actors_frozen) {
+        if (object_gate_byte || objects_held) {
             BLOCK(0x80124508, 2);
             CALL(routine::is_awake(self), 0x80124510, 4);
             if (awake) RUN(0x80124520, 0x80124530, show_still());

@@ -21,7 +21,7 @@ void get_up() {
     self->effect_flags() &= ~wears_effect;
     self->hit_direction() = 0;
     enter_state(self, State::starting);
-    self->draw_flags() &= ~tinted;
+    self->flags_0D() &= ~tinted;
 }
 
 Answer tumble_and_get_up() {

@@ -24,8 +24,8 @@ Answer set_up() {
         CALL(attach_model(self, stage_b_assets::stage_models, model), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
-        self->draw_type() = 15;
-        self->draw_flags() |= 0x04;
+        self->flags_0B() = 15;
+        self->flags_0D() |= 0x04;
         self->part(0)->draw_mode() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->flags() = ActorFlag::active;

@@ -12,7 +12,7 @@ struct Skid {
 constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_slope = true},
     upright_skid{.pose_style = 1, .state = 55, .from_slope = false};
 
-constexpr int spinning = 1;  // in frame_flags: hand_y is an angle to draw it at
+constexpr int spinning = 1;  // in frame_flags: probe_point_y is an angle to draw it at
 
 constexpr Ref<Player> self{s0};
 
@@ -31,7 +31,7 @@ Answer prepare(Skid skid, int count) {
             v0 = self->speed();
             v1 = u16(self->speed());
         }
-        self->hand_y() = 0;
+        self->probe_point_y() = 0;
         self->contact() = 0;
         self->timer() = 0;
         self->counter() = 0;
@@ -45,9 +45,9 @@ void begin_skidding() {
     const s32 turn = self->speed() >> 4;
     const u8 state = self->sub_state();
     self->frame_flags() = flags | spinning;
-    const s16 hand = self->hand_y();
+    const s16 hand = self->probe_point_y();
     self->sub_state() = state + 1;
-    self->hand_y() = hand + turn;
+    self->probe_point_y() = hand + turn;
 }
 
 void end_skid(PlayerState state) {
@@ -154,7 +154,7 @@ Answer look_for_end(Skid skid) {
             const s32 turn = self->speed() >> 4;
             v1 = self->contact();
             self->frame_flags() = flags | spinning;
-            self->hand_y() += turn;
+            self->probe_point_y() += turn;
         }
         if (!(v1 & firm_ground)) return done(false);
         BLOCK(0x80115010, 2);

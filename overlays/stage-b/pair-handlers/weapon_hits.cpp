@@ -1,6 +1,6 @@
 // What a weapon does to the objects that it meets.
+#include "game/chain_record.h"
 #include "game/stage-b/routines.h"
-#include "game/striker.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -8,7 +8,7 @@ namespace {
 
 enum Force { light = 0, heavy = 5 };
 
-constexpr Ref<Striker> weapon{s0};
+constexpr Ref<ChainRecord> weapon{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int outcome{v0};
 
@@ -23,13 +23,13 @@ Answer hit_unless_immovable() {
             BLOCK(0x80110BF4, 5);
             if (object->flags() & ActorFlag::immovable) {
                 BLOCK(0x80110C08, 4);
-                CALL(rebound_from(weapon, object), 0x80110C18, 3);
+                CALL(contact_response(weapon, object), 0x80110C18, 3);
                 v0 = knocked;
                 object->event() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
-                CALL(strike_object(weapon, object, light), 0x80110C34, 3);
-                if (!(outcome & Blow::flies_on)) {
+                CALL(react_to_contact(weapon, object, light), 0x80110C34, 3);
+                if (!(outcome & ReactionAnswer::goes_on)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
                 } else {
@@ -51,10 +51,10 @@ Answer hit_unless_guarded() {
             BLOCK(0x80110C7C, 4);
             if (object->selector()) {
                 BLOCK(0x80110C8C, 4);
-                CALL(rebound_from(weapon, object), 0x80110C9C, 2);
+                CALL(contact_response(weapon, object), 0x80110C9C, 2);
             } else {
                 BLOCK(0x80110CA4, 4);
-                CALL(strike_object(weapon, object, heavy), 0x80110CB4, 1);
+                CALL(react_to_contact(weapon, object, heavy), 0x80110CB4, 1);
             }
             JOIN(0x80110CB8, 1);
             end_walk();
@@ -72,7 +72,7 @@ Answer hit_heavily() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
-            CALL(strike_object(weapon, object, heavy), 0x80110FBC, 2);
+            CALL(react_to_contact(weapon, object, heavy), 0x80110FBC, 2);
             end_walk();
         }
         JOIN(0x80110FC4, 5);
@@ -91,8 +91,8 @@ Answer hit_and_stop() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
-            CALL(strike_object(weapon, object, light), 0x801110EC, 3);
-            if (outcome & Blow::flies_on) {
+            CALL(react_to_contact(weapon, object, light), 0x801110EC, 3);
+            if (outcome & ReactionAnswer::goes_on) {
                 BLOCK(0x801110F8, 1);
                 weapon->event() = stopped;
             }
@@ -105,7 +105,7 @@ Answer hit_and_stop() {
 }
 
 Answer hit_and_tell() {
-    constexpr Ref<Striker> weapon{s1};
+    constexpr Ref<ChainRecord> weapon{s1};
     constexpr Ref<Actor> object{s0};
     constexpr int struck = 2;
     constexpr Frame own_order{32, 16, s1, s0, ra};
@@ -117,9 +117,9 @@ Answer hit_and_tell() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
-            CALL(strike_object(weapon, object, light), 0x801111C0, 4);
+            CALL(react_to_contact(weapon, object, light), 0x801111C0, 4);
             object->event() = struck;
-            outcome &= Blow::flies_on;
+            outcome &= ReactionAnswer::goes_on;
             if (!outcome) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
@@ -165,7 +165,7 @@ Answer catch_weapon() {
             code = 0;
         }
         JOIN(0x80111060, 4);
-        if (weapon->strong()) {
+        if (weapon->fast_flag()) {
             BLOCK(0x80111070, 2);
             code |= strong_bit;
         }
@@ -173,7 +173,7 @@ Answer catch_weapon() {
         low_code = code & class_mask;  // left in v1, as the game's code leaves it
         if (low_code == caught_class) {
             BLOCK(0x80111084, 7);
-            catch_object(weapon, object);
+            link_list_record(weapon, object);
         }
         JOIN(0x801110A0, 1);
         end_walk();
@@ -186,7 +186,7 @@ Answer catch_weapon() {
 /// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
 Answer glance_off_part() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
-    constexpr Ref<Striker> weapon{s1};
+    constexpr Ref<ChainRecord> weapon{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};
     constexpr Int back_x{s0}, rebound{a3};
@@ -204,18 +204,18 @@ Answer glance_off_part() {
             rebound = 0;
         } else {
             BLOCK(0x8011162C, 4);
-            if (weapon->weapon() == grapple) {
+            if (weapon->placement_enable() == grapple) {
                 BLOCK(0x8011163C, 3);
-                CALL(resident_cos(weapon->flight_heading() + half_turn), 0x80111648, 11);
+                CALL(resident_cos(weapon->direction_angle() + half_turn), 0x80111648, 11);
                 back_x = fixed_mul(reach_sum(weapon, object), v0);
-                CALL(resident_sin(weapon->flight_heading() + half_turn), 0x80111674, 14);
+                CALL(resident_sin(weapon->direction_angle() + half_turn), 0x80111674, 14);
                 place_beside(weapon, part, back_x, fixed_mul(reach_sum(weapon, object), v0));
             }
             JOIN(0x801116AC, 4);
             rebound = rebound_speed;
         }
         JOIN(0x801116BC, 2);
-        CALL(rebound_from(weapon, object, part, rebound), 0x801116C4, 5);
+        CALL(contact_response(weapon, object, part, rebound), 0x801116C4, 5);
         if (object->variant() == picky_variant) {
             BLOCK(0x801116D8, 2);
             if (outcome) goto spent;

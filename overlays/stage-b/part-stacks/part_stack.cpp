@@ -96,8 +96,8 @@ Answer add_layer() {
 
 Call begin_stack() {
     self->main_state() = Life::running;
-    self->draw_type() = 0;
-    self->draw_flags() = 0;
+    self->flags_0B() = 0;
+    self->flags_0D() = 0;
     return link_layer(self, 0);
 }
 

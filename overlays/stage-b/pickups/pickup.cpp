@@ -32,18 +32,18 @@ constexpr Ref<SpriteActor> self{s0};
 constexpr Int variant{v1}, no_room{v0}, in_view{v0}, event_answer{v0};
 
 void activate_model() {
-    self->draw_type() = model_draw_type;
+    self->flags_0B() = model_draw_type;
     self->flags() = ActorFlag::active;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
 }
 
 Call attach_pickup_sprite(s32 sprite) {
-    self->draw_type() = scaled_sprite;
+    self->flags_0B() = scaled_sprite;
     set_sprite_scale(self, sprite_scale);
     self->spin() = 0;
     self->flip() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     return attach_stage_sprite(self, sprite);
 }
 

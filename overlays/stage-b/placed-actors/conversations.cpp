@@ -242,7 +242,7 @@ Answer continue_summit_talk() {
         }
         WHEN(asking) {
             BLOCK(0x80136C54, 4);
-            if (summit_item_held) {
+            if (progress_800BFAE2) {
                 BLOCK(0x80136C64, 3);
                 script = item_noticed;
             } else {

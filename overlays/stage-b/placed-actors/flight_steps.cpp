@@ -133,7 +133,7 @@ Answer step() {
         WHEN(awaiting_motion) {
         await_motion:
             JOIN(0x80135BC8, 4);
-            if (self->animation_done() == 1) RUN(0x80135BD8, 0x80135CA4, lift_off());
+            if (self->finish_byte() == 1) RUN(0x80135BD8, 0x80135CA4, lift_off());
             over = false;
         }
         WHEN(climbing) {

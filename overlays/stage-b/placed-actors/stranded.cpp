@@ -127,7 +127,7 @@ Answer set_up_first() {
         CALL(prepare_first(self), 0x80131538, 2);
         if (!v0) return done();
         BLOCK(0x80131540, 4);
-        self->idle_animation() = s1 = 2;
+        self->rest_value() = s1 = 2;
         if (self->motion_number() != waiting_motion) {
             BLOCK(0x80131550, 4);
             CALL(choose_motion_table(self, -1, 0), 0x80131560, 4);
@@ -180,7 +180,7 @@ Answer run_first() {
         else BLOCK(0x8013164C, 2);
 
         JOIN(0x80131670, 6);
-        if (is_between(ref_zone, first_summit_zone, last_summit_zone)) {
+        if (is_between(current_zone, first_summit_zone, last_summit_zone)) {
             BLOCK(0x80131688, 2);
             CALL(test_visibility(self), 0x80131690, 2);
         } else {
@@ -242,7 +242,7 @@ Answer set_up_second() {
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
         self->flags() = ActorFlag::active;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;

@@ -74,7 +74,7 @@ Answer use_prop() {
         }
         WHEN(finishing_motion) {
             BLOCK(0x80135A68, 4);
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80135A78, 4);
             CALL(set_actor_motion(self, resting_motion, blend), 0x80135A88);
         next_phase:
@@ -119,7 +119,7 @@ Answer hold_item_out() {
 
     SECTION(0x80136384) {
         CALL(resident_800440E4(main_actor, offering_motion, 0), 0x80136384, 3);
-        CALL(make_object_for_item(taker, wanted_item), 0x80136390, 5);
+        CALL(look_up_record(taker, wanted_item), 0x80136390, 5);
         handled_object_ptr = created;
         if (created) {
             BLOCK(0x801363A4, 5);

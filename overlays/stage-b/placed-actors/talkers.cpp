@@ -35,7 +35,7 @@ Answer set_up_body(Address part_table, int height) {
         self->reach() = 100;
         self->width() = 200;
         self->top() = 144;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;
@@ -109,7 +109,7 @@ Answer place_flier() {
             JOIN(0x80136A14, 2);
             CALL(set_actor_motion(self, motion, 0), 0x80136A1C, 10);
             place(4500, -6844, 9439);
-            self->idle_animation() = 0;
+            self->rest_value() = 0;
             self->heading() = half_turn;
             placed = true;
         }
@@ -174,13 +174,13 @@ Answer set_up_summit_talker() {
         if (!passed()) return done();
         if (!is_extra()) {
             BLOCK(0x80136DC4, 11);
-            self->idle_animation() = 2;
+            self->rest_value() = 2;
             place(2527, -11332, 11994);
             self->zone() = 25;
             self->heading() = 0;
         }
         JOIN(0x80136DF0, 4);
-        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80136E00, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 0), 0x80136E00, 5);
         ++self->main_state();
         return done();
     }

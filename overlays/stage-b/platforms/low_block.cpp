@@ -41,7 +41,7 @@ Answer set_up() {
         CALL(attach_model(self, stage_b_assets::stage_models, block_model), 0x80121B80, 2);
         if (no_part_free) return done();
         BLOCK(0x80121B88, 21);
-        self->draw_type() = block_draw_type;
+        self->flags_0B() = block_draw_type;
         self->reach() = 150;
         self->width() = 300;
         self->height() = 120;

@@ -1,4 +1,5 @@
-// Sets the nine kinds of prop up and runs them. The kinds with states of their own are in machines.cpp and doors.cpp.
+// Sets the nine kinds of prop up and runs them. The kinds with states of their own are in machines.cpp and
+// progress_sequences.cpp.
 #include "overlays/stage-b/props/prop.h"
 
 #include "game/compare_tree.h"
@@ -9,39 +10,39 @@ namespace {
 
 constexpr int kind_count = 9, rider_kind = 7;
 constexpr int level_sprite = 4, raised_sprite = 5, sized_sprite = 7;
-constexpr int pump_model = 0, door_model = 18, vent_model = 19, wheel_model = 21, vat_model = 25;
+constexpr int pump_model = 0, marked_model = 18, vent_model = 19, wheel_model = 21, vat_model = 25;
 constexpr int pump_draw_type = 7;
 constexpr int puff_effect = 20, first_puff_delay = 100, least_puff_delay = 120, puff_delay_spread = 63;
 constexpr int landing_effect = 0x506;
 
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 
-constexpr Routine turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4}, work_exit_door{0x8011A8A0},
-    set_pump_texture{0x8013DE84};
+constexpr Routine turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4},
+    short_progress_sequence{0x8011A8A0}, set_pump_texture{0x8013DE84};
 
 constexpr Int no_room{v0};
 
 // ---- setting up ----
 
 void finish_level_sprite(Ptr<NineKindActor> self) {
-    self->draw_flags() = 1;
+    self->flags_0D() = 1;
     self->palette() = 0;
-    self->draw_type() = plain_sprite;
+    self->flags_0B() = plain_sprite;
     self->spin() = 0;
     self->flip() = 0;
     self->depth_bias() = 0;
 }
 
 void finish_raised_sprite(Ptr<NineKindActor> self) {
-    self->draw_flags() = 1;
-    self->draw_type() = plain_sprite;
+    self->flags_0D() = 1;
+    self->flags_0B() = plain_sprite;
     clear_sprite_options(self);
     self->depth_bias() = -16;
 }
 
 void finish_sized_sprite(Ptr<NineKindActor> self) {
-    self->draw_flags() = 1;
-    self->draw_type() = scaled_sprite;
+    self->flags_0D() = 1;
+    self->flags_0B() = scaled_sprite;
     self->depth_bias() = -32;
     clear_sprite_options(self);
     set_sprite_scale(self, fixed_one);
@@ -54,11 +55,11 @@ void finish_vent(Ptr<NineKindActor> self) {
     self->timer() = first_puff_delay;
 }
 
-void finish_door(Ptr<NineKindActor> self) {
+void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
-    self->draw_flags() |= part_modes_apply;
-    self->part(0)->draw_mode() = door_draw_mode;
-    self->door_style() = 0;
+    self->flags_0D() |= part_modes_apply;
+    self->part(0)->draw_mode() = set_up_draw_mode;
+    self->cleared_at_set_up() = 0;
 }
 
 void finish_vat(Ptr<NineKindActor> self) { self->heading() = -250; }
@@ -89,7 +90,7 @@ Answer build_pump(Ref<NineKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(attach_model(self, stage_models, pump_model), 0x10, 12);
-        self->draw_type() = pump_draw_type;
+        self->flags_0B() = pump_draw_type;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
         self->part(0)->scale_y() = rod_scale = part_turn_base;
@@ -240,10 +241,10 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             clear_rotation(self);
         }
         CASE(0x8011AD7C, 4) {
-            CALL(attach_model(self, stage_models, door_model), 0x8011AD8C, 2);
+            CALL(attach_model(self, stage_models, marked_model), 0x8011AD8C, 2);
             if (no_room) return done();
             BLOCK(0x8011AD94, 11);
-            finish_door(self);
+            mark_actor_and_part(self);
         }
         END_JUMP
         return done();
@@ -293,7 +294,7 @@ Answer run_prop(Ref<NineKindActor> self) {
             BLOCK(0x8011AF9C, 2);
             CALL(resident_800517F8(self), 0x8011AFA4, 2);
         }
-        CASE(0x8011AFAC, 2) CALL(work_exit_door(self), 0x8011AFB4, 2);
+        CASE(0x8011AFAC, 2) CALL(short_progress_sequence(self), 0x8011AFB4, 2);
         END_JUMP_WITH_WORD
         return done();
     }
@@ -516,17 +517,17 @@ Answer run_rider() {
     }
 }
 
-Answer set_up_exit_door() {
+Answer marking_angle_step() {
     constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B618, 7) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, stage_models, door_model), 0x8011B634, 2);
+        CALL(attach_model(self, stage_models, marked_model), 0x8011B634, 2);
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
-            finish_door(self);
-            v0 = door_draw_mode;  // as its stores leave it
+            mark_actor_and_part(self);
+            v0 = set_up_draw_mode;  // as its stores leave it
         }
         JOIN(0x8011B664, 4);
         return step_frame.ret();
@@ -553,4 +554,4 @@ BODY(stage_b, func_8011B4D0, show_still_prop());
 BODY(stage_b, func_8011B4F0, spawn_rider());
 BODY(stage_b, func_8011B538, set_up_rider());
 BODY(stage_b, func_8011B57C, run_rider());
-BODY(stage_b, func_8011B618, set_up_exit_door());
+BODY(stage_b, func_8011B618, marking_angle_step());

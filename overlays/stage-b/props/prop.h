@@ -10,7 +10,7 @@ namespace stage_b_props {
 using namespace stage_b_assets;
 
 struct NineKindActor : SpriteActor {
-    FIELD(u8, door_style, 0x46)
+    FIELD(u8, cleared_at_set_up, 0x46)
     FIELD(s16, turning_speed, 0x4E)
     FIELD(s16, parts_turning_speed, 0x50)
 };
@@ -26,7 +26,7 @@ inline constexpr s16 part_turn_base = 1800;
 
 inline constexpr s32 effect_bias = -50;
 
-/// A door's own part is drawn in this mode, under this bit of Actor::draw_flags.
-inline constexpr u8 door_draw_mode = 48, part_modes_apply = 4;
+/// One set-up block draws part 0 in this mode, under this bit of Actor::flags_0D.
+inline constexpr u8 set_up_draw_mode = 48, part_modes_apply = 4;
 
 }  // namespace stage_b_props

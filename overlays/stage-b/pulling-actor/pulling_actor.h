@@ -3,9 +3,9 @@
 // This is its record and the steps that its routines have in common.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/striker.h"
 
 namespace stage_b::pulling_actor {
 
@@ -22,7 +22,7 @@ struct Pose : Record {
 };
 
 /// What the main actor has thrown. Its `event` is nonzero once it is spent.
-struct Target : Striker {
+struct Target : ChainRecord {
     FIELD(u32, identity_word, 0x00)  // flags, visible, kind and variant at once
 };
 

@@ -20,7 +20,7 @@ bool player_is_on_its_ground(Ptr<PullingActor> self) {
     constexpr int upper_path = -8649;
 
     const bool stands_apart = self->variant() == 2;
-    const u8 zone = ref_zone;
+    const u8 zone = current_zone;
     if (stands_apart) return is_between(zone, 10, 12);
     return zone == 1 ? main_actor->y() < upper_path : zone == 5;
 }
@@ -166,7 +166,7 @@ Answer judge_target() {
         BLOCK(0x80128FB4, 10);
         dx = self->x() - target->x();
         dz = self->z() - target->z();
-        if (target->aim() == dropping) {
+        if (target->direction_code() == dropping) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > drop_range * drop_range) goto reject;
             if (height <= drop_height) return done(true);

@@ -191,7 +191,7 @@ struct Departure {
     enum : u8 { awaiting_passenger, starting, rolling, gone };
 };
 
-void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->foot_offset()); }
+void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->stand_height()); }
 
 /// The main actor boards by walking to the cart's middle, and cannot get past it.
 Answer await_passenger(Ref<Cart> self) {
@@ -290,8 +290,8 @@ Answer build(Ref<Cart> self) {
         self->parts_held() = cart_parts;
         self->reach() = 220;
         self->width() = 440;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
         self->top() = 0;
         self->height() = 128;

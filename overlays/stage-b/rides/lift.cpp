@@ -109,8 +109,8 @@ Answer build() {
         set_scale(self->scale());
         self->parts_held() = lift_parts;
         self->flags() = ActorFlag::dealt_with;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         stage_b_assets::clear_rotation(self);
         self->state() = arriving;

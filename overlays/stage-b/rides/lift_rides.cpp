@@ -46,7 +46,7 @@ Answer start_at_top(Ref<Lift> self) {
         CALL(watch_main_actor(), 0x801207A4, 11);
         camera->distance() = view_distance_on_ride;
         camera->pitch() = view_pitch_on_ride;
-        camera->mode() = camera_placed;
+        camera->mode() = alternate_view;
         camera->heading() = quarter_turn;
         CALL(resident_8006E294(camera, camera->focus()), 0x801207D0, 2);
         return done();
@@ -138,7 +138,7 @@ Answer await_passenger(Ref<Lift> self) {
         object_gate_byte = scene_gate;
         CALL(watch_main_actor(), 0x80120A18, 16);
         s0 = quarter_turn;
-        camera->mode() = camera_placed;
+        camera->mode() = alternate_view;
         camera->distance() = view_distance_on_ride;
         camera->pitch() = view_pitch_on_ride;
         camera->heading() = quarter_turn;

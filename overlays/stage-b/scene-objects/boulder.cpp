@@ -110,8 +110,8 @@ Answer resist() {
         BLOCK(0x80122150, 2);
         CALL(watch_boulder(), 0x80122158, 6);
         scene_running = true;
-        actors_frozen = true;
-        CALL(set_camera_mode(camera_watches), 0x80122170, 6);
+        objects_held = true;
+        CALL(set_camera_mode(camera_mode_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->sub_state();
         return done();
@@ -270,7 +270,7 @@ Answer end() {
         WHEN(handing_back) {
             BLOCK(0x80122548, 11);
             scene_running = false;
-            actors_frozen = false;
+            objects_held = false;
             object_gate_byte = 0;
             item_bits |= item_released;
             CALL(release_camera(), 0x80122574, 2);

@@ -19,13 +19,13 @@ constexpr Routine yield_contents = resident_8004A2A0;
 constexpr Ref<SpriteActor> self{s1};
 
 void set_appearance() {
-    self->draw_type() = scaled_sprite;
+    self->flags_0B() = scaled_sprite;
     set_sprite_scale(self, 7168);
     self->depth_bias() = -32;
     self->reach() = 256;
     self->width() = 512;
     self->top() = 64;
-    self->draw_flags() = 1;
+    self->flags_0D() = 1;
     clear_sprite_options(self);
     self->flags() = ActorFlag::active;
     self->height() = 128;

@@ -40,7 +40,7 @@ Answer start_drawing_in() {
         if (!(column_flags & has_delivered)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = scene_gate;
-            CALL(set_camera_mode(camera_placed), 0x80121878, 2);
+            CALL(set_camera_mode(alternate_view), 0x80121878, 2);
             CALL(focus_camera_on(self->position()), 0x80121880, 10);
             camera->pitch() = 288;
             camera->heading() = eighth_turn;

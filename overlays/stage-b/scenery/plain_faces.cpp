@@ -16,7 +16,7 @@ Answer is_hidden() {
     SECTION(0) {
         if (face_flags(packed) & hidden_from_inside) {
             BLOCK(0x00, 5);
-            hidden = is_between(ref_zone, first_inside_zone, last_inside_zone);
+            hidden = is_between(current_zone, first_inside_zone, last_inside_zone);
         } else {
             BLOCK(0x14, 3);
             if (!(face_flags(packed) & hidden_when_marked)) return done(false);

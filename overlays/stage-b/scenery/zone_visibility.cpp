@@ -81,7 +81,7 @@ Answer test_visibility_by_zone() {
         own_groups = zone_groups();
         RUN(0x80116B68, 0x80116BFC, pass_actor_zone_tests());
         JOIN(0x80116C00, 7);
-        a2 = zone = ref_zone;
+        a2 = zone = current_zone;
         RUN(0x80116C1C, 0x80116CA4, pass_current_zone_tests());
         JOIN(0x80116CA8, 3);
         visible = false;

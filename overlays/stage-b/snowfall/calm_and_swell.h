@@ -11,7 +11,7 @@ namespace stage_b::calm_and_swell {
 struct Pulse : Record {
     static constexpr u32 size = 4;
     FIELD(s16, phase, 0)
-    FIELD(s16, level, 2)  // for depth_cue_level
+    FIELD(s16, level, 2)  // for draw_param
 };
 
 struct DotField : Record {

@@ -41,7 +41,7 @@ Answer draw_large_glints() {
         index = 0;
         s2 = glint_images;
         glint = glints;
-        depth_cue_level = 0;
+        draw_param = 0;
         do {
             JOIN(0x8013B28C, 4);
             load_point(glint);
@@ -49,7 +49,7 @@ Answer draw_large_glints() {
             if (!hidden) {
                 BLOCK(0x8013B2A4, 10);
                 image = glint->image();  // read before the scale is set
-                set_image_scale(image_scale_x * magnification);
+                set_draw_scale(draw_scale_x * magnification);
                 CALL(draw_glint(glint_images[image]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
@@ -87,7 +87,7 @@ Answer draw_small_glints() {
             CALL(project_glint(0), 0x8013B35C, 2);
             if (!hidden) {
                 BLOCK(0x8013B364, 7);
-                keep_image_square();
+                keep_draw_scale_square();
                 CALL(draw_glint(glint_images[index & 3]), 0x8013B380);
             }
             BLOCK(0x8013B380, 15);
@@ -128,7 +128,7 @@ Answer draw_veils() {
         scroll_veils();
         fade_toward_black();
         CALL(resident_rand(), 0x8013B464, 11);
-        depth_cue_level = dot_field->element_level() + (random & 0x1FF);
+        draw_param = dot_field->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, veil_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
         copy_words(word(models), model_table, veil_count * 4);
@@ -154,7 +154,7 @@ Answer draw_streams() {
         if (run_pass_count & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
         fade_toward_black();
         copy_unaligned(word(places), place_table, stream_count * ShortVector::size);
-        depth_cue_level = 0;
+        draw_param = 0;
         copy_cells<u8>(word(scale), scale_bytes, 3);
         index = 0;
         do {
@@ -167,7 +167,7 @@ Answer draw_streams() {
 }
 
 Call draw_glow(Ptr<Pulse> pulse, Address model, s32 flicker) {
-    depth_cue_level = pulse->level() + (flicker & 0x7F);
+    draw_param = pulse->level() + (flicker & 0x7F);
     return draw_effect_model(model, -100);
 }
 
@@ -183,9 +183,9 @@ Answer draw_weather() {
         frame.open();
         self = a0;
         dot_field = self->dot_field();
-        s3 = image_scale_x.address, s4 = image_scale_y.address;
+        s3 = draw_scale_x.address, s4 = draw_scale_y.address;
         CALL(begin_world_points(), 0x8013B160, 7);
-        s5 = scratchpad, s6 = depth_cue_level.address;
+        s5 = scratchpad, s6 = draw_param.address;
         if (in_last_zones()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_large_glints());
             RUN(0x8013B2DC, 0x8013B380, draw_small_glints());
@@ -200,7 +200,7 @@ Answer draw_weather() {
             if (fade_veils()) RUN(0x8013B428, 0x8013B588, draw_veils());
         }
         BLOCK(0x8013B694, 6);
-        if (is_between(ref_zone, first_glow_zone, last_glow_zone)) {
+        if (is_between(current_zone, first_glow_zone, last_glow_zone)) {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(glow_scale), glow_scale_bytes, 4);
             copy_unaligned(word(glow_place), glow_place_data, ShortVector::size);

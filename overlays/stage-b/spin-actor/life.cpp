@@ -55,7 +55,7 @@ Answer set_up() {
         }
         BLOCK(0x80133B70, 10);
         self->part_select() = -1;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->resource() = resource_ptr_table[animation_resource];
         if (stage_is_freed()) {
             BLOCK(0x80133B98, 4);
@@ -96,7 +96,7 @@ Answer run() {
             self->hold_counter() = hold - 1;
             goto finish;
         }
-        IF (AT(0x80133C3C, 5, actors_frozen), OR(0x80133C50, 4, object_gate_byte)) return done(false);
+        IF (AT(0x80133C3C, 5, objects_held), OR(0x80133C50, 4, object_gate_byte)) return done(false);
         BLOCK(0x80133C60, 2);
         CALL(advance_animation(self), 0x80133C68, 4);
         self->motion_ended() = v0;
@@ -131,7 +131,7 @@ Answer run() {
 
 Answer recoil_state() {
     SECTION(0x80133D40) {
-        IF (actors_frozen, OR(0x80133D40, 4, object_gate_byte)) return done();
+        IF (objects_held, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
         CALL(advance_animation(self), 0x80133D58, 3);
         self->motion_ended() = v0;

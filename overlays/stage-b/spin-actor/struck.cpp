@@ -172,7 +172,7 @@ Answer recover() {
         self->state() = attacking;
         self->sub_state() = attack_final_jump;
         self->step() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->effect_flags() = effects & ~has_effect;
         CALL(take_shape(self, curled_shape), 0x80134C9C, 2);
         self->flags() = usual_flags;

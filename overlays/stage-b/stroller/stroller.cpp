@@ -66,7 +66,7 @@ Answer stroll() {
             CALL(resident_80043108(self), 0x80129EE0, 2);
             if (!arrived) return done();
             BLOCK(0x80129EE8, 4);
-            CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80129EF8, 2);
+            CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
             self->sub_state() = event_actor_flags & stroller_met ? self->sub_state() + 1 : resting;
@@ -179,7 +179,7 @@ Answer act_as_stroller() {
             s1 = spoken_to;
             IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
                 BLOCK(0x80129DEC, 4);
-                CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80129DFC, 3);
+                CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
                 CALL(begin_scripted_scene(1, 1), 0x80129E08, 4);
                 CALL(start_actor_script(self, greeting_script), 0x80129E18, 6);
                 begin_talking();
@@ -225,7 +225,7 @@ Answer set_up() {
         self->resource() = animation_data;
         CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012A21C, 20);
         variant = self->variant();
-        self->draw_type() = ground_shadow;
+        self->flags_0B() = ground_shadow;
         self->flags() = approachable;
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;
@@ -235,19 +235,19 @@ Answer set_up() {
         if (variant == stroller) {
             BLOCK(0x8012A274, 18);
             self->zone() = 15;
-            self->idle_animation() = 15;
+            self->rest_value() = 15;
             stand_at(3718, -8912, home_z);
             self->heading() = event_actor_flags & stroller_met ? half_turn : 0;
             self->puff_delay() = 0;
         } else if (variant == bystander) {
             BLOCK(0x8012A2C4, 10);
             stand_at(2527, -11332, 11994);
-            self->idle_animation() = 0;
+            self->rest_value() = 0;
             self->zone() = 25;
             self->heading() = 0;
         }
         JOIN(0x8012A2EC, 4);
-        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8012A2FC, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8012A2FC, 5);
         ++self->main_state();
         return done();
     }

@@ -32,7 +32,7 @@ Answer hand_over() {
         if (!item_is_gone()) return done();
         BLOCK(0x80130870, 5);
         CALL(use_own_motions(self), 0x80130884, 4);
-        CALL(set_actor_motion(self, self->idle_animation(), 4), 0x80130894, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 4), 0x80130894, 5);
         CALL(resident_800440E4(main_actor, standing_motion, 4), 0x801308A8, 5);
         ++self->script_step();
         return done();
@@ -59,7 +59,7 @@ Answer give_item() {
         }
         WHEN(handing_over) RUN(0x80130808, 0x801308A8, hand_over());
         WHEN(awaiting_notice) {
-            v0 = !(notice_flags & 1);
+            v0 = !(progress_800BF822 & 1);
             goto finish;
         }
         BLOCK(0x801308D4, 1);

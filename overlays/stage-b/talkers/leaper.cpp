@@ -270,7 +270,7 @@ Answer set_up() {
         CALL(set_up_as_lookout(self), 0x80130BD8, 7);
         idle_motion = 5;
         if (!dressed) return done();
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         RUN(0x80130BF4, 0x80130C00, request_motion(alarmed_motion, 0));
         BLOCK(0x80130C10, 22);
         self->contact() = 0;

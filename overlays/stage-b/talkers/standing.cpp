@@ -45,7 +45,7 @@ Answer dress(Ref<Talker> self, Look look) {
         if (refused) return done(false);
         self->resource() = resource_ptr_table[motion_slot];
         CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012FC30, 18);
-        self->draw_type() = 64;
+        self->flags_0B() = 64;
         self->flags() = approachable;
         set_extents(self, 85, 170, 128, look.height);
         self->event() = 0;
@@ -172,7 +172,7 @@ Answer be_alarmed(Ref<Talker> self) {
             CALL(turn_actor_toward(self, 0, turn_rate), 0x8012FA18, 7);
             if (!turned) return done();
             self->flags() = approachable;
-            CALL(change_actor_motion(self, self->idle_animation(), 8), 0x8012FA34, 1);
+            CALL(change_actor_motion(self, self->rest_value(), 8), 0x8012FA34, 1);
             self->state() = waiting;
         }
         return done();
@@ -224,7 +224,7 @@ Answer item_seeker_speaks(Ref<Talker> self) {
 
     SECTION(0x8012FD3C) {
         BLOCK(0x8012FD3C, 12);
-        if (sought_item_held) {
+        if (progress_800BFABB) {
             script = choose(self, 12, seeker_replies);
         } else if (event_actor_flags & item_seeker_met) {
             script = choose(self, 9, seeker_replies);
@@ -277,7 +277,7 @@ Answer stand(Look look, Post post, Routine run_frame) {
             RUN(0x8012FAD0, 0x8012FAF8, dress(self, look));
             if (!passed()) goto finish;
             JOIN(0x8012FB40, 16);
-            self->idle_animation() = post.idle_motion;
+            self->rest_value() = post.idle_motion;
             take_post(self, post);
             CALL(set_actor_motion(self, post.idle_motion, 0), 0x8012FB80, 5);
             ++self->main_state();
@@ -346,7 +346,7 @@ Answer task_giver_stands() {
             if (!passed()) goto finish;
             JOIN(0x80130100, 15);
             take_post(self, task_giver_post);
-            self->idle_animation() = task_giver_post.idle_motion;
+            self->rest_value() = task_giver_post.idle_motion;
             CALL(set_actor_motion(self, task_giver_post.idle_motion, 0), 0x8013013C, 5);
             ++self->main_state();
         }

@@ -40,7 +40,7 @@ Answer carrier() {
             else CALL(strike_pose(), 0x8013A3F8, 2);
             JOIN(0x8013A418, 20);
             start_running(194, state_read_last);
-            pair_cue = no_cue;
+            coupling_trigger = no_cue;
             partner->companion() = nullptr;
         }
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
@@ -98,7 +98,7 @@ Answer carrier_waits() {
             CALL(begin_scripted_scene(1, 1), 0x8013A54C, 8);
             if (has_news(self)) {
                 CALL(start_actor_script(self, joining_script), 0x8013A580, 3);
-                pair_cue = spokesman_cued;
+                coupling_trigger = spokesman_cued;
             } else {
                 CALL(start_actor_script(self, common_talk_script), 0x8013A56C, 2);
             }
@@ -107,11 +107,11 @@ Answer carrier_waits() {
             goto finish;
         }
         BLOCK(0x8013A59C, 4);
-        if (pair_cue == carrier_cued) {
+        if (coupling_trigger == carrier_cued) {
             BLOCK(0x8013A5AC, 4);
             CALL(start_actor_script(self, joining_script), 0x8013A5BC, 5);
             start_greeting();
-            pair_cue = spokesman_cued;
+            coupling_trigger = spokesman_cued;
         } else {
             BLOCK(0x8013A5D0, 10);
             if (self->stage() < wanting_second) RUN(0x8013A600, 0x8013A694, look_about());
@@ -124,7 +124,7 @@ Answer carrier_waits() {
 
 void end_speech() {
     const u8 stage = self->stage();
-    if (stage == given_first) key_byte |= variant_2_ended;
+    if (stage == given_first) progress_variant_bits |= variant_2_ended;
     if (stage == unmet || stage == given_first || stage == given_second) ++self->stage();
     self->state() = waiting;
     self->sub_state() = 0;

@@ -12,7 +12,7 @@ using namespace talkers;
 enum Stage : u8 { unmet, wanting_first, given_first, wanting_second, given_second, content };
 enum State { waiting, greeting, speaking };
 
-/// Values of pair_cue: whose turn it is to join in.
+/// Values of coupling_trigger: whose turn it is to join in.
 enum Cue : u8 { no_cue, carrier_cued, spokesman_cued };
 /// What a script step answers.
 enum ScriptAnswer { go_on = 1, first_branch, second_branch };
@@ -22,7 +22,7 @@ struct Partner : Actor {
     FIELD(u8, stage, 0x5E)
 };
 
-inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in key_byte
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_variant_bits
 
 /// A saved cell, for the script steps that reach it from a register that holds area_number's address.
 inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
@@ -45,7 +45,7 @@ struct Looks {
 };
 
 inline Stage stage_from_key_byte() {
-    const u8 progress = key_byte;
+    const u8 progress = progress_variant_bits;
     if (progress == progress_done) return content;
     if (!(progress & variant_0_ended)) return unmet;
     if (progress_800BFB49) return given_second;
@@ -76,7 +76,7 @@ enum StateRead { state_read_first, state_read_last };
 inline void start_running(s32 height, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = partner->main_state();
-    partner->draw_type() = ground_shadow;
+    partner->flags_0B() = ground_shadow;
     partner->flags() = approachable;
     set_extents(partner, 120, 240, 122, height);
     partner->event() = 0;

@@ -30,7 +30,7 @@ Answer spokesman_asks(Cell<u8> held, Address on_held) {
 Answer spokesman_accepts(Stage stage, u32 length) {
     ROUTINE(0x8013A250, length) {
         self->stage() = stage;
-        saved_cell(saved_game, pair_cue) = spokesman_cued;
+        saved_cell(saved_game, coupling_trigger) = spokesman_cued;
         return ret();
     }
 }
@@ -52,7 +52,7 @@ Answer carrier_asks_for_first() {
 Answer carrier_accepts_first() {
     ROUTINE(0x8013A890, 6) {
         self->stage() = next_stage;
-        saved_cell(saved_game, key_byte) |= variant_0_ended;
+        saved_cell(saved_game, progress_variant_bits) |= variant_0_ended;
         return ret(second_branch);
     }
 }
@@ -75,7 +75,7 @@ Answer carrier_accepts_second() {
 
 Answer await_animation() {
     ROUTINE(0x8013A8D0, 5) {
-        return ret(self->animation_done() == 1);
+        return ret(self->finish_byte() == 1);
     }
 }
 

@@ -1,4 +1,4 @@
-// The spokesman of the talking pair, who sets the key_byte.
+// The spokesman of the talking pair, who sets the progress_variant_bits.
 #include "overlays/stage-b/talking-pair/partner.h"
 
 namespace stage_b::talking_pair {
@@ -62,7 +62,7 @@ Answer spokesman_waits() {
                 BLOCK(0x8013A050, 7);
                 CALL(start_speech(), 0x8013A06C, 7);
                 self->state() = speaking;
-                pair_cue = carrier_cued;
+                coupling_trigger = carrier_cued;
             } else {
                 CALL(start_actor_script(self, common_talk_script), 0x8013A040, 4);
                 self->state() = greeting;
@@ -70,7 +70,7 @@ Answer spokesman_waits() {
             mark_script_started(self);
         } else {
             BLOCK(0x8013A088, 5);
-            if (pair_cue == spokesman_cued) {
+            if (coupling_trigger == spokesman_cued) {
                 BLOCK(0x8013A09C, 7);
                 CALL(start_speech(), 0x8013A0B8, 3);
                 mark_script_started(self);
@@ -84,7 +84,7 @@ Answer spokesman_waits() {
 
 void end_speech() {
     const u8 stage = self->stage();
-    if (stage == unmet) key_byte |= variant_0_ended;
+    if (stage == unmet) progress_variant_bits |= variant_0_ended;
     if (stage == unmet || stage == given_first || stage == given_second) ++self->stage();
     self->state() = waiting;
 }

@@ -69,12 +69,12 @@ Answer spawn_companion() {
         link = a1;
         s0 = progress_flags;
         v0 = 0;
-        if (companion_made & companion_made_bit) goto back;
+        if (spawner_guard & companion_made_bit) goto back;
         BLOCK(0x80146380, 6);
         CALL(resident_actor_alloc(caller, 3, 2, 3), 0x80146398, 2);
         if (made == 0) goto back;
         BLOCK(0x801463A0, 13);
-        companion_made = companion_made | companion_made_bit;
+        spawner_guard = spawner_guard | companion_made_bit;
         made->variant() = companion_variant;
         made->parent() = caller;
         made->companion() = link;

@@ -6,7 +6,6 @@
 namespace stage_d::attached {
 namespace {
 
-constexpr Table<s8> ride_speeds{0x800A4708};  // three for walking and three for running: forward, back, neither
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
 constexpr int forward_pose = 65, back_pose = 67, riding_pose = 64, letting_go_pose = 20;
@@ -159,7 +158,7 @@ Answer step_on_segment() {
         parent = self->anchor();
         {
             const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
-            self->speed() = -(ride_speeds[entry] * 256);
+            self->speed() = -(ride_speed_table[entry] * 256);
         }
         angle = u16(parent->roll());
         if (u32(angle) > half_turn) {

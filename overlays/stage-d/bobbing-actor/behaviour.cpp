@@ -100,8 +100,8 @@ Answer behaviour() {
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->state() = 0;
         self->sub_state() = settling;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         home = homes[self->variant()].address;
         self->x() = home->x();
@@ -151,7 +151,7 @@ Answer behaviour() {
         self->z() = home->z();
     gates:
         JOIN(0x80136014, 5);
-        v1 = ref_zone;
+        v1 = scratch_code_byte;
         if (u32(v1) <= last_held_zone) goto back;
         BLOCK(0x80136028, 2);
         if (v1 != distance_zone) goto zone_gate;

@@ -15,7 +15,6 @@ constexpr u8 push_level = 3;  // from this level of the main actor on, a touch b
 constexpr u32 push_factor = 6;
 constexpr s32 level_offset = 2;
 constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, resting_swing = 140;
-constexpr s32 half_turn = 2048, full_turn = 4096;
 
 constexpr Ref<BobbingActor> self{s1};
 constexpr Ref<MainActor> main{s2};

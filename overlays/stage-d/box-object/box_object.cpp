@@ -46,7 +46,7 @@ Answer keep_box() {
         BLOCK(0x8012A0F8, 2);
         if (state != Life::set_up) goto back;
         BLOCK(0x8012A100, 13);
-        self->draw_type() = 32;
+        self->flags_0B() = 32;
         self->main_state() = Life::running;
         self->part_count() = 0;
         self->parts_held() = 0;
@@ -90,7 +90,7 @@ Answer keep_box() {
 
     refresh:
         BLOCK(0x8012A294, 6);
-        v0 = ref_zone;
+        v0 = scratch_code_byte;
         if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_box_points(self), 0x8012A2B4, 2);

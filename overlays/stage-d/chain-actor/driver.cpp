@@ -80,7 +80,7 @@ Answer behave() {
 
     pulse:
         BLOCK(0x80136EA4, 4);
-        if (actors_frozen != 0) goto gate;
+        if (objects_held != 0) goto gate;
         BLOCK(0x80136EB4, 3);
         CALL(run_chain(self), 0x80136EC0, 2);
         goto gate;

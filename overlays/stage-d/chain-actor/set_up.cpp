@@ -43,8 +43,8 @@ Answer set_up() {
         self->parts_held() = count;
         self->main_state() = self->main_state() + 1;
         layout = layouts[self->variant()];
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x80136F84, 4);
         index = 0;

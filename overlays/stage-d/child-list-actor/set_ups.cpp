@@ -52,8 +52,8 @@ Answer set_up_four() {
         BLOCK(0x8012973C, 16);
         self->children_held() = count;
         ++self->main_state();
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         entry = u32(entry_lists[self->variant() >> 1]);
         if (count == 0) goto out;
         BLOCK(0x8012977C, 1);
@@ -97,8 +97,8 @@ Answer set_up_ring() {
         }
         BLOCK(0x8012986C, 11);
         self->children_held() = 4;
-        self->draw_type() = ring_draw;
-        self->draw_flags() = 0;
+        self->flags_0B() = ring_draw;
+        self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
         if (self->children() == 0) goto shape;
@@ -147,8 +147,8 @@ Answer set_up_copy() {
         }
         BLOCK(0x801299D8, 11);
         self->children_held() = 4;
-        self->draw_type() = ring_draw;
-        self->draw_flags() = 0;
+        self->flags_0B() = ring_draw;
+        self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
         if (self->children() == 0) goto shape;

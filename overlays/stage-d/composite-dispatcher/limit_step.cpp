@@ -9,7 +9,6 @@ namespace {
 
 constexpr u8 stepping_variant = 2, switched_type = 1;
 constexpr s16 angle_step = 4;
-constexpr s32 half_turn = 2048;
 
 Answer step_to_limit() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -79,8 +79,8 @@ Answer set_up() {
         bits = self->variant_bits();
         ++self->main_state();
         block = resource_ptr_table[model_block_word];
-        self->draw_flags() = 4;
-        self->draw_type() = 0;
+        self->flags_0D() = 4;
+        self->flags_0B() = 0;
         self->parts_held() = 0;
         ENTRY(0x8012EE20, 3);
         if ((bits & VariantBit::first_angle_builder) == 0) goto short_table;

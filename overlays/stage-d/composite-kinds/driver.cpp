@@ -90,8 +90,8 @@ Answer drive() {
         BLOCK(0x8012C9D4, 21);
         self->parts_held() = count;
         ++self->main_state();
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         models = part_models;
         entry = part_lists[self->variant()];
         slot = self;
@@ -149,7 +149,7 @@ Answer drive() {
         CASE(0x8012CC58, 26) {
             pivot_actor_ptr = self;
             self->heading() = facing;
-            self->draw_type() = 3;
+            self->flags_0B() = 3;
             for (int i = 0; i < 9; ++i) self->pivot_settings(i) = kind_4_settings[i];
             goto epilogue;
         }

@@ -17,7 +17,6 @@ constexpr Cell<s16> restarted_focus_limit{0x8014A1E8};  // the camera focus goes
 constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit_paced_effects{0x8012A54C};
-constexpr Address main_actor_position = 0x800E7EAC;
 
 // Values of the sequence byte that this actor waits for and writes.
 constexpr u8 companion_cue = 7, raised = 9, lowering = 10, lowered = 11, turning = 12, turned = 13, held = 14,
@@ -316,7 +315,7 @@ Answer sequence() {
             CALL(emit_paced_effects(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
-            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B610, 14);
+            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
@@ -338,7 +337,7 @@ Answer sequence() {
             JOIN(0x8012B748, 16);
             spin();
             accelerate();
-            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B788, 14);
+            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
@@ -352,7 +351,7 @@ Answer sequence() {
             RUN(0x8012B804, 0x8012B838, tick());
             JOIN(0x8012B840, 11);
             spin();
-            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B86C, 14);
+            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012B86C, 14);
             CALL(face_pivot(), 0x8012B8A4, 8);
             main_actor->heading() = v0;
             if (!ran_out()) goto epilogue;
@@ -383,7 +382,7 @@ Answer sequence() {
             follow_lift();
         carry:
             JOIN(0x8012BAB0, 5);
-            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012BAC4, 14);
+            CALL(circle_pivot(main_actor->position(), 1, 2), 0x8012BAC4, 14);
             CALL(face_pivot(), 0x8012BAFC, 3);
             main_actor->heading() = v0;
             goto epilogue;

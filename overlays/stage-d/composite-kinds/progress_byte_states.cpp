@@ -1,6 +1,6 @@
 // The state routine that the first three composite kinds run on the commands of the handshake byte: it waits for
 // the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -65,7 +65,7 @@ Answer states() {
             advance();
             if (entry_mode >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
-            self->draw_flags() = self->draw_flags() | 4;
+            self->flags_0D() = self->flags_0D() | 4;
             self->part(1)->draw_mode() = marked_draw_mode;
             goto epilogue;
         short_run:

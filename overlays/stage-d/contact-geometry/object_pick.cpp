@@ -39,7 +39,7 @@ Answer touch_primary_chain() {
                             }
                             JOIN(0x80114240, 6);
                             record->event() = code;
-                            CALL(rebound_from(object, record), 0x80114258, 2);
+                            CALL(contact_response(object, record), 0x80114258, 2);
                             goto finish;
                         }
                         BLOCK(0x80114260, 1);

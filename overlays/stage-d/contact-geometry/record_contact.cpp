@@ -74,7 +74,7 @@ Answer scan_for_record_contact() {
         v0 = events_held;
         if (v0 != 0) goto finish;
         BLOCK(0x80110E0C, 9);
-        if (!begin_list_b(cursor, item_lists)) {
+        if (!begin_list_b(cursor, third_lists)) {
             BLOCK(0x80110E30, 1);
             v0 = 0;
             goto finish;

@@ -75,7 +75,7 @@ Answer walk_struck_parts() {
             ++index;
             if (answer) {
                 BLOCK(0x8011473C, 5);
-                CALL(rebound_from(acting, object, part_slot->part(0)), 0x80114750, 4);
+                CALL(contact_response(acting, object, part_slot->part(0)), 0x80114750, 4);
                 CALL(play_sound(hit_sound, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;

@@ -5,13 +5,14 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u8> push_directions{0x80146F04};  // by the low three bits of Striker::aim, 256 units per turn
-constexpr u8 straight_push = 0x08;                // in Striker::aim: the push goes at direction 64
+constexpr Table<u8> push_directions{
+    0x80146F04};                    // by the low three bits of ChainRecord::direction_code, 256 units per turn
+constexpr u8 straight_push = 0x08;  // in ChainRecord::direction_code: the push goes at direction 64
 constexpr int straight_direction = 64;
 constexpr int x_window = 600;
 constexpr int window_lead = 64, window_margin = 128;
 constexpr int slow_push = 0xA00, fast_push = 0xE00;
-constexpr int carried = 16;  // Striker::weapon: the record may be lifted
+constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be lifted
 constexpr int lift_manner = 0x200;
 
 /// How the slope lies: mostly level (0 and 2) or mostly steep (1 and 3); 2 and 3 lie flat along one axis.
@@ -25,7 +26,7 @@ bool within(s32 v, s32 margin) { return !(margin + window_margin < s32(u16(v)));
 
 Answer meet_sloped_part() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Ref<Striker> record{s1};
+    constexpr Ref<ChainRecord> record{s1};
     constexpr Ref<ListObject> object{s5};
     constexpr Ref<Part> part{s2};
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
@@ -120,7 +121,7 @@ Answer meet_sloped_part() {
             if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
-        if (record->weapon() != carried) goto push;
+        if (record->placement_enable() != carried) goto push;
         BLOCK(0x8010FDC4, 9);
         if (!(s16(u16(part->y())) - s16(height) < record->y())) goto push;
         BLOCK(0x8010FDE8, 4);
@@ -155,7 +156,7 @@ Answer meet_sloped_part() {
             if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
-        if (record->weapon() != carried) goto push;
+        if (record->placement_enable() != carried) goto push;
         BLOCK(0x8010FEC4, 4);
         if (!(s16(u16(part->y())) < record->y())) goto push;
         BLOCK(0x8010FED4, 2);
@@ -203,18 +204,18 @@ Answer meet_sloped_part() {
         direction = (direction + 128) & 0xFF;
     set_speed:
         JOIN(0x8010FF64, 5);
-        if (record->aim() & straight_push) {
+        if (record->direction_code() & straight_push) {
             BLOCK(0x8010FF78, 5);
             bearing = straight_direction;
             goto heading_set;
         }
         BLOCK(0x8010FF8C, 7);
-        bearing = push_directions[record->aim() & 7];
+        bearing = push_directions[record->direction_code() & 7];
         JOIN(0x8010FFA8, 1);
     heading_set:
         JOIN(0x8010FFAC, 3);
         speed = slow_push;
-        if (record->strong()) {
+        if (record->fast_flag()) {
             BLOCK(0x8010FFB8, 2);
             speed = fast_push;
         }
@@ -229,7 +230,7 @@ Answer meet_sloped_part() {
             object->speed() = -speed;
         }
         JOIN(0x8010FFE8, 2);
-        CALL(rebound_from(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
+        CALL(contact_response(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
         end_walk();
     finish:
         JOIN(0x8010FFF8, 11);

@@ -11,7 +11,7 @@ constexpr int support_reach = 580, support_clearance = 80;
 constexpr int slow_slide = 0x800, fast_slide = 0x1200;
 constexpr int sliding = 4;  // the list object's contact while it slides
 constexpr int face_sound = 130;
-constexpr int carried = 16;  // Striker::weapon: the record may be placed
+constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int face_manner = 0x1200;
 constexpr int strong_face = 0x80;
 
@@ -28,7 +28,7 @@ struct SlidingObject : ListObject {
 
 Answer meet_support_or_faces() {
     constexpr Frame frame{40, 16, s3, s1, s4, ra, s2, s0};
-    constexpr Ref<Striker> record{s3};
+    constexpr Ref<ChainRecord> record{s3};
     constexpr Ref<SlidingObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
     constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
@@ -60,7 +60,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801126EC, 6);
         object->contact() = sliding;
         speed = slow_slide;
-        if (record->strong()) {
+        if (record->fast_flag()) {
             BLOCK(0x80112704, 1);
             speed = fast_slide;
         }
@@ -77,7 +77,7 @@ Answer meet_support_or_faces() {
     slide_sound:
         JOIN(0x80112728, 3);
         CALL(play_sound(face_sound, 0, 0), 0x80112734, 5);
-        CALL(rebound_from(record, object), 0x80112748, 2);
+        CALL(contact_response(record, object), 0x80112748, 2);
         end_walk();
         goto finish;
 
@@ -101,10 +101,10 @@ Answer meet_support_or_faces() {
             goto report_call;
         }
         BLOCK(0x801127B0, 6);
-        if (record->weapon() != carried) goto mark_face;
+        if (record->placement_enable() != carried) goto mark_face;
         BLOCK(0x801127C8, 4);
         v1 = contact;
-        if ((placement = record->aim() >> 1) < top_placement) goto ring;
+        if ((placement = record->direction_code() >> 1) < top_placement) goto ring;
         BLOCK(0x801127D8, 5);
         if (placement > top_placement_too) goto placed;
         BLOCK(0x801127EC, 2);
@@ -118,9 +118,9 @@ Answer meet_support_or_faces() {
         goto placed;
     ring:
         BLOCK(0x80112858, 3);
-        CALL(resident_cos(record->flight_heading() + half_turn), 0x80112864, 11);
+        CALL(resident_cos(record->direction_angle() + half_turn), 0x80112864, 11);
         ring_x = fixed_mul(answer, reach_sum(record, object));
-        CALL(resident_sin(record->flight_heading() + half_turn), 0x80112890, 21);
+        CALL(resident_sin(record->direction_angle() + half_turn), 0x80112890, 21);
         record->x() = u16(object->part(face)->x()) + ring_x;
         record->z() = u16(object->part(face)->z()) - fixed_mul(answer, reach_sum(record, object));
     placed:
@@ -129,7 +129,7 @@ Answer meet_support_or_faces() {
 
     mark_face:
         BLOCK(0x801128F8, 7);
-        if (u32(code = record->aim()) > last_face_code) goto by_contact;
+        if (u32(code = record->direction_code()) > last_face_code) goto by_contact;
         JUMP(face_codes[code])
         CASE(0x80112914, 2) {
             contact = side_face;
@@ -188,7 +188,7 @@ Answer meet_support_or_faces() {
         object->face_mark() = mark_lower;
     strength:
         JOIN(0x801129E4, 4);
-        if (record->strong()) {
+        if (record->fast_flag()) {
             BLOCK(0x801129F4, 4);
             object->face_mark() = object->face_mark() | strong_face;
         }
@@ -199,7 +199,7 @@ Answer meet_support_or_faces() {
         a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;
     report_call:
         JOIN(0x80112A20, 2);
-        CALL(rebound_from(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
+        CALL(contact_response(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
         CALL(play_sound(face_sound, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:

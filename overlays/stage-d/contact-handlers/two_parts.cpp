@@ -5,15 +5,15 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int carried = 16;  // Striker::weapon: the record may be placed
+constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int report_manner = 0x200;
 
-/// How a record that is placed comes to rest, from Striker::aim >> 1.
+/// How a record that is placed comes to rest, from ChainRecord::direction_code >> 1.
 enum Placement { ring_placement, ring_placement_too, height_placement, height_placement_too };
 
 Answer meet_two_parts() {
     constexpr Frame frame{40, 16, s2, s3, s0, s1, ra};
-    constexpr Ref<Striker> record{s2};
+    constexpr Ref<ChainRecord> record{s2};
     constexpr Ref<ListObject> object{s3};
     constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is the part
     constexpr Int slot_address{s1}, ring_x{s0}, answer{v0}, placement{v0};
@@ -31,15 +31,15 @@ Answer meet_two_parts() {
         goto finish;
     touched:
         BLOCK(0x801102D8, 4);
-        if (record->weapon() != carried) goto report;
+        if (record->placement_enable() != carried) goto report;
         BLOCK(0x801102E8, 5);
-        if ((placement = record->aim() >> 1) > height_placement_too) goto report;
+        if ((placement = record->direction_code() >> 1) > height_placement_too) goto report;
         BLOCK(0x801102FC, 2);
         if (placement >= height_placement) goto height;
         BLOCK(0x80110304, 3);
-        CALL(resident_cos(record->flight_heading() + half_turn), 0x80110310, 11);
+        CALL(resident_cos(record->direction_angle() + half_turn), 0x80110310, 11);
         ring_x = fixed_mul(answer, reach_sum(record, object));
-        CALL(resident_sin(record->flight_heading() + half_turn), 0x8011033C, 23);
+        CALL(resident_sin(record->direction_angle() + half_turn), 0x8011033C, 23);
         record->x() = part_slot->part(0)->x() + ring_x;
         record->z() = part_slot->part(0)->z() - fixed_mul(answer, reach_sum(record, object));
         record->y() = part_slot->part(0)->y();
@@ -52,7 +52,7 @@ Answer meet_two_parts() {
         JOIN(0x801103BC, 1);
     report_call:
         JOIN(0x801103C0, 4);
-        CALL(rebound_from(record, object, part_slot->part(0), report_manner), 0x801103D0, 3);
+        CALL(contact_response(record, object, part_slot->part(0), report_manner), 0x801103D0, 3);
         end_walk();
     finish:
         BLOCK(0x801103F0, 7);

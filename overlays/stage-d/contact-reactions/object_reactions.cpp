@@ -35,7 +35,7 @@ Answer mark_touch_side() {
         }
         JOIN(0x80114E3C, 6);
         object->event() = v0;
-        CALL(rebound_from(actor, object), 0x80114E54, 2);
+        CALL(contact_response(actor, object), 0x80114E54, 2);
         v0 = 1;
         goto out;
     apart:

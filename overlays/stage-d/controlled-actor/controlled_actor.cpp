@@ -39,13 +39,13 @@ enum Variant : u8 { idling_variant, touched_variant };
 /// Values of Actor::state in the run.
 enum Run : u8 { waiting, counting, following_ref };
 /// Values of Actor::state in the closing sequence.
-enum Closing : u8 { hand_item, start_table, wait_table };
+enum Closing : u8 { hand_on_id, start_table, wait_table };
 
 constexpr Address closing_table = 0x80148574;
 constexpr u8 shown = 4, closed_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
-constexpr s32 closing_item = 40, notice = 45, first_finish_item = 58;
+constexpr s32 closing_id = 40, notice = 45, first_finish_id = 58;
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and the block swings back.
 Answer idle(Ptr<ControlBlock> block) {
@@ -155,7 +155,7 @@ Answer behave() {
             variant = self->variant();
             if (variant == idling_variant) {
                 BLOCK(0x80117BC0, 2);
-                CALL(resident_8004D4C4(first_finish_item, 1), 0x80117BC8, 2);
+                CALL(resident_8004D4C4(first_finish_id, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
                 self->main_state() = Life::released;
                 goto out;
@@ -173,11 +173,11 @@ Answer behave() {
 
     place_idling:
         BLOCK(0x801176D8, 14);
-        self->draw_type() = 0x10;
+        self->flags_0B() = 0x10;
         self->sprite_bits() = 0xF8;
         self->sprite_extra() = 0;
         self->spare_angle() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
@@ -314,7 +314,7 @@ Answer behave() {
 
     follow_touched:
         BLOCK(0x80117AD4, 5);
-        if (ref_zone >= 5) goto out;
+        if (scratch_code_byte >= 5) goto out;
         BLOCK(0x80117AE8, 2);
         CALL(test_visibility(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
@@ -348,15 +348,15 @@ Answer behave() {
         if (step == start_table) goto close_start_table;
         RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(hand_item) {
+        WHEN(hand_on_id) {
             BLOCK(0x80117C10, 2);
-            CALL(resident_8004D4F4(closing_item, 1), 0x80117C18, 3);
+            CALL(resident_8004D4F4(closing_id, 1), 0x80117C18, 3);
             CALL(show_notice(notice, other_notice_second), 0x80117C24, 2);
             CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
             BLOCK(0x80117C44, 2);
-            CALL(resident_8004BEA8(closing_item, v0), 0x80117C4C, 3);
+            CALL(resident_8004BEA8(closing_id, v0), 0x80117C4C, 3);
             CALL(begin_scripted_scene(1, 1), 0x80117C58, 6);
             closing_flags = closing_flags | closed_flag;
         close_hand_over_done:
@@ -406,15 +406,15 @@ Answer close() {
         if (step == start_table) goto start_table_step;
         RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(hand_item) {
+        WHEN(hand_on_id) {
             BLOCK(0x80117FF8, 2);
-            CALL(resident_8004D4F4(closing_item, 1), 0x80118000, 3);
+            CALL(resident_8004D4F4(closing_id, 1), 0x80118000, 3);
             CALL(show_notice(notice, other_notice_second), 0x8011800C, 2);
             CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;
             BLOCK(0x8011802C, 2);
-            CALL(resident_8004BEA8(closing_item, v0), 0x80118034, 3);
+            CALL(resident_8004BEA8(closing_id, v0), 0x80118034, 3);
             CALL(begin_scripted_scene(1, 1), 0x80118040, 6);
             closing_flags = closing_flags | closed_flag;
         hand_over_done:

@@ -28,7 +28,7 @@ Answer run_camera_sequence() {
         SELECT(step)
         WHEN(starting_move) {
             BLOCK(0x80122E44, 2);
-            CALL(set_camera_mode(camera_on_track), 0x80122E4C, 3);
+            CALL(set_camera_mode(camera_mode_7), 0x80122E4C, 3);
             CALL(focus_camera_on(main_actor->position()), 0x80122E58, 6);
             CALL(start_camera_move(camera, sequence_source_block, track_frames), 0x80122E70, 3);
             ++self->script_step();

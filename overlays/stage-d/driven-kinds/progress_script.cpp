@@ -1,6 +1,6 @@
 // Kind 95: a script tied to the progress of a scene. It sets itself up, brings its companion in, plays the scene's
 // scripts on their triggers, and hands its last two states to two workers. Every call then keeps its jointed model
-// on or off by ref_zone, and shows and animates itself in the zones where it is to be seen.
+// on or off by scratch_code_byte, and shows and animates itself in the zones where it is to be seen.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -64,7 +64,7 @@ Answer closing_scene_steps() {
         CASE(0x80121EC4, 5) {
             if (companion_scene_stage != 4) goto answer_nothing;
             BLOCK(0x80121ED8, 4);
-            if (self->animation_done() == 0) goto answer_nothing;
+            if (self->finish_byte() == 0) goto answer_nothing;
             BLOCK(0x80121EE8, 5);
             self->line_end() = line_down;
             ++self->sub_state();
@@ -327,7 +327,7 @@ Answer progress_script() {
     model_off:
         BLOCK(0x80122444, 4);
         shown = 0;
-        if (ref_zone < toggle_zone) goto choose_branch;
+        if (scratch_code_byte < toggle_zone) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
@@ -346,7 +346,7 @@ Answer progress_script() {
     model_on:
         BLOCK(0x801224D0, 5);
         shown = 1;
-        if (ref_zone >= toggle_zone) goto choose_branch;
+        if (scratch_code_byte >= toggle_zone) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->model_on();

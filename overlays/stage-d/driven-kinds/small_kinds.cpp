@@ -54,7 +54,7 @@ Answer rising_actor() {
         CASE(0x80121C44, 11) {
             self->y() = u16(self->y()) + rise_step;
             self->z() = u16(self->z()) + rise_step;
-            if (self->animation_done() != 0) {
+            if (self->finish_byte() != 0) {
                 BLOCK(0x80121C70, 3);
                 self->state() = self->state() + 1;
             }

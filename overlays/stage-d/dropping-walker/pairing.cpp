@@ -110,7 +110,7 @@ Answer hop_and_pair() {
         BLOCK(0x80127168, 2);
         if (kind == last_one) {
             BLOCK(0x80127170, 2);
-            last_one_out = landing_one;
+            variant_5_mark = landing_one;
             goto end_life;
         }
     count_again:

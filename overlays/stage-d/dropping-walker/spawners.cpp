@@ -17,7 +17,7 @@ constexpr int slot_made = 1, slot_wanted = 2, slot_selector = 4, slot_follower =
 constexpr int slot_offset = 0x183;  // of slot_bits from area_number
 
 constexpr int first_id = 56, second_id = 57, pair_event = 61;
-constexpr int answering_item = 77, answering_notice = 77, plain_notice = 78, last_item = 84;
+constexpr int answering_id = 77, answering_notice = 77, plain_notice = 78, last_id = 84;
 constexpr u32 short_wait = 30, long_wait = 120;
 
 constexpr Routine set_up_spawner{0x80126E4C}, spawn_first_of_pair{0x80127510}, spawn_answering{0x8012763C},
@@ -300,7 +300,7 @@ Answer spawn_answering_walker() {
             goto out;
         }
         BLOCK(0x8012766C, 2);
-        CALL(resident_8004D650(answering_item, 1), 0x80127674, 12);
+        CALL(resident_8004D650(answering_id, 1), 0x80127674, 12);
         walker->behaviour() = walker_behaviour;
         walker->variant() = answering;
         walker->look() = 0;
@@ -349,7 +349,7 @@ Answer spawn_last_walker() {
             goto out;
         }
         BLOCK(0x80127758, 2);
-        CALL(resident_8004D604(last_item, 1), 0x80127760, 9);
+        CALL(resident_8004D604(last_id, 1), 0x80127760, 9);
         walker->behaviour() = walker_behaviour;
         walker->variant() = last_one;
         walker->look() = 0;

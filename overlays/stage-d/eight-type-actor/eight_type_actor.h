@@ -42,8 +42,8 @@ inline constexpr s32 ending_close_code = 29;
 inline constexpr u8 gate_open = 9, gate_closing = 11;
 
 inline void clear_for_sprite(Ref<TypedActor> self) {
-    self->draw_type() = 0x10;
-    self->draw_flags() = 0;
+    self->flags_0B() = 0x10;
+    self->flags_0D() = 0;
     self->spare_half_5c() = 0;
     self->spare_half_5a() = 0;
     self->spare_flag() = 0;

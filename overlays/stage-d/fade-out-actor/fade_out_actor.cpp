@@ -38,7 +38,7 @@ void set_level(Ref<Fader> self, u8 level) {
 /// The level at full, and the fade under way.
 void start_fade(Ref<Fader> self) {
     set_level(self, full_level);
-    self->draw_flags() = 2;
+    self->flags_0D() = 2;
     ++self->fade_state();
 }
 
@@ -87,7 +87,7 @@ Answer behaviour() {
         BLOCK(0x8012D580, 5);
         if (stage_d_scene_bits != 0) goto already_done;
         BLOCK(0x8012D594, 2);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         goto update;
     already_done:
         BLOCK(0x8012D59C, 3);
@@ -95,12 +95,12 @@ Answer behaviour() {
         goto back;
     shown:
         BLOCK(0x8012D5A8, 3);
-        self->draw_type() = 2;
+        self->flags_0B() = 2;
         goto update;
 
     running:
         BLOCK(0x8012D5B4, 6);
-        zone = ref_zone;
+        zone = scratch_code_byte;
         if (u32(zone) < gate_zone) goto back;
         BLOCK(0x8012D5CC, 2);
         if (zone != gate_zone) goto gate_passed;
@@ -132,7 +132,7 @@ Answer behaviour() {
             ++self->sequence_step();
         first_raise_test:
             JOIN(0x8012D674, 6);
-            if (ref_zone < gate_zone + 1) goto back;
+            if (scratch_code_byte < gate_zone + 1) goto back;
             BLOCK(0x8012D68C, 2);
             goto raise;
         }
@@ -151,7 +151,7 @@ Answer behaviour() {
             ++self->sequence_step();
         second_raise_test:
             JOIN(0x8012D738, 6);
-            if (ref_zone < second_gate_zone) goto back;
+            if (scratch_code_byte < second_gate_zone) goto back;
             BLOCK(0x8012D750, 5);
             if (view_target->x() < far_view_x) goto back;
             BLOCK(0x8012D764, 2);
@@ -185,14 +185,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (stage_d_scene_bits != 0) goto raise;
             BLOCK(0x8012D86C, 2);
-            if (ref_zone >= last_flag_zone_c) goto raise;
+            if (scratch_code_byte >= last_flag_zone_c) goto raise;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (stage_d_scene_bits != 0) goto raise;
             BLOCK(0x8012D88C, 2);
-            if (ref_zone >= last_flag_zone_d) goto raise;
+            if (scratch_code_byte >= last_flag_zone_d) goto raise;
             BLOCK(0x8012D894, 2);
             goto back;
         }
@@ -201,7 +201,7 @@ Answer behaviour() {
             BLOCK(0x8012D8B0, 4);
             if (stage_d_scene_bits != 0) goto raise;
             BLOCK(0x8012D8C0, 5);
-            zone = u32(ref_zone) - 30;
+            zone = u32(scratch_code_byte) - 30;
             if (u32(zone) >= 2) goto raise;
             BLOCK(0x8012D8D4, 2);
             goto back;

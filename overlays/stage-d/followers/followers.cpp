@@ -30,7 +30,7 @@ Answer follow_through_offset() {
         if (state == setting_up) {
             BLOCK(0x80119388, 14);
             self->state() = following;
-            self->draw_type() = sprite_actor::plain_sprite;
+            self->flags_0B() = sprite_actor::plain_sprite;
             self->flip() = 1;
             self->spin() = 0x200;
             self->depth_bias() = -4;

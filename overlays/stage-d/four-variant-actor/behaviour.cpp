@@ -12,7 +12,7 @@ namespace {
 constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
 constexpr int finish_event = 5, rider_finish_event = 78;
-constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
+constexpr int first_rider_id = 36, held_one_id = 69, second_rider_id = 120, shown_one_id = 83;
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
 constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
 constexpr s8 held_depth_bias = -16;
@@ -23,11 +23,11 @@ constexpr Int one{s1}, variant{s0};
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->draw_type() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::plain_sprite;
     self->flip() = 0;
     self->spin() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     v0 = sprite_images;
     self->resource() = v0;
 }
@@ -62,13 +62,13 @@ Answer set_up() {
         }
         WHEN(second_rider) {
             BLOCK(0x80118388, 18);
-            self->draw_type() = 18;
+            self->flags_0B() = 18;
             self->heading() = -384;
             self->roll() = 1792;
             self->flip() = 0;
             self->pitch() = 0;
             self->palette() = 0;
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             v0 = second_rider_resource;
             self->resource() = v0;
             CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);
@@ -256,13 +256,13 @@ Answer run() {
 /// Clears the rider's bit and the one four above it, storing the byte after each.
 void clear_rider_flags(Ptr<FourVariantActor> rider) {
     const s32 number = rider->flag_number();
-    u32 bits = rider_flags & ~(1u << (number & 31));
-    rider_flags = bits;
+    u32 bits = progress_800BF9EA & ~(1u << (number & 31));
+    progress_800BF9EA = bits;
     bits &= ~(1u << ((rider->flag_number() + 4) & 31));
-    rider_flags = bits;
+    progress_800BF9EA = bits;
 }
 
-/// Hands out the variant's item and ends it; the second rider is marked as ending before its item.
+/// Hands the variant's id to resident_8004D4C4 and ends it; the second rider is marked as ending before its call.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
@@ -278,7 +278,7 @@ Answer finish() {
                 if (refused) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
-            CALL(resident_8004D4C4(first_rider_item, 1), 0x80118748, 2);
+            CALL(resident_8004D4C4(first_rider_id, 1), 0x80118748, 2);
             CALL(resident_8004B0D8(self), 0x80118750, 1);
             v0 = Life::released;
             JOIN(0x80118754, 2);
@@ -287,7 +287,7 @@ Answer finish() {
         }
         WHEN(held_one) {
             BLOCK(0x8011875C, 3);
-            CALL(resident_8004D4C4(held_one_item, 1), 0x80118768, 2);
+            CALL(resident_8004D4C4(held_one_id, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
             self->main_state() = Life::released;
             stage_d_scene_bits |= held_one_done;
@@ -296,7 +296,7 @@ Answer finish() {
         WHEN(second_rider) {
             BLOCK(0x80118794, 5);
             self->main_state() = v0 = Life::released;
-            CALL(resident_8004D4C4(second_rider_item, 1), 0x801187A8, 2);
+            CALL(resident_8004D4C4(second_rider_id, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_rider_flags(self);
             CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
@@ -304,7 +304,7 @@ Answer finish() {
         }
         WHEN(shown_one) {
             BLOCK(0x801187F8, 2);
-            CALL(resident_8004D4C4(shown_one_item, 1), 0x80118800, 2);
+            CALL(resident_8004D4C4(shown_one_id, 1), 0x80118800, 2);
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             self->main_state() = variant;
             stage_d_finish_bits |= shown_one_done;
@@ -346,7 +346,7 @@ Answer finish_second_rider() {
         frame.open();
         rider = a0;
         rider->main_state() = v0 = Life::released;
-        CALL(resident_8004D4C4(second_rider_item, 1), 0x801188C4, 2);
+        CALL(resident_8004D4C4(second_rider_id, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
         CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);

@@ -10,7 +10,7 @@ namespace four_variant_actor {
 struct FourVariantActor : sprite_actor::SpriteActor {
     FIELD(u8, first_run_done, 0x05)
     FIELD(u8, mode, 0x5E)                     // of the held variant: 0 stands, 1 is held by the main actor
-    FIELD(s16, flag_number, 0x60)             // of the second rider: its two bits of rider_flags
+    FIELD(s16, flag_number, 0x60)             // of the second rider: its two bits of progress_800BF9EA
     NESTED(ShortVector, first_offset, 0x60)   // from the parent, of the first rider; the held one's grip offset
     NESTED(ShortVector, second_offset, 0x64)  // from the parent, of the second rider
 };

@@ -111,11 +111,11 @@ Answer set_up() {
         self = a0;
         CALL(resident_rand(), 0x8012E690, 18);
         look = v0 & 3;
-        self->draw_type() = hopper_draw_type;
+        self->flags_0B() = hopper_draw_type;
         self->part_count() = hopper_part_count;
         self->life_left() = life_steps;
         self->variant() = look;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->spare_half_5c() = 0;
         self->spare_half_5a() = 0;
         self->speed_floor() = 1;

@@ -1,6 +1,6 @@
 // The actor that rests for a random time, waits for its animation's signal and jumps, until the ground holds it again.
 // It ends itself after a timeout, or when it misses the ground below the zero line; another state, set from outside,
-// gives an item and ends it.
+// hands id 64 to resident_8004D4C4 and ends it.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -23,14 +23,14 @@ struct Jumper : Actor {
 enum Phase : u8 { resting, waiting, jumping };
 enum Hop : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
-enum : u8 { giving_item = 2 };
+enum : u8 { handing_on = 2 };
 
 constexpr int sprite_count = 24, signal_frame = 7;
 constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
 constexpr int ground_offset = 0, ground_reach = 30;
-constexpr int item = 64;
-constexpr u8 item_taken = 2;  // its bit of hopper_progress
+constexpr int handed_id = 64;
+constexpr u8 handed_on_bit = 2;  // its bit of taken_object_bits
 
 constexpr Int one{s1};
 
@@ -46,7 +46,7 @@ Answer jump_about() {
         one = 1;
         if (state == Life::running) goto running;
         BLOCK(0x80127D40, 3);
-        v0 = giving_item;
+        v0 = handing_on;
         if (state >= 2) goto higher;
         BLOCK(0x80127D4C, 2);
         if (state == Life::set_up) goto set_up;
@@ -55,7 +55,7 @@ Answer jump_about() {
     higher:
         BLOCK(0x80127D5C, 2);
         v0 = Life::released;
-        if (state == giving_item) goto give_item;
+        if (state == handing_on) goto hand_on;
         BLOCK(0x80127D64, 2);
         if (state == Life::released) goto release;
         BLOCK(0x80127D6C, 2);
@@ -64,8 +64,8 @@ Answer jump_about() {
     set_up:
         BLOCK(0x80127D74, 16);
         self->main_state() = one;
-        self->draw_flags() = 0;
-        self->draw_type() = 16;
+        self->flags_0D() = 0;
+        self->flags_0B() = 16;
         self->spare_half_5a() = 0;
         self->part_count() = 0;
         self->spare_half_5c() = 0;
@@ -222,13 +222,13 @@ Answer jump_about() {
         self->contact() = 0;
         goto back;
 
-    give_item:
+    hand_on:
         BLOCK(0x8012807C, 5);
         if (u32(self->state() - 2) >= 2) goto visibility;
         BLOCK(0x80128090, 7);
         present_latch = 0;
-        hopper_progress = hopper_progress | item_taken;
-        CALL(resident_8004D4C4(item, 1), 0x801280AC);
+        taken_object_bits = taken_object_bits | handed_on_bit;
+        CALL(resident_8004D4C4(handed_id, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::released;

@@ -98,7 +98,7 @@ Answer launch() {
 
     idling:  // on the trigger, shows itself
         BLOCK(0x801278B0, 7);
-        if (u32(ref_zone - first_trigger_zone) >= trigger_zones) {
+        if (u32(scratch_code_byte - first_trigger_zone) >= trigger_zones) {
             BLOCK(0x801278CC, 4);
             if (companion_scene_stage != launch_triggered) goto out;
         }
@@ -248,7 +248,7 @@ Answer launch() {
             player->z() = target_z;
             player->contact() = 1;
             player->zone() = arrival_zone;
-            ref_zone = arrival_zone;
+            scratch_code_byte = arrival_zone;
             ++self->main_state();
             goto step_end_from_table;
         }

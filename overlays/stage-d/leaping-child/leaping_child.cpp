@@ -121,7 +121,7 @@ Answer leaping_child() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->draw_type() = 32;
+            self->flags_0B() = 32;
             self->image_address() = set_up_image_address;
             self->flags() = 2;
             self->reach() = 100;

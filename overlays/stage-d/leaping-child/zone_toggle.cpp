@@ -1,5 +1,5 @@
-// The model toggle on ref_zone: from zone 25 on the actor takes its jointed model and starts its animation, below it
-// lets the model go. Answers 1 on the side of 25 and up, 0 below.
+// The model toggle on scratch_code_byte: from zone 25 on the actor takes its jointed model and starts its animation,
+// below it lets the model go. Answers 1 on the side of 25 and up, 0 below.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -26,7 +26,7 @@ Answer toggle_model_by_zone() {
         if (side != 0) goto finish;
         BLOCK(0x80123204, 5);
         v0 = 0;
-        if (ref_zone < toggle_zone) goto finish;
+        if (scratch_code_byte < toggle_zone) goto finish;
         BLOCK(0x80123218, 11);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
@@ -43,7 +43,7 @@ Answer toggle_model_by_zone() {
 
     model_on:
         BLOCK(0x8012329C, 5);
-        if (ref_zone >= toggle_zone) goto answer_one;
+        if (scratch_code_byte >= toggle_zone) goto answer_one;
         BLOCK(0x801232B0, 2);
         CALL(resident_8007ADDC(self), 0x801232B8, 4);
         --self->model_on();

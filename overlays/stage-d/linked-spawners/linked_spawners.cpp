@@ -58,7 +58,7 @@ Answer spawn_second() {
         v0 = closing_flags;
         frame.open();
         source = a0;
-        if (v0 & 1) goto nothing;  // the closing sequence has handed its item over
+        if (v0 & 1) goto nothing;  // bit 0 of closing_flags: the finishing sequence has run
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
         if (v0 != 0) {

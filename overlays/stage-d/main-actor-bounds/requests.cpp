@@ -1,5 +1,6 @@
 // The main actor's requests, which move it into new states, and its zones: the circle about a fixed point, and the
 // two places where it is set to a fixed level with an effect.
+#include "game/stage-d/routines.h"
 #include "overlays/stage-d/main-actor-bounds/bounds.h"
 
 namespace stage_d::bounds {
@@ -7,8 +8,6 @@ namespace {
 
 inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
-inline constexpr Cell<u16> default_goal_x{0x800A4FF0}, default_goal_y{0x800A4FF2}, default_goal_z{0x800A4FF4};
-inline constexpr Cell<u8> default_zone{0x800A4FF6};
 inline constexpr Routine zone_test = resident_80023290;
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
@@ -112,10 +111,10 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E588, 2);
             if (zone != second_level_zone) {
                 BLOCK(0x8010E5E0, 14);
-                self->goal_x() = default_goal_x;
-                self->goal_y() = default_goal_y;
-                self->goal_z() = default_goal_z;
-                self->zone() = default_zone;
+                self->goal_x() = default_triple[0];
+                self->goal_y() = default_triple[1];
+                self->goal_z() = default_triple[2];
+                self->zone() = default_code_byte;
                 goto finish;
             }
             BLOCK(0x8010E590, 1);

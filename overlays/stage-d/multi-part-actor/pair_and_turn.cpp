@@ -81,7 +81,6 @@ Answer start_pair() {
     }
 }
 
-constexpr s16 half_turn = 0x800;
 constexpr s32 turn_calls = 16;
 constexpr u8 turning = 4;
 

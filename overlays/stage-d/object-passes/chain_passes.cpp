@@ -15,7 +15,7 @@ constexpr int strong_mark = 0x81;
 constexpr Routine meet_support_or_faces{0x801125EC}, meet_turned_part{0x80110024}, meet_chain_surface{0x80134C5C},
     meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, meet_grounded_object{0x8010DE0C};
 
-constexpr Ref<Striker> chain{s1};
+constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListObject> object{s0};
 constexpr Entry entry{s2};
 constexpr Int answer{v0}, type{v1};
@@ -96,7 +96,7 @@ Answer chain_meets_list_0() {
                 END_JUMP
             rebound:
                 JOIN(0x80113898, 2);
-                CALL(rebound_from(chain, object), 0x801138A0, 1);
+                CALL(contact_response(chain, object), 0x801138A0, 1);
                 end_walk();
             dealt_with:
                 JOIN(0x801138A4, 1);
@@ -118,7 +118,7 @@ bool held_by_main_actor(Ptr<Actor> record) { return main_actor->held() == record
 
 Answer chain_meets_list_1() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Ref<Striker> record{s3};
+    constexpr Ref<ChainRecord> record{s3};
     constexpr Entry slot{s6};
     constexpr Int wide_count{v0}, index{s1};
     constexpr Ref<Actor> part_slot{s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
@@ -191,14 +191,14 @@ Answer chain_meets_list_1() {
                         goto next;
                     }
                     BLOCK(0x80113AAC, 5);
-                    CALL(rebound_from(record, object, object->part(0), 0x400), 0x80113AC0);
+                    CALL(contact_response(record, object, object->part(0), 0x400), 0x80113AC0);
                     goto mark;
                 }
                 CASE(0x80113AC0, 10) {
                 mark:
                     object->event() = 1;
                     object->bearing() = to_byte_angle(contact_angle);
-                    if (!record->strong()) goto ends_walk;
+                    if (!record->fast_flag()) goto ends_walk;
                     BLOCK(0x80113AE8, 2);
                     object->event() = strong_mark;
                     goto ends_walk;
@@ -261,7 +261,7 @@ Answer chain_meets_list_1() {
                 END_JUMP
             hit_part:
                 BLOCK(0x80113BD0, 5);
-                CALL(rebound_from(record, object, part_slot->part(0)), 0x80113BE4, 4);
+                CALL(contact_response(record, object, part_slot->part(0)), 0x80113BE4, 4);
                 CALL(play_sound(hit_sound, 0, 0), 0x80113BF4, 2);
                 end_walk();
                 v0 = scratchpad;

@@ -13,14 +13,14 @@ constexpr int loose_variant = 1;     // a part that meets the lists like a loose
 constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
-    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, item_meets_lists{0x80112A60},
+    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
     list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, area_step{0x8010E904};
 
 Answer run_object_passes() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s0};
-    constexpr Ref<Actor> item{a0};
+    constexpr Ref<Actor> listed{a0};
     constexpr Int state{v1}, type{v1};
 
     ROUTINE(0x80113C5C, 9) {
@@ -50,13 +50,13 @@ Answer run_object_passes() {
         CALL(chain_meets_list_0(), 0x80113CEC, 2);
         CALL(chain_meets_list_1(), 0x80113CF4, 9);
         s2 = scratchpad;
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto pairs;
+        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto pairs;
         do {
             BLOCK(0x80113D18, 9);
-            take_next(entry, item, outer_pass_cursor);
-            if (item->flags() & skipped) goto next;
+            take_next(entry, listed, outer_pass_cursor);
+            if (listed->flags() & skipped) goto next;
             BLOCK(0x80113D3C, 4);
-            if ((type = item->kind()) == part_type) goto part;
+            if ((type = listed->kind()) == part_type) goto part;
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);
@@ -72,10 +72,10 @@ Answer run_object_passes() {
             goto next;
         part:
             BLOCK(0x80113D7C, 4);
-            if (item->variant() != loose_variant) goto next;
+            if (listed->variant() != loose_variant) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
-            CALL(item_meets_lists(item), 0x80113D94);
+            CALL(list_2_meets_lists(listed), 0x80113D94);
         next:
             BLOCK(0x80113D94, 1);
             v1 = scratchpad;

@@ -200,16 +200,16 @@ Answer list_0_meets_list_1() {
 }
 
 /// A list-2 object meets the objects of list 1, then the type-8 objects of list 0.
-Answer item_meets_lists() {
+Answer list_2_meets_lists() {
     constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};
-    constexpr Ref<Actor> item{s3};
+    constexpr Ref<Actor> listed{s3};
     constexpr Ref<ListObject> object{s0};
     constexpr Entry entry{s2}, second_entry{s0};
     constexpr Int type{v1};
 
     ROUTINE(0x80112A60, 16) {
         frame.open();
-        item = a0;
+        listed = a0;
         if (!begin_list_a(entry, object_lists)) goto list_0;
         BLOCK(0x80112AA0, 2);
         s1 = scratchpad, s4 = 2;
@@ -219,14 +219,14 @@ Answer item_meets_lists() {
             BLOCK(0x80112ACC, 4);
             if ((type = object->kind()) == carried_type) {
                 BLOCK(0x80112ADC, 2);
-                CALL(resident_8002423C(item, object), 0x80112AE4, 2);
+                CALL(resident_8002423C(listed, object), 0x80112AE4, 2);
                 v1 = scratchpad;
                 goto next;
             }
             BLOCK(0x80112AEC, 2);
             if (type != faced_type) goto next;
             BLOCK(0x80112AF4, 5);
-            CALL(resident_80023D48(item, object, object->part(2), 0), 0x80112B08, 2);
+            CALL(resident_80023D48(listed, object, object->part(2), 0), 0x80112B08, 2);
             if (!answer) goto second_face;
             BLOCK(0x80112B10, 2);
             if (answer == face_taken) goto take_face;
@@ -237,11 +237,11 @@ Answer item_meets_lists() {
             BLOCK(0x80112B20, 5);
             if (!(object->part_flags() & tests_part_3)) goto next;
             BLOCK(0x80112B34, 5);
-            CALL(resident_80023D48(item, object, object->part(3), 0), 0x80112B48, 2);
+            CALL(resident_80023D48(listed, object, object->part(3), 0), 0x80112B48, 2);
             if (answer != face_taken) goto next;
         take_face:
             BLOCK(0x80112B50, 4);
-            item->turn_code() = object->selector();
+            listed->turn_code() = object->selector();
             end_walk();
         dealt_with:
             JOIN(0x80112B60, 1);
@@ -257,7 +257,7 @@ Answer item_meets_lists() {
         s2 = bearer_type;
         do {
             JOIN(0x80112B9C, 9);
-            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, item, bearer_type, resident_8002423C));
+            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, listed, bearer_type, resident_8002423C));
         } while (passed());
     finish:
         BLOCK(0x80112BEC, 8);
@@ -348,6 +348,6 @@ Answer pairs_within_list_0() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_801114F4, stage_d_passes::meet_faces());
-BODY(stage_d, func_80112A60, stage_d_passes::item_meets_lists());
+BODY(stage_d, func_80112A60, stage_d_passes::list_2_meets_lists());
 BODY(stage_d, func_80112C0C, stage_d_passes::list_0_meets_list_1());
 BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());

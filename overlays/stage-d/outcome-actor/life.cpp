@@ -12,7 +12,7 @@ constexpr Routine state_0_worker{0x80127420}, state_1_worker{0x801266C8}, state_
     state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_recorded = 8;
-constexpr s32 first_event = 60, second_event = 61, success_item = 56, failure_item = 57;
+constexpr s32 first_event = 60, second_event = 61, success_id = 56, failure_id = 57;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -52,10 +52,10 @@ Answer behave() {
                 goto release;
             }
             BLOCK(0x801263A8, 4);
-            a0 = failure_item;
+            a0 = failure_id;
             if (self->outcome() != 0) {
                 BLOCK(0x801263B8, 1);
-                a0 = success_item;
+                a0 = success_id;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
@@ -143,8 +143,8 @@ Answer set_up() {
         v0 = self->main_state();
         variant = self->variant();
         self->main_state() = v0 + 1;
-        self->draw_type() = 16;
-        self->draw_flags() = 0;
+        self->flags_0B() = 16;
+        self->flags_0D() = 0;
         self->tilt() = 0;
         self->part_count() = 0;
         self->resource() = sprite_images;

@@ -89,7 +89,7 @@ Answer arrive() {
             v0 = 0;
         mark_seen:
             JOIN(0x80125AE0, 3);
-            arrival_event_seen = v0;
+            progress_event_mask = v0;
             JOIN(0x80125AEC, 3);
             self->countdown() = 45;
             JOIN(0x80125AF8, 2);

@@ -98,13 +98,13 @@ Answer set_up() {
         }
         BLOCK(0x8012542C, 48);
         self->parts_held() = 2;
-        self->draw_flags() = 4;
+        self->flags_0D() = 4;
         self->flags() = 1;
         self->reach() = 80;
         self->width() = 160;
         self->top() = 200;
         self->height() = 220;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         self->event() = 0;
         ++self->main_state();

@@ -68,13 +68,13 @@ Answer launch() {
         self->state() = Stage::on_path;
         self->step() = 0;
         self->rise_step() = 0;
-        if (arrival_event_seen != 0) goto untold;
+        if (progress_event_mask != 0) goto untold;
         BLOCK(0x80125DC8, 7);
         // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
         top = self->variant();
         scene_running = 1;
-        arrival_event_seen = u8(1 << (top & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x80125DE4, 2);
+        progress_event_mask = u8(1 << (top & 31));
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);
         self->tracked() = 1;
         goto out;

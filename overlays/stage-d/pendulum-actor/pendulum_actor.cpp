@@ -39,7 +39,7 @@ constexpr Int speed{s1}, angle{s2}, old_z{s3};
 /// The stage holds the pendulum while the reference zone is low, or in the first room.
 Answer holding() {
     SECTION(0x00) {
-        if (u32(ref_zone) <= last_holding_zone) return done(true);
+        if (u32(scratch_code_byte) <= last_holding_zone) return done(true);
         BLOCK(0x00, 5);
         return done(start_flag == 1);
     }
@@ -111,8 +111,8 @@ Answer behaviour() {
 
     swing:
         JOIN(0x801362A4, 5);
-        if (actors_frozen != 0) {
-            // A frozen step forms no speed of its own; it keeps the one it froze with as the previous speed.
+        if (objects_held != 0) {
+            // A held step forms no speed of its own; it keeps the one it was held with as the previous speed.
             speed = self->speed();
             goto moved;
         }
@@ -224,7 +224,7 @@ Answer behaviour() {
         if (self->visible() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
-        if (actors_frozen != 0) goto store_speed;
+        if (objects_held != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);
         if (s32(v0) >= 0) goto measured;

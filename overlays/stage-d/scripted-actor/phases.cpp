@@ -97,10 +97,10 @@ Answer arc() {
             scene_sequence = arc_started;
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
-            CALL(set_camera_mode(camera_watches), 0x801169DC, 2);
+            CALL(set_camera_mode(camera_mode_8), 0x801169DC, 2);
             CALL(focus_camera_on(self->position()), 0x801169E4, 5);
             scene_running = one;
-            actors_frozen = one;
+            objects_held = one;
             goto finish;
         }
         WHEN(arcing) goto arcing_step;
@@ -182,7 +182,7 @@ Answer arc() {
         self->selector() = drop_phase;
         self->sub_state() = 0;
         scene_running = 0;
-        actors_frozen = 0;
+        objects_held = 0;
         CALL(end_scripted_scene(), 0x80116CA0, 2);
         CALL(release_camera(), 0x80116CA8);
 

@@ -17,8 +17,8 @@ enum Progress : u8 {
     first_cue_of_long_way = 20,
     last_cue_of_long_way = 21,
 };
-constexpr u8 waiting_item = 99;
-constexpr s32 closing_sound = 40, last_item = 97;
+constexpr u8 waiting_id = 99;
+constexpr s32 closing_sound = 40, last_id = 97;
 
 /// The target call: keeps the actor on the target's hands at its hand offset, then shows it.
 Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) {
@@ -49,9 +49,9 @@ Answer run_steps() {
             CALL(keep_on_hands(self, 1, player), 0x80116FE0, 4);
             self->visible() = 1;
             CALL(submit_marked_actor(self), 0x80116FF0, 6);
-            if (item_use_state == 0) goto advance;
+            if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
-            if (item_use_number == waiting_item) goto out;
+            if (progress_800BF80B == waiting_id) goto out;
             BLOCK(0x80117018, 2);
             goto advance;
         }
@@ -120,7 +120,7 @@ Answer run_steps() {
             CALL(resident_8004B0D8(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {
-            CALL(resident_8004D4C4(last_item, 1), 0x80117210, 1);
+            CALL(resident_8004D4C4(last_id, 1), 0x80117210, 1);
             v0 = Life::released;
             goto end_script;
         }

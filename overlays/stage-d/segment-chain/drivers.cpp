@@ -9,7 +9,7 @@ enum Phase : u8 { linked_on, let_go };
 enum Variant : u8 { straight, swinging };
 
 constexpr u8 asks_to_go = 2;   // in the linked actor's selector
-constexpr u8 swing_zones = 6;  // ref_zone below this lets the second variant move while linked
+constexpr u8 swing_zones = 6;  // scratch_code_byte below this lets the second variant move while linked
 
 Answer live() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -67,7 +67,7 @@ Answer live() {
     first_release:
         BLOCK(0x80128818, 6);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
         goto straight_move;
@@ -89,12 +89,12 @@ Answer live() {
     second_release:
         BLOCK(0x80128868, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:
         JOIN(0x8012887C, 5);
-        if (ref_zone >= swing_zones) goto back;
+        if (scratch_code_byte >= swing_zones) goto back;
         BLOCK(0x80128890, 4);
         CALL(move_chain(self), 0x801288A0, 2);
         CALL(swing_chain(self), 0x801288A8, 2);
@@ -137,7 +137,7 @@ Answer run_straight() {
     release:
         BLOCK(0x80128918, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     straight_move:
@@ -174,12 +174,12 @@ Answer run_swinging() {
     release:
         BLOCK(0x80128994, 5);
         value = self->state();
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->linked() = 0;
         self->state() = value + 1;
     gate:
         JOIN(0x801289A8, 5);
-        if (ref_zone >= swing_zones) goto back;
+        if (scratch_code_byte >= swing_zones) goto back;
         BLOCK(0x801289BC, 5);
         CALL(move_chain(self), 0x801289D0, 2);
         CALL(swing_chain(self), 0x801289D8, 2);

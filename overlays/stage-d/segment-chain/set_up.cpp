@@ -46,8 +46,8 @@ Answer set_up() {
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);
-        self->draw_type() = linked_draw_type;
-        self->draw_flags() = 0;
+        self->flags_0B() = linked_draw_type;
+        self->flags_0D() = 0;
         self->shape_data() = chain_shape;
         --self->part_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
@@ -85,7 +85,7 @@ Answer set_up() {
         JOIN(0x80128464, 3);
         if (self->linked() != 0) goto advance;
         BLOCK(0x80128470, 3);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->spring_pull() = lone_pull;
     advance:
         JOIN(0x8012847C, 3);

@@ -93,8 +93,8 @@ Answer surface() {
         BLOCK(0x80135040, 20);
         self->part_count() = surface_parts;
         self->parts_held() = surface_parts;
-        self->draw_type() = 1;
-        self->draw_flags() = 0;
+        self->flags_0B() = 1;
+        self->flags_0D() = 0;
         self->main_state() = Life::running;
         index = 0;
         part_slot = self;

@@ -54,7 +54,7 @@ Answer nine_steps_body() {
             v0 = self->height();
             v0 = s16(v0 + self->rise_speed());
             self->height() = v0;
-            if (s32(rise_level) - depth < s16(v0)) goto tail;  // the depth is held to the height that it stored
+            if (s32(nine_step_level) - depth < s16(v0)) goto tail;  // the depth is held to the height that it stored
             BLOCK(0x80128E10, 4);
             CALL(resident_80074AF0(self->sound()), 0x80128E20, 4);
             end_step(self);
@@ -112,9 +112,9 @@ Answer nine_steps_body() {
             v0 = self->height();
             v0 = s16(v0 + self->rise_speed());
             self->height() = v0;
-            if (s16(v0) < rise_level) goto last_step;
+            if (s16(v0) < nine_step_level) goto last_step;
             BLOCK(0x80128FA0, 9);
-            self->height() = rise_level;
+            self->height() = nine_step_level;
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         }

@@ -8,11 +8,10 @@
 namespace stage_d::sequenced_objects {
 
 inline constexpr Table<u32> state_table_list{0x80149E50};
-inline constexpr Address state_table_data = 0x8001B860;
 
 /// Starts the state table that the saved game picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
-    return resident_object_set_state_table(self, state_table_data,
+    return resident_object_set_state_table(self, resident_8001B860,
                                            state_table_list[u32(at<u8>(progress_800BF830.address))]);
 }
 

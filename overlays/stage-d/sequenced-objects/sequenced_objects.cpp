@@ -123,9 +123,9 @@ Answer level_sequence() {
         CASE(0x80128C5C, 3) {
             if (self->script_status() != ScriptStatus::stopped) goto tail;
             BLOCK(0x80128C68, 8);
-            rise_level = 180;
-            rise_level_base = 0;
-            rise_level_range = 250;
+            nine_step_level = 180;
+            progress_800BF826 = 0;
+            progress_800BF82E = 250;
             end_step(self);
             goto tail;
         }
@@ -176,7 +176,7 @@ Answer repeating_sequence() {
         BLOCK(0x80129094, 4);
         if (progress_800BFAD8[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
-        CALL(resident_object_set_state_table(self, state_table_data, repeat_table), 0x801290B4, 6);
+        CALL(resident_object_set_state_table(self, resident_8001B860, repeat_table), 0x801290B4, 6);
         self->script_status() = ScriptStatus::playing;
         self->draw_code() = 13;
         self->sub_state() = 1;

@@ -30,11 +30,11 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->draw_type() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::plain_sprite;
         self->depth_bias() = -8;
         self->flip() = 0;
         self->spin() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         mark = self->mark();
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117DCC, 31);

@@ -1,20 +1,20 @@
-// The step that hands out an actor's item and lets the actor go.
+// The step that hands an actor's id to resident_8004D4C4 and lets the actor go.
 #include "game/game.h"
 
 namespace {
 
-constexpr int release_item = 58;
+constexpr int release_id = 58;
 
 constexpr Ref<Actor> self{s0};
 
-/// Hands out the actor's item and lets it go.
+/// Hands the actor's id on and lets it go.
 Answer release() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117E5C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(release_item, 1), 0x80117E78, 2);
+        CALL(resident_8004D4C4(release_id, 1), 0x80117E78, 2);
         CALL(resident_8004B0D8(self), 0x80117E80, 6);
         self->main_state() = v0 = Life::released;
         return frame.ret();

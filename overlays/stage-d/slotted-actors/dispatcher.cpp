@@ -19,7 +19,7 @@ constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 void set_up() {
     self->main_state() = Life::running;
     v0 = sprite_images;  // loaded here, stored last
-    self->draw_type() = 18;
+    self->flags_0B() = 18;
     self->reach() = 30;
     self->width() = 40;
     self->top() = 16;
@@ -36,7 +36,7 @@ void set_up() {
 }
 
 void set_up_riding() {
-    rider->draw_type() = 16;
+    rider->flags_0B() = 16;
     rider->tilt() = 2560;
     rider->part_count() = 252;
     rider->offset_x() = 24;

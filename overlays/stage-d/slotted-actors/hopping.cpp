@@ -64,7 +64,7 @@ Answer hop_along_z() {
             BLOCK(0x8012475C, 12);
             self->state() = HopAlongZ::waiting;
             self->flags() = 1;
-            self->draw_type() = 16;
+            self->flags_0B() = 16;
             self->tilt() = 0;
             self->direction() = 0;
             self->hop_phase() = self->slot() & 3;
@@ -201,7 +201,7 @@ Answer hop_counted() {
             self->direction() = 0;
             ++self->state();
             self->flags() = 1;
-            self->draw_type() = 16;
+            self->flags_0B() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hops_left() = count;
             CALL(attach_sprite(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
@@ -317,7 +317,7 @@ Answer hop_at_home() {
             BLOCK(0x80124D10, 17);
             self->state() = HopAtHome::launch;
             self->flags() = 1;
-            self->draw_type() = 16;
+            self->flags_0B() = 16;
             self->tilt() = 0;
             self->hop_phase() = spot_number;
             self->direction() = spot_number;

@@ -22,7 +22,7 @@ struct StripPart : Part {
 
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
-constexpr u8 draw_type = 3, armed = 1, in_scene_flag = 2;
+constexpr u8 flags_0B_value = 3, armed = 1, in_scene_flag = 2;
 constexpr s32 turned_model = 11, scene_model = 78, handed_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_scene_state = 4, main_actor_scene_motion = 33;
@@ -137,10 +137,10 @@ Answer behave() {
         BLOCK(0x801369CC, 12);
         self->part_count() = strip_parts;
         self->parts_held() = strip_parts;
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         v1 = self->main_state();
         v0 = self->part_count();
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->main_state() = v1 + 1;
         if (v0 == 0) goto looks;
         BLOCK(0x801369FC, 3);
@@ -284,7 +284,7 @@ Answer behave() {
 
         close_scene:
             BLOCK(0x80136D44, 5);
-            if (notice_flags & 1) goto step_done;
+            if (progress_800BF822 & 1) goto step_done;
             BLOCK(0x80136D58, 2);
             CALL(end_scripted_scene(), 0x80136D60, 2);
             self->sub_state() = 0;

@@ -6,7 +6,6 @@ namespace stage_d::swing_actor {
 namespace {
 
 constexpr s32 friction = 10, pull = 30, fastest_pulled = 150, resting_speed = 140;
-constexpr s32 half_turn = 2048, full_turn = 4096;
 
 /// Answers 1, writing nothing, when the swing has come to rest.
 Answer pendulum_step() {

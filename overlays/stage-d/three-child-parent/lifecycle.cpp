@@ -17,7 +17,7 @@ void size_as_sequence_kind() {
     self->reach() = 200;
     self->flags() = 1;
     self->width() = 400;
-    self->idle_animation() = 1;
+    self->rest_value() = 1;
 }
 
 void size_as_waiting_kind() {
@@ -25,7 +25,7 @@ void size_as_waiting_kind() {
     self->flags() = 9;
     self->reach() = 80;
     self->width() = 160;
-    self->idle_animation() = 0;
+    self->rest_value() = 0;
 }
 
 Answer parent_life() {
@@ -58,7 +58,7 @@ Answer parent_life() {
         CALL(attach_jointed_model(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
@@ -75,7 +75,7 @@ Answer parent_life() {
         JOIN(0x8011AA24, 8);
         self->top() = 128;
         self->height() = 288;
-        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8011AA44, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011AA44, 5);
         ++self->main_state();
         goto done;
 

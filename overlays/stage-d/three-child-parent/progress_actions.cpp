@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> actions{0x80109780};
 constexpr u32 first_action_value = 4, action_count = 18;
 
-constexpr s16 quarter_turn = 0x400, half_turn = 0x800, turned_heading = 0xA00;
+constexpr s16 turned_heading = 0xA00;
 constexpr int walk_pose = 180, turned_pose = 185, facing_pose = 193, near_mark = 10, far_mark = 90;
 constexpr int cue_sound = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;

@@ -62,7 +62,7 @@ Answer walk_to_target_point() {
             ++self->step();
         }
         CASE(0x80119E58, 4) {  // once the animation has played through, the sequence goes on
-            if (self->animation_done() != 1) goto done;
+            if (self->finish_byte() != 1) goto done;
             BLOCK(0x80119E68, 3);
             CALL(play_sound(arrival_sound, 0, 0), 0x80119E74, 4);
             self->step() = 0;

@@ -37,7 +37,7 @@ Answer waiting_parent() {
         CALL(submit_actor(self), 0x8011A868, 4);
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011A878, 4);
-        if (ref_zone != wanted_zone) goto tail;
+        if (scratch_code_byte != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
         CALL(begin_scripted_scene(1, 1), 0x8011A894, 5);
         if (boundary_progress == 255) {

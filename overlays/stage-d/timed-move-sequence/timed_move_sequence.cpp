@@ -27,7 +27,7 @@ constexpr u32 phase_count = 8;
 constexpr u8 scene_ready = 14, scene_played = 15, camera_mode = 10;
 constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
 constexpr s32 first_rise = -644437, second_rise = -966656, second_approach = -294912;  // 16.16 per call
-constexpr u16 turn_step = 4, ease_step = 2, half_turn = 0x800;
+constexpr u16 turn_step = 4, ease_step = 2;
 constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, focus_z_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 

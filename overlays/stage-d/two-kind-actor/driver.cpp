@@ -16,7 +16,7 @@ constexpr Int life{v1}, one{a1}, answer{v0}, kind{v0}, state{v1};
 
 void set_up(Int images) {
     images = actor_images;
-    self->draw_type() = 64;
+    self->flags_0B() = 64;
     self->reach() = 100;
     self->width() = 200;
     self->top() = 192;

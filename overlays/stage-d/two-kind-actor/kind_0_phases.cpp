@@ -108,7 +108,7 @@ Answer kind_0_phases_body() {
             if (!items_collected) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8011C7EC, 17);
+            CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;

@@ -65,10 +65,10 @@ Answer kind_1_phases_body() {
         if (turned_entry_progress == progress_done) goto late;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
-        if (early_dialogue_mark_a != 255) goto early_table;
+        if (progress_800BF8BA != 255) goto early_table;
         BLOCK(0x8011CAFC, 4);
         choice = 19;
-        if (early_dialogue_mark_b == 255) goto early_table;
+        if (progress_800BF8BB == 255) goto early_table;
         BLOCK(0x8011CB0C, 1);
         choice = 18;
     early_table:
@@ -77,16 +77,16 @@ Answer kind_1_phases_body() {
         goto play;
     late:
         BLOCK(0x8011CB1C, 4);
-        flag = late_dialogue_mark;
+        flag = progress_800BF902;
         if (flag == 0) {
             BLOCK(0x8011CB2C, 5);
-            choice = late_dialogue_extra != 0;
+            choice = progress_800BFB2B != 0;
             goto late_table;
         }
         BLOCK(0x8011CB40, 2);
         if (flag == 255) goto last_choice;
         BLOCK(0x8011CB48, 4);
-        choice = (rider_flags != 0) + 1;
+        choice = (progress_800BF9EA != 0) + 1;
         goto late_table;
     last_choice:
         BLOCK(0x8011CB58, 1);

@@ -40,8 +40,8 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->parts_held() = part_count;
     self->main_state() = Life::running;
     self->flags() = 1;
-    self->draw_flags() = 0;
-    self->draw_type() = 0;
+    self->flags_0D() = 0;
+    self->flags_0B() = 0;
     self->height() = 70;
 }
 

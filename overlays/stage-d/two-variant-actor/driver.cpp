@@ -17,7 +17,7 @@ constexpr Ref<TwoVariantActor> self{s0};
 constexpr Int life{a0}, answer{v0}, variant{v1}, step{v1}, resources{s1};
 
 void set_up_fields() {
-    self->draw_type() = 0x40;
+    self->flags_0B() = 0x40;
     self->flags() = 9;
     self->reach() = 80;
     self->width() = 160;
@@ -83,16 +83,16 @@ Answer drive() {
         BLOCK(0x8011D67C, 2);
         JOIN(0x8011D684, 5);
         self->heading() = 0x400;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         goto animate;
     face_away:
         BLOCK(0x8011D698, 3);
         self->heading() = 0xC00;
-        self->idle_animation() = 7;
+        self->rest_value() = 7;
         JOIN(0x8011D6A4, 1);
     animate:
         JOIN(0x8011D6A8, 3);
-        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8011D6B4, 5);
+        CALL(set_actor_motion(self, self->rest_value(), 0), 0x8011D6B4, 5);
         ++self->main_state();
         goto epilogue;
 
@@ -120,7 +120,7 @@ Answer drive() {
 
     wait:
         BLOCK(0x8011D718, 5);
-        if (ref_zone != near_zone) goto look;
+        if (scratch_code_byte != near_zone) goto look;
         BLOCK(0x8011D72C, 5);
         if (ref_position->x() < near_x) goto step_table;
     look:

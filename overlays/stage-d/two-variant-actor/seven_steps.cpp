@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> steps{0x80109938};
 constexpr u32 step_count = 7;
 constexpr int tick_calls = 5, glow_effect = 14;
-constexpr u8 full_tint = 127, glowing = 0x02;  // in draw_flags
+constexpr u8 full_tint = 127, glowing = 0x02;  // in flags_0D
 constexpr u8 started = 2;                      // in script_status
 
 /// A linked record as the glow reads it: the low halves of its 16.16 position words, which the game passes on as
@@ -36,9 +36,9 @@ void end_glow() {
     self->tint_g() = full_tint;
     self->tint_r() = full_tint;
     self->script_status() = started;
-    const u8 flags = self->draw_flags();
+    const u8 flags = self->flags_0D();
     const u8 step = self->step();
-    self->draw_flags() = flags & ~glowing;
+    self->flags_0D() = flags & ~glowing;
     self->step() = step + 1;
 }
 
@@ -61,7 +61,7 @@ Answer seven_steps_body() {
         CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor of the scene
             if (self->script_status()) goto end;
             BLOCK(0x8011CEEC, 5);
-            if (item_use_state) goto end;
+            if (progress_800BF80A) goto end;
             BLOCK(0x8011CF00, 5);
             area_actor_ptr = self;
             start_and_count();

@@ -1,5 +1,6 @@
 // The variant-0 actor: it idles until the main actor comes up to it, then plays a scene; after the scene come one of
 // two step sequences, the second of which brings out a child and turns the actor into variant 1.
+#include "game/transform.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
 namespace stage_d::two_variant_actor {
@@ -15,11 +16,10 @@ constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932
 constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
-constexpr Cell<u32> visit_word{progress_flags};  // its upper half names the item in use
-constexpr Cell<s16> ref_depth{0x1F8000D2};
+constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
-constexpr u32 second_meeting_item = 0x63010000;
-constexpr s16 near_depth = 7000;
+constexpr u32 second_meeting_ids = 0x63010000;
+constexpr s16 near_origin_x = 7000;  // the view origin's x, below which the actor closes
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
@@ -75,9 +75,9 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
-        if (ref_zone != near_zone) goto test;
+        if (scratch_code_byte != near_zone) goto test;
         BLOCK(0x8011D19C, 5);
-        if (ref_depth < near_depth) goto closing;
+        if (view_origin->x() < near_origin_x) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(test_visibility(self), 0x8011D1B8, 2);
@@ -85,13 +85,13 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->event() == met_event) {
             BLOCK(0x8011D1D0, 5);
-            meeting = ref_zone == near_zone;
+            meeting = scratch_code_byte == near_zone;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);
         v0 = visit_word;
         JOIN(0x8011D1EC, 6);
-        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_item ? 2 : 0;
+        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_ids ? 2 : 0;
         JOIN(0x8011D204, 1);
     chosen:
         JOIN(0x8011D208, 2);
@@ -157,7 +157,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D31C, 6);
         if (script_progress >= late_stage) goto late;
         BLOCK(0x8011D334, 4);
-        if (follow_up_noted) goto noted;
+        if (progress_800BFB17) goto noted;
         BLOCK(0x8011D344, 4);
         if (follow_up_progress == status) goto finished;
         BLOCK(0x8011D354, 4);

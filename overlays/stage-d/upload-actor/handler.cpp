@@ -65,8 +65,8 @@ Answer behave() {
         self->part_count() = part_count;
         self->parts_held() = part_count;
         self->flags() = 1;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->main_state() = state + 1;
         pass = 0;
         do {

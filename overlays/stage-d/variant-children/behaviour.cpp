@@ -24,9 +24,9 @@ constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, roll{v1}
 void clear_for_set_up(Int images) {
     self->main_state() = Life::running;
     images = sprite_images;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->palette() = 0;
-    self->draw_type() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::plain_sprite;
     self->flip() = 0;
     self->spin() = 0;
     self->resource() = images;

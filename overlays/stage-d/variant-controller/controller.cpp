@@ -15,7 +15,7 @@ void fill_in_motion() {
     self->width() = 280;
     self->top() = 128;
     self->height() = 256;
-    self->draw_type() = 0;
+    self->flags_0B() = 0;
     self->event() = 0;
     self->speed() = 384;
     self->direction() = 0;

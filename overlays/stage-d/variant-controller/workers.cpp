@@ -40,7 +40,7 @@ Answer run_variant_97() {
             BLOCK(0x80121D4C, 17);
             self->flags() = placed_kind;
             set_extents(80, 160);
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             CALL(blend_to_animation(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
@@ -133,7 +133,7 @@ Answer run_variant_0() {
             self->zone() = 16;
             self->event() = 0;
             CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x801226CC, 4);
-            self->draw_type() = one;
+            self->flags_0B() = one;
             self->direction() = 0;
             goto closing;
         }

@@ -1,6 +1,6 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
 // frame a view call, the variant's run case and a tail that clears the contact bytes.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
@@ -140,7 +140,7 @@ Answer behaviour() {
         BLOCK(0x801392B0, 4);
         if (self->variant() != watched_variant) goto far;
         BLOCK(0x801392C0, 4);
-        if (u32(ref_zone) < near_zone) goto far;
+        if (u32(scratch_code_byte) < near_zone) goto far;
         BLOCK(0x801392D0, 3);
         CALL(stage_objects::keep_in_view(self), 0x801392DC, 2);
         goto run_case;

@@ -1,6 +1,6 @@
 // The variant-table actor's four-step sequence: an optional start phase, a wait until it and the main actor touch,
 // and a wait for the resident scene before the actor sends the main actor to another area.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {

@@ -1,7 +1,7 @@
 // The variant-table actor's six-step sequence and its animation: while the main actor is in the right condition the
 // sequence counts down a start phase, waits until both touch, plays a scene and sends the main actor away; beside
 // it an animation of the actor's state table runs with its point saved and put back.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 

@@ -49,7 +49,7 @@ Answer steer_in_room() {
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
         CALL(apply_camera(self, main_actor->position()), 0x8010CDA0, 6);
-        a2 = ref_zone;
+        a2 = scratch_code_byte;
         a3 = u16(main_actor->y());
         if (a2 < near_zones) {
             BLOCK(0x8010CDB8, 7);

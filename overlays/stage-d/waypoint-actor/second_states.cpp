@@ -140,7 +140,7 @@ Answer count_down_lifted() {
         self->state() = 3;
         self->flags() = sub_state;
         self->main_state() = sub_state;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->animation_hold() = 0;
         self->sub_state() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;

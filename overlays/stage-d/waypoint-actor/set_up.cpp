@@ -35,7 +35,7 @@ Answer set_up_waypoint_actor() {
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;
         self->scale_x() = fixed_one;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->skip_stop() = 0;
         self->resource() = resource_ptr_table[27];
         self->main_state() = self->main_state() + 1;

@@ -1,16 +1,16 @@
-// A striker of the chain that the resident test finds on an object is set at the object's anchor point: on a circle
-// around it, or only at its height, as the striker's aim says, and then rebounds.
+// A chain record that the resident test finds on an object is set at the object's anchor point: on a circle
+// around it, or only at its height, as the chain record's direction code says, and then rebounds.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
-constexpr int carried = 0x10;  // Striker::weapon: the striker may be placed
-constexpr int half_turn = 0x800;
+constexpr int carried = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
 constexpr int place_manner = 0x200;
-constexpr u8 rebounded_far = 2;  // the striker's event after a rebound that flies on
+constexpr u8 rebounded_far = 2;  // the chain record's event after a rebound that flies on
 
-/// Where the striker's aim sets it: on the circle, on it only after a contact that answers 1, or at the height.
+/// Where the chain record's direction code sets it: on the circle, on it only after a contact that answers 1, or at the
+/// height.
 enum AimClass : s32 { circling = 0, circling_too = 1, circling_on_one = 2, at_height = 3 };
 
 constexpr Int answer{v0}, meeting{s0}, aim{v1};
@@ -21,27 +21,27 @@ s32 stand_height(Ptr<Actor> object) {
     const u16 height = object->height();
     return height - u16(object->top());
 }
-s32 circle_reach(Ptr<Striker> striker, Ptr<Actor> object) {
-    const s16 reach = striker->reach();
+s32 circle_reach(Ptr<ChainRecord> chain, Ptr<Actor> object) {
+    const s16 reach = chain->reach();
     return reach + object->reach();
 }
 
 Answer place_at_anchor() {
     constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
-    constexpr Ref<Striker> striker{s2};
+    constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<Actor> object{s1};
     constexpr Int along{s0};
 
     ROUTINE(0x8010DF24, 10) {
         frame.open();
-        striker = a0, object = a1;
-        CALL(resident_80020DB8(striker, object, object->part(0)), 0x8010DF4C, 3);
+        chain = a0, object = a1;
+        CALL(resident_80020DB8(chain, object, object->part(0)), 0x8010DF4C, 3);
         if (answer < 0) goto finish;
         meeting = answer;
         BLOCK(0x8010DF58, 4);
-        if (striker->weapon() != carried) goto rebound;
+        if (chain->placement_enable() != carried) goto rebound;
         BLOCK(0x8010DF68, 6);
-        aim = striker->aim() >> 1;
+        aim = chain->direction_code() >> 1;
         if (aim == circling_on_one) goto second_class;
         BLOCK(0x8010DF80, 2);
         if (aim < at_height) goto circling_classes;
@@ -57,35 +57,35 @@ Answer place_at_anchor() {
         if (meeting != 1) goto height_only;
     circle:
         BLOCK(0x8010DFA8, 3);
-        along = striker + 0x60;
+        along = chain + 0x60;
         JOIN(0x8010DFB4, 3);
-        CALL(resident_cos(striker->flight_heading() + half_turn), 0x8010DFC0, 11);
-        along = fixed_mul(circle_reach(striker, object), v0);
-        CALL(resident_sin(striker->flight_heading() + half_turn), 0x8010DFEC, 26);
-        across = fixed_mul(circle_reach(striker, object), v0);
-        striker->x() = u16(object->part(0)->x()) + along;
-        striker->z() = u16(object->part(0)->z()) - across;
+        CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010DFC0, 11);
+        along = fixed_mul(circle_reach(chain, object), v0);
+        CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010DFEC, 26);
+        across = fixed_mul(circle_reach(chain, object), v0);
+        chain->x() = u16(object->part(0)->x()) + along;
+        chain->z() = u16(object->part(0)->z()) - across;
         {
             const u16 anchor_y = object->part(0)->y();
-            striker->y() = anchor_y + stand_height(object);
+            chain->y() = anchor_y + stand_height(object);
         }
         goto placed;
     height_only:
         BLOCK(0x8010E054, 9);
         {
-            const u16 top = striker->top();
+            const u16 top = chain->top();
             const u16 anchor_y = object->part(0)->y();
-            striker->y() = top + anchor_y + stand_height(object);
+            chain->y() = top + anchor_y + stand_height(object);
         }
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);
     rebound:
         JOIN(0x8010E080, 3);
-        CALL(rebound_from(striker, object, object->part(0), place_manner), 0x8010E08C, 3);
-        if (answer & Blow::flies_on) {
+        CALL(contact_response(chain, object, object->part(0), place_manner), 0x8010E08C, 3);
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
-            striker->event() = rebounded_far;
+            chain->event() = rebounded_far;
         }
         JOIN(0x8010E09C, 4);
         object->event() = 1;

@@ -3,13 +3,13 @@
 // side of the point and within the bar record's box around the point.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/part.h"
-#include "game/striker.h"
 
 namespace stage_e_anchors {
 

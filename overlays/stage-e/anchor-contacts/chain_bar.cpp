@@ -1,12 +1,12 @@
-// A striker of the chain against a bar of the second list: within the bar's window it rebounds off the bar, and a
-// carried striker low enough in x, on a bar that is not tilted too far, is first set on the bar's line.
+// A chain record against a bar of the second list: within the bar's window it rebounds off the bar, and a
+// carried chain record low enough in x, on a bar that is not tilted too far, is first set on the bar's line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
 constexpr int window_lead = 0x40, window_margin = 0x80;
-constexpr int carried = 0x10;  // Striker::weapon: the striker may be set on the bar
+constexpr int carried = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 farthest_set_x = 0x4AFF;
 constexpr s16 steepest_set_tilt = -0x7F;  // the bar's angle shifted up by 4, as signed
 constexpr int set_manner = 0x200;
@@ -15,16 +15,16 @@ constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Bar> bar{s4};
     constexpr Ref<Part> point{s5};
     constexpr Int dx{s3}, dy{s2}, along{s0}, along_too{s6};
 
     ROUTINE(0x8010D568, 20) {
         frame.open();
-        striker = a0, bar = a1, point = a2;
-        if (!in_depth_band(striker, point)) goto finish;
-        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(striker, bar, point, dx, dy, along, along_too, rise, kind));
+        chain = a0, bar = a1, point = a2;
+        if (!in_depth_band(chain, point)) goto finish;
+        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, point, dx, dy, along, along_too, rise, kind));
         if (!passed()) goto finish;
         JOIN(0x8010D6A4, 2);
         offset = 0;
@@ -42,8 +42,8 @@ Answer meet_chain_bar() {
             RUN(0x8010D728, 0x8010D740, divide_along_bar(along));
             JOIN(0x8010D744, 12);
             offset = quotient();
-            window = u16(u16(striker->y()) - (u16(point->y()) - offset) + window_lead + u16(striker->top()));
-            limit = striker->height();
+            window = u16(u16(chain->y()) - (u16(point->y()) - offset) + window_lead + u16(chain->top()));
+            limit = chain->height();
             goto windowed;
         }
         WHEN(steep) {
@@ -58,20 +58,20 @@ Answer meet_chain_bar() {
             divisor = rise;
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
-            window = u16(u16(striker->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(striker->reach()));
-            limit = striker->width();
+            window = u16(u16(chain->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(chain->reach()));
+            limit = chain->width();
             goto windowed;
         }
         WHEN(flat) {
             BLOCK(0x8010D800, 10);
-            window = u16(u16(striker->y()) - u16(point->y()) + window_lead + u16(striker->top()));
-            limit = striker->height();
+            window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->top()));
+            limit = chain->height();
             goto windowed;
         }
         WHEN(upright) {
             BLOCK(0x8010D828, 7);
-            window = u16(u16(striker->x()) - u16(point->x()) + window_lead + u16(striker->reach()));
-            limit = striker->width();
+            window = u16(u16(chain->x()) - u16(point->x()) + window_lead + u16(chain->reach()));
+            limit = chain->width();
         }
         else {
             goto finish;
@@ -80,15 +80,15 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + window_margin < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (striker->weapon() != carried) goto rebound_as_it_is;
+        if (chain->placement_enable() != carried) goto rebound_as_it_is;
         BLOCK(0x8010D85C, 4);
-        if (striker->x() > farthest_set_x) goto rebound_as_it_is;
+        if (chain->x() > farthest_set_x) goto rebound_as_it_is;
         BLOCK(0x8010D86C, 6);
         if (s16(u16(bar->roll()) << 4) < steepest_set_tilt) goto rebound_as_it_is;
         BLOCK(0x8010D884, 5);
         manner = set_manner;
         JOIN(0x8010D898, 12);
-        striker->y() = u16(point->y()) - (offset - window_lead) + (u16(striker->height()) - u16(striker->top()));
+        chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->top()));
         goto rebound;
     rebound_as_it_is:
         BLOCK(0x8010D8C8, 1);
@@ -96,7 +96,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D8CC, 2);
     rebound:
         JOIN(0x8010D8D4, 2);
-        CALL(rebound_from(striker, bar, point, manner), 0x8010D8DC, 2);
+        CALL(contact_response(chain, bar, point, manner), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

@@ -58,8 +58,8 @@ Answer behave() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        self->draw_type() = drawn;
-        self->drawing() = sequenced_image_drawing;
+        self->flags_0B() = drawn;
+        self->drawing() = index_sequence_drawing;
         self->sizes() = set_up_sizes;
         self->frame_list() = frames;
         self->frame() = frames;

@@ -23,8 +23,8 @@ struct AttachedImage : SpriteActor {};
 /// The set-up that both images share, up to the image's own fields.
 inline void set_up_image(Ptr<AttachedImage> self) {
     self->main_state() = attached;
-    self->draw_type() = plain_sprite;
-    self->draw_flags() = 1;
+    self->flags_0B() = plain_sprite;
+    self->flags_0D() = 1;
     self->palette() = 0;
     self->flip() = 0;
     self->spin() = 0;

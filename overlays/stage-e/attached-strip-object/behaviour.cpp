@@ -96,7 +96,7 @@ Answer behave() {
             BLOCK(0x8012A4C4, 3);
             if (type == two_part_types[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
-            self->draw_type() = flashing_draw;
+            self->flags_0B() = flashing_draw;
         arrival:
             JOIN(0x8012A4D8, 5);
             entrance = area_section;
@@ -198,7 +198,7 @@ Answer behave() {
                 const s16 range = zone_range_index[self->variant() - first_zoned_type];
                 const s16 low = at<s16>(key_range_table.address + 4 * range),
                           high = at<s16>(key_range_table.address + 4 * range + 2);
-                const s16 zone = ref_zone;
+                const s16 zone = scratch_code_byte;
                 if (zone < low) goto outside;
                 v0 = high < zone;
             }

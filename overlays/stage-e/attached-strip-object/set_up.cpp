@@ -29,7 +29,7 @@ constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
 void write_fixed_values(Ref<AttachedObject> self) {
-    self->draw_type() = plain_draw;
+    self->flags_0B() = plain_draw;
     self->parts_held() = 1;
     self->flags() = 1;
     self->contact() = 0;

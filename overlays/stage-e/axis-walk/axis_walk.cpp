@@ -21,7 +21,7 @@ struct AxisWalkTask : Record {
 constexpr u8 taken_over_state = 33;
 constexpr s32 walk_state = 206, walk_state_argument = 4;
 constexpr s16 walking_speed = 3072;
-constexpr s32 turn_rate = 256, half_turn = 2048, angle_mask = 0xFFF;
+constexpr s32 turn_rate = 256;
 
 /// Answers 1 once the walk is over, 0 while it goes on.
 Answer walk() {

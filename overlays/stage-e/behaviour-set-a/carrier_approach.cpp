@@ -146,7 +146,7 @@ Answer second_approach() {
         BLOCK(0x80114A70, 4);
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80114A88, 15);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80114A88, 15);
         start_view_origin();
         self->z() = start_z;
         self->sound_countdown() = 1;

@@ -125,7 +125,7 @@ Answer behaviour() {
                 const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
                 a0 = range->low();
                 a1 = range->high();
-                v1 = ref_zone;
+                v1 = scratch_code_byte;
             }
             if (s32(v1) < s32(a0)) goto range_tested;
             BLOCK(0x80115A0C, 3);
@@ -155,7 +155,7 @@ Answer behaviour() {
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
-            CALL(resident_80026100(release_notice), 0x80115AC0, 3);
+            CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
             CALL(show_notice(release_notice_id), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
         held_shown:

@@ -1,7 +1,7 @@
 // The init steps of behaviour set A that the dispatcher makes inline and that stand again as routines of their own.
 #pragma once
 
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
@@ -17,9 +17,9 @@ inline void clear_angles(Ptr<SetObject> self) {
 
 /// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
 inline void place_strip_object(Ptr<SetObject> self) {
-    self->x() = s16(partners_midway_x());
-    self->y() = s16(partners_midway_y());
-    const s32 z = partners_midway_z();
+    self->x() = s16(records_midway_x());
+    self->y() = s16(records_midway_y());
+    const s32 z = records_midway_z();
     self->roll() = 0;
     self->heading() = 0;
     self->pitch() = 0;
@@ -43,10 +43,10 @@ inline s32 riser_sprite(s32 random) { return random - 3 * divide_by<3>(random) +
 
 /// Type 9 after its sprite call: a fixed start, and nothing else set.
 inline void place_riser(Ptr<SetObject> self) {
-    self->draw_type() = 16;
+    self->flags_0B() = 16;
     self->x() = 19500;
     self->y() = -2028;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->spare_5c() = 0;
     self->spare_5a() = 0;
     self->sprite_flag() = 0;

@@ -131,7 +131,7 @@ Answer run_paired_launcher() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x80114294, 21);
+        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;

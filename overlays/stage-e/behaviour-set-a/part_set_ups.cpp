@@ -42,8 +42,8 @@ Answer set_up_plain() {
     room:
         BLOCK(0x80113D90, 13);
         self->parts_held() = 2;
-        self->draw_flags() = 2;
-        self->draw_type() = 0;
+        self->flags_0D() = 2;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -97,8 +97,8 @@ Answer set_up_paired() {
     room:
         BLOCK(0x80113F04, 15);
         self->parts_held() = 2;
-        self->draw_flags() = 4;
-        self->draw_type() = 0;
+        self->flags_0D() = 4;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -146,8 +146,8 @@ Answer set_up_carrier() {
     room:
         BLOCK(0x801143CC, 7);
         self->parts_held() = 5;
-        self->draw_flags() = 4;
-        self->draw_type() = 0;
+        self->flags_0D() = 4;
+        self->flags_0B() = 0;
         a1 = 0;
         // Both tests clear the counter in their delay slots and land past the lone instruction that clears it.
         started = 0;
@@ -209,8 +209,8 @@ Answer set_up_launcher() {
     room:
         BLOCK(0x801152C4, 8);
         self->parts_held() = 2;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         started = 0;
         if (self->part_count() == 0) goto placed;
         BLOCK(0x801152E4, 2);

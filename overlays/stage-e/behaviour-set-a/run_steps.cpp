@@ -48,7 +48,7 @@ Answer test_ranged() {
             const Ptr<KeyRange> range = key_range_table[range_of_kind[self->parameter()]];
             a0 = range->low();
             a1 = range->high();
-            v1 = ref_zone;
+            v1 = scratch_code_byte;
         }
         if (s32(v1) < s32(a0)) goto done;
         BLOCK(0x80115F50, 5);
@@ -81,7 +81,7 @@ Answer run_held() {
         BLOCK(0x80116050, 4);
         self->main_state() = Life::released;
         CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
-        CALL(resident_80026100(release_notice), 0x8011606C, 3);
+        CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
         CALL(show_notice(release_notice_id), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
     shown:

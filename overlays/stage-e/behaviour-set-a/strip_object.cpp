@@ -2,7 +2,7 @@
 // holds while the stage is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
 // position toward a far end until the stage reaches 26, when it bursts its linked record's model and ends.
 #include "game/draw.h"
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "game/transform.h"
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
@@ -27,9 +27,9 @@ constexpr Routine draw_strip{0x80114E50};
 
 /// Midway between the two records that the main actor holds, axis by axis.
 void take_held_midpoint(Ptr<StripObject> self) {
-    self->x() = s16(partners_midway_x());
-    self->y() = s16(partners_midway_y());
-    self->z() = s16(partners_midway_z());
+    self->x() = s16(records_midway_x());
+    self->y() = s16(records_midway_y());
+    self->z() = s16(records_midway_z());
 }
 
 void take_fixed_spot(Ptr<StripObject> self) {
@@ -140,7 +140,7 @@ Answer draw_strip_quads() {
         frame.open();
         self = a0;
         scratch = work_matrix.address;
-        if (ref_zone != drawn_zone) goto done;
+        if (scratch_code_byte != drawn_zone) goto done;
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);

@@ -10,8 +10,9 @@ struct Layout {
     u32 models;  // address of a resource_ptr_table word
     s32 parts;
 };
-constexpr Layout full_layout{first_part_table, 0x800ECFA4, 5}, second_layout{0x8013593C, 0x800ECFA8, 5},
-    short_layout{0x80135964, 0x800ECFAC, 3};
+constexpr Layout full_layout{first_part_table, resource_ptr_table[19].address, 5},
+    second_layout{0x8013593C, resource_ptr_table[20].address, 5},
+    short_layout{0x80135964, resource_ptr_table[21].address, 3};
 
 /// The part layout is the low nibble of the pose word.
 constexpr u16 layout_bits = 0xF;

@@ -70,7 +70,7 @@ inline constexpr s32 extend_sound = 147;
 inline constexpr s32 link_kind = 515;
 inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
 inline constexpr s16 link_longest = 512, link_step = 16;
-inline constexpr s16 half_turn = 2048, turn_step = 256;
+inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 ledge_drop = -500;
 inline constexpr u8 narrow_zone = 16;  // the zone in which z is held at the z limit

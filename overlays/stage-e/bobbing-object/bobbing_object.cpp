@@ -31,8 +31,8 @@ constexpr u8 first_taken = 2, last_taken = 3;
 constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
 constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
 constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
-constexpr s32 taken_item = 65;
-constexpr u8 bobber_taken_bit = 0x04;  // in hopper_progress
+constexpr s32 taken_id = 65;
+constexpr u8 bobber_taken_bit = 0x04;  // in taken_object_bits
 
 Answer bobbing_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -66,8 +66,8 @@ Answer bobbing_object() {
         self->main_state() = one;
         {
             const u32 sprites = bobber_sprites;
-            self->draw_flags() = 0;
-            self->draw_type() = bobber_draw_type;
+            self->flags_0D() = 0;
+            self->flags_0B() = bobber_draw_type;
             self->sprite_x() = 0;
             self->part_count() = 0;
             self->sprite_y() = 0;
@@ -144,8 +144,8 @@ Answer bobbing_object() {
     give:
         BLOCK(0x80123EC8, 8);
         present_latch = 0;
-        hopper_progress |= bobber_taken_bit;
-        CALL(resident_8004D4C4(taken_item, 1), 0x80123EE8, 2);
+        taken_object_bits |= bobber_taken_bit;
+        CALL(resident_8004D4C4(taken_id, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = gone;
     visibility:

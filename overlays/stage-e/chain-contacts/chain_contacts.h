@@ -7,10 +7,9 @@
 
 namespace stage_e_chain_contacts {
 
-/// A record of the primary chain.
-struct ChainRecord : Striker {
-    static constexpr u8 any_aim = 0x80;        // in `weapon`: it strikes whatever its aim
-    static constexpr u8 striking_aims = 0x0C;  // either of these bits of `aim` strikes
-};
+/// In a chain record's placement_enable: the contact response comes whatever its direction code.
+constexpr u8 any_direction = 0x80;
+/// Either of these bits of a chain record's direction code leads to the contact response.
+constexpr u8 responding_directions = 0x0C;
 
 }  // namespace stage_e_chain_contacts

@@ -11,9 +11,9 @@ constexpr Table<u32> class_steps{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
 constexpr u8 last_class_stage = 7;
-constexpr u8 class_tested_aim = 0x08;  // in `aim`: a classed record is tested only with it
-constexpr s32 strong_class = 0x08;     // added to the class of a strong record
-constexpr s32 meeting_class = 2;       // of the low four bits: the class that meets
+constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed record is tested only with it
+constexpr s32 strong_class = 0x08;           // added to the class of a strong record
+constexpr s32 meeting_class = 2;             // of the low four bits: the class that meets
 constexpr s32 reach_margin = 0x64;
 constexpr s32 meeting_effect = 2, meeting_sound = 0xE;
 constexpr u8 reacting = 3, taken = 2;
@@ -44,7 +44,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBD4, 4);
             if (chain->event()) goto plain;
             BLOCK(0x8010FBE4, 5);
-            if (!(chain->aim() & class_tested_aim)) goto plain;
+            if (!(chain->direction_code() & class_tested_direction)) goto plain;
             BLOCK(0x8010FBF8, 2);
             CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
             if (!answer) goto next_record;
@@ -79,7 +79,7 @@ Answer scan_chain() {
             END_JUMP
         classed:
             JOIN(0x8010FC6C, 4);
-            if (chain->strong()) {
+            if (chain->fast_flag()) {
                 BLOCK(0x8010FC7C, 2);
                 cls = cls | strong_class;
             }
@@ -106,7 +106,7 @@ Answer scan_chain() {
             CALL(test_within_radius(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FD14, 4);
-            CALL(rebound_from(chain, other), 0x8010FD24, 2);
+            CALL(contact_response(chain, other), 0x8010FD24, 2);
             v0 = 1;
             goto out;
         next_record:

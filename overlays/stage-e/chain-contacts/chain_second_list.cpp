@@ -65,13 +65,13 @@ Answer chain_meets_second_list() {
                     CALL(resident_80022E04(chain, object, object->part(0)), 0x8010FEA4, 2);
                     if (!answer) goto refused;
                     BLOCK(0x8010FEAC, 4);
-                    if (chain->weapon() == Striker::settling_weapon) {
+                    if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()))
                                      + u16(chain->top());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(rebound_from(chain, object, object->part(0), part_manner), 0x8010FEF4, 2);
+                    CALL(contact_response(chain, object, object->part(0), part_manner), 0x8010FEF4, 2);
                     end_walk();
                     goto next;
                 refused:
@@ -97,13 +97,13 @@ Answer chain_meets_second_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FF70, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FF78, 5);
-                    if (!(chain->weapon() & ChainRecord::any_aim)) {
+                    if (!(chain->placement_enable() & any_direction)) {
                         BLOCK(0x8010FF8C, 5);
-                        if (!(chain->aim() & ChainRecord::striking_aims)) goto next;
+                        if (!(chain->direction_code() & responding_directions)) goto next;
                         BLOCK(0x8010FFA0, 1);
                     }
                     JOIN(0x8010FFA4, 4);
-                    CALL(rebound_from(chain, object), 0x8010FFB4, 2);
+                    CALL(contact_response(chain, object), 0x8010FFB4, 2);
                     v0 = touched;
                     goto mark_touched;
                 }
@@ -117,8 +117,8 @@ Answer chain_meets_second_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
-                    CALL(strike_object(chain, object, hard_blow), 0x80110010, 3);
-                    if (answer & Blow::flies_on) {
+                    CALL(react_to_contact(chain, object, hard_blow), 0x80110010, 3);
+                    if (answer & ReactionAnswer::goes_on) {
                         BLOCK(0x8011001C, 6);
                         chain->event() = struck;
                         object->flags() = struck;

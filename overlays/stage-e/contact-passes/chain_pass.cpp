@@ -39,7 +39,7 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> object) {
 
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ChainTarget> object{s0};
     constexpr Entry entry{s3};
 
@@ -82,8 +82,8 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010F99C, 13);
                     if (!heights_meet(chain, object, low_window, low_window)) goto next;
                     BLOCK(0x8010F9D0, 5);
-                    CALL(strike_object(chain, object, 1), 0x8010F9E4, 2);
-                    answer = answer & Blow::flies_on;
+                    CALL(react_to_contact(chain, object, 1), 0x8010F9E4, 2);
+                    answer = answer & ReactionAnswer::goes_on;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test is struck
@@ -94,8 +94,8 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010FA10, 4);
                     if (object->selector()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
-                    CALL(strike_object(chain, object, 2), 0x8010FA30, 2);
-                    answer = answer & Blow::flies_on;
+                    CALL(react_to_contact(chain, object, 2), 0x8010FA30, 2);
+                    answer = answer & ReactionAnswer::goes_on;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010FA38, 3) {
@@ -116,13 +116,13 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010FAC4, 4);
                     if (!object->deflects()) {
                         BLOCK(0x8010FAD4, 4);
-                        CALL(strike_object(chain, object, 3), 0x8010FAE4, 2);
-                        answer = answer & Blow::flies_on;
+                        CALL(react_to_contact(chain, object, 3), 0x8010FAE4, 2);
+                        answer = answer & ReactionAnswer::goes_on;
                         goto end_walk_of_record;
                     }
                     BLOCK(0x8010FAEC, 4);
-                    CALL(rebound_from(chain, object, 0, 0), 0x8010FAFC, 1);
-                    answer = answer & Blow::flies_on;
+                    CALL(contact_response(chain, object, 0, 0), 0x8010FAFC, 1);
+                    answer = answer & ReactionAnswer::goes_on;
                 end_walk_of_record:
                     JOIN(0x8010FB00, 2);
                     if (answer) {
@@ -157,7 +157,7 @@ Answer chain_meets_first_list() {
 /// or, for the record kinds that take it up, is linked to the record, which leaves the passes.
 Answer meet_reference_or_link() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> object{s2};
     constexpr Int missed_point{s0}, reaction{t0}, code{v0};
 
@@ -172,7 +172,7 @@ Answer meet_reference_or_link() {
             CALL(test_actor_contact(chain, object), 0x8010D428, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D430, 4);
-            CALL(strike_object(chain, object, 3), 0x8010D440, 2);
+            CALL(react_to_contact(chain, object, 3), 0x8010D440, 2);
             goto end_walk_of_record;
         }
         BLOCK(0x8010D448, 5);
@@ -238,7 +238,7 @@ Answer meet_reference_or_link() {
         BLOCK(0x8010D538, 1);
     rebound_from_miss:
         JOIN(0x8010D53C, 3);
-        CALL(rebound_from(chain, object, 0, 0), 0x8010D548, 1);
+        CALL(contact_response(chain, object, 0, 0), 0x8010D548, 1);
     end_walk_of_record:
         JOIN(0x8010D54C, 1);
         end_walk();

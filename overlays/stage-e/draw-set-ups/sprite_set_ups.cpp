@@ -71,9 +71,9 @@ Answer draw_image_here() {
     draw:
         BLOCK(0x8012E664, 9);
         {
-            const s32 size = image_scale_x;
-            depth_cue_level = 0;
-            image_scale_y = size;
+            const s32 size = draw_scale_x;
+            draw_param = 0;
+            draw_scale_y = size;
         }
         CALL(effects::draw_image(self->image(), self->frame_image()), 0x8012E688, 1);
         self->drawn_frame() = v0;
@@ -103,12 +103,12 @@ Answer draw_scaled_image() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
-            const s32 size = image_scale_x;
-            image_scale_y = scaled(size, u32(factors) >> 16);
-            image_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            const s32 size = draw_scale_x;
+            draw_scale_y = scaled(size, u32(factors) >> 16);
+            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
         }
         effects::fade_toward_black();
-        depth_cue_level = self->fade();
+        draw_param = self->fade();
         CALL(effects::draw_image(image, self->frame_source()->frame()), 0x8012EA50, 1);
         self->drawn_frame() = v0;
     leave:
@@ -148,10 +148,10 @@ Answer draw_sequenced_image() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
-            const s32 size = image_scale_x;
-            image_scale_y = scaled(size, u32(factors) >> 16);
+            const s32 size = draw_scale_x;
+            draw_scale_y = scaled(size, u32(factors) >> 16);
             const u32 frame_word = Table<u32>{self->frames()}[index];
-            image_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
             a0 = frame_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
@@ -170,7 +170,7 @@ Answer draw_faded_model() {
         frame.open();
         self = a0;
         effects::fade_toward_black();
-        depth_cue_level = self->fade();
+        draw_param = self->fade();
         CALL(effects::place_effect(self->position(), effect_default_scale, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
@@ -202,7 +202,7 @@ Answer draw_offset_sparks() {
         CALL(project_effect_point(-32), 0x8012E5B0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E5B8, 4);
-        image_scale_y = s32(image_scale_x);
+        draw_scale_y = s32(draw_scale_x);
         CALL(resident_rand(), 0x8012E5C8, 8);
         {
             const s32 size = (random & 0x3F) + 64;

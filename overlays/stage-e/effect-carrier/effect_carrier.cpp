@@ -80,7 +80,7 @@ Answer effect_carrier() {
             self->part_count() = 0;
             self->parts_held() = 0;
             self->flags() = carrier_flags;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->contact() = 0;
             self->main_state() = state + 1;
         }

@@ -68,10 +68,10 @@ Answer behave() {
         self->top() = top;
         self->height() = height;
         self->flags() = ActorFlag::active;
-        self->draw_type() = drawn;
+        self->flags_0B() = drawn;
         subtype = self->subtype();
         if (subtype == swelling) {
-            self->drawing() = sequenced_image_drawing;  // the frames of its sequence swell it
+            self->drawing() = index_sequence_drawing;  // the frames of its sequence swell it
             self->sizes() = 0;
             CALL(resident_rand(), 0x80133A00, 12);
             self->frame_list() = value = swelling_frames + (v0 & 7);

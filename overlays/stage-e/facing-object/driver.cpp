@@ -129,7 +129,7 @@ Answer behave() {
             self->scale_y() = 4096;
             self->scale_x() = 4096;
             ++self->main_state();
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             self->contact() = 0;
             self->event() = 0;
             self->sub_record()->tilt() = tilted_back;

@@ -5,7 +5,7 @@
 namespace stage_e::facing_object {
 namespace {
 
-constexpr s32 half_turn = 2048, turn_step = 128;
+constexpr s32 turn_step = 128;
 constexpr s32 band_width = 100, first_band = 13, variant_offset = 25;
 
 constexpr Int id{a2};

@@ -47,7 +47,7 @@ Answer behave() {
         self->part_count() = 0;
         self->parts_held() = 0;
         self->flags() = 1;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         self->top() = 500;
         self->height() = 500;

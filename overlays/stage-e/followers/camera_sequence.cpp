@@ -31,7 +31,7 @@ Answer run_sequence() {
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8011311C, 13);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8011311C, 13);
             moved->focus()->x() = u16(ref_position->x());
             moved->focus()->y() = u16(ref_position->y());
             moved->focus()->z() = u16(ref_position->z());

@@ -5,7 +5,7 @@
 namespace stage_e_gate {
 namespace {
 
-constexpr int refusing = 0x04;      // in appearance_flags
+constexpr int refusing = 0x04;      // in progress_800BF881
 constexpr int taking_over = 0x200;  // in take_over_flags
 constexpr int gate_zone = 10;
 constexpr u32 window_x = 20720, window_width = 496;
@@ -16,7 +16,7 @@ constexpr Address zone_check = 0x801127DC, shut = 0x80112800;
 Answer test_gate() {
     ROUTINE(0x80112784, 7) {
         v1 = area_number.address;
-        if (appearance_flags & refusing) goto refused;
+        if (progress_800BF881 & refusing) goto refused;
         BLOCK(0x801127A0, 5);
         if (take_over_flags & taking_over) goto refused;
         BLOCK(0x801127B4, 4);
@@ -33,7 +33,7 @@ Answer test_gate() {
 /// v0 holds the scratchpad's page.
 Answer check_zone() {
     ROUTINE(0x801127DC, 4) {
-        v1 = ref_zone;
+        v1 = scratch_code_byte;
         v0 = scratchpad;
         if (v1 != gate_zone) return leave(shut);
         BLOCK(0x801127EC, 5);

@@ -90,7 +90,7 @@ void take_hung_position() {
 }
 
 void start_running() {
-    self->draw_flags() |= 4;
+    self->flags_0D() |= 4;
     const Ptr<Part> part = self->part()[0];
     part->draw_mode() = end_part_draw_mode;
     part->offset_y() = end_part_offset_y;

@@ -26,7 +26,6 @@ struct SizedParameters : Record {
     FIELD(u8, top, 5)
     FIELD(u16, value, 6)
 };
-constexpr Address sized_parameters = 0x800A2A74;
 constexpr s16 sized_roll = 3910;
 
 // The finish handlers.
@@ -98,7 +97,7 @@ Answer set_up() {
 
     sized_kind:
         BLOCK(0x80112270, 6);
-        sized = sized_parameters;
+        sized = kind_1_set_up_parameters;
         a1 = sized->bank();
         a2 = sized->model();
         CALL(attach_model(self, a1, a2), 0x80112288, 2);
@@ -153,7 +152,7 @@ Answer set_up() {
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80112470, 3);
         CALL(resident_8004B354(self, 0), 0x8011247C, 5);
-        self->draw_type() = 16;
+        self->flags_0B() = 16;
         self->variant() = ninth;
         self->flags() = ActorFlag::active;
         return done();

@@ -135,7 +135,7 @@ Answer set_up_ninth() {
         self->variant() = stand_in_kind;
         CALL(resident_8004A828(self), 0x80113060, 3);
         CALL(resident_8004B354(self, 0), 0x8011306C, 10);
-        self->draw_type() = 16;
+        self->flags_0B() = 16;
         self->variant() = ninth;
         v0 = ActorFlag::active;
         self->flags() = ActorFlag::active;

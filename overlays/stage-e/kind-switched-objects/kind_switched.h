@@ -44,8 +44,8 @@ struct KindSwitched : sprite_actor::SpriteActor {
 };
 
 /// The image fields of the kinds that show one, up to the resource. `scaled` kinds also set their scale.
-inline void set_up_image(Ptr<KindSwitched> self, u8 draw_type, bool scaled) {
-    self->draw_type() = draw_type;
+inline void set_up_image(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled) {
+    self->flags_0B() = flags_0B_value;
     if (scaled) {
         self->sprite_scale()->x() = image_scale;
         self->sprite_scale()->y() = image_scale;
@@ -54,7 +54,7 @@ inline void set_up_image(Ptr<KindSwitched> self, u8 draw_type, bool scaled) {
     self->spin() = 0;
     self->flip() = 0;
     self->palette() = 0;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->resource() = object_images;
 }
 

@@ -71,8 +71,8 @@ Answer spawn_for_event() {
         CALL(resident_actor_alloc(0, 0, object_category, object_kind), 0x80112830, 3);
         if (!(object = v0)) goto finish;
         BLOCK(0x8011283C, 7);
-        item_use_state = 1;
-        item_use_number = value;
+        progress_800BF80A = 1;
+        progress_800BF80B = value;
         CALL(resident_8004D650(value, 1), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
         if (value == first_event_value) goto first_event_kind;

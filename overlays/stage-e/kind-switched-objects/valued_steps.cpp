@@ -3,7 +3,7 @@
 // lets them go.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/kind-switched-objects/kind_switched.h"
 
@@ -41,23 +41,23 @@ Answer set_up_valued() {
         BLOCK(0x80111FE0, 10);
         CALL(attach_sprite(self, stage_e_sprite_table, 6), 0x80112008, 3);
         self->value() = lowest_value;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         goto common;
     second:
         BLOCK(0x80112014, 4);
         CALL(attach_sprite(self, stage_e_sprite_table, 7), 0x80112024, 4);
         self->value() = middle_value;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         goto common;
     third:
         BLOCK(0x80112034, 4);
         CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112044, 3);
         self->value() = highest_value;
-        self->draw_flags() = 1;
+        self->flags_0D() = 1;
     common:
         JOIN(0x80112050, 14);
         kind = self->variant();
-        self->draw_type() = 17;
+        self->flags_0B() = 17;
         self->reach() = 25;
         self->width() = 50;
         self->top() = 50;
@@ -138,7 +138,7 @@ Answer advance() {
         BLOCK(0x80112B74, 5);
         self->resource() = object_images;
         CALL(attach_sprite(self, stage_e_sprite_table, 8), 0x80112B88, 6);
-        self->draw_flags() = 1;
+        self->flags_0D() = 1;
         self->value() = highest_value;
         self->variant() = third_value;
         choice = third_value;
@@ -207,9 +207,9 @@ Answer place_between() {
     ROUTINE(0x80112CB8, 39) {
         frame.open();
         self = a0;
-        self->x() = partners_midway_x();
-        self->y() = partners_midway_y();
-        self->z() = partners_midway_z();
+        self->x() = records_midway_x();
+        self->y() = records_midway_y();
+        self->z() = records_midway_z();
         CALL(resident_cos(main_actor->heading()), 0x80112D54, 7);
         self->x() += s32(v0) >> 6;
         CALL(resident_cos(main_actor->heading()), 0x80112D70, 12);

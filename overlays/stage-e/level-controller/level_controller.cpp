@@ -30,7 +30,7 @@ constexpr int low_from = 19000, low_level = 64, low_shift = 3, x_band_most = 60;
 // The source points.
 constexpr s32 reach = 1025, height_reach = 65, height_shift = 5;
 constexpr int base_level = 40, falloff_shift = 6, scaled_most = 127;
-constexpr s32 even_from = 897, half_turn = 2048, turn = 4096, quarter_turn = 1024;
+constexpr s32 even_from = 897, turn = 4096;
 constexpr u32 even_span = 255;
 
 struct LevelChannel : Record {

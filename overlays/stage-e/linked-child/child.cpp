@@ -36,7 +36,7 @@ constexpr s16 settle_frames = 48;
 
 /// The child's first run.
 void set_up(Ptr<LinkedChild> child) {
-    child->draw_flags() |= 4;
+    child->flags_0D() |= 4;
     child->part()[0]->draw_mode() = child_part_draw_mode;
     child->flags() = 1;
     child->main_state() = u8(child->main_state() + 1);
@@ -188,7 +188,7 @@ Answer show_child() {
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x801279FC, 14);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x801279FC, 14);
             moved->focus()->z() = ref_position->z();
             moved->focus()->x() = ref_position->x();
             moved->focus()->y() = ref_position->y();

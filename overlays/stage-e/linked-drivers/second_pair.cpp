@@ -30,10 +30,10 @@ s32 pulse_period(s32 drive) { return drive >= fastest_drive ? shortest_period : 
 
 /// Moves the driver from its set-up to running, with its turning and its signals cleared.
 void start_running(Ptr<LinkedDriver> driver) {
-    const u8 draw_flags = driver->draw_flags();
+    const u8 flags_0D_value = driver->flags_0D();
     const Ptr<Part> part = driver->part()[0];
-    driver->draw_type() = 0;
-    driver->draw_flags() = draw_flags | 4;
+    driver->flags_0B() = 0;
+    driver->flags_0D() = flags_0D_value | 4;
     part->draw_mode() = driver_part_draw_mode;
     const u8 life = driver->main_state();
     driver->contact() = 0;

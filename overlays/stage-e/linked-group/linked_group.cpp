@@ -172,9 +172,9 @@ Answer take_parts() {
         {
             const u8 life = self->main_state();
             self->parts_held() = u8(count);
-            self->draw_flags() = 4;
+            self->flags_0D() = 4;
             self->flags() = ActorFlag::active;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->contact() = 0;
             self->event() = 0;
             self->phase() = 0;

@@ -7,10 +7,9 @@ namespace {
 constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_up{0x80120508},
     second_follow_up{0x80120564}, make_effects{0x80120200};
 
-constexpr Address model_parts{0x8013581C}, answered_closing{0x800A3E28};
+constexpr Address model_parts{0x8013581C};
 constexpr Table<Address> follow_up_scripts{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;
-constexpr s16 half_turn = 0x800;
 
 /// Values of Actor::state while running.
 enum Step : u8 { awaiting_trigger, following_up, closing };
@@ -110,7 +109,7 @@ Answer set_up_lookup_object() {
             self->top() = 120;
             self->pitch() = 0;
             self->roll() = 0;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->height() = 240;
             self->event() = 0;
             self->contact() = 0;
@@ -161,7 +160,7 @@ Answer close() {
         if (u32(form - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
         self->form() = form - 2;
-        script = answered_closing;
+        script = common_script_800A3E28;
     start:
         JOIN(0x801205B8, 4);
         CALL(start_actor_script(self, script), 0x801205C8, 3);

@@ -1,4 +1,4 @@
-// The lookup object of behaviour set E: on a trigger it looks up the record whose id an item use names, hands it
+// The lookup object of behaviour set E: on a trigger it looks up the record whose id progress_800BF80B holds, hands it
 // round through handled_object_ptr and, for one id, keeps it as the companion at which it makes effects. The
 // sequence routines that the game's tables run on it and on that record live beside it.
 #pragma once

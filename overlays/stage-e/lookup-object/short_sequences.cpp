@@ -7,7 +7,7 @@ namespace {
 
 constexpr u16 first_chime = 8, chimes_end = 16;
 constexpr s32 chime_sound = 146;
-constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::animation_done
+constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::finish_byte
 constexpr u8 reset_form = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
@@ -37,7 +37,7 @@ Answer chime_sequence() {
 
     chime:
         BLOCK(0x8012062C, 4);
-        if (self->animation_done() != animation_played) goto leave_with_zero;
+        if (self->finish_byte() != animation_played) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
         if ((self->form() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
@@ -102,14 +102,14 @@ Answer motion_sequence() {
     second:
         BLOCK(0x80120774, 4);
         motion = 14;
-        if (self->animation_done() == animation_busy) goto leave_with_zero;
+        if (self->finish_byte() == animation_busy) goto leave_with_zero;
         BLOCK(0x80120784, 2);
         blend = 4;
         goto change;
     third:
         BLOCK(0x8012078C, 4);
         motion = 17;
-        if (self->animation_done() == animation_busy) goto leave_with_zero;
+        if (self->finish_byte() == animation_busy) goto leave_with_zero;
         blend = 2;
     change:
         BLOCK(0x8012079C, 2);
@@ -119,7 +119,7 @@ Answer motion_sequence() {
 
     last:
         BLOCK(0x801207B8, 4);
-        v0 = self->animation_done() != animation_busy;
+        v0 = self->finish_byte() != animation_busy;
         goto leave;
     leave_with_zero:
         v0 = 0;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Address answered_lookup_script{0x80137134};
 constexpr u8 looked_up_form = 3, companion_form = 2;
-constexpr u8 lookup_ready = 1;  // of item_use_state
+constexpr u8 lookup_ready = 1;  // of progress_800BF80A
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
 constexpr s16 looked_up_reach = 80, looked_up_width = 160, linked_lift = 48;
 constexpr s32 effect_kind = 516, effect_bias = -10, effect_rise = 48;
@@ -34,9 +34,9 @@ Answer answer_trigger() {
         BLOCK(0x8011FDB8, 5);
         if (main_actor->status() & MainStatus::unnoticed) goto leave;
         BLOCK(0x8011FDCC, 5);
-        if (item_use_state != lookup_ready) goto leave;
+        if (progress_800BF80A != lookup_ready) goto leave;
         BLOCK(0x8011FDE0, 12);
-        id = item_use_number;
+        id = progress_800BF80B;
         if (id == second_id || id == last_id || id == first_id) {
             self->form() = looked_up_form;
             self->reach() = looked_up_reach;
@@ -49,7 +49,7 @@ Answer answer_trigger() {
         }
         BLOCK(0x8011FE4C, 6);
         main_actor->z() = answer_z;
-        CALL(make_object_for_item(self, id), 0x8011FE64, 4);
+        CALL(look_up_record(self, id), 0x8011FE64, 4);
         handled_object_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);

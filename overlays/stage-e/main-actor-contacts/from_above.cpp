@@ -16,7 +16,7 @@ constexpr int landing_sound = 0x25;
 constexpr int first_landing_pose = 0x13, landing_poses = 3;
 constexpr u8 more_landing_poses[] = {0xCA, 0xE5, 0xE6};
 constexpr int landed_state = 0x12, landed_sub_state = 4;
-constexpr u8 plain_landing = 1, rising_landing = 4;  // what landing_contact is told
+constexpr u8 plain_landing = 1, rising_landing = 4;  // what contact_flag_byte is told
 
 constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0}, widened_height{v0};
 
@@ -37,7 +37,7 @@ Answer meet_from_above() {
         actor = a0, s2 = progress_flags, object = a1;
         if (events_held != 0) goto finish;
         BLOCK(0x8010D944, 4);
-        if (item_use_state != 0) goto finish;
+        if (progress_800BF80A != 0) goto finish;
         BLOCK(0x8010D954, 4);
         if (object->variant() == nudging_variant) {
             BLOCK(0x8010D964, 2);
@@ -85,11 +85,11 @@ Answer meet_from_above() {
         }
         if (landing_code != 0) {
             BLOCK(0x8010DA78, 3);
-            landing_contact = at<u8>(landing_code.address);
+            contact_flag_byte = at<u8>(landing_code.address);
             goto slow;
         }
         BLOCK(0x8010DA84, 6);
-        landing_contact = plain_landing;
+        contact_flag_byte = plain_landing;
         if (actor->attached() != 0) goto slow;
         BLOCK(0x8010DA9C, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x8010DAAC, 1);
@@ -147,7 +147,7 @@ Answer meet_from_above() {
         goto give_back;
     rising:
         BLOCK(0x8010DBBC, 2);
-        landing_contact = rising_landing;
+        contact_flag_byte = rising_landing;
     give_back:
         JOIN(0x8010DBC4, 1);
         object->top() = saved_top;

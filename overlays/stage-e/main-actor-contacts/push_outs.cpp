@@ -8,7 +8,6 @@ namespace {
 
 constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
 constexpr int direction_kinds = 5;
-constexpr int half_turn = 0x800;
 constexpr u8 waiting = 2, struck = 6;  // an object's flags: a resolved contact wakes a waiting one
 constexpr int resolve_force = 2;
 constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object is told

@@ -8,7 +8,7 @@ namespace stage_e::main_actor_sequences {
 namespace {
 
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
-constexpr s32 handed_item = 43;  // the item that the first sequence takes from the player
+constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
 constexpr s32 closing_sound = 150;
 constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of strip_event_stage
 
@@ -36,7 +36,7 @@ Answer strip_sequence() {
 
     first:
         BLOCK(0x8011FBBC, 6);
-        CALL(resident_8004D604(handed_item, 1), 0x8011FBD4, 5);
+        CALL(resident_8004D604(handed_id, 1), 0x8011FBD4, 5);
         CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
@@ -66,7 +66,7 @@ Answer strip_sequence() {
     }
 }
 
-/// The same with a type-2 prop as the spawned one, and without taking the item.
+/// The same with a type-2 prop as the spawned one, and without the call of resident_8004D604.
 Answer prop_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};

@@ -61,8 +61,8 @@ Answer run_multi_part() {
             BLOCK(0x80113794, 24);
             self->parts_held() = count;
             ++self->main_state();
-            self->draw_flags() = 0;
-            self->draw_type() = 0;
+            self->flags_0D() = 0;
+            self->flags_0B() = 0;
             actor_presets::clear_rotation(self);
             entry = part_lists[self->variant()];
             index = 0;
@@ -84,7 +84,7 @@ Answer run_multi_part() {
             } while (++index < s32(self->part_count()));
         parts_made:
             BLOCK(0x801138A0, 9);
-            self->draw_flags() |= built_flag;
+            self->flags_0D() |= built_flag;
             self->part(0)->draw_mode() = first_part_draw_mode;
             if (u32(variant = self->variant()) >= variant_count) goto finish;
             BLOCK(0x801138C4, 8);

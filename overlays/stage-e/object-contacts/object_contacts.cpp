@@ -1,5 +1,5 @@
 // Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
-// anchored or loose meeting of a striker, the blow within a fixed height band, and the solid or resident contact.
+// anchored or loose meeting of a chain record, the blow within a fixed height band, and the solid or resident contact.
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
 #include "game/object_walk.h"
@@ -48,46 +48,46 @@ Answer stand_on_anchor() {
 }
 
 /// An anchored object is met at its anchor and ends the walk; a loose one is met by the resident routine, unless it
-/// is what the main actor holds and the striker is of kind 0.
+/// is what the main actor holds and the chain record is of kind 0.
 Answer meet_striker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x80110430, 9) {
         frame.open();
-        striker = a0;
+        chain = a0;
         object = a1;
         if (object->contact_form() != ListedObject::anchored) goto loose;
         BLOCK(0x80110454, 3);
-        CALL(resident_80022E04(striker, object, object->part(0)), 0x80110460, 2);
+        CALL(resident_80022E04(chain, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
-            v0 = Striker::settling_weapon;  // the constant of the next test, as the game leaves it
+            v0 = ChainRecord::placement_enabled;  // the constant of the next test, as the game leaves it
             goto out;
         }
         BLOCK(0x80110468, 4);
-        if (striker->weapon() == Striker::settling_weapon) {
+        if (chain->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x80110478, 10);
-            const u16 top = striker->top();
+            const u16 top = chain->top();
             const u16 anchor_y = object->part(0)->y();
             const u16 height = object->height();
-            striker->y() = top + anchor_y + (height - u16(object->top()));
+            chain->y() = top + anchor_y + (height - u16(object->top()));
         }
         JOIN(0x801104A0, 4);
-        CALL(rebound_from(striker, object, object->part(0), part_manner), 0x801104B0, 3);
+        CALL(contact_response(chain, object, object->part(0), part_manner), 0x801104B0, 3);
         v0 = scratchpad;
         end_walk();
         goto out;
     loose:
         BLOCK(0x801104BC, 4);
-        if (striker->kind() == 0) {
+        if (chain->kind() == 0) {
             BLOCK(0x801104CC, 5);
             v0 = object;
             if (object == main_actor->held()) goto out;
         }
         BLOCK(0x801104E0, 4);
-        CALL(resident_80020F7C(striker, object, object->part(0), part_manner), 0x801104F0);
+        CALL(resident_80020F7C(chain, object, object->part(0), part_manner), 0x801104F0);
     out:
         BLOCK(0x801104F0, 5);
         return frame.ret();
@@ -117,8 +117,8 @@ Answer strike_in_band() {
         }
         if (v0) goto out;
         BLOCK(0x80110610, 4);
-        CALL(strike_object(actor, object, 1), 0x80110620, 3);
-        if (answer & Blow::flies_on) {
+        CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011062C, 1);
             actor->event() = knocked_back;
         }

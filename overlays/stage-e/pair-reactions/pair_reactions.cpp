@@ -43,14 +43,14 @@ Answer react_in_band() {
         BLOCK(0x80110C54, 4);
         if (other->hold_gate()) goto rebound;
         BLOCK(0x80110C64, 4);
-        CALL(strike_object(mover, other, 3), 0x80110C74, 2);
+        CALL(react_to_contact(mover, other, 3), 0x80110C74, 2);
         goto mark;
     rebound:
         BLOCK(0x80110C7C, 4);
-        CALL(rebound_from(mover, other), 0x80110C8C, 1);
+        CALL(contact_response(mover, other), 0x80110C8C, 1);
     mark:
         JOIN(0x80110C90, 2);
-        if (answer & Blow::flies_on) {
+        if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x80110C98, 1);
             mover->event() = knocked_back;
         }
@@ -89,8 +89,8 @@ Answer strike_unselected() {
             goto spared;
         }
         BLOCK(0x80110924, 5);
-        CALL(strike_object(mover, other, 2), 0x80110938, 3);
-        if (!(answer & Blow::flies_on)) goto ends_walk;
+        CALL(react_to_contact(mover, other, 2), 0x80110938, 3);
+        if (!(answer & ReactionAnswer::goes_on)) goto ends_walk;
         BLOCK(0x80110944, 1);
         mover->event() = knocked_back;
     ends_walk:
@@ -124,8 +124,8 @@ Answer strike_hard() {
         CALL(test_actor_contact(mover, other), 0x80110ACC, 2);
         if (!answer) goto out;
         BLOCK(0x80110AD4, 4);
-        CALL(strike_object(mover, other, Blow::flies_on), 0x80110AE4, 3);
-        if (!(answer & Blow::flies_on)) goto mark;
+        CALL(react_to_contact(mover, other, ReactionAnswer::goes_on), 0x80110AE4, 3);
+        if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80110AF0, 6);
         mover->event() = knocked_back;
         other->flags() = taken;

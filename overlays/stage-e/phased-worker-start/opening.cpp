@@ -1,6 +1,6 @@
 // Phase 0 of the phased worker: once the main actor is in its zone and at rest it holds the scene for nine runs, then
 // turns the main actor to its side and lets the scene go. A progress bit skips the phase for good.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {

@@ -1,12 +1,12 @@
 // The phased worker itself: phases 0 and 1 are routines of their own; phase 2 holds the stage and runs a resident
 // step to its end each time the main actor enters the worker's zone at rest.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
 namespace {
 
-enum HandOver : u8 { awaiting_main_actor, starting, running_door, done_until_left };
+enum HandOver : u8 { awaiting_main_actor, starting, awaiting_completion, done_until_left };
 
 constexpr Routine open_scene{0x80123FF8}, play_lift{0x80124250};
 
@@ -56,7 +56,7 @@ Answer phased_worker() {
         goto label;
     later_steps:
         BLOCK(0x8012457C, 2);
-        if (step == running_door) goto run_door;
+        if (step == awaiting_completion) goto await_completion;
         BLOCK(0x80124584, 2);
         if (step == done_until_left) goto rearm;
         BLOCK(0x8012458C, 2);
@@ -76,11 +76,11 @@ Answer phased_worker() {
         BLOCK(0x801245C8, 7);
         {
             const u8 side = self->side();
-            self->lift_step() = running_door;
+            self->lift_step() = awaiting_completion;
             self->contact() = 1;
             sequence_parameter = side_code(1 - side);  // the other side from the one that phase 0 chose
         }
-    run_door:
+    await_completion:
         JOIN(0x801245E4, 2);
         CALL(resident_80073328(self), 0x801245EC, 2);
         if (v0 == 0) goto label;

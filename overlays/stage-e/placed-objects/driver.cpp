@@ -10,10 +10,10 @@ constexpr Routine placed_object_behaviour{0x8011F7CC};
 
 constexpr Address model_parts{0x801357A4};
 constexpr s32 part_count = 15, companion_id = 44;
-constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, draw_type = 64;
+constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, flags_0B_value = 64;
 constexpr u8 swing_start_stage = 24;  // of strip_event_stage: the second type starts at its swing
 constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
-constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024, half_turn = 2048;
+constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024;
 constexpr s16 companion_offset = -128;
 
 constexpr Ref<PlacedObject> self{s0};
@@ -55,7 +55,7 @@ Answer placed_object() {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011F858, 21);
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->reach() = 160;
         self->width() = 320;
         self->top() = 224;
@@ -80,14 +80,14 @@ Answer placed_object() {
         self->x() = first_x;
         self->y() = first_y;
         self->z() = first_z;
-        self->idle_animation() = 2;
+        self->rest_value() = 2;
         CALL(start_animation(self, set_e_state_table, 2), 0x8011F90C, 12);
         choose_first_worker(self);
         goto at_0x8011FA14;
 
     place_second:
         BLOCK(0x8011F960, 4);
-        CALL(make_object_for_item(self, companion_id), 0x8011F970, 3);
+        CALL(look_up_record(self, companion_id), 0x8011F970, 3);
         self->companion() = companion;
         if (v0 == 0) goto at_0x8011F998;
         BLOCK(0x8011F97C, 7);
@@ -114,7 +114,7 @@ Answer placed_object() {
         self->y() = second_y;
         self->z() = second_z;
         self->heading() = half_turn;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(start_animation(self, set_e_state_table, 0), 0x8011FA14, 5);
         {
             const u8 life_now = self->main_state();

@@ -49,7 +49,7 @@ Answer first_stage() {
         BLOCK(0x8011ED70, 4);
         if (self->visible() == 0) goto closing;
         BLOCK(0x8011ED80, 5);
-        if (ref_zone != first_type_zone) goto closing;
+        if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011ED94, 4);
         if (ref_position->z() < first_reach_z) goto closing;
         BLOCK(0x8011EDA4, 2);
@@ -135,7 +135,7 @@ Answer second_stage() {
         CALL(test_visibility(self), 0x8011EF28, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF30, 5);
-        if (ref_zone != first_type_zone) goto closing;
+        if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011EF44, 4);
         if (ref_position->z() < later_reach_z) goto closing;
         BLOCK(0x8011EF54, 2);
@@ -247,7 +247,7 @@ Answer third_stage() {
         CALL(test_visibility(self), 0x8011F188, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F190, 5);
-        if (ref_zone != first_type_zone) goto closing;
+        if (scratch_code_byte != first_type_zone) goto closing;
         BLOCK(0x8011F1A4, 4);
         if (ref_position->z() < later_reach_z) goto closing;
         BLOCK(0x8011F1B4, 2);

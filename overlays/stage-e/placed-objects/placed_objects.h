@@ -29,7 +29,7 @@ enum Type : u8 { first_type = 0, second_type = 3 };
 // the first type has ended) and progress_800BF9F0 (bit 0: the first type's reply has been heard) in game/progress.h.
 inline constexpr u8 first_type_ended = 2, reply_heard = 1;
 
-/// ref_zone values at which the main actor can set each type off.
+/// scratch_code_byte values at which the main actor can set each type off.
 inline constexpr u8 first_type_zone = 16, second_type_zone = 10;
 
 }  // namespace stage_e::placed_objects

@@ -18,7 +18,7 @@ constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of s
 constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
 constexpr s16 raised_y = -7052, rise_step = 30;
 constexpr u16 turn_acceleration = 32;
-constexpr s16 quarter_turn = 1024, swing_radius = 192;
+constexpr s16 swing_radius = 192;
 constexpr s32 swing_sound = 152, lift_motion = 32948, lift_blend = 4;
 
 constexpr Ref<PlacedObject> self{s0};
@@ -47,7 +47,7 @@ Answer approach_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011F2E0, 5);
-        if (ref_zone != second_type_zone) goto tail;
+        if (scratch_code_byte != second_type_zone) goto tail;
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < far_end_x) goto tail;
         BLOCK(0x8011F304, 4);
@@ -98,7 +98,7 @@ Answer approach_stage() {
         BLOCK(0x8011F40C, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
-        if (ref_zone != second_type_zone) goto back_to_waiting;
+        if (scratch_code_byte != second_type_zone) goto back_to_waiting;
         BLOCK(0x8011F430, 4);
         if (ref_position->x() >= far_end_x) goto tail;
     back_to_waiting:

@@ -87,7 +87,7 @@ Answer describe() {
                 BLOCK(0x8012CA68, 4);
                 self->flags() = ActorFlag::active;
                 self->sub_state() = awaiting_look;
-                actors_frozen = false;
+                objects_held = false;
             }
             JOIN(0x8012CA78, 4);
             if (self->event() == looked_at) {
@@ -98,7 +98,7 @@ Answer describe() {
                 PASS(0x8012CAA4, 1, notice == activated_notice);
                 JOIN(0x8012CAA8, 2);
                 CALL(show_notice(notice), 0x8012CAB0, 4);
-                actors_frozen = true;
+                objects_held = true;
             }
         }
         WHEN(showing_notice) {

@@ -59,7 +59,7 @@ Answer behave() {
                 self->cleared_at_set_up(2) = 0;
                 self->cleared_at_set_up(1) = 0;
                 self->cleared_at_set_up(0) = 0;
-                self->draw_flags() &= ~plain_draw_flag;
+                self->flags_0D() &= ~plain_draw_flag;
                 place_x_at_midpoint(self);
                 place_y_at_midpoint(self);
                 set_extents(self, 64, 128, 140, 140);

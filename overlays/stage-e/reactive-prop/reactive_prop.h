@@ -42,17 +42,17 @@ inline s32 halved(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
 // Each axis is placed from both records afresh, and only its integer half is written.
 inline void place_x_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
     const s32 a = first->fine_x(), b = second->fine_x();
     self->x() = halved(s32(u32(a) + u32(b)));
 }
 inline void place_y_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
     const s32 a = first->fine_y(), b = second->fine_y();
     self->y() = halved(s32(u32(a) + u32(b)));
 }
 inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
-    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const Ptr<Actor> first = main_actor->record_D0(), second = main_actor->record_DC();
     const s32 a = first->fine_z(), b = second->fine_z();
     self->z() = halved(s32(u32(a) + u32(b)));
 }

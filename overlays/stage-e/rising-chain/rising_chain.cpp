@@ -64,7 +64,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133680, 29);
-        self->draw_type() = drawn;
+        self->flags_0B() = drawn;
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
         self->width() = set_up_width;

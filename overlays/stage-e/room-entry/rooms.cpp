@@ -1,15 +1,15 @@
-// The main actor's way into and out of the stage's rooms: in the doorway state, with a callback handed over for the
+// The main actor's way into and out of the stage's rooms: in state 0x24, with a callback handed over for the
 // rooms that have their own.
 #include "game/game.h"
 
 namespace stage_e::room_entry {
 namespace {
 
-/// Values of entry_byte, the way in, that differ from the plain doorway.
+/// Values of entry_byte, the way in, that differ from the plain entry.
 enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
 enum CallbackCode { room_0_code = 0x1A, room_2_code = 0x16, room_5_code = 0x18 };
 
-constexpr int in_doorway = 0x24, on_room_floor = 8, steered_view = 0x80, registering = 3;
+constexpr int room_entry_state = 0x24, on_room_floor = 8, steered_view = 0x80, registering = 3;
 constexpr int room_5_sub_state = 5, room_4_sub_state = 6, area_call_mode = 3;
 constexpr Routine room_callback{0x8010BAA4};
 
@@ -24,7 +24,7 @@ Answer enter_room() {
         player = main_actor;
         view = camera;
         CALL(resident_80054198(player), 0x8010AD30, 11);
-        player->state() = in_doorway;
+        player->state() = room_entry_state;
         player->sub_state() = 0;
         entry_flag = true;
         room = entry_byte;
@@ -90,7 +90,7 @@ Answer leave_room() {
         view = camera;
         player = main_actor;
         CALL(resident_80054198(player), 0x8010BB0C, 7);
-        player->state() = in_doorway;
+        player->state() = room_entry_state;
         room = entry_byte;
         if (room == room_4) goto in_room_4;
         BLOCK(0x8010BB28, 3);

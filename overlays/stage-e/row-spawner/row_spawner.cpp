@@ -123,7 +123,7 @@ Answer behave() {
         END_JUMP
     tail:
         JOIN(0x8012AEA0, 4);
-        zone = ref_zone;
+        zone = scratch_code_byte;
         if (zone == first_shown_zone) goto shown;
         BLOCK(0x8012AEB0, 3);
         if (zone != second_shown_zone) goto tested;

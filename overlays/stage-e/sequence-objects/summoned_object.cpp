@@ -116,8 +116,8 @@ Answer behave() {
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();
-                self->idle_animation() = idle_motion;
-                self->draw_type() = 64;
+                self->rest_value() = idle_motion;
+                self->flags_0B() = 64;
                 self->flags() = 9;
                 set_extents(self, 170, 340, 128, 240);
                 self->event() = 0;

@@ -12,7 +12,7 @@ enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address model_parts = 0x80136084, second_script = 0x801360FC;
 constexpr s32 part_count = 15, idle_motion = 5;
-constexpr s16 quarter_turn = 1024, unit_scale = 2048;
+constexpr s16 unit_scale = 2048;
 
 constexpr Ref<Actor> self{s0};
 
@@ -43,7 +43,7 @@ Answer behave() {
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
             CALL(set_state_table(self, state_table_8001B4DC, common_idle_script), 0x8011AC1C, 6);
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
             {
                 const u8 life_now = self->main_state();

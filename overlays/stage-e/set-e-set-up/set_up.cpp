@@ -39,7 +39,7 @@ Answer set_up_object() {
         CALL(attach_jointed_model(self, parts, models, part_table), 0x8011E11C, 2);
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
-        self->draw_type() = 0x40;
+        self->flags_0B() = 0x40;
         self->flags() = 9;
         self->reach() = 170;
         self->width() = 340;

@@ -66,15 +66,15 @@ Answer step_staging() {
             CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
             if (v0 != staging) goto tail;
             BLOCK(0x80111E74, 5);
-            actors_frozen = 0;
+            objects_held = 0;
             object_gate_byte = 0;
             self->main_state() = Life::released;
         }
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        a2 = actor->second_partner();
-        a3 = actor->first_partner();
+        a2 = actor->record_DC();
+        a3 = actor->record_D0();
         CALL(place_on_parts(self, 0, a2, a3), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(submit_marked_actor(self), 0x80111EB0);

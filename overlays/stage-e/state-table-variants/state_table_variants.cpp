@@ -94,7 +94,7 @@ Answer triggered_variant() {
         self->countdown() = u16(self->countdown() + 1);
     cued:
         JOIN(0x801231A4, 4);
-        if (self->animation_done() != 1) goto tail;
+        if (self->finish_byte() != 1) goto tail;
         BLOCK(0x801231B4, 4);
         CALL(set_actor_motion(self, 1, 4), 0x801231C4, 2);
         CALL(resident_rand(), 0x801231CC, 5);

@@ -14,7 +14,6 @@ constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
 constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
 constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, freed_dialogue = 19;
 constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
-constexpr s16 quarter_turn = 1024;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
@@ -112,7 +111,7 @@ Answer table_switch_object() {
         BLOCK(0x8011E35C, 17);
         link = self->link_number();
         self->heading() = quarter_turn;
-        self->idle_animation() = 1;
+        self->rest_value() = 1;
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
         CALL(start_animation(self, set_e_state_table, idle_animation), 0x8011E3B4, 4);
         {

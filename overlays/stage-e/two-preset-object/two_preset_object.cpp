@@ -64,7 +64,7 @@ Answer behave() {
         self->part_count() = 0;
         self->parts_held() = 0;
         self->flags() = 1;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->selector() = 0;
         self->contact() = 0;
         self->main_state() = u8(state) + 1;

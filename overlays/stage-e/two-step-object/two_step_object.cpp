@@ -43,7 +43,7 @@ Answer two_step_object() {
         link = self->link_number();
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_talk_script), 0x8011EB94, 5);
-        self->idle_animation() = one;
+        self->rest_value() = one;
         CALL(set_actor_motion(self, first_motion, 0), 0x8011EBA8, 14);
         {
             const u8 life_now = self->main_state();

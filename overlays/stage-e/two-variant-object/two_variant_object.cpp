@@ -17,7 +17,7 @@ enum Variant : u8 { first_variant, second_variant };
 constexpr Cell<u32> object_data = resource_ptr_table[14], model_data = resource_ptr_table[23];
 constexpr Address part_table = 0x80135894;
 constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
-constexpr u8 draw_type = 0x40, object_flags = 9, companion_flags = 2;
+constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
 constexpr u8 placed_zone = 15;
 constexpr s32 model_bank = 1, last_part_model = 18;
 
@@ -87,7 +87,7 @@ Answer two_variant_object() {
         CALL(attach_jointed_model(self, a1, model_data, part_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->flags() = object_flags;
         set_extents(self, 170, 340, 144, 240);
         {

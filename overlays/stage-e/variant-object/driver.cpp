@@ -6,7 +6,6 @@ namespace {
 
 constexpr Routine await_trigger{0x8011E9E8}, open_up{0x8011EA60}, answer{0x8011E6D0}, arrive{0x8011E804};
 constexpr Address late_script{0x801363D4};
-constexpr s16 half_turn = 2048;
 constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
 /// The form before the far exit has come to its third stage.
@@ -14,7 +13,7 @@ u8 early_form() {
     const u8 enabling = gate_enabling_progress;
     if (enabling == progress_done) return 6;
     if (first_rule_selector == progress_done) {
-        if (early_form_item_held == 0) return 2;
+        if (progress_800BFB15 == 0) return 2;
         if (second_rule_selector != progress_done) return 5;
         return enabling != 0 ? 3 : 4;
     }

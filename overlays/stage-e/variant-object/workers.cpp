@@ -101,7 +101,7 @@ Answer answer() {
         goto back_to_waiting;
     reply:
         BLOCK(0x8011E74C, 5);
-        if (answer_item_held == 0) goto late_reply;
+        if (progress_800BFAFA == 0) goto late_reply;
         BLOCK(0x8011E760, 6);
         CALL(start_actor_script(self, answered_script), 0x8011E778, 2);
         goto at_0x8011E78C;

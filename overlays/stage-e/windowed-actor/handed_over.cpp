@@ -18,7 +18,7 @@ constexpr u8 counted_settle = 4;  // the settle state that counts down instead o
 constexpr u8 falling_state = 2;
 constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
 constexpr u16 settle_frames = 60;
-constexpr u8 drawn_bit = 0x02;  // of Actor::draw_flags
+constexpr u8 drawn_bit = 0x02;  // of Actor::flags_0D
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
 constexpr Routine fall_gate_spawner{0x80123F28};  // refuses the fall when it makes its record
@@ -122,7 +122,7 @@ Answer run_handed_over() {
             }
             BLOCK(0x80116BB8, 5);
             self->state() = 0;
-            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~drawn_bit;
         damp:
             JOIN(0x80116BCC, 3);
             CALL(probe_for_ground(self, 0, 90), 0x80116BD8, 25);
@@ -148,7 +148,7 @@ Answer run_handed_over() {
             if (!u16(v0)) goto settled_frame;
             BLOCK(0x80116C7C, 11);
             self->flags() = ActorFlag::active;
-            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~drawn_bit;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
@@ -195,7 +195,7 @@ Answer run_handed_over() {
             self->travel_speed() = 256;
             self->vertical_rate() = 0;
             self->flags() = gliding_flags;
-            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~drawn_bit;
             self->bob_phase() = 0;
             self->sub_state() = 1;
         glide:

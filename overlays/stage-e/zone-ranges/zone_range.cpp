@@ -19,7 +19,7 @@ Answer in_zone_range() {
     constexpr Cursor<ZoneRange> range{v1};
 
     ROUTINE(0x80111CCC, 5) {
-        zone = ref_zone;
+        zone = scratch_code_byte;
         range = key_range_table.address;
         index = 0;
         do {

@@ -55,7 +55,7 @@ Answer follow_action() {
         self->heading() = 0;
         self->roll() = 0;
         self->main_state() = Life::running;
-        CALL(apply_variant(self, self->kind() - 1), 0x8010DCE4, 4);
+        CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
         self->effect_spread() = spread;
         self->effect_heading() = actor->heading();
 

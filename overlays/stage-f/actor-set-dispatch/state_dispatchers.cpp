@@ -264,7 +264,7 @@ Answer dispatch_held() {
         }
         CASE(0x80111CB4, 2) {
             CALL(resident_80061A7C(self), 0x80111CBC, 4);
-            if (actors_frozen) goto finish;
+            if (objects_held) goto finish;
             BLOCK(0x80111CCC, 3);
             object_gate_byte = 0;
             v0 = ActorSetState::waiting;

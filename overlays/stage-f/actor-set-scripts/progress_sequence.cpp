@@ -1,6 +1,6 @@
-// The progress-driven state of the actor set: while the progress bytes hold an item in use, the actor plays two
-// poses one after the other, each until its animation has run, and then stands again or holds, as the progress code
-// says. The same bytes learn from it when it is done.
+// The progress-driven state of the actor set: by the code in progress_800BF80A, the actor plays two state changes
+// (0x72, then 0x73) one after the other, each until its animation has run, and then stands again or holds, as the
+// progress code says. The same bytes learn from it when it is done.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -9,9 +9,9 @@ namespace {
 
 enum SubState : u8 { start, first_pose, second_pose, hold };
 
-/// Values of item_use_state.
-constexpr u8 item_with_poses = 2, item_without_poses = 3;
-constexpr int first_item_pose = 0x72, first_item_mode = 0, second_item_pose = 0x73, second_item_mode = 2;
+/// Values of progress_800BF80A.
+constexpr u8 code_with_poses = 2, code_without_poses = 3;
+constexpr int first_pose_state = 0x72, first_pose_mode = 0, second_pose_state = 0x73, second_pose_mode = 2;
 constexpr int stand_pose = 2, stand_mode = 5;
 constexpr int announce_style = 1;
 constexpr u32 animation_over = 1;
@@ -27,7 +27,7 @@ Answer play_progress_sequence() {
         self = a0;
         scratchpad_gate = 1;
         self->sequence_mark() = 1;
-        if (item_use_state < item_without_poses) goto dispatch;
+        if (progress_800BF80A < code_without_poses) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;
         BLOCK(0x801108A0, 2);
@@ -45,9 +45,9 @@ Answer play_progress_sequence() {
 
         BLOCK(0x801108F0, 6);
         main_actor_ready = 0;
-        CALL(resident_8004ED0C(item_use_number, announce_style), 0x80110908, 5);
-        code = item_use_state;  // as the announcement has left it
-        if (code != item_without_poses) goto with_poses;
+        CALL(resident_8004ED0C(progress_800BF80B, announce_style), 0x80110908, 5);
+        code = progress_800BF80A;  // as the announcement has left it
+        if (code != code_without_poses) goto with_poses;
         BLOCK(0x8011091C, 3);
         CALL(resident_80054198(self), 0x80110928, 2);
         CALL(resident_8005FA84(self), 0x80110930, 2);
@@ -55,12 +55,12 @@ Answer play_progress_sequence() {
 
     with_poses:
         BLOCK(0x80110938, 3);
-        if (code != item_with_poses) goto take_first_pose;
+        if (code != code_with_poses) goto take_first_pose;
         BLOCK(0x80110944, 3);
         self->flags() |= posing_flag;
     take_first_pose:
         JOIN(0x80110950, 2);
-        CALL(resident_object_change_state(self, first_item_pose, first_item_mode), 0x80110958, 4);
+        CALL(resident_object_change_state(self, first_pose_state, first_pose_mode), 0x80110958, 4);
         self->sub_state() = self->sub_state() + 1;
 
     wait_for_first_pose:
@@ -69,7 +69,7 @@ Answer play_progress_sequence() {
         if (answer != animation_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, second_item_pose, second_item_mode), 0x80110994, 2);
+        CALL(resident_object_change_state(self, second_pose_state, second_pose_mode), 0x80110994, 2);
         goto leave;
 
     wait_for_second_pose:
@@ -77,7 +77,7 @@ Answer play_progress_sequence() {
         CALL(advance_animation(self), 0x801109A4, 3);
         if (answer != animation_over) goto leave;
         BLOCK(0x801109B0, 4);
-        if (item_use_state != item_with_poses) goto go_on_holding;
+        if (progress_800BF80A != code_with_poses) goto go_on_holding;
         BLOCK(0x801109C0, 8);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -90,7 +90,7 @@ Answer play_progress_sequence() {
         self->sub_state() = self->sub_state() + 1;
     done:
         JOIN(0x801109F4, 7);
-        item_use_state = 0;
+        progress_800BF80A = 0;
         main_actor_ready = 1;
         goto leave;
 

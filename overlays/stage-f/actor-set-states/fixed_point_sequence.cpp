@@ -30,7 +30,7 @@ constexpr int trail_effect = 8, trail_bias = -80;
 
 constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions = 0x04, third_call_conditions = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
-constexpr u8 fade_flag = 0x20;  // in draw_flags while the colour fades
+constexpr u8 fade_flag = 0x20;  // in flags_0D while the colour fades
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
 constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_sound_second = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
@@ -139,7 +139,7 @@ Answer run_sequence(FixedPointSequence copy) {
             if (!(self->condition() & fading)) goto finish;
             BLOCK(0x8010F4A0, 8);
             set_fade(fade_start);
-            self->draw_flags() |= fade_flag;
+            self->flags_0D() |= fade_flag;
             goto finish;
         }
         CASE(0x8010F4C0, 2) {
@@ -163,7 +163,7 @@ Answer run_sequence(FixedPointSequence copy) {
             if (!((self->fade_red() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
             verdict |= fade_over;
-            self->draw_flags() &= ~fade_flag;
+            self->flags_0D() &= ~fade_flag;
             CALL(resident_80058304(self, fade_done_call), 0x8010F55C, 2);
             self->fade_red() = faded;
         copy_fade:

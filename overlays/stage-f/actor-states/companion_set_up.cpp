@@ -19,7 +19,7 @@ constexpr u8 section_with_scene = 3;
 constexpr u8 scene_main_state = 4;
 constexpr s16 scene_heading = 0x400;
 constexpr u16 scene_sub_mode = 4;
-constexpr u8 scene_door_step = 2;
+constexpr u8 scene_handshake = 2;
 constexpr int set_up_state_number = 2;
 
 Answer set_up_with_companions() {
@@ -49,7 +49,7 @@ Answer set_up_with_companions() {
             mode->sub_mode() = scene_sub_mode;
             mode->step() = u16(section);
         }
-        handshake_byte = scene_door_step;
+        handshake_byte = scene_handshake;
         goto turned;
     plain:
         BLOCK(0x801124B8, 1);

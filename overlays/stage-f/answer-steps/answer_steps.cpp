@@ -80,9 +80,9 @@ Answer wait_for_linked_actor() {
     finish_when_played:
         JOIN(0x80120D24, 4);
         v0 = 0;
-        if (self->animation_done() != 1) goto leave;
+        if (self->finish_byte() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(set_actor_motion(self, self->idle_animation(), blend), 0x80120D48, 2);
+        CALL(set_actor_motion(self, self->rest_value(), blend), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);
@@ -90,7 +90,7 @@ Answer wait_for_linked_actor() {
     }
 }
 
-/// Takes the main actor over for an item scene: saves its state word for afterwards, puts the item away, and answers 1
+/// Takes the main actor over for a scene: saves its state word for afterwards, sets its +0x6F to 16, and answers 1
 /// once the main actor is back in the state that the scene first gave it. A main actor that is not free answers 1 at
 /// once.
 Answer hold_main_actor() {
@@ -99,7 +99,7 @@ Answer hold_main_actor() {
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};
     constexpr u16 not_free = 0x0180;
-    constexpr u8 held = 4, scene_pose = 33, item_pose = 58, put_away = 16;
+    constexpr u8 held = 4, scene_pose = 33, second_pose = 58, put_away = 16;
 
     ROUTINE(0x80121C64, 9) {
         frame.open();
@@ -126,17 +126,17 @@ Answer hold_main_actor() {
         v0 = hero->state_word();
         a0 = hero->number_6F();
         resume_state_word = v0;
-        if (a0 != 0) goto swap_item;
+        if (a0 != 0) goto swap_number;
         BLOCK(0x80121CE8, 3);
         CALL(resident_8004ED0C(put_away, 0), 0x80121CF4, 2);
         goto put_away_done;
-    swap_item:
+    swap_number:
         BLOCK(0x80121CFC, 3);
         CALL(resident_8004EDDC(hero->number_6F(), put_away), 0x80121D08);
     put_away_done:
         BLOCK(0x80121D08, 8);
         hero->number_6F() = put_away;
-        hero->state() = item_pose;
+        hero->state() = second_pose;
         hero->sub_state() = 0;
         self->script_step() = self->script_step() + 1;
     not_done:
@@ -206,14 +206,14 @@ Answer hand_over_companion() {
     }
 }
 
-/// Uses up one of item 50.
-Answer use_up_item() {
+/// Hands 50 and 1 to resident_8004D650.
+Answer hand_on_50() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int item = 50;
+    constexpr int id = 50;
 
     ROUTINE(0x80121E18, 5) {
         frame.open();
-        CALL(resident_8004D650(item, 1), 0x80121E2C, 4);
+        CALL(resident_8004D650(id, 1), 0x80121E2C, 4);
         v0 = 1;
         return frame.ret();
     }
@@ -228,4 +228,4 @@ BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());
 BODY(stage_f, func_80125BAC, stage_f::answer_steps::hold_main_actor());
 BODY(stage_f, func_80121D58, stage_f::answer_steps::send_second_actor());
 BODY(stage_f, func_80121E04, stage_f::answer_steps::hand_over_companion());
-BODY(stage_f, func_80121E18, stage_f::answer_steps::use_up_item());
+BODY(stage_f, func_80121E18, stage_f::answer_steps::hand_on_50());

@@ -1,5 +1,5 @@
 // The progress-bit trigger actor: it prompts while something touches it, and once it is triggered while the main
-// actor holds the right item, it records its own bit among the stage's progress, bursts its model twice with a
+// actor's number_6F is 21, it records its own bit among the stage's progress, bursts its model twice with a
 // sound each time, and hands itself back when the stage lets actors move again.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -20,7 +20,7 @@ enum TriggerPhase : u8 { checking, waiting_to_end };
 constexpr s32 model_bank = 12, model = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 prompt_event = 53;
-constexpr u8 trigger_item = 21;
+constexpr u8 trigger_number = 21;
 constexpr s32 burst_effect = 55, burst_effect_bias = -32, burst_speed = 1792, burst_style = 8, burst_sound = 12;
 
 Answer behave() {
@@ -64,7 +64,7 @@ Answer behave() {
         BLOCK(0x8011D560, 4);
         if (self->contact() == 0) goto services;
         BLOCK(0x8011D570, 3);
-        if (touch_prompt_progress != 0) goto services;
+        if (trigger_actor_progress != 0) goto services;
         BLOCK(0x8011D57C, 2);
         CALL(resident_80040B48(prompt_event), 0x8011D584);
     services:
@@ -82,16 +82,16 @@ Answer behave() {
     triggered:
         BLOCK(0x8011D5A8, 4);
         phase = self->trigger_phase();
-        if (phase == checking) goto check_item;
+        if (phase == checking) goto check_number;
         BLOCK(0x8011D5B8, 2);
         if (phase == waiting_to_end) goto wait_to_end;
         BLOCK(0x8011D5C0, 2);
         goto finish;
 
-    check_item:
+    check_number:
         BLOCK(0x8011D5C8, 5);
-        if (main_actor->number_6F() == trigger_item) goto burst;
-        // Not the item: back to waiting, as it was set up.
+        if (main_actor->number_6F() == trigger_number) goto burst;
+        // Another number: back to waiting, as it was set up.
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;
         self->main_state() = one;
@@ -109,7 +109,7 @@ Answer behave() {
         self->trigger_phase() = one;
         CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8011D63C, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {
             const s32 top = self->top();
             point->x() = self->x();
@@ -126,7 +126,7 @@ Answer behave() {
 
     wait_to_end:
         BLOCK(0x8011D6E8, 4);
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8011D700, 2);

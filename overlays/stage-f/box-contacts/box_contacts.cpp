@@ -108,7 +108,7 @@ Answer meet_platform() {
         if (object_gate_byte) goto finish;
         BLOCK(0x8010AC0C, 6);
         margin = narrow_margin;
-        if (actor->draw_flags() & widened) {
+        if (actor->flags_0D() & widened) {
             BLOCK(0x8010AC24, 1);
             margin = wide_margin;
         }

@@ -166,7 +166,7 @@ Answer draw_ring() {
         self = a0;
         timers = word(self) + 0x50;
         store_unaligned(fifth_argument.address(), load_unaligned(point_pass_argument));
-        fp = image_scale_x.address, s7 = image_scale_y.address, s6 = depth_cue_level.address;
+        fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
         a2 = 0, a3 = 0, t0 = 0;
         fade_toward_black();
         CALL(begin_world_points(), 0x801147F8, 4);
@@ -188,10 +188,10 @@ Answer draw_ring() {
             CALL(project_effect_point(depth_bias), 0x80114898, 2);
             if (hidden != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
-            image_scale_y = image_scale_x << 1;
+            draw_scale_y = draw_scale_x << 1;
             CALL(resident_rand(), 0x801148B4, 6);
             a1 = ring_image.texture();  // read before the store in the call's delay slot
-            depth_cue_level = (v0 & 0x1FF) + rise;
+            draw_param = (v0 & 0x1FF) + rise;
             CALL(draw_image(image, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);

@@ -233,14 +233,14 @@ Answer scatter_points() {
             if (hidden != 0) goto next_point;
             BLOCK(0x80114C58, 24);
             {
-                const s32 level = image_scale_x;
+                const s32 level = draw_scale_x;
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
                 const u32 turn = rotation;
                 a1 = cloud_image.texture();
-                depth_cue_level = turn;
-                image_scale_y = s32(a3) >> 8;
-                image_scale_x = scale_a >> 8;
+                draw_param = turn;
+                draw_scale_y = s32(a3) >> 8;
+                draw_scale_x = scale_a >> 8;
             }
             CALL(draw_image(cloud_image.frames(), a1), 0x80114CB8);
         next_point:

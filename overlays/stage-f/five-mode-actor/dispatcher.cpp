@@ -46,7 +46,7 @@ Answer five_mode_actor() {
         BLOCK(0x80128440, 7);
         self->resource() = animations;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x8012845C, 35);
-        self->draw_type() = draw_style;
+        self->flags_0B() = draw_style;
         self->reach() = radius;
         self->width() = 2 * radius;
         self->top() = top;

@@ -42,7 +42,7 @@ Answer opening_mode() {
         self->reach() = opening_radius;
         self->width() = 2 * opening_radius;
         self->heading() = 0;
-        self->idle_animation() = opening_motion;
+        self->rest_value() = opening_motion;
         CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
         self->mode_step() = SequenceStep::waiting_for_cue;
@@ -141,7 +141,7 @@ Answer first_scene_mode() {
         self->flags() = reacting;
         self->reach() = scene_radius;
         self->width() = 2 * scene_radius;
-        self->idle_animation() = scene_motion;
+        self->rest_value() = scene_motion;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);
         self->mode_state() = self->mode_state() + 1;

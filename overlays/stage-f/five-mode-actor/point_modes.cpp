@@ -39,7 +39,7 @@ Answer first_point_mode() {
     ROUTINE(0x80127CC0, 12) {
         frame.open();
         self = a0;
-        if (scripted_stretch < walking_stretch) goto by_state;
+        if (progress_800BF9D7 < walking_stretch) goto by_state;
         BLOCK(0x80127CF0, 4);
         self->mode() = Mode::walking_point;
         self->mode_state() = PointState::set_up;
@@ -55,7 +55,7 @@ Answer first_point_mode() {
         BLOCK(0x80127D20, 8);
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
         self->flags() = standing;
-        self->idle_animation() = scene_motion;
+        self->rest_value() = scene_motion;
         self->spawn_flags() = self->spawn_flags() | spawned_child;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
@@ -142,7 +142,7 @@ Answer walking_point_mode() {
         self->flags() = standing;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->idle_animation() = scene_motion;
+        self->rest_value() = scene_motion;
         self->walk_axes() = walk_area_axes;
         CALL(set_actor_motion(self, scene_motion, 0, walking_motion_a3), 0x80127F60, 9);
         self->x() = walking_point_x;
@@ -155,7 +155,7 @@ Answer walking_point_mode() {
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
-        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
         BLOCK(0x80127FA4, 3);
         CALL(test_visibility(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
@@ -194,7 +194,7 @@ Answer walking_point_mode() {
 
     walking:
         BLOCK(0x80128058, 5);
-        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
         BLOCK(0x8012806C, 2);
         CALL(test_visibility(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
@@ -205,7 +205,7 @@ Answer walking_point_mode() {
         if (object_gate_byte == 0) goto walk;
     stop_walking:
         BLOCK(0x801280A8, 6);
-        a1 = self->idle_animation();
+        a1 = self->rest_value();
         self->flags() = standing;  // in the call's delay slot
         CALL(change_actor_motion(self, a1, walk_motion_blend), 0x801280C0, 2);
         self->mode_state() = value;
@@ -281,7 +281,7 @@ Answer second_point_mode() {
         BLOCK(0x80128204, 9);
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80128228, 11);
         self->flags() = standing;
-        self->idle_animation() = scene_motion;
+        self->rest_value() = scene_motion;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80128254, 7);
         self->mode_step() = 0;
@@ -290,7 +290,7 @@ Answer second_point_mode() {
         CALL(search_ground_height(self), 0x80128270);
     waiting:
         BLOCK(0x80128270, 4);
-        stretch = scripted_stretch;
+        stretch = progress_800BF9D7;
         if (stretch == second_point_stretch) goto trigger_test;
         BLOCK(0x80128280, 7);
         self->x() = walking_point_x;

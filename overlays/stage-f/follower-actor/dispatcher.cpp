@@ -161,15 +161,15 @@ Answer follower() {
         BLOCK(0x80126C58, 7);
         self->resource() = model_parts;
         CALL(resident_object_set_state_table(self, state_table, common_idle_script), 0x80126C74, 5);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(change_actor_motion(self, stand_motion, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = 288;
         self->width() = 576;
         self->top() = 384;
         self->height() = 400;
-        self->draw_type() = 0;
-        self->mode() = stage_f::scripted_stretch == post_stretch ? Mode::post : Mode::walk_in;
+        self->flags_0B() = 0;
+        self->mode() = progress_800BF9D7 == post_stretch ? Mode::post : Mode::walk_in;
         self->sound_timer() = sound_gap;
         self->main_state() = self->main_state() + 1;
         goto finish;

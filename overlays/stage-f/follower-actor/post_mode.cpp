@@ -29,7 +29,7 @@ constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, events_held = 1, scene_mode = 1, end_scene_mode = 2;
-constexpr s32 handed_item = 50;
+constexpr s32 handed_id = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
 
@@ -125,7 +125,7 @@ Answer post_mode() {
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x801267C8, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x801267C8, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
@@ -138,7 +138,7 @@ Answer post_mode() {
             BLOCK(0x801267F4, 6);
             JUMP(partner_steps[step])
             CASE(0x8012680C, 4) {
-                if (self->animation_done() != 1) goto exit;
+                if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x8012681C, 2);
                 CALL(within_reach(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
@@ -159,11 +159,11 @@ Answer post_mode() {
                 goto exit;
             }
             CASE(0x80126880, 4) {
-                if (self->animation_done() != 1) goto exit;
+                if (self->finish_byte() != 1) goto exit;
                 BLOCK(0x80126890, 4);
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(resident_8004D650(handed_item, 1), 0x801268A8, 6);
+                CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_scene_state;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
@@ -189,7 +189,7 @@ Answer post_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8012695C, 5);
+                CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8012695C, 5);
                 CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;

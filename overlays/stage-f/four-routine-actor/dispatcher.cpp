@@ -39,7 +39,7 @@ Answer four_routine_actor() {
             CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);
             self->resource() = body_resource;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x801299DC, 19);
-            self->draw_type() = 64;
+            self->flags_0B() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
             self->top() = top;
@@ -47,7 +47,7 @@ Answer four_routine_actor() {
             self->height() = height;
             self->roll() = 0;
             self->pitch() = 0;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;

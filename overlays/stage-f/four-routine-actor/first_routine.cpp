@@ -1,5 +1,5 @@
-// The four-routine actor's first routine: by the door it waits for its trigger in the room, and either turns back
-// after the gate's reply or, with the gate open, takes the main actor through the door and hands on to the second.
+// The four-routine actor's first routine: at its place it waits for its trigger in the room, and either turns back
+// after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -16,11 +16,11 @@ struct Part {
 };
 
 constexpr Address through_sequence = 0x8013543C, leaving_sequence = 0x801355D4;
-constexpr u8 led_state = 33, door_opened = 6, led_scene_mode = 1;
+constexpr u8 led_state = 33, handshake_value = 6, led_scene_mode = 1;
 constexpr u16 led_surface = 8234;
 constexpr s16 partner_offset = 200;
 
-/// The record that the scene pairs with the main actor; the door takes it to the point ahead of ref_position.
+/// The record that the scene pairs with the main actor; the routine takes it to the point ahead of ref_position.
 struct ScenePartner : Actor {
     FIELD(s16, target_x, 0x4E)
     FIELD(s16, target_z, 0x52)
@@ -43,9 +43,9 @@ Answer first_routine_body() {
             if (phase == Phase::placing) {
                 BLOCK(0x80128E84, 17);
                 self->heading() = front_heading;
-                self->x() = door_x;
+                self->x() = place_x;
                 self->y() = floor_height;
-                self->z() = door_z;
+                self->z() = place_z;
                 self->sequence_part() = 0;
                 self->spawn_flags() = self->spawn_flags() | 0x80;
                 self->phase() = self->phase() + 1;
@@ -159,7 +159,7 @@ Answer first_routine_body() {
 
         later_steps:
             BLOCK(0x80129024, 3);
-            if (step == 2) goto open_door;
+            if (step == 2) goto write_handshake;
             BLOCK(0x80129030, 2);
             goto finish;
 
@@ -177,9 +177,9 @@ Answer first_routine_body() {
             self->sequence_step() = 2;
             goto finish;
 
-        open_door:
+        write_handshake:
             BLOCK(0x8012906C, 10);
-            handshake_byte = door_opened;
+            handshake_byte = handshake_value;
             main_actor->surface_flags() = led_surface;
             self->sequence_step() = 0;
             self->sequence_part() = Part::waiting_for_screen;

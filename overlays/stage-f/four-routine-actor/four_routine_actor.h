@@ -39,7 +39,7 @@ inline constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0x
 inline constexpr s32 turn_step = 256;
 inline constexpr s16 front_heading = 1024, back_heading = 0, floor_height = -3924;
 /// The place of the first and the last routine.
-inline constexpr s16 door_x = 4100, door_z = 11104;
+inline constexpr s16 place_x = 4100, place_z = 11104;
 
 /// The first and the second sequence of the first, second and last routines.
 inline constexpr Address card_reply = 0x80135764;

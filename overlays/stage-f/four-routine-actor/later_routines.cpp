@@ -247,7 +247,7 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: by the door it waits in the room, and with the gate open its reply tells how far play has come.
+/// The last routine: at its place it waits in the room, and with the gate open its reply tells how far play has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -263,9 +263,9 @@ Answer last_routine_body() {
         WHEN(Phase::placing, Phase::waiting) {
             if (phase == Phase::placing) {
                 BLOCK(0x801296FC, 15);
-                self->x() = door_x;
+                self->x() = place_x;
                 self->y() = floor_height;
-                self->z() = door_z;
+                self->z() = place_z;
                 self->heading() = front_heading;
                 self->spawn_flags() = self->spawn_flags() | 0x80;
                 self->sequence_part() = 0;

@@ -41,12 +41,12 @@ Answer four_variant_actor() {
     set_up:
         BLOCK(0x80121B08, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80121B1C, 6);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80121B34, 8);
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        progress = scripted_stretch;
+        progress = progress_800BF9D7;
         if (progress < 2) goto first;
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto third;

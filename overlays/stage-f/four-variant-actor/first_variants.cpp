@@ -23,7 +23,7 @@ Answer first_variant() {
         self = a0;
         one = 1;
         two = 2;
-        if (scripted_stretch >= 2) {
+        if (progress_800BF9D7 >= 2) {
             BLOCK(0x80121008, 4);
             self->chosen_variant() = Variant::second;
             self->variant_step() = Step::placing;
@@ -64,7 +64,7 @@ Answer first_variant() {
         CALL(gate_query(), 0x8012109C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x801210B0, 2);
+        CALL(start_actor_script(self, sequence_8013F730), 0x801210B0, 2);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
@@ -197,7 +197,7 @@ Answer second_variant() {
             read = transition_state;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
-            scripted_stretch = stretch_after_scene;
+            progress_800BF9D7 = stretch_after_scene;
             respawn_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
@@ -261,7 +261,7 @@ Answer second_variant() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012128C, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80121298, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80121298, 3);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 

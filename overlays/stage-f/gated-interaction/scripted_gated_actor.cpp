@@ -25,7 +25,7 @@ constexpr u32 event_step_count = 17;
 constexpr s32 arc_end_x = 5513, arc_end_y = -3273, arc_end_z = 10075, arc_shift = 5;
 constexpr s16 arc_frames = 34, arc_first_rise = -16;
 constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
-constexpr s32 handed_item = 149;
+constexpr s32 handed_id = 149;
 constexpr u8 carried_state = 2;
 constexpr Routine spawn_carried{0x80119418};
 
@@ -224,7 +224,7 @@ Answer run_scripted_event() {
         CASE(0x801224A4, 3) {
             carried = self->carried();
             CALL(resident_8004B0D8(carried), 0x801224B0, 3);
-            CALL(resident_8004D4C4(handed_item, 1), 0x801224BC, 2);
+            CALL(resident_8004D4C4(handed_id, 1), 0x801224BC, 2);
             carried->main_state() = Life::ending;
         advance:
             JOIN(0x801224C4, 4);

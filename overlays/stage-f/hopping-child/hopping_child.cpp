@@ -63,9 +63,9 @@ Answer hopping_child() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->draw_type() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::plain_sprite;
         self->resource() = sprite_images;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->spin() = 0;
         self->depth_bias() = 0;
         self->palette() = 0;

@@ -92,7 +92,7 @@ Answer meet_third_list() {
         if (actor->status() & MainStatus::intangible) goto finish;
         BLOCK(0x8010C990, 7);
         s3 = scratchpad, acted_on = acted_on_kind;
-        if (!begin_list_a(entry, item_lists)) goto finish;
+        if (!begin_list_a(entry, third_lists)) goto finish;
         do {
             BLOCK(0x8010C9AC, 8);
             take_counted(entry, object);

@@ -66,7 +66,7 @@ Answer behave() {
              4);
         CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
         self->mode() = last_mode;
-        self->draw_type() = last_mode_draw_type;
+        self->flags_0B() = last_mode_draw_type;
         goto sized;
 
     first_modes:

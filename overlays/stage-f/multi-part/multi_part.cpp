@@ -96,8 +96,8 @@ Answer run_multi_part() {
         BLOCK(0x801156B8, 17);
         self->parts_held() = count;
         self->main_state() = self->main_state() + 1;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->roll() = 0;
         layout = part_layout_table[self->variant()];

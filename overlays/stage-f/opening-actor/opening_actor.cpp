@@ -39,8 +39,8 @@ constexpr Address opened_table = 0x80133154, turned_table = 0x80133198;
 constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
 constexpr s32 part_bank = 12, first_part_model = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
-constexpr u8 notice_delay = 0x01;  // in notice_flags
-constexpr s32 refused_notice = 43, taken_item = 51, opening_sound = 26, opening_sound_second = -5;
+constexpr u8 wait_bit = 0x01;  // in progress_800BF822
+constexpr s32 refused_notice = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one dismisses, or 0.
@@ -101,8 +101,8 @@ Answer set_up() {
     build:
         BLOCK(0x8011B694, 11);
         self->parts_held() = part_total;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -204,7 +204,7 @@ Answer run() {
 
     checking:
         BLOCK(0x8011B898, 5);
-        if ((notice_flags & notice_delay) == 0) goto check;
+        if ((progress_800BF822 & wait_bit) == 0) goto check;
         BLOCK(0x8011B8AC, 7);
         if (++self->check_delay() < check_delay_frames) goto finish;
     check:
@@ -232,7 +232,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011B940, 4);
             if (self->script_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
-            CALL(resident_8004D604(taken_item, 1), 0x8011B95C, 4);
+            CALL(resident_8004D604(taken_id, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();

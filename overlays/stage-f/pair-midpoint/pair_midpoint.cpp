@@ -48,8 +48,8 @@ Answer behave() {
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
-                self->draw_flags() = 0;
-                self->draw_type() = sprite_actor::plain_sprite;
+                self->flags_0D() = 0;
+                self->flags_0B() = sprite_actor::plain_sprite;
                 self->spin() = 0;
                 self->depth_bias() = 0;
                 self->resource() = sprite_images;

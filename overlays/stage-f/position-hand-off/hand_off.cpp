@@ -17,7 +17,6 @@ struct ByteScale : Record {
 constexpr Ptr<ByteScale> byte_scale{0x1F800094};
 constexpr u8 byte_scale_y = 16;
 
-constexpr Address fixed_model = 0x8009FAE8;
 constexpr s32 fixed_model_depth_bias = -20;
 
 /// Places the resident program's fixed model at the actor's position, moved down by the cylinder's height less its
@@ -43,7 +42,7 @@ Answer draw_fixed_model() {
         }
         point->z() = self->z();
         CALL(place_effect(point, byte_scale, self->rotation()), 0x8011514C, 6);
-        CALL(draw_effect_model(fixed_model, fixed_model_depth_bias), 0x80115164, 4);
+        CALL(draw_effect_model(resident_8009FAE8, fixed_model_depth_bias), 0x80115164, 4);
         return frame.ret();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage-f/variant_actor.h"
 
 namespace stage_f_progress_bit_actor {
 namespace {
@@ -26,7 +27,6 @@ struct Countdown {
 
 constexpr Cell<u32> part_models = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
 constexpr Address part_layout = 0x80133210;
-constexpr u32 variant_actor_behaviour = 0x80116B88;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
 constexpr u8 starting_event = 1, variant_kind = 5, repeating_step = 4;
@@ -39,7 +39,7 @@ constexpr Routine step_sequence{0x8011BD6C};
 
 /// Makes a fresh record the variant actor that stands where the spawner stands.
 void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
-    variant->behaviour() = Routine{variant_actor_behaviour};
+    variant->behaviour() = stage_f_variant::variant_actor_behaviour;
     variant->variant() = variant_kind;
     variant->x() = u16(spawner->x());
     variant->y() = u16(spawner->y());

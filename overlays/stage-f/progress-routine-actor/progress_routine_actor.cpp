@@ -388,14 +388,14 @@ Answer progress_routine_actor() {
         CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);
         self->resource() = animations;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80128C6C, 17);
-        self->draw_type() = draw_style;
+        self->flags_0B() = draw_style;
         self->reach() = radius;
         self->top() = top;
         self->width() = 2 * radius;
         self->height() = height;
         self->roll() = 0;
         self->pitch() = 0;
-        self->idle_animation() = motion;
+        self->rest_value() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {
             self->routine() = WhichRoutine::first;

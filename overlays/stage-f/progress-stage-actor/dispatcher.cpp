@@ -57,7 +57,7 @@ Answer dispatch() {
             self->main_state() = previous + 1;
         }
         self->resource() = loaded;
-        self->draw_type() = (self->draw_type() & draw_type_kept) | draw_type_set;
+        self->flags_0B() = (self->flags_0B() & draw_type_kept) | draw_type_set;
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->state() = mask_wait;

@@ -25,15 +25,15 @@ Answer four_slot_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80123300, 6);
             if (in_second_form()) {
                 BLOCK(0x80123318, 5);
-                self->idle_animation() = second_form_motion;
+                self->rest_value() = second_form_motion;
                 self->y() = s16(self->y() - raised_by);
                 goto set_motion;
             }
             BLOCK(0x8012332C, 1);
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
         set_motion:
             JOIN(0x80123330, 4);
-            CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80123340, 8);
+            CALL(set_actor_motion(self, self->rest_value(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
                 self->roll() = 0;
@@ -82,7 +82,7 @@ Answer home_placed_actor() {
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80123700, 6);
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();

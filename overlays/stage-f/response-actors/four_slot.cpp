@@ -92,7 +92,7 @@ Answer four_slot_frame_body() {
             CALL(gate_query(), 0x8012300C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80123014, 3);
-            CALL(start_actor_script(self, shut_gate_sequence), 0x80123020, 2);
+            CALL(start_actor_script(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
             goto mark_started;
 

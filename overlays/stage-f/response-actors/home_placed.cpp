@@ -62,9 +62,9 @@ Answer home_placed_frame_body() {
         WHEN(State::placement) {
             BLOCK(0x801233FC, 10);
             {
-                const u8 draw_bits = self->draw_type();
+                const u8 draw_bits = self->flags_0B();
                 self->x() = home_x;
-                self->draw_type() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
+                self->flags_0B() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
             }
             if (in_second_form()) {
                 BLOCK(0x80123424, 2);
@@ -100,7 +100,7 @@ Answer home_placed_frame_body() {
         CALL(gate_query(), 0x8012347C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80123484, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80123490, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 

@@ -5,7 +5,7 @@
 namespace stage_f_rope {
 namespace {
 
-constexpr s32 swing_start_angle = 1024, swing_step = 240, full_turn = 4096;
+constexpr s32 swing_start_angle = 1024, swing_step = 240;
 
 /// Moves the swing state by this frame's load, then clears the load for the next frame.
 Answer carry_and_swing() {

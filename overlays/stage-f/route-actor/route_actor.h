@@ -10,7 +10,7 @@
 
 namespace stage_f::route_actor {
 
-using stage_objects::camera_watches;
+using stage_objects::camera_mode_8;
 using stage_objects::focus_camera_on;
 using stage_objects::set_camera_mode;
 

@@ -62,12 +62,12 @@ Answer set_argument_motion() {
 // ---- the five-step scene ----
 
 constexpr Table<u32> scene_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, scene_item = 52, animation_played = 1;
+constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, scene_id = 52, animation_played = 1;
 constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closing_blend = 4;
-constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, item_count = 1, item_notice = 4;
+constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, scene_id_count = 1, scene_id_style = 4;
 
-/// (): the worn item's spawner, which takes no argument; its answer is not read.
-constexpr Routine spawn_worn_item{0x801178E4};
+/// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
+constexpr Routine spawn_kind_18{0x801178E4};
 
 /// One call of the scene: its opening spawns the companion, three waits follow, and the last step answers 1 once the
 /// notice has gone. Only the last step keeps its place.
@@ -98,11 +98,11 @@ Answer companion_scene() {
             goto set_motion;
         }
         CASE(0x801293F0, 6) {
-            a0 = scene_item;
+            a0 = scene_id;
             if (self->animation_frame().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(resident_8004D650(scene_item, item_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(scene_item, item_notice), 0x8012941C, 8);
+            CALL(resident_8004D650(scene_id, scene_id_count), 0x80129410, 3);
+            CALL(resident_8004ED0C(scene_id, scene_id_style), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
@@ -113,7 +113,7 @@ Answer companion_scene() {
         }
         CASE(0x80129444, 4) {
             a1 = answering_motion;
-            if (self->animation_done() != animation_played) goto not_done;
+            if (self->finish_byte() != animation_played) goto not_done;
             BLOCK(0x80129454, 4);
         set_motion:
             CALL(set_actor_motion(self, word(a1), motion_blend), 0x80129464, 5);
@@ -122,7 +122,7 @@ Answer companion_scene() {
             goto not_done;
         }
         CASE(0x80129478, 6) {
-            v0 = (notice_flags & 1) ^ 1;
+            v0 = (progress_800BF822 & 1) ^ 1;
             goto finish;
         }
         END_JUMP
@@ -148,7 +148,7 @@ Answer step_and_spawn() {
         frame.open();
         CALL(resident_8004BEC4(word(a0), word(a1), word(a2), word(a3)), 0x80129B48, 4);
         a0 = scratch_actor_ptr;
-        CALL(spawn_worn_item(), 0x80129B58, 4);
+        CALL(spawn_kind_18(), 0x80129B58, 4);
         return frame.ret(1);
     }
 }

@@ -1,5 +1,6 @@
-// Small routines that tables run beside the reacting actor: they step its reaction and its animation, mark a scene's
-// item and its holder, and drop an actor at a growing speed to the height where it comes to rest.
+// Small routines that tables run beside the reacting actor: they step its reaction and its animation, mark the record
+// in handled_object_ptr and the second record that it links to, and drop an actor at a growing speed to the height
+// where it comes to rest.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -14,15 +15,15 @@ struct StepRecord : Actor {
     FIELD(s16, fall_increment, 0x50)
 };
 
-/// The record that holds the scene's item.
-struct ItemHolder : Actor {
+/// The second record, which the handled record's first link word names.
+struct SecondRecord : Actor {
     FIELD(u8, release_code, 0x3F)
 };
 
-/// The item that a scene passes around; its holder is the record in its first link word.
-struct HandledItem : Actor {
+/// The record in handled_object_ptr.
+struct HandledRecord : Actor {
     FIELD(s16, hold_count, 0x62)
-    FIELD(Ptr<ItemHolder>, holder, 0xC0)
+    FIELD(Ptr<SecondRecord>, second, 0xC0)
 };
 
 struct FallPhase {
@@ -30,8 +31,8 @@ struct FallPhase {
 };
 
 constexpr s32 animation_steps = 4;
-constexpr u8 item_marked = 4, holder_released = 237;
-constexpr s16 item_count = 16, fall_increment = 2, fall_speed_limit = 16, rest_height = -2676;
+constexpr u8 handled_mark = 4, second_released = 237;
+constexpr s16 handled_hold_count = 16, fall_increment = 2, fall_speed_limit = 16, rest_height = -2676;
 constexpr s32 landing_sound = 3;
 
 /// Four animation steps in one frame, then the model.
@@ -64,17 +65,17 @@ Answer follow_script() {
     }
 }
 
-/// Marks the scene's item and releases its holder.
-Answer release_handled_item() {
-    constexpr Ref<HandledItem> item{a0};
-    constexpr Ref<ItemHolder> holder{v1};
+/// Marks the handled record and releases the second record.
+Answer release_handled_record() {
+    constexpr Ref<HandledRecord> handled{a0};
+    constexpr Ref<SecondRecord> second{v1};
 
     ROUTINE(0x80129EE8, 13) {
-        item = word(handled_object_ptr);
-        holder = item->holder();
-        item->draw_flags() = item->draw_flags() | item_marked;
-        holder->release_code() = holder_released;
-        item->hold_count() = item_count;
+        handled = word(handled_object_ptr);
+        second = handled->second();
+        handled->flags_0D() = handled->flags_0D() | handled_mark;
+        second->release_code() = second_released;
+        handled->hold_count() = handled_hold_count;
         return ret(1);
     }
 }
@@ -144,6 +145,6 @@ Answer drop_to_rest() {
 
 BODY(stage_f, func_80129E88, stage_f_reacting_actor::animate_four_times());
 BODY(stage_f, func_80129ED8, stage_f_reacting_actor::follow_script());
-BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_item());
+BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_record());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
 BODY(stage_f, func_80129F34, stage_f_reacting_actor::drop_to_rest());

@@ -58,7 +58,7 @@ Answer behave() {
             JOIN(0x801259C0, 10);
             self->resource() = actor_images;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x801259E8, 14);
-            self->draw_type() = drawn_on_top;
+            self->flags_0B() = drawn_on_top;
             self->flags() = at_rest;
             self->roll() = 0;
             self->pitch() = 0;

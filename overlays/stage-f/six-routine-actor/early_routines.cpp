@@ -50,7 +50,7 @@ Answer first_routine() {
         WHEN(FirstPhase::set_up) {
             BLOCK(0x801237C4, 8);
             self->heading() = first_heading;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
             CALL(search_ground_height(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
@@ -158,7 +158,7 @@ Answer third_routine() {
         WHEN(ThirdPhase::set_up) {
             BLOCK(0x80124F90, 9);
             self->flags() = at_rest;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80124FB4, 10);
             self->x() = third_x;
             self->y() = third_y;
@@ -191,7 +191,7 @@ Answer third_routine() {
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x8012507C, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = ReplyStep::turning_back;
         goto advance;

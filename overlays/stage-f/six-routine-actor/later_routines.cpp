@@ -60,7 +60,7 @@ Answer fourth_routine() {
         WHEN(FourthPhase::set_up) {
             BLOCK(0x801251D4, 11);
             self->flags() = at_rest;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() | held_back;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80125200, 12);
             self->x() = fourth_x;
@@ -178,11 +178,11 @@ Answer fifth_routine() {
         }
         WHEN(FifthPhase::set_up) {
             BLOCK(0x80125488, 15);
-            self->draw_type() = fifth_draw_type;
+            self->flags_0B() = fifth_draw_type;
             self->reach() = fifth_reach;
             self->width() = fifth_width;
             self->heading() = fifth_heading;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             self->spawn_flags() = self->spawn_flags() & ~held_back;
             CALL(set_actor_motion(self, idle_motion, 0), 0x801254C4, 9);
             self->x() = fifth_x;
@@ -257,7 +257,7 @@ Answer last_routine() {
         }
         WHEN(LastPhase::set_up) {
             BLOCK(0x80125654, 12);
-            self->draw_type() = last_draw_type;
+            self->flags_0B() = last_draw_type;
             self->walk_area() = last_walk_area;
             self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
             v0 = idle_motion;
@@ -266,7 +266,7 @@ Answer last_routine() {
             v0 = second_form_idle;
         store_idle:
             JOIN(0x80125688, 8);
-            self->idle_animation() = v0;
+            self->rest_value() = v0;
             // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
             CALL(set_actor_motion(self, idle_motion, 0), 0x801256A8, 9);
             self->x() = last_x;
@@ -320,7 +320,7 @@ Answer last_routine() {
     stop:
         BLOCK(0x801257AC, 5);
         self->flags() = at_rest;
-        CALL(change_actor_motion(self, self->idle_animation(), 8), 0x801257C0, 2);
+        CALL(change_actor_motion(self, self->rest_value(), 8), 0x801257C0, 2);
         self->phase() = LastPhase::standing;
         goto finish;
 

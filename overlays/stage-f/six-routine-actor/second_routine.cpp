@@ -186,7 +186,7 @@ Answer second_routine() {
             self->flags() = at_rest;
             self->heading() = set_up_heading;
             self->came_down() = 0;
-            self->idle_animation() = idle_motion;
+            self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
             if (first_hand_over_progress != 1) goto settle;
             BLOCK(0x80123A0C, 2);
@@ -222,7 +222,7 @@ Answer second_routine() {
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
-            CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80123AF0, 4);
+            CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 1;
             goto common_exit;
@@ -300,7 +300,7 @@ Answer second_routine() {
                 JOIN(0x80123CF8, 4);
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
-                self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+                self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
                 CALL(choose_motion_table(self, 14, stage_f_state_table), 0x80123D28, 4);
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
@@ -611,7 +611,7 @@ Answer second_routine() {
             self->came_down() = 1;
             self->phase_step() = 0;
             self->phase() = Phase::waiting;
-            self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+            self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
             goto common_exit;
         }
         CASE(0x801247FC, 6) {  // jump, swing, somersault and rest
@@ -759,7 +759,7 @@ Answer second_routine() {
             JOIN(0x80124EA0, 4);
             if (self->z() <= 0x2F9E) goto common_exit;
             BLOCK(0x80124EB0, 15);
-            self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+            self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
             scene_signal = 1;
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
@@ -800,7 +800,7 @@ Answer second_routine() {
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
         self->lift() = 0x280;
-        self->draw_type() = self->draw_type() & undrawn_mask;
+        self->flags_0B() = self->flags_0B() & undrawn_mask;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 
@@ -825,7 +825,7 @@ Answer second_routine() {
         if (self->z() > s16(walk_far_z)) goto common_exit;
         BLOCK(0x80124060, 8);
         self->z() = walk_far_z;
-        self->draw_type() = self->draw_type() & undrawn_mask;
+        self->flags_0B() = self->flags_0B() & undrawn_mask;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
 

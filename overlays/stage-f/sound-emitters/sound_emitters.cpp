@@ -162,7 +162,7 @@ Answer keep_emitters_playing() {
             goto silenced;
         second_emitter:
             BLOCK(0x80113F70, 4);
-            if (sprite_go_ahead) goto audible;
+            if (progress_800BFA3C) goto audible;
         silenced:
             BLOCK(0x80113F80, 1);
             volumes = 0;

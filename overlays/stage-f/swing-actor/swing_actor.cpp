@@ -59,8 +59,8 @@ Answer set_up() {
         }
         BLOCK(0x8011CF5C, 6);
         self->parts_held() = part_total;
-        self->draw_flags() = part_total;
-        self->draw_type() = 0;
+        self->flags_0D() = part_total;
+        self->flags_0B() = 0;
         index = 0;
         layout = swing_part_layout.address;
         if (self->part_count() == 0) goto parts_taken;

@@ -15,7 +15,7 @@ enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
 constexpr int effect = 0x805, effect_bias = -20;
-constexpr u8 model_parts = 15, draw_type = 64;
+constexpr u8 model_parts = 15, flags_0B_value = 64;
 constexpr Address part_table = 0x801318E8;
 
 constexpr s16 timer_frames = 60, sound_interval = 6;
@@ -65,7 +65,7 @@ Answer effect_then_model() {
         CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], part_table), 0x8011DE90, 2);
         if (answer != 0) goto answer_0;
         BLOCK(0x8011DE98, 3);
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         answer = 1;
         goto finish;
     answer_0:

@@ -14,7 +14,7 @@ enum HandOverPhase : u8 { hand_over, wait_for_rest };
 constexpr int burst_sound = 7, burst_effect = 8, burst_bias = -32;
 constexpr s16 burst_ahead = 50, burst_low = 150, burst_high = 250, burst_side = 100;
 constexpr u8 scene_state = 41;
-constexpr int companion_item = 54, companion_item_count = 1;
+constexpr int companion_id = 54, companion_id_count = 1;
 
 constexpr Routine spawn_lone_variant{0x801173A8};
 
@@ -98,14 +98,15 @@ Answer main_actor_at_rest() {
     }
 }
 
-/// Spawns a lone variant actor, takes an item, and counts one more sequence; whether the spawn worked or not.
+/// Spawns a lone variant actor, hands an id to resident_8004D604, and counts one more sequence; whether the spawn
+/// worked or not.
 Answer spawn_companion_and_count() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8011EED4, 4) {
         frame.open();
         CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
-        CALL(resident_8004D604(companion_item, companion_item_count), 0x8011EEF0, 10);
+        CALL(resident_8004D604(companion_id, companion_id_count), 0x8011EEF0, 10);
         sequence_count = sequence_count + 1;
         return frame.ret(1);
     }

@@ -19,7 +19,7 @@ constexpr u16 texture_page = 15, palette = 0x343F;
 constexpr u16 upper_left = 0xE400, upper_right = 0xE40F, lower_left = 0xF400, lower_right = 0xF40F;
 constexpr s16 column_width = 80, part_length = 320, no_parent = -1;
 constexpr u16 resident_setting = 512;
-constexpr u8 draw_class = 3, draw_type = 2;
+constexpr u8 draw_class = 3, flags_0B_value = 2;
 
 constexpr Routine set_up_column{0x8011AE24};
 
@@ -46,7 +46,7 @@ Answer set_up() {
         self->parts_held() = 1;
         self->flags() = 1;
         state = self->main_state();
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->texture_page() = texture_page;
         self->palette() = palette;
         self->texture_corner()[0] = upper_left;

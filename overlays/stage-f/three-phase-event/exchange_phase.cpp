@@ -37,7 +37,7 @@ Answer exchange() {
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
-            self->idle_animation() = standing_motion;
+            self->rest_value() = standing_motion;
             self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
             CALL(set_actor_motion(self, standing_motion, 0), 0x801201A4, 4);
             self->phase_step() = self->phase_step() + 1;

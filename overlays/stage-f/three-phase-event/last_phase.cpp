@@ -63,7 +63,7 @@ Answer last_phase() {
     placed:
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
-        self->idle_animation() = standing_motion;
+        self->rest_value() = standing_motion;
         CALL(set_actor_motion(self, standing_motion, 0), 0x8012085C, 5);
         self->phase_step() = self->phase_step() + 1;
         goto closing;
@@ -84,7 +84,7 @@ Answer last_phase() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x801208CC, 2);
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x801208D4, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x801208D4, 2);
         self->phase_step() = two;
         goto started;
     gate_open:

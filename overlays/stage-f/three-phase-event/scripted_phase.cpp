@@ -1,5 +1,5 @@
 // The three-phase event actor's second phase: once the main actor is in its room and the actor's event comes, it
-// plays a sequence and turns back, or, once the door task is done, runs the scripted event that moves the story on
+// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves the story on
 // and hands over to the last phase.
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -81,7 +81,7 @@ Answer scripted_event() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->idle_animation() = standing_motion;
+        self->rest_value() = standing_motion;
         CALL(set_actor_motion(self, standing_motion, 0), 0x801203CC, 4);
         self->phase_step() = self->phase_step() + 1;
 
@@ -105,7 +105,7 @@ Answer scripted_event() {
         goto started;
     plain:
         BLOCK(0x80120464, 3);
-        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80120470, 2);
+        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80120470, 2);
         self->phase_step() = Step::turning_back;
     started:
         JOIN(0x80120478, 4);

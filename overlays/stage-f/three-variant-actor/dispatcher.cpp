@@ -43,7 +43,7 @@ Answer three_variant_actor() {
     set_up:
         BLOCK(0x80122D5C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80122D70, 6);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122D88, 9);
         self->roll() = 0;
         self->heading() = 0;

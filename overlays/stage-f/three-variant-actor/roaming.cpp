@@ -50,7 +50,7 @@ Answer roam(const Roaming& kind) {
             self->height() = u16(self->height()) << 1;
             CALL(spawn_thrown_object(self, kind.child_mode), 0x801226C8, 7);
             self->child() = v0;
-            self->draw_type() = self->draw_type() & 0x3F;
+            self->flags_0B() = self->flags_0B() & 0x3F;
             self->variant_step() = self->variant_step() + 1;
             goto choosing;
         }

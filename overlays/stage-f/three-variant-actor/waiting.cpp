@@ -71,7 +71,7 @@ Answer waiting_variant() {
         CALL(gate_query(), 0x80122964, 2);
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80122978, 3);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80122978, 3);
         self->variant_step() = SubState::shut_gate;
         goto mark_started;
 
@@ -127,7 +127,7 @@ Answer waiting_variant() {
     second:
         // The stretch is compared signed, and a byte never reads negative.
         BLOCK(0x80122A3C, 5);
-        stretch = scripted_stretch;
+        stretch = progress_800BF9D7;
         if (stretch == 0) goto early;
         BLOCK(0x80122A50, 2);
         test = stretch <= last_choosing_stretch;

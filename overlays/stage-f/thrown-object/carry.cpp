@@ -77,8 +77,8 @@ Answer dispatch() {
         BLOCK(0x8012BE58, 5);
         CALL(attach_model(self, model_bank, model_number), 0x8012BE6C, 16);
         variant = self->variant();
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->reach() = 100;
         self->width() = 200;
         self->top() = 100;

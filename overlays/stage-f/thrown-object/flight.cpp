@@ -9,7 +9,7 @@
 namespace stage_f::thrown_object {
 namespace {
 
-using stage_objects::camera_watches, stage_objects::focus_camera_on, stage_objects::release_camera,
+using stage_objects::camera_mode_8, stage_objects::focus_camera_on, stage_objects::release_camera,
     stage_objects::set_camera_mode;
 
 /// Three halves of a target point, in the overlay's table of six-byte entries.
@@ -219,7 +219,7 @@ Answer swing_and_fly() {
     thrown:
         JOIN(0x8012B718, 3);
         CALL(begin_scripted_scene(1, throw_scene_mode), 0x8012B724, 2);
-        CALL(set_camera_mode(camera_watches), 0x8012B72C, 2);
+        CALL(set_camera_mode(camera_mode_8), 0x8012B72C, 2);
         CALL(focus_camera_on(self->position()), 0x8012B734, 2);
         self->flight_step() = 0;
         goto finish;

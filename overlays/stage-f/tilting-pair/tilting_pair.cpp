@@ -62,8 +62,8 @@ Answer behave() {
                 self->top() = 300;
                 self->flags() = one;
                 self->height() = 600;
-                self->draw_flags() = 0;
-                self->draw_type() = 0;
+                self->flags_0D() = 0;
+                self->flags_0B() = 0;
                 if (!has_parts) goto built_all;
             }
             BLOCK(0x8011CBFC, 1);

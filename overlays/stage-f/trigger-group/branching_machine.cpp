@@ -1,7 +1,7 @@
-// A trigger door whose answer depends on the state that the main actor is in: in one state it takes the main actor
+// A trigger actor whose answer depends on the state that the main actor is in: in one state it takes the main actor
 // over and runs the six-step handshake, in another it takes it over only for a while, and otherwise it only
 // gives a refusal and watches for the first state to come.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
@@ -21,7 +21,7 @@ constexpr int taken_sound = 141, taken_notice = 79;
 
 Answer run_branching_machine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<TriggerDoor> self{s1};
+    constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
     constexpr Int step{v1}, answer{v0}, condition{v1}, notice{a0};
 
@@ -88,7 +88,7 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         refuse_and_notice:
             JOIN(0x8011A0F0, 4);
-            CALL(doors::play_refusal_sound(15), 0x8011A100, 1);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A100, 1);
             notice = refusal_notice;
         notice:
             JOIN(0x8011A104, 2);
@@ -97,7 +97,7 @@ Answer run_branching_machine() {
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come
             answer = main->surface_flags() & trigger_kind_mask;
-            if (answer == door_trigger) goto still_triggered;
+            if (answer == group_trigger_kind) goto still_triggered;
             BLOCK(0x8011A12C, 2);
             self->state() = waiting;
             goto finish;

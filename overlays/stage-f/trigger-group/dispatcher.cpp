@@ -1,25 +1,25 @@
-// The behaviour of stage F's trigger doors: a common set-up, then per door number a set-up and a frame step, each
+// The behaviour of stage F's trigger actors: a common set-up, then per trigger number a set-up and a frame step, each
 // chosen through a table in the overlay's data, built from the group's sequences.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
 
 constexpr Table<u32> set_up_table{0x801096B0}, frame_table{0x801096E0};
-constexpr u32 door_count = 12;
+constexpr u32 trigger_number_count = 12;
 
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int model_bank = 12;
 constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
 constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
-/// The door whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
+/// The trigger number whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
 constexpr u8 resumed_room = 12;
 constexpr u8 resumed_sub_state = 2;
 
-Answer run_trigger_door() {
+Answer run_trigger_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
     constexpr Int state{v1}, index{v0}, answer{v0}, model{a2};
@@ -47,15 +47,15 @@ Answer run_trigger_door() {
         BLOCK(0x8011A400, 19);
         ++self->main_state();
         self->linked() = 0;
-        self->has_leaf() = 0;
-        self->shut_heading() = self->heading();
+        self->claim_sound() = 0;
+        self->base_heading() = self->heading();
         self->spawn_flags() |= 0x80;
         self->part(0)->model() = 0;
         index = self->kind_byte() - 1;
-        if (u32(index) >= door_count) goto no_set_up;
+        if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
-        CASE(0x8011A464, 5) {  // a plain leaf, which starts open where the first area has changed
+        CASE(0x8011A464, 5) {  // set-up step 8011A464, which starts running the exit where the first area has changed
             model = plain_model;
             if (grey_mode_flag != 0) {
                 BLOCK(0x8011A478, 1);
@@ -64,7 +64,7 @@ Answer run_trigger_door() {
             JOIN(0x8011A47C, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
             self->approach_mode() = 1;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             if ((freed_areas & area_1_freed) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_exit;
@@ -74,13 +74,13 @@ Answer run_trigger_door() {
             self->state() = watching_trigger;
             goto no_set_up;
         }
-        CASE(0x8011A4C8, 7) {  // a small leaf
+        CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->approach_mode() = 1;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
             goto no_set_up;
         }
-        CASE(0x8011A4EC, 5) {  // a framed leaf, drawn in its own way
+        CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
             model = framed_model;
             if (grey_mode_flag != 0) {
                 BLOCK(0x8011A500, 1);
@@ -88,13 +88,13 @@ Answer run_trigger_door() {
             }
             JOIN(0x8011A504, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
-            self->draw_flags() |= framed_draw_flag;
+            self->flags_0D() |= framed_draw_flag;
             self->part(0)->draw_mode() = framed_draw_mode;
             self->approach_mode() = 0;
-            self->has_leaf() = 1;
+            self->claim_sound() = 1;
             goto no_set_up;
         }
-        CASE(0x8011A544, 5) {  // no leaf; picks up the handshake inside where the main actor already is
+        CASE(0x8011A544, 5) {  // set-up step 8011A544: picks up the handshake inside where the main actor already is
             if (entry_flag == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_room) goto no_set_up;
@@ -113,7 +113,7 @@ Answer run_trigger_door() {
     run:
         BLOCK(0x8011A58C, 6);
         index = self->kind_byte() - 1;
-        if (u32(index) >= door_count) goto end_of_frame;
+        if (u32(index) >= trigger_number_count) goto end_of_frame;
         BLOCK(0x8011A5A4, 7);
         JUMP(frame_table[index])
         CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the exit sequence
@@ -128,7 +128,7 @@ Answer run_trigger_door() {
             BLOCK(0x8011A5E8, 2);
             if (state != triggered) goto follow_up;
             BLOCK(0x8011A5F0, 5);
-            if (kind_is_door(main_actor->surface_flags())) goto follow_up;
+            if (is_group_kind(main_actor->surface_flags())) goto follow_up;
             BLOCK(0x8011A604, 2);
             self->sub_state() = untriggered;
             goto follow_up;
@@ -140,7 +140,7 @@ Answer run_trigger_door() {
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
             CALL(show_notice(trigger_notice), 0x8011A650, 4);
-            CALL(doors::play_refusal_sound(15), 0x8011A660, 2);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011A660, 2);
             goto follow_up;
         exit_sequence:
             BLOCK(0x8011A684, 2);
@@ -168,7 +168,7 @@ Answer run_trigger_door() {
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
             answer = waiting_for_stage;
-            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
             self->state() = waiting_for_stage;
             goto follow_up;
@@ -183,7 +183,7 @@ Answer run_trigger_door() {
             goto follow_up;
         handshake_while_shrunk:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->condition() & MainCondition::shrunk) != 0) goto handshake;
+            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto handshake;
             BLOCK(0x8011A770, 2);
             self->state() = running_link;
             goto follow_up;
@@ -247,4 +247,4 @@ Answer run_trigger_door() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A398, stage_f_trigger_group::run_trigger_door());
+BODY(stage_f, func_8011A398, stage_f_trigger_group::run_trigger_actor());

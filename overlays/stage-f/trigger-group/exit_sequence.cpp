@@ -1,23 +1,23 @@
-// A trigger door that leads out of the area: in one stretch it first shuts behind the main actor, and on the
+// A trigger actor that leads out of the area: in one stretch it first shuts behind the main actor, and on the
 // trigger it halts the main actor, holds the stage and, once open, asks for the exit.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
 
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109668};
-/// The stretch of the area in which the door first shuts behind the main actor, and the one it then leaves.
-constexpr u8 shutting_section = 2, shut_section = 1;
+/// The stretch of the area in which the actor first shuts behind the main actor, and the one it then leaves.
+constexpr u8 closing_section = 2, shut_section = 1;
 constexpr int skip_to_trigger = 3;
-constexpr s16 leaf_start = 1024;
-constexpr s16 shutting_wait = 15;  // calls of 16
+constexpr s16 swing_preset = 1024;
+constexpr s16 closing_wait = 15;  // calls of 16
 constexpr u8 exit_style = 1, exit_manner = 1;
 constexpr u16 exit_place = 285;
 
 Answer run_exit_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int step{v1}, answer{v0};
 
@@ -31,18 +31,18 @@ Answer run_exit_sequence() {
         BLOCK(0x80119DCC, 7);
         JUMP(step_table[step])
         CASE(0x80119DE8, 5) {  // shut behind the main actor in one stretch only
-            if (area_section == shutting_section) goto start_shutting;
+            if (area_section == closing_section) goto start_closing;
             BLOCK(0x80119DFC, 2);
             self->sub_state() = skip_to_trigger;
             answer = skip_to_trigger;
             goto finish;
-        start_shutting:
+        start_closing:
             BLOCK(0x80119E04, 5);
-            self->swing() = leaf_start;
+            self->turning_offset() = swing_preset;
             ++self->sub_state();
             CALL(resident_80072EFC(self), 0x80119E18, 5);
-            self->opening_timer() = shutting_wait;
-            answer = shutting_wait;
+            self->opening_timer() = closing_wait;
+            answer = closing_wait;
             goto finish;
         }
         CASE(0x80119E2C, 9) {  // let it swing for a while
@@ -73,7 +73,7 @@ Answer run_exit_sequence() {
             main->state() = 0;
             main->sub_state() = 0;
             main->step() = 0;
-            if ((answer = self->has_leaf()) == 0) goto finish;
+            if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
             CALL(play_sound(23, 0, 15), 0x80119F18, 2);
             goto finish;

@@ -1,6 +1,6 @@
-// Two lighter ways for a trigger door to answer the main actor: the six steps of the handshake without halting it or
-// waiting for the door, and a linked object that runs for a while after each trigger.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+// Two lighter ways for a trigger actor to answer the main actor: the six steps of the handshake without halting it or
+// waiting for the actor, and a linked object that runs for a while after each trigger.
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
@@ -11,7 +11,7 @@ constexpr Table<u32> step_table{0x80109698};
 /// The handshake alone: in on the trigger, the scene inside, out on the next trigger, the scene outside.
 Answer run_handshake_only() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Int step{v1}, start{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
@@ -33,7 +33,7 @@ Answer run_handshake_only() {
             start_cleared_half = 1;
             handshake_byte = Handshake::first_claim;
             entry_byte = self->kind_byte();
-            if (self->has_leaf() != 0) {
+            if (self->claim_sound() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(play_sound(23, 0, 15), 0x8011A23C);
             }
@@ -72,7 +72,7 @@ Answer run_handshake_only() {
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
             handshake_byte = Handshake::second_claim;
-            if ((answer = self->has_leaf()) == 0) goto finish;
+            if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
             CALL(play_sound(23, 0, 15), 0x8011A340, 2);
             goto finish;
@@ -105,11 +105,11 @@ Answer run_handshake_only() {
 
 constexpr int linked_frames = 60;
 
-/// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no door
-/// trigger any more.
+/// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no
+/// trigger of the group's kind any more.
 Answer run_timed_link() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Int step{v1}, start{a0}, answer{v0};
     constexpr Ref<Actor> linked{v1};
@@ -155,7 +155,7 @@ Answer run_timed_link() {
         }
         JOIN(0x80119D50, 5);
         answer = main->surface_flags() & trigger_kind_mask;
-        if (answer == door_trigger) goto finish;
+        if (answer == group_trigger_kind) goto finish;
         BLOCK(0x80119D64, 4);
         if ((answer = self->timer()) != 0) goto finish;
         BLOCK(0x80119D74, 4);

@@ -1,6 +1,6 @@
-// The six steps by which a trigger door lets the main actor through: it halts the main actor on the trigger, starts
+// The six steps by which a trigger actor lets the main actor through: it halts the main actor on the trigger, starts
 // its linked object, and trades the handshake with the code that changes the scene until the way back is done.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
@@ -10,7 +10,7 @@ constexpr Table<u32> step_table{0x80109650};
 
 Answer run_six_step_sequence() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int progress_base{s2}, one{s3};
     constexpr Int step{v1}, start{a0}, answer{v0};
@@ -43,7 +43,7 @@ Answer run_six_step_sequence() {
             JOIN(0x80119A8C, 8);
             handshake_byte = Handshake::first_claim;
             entry_byte = self->kind_byte();
-            if (self->has_leaf() != 0) {
+            if (self->claim_sound() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(play_sound(23, 0, 15), 0x80119AB8);
             }
@@ -97,7 +97,7 @@ Answer run_six_step_sequence() {
             }
             JOIN(0x80119BE4, 6);
             handshake_byte = Handshake::second_claim;
-            if (self->has_leaf() == 0) goto return_zero;
+            if (self->claim_sound() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
             CALL(play_sound(23, 0, 15), 0x80119C08, 2);
             goto return_zero;

@@ -1,12 +1,9 @@
-// The trigger doors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
+// The trigger actors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
 // answering what its sequence answers.
-#include "overlays/stage-f/trigger-group/trigger_door.h"
+#include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
 namespace {
-
-/// The upper half of the scratchpad's addresses, which the switch-over step leaves in v0 past its states.
-constexpr u32 scratchpad_page = 0x1F800000;
 
 /// The handshake, with the caller's argument registers as they stand.
 Answer six_steps() {
@@ -39,10 +36,11 @@ Answer conditional_six_steps() {
     }
 }
 
-/// Marks a door trigger with a notice and a refusal, forgets it once it has gone, or runs the exit sequence.
+/// Marks a trigger of the group's kind with a notice and a refusal, forgets it once it has gone, or runs the exit
+/// sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<TriggerActor> self{a0};
     constexpr Ref<MainActor> main{a2};
     constexpr Int state{v1}, answer{v0}, code{a1}, busy{v1};
 
@@ -62,7 +60,7 @@ Answer watch_trigger() {
         answer = code & trigger_kind_mask;
         if (state == untriggered) goto test_trigger;
         BLOCK(0x8011A8DC, 3);
-        if (answer == door_trigger) goto finish;
+        if (answer == group_trigger_kind) goto finish;
         BLOCK(0x8011A8E8, 2);
         self->sub_state() = untriggered;
         goto finish;
@@ -70,7 +68,7 @@ Answer watch_trigger() {
     test_trigger:
         BLOCK(0x8011A8F0, 3);
         {
-            const bool kind_matches = answer == door_trigger;
+            const bool kind_matches = answer == group_trigger_kind;
             answer = code & trigger_number_mask;
             if (!kind_matches) goto finish;
         }
@@ -83,7 +81,7 @@ Answer watch_trigger() {
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
         CALL(show_notice(trigger_notice, 65, main), 0x8011A934, 4);
-        CALL(doors::play_refusal_sound(15), 0x8011A944, 2);
+        CALL(kind_table_objects::play_refusal_sound(15), 0x8011A944, 2);
         goto finish;
 
     exit_sequence:
@@ -99,7 +97,7 @@ Answer watch_trigger() {
 /// to be free, which ends the linked object and arms the handshake afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<TriggerActor> self{a0};
     constexpr Ref<Actor> linked{v0};
     constexpr Int state{v1}, one{a1}, answer{v0};
 
@@ -114,13 +112,13 @@ Answer switch_over() {
         if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
         answer = waiting_for_stage;
-        if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+        if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
         self->state() = waiting_for_stage;
         goto finish;
     past_the_link:
         BLOCK(0x8011AA64, 3);
-        answer = scratchpad_page;
+        answer = scratchpad;  // the upper half of its addresses, which the step leaves in v0 past its states
         if (state == waiting_for_stage) goto wait_for_stage;
         BLOCK(0x8011AA70, 2);
         goto finish;
@@ -133,7 +131,7 @@ Answer switch_over() {
 
     handshake_while_shrunk:
         BLOCK(0x8011AA90, 6);
-        if ((answer = main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
+        if ((answer = main_actor->condition() & MainCondition::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);
         CALL(six_step_sequence(self), 0x8011AAB0, 2);
         goto finish;

@@ -26,7 +26,7 @@ struct Phase {
 
 constexpr Address played_table = 0x80133114;
 constexpr s32 sprite_index = 4;
-constexpr u8 draw_type = 16, played_bit = 0x02;
+constexpr u8 flags_0B_value = 16, played_bit = 0x02;
 constexpr u16 closing_code = 51;
 
 Answer triggered_animation() {
@@ -53,11 +53,11 @@ Answer triggered_animation() {
         BLOCK(0x8011B4CC, 11);
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_index), 0x8011B4F8, 20);
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->reach() = 170;
         self->width() = 340;
         self->top() = 100;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->sprite_timer() = 0;
         self->sprite_frame() = 0;
         self->sprite_layer() = 0;

@@ -60,8 +60,8 @@ Answer behave() {
             BLOCK(0x801195F8, 11);
             self->parts_held() = parts;
             built = 0;
-            self->draw_flags() = 0;
-            self->draw_type() = 0;
+            self->flags_0D() = 0;
+            self->flags_0B() = 0;
             ++self->main_state();
             if (self->part_count() != 0) {
                 BLOCK(0x80119624, 1);

@@ -18,7 +18,7 @@ enum TurnStep : u8 { pausing, turning_round };
 enum Progress : u8 { unmet, met, done_with };
 
 constexpr u8 touched = 3;
-constexpr u8 model_parts = 15, draw_type = 64, kind_byte = 9;
+constexpr u8 model_parts = 15, flags_0B_value = 64, kind_byte = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
@@ -122,7 +122,7 @@ Answer set_up() {
         self->reach() = reach;
         self->top() = top;
         life = self->main_state();
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->flags() = kind_byte;
         self->width() = width;
         actor_presets::clear_rotation(self);

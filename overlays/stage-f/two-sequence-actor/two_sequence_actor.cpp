@@ -65,7 +65,7 @@ Answer two_sequences() {
         CALL(gate_query(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
-        CALL(start_actor_script(self, shut_gate_sequence), 0x80121ED0, 2);
+        CALL(start_actor_script(self, sequence_8013F730), 0x80121ED0, 2);
         self->active_step() = one;
         goto mark_started;
 
@@ -172,7 +172,7 @@ Answer two_sequence_actor() {
     set_up:
         BLOCK(0x8012204C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80122060, 6);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
         self->roll() = 0;

@@ -104,7 +104,7 @@ Answer play_second_sequence() {
         if (progress_800BF8D8 != progress_done) goto reply;
         BLOCK(0x801275F0, 5);
         code = 13;
-        if ((first_reply_mark | second_reply_mark) == 0) goto reply;
+        if ((progress_800BFAC4 | progress_800BFAC5) == 0) goto reply;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no reply 14
         if (first_program_progress != progress_done) goto reply;
@@ -169,7 +169,7 @@ Answer two_sequence_response() {
         BLOCK(0x80127710, 7);
         self->resource() = animations;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x8012772C, 23);
-        self->draw_type() = draw_style;
+        self->flags_0B() = draw_style;
         self->flags() = standing;
         self->reach() = radius;
         self->width() = 2 * radius;
@@ -181,7 +181,7 @@ Answer two_sequence_response() {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        self->idle_animation() = motion;
+        self->rest_value() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x801277AC, 5);
         self->event() = 0;
         self->main_state() = self->main_state() + 1;

@@ -25,10 +25,10 @@ Answer set_up_beside_parent_body() {
         self = a0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_index), 0x8012ACEC, 19);
-        self->draw_type() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::plain_sprite;
         self->width() = 80;
         self->height() = 80;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         sprite_actor::clear_sprite_options(self);
         self->depth_bias() = 0;
         self->reach() = 40;

@@ -39,7 +39,7 @@ Answer run_beside_parent() {
             goto tail;
         }
         CASE(0x8012AEC0, 7) {
-            camera->mode() = stage_objects::camera_on_track;
+            camera->mode() = stage_objects::camera_mode_7;
             CALL(stage_objects::focus_camera_on(view_target), 0x8012AEDC, 5);
             CALL(start_camera_move(camera, waiting_shot, shot_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
@@ -111,7 +111,7 @@ Answer run_dropping() {
         SELECT(step)
         WHEN(DropStep::start) {
             BLOCK(0x8012B014, 9);
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             self->gravity() = gravity;
             self->vertical_speed() = 0;
             self->state() = self->state() + 1;

@@ -1,6 +1,6 @@
-// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for an item that the player
-// offers (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
-// The acceptance check that decides whether an offered item is taken stands here too.
+// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for a value that is offered
+// to it (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
+// The acceptance check that decides whether an offered value is taken stands here too.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -14,7 +14,7 @@ enum SubState : u8 { waiting, first_sequence, second_sequence };
 
 /// Values of event that the waiting sub-state answers.
 constexpr u8 offered = 2, touched = 3;
-/// The only item_use_state in which an offer counts.
+/// The only progress_800BF80A in which an offer counts.
 constexpr u8 offering = 1;
 
 /// Values of progress.
@@ -58,12 +58,12 @@ Answer wait_for_event() {
         BLOCK(0x8011DC50, 6);
         if ((main_actor->status() & MainStatus::unnoticed) != 0) goto done;
         BLOCK(0x8011DC68, 4);
-        if (item_use_state != offering) goto done;
+        if (progress_800BF80A != offering) goto done;
         BLOCK(0x8011DC78, 2);
         CALL(value_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x8011DC94, 3);
+        CALL(look_up_record(self, offered_value), 0x8011DC94, 3);
         handled_object_ptr = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);
@@ -139,8 +139,8 @@ Answer advance_progress() {
     }
 }
 
-/// The part after the flags' test finds item_use_number through the page that the first part leaves in v0.
-u8 offered_on_page(u32 page) { return at<u8>(page + (item_use_number.address - progress_page)); }
+/// The part after the flags' test finds offered_value through the page that the first part leaves in v0.
+u8 offered_on_page(u32 page) { return at<u8>(page + (offered_value.address - progress_page)); }
 
 /// Answers 1 when the offered value is taken, with the kind of outcome in progress; 0 when it is refused. The game
 /// enters it at three places: the start, the look-up after the test of the flags and the common exit of the takings.

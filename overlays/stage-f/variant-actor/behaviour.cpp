@@ -80,7 +80,7 @@ Answer behave() {
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80116D14, 3);
-                self->draw_type() = v0 = sprite_draw_type;
+                self->flags_0B() = v0 = sprite_draw_type;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
@@ -93,8 +93,8 @@ Answer behave() {
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = sprite_images;
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
-                self->draw_type() = sprite_draw_type;
-                self->draw_flags() = v0 = 1;
+                self->flags_0B() = sprite_draw_type;
+                self->flags_0D() = v0 = 1;
             clear_options:
                 JOIN(0x80116D90, 6);
                 clear_options_with_bias(self);
@@ -152,7 +152,7 @@ Answer behave() {
             goto finish;
         wait_for_go_ahead:
             BLOCK(0x80116EFC, 5);
-            v0 = sprite_go_ahead;
+            v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
             self->state() = SpriteState::shown;

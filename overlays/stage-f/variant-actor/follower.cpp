@@ -2,7 +2,7 @@
 // partners, or further ahead of its parent and turned aside, where it can also wind its second part down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/partners.h"
+#include "game/record_midway.h"
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
 namespace stage_f_variant {
@@ -80,9 +80,9 @@ Answer follow() {
             goto placed;
         }
         BLOCK(0x80116840, 36);
-        self->x() = partners_midway_x();
-        self->y() = partners_midway_y() + partner_lift;
-        self->z() = partners_midway_z();
+        self->x() = records_midway_x();
+        self->y() = records_midway_y() + partner_lift;
+        self->z() = records_midway_z();
         self->heading() = v0 = u16(main_actor->heading());
     placed:
         JOIN(0x801169D8, 2);

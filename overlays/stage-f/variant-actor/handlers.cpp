@@ -37,7 +37,7 @@ Answer set_up_biased_sprite() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
-        self->draw_type() = sprite_draw_type;
+        self->flags_0B() = sprite_draw_type;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
     }
@@ -72,8 +72,8 @@ Answer set_up_biased_flagged_sprite() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
-        self->draw_type() = sprite_draw_type;
-        self->draw_flags() = 1;
+        self->flags_0B() = sprite_draw_type;
+        self->flags_0D() = 1;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
     }
@@ -148,7 +148,7 @@ Answer show_when_let() {
         goto finish;
     wait:
         BLOCK(0x801172BC, 5);
-        v0 = sprite_go_ahead;
+        v0 = progress_800BFA3C;
         if (v0 == 0) {
             v0 = 1;
             goto finish;

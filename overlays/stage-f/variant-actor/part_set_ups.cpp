@@ -62,8 +62,8 @@ Answer set_up_event_sequence() {
         BLOCK(0x80115A70, 8);
         count = self->part_count();
         self->parts_held() = event_sequence_parts;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -129,7 +129,7 @@ Answer set_up_three_parts() {
         BLOCK(0x80116578, 6);
         self->parts_held() = three_parts;
         count = self->part_count();
-        self->draw_flags() = three_part_draw_flags;
+        self->flags_0D() = three_part_draw_flags;
         self->signal() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80116590, 1);
@@ -177,8 +177,8 @@ Answer set_up_follower() {
         taken = 0;
         count = self->part_count();
         self->parts_held() = follower_parts;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;

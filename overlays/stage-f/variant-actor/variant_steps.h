@@ -29,10 +29,10 @@ inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) 
 
 /// What the fixed sprite's set-up writes once attach_sprite has returned.
 inline void finish_fixed_sprite(Ptr<VariantActor> self) {
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     sprite_actor::clear_sprite_options(self);
     self->depth_bias() = 0;
     self->z() = fixed_sprite_z;
@@ -40,9 +40,9 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
 
 /// The same for the sprite whose options and depth are all cleared; it keeps its place.
 inline void finish_cleared_sprite(Ptr<VariantActor> self) {
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->palette() = 0;
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->spin() = 0;
     self->flip() = 0;
     self->depth_bias() = 0;

@@ -17,7 +17,7 @@ struct Stop {
     enum : u32 { met_wall = 1, at_x_edge = 2, at_z_edge = 4 };
 };
 
-constexpr Table<u32> walk_codes{0x80109808};  // by Actor::idle_animation - 1: which walking motion it takes
+constexpr Table<u32> walk_codes{0x80109808};  // by Actor::rest_value - 1: which walking motion it takes
 constexpr u32 walk_code_count = 50;
 constexpr int walk_speed = 3072, turn_rate = 256, blend = 8;
 constexpr int default_walk = 4;
@@ -110,7 +110,7 @@ Answer wander_home() {
         CALL(turn_actor_toward(self, self->target_heading() << 7, turn_rate), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
-        v0 = self->idle_animation() - 1;
+        v0 = self->rest_value() - 1;
         if (u32(v0) >= walk_code_count) goto any_other_code;
         BLOCK(0x8011F450, 8);
         JUMP(walk_codes[v0])
@@ -156,7 +156,7 @@ Answer wander_home() {
         self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011F520, 3);
-        CALL(change_actor_motion(self, self->idle_animation(), blend), 0x8011F52C, 2);
+        CALL(change_actor_motion(self, self->rest_value(), blend), 0x8011F52C, 2);
         CALL(resident_rand(), 0x8011F534, 4);
         self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -183,7 +183,7 @@ Answer wander_home() {
         CALL(probe_contact(self), 0x8011F638, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011F640, 3);
-        CALL(change_actor_motion(self, self->idle_animation(), blend), 0x8011F64C, 2);
+        CALL(change_actor_motion(self, self->rest_value(), blend), 0x8011F64C, 2);
         CALL(resident_rand(), 0x8011F654, 5);
         self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;

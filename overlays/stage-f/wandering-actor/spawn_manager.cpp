@@ -10,7 +10,7 @@ struct SpawnManager : Actor {
     TABLE(u32, spawned, 0x0C)  // sixteen, cleared before the first list
 };
 
-constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of scripted_stretch
+constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of progress_800BF9D7
 constexpr u8 wandering_kind = 82;
 constexpr int alloc_class = 3, alloc_size = 9;
 constexpr u8 plain_idle = 23, second_form_idle = 1;
@@ -46,7 +46,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         v1 = second_form_idle;
     idle_chosen:
         JOIN(0x98, 12);
-        spawned->idle_animation() = v1;
+        spawned->rest_value() = v1;
         spawned->x() = entry->home_x();
         spawned->y() = entry->home_y();
         spawned->z() = entry->home_z();
@@ -88,7 +88,7 @@ Answer manage() {
             k = k + 1;
             if (s16(k) < 16) goto clearing;
             BLOCK(0x8011FCF0, 12);
-            entry = spawn_set_table[scripted_stretch];
+            entry = spawn_set_table[progress_800BF9D7];
             index = 0;
             if (entry->mode() == list_end) goto running;
             BLOCK(0x8011FD20, 8);
@@ -129,7 +129,7 @@ Answer manage() {
         BLOCK(0x8011FE74, 3);
         if (count != countdown_respawn) goto leave;
         BLOCK(0x8011FE80, 13);
-        v0 = scripted_stretch;
+        v0 = progress_800BF9D7;
         respawn_countdown = 0;
         entry = spawn_set_table[v0];
         index = 0;

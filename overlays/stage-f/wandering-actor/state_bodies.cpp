@@ -161,7 +161,7 @@ Answer wander() {
     stop:
         BLOCK(0x8011F9D0, 6);
         self->flags() = at_rest;
-        CALL(change_actor_motion(self, self->idle_animation(), 8), 0x8011F9E8, 2);
+        CALL(change_actor_motion(self, self->rest_value(), 8), 0x8011F9E8, 2);
         self->state() = one;
         goto leave;
     walk:

@@ -90,7 +90,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->flags() = at_rest;
         self->roll() = 0;
         self->pitch() = 0;
-        self->draw_type() = 128;
+        self->flags_0B() = 128;
         self->resource() = v0;
         if (!(freed_areas & second_form)) goto first_form;
         BLOCK(0x00, 8);

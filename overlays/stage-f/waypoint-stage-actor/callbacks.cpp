@@ -11,18 +11,17 @@ struct ProgressPage : Record {
     FIELD(u8, progress_800BF935, 0xC5)
     FIELD(u8, tally, 0x1BA)
     FIELD(u8, visit_count, 0x1BF)
-    FIELD(u8, item_count, 0x2BA)
+    FIELD(u8, progress_800BFB2A, 0x2BA)
 };
 
 /// The answers that the records branch on.
 enum Reply : u8 { go_on = 1, not_yet = 2, done_now = 3 };
 
-constexpr int counted_item = 118, full_count = 10, notice = 93;
+constexpr int counted_id = 118, full_count = 10, notice = 93;
 constexpr u8 tally_goal = 30, visits_for_last_stage = 5;
-constexpr s16 no_pending_item = -1;
-/// (item, count): takes that many of the item from the main actor.
-/// (item number, 1): hands on the item number that the window test kept.
-constexpr Routine hand_on_kept_item = resident_8004D4F4;
+constexpr s16 no_pending_value = -1;
+/// (value, 1): hands on the value that the window test kept.
+constexpr Routine hand_on_pending_value = resident_8004D4F4;
 
 /// 3 once, taking the one-shot mark away; 2 without it, which the tail returns as the first body left it in v0.
 Answer take_one_shot_mark() {
@@ -44,14 +43,14 @@ Answer take_one_shot_mark() {
     }
 }
 
-/// 3 with the stage set to 3 and the first task marked part way once the main actor holds any of the counted item.
-/// The tail finds the base in a1 and the answer in v0, as the first body left them.
-Answer note_items_held() {
+/// 3 with the stage set to 3 and the first task marked part way once progress_800BFB2A is nonzero. The tail finds the
+/// base in a1 and the answer in v0, as the first body left them.
+Answer note_count() {
     constexpr Ref<StagedActor> self{a0};
     constexpr Ref<ProgressPage> page{a1};
 
     ROUTINE(0x8012A930, 6) {
-        v0 = stage_f_item_count;
+        v0 = progress_800BFB2A;
         page = area_number.address;
         if (v0 != 0) {
             v0 = done_now;
@@ -69,8 +68,9 @@ Answer note_items_held() {
     }
 }
 
-/// Hands the counted items over into the tally; 3, with the item stage, once the tally reaches its goal.
-Answer add_items_to_tally() {
+/// Adds one and progress_800BFB2A to the tally and hands that count to resident_8004D650; 3, with stage 4, once the
+/// tally reaches its goal.
+Answer add_to_tally() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<StagedActor> self{s1};
     constexpr Ref<ProgressPage> page{s0};
@@ -79,16 +79,16 @@ Answer add_items_to_tally() {
         frame.open();
         self = a0;
         page = area_number.address;
-        a0 = counted_item;
+        a0 = counted_id;
         v0 = page->tally();
-        v1 = page->item_count();
-        a1 = page->item_count();
+        v1 = page->progress_800BFB2A();
+        a1 = page->progress_800BFB2A();
         page->tally() = v0 + 1 + v1;  // a byte: the tally wraps at 256
         CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
         v0 = not_yet;
         if (page->tally() < tally_goal) goto leave;
         BLOCK(0x8012A9BC, 3);
-        self->stage() = Stage::item_stage;
+        self->stage() = Stage::stage_4;
         v0 = done_now;
     leave:
         JOIN(0x8012A9C8, 5);
@@ -96,16 +96,17 @@ Answer add_items_to_tally() {
     }
 }
 
-/// 3 while the main actor holds fewer than the full count; else takes the full count, shows the notice and answers 2.
+/// 3 while progress_800BFB2A is below the full count; else hands the full count to resident_8004D650, shows the
+/// notice and answers 2.
 Answer take_full_count() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8012A9DC, 7) {
         frame.open();
         v0 = done_now;
-        if (stage_f_item_count < full_count) goto leave;
+        if (progress_800BFB2A < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
-        CALL(resident_8004D650(counted_item, full_count), 0x8012AA00, 3);
+        CALL(resident_8004D650(counted_id, full_count), 0x8012AA00, 3);
         CALL(show_notice(notice), 0x8012AA0C, 1);
         v0 = not_yet;
     leave:
@@ -141,8 +142,8 @@ Answer count_visit() {
     }
 }
 
-/// Hands on the item number that the window test kept, once; 3 when there was one.
-Answer pass_on_kept_item() {
+/// Hands on the value that the window test kept, once; 3 when there was one.
+Answer pass_on_pending_value() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StagedActor> self{s1};
     constexpr Int none{s0};
@@ -150,13 +151,13 @@ Answer pass_on_kept_item() {
     ROUTINE(0x8012AAE4, 9) {
         frame.open();
         self = a0;
-        a0 = s16(self->pending_item());
-        none = no_pending_item;
+        a0 = s16(self->pending_value());
+        none = no_pending_value;
         v0 = not_yet;
         if (a0 == none) goto leave;
         BLOCK(0x8012AB08, 2);
-        CALL(hand_on_kept_item(a0, 1), 0x8012AB10, 2);
-        self->pending_item() = none;
+        CALL(hand_on_pending_value(a0, 1), 0x8012AB10, 2);
+        self->pending_value() = none;
         v0 = done_now;
     leave:
         JOIN(0x8012AB18, 5);
@@ -207,11 +208,11 @@ Answer close_visits() {
 }  // namespace stage_f::waypoint_stage
 
 BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
-BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_items_held());
-BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_items_to_tally());
+BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_count());
+BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_to_tally());
 BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
 BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::count_visit());
-BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_kept_item());
+BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_pending_value());
 BODY(stage_f, func_8012AB2C, stage_f::waypoint_stage::next_step());
 BODY(stage_f, func_8012AB44, stage_f::waypoint_stage::at_marked_phase());
 BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::close_visits());

@@ -16,29 +16,29 @@ constexpr Cell<u32> staged_models = resource_ptr_table[22];
 constexpr Routine wait_hopping{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
     advance_stage{0x8012A520}, play_reply{0x8012A8F0};
 
-/// The stage that the progress bytes call for; item_stage and the first stages may set the one-shot mark. Its top runs
+/// The stage that the progress bytes call for; stage 4 and the first stages may set the one-shot mark. Its top runs
 /// in the caller's block of 8.
 Answer choose_stage(Ref<StagedActor> self) {
     constexpr Int first{a0};
 
     SECTION(0x8012A13C) {
-        self->pending_item() = none_pending;
+        self->pending_value() = none_pending;
         self->one_shot_mark() = 0;
         first = progress_800BF935;
         if (first != progress_done) goto first_not_done;
 
         BLOCK(0x8012A13C, 4);
-        if (stage_f_item_count == 0) goto no_items;
+        if (progress_800BFB2A == 0) goto none_counted;
         BLOCK(0x8012A14C, 7);
-        self->stage() = Stage::item_stage;
-        if (stage_f_item_count < 10) return done();
+        self->stage() = Stage::stage_4;
+        if (progress_800BFB2A < 10) return done();
         BLOCK(0x8012A168, 3);
         self->one_shot_mark() = 1;
         return done();
-    no_items:
+    none_counted:
         BLOCK(0x8012A174, 4);
         v0 = Stage::hopping;
-        if (hopper_progress != all_hoppers_taken) goto some_hoppers_left;
+        if (taken_object_bits != all_hoppers_taken) goto some_hoppers_left;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
@@ -60,22 +60,22 @@ Answer choose_stage(Ref<StagedActor> self) {
         BLOCK(0x8012A1BC, 5);
         self->stage() = 0;
         v0 = 1;
-        if (stage_f_item_count == 0) return done();
+        if (progress_800BFB2A == 0) return done();
         BLOCK(0x8012A1D0, 2);
         self->one_shot_mark() = v0;
         return done();
     part_way:
         BLOCK(0x8012A1D8, 4);
         v0 = 2;
-        if (stage_f_item_count == 0) goto no_items_part_way;
+        if (progress_800BFB2A == 0) goto none_counted_part_way;
         BLOCK(0x8012A1E8, 4);
         self->stage() = v0;
         self->one_shot_mark() = 1;
         return done();
-    no_items_part_way:
+    none_counted_part_way:
         BLOCK(0x8012A1F8, 4);
         v0 = 1;
-        if (item_tally == 0) goto store_early_stage;
+        if (progress_800BFA2A == 0) goto store_early_stage;
         BLOCK(0x8012A208, 1);
         v0 = 3;
     store_early_stage:
@@ -105,7 +105,7 @@ Answer behave() {
             CALL(give_actor_basics(self), 0x8012A078, 6);
             if (!(freed_areas & area_7_freed)) goto first_form;
             BLOCK(0x8012A090, 13);
-            self->draw_type() = second_form_draw_type;
+            self->flags_0B() = second_form_draw_type;
             self->reach() = second_form_reach;
             self->width() = second_form_width;
             self->y() = u16(self->y()) - second_form_drop;

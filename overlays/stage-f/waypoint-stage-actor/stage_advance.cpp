@@ -30,15 +30,15 @@ Answer advance_stage() {
             goto stage_moved;
         }
         CASE(0x8012A59C, 5) {
-            v0 = Stage::item_stage;
-            if (stage_f_item_count == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
+            v0 = Stage::stage_4;
+            if (progress_800BFB2A == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
             BLOCK(0x8012A5B0, 2);
             self->stage() = v0;
             goto stage_moved;
         }
         CASE(0x8012A5B8, 5) {
             v0 = Stage::hopping;
-            if (hopper_progress != all_hoppers_taken) goto hoppers_left;
+            if (taken_object_bits != all_hoppers_taken) goto hoppers_left;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
             self->countdown() = hopping_countdown;
@@ -78,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turning() = 1;
             self->sub_state() = self->sub_state() + 1;
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             goto turn;
         }
         CASE(0x8012A684, 15) {

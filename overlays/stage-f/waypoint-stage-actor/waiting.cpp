@@ -1,5 +1,5 @@
 // How the waypoint-staged actor waits at the start of a stage: at the hopping stage it counts down and sends out a
-// series of hopping children until it is touched; at the others it waits to be touched or to be handed the item it
+// series of hopping children until it is touched; at the others it waits to be touched or to be offered the id it
 // waits for. Either way the gate then chooses which waypoint record it plays.
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
@@ -8,9 +8,9 @@ namespace {
 
 constexpr int events_held = 1, scene_mode = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
 constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
-constexpr Address shut_reply = 0x801360BC, item_record = 0x80135BCC, touch_record = 0x80135C2C;
-constexpr u8 item_waiting = 1;                               // in item_use_state
-constexpr u8 first_window_item = 64, past_window_item = 69;  // item_use_number values that the window test takes
+constexpr Address shut_reply = 0x801360BC, offer_record = 0x80135BCC, touch_record = 0x80135C2C;
+constexpr u8 offer_open = 1;                             // in progress_800BF80A
+constexpr u8 first_window_id = 64, past_window_id = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
 /// The hopping stage's wait: the countdown to a series, the series of children, and the touch that ends the wait.
@@ -123,34 +123,34 @@ Answer wait_hopping() {
     }
 }
 
-/// The other stages' wait: a touch, or the item of the window handed over while the gate is open.
+/// The other stages' wait: a touch, or an id of the window offered while the gate is open.
 Answer wait_for_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};
-    constexpr Int by_item{s1}, trigger{v1};
+    constexpr Int by_offer{s1}, trigger{v1};
 
     ROUTINE(0x8012A7A4, 9) {
         frame.open();
         self = a0;
         trigger = self->event();
-        by_item = 0;
-        if (trigger == trigger_item) goto item_trigger;
+        by_offer = 0;
+        if (trigger == trigger_offer) goto offer_trigger;
         BLOCK(0x8012A7C8, 3);
         if (trigger != trigger_touch) goto leave;
         BLOCK(0x8012A7D4, 2);
         goto ask_gate;
 
-    item_trigger:
+    offer_trigger:
         BLOCK(0x8012A7DC, 6);
-        by_item = progress_flags;
-        if (item_use_state != item_waiting) goto leave;
+        by_offer = progress_flags;
+        if (progress_800BF80A != offer_open) goto leave;
         BLOCK(0x8012A7F4, 2);
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x8012A810, 3);
+        CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
         handled_object_ptr = v0;
-        by_item = 1;
+        by_offer = 1;
         if (v0 == 0) goto ask_gate;
         BLOCK(0x8012A81C, 1);
         v0.as<Actor>()->selector() = 0;
@@ -166,13 +166,13 @@ Answer wait_for_trigger() {
         goto leave;
     gate_open:
         BLOCK(0x8012A850, 2);
-        if (by_item != 0) goto item_record_chosen;
+        if (by_offer != 0) goto offer_record_chosen;
         BLOCK(0x8012A858, 2);
         a1 = touch_record;
         goto install;
-    item_record_chosen:
+    offer_record_chosen:
         BLOCK(0x8012A860, 1);
-        a1 = item_record;
+        a1 = offer_record;
     install:
         JOIN(0x8012A864, 4);
         CALL(start_actor_script(self, a1), 0x8012A874, 3);
@@ -184,33 +184,33 @@ Answer wait_for_trigger() {
     }
 }
 
-/// Nonzero while item_use_number lies in the window that the actor waits for, which it keeps in pending_item; an open
-/// gate then takes the actor to the item-taken stage.
-Answer test_item_window() {
+/// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_value; an
+/// open gate then takes the actor to stage 8.
+Answer test_id_window() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
-    constexpr Int item{v1};
+    constexpr Int id{v1};
 
     ROUTINE(0x8012AA74, 10) {
         frame.open();
         self = a0;
-        item = item_use_number;
-        if (!(s32(item) < past_window_item)) goto closed;
+        id = progress_800BF80B;
+        if (!(s32(id) < past_window_id)) goto closed;
         BLOCK(0x8012AA9C, 2);
-        if (s32(item) < first_window_item) goto closed;
+        if (s32(id) < first_window_id) goto closed;
         BLOCK(0x8012AAA4, 4);
-        self->pending_item() = item_use_number;
+        self->pending_value() = progress_800BF80B;
         CALL(gate_query(), 0x8012AAB4, 2);
         if (v0 == 0) goto open;
         BLOCK(0x8012AABC, 1);
-        self->stage() = Stage::item_taken;
+        self->stage() = Stage::stage_8;
     open:
         JOIN(0x8012AAC0, 2);
         v0 = 1;
         goto leave;
     closed:
         BLOCK(0x8012AAC8, 3);
-        self->pending_item() = none_pending;
+        self->pending_value() = none_pending;
         v0 = 0;
     leave:
         JOIN(0x8012AAD4, 4);
@@ -223,4 +223,4 @@ Answer test_item_window() {
 
 BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_hopping());
 BODY(stage_f, func_8012A7A4, stage_f::waypoint_stage::wait_for_trigger());
-BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::test_item_window());
+BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::test_id_window());

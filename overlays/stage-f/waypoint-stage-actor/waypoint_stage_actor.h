@@ -21,14 +21,14 @@ struct StagedActor : Actor {
     FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
     FIELD(u8, stage, 0x5E)           // Stage
     FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
-    FIELD(u16, pending_item, 0x60)   // the item number that the window test saw, or 0xFFFF
+    FIELD(u16, pending_value, 0x60)  // for resident_8004D4F4: the id that the window test saw, or 0xFFFF
     FIELD(u16, one_shot_mark, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
 };
 
 /// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.
 struct Stage {
-    enum : u8 { item_stage = 4, hopping = 7, item_taken = 8, last = 9, count = 10 };
+    enum : u8 { stage_4 = 4, hopping = 7, stage_8 = 8, last = 9, count = 10 };
 };
 
 /// Values of Actor::state: which of the state routines runs.
@@ -44,12 +44,12 @@ struct HopWait {
     enum : u8 { counting_down, sending, draining, triggered = 255 };
 };
 
-inline constexpr u8 trigger_item = 2, trigger_touch = 3;  // in Actor::event
-inline constexpr u8 installing = 1;                       // Actor::script_status right after a record is installed
+inline constexpr u8 trigger_offer = 2, trigger_touch = 3;  // in Actor::event
+inline constexpr u8 installing = 1;                        // Actor::script_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 
-inline constexpr u8 all_hoppers_taken = 255;  // in progress_800BF935 and hopper_progress
+inline constexpr u8 all_hoppers_taken = 255;  // in progress_800BF935 and taken_object_bits
 
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};

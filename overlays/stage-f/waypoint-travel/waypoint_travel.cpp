@@ -199,11 +199,11 @@ Answer travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
         v0 = 1;
-        if (self->idle_animation() == no_motion) goto finish;
+        if (self->rest_value() == no_motion) goto finish;
         BLOCK(0x8012FF68, 3);
         if (self->travel_motion() & no_arrival_motion) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x8012FF98, 2);
+        CALL(change_actor_motion(self, self->rest_value(), motion_blend), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -256,9 +256,9 @@ Answer gated_travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;
-        if (self->idle_animation() == no_motion) goto finish;
+        if (self->rest_value() == no_motion) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x80130320, 2);
+        CALL(change_actor_motion(self, self->rest_value(), motion_blend), 0x80130320, 2);
         v0 = 1;
         goto finish;
 

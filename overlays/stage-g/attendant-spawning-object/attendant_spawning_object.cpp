@@ -167,7 +167,7 @@ Answer idle() {
 
     await_animation_end:
         BLOCK(0x8011DF18, 4);
-        if (self->animation_done() != animation_played) goto leave;
+        if (self->finish_byte() != animation_played) goto leave;
         BLOCK(0x8011DF28, 3);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);

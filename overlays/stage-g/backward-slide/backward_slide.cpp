@@ -11,7 +11,6 @@ enum SubState : u8 { start, slide, end };
 constexpr s32 slide_sound = 35;
 constexpr u8 slide_pose = 87, slide_mode = 0, rest_pose = 2, rest_mode = 7;
 constexpr s16 start_speed = 4096, slow_down = 256;
-constexpr u16 half_turn = 2048;
 constexpr s32 turn_step = 128;
 constexpr u8 kept_flags = 3;  // of Actor::flags, once the slide is over
 

@@ -12,7 +12,7 @@ namespace stage_g::chained_sequence_object {
 struct ChainedSequenceObject : ClassObject {
     FIELD(u8, chain_mark, 0x03)  // 1 where the chain closed after its second link, 0 after its fourth
     FIELD(u8, pose, 0x46)        // written by the resident motion routines
-    FIELD(u16, handed_id, 0x60)  // the item number that the hand-over passes on
+    FIELD(u16, handed_id, 0x60)  // the id from progress_800BF80B that the hand-over passes on
 };
 
 /// Values of Actor::state within the running life.
@@ -22,7 +22,7 @@ enum State : u8 { waiting, opening, chaining, closing, handing_over };
 enum Link : u8 { first_link, second_link, third_link, fourth_link, fifth_link };
 
 /// Event codes that other code leaves in Actor::event.
-enum Event : u8 { item_used = 2, started = 3 };
+enum Event : u8 { id_offered = 2, started = 3 };
 
 inline constexpr Table<u32> chain_sequences{0x8012C914};
 

@@ -1,5 +1,5 @@
 // The chained sequence object's life: its set-up, which picks the link of the chain to start at from the progress
-// flags, and the states that wait for an event, open the chain, close it and hand an item on.
+// flags, and the states that wait for an event, open the chain, close it and hand an id on.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
@@ -17,9 +17,9 @@ constexpr s32 part_model_bank = 20, part_model = 16;
 constexpr s32 standing_motion = 19, late_motion = 2, started_motion = 2, started_blend = 8;
 constexpr s16 reach = 170, width = 340, top = 200, height = 360;
 
-/// The item numbers for which the object takes a linked record.
-constexpr u8 first_item = 128, second_item = 146, third_item = 127;
-constexpr Address hand_over_sequence = 0x8012C8BC, opening_scene_sequence = 0x8012C6BC;
+/// The ids in progress_800BF80B for which the object takes a linked record.
+constexpr u8 first_id = 128, second_id = 146, third_id = 127;
+constexpr Address sequence_8012C8BC = 0x8012C8BC, opening_scene_sequence = 0x8012C6BC;
 
 constexpr Routine set_up_object{0x801236C8}, wait_for_event{0x8012383C}, open_chain{0x80123CD8},
     await_close{0x80123D38}, hand_over{0x80123D54};
@@ -152,7 +152,7 @@ Answer set_up() {
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;
@@ -163,7 +163,8 @@ Answer set_up() {
     }
 }
 
-/// State 0: an item used on the object takes the linked record and starts the hand-over; a start opens the chain.
+/// State 0: event code 2 with the progress gate open takes the linked record for the id and starts the hand-over; a
+/// start opens the chain.
 Answer wait_for_event_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChainedSequenceObject> object{s1};
@@ -174,33 +175,33 @@ Answer wait_for_event_state() {
         frame.open();
         object = a0;
         event = object->event();
-        if (event == item_used) goto use_item;
+        if (event == id_offered) goto take_id;
         BLOCK(0x80123860, 2);
         if (event == started) goto start;
         BLOCK(0x80123868, 2);
         goto leave;
 
-    use_item:
+    take_id:
         BLOCK(0x80123870, 6);
-        if (item_use_state != 1) goto leave;
+        if (progress_800BF80A != 1) goto leave;
         BLOCK(0x80123888, 4);
-        number = item_use_number;
-        if (number == first_item) goto take_link;
+        number = progress_800BF80B;
+        if (number == first_id) goto take_link;
         BLOCK(0x80123898, 2);
-        if (number == second_item) goto take_link;
+        if (number == second_id) goto take_link;
         BLOCK(0x801238A0, 2);
-        if (number != third_item) goto leave;
+        if (number != third_id) goto leave;
     take_link:
         BLOCK(0x801238A8, 8);
         object->handed_id() = number;
-        CALL(make_object_for_item(object, item_use_number), 0x801238C8, 2);
+        CALL(look_up_record(object, progress_800BF80B), 0x801238C8, 2);
         linked_record_ptr = linked;
         if (linked == 0) goto start_hand_over;
         BLOCK(0x801238D0, 1);
         linked->selector() = 0;
     start_hand_over:
         JOIN(0x801238D4, 4);
-        CALL(start_actor_script(object, hand_over_sequence), 0x801238E4, 4);
+        CALL(start_actor_script(object, sequence_8012C8BC), 0x801238E4, 4);
         object->marker() = 1;
         next = handing_over;
         goto set_state;
@@ -257,7 +258,7 @@ Answer await_close_state() {
     }
 }
 
-/// State 4: once the hand-over sequence has played, hands the item on and waits again.
+/// State 4: once the hand-over sequence has played, hands the id on and waits again.
 Answer hand_over_state() {
     constexpr Frame frame{24, 16, s0, ra};
 

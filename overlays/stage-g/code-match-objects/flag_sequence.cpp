@@ -1,7 +1,7 @@
 // The second code-match machine: the object answers a first code, waits on the handshake byte while the resident
 // program plays its part, answers a second code from the index that the first one left, and turns back to its base
 // heading at the end.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -11,7 +11,7 @@ constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, s
 constexpr u32 sequence_step_count = 6;
 
 /// The values of handshake_byte: this machine writes the two claims, and waits for the others.
-using Handshake = doors::Handshake;
+using Handshake = kind_table_objects::Handshake;
 
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
 

@@ -97,7 +97,7 @@ Answer run_state() {
         BLOCK(0x8011FA0C, 5);
         if (story_progress != scene_start) goto tail;
         BLOCK(0x8011FA20, 9);
-        camera->mode() = stage_objects::camera_watches;
+        camera->mode() = stage_objects::camera_mode_8;
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = wait_script;
         self->state() = self->state() + 1;
@@ -114,7 +114,7 @@ Answer run_state() {
             CALL(stage_objects::focus_camera_on(self->position()), 0x8011FA78, 4);
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
-            camera->mode() = stage_objects::camera_on_track;
+            camera->mode() = stage_objects::camera_mode_7;
             story_progress = script_done;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -273,7 +273,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->rise_step() = 0;
         self->rise_growth() = rise_growth;
-        camera->mode() = stage_objects::camera_watches;
+        camera->mode() = stage_objects::camera_mode_8;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
@@ -361,7 +361,7 @@ Answer drive() {
         BLOCK(0x801200C4, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
         CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->heading() = 2048;
         self->main_state() = self->main_state() + 1;
         goto leave;

@@ -7,8 +7,8 @@
 namespace stage_g::finishing_steps {
 namespace {
 
-constexpr s32 scene_item = 147;  // the item that both sequences count, spawn and show
-constexpr s32 item_count = 4, shown_count = 1;
+constexpr s32 scene_id = 147;  // the id that both sequences hand to the resident calls and to look_up_record
+constexpr s32 scene_id_count = 4, shown_count = 1;
 constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
 constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
 constexpr s16 partner_lift = -16;
@@ -26,8 +26,8 @@ struct Partner : Actor {
     FIELD(s16, lift, 0x60)
 };
 
-/// a0: the record. Counts the item in, waits for the main actor, hands the partner over once the awaited record
-/// lives, waits for the record's animation, and answers 1 while no notice is up.
+/// a0: the record. Hands the id to resident_8004ED0C and resident_8004D650, waits for the main actor, hands the partner
+/// over once the awaited record lives, waits for the record's animation, and answers 1 while no notice is up.
 Answer hand_over_steps_run() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SceneStepper> self{s0};
@@ -43,8 +43,8 @@ Answer hand_over_steps_run() {
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(resident_8004ED0C(scene_item, item_count), 0x8011F16C, 3);
-            CALL(resident_8004D650(scene_item, shown_count), 0x8011F178, 2);
+            CALL(resident_8004ED0C(scene_id, scene_id_count), 0x8011F16C, 3);
+            CALL(resident_8004D650(scene_id, shown_count), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
@@ -65,7 +65,7 @@ Answer hand_over_steps_run() {
         }
         CASE(0x8011F1DC, 4) {
             motion = rest_motion;
-            if (self->animation_done() != 1) goto finish_waiting;
+            if (self->finish_byte() != 1) goto finish_waiting;
         change_motion:
             BLOCK(0x8011F1EC, 4);
             CALL(change_actor_motion(self, motion, motion_blend), 0x8011F1FC);
@@ -75,7 +75,7 @@ Answer hand_over_steps_run() {
             goto finish_waiting;
         }
         CASE(0x8011F210, 6) {
-            v0 = (notice_flags & 1) ^ 1;
+            v0 = (progress_800BF822 & 1) ^ 1;
             goto leave;
         }
         END_JUMP
@@ -107,7 +107,7 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(make_object_for_item(self, scene_item), 0x8011F680, 2);
+        CALL(look_up_record(self, scene_id), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);

@@ -56,8 +56,8 @@ Answer run_five_part_mover() {
                 const u8 next = self->main_state() + 1;
                 const u8 count = self->part_count();
                 index = 0;
-                self->draw_flags() = 0;
-                self->draw_type() = 0;
+                self->flags_0D() = 0;
+                self->flags_0B() = 0;
                 self->main_state() = next;
                 if (!(u32(life) < count)) goto placed;
             }

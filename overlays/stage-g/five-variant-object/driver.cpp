@@ -131,8 +131,8 @@ Answer set_up_parts() {
         BLOCK(0x801188E4, 19);
         record->parts_held() = count;
         models = part_models;
-        record->draw_flags() = 0;
-        record->draw_type() = 0;
+        record->flags_0D() = 0;
+        record->flags_0B() = 0;
         actor_presets::clear_rotation(record);
         entry = part_lists[record->variant()];
         if (record->part_count() == 0) goto parts_built;

@@ -1,5 +1,5 @@
 // An object of five variants: two wait for a task and then animate or spawn, three run a worker set that makes a
-// handled object from the item in use, carries it to a point and swaps it for another while the camera plays a shot.
+// handled object for the key byte, carries it to a point and swaps it for another while the camera plays a shot.
 #pragma once
 
 #include "game/actor.h"

@@ -1,18 +1,18 @@
-// The handled object that the worker sets carry about: made from the item in use, replaced by one of three makers,
+// The handled object that the worker sets carry about: made for the key byte, replaced by one of three makers,
 // and the id that a key maps to.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-/// (owner, id): an object for the id, or 0. The first serves the item in use, the second any id.
+/// (owner, id): an object for the id, or 0. The first serves the key byte, the second any id.
 constexpr Routine make_object_for_id = resident_8006FC34;
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Ref<Actor> made{v0};
 constexpr Int progress{s1};
 
-/// Makes the handled object for the item in use, and sets the owner's script up for it.
+/// Makes the handled object for the key byte, and sets the owner's script up for it.
 Answer make() {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
@@ -21,7 +21,7 @@ Answer make() {
         frame.open();
         self = a0;
         progress = progress_flags;
-        CALL(make_object_for_item(self, item_use_number), 0x80119E10, 2);
+        CALL(look_up_record(self, stage_g_key_byte), 0x80119E10, 2);
         handled_object_ptr = made;
         if (made != 0) goto set_up;
         BLOCK(0x80119E18, 2);
@@ -47,7 +47,8 @@ constexpr u8 replaced_bit = 0x01;
 constexpr Ref<Actor> old_object{s1}, replacement{v0}, current{v1};
 constexpr Int mode{s2};
 
-/// Puts a new handled object in the old one's place, made by the spawner, by id, or by id for the item in use.
+/// Puts a new handled object in the old one's place, made by the spawner, by id, or by the id that the key byte maps
+/// to.
 Answer replace() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
 
@@ -82,7 +83,7 @@ Answer replace() {
         goto test_made;
     by_key_id:
         BLOCK(0x80119EE8, 3);
-        CALL(make_object_for_item(self, self->object_id()), 0x80119EF4, 1);
+        CALL(look_up_record(self, self->object_id()), 0x80119EF4, 1);
     test_made:
         JOIN(0x80119EF8, 2);
         if (replacement == 0) goto nothing_made;
@@ -118,11 +119,11 @@ constexpr u8 first_mapped_key = 0x79, mapped_keys = 13;
 constexpr Ref<FiveVariantObject> owner{a0};
 constexpr Int offset{v1}, id{v0};
 
-/// Maps the item in use to the id of the object that replaces the handled one; answers 0 for a key it refuses.
+/// Maps the key byte to the id of the object that replaces the handled one; answers 0 for a key it refuses.
 Answer map_key() {
     STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
     ROUTINE(0x8011A280, 7) {
-        offset = u8(item_use_number) - first_mapped_key;
+        offset = u8(stage_g_key_byte) - first_mapped_key;
         if (u32(offset) >= mapped_keys) goto refused;
         BLOCK(0x8011A29C, 7);
         JUMP(key_cases[offset])
@@ -154,7 +155,7 @@ Answer map_key() {
             goto accepted;
         key_itself:
             BLOCK(0x8011A32C, 3);
-            owner->object_id() = s16(u8(item_use_number));
+            owner->object_id() = s16(u8(stage_g_key_byte));
             goto accepted;
         }
         ALSO(0x8011A338);

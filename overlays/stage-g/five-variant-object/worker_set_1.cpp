@@ -35,10 +35,10 @@ Answer wait_for_key_body() {
         v1 = self->event();
         if (v1 != 1) goto epilogue;
         BLOCK(0x8011A160, 5);
-        use_state = item_use_state;
+        use_state = progress_800BF80A;
         if (use_state != v1) goto epilogue;
         BLOCK(0x8011A174, 7);
-        key = item_use_number;
+        key = stage_g_key_byte;
         if (u32(u8(key - first_key)) < 2) goto make;
         BLOCK(0x8011A190, 2);
         if (key != single_key) goto epilogue;
@@ -47,7 +47,7 @@ Answer wait_for_key_body() {
         CALL(make_handled_object(self), 0x8011A1A0, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A1AC, 10);
-        key = item_use_number;
+        key = stage_g_key_byte;
         self->id_from_table() = 0;
         self->move_mode() = s16(use_state);
         self->object_id() = s16(key);

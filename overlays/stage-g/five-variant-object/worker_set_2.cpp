@@ -33,7 +33,7 @@ Answer wait_with_ramp() {
         BLOCK(0x80119100, 4);
         if (self->event() != one) goto epilogue;
         BLOCK(0x80119110, 4);
-        if (item_use_state != one) goto epilogue;
+        if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119120, 2);
         CALL(map_key_to_id(self), 0x80119128, 2);
         if (v0 == 0) goto epilogue;

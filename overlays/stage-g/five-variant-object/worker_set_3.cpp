@@ -34,9 +34,9 @@ Answer wait_with_ramp() {
         BLOCK(0x80119454, 4);
         if (self->event() != one) goto epilogue;
         BLOCK(0x80119464, 5);
-        if (item_use_state != one) goto epilogue;
+        if (progress_800BF80A != one) goto epilogue;
         BLOCK(0x80119478, 7);
-        if (u32(u8(item_use_number - first_key)) >= 2) goto epilogue;
+        if (u32(u8(stage_g_key_byte - first_key)) >= 2) goto epilogue;
         BLOCK(0x80119494, 2);
         CALL(make_handled_object(self), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;

@@ -19,12 +19,11 @@ struct Glow : EffectActor {
 constexpr u8 flaring = 1;
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr s32 halo_blue = 1020, ring_step = 256, half_turn = 2048, full_turn = 4096, wobble_rate = 7;
+constexpr s32 halo_blue = 1020, ring_step = 256, wobble_rate = 7;
 constexpr u32 particle_jitter = 0x7FF;
-constexpr Address scratchpad_start = 0x1F800000;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
@@ -52,7 +51,7 @@ Answer draw_glow() {
         centre->z() = self->z();
         outside = 0;
         CALL(begin_world_points(), 0x801271C8, 15);
-        fp = scratchpad_start;
+        fp = scratchpad;
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -113,9 +112,9 @@ Answer draw_glow() {
 
     sprite_and_halo:
         JOIN(0x801273A4, 7);
-        s1 = s2 = scratchpad_start;
-        s5 = image_scale_x.address;
-        s4 = image_scale_y.address;
+        s1 = s2 = scratchpad;
+        s5 = draw_scale_x.address;
+        s4 = draw_scale_y.address;
         if (self->sprite_frame() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(begin_world_points(), 0x801273C8, 11);
@@ -132,12 +131,12 @@ Answer draw_glow() {
     draw_sprite:
         BLOCK(0x8012740C, 16);
         {
-            const s32 size = image_scale_x;
+            const s32 size = draw_scale_x;
             const s32 height = mul(self->height_factor(), size);
             const s32 width = mul(self->width_factor(), size);
-            depth_cue_level = 0;
-            image_scale_y = u32(height) >> 8;
-            image_scale_x = u32(width) >> 8;
+            draw_param = 0;
+            draw_scale_y = u32(height) >> 8;
+            draw_scale_x = u32(width) >> 8;
         }
         CALL(draw_effect_sprite(self, self->sprite_frame()), 0x8012744C, 10);
         self->next_sprite_frame() = v0;
@@ -196,12 +195,12 @@ Answer draw_glow() {
                 if (v0 != 0) goto next_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 size = s32(image_scale_x) >> 2;
-                    image_scale_x = size;
-                    image_scale_y = size;
+                    const s32 size = s32(draw_scale_x) >> 2;
+                    draw_scale_x = size;
+                    draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                depth_cue_level = (v0 & particle_jitter) + (full_turn - (owner->width_factor() << 4));
+                draw_param = (v0 & particle_jitter) + (full_turn - (owner->width_factor() << 4));
                 CALL(draw_image(halo_image, halo_image.frames()), 0x80127624);
             next_particle:
                 BLOCK(0x80127624, 5);

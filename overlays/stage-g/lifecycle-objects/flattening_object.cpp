@@ -50,8 +50,8 @@ Answer flattening_object() {
                 next = self->main_state();
                 self->parts_held() = one;
                 self->flags() = ActorFlag::active;
-                self->draw_flags() = 0;
-                self->draw_type() = 0;
+                self->flags_0D() = 0;
+                self->flags_0B() = 0;
                 self->contact() = 0;
                 self->top() = 196;
                 self->height() = 196;

@@ -62,10 +62,10 @@ Answer fourteen_part_object() {
             self->flags() = one;
             self->main_state() = next + 1;
             base = model_resource;
-            self->draw_flags() = part_modes_apply;
+            self->flags_0D() = part_modes_apply;
             v0 = self->part_count();  // read before the last flag is stored
             made = 0;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             model_offsets = base + 4;
             if (s32(made) < s32(v0)) {
                 BLOCK(0x80118420, 3);

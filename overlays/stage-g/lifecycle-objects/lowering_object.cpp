@@ -50,10 +50,10 @@ Answer lowering_object() {
             self->flags() = ActorFlag::active;
             self->main_state() = count + 1;
             base = part_resource;
-            self->draw_flags() = part_modes_apply;
+            self->flags_0D() = part_modes_apply;
             self->reach() = 60;
             self->width() = 120;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->contact() = 0;
             self->top() = 196;
             self->height() = 196;

@@ -60,7 +60,7 @@ Answer drive() {
     choice_made:
         JOIN(0x8012038C, 9);
         self->script_choice() = u8(v0);
-        self->idle_animation() = 1;
+        self->rest_value() = 1;
         self->heading() = facing;
         self->main_state() = self->main_state() + 1;
         goto leave;

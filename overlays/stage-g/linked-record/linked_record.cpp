@@ -1,4 +1,4 @@
-// The record that one of stage G's objects makes for an item and keeps in linked_record_ptr: found again for the
+// The record that one of stage G's objects has made for an id and keeps in linked_record_ptr: found again for the
 // number that an object holds and marked, or put down at a fixed spot.
 #include "game/services.h"
 #include "game/stage-g/objects.h"
@@ -38,7 +38,7 @@ Answer place() {
     }
 }
 
-/// a0: an object that holds an item number. Looks up the record for it, keeps it in linked_record_ptr, and marks it
+/// a0: an object that holds a number. Looks up the record for it, keeps it in linked_record_ptr, and marks it
 /// found; 1 when there is one, 0 when not.
 Answer find() {
     constexpr Frame frame{24, 16, ra};
@@ -47,7 +47,7 @@ Answer find() {
 
     ROUTINE(0x801223B4, 5) {
         frame.open();
-        CALL(make_object_for_item(self, s32(self->number())), 0x801223C8, 5);
+        CALL(look_up_record(self, s32(self->number())), 0x801223C8, 5);
         found = v0;
         linked_record_ptr = found;
         v0 = 0;

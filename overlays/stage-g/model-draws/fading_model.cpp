@@ -22,7 +22,6 @@ enum FadeIn : u8 { falling, faded_in };
 
 constexpr u32 dim_grey = 0x00303030, full_fade = 4096, fade_in_step = 256, fade_out_step = 273;
 constexpr u32 scroll_step = 32, scroll_end = 192;
-constexpr s16 quarter_turn = 1024;
 constexpr s32 model_bias = -20;
 constexpr Address first_model = 0x801386BC, second_model = 0x80138794;
 
@@ -120,7 +119,7 @@ Answer draw() {
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
         fade_toward_black();
-        depth_cue_level = self->fade_level();
+        draw_param = self->fade_level();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;

@@ -1,5 +1,5 @@
-// The number-check object's support: the check of the item number, which takes the number and picks the selector of
-// a known item, and the cues that fire once each time a value of the animation frame turns from 0 to nonzero (the
+// The number-check object's support: the check of the number, which takes the number and picks the selector of
+// a known one, and the cues that fire once each time a value of the animation frame turns from 0 to nonzero (the
 // chained sequence object plays one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
@@ -10,10 +10,10 @@ namespace {
 constexpr Table<u32> number_cases{0x801097E8};
 constexpr u32 first_known_number = 119, known_numbers = 8;
 constexpr u16 refused_number = 0xFFFF;
-/// The three items that the check renumbers.
+/// The three numbers that the check replaces.
 constexpr u16 first_renumbered = 102, second_renumbered = 103, third_renumbered = 104;
 
-/// a0: the object. Takes the item number into the object; 1 for a known number, whose case sets the selector, and 0
+/// a0: the object. Takes the number into the object; 1 for a known number, whose case sets the selector, and 0
 /// for any other, which leaves the number 0xFFFF. The cases leave for the common exit, a body of its own.
 Answer check() {
     constexpr Ref<NumberCheckObject> self{a0};
@@ -21,9 +21,9 @@ Answer check() {
 
     ROUTINE(0x801222DC, 11) {
         progress = progress_flags;
-        self->number() = item_use_number;
+        self->number() = progress_800BF80B;
         {
-            const u32 index = u32(item_use_number - first_known_number);
+            const u32 index = u32(progress_800BF80B - first_known_number);
             offset = s32(index << 2);
             if (index >= known_numbers) goto refused;
         }
@@ -31,38 +31,38 @@ Answer check() {
         offset = number_cases.address + u32(offset);
         JUMP(offset.table<u32>()[0], v0)
         CASE(0x80122324, 5) {
-            self->selector() = Selector::renumbered_item;
+            self->selector() = Selector::renumbered;
             self->number() = first_renumbered;
             goto accepted;
         }
         CASE(0x80122338, 5) {
-            self->selector() = Selector::renumbered_item;
+            self->selector() = Selector::renumbered;
             self->number() = second_renumbered;
             goto accepted;
         }
         CASE(0x8012234C, 5) {
-            self->selector() = Selector::renumbered_item;
+            self->selector() = Selector::renumbered;
             self->number() = third_renumbered;
             goto accepted;
         }
         CASE(0x80122360, 3) {
-            self->selector() = Selector::single_item;
+            self->selector() = Selector::single_number;
             goto accepted;
         }
         CASE(0x8012236C, 3) {
-            self->selector() = Selector::single_item + 1;
+            self->selector() = Selector::single_number + 1;
             goto accepted;
         }
         CASE(0x80122378, 3) {
-            self->selector() = Selector::single_item + 2;
+            self->selector() = Selector::single_number + 2;
             goto accepted;
         }
         CASE(0x80122384, 3) {
-            self->selector() = Selector::single_item + 3;
+            self->selector() = Selector::single_number + 3;
             goto accepted;
         }
         CASE(0x80122390, 3) {
-            self->selector() = Selector::single_item + 4;
+            self->selector() = Selector::single_number + 4;
             goto accepted;
         }
         END_JUMP

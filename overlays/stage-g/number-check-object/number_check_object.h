@@ -1,6 +1,7 @@
 // An object of stage G that idles until something touches it. A plain touch plays its active phase at once; a touch
-// with an item in use plays it only for the items that it knows, which pick the sequence it plays and the record that
-// it makes for the item. The active phase waits for its sequence to be taken up, plays it, and rests again.
+// with event code 2 plays it only for the numbers in progress_800BF80B that it knows, which pick the sequence it plays
+// and the record that it has made for the number. The active phase waits for its sequence to be taken up, plays it,
+// and rests again.
 #pragma once
 
 #include "game/progress.h"
@@ -11,23 +12,23 @@
 namespace stage_g::number_check_object {
 
 struct NumberCheckObject : ClassObject {
-    FIELD(u16, number, 0x60)  // the item number that the check took; 0xFFFF when it was refused
+    FIELD(u16, number, 0x60)  // the number that the check took; 0xFFFF when it was refused
 };
 
 /// NumberCheckObject::state.
 enum State : u8 { resting, awaiting_sequence, playing };
 
 /// Actor::event values that the resting state acts on.
-inline constexpr u8 touched_with_item = 2, touched = 3;
+inline constexpr u8 touched_with_number = 2, touched = 3;
 
 /// Actor::selector: which sequence the active phase plays. The first round, the later rounds, the one of the three
-/// items that are renumbered, the closing round, and from 4 on the sequences of five single items.
+/// numbers that are replaced, the closing round, and from 4 on the sequences of five single numbers.
 struct Selector {
-    enum : u8 { first_round, later_round, renumbered_item, closing_round, single_item };
+    enum : u8 { first_round, later_round, renumbered, closing_round, single_number };
 };
 
-/// Sequence records in overlay data: the one it rests with, and the one that a known item starts.
-inline constexpr Address rest_sequence = 0x8012C278, item_sequence = 0x8012C298;
+/// Sequence records in overlay data: the one it rests with, and the one that a known number starts.
+inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
 
 /// The class's own routines.
 inline constexpr Routine set_up_object{0x80121C74}, rest{0x80121DA4}, start_sequence{0x80122140}, play{0x80121ED8},

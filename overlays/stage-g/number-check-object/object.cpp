@@ -126,7 +126,7 @@ Answer set_up() {
             const u8 next = self->main_state() + 1;
             self->pitch() = 0;
             self->roll() = 0;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->event() = 0;
             self->contact() = 0;
             self->idle_timer() = first_idle_wait;
@@ -152,7 +152,7 @@ Answer set_up() {
 }
 
 /// a0: the object. Rests, with an idle motion now and then, until a touch starts its active phase: a plain touch at
-/// once, a touch with an item in use only for an item that the number check knows, for which it makes a record.
+/// once, a touch with event code 2 only for a number that the number check knows, for which it has a record made.
 Answer rest_state() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
@@ -163,29 +163,29 @@ Answer rest_state() {
         frame.open();
         self = a0;
         event = self->event();
-        if (event == touched_with_item) goto with_item;
+        if (event == touched_with_number) goto with_number;
         BLOCK(0x80121DC8, 2);
         started = 1;
         if (event == touched) goto start_active_phase;
         BLOCK(0x80121DD0, 2);
         goto idle;
 
-    with_item:
+    with_number:
         BLOCK(0x80121DD8, 6);
         progress = progress_flags;
-        if (item_use_state != 1) goto idle;
+        if (progress_800BF80A != 1) goto idle;
         BLOCK(0x80121DF0, 2);
         CALL(check_number(self), 0x80121DF8, 2);
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x80121E0C, 2);
+        CALL(look_up_record(self, progress_800BF80B), 0x80121E0C, 2);
         linked_record_ptr = made;
-        if (made == 0) goto start_item_sequence;
+        if (made == 0) goto start_number_sequence;
         BLOCK(0x80121E14, 1);
         made->selector() = 0;
-    start_item_sequence:
+    start_number_sequence:
         JOIN(0x80121E18, 4);
-        CALL(start_actor_script(self, item_sequence), 0x80121E28, 1);
+        CALL(start_actor_script(self, number_sequence), 0x80121E28, 1);
         started = 1;
     start_active_phase:
         JOIN(0x80121E2C, 5);
@@ -274,15 +274,15 @@ Answer play_state() {
         BLOCK(0x80121F10, 2);
         if (selector == Selector::first_round) goto first_round_over;
         BLOCK(0x80121F18, 2);
-        goto item_played;
+        goto number_played;
     later_selectors:
         BLOCK(0x80121F20, 3);
-        if (selector == Selector::renumbered_item) goto next_selector;
+        if (selector == Selector::renumbered) goto next_selector;
         BLOCK(0x80121F2C, 3);
         a0 = self;
         if (selector == Selector::closing_round) goto restart_sequence;
         BLOCK(0x80121F38, 2);
-        goto item_played;
+        goto number_played;
     first_round_over:
         BLOCK(0x80121F40, 1);
         first_round_played = u8(one);
@@ -291,9 +291,9 @@ Answer play_state() {
         value = self->selector() + 1;
         goto store_selector;
 
-        // A single item's phase ends with the resident call for its number, and the rounds go on where the state of
+        // A single number's phase ends with the resident call for it, and the rounds go on where the state of
         // play stands.
-    item_played:
+    number_played:
         BLOCK(0x80121F50, 3);
         CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
         value = Selector::later_round;
@@ -334,7 +334,7 @@ Answer play_state() {
         selector = self->selector();
         if (selector == Selector::first_round) goto first_round_cue;
         BLOCK(0x80121FD8, 2);
-        if (selector == Selector::renumbered_item) goto renumbered_item_cue;
+        if (selector == Selector::renumbered) goto renumbered_cue;
         BLOCK(0x80121FE0, 2);
         goto leave;
     first_round_cue:
@@ -343,7 +343,7 @@ Answer play_state() {
         BLOCK(0x80121FF8, 2);
         CALL(cue_on_frame_cue(self), 0x80122000, 2);
         goto leave;
-    renumbered_item_cue:
+    renumbered_cue:
         BLOCK(0x80122008, 4);
         if (self->sub_state() != 1) goto leave;
         BLOCK(0x80122018, 2);

@@ -11,7 +11,7 @@ namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> own_types{0x80109090};
-constexpr u8 last_item_step_let_go = 3;  // up to this item_use_state, the flags also mark the object as let go
+constexpr u8 last_code_let_go = 3;  // up to this progress_800BF80A, the flags also mark the object as let go
 
 Answer dispatch_own() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -108,7 +108,7 @@ Answer dispatch_own() {
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
             v0 = let_go;
-            if (item_use_state > last_item_step_let_go) goto to_held;
+            if (progress_800BF80A > last_code_let_go) goto to_held;
             BLOCK(0x8010EF80, 2);
             self->flags() = let_go;
             goto to_held;

@@ -195,7 +195,7 @@ Answer push_parent() {
             camera->distance() = slide_camera_distance;
             camera->pitch() = slide_camera_pitch;
             // a1 still holds the target's x.
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_placed), 0x8010DF38, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8010DF38, 2);
             goto leave;
         }
         CASE(0x8010DF40, 2) {

@@ -20,7 +20,7 @@ struct PartedObject : Actor {
     FIELD(Ptr<Part>, guide_part, 0xE8)  // part 10: near its x, a carrying part holds the mover on one side only
 };
 
-constexpr u8 wide_mover = 0x10;  // in the mover's draw_flags: it reaches further
+constexpr u8 wide_mover = 0x10;  // in the mover's flags_0D: it reaches further
 constexpr s32 wide_reach = 90, narrow_reach = 50;
 constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
 constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame

@@ -49,7 +49,7 @@ Answer ramp_along_x_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->draw_flags() & wide_mover) goto at_0x80110E5C;
+        if (mover->flags_0D() & wide_mover) goto at_0x80110E5C;
         BLOCK(0x80110E58, 1);
         reach = narrow_reach;
         JOIN(0x80110E5C, 5);
@@ -170,7 +170,7 @@ Answer ramp_along_z_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->draw_flags() & wide_mover) goto at_0x801111BC;
+        if (mover->flags_0D() & wide_mover) goto at_0x801111BC;
         BLOCK(0x801111B8, 1);
         reach = narrow_reach;
         JOIN(0x801111BC, 6);

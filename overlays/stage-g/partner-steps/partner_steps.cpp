@@ -48,7 +48,7 @@ Answer make_and_face() {
         // A failed making publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
-        CALL(make_object_for_item(self, partner_kind), 0x8012171C, 7);
+        CALL(look_up_record(self, partner_kind), 0x8012171C, 7);
         self->partner() = v0;
         published_partner = v0;
         partner = self->partner();

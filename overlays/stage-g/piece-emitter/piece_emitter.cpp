@@ -101,14 +101,14 @@ Answer run() {
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
-        self->draw_type() = sprite_actor::scaled_sprite;
+        self->flags_0B() = sprite_actor::scaled_sprite;
         self->sprite_scale()->y() = start_height;
         self->sprite_scale()->x() = unit;
         self->sprite_scale()->z() = unit;
         self->depth_bias() = s8(piece_depth_bias);
         self->width() = contact_width;
         self->main_state() = u8(one);
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->palette() = 0;
         actor_presets::clear_rotation(self);
         self->flip() = 0;

@@ -93,7 +93,7 @@ Answer behave() {
         CALL(attach_jointed_model(self, parts_a1, a2, part_table), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
-        self->draw_type() = 0x40;
+        self->flags_0B() = 0x40;
         self->flags() = at_rest;
         self->reach() = 170;
         self->width() = 340;

@@ -210,9 +210,9 @@ Answer move_to_point() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);
         v0 = 1;
-        if (self->idle_animation() == no_motion) goto finish;
+        if (self->rest_value() == no_motion) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x80126570, 2);
+        CALL(change_actor_motion(self, self->rest_value(), motion_blend), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

@@ -152,7 +152,7 @@ Answer drive() {
         BLOCK(0x8011F934, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F948, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->heading() = set_up_heading;
         self->main_state() = self->main_state() + 1;
         goto leave;

@@ -64,7 +64,6 @@ constexpr u16 partnered_setting = 64, partnered_second_setting = 32;
 constexpr u8 partner_mode_bit = 0x01;
 constexpr s16 make_wait = 17, push_runs = 20;
 constexpr u32 push_shift = 9;
-constexpr u8 camera_follows = 8;
 
 constexpr Routine handlers[] = {Routine{0x8011EF70}, Routine{0x8011EFC8}, Routine{0x8011EAD4}, Routine{0x8011ECC8}};
 constexpr Routine make_partners_routine{0x8011F028};
@@ -128,7 +127,7 @@ Answer run() {
 
         selected:
             BLOCK(0x8011E92C, 5);
-            if (roaming_next_selected == 0) goto plain_set_up;
+            if (progress_800BFB00 == 0) goto plain_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
             self->variant() = roaming_next;
@@ -304,7 +303,7 @@ Answer close_script() {
         if (self->variant() != partnered) goto leave;
         BLOCK(0x8011EC1C, 4);
         step = self->sub_state();
-        if (step == 3) goto follow_camera;
+        if (step == 3) goto set_camera_mode_8;
         BLOCK(0x8011EC2C, 2);
         if (step > 3) goto above_3;
         BLOCK(0x8011EC34, 2);
@@ -323,9 +322,9 @@ Answer close_script() {
         handled_object_ptr->heading() = self->heading();
         goto leave;
 
-    follow_camera:
+    set_camera_mode_8:
         BLOCK(0x8011EC6C, 3);
-        camera->mode() = camera_follows;
+        camera->mode() = stage_objects::camera_mode_8;
     face_main_actor:
         JOIN(0x8011EC78, 2);
         CALL(focus_camera_on(self->position()), 0x8011EC80, 9);
@@ -463,7 +462,7 @@ Answer make_partners() {
         first->y() = partner_y;
         first->z() = partner_z;
         first->first_setting() = 0;
-        CALL(make_object_for_item(self, second_partner_kind), 0x8011F098, 3);
+        CALL(look_up_record(self, second_partner_kind), 0x8011F098, 3);
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
         {

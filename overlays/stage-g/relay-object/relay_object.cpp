@@ -192,7 +192,7 @@ Answer set_up() {
 
     first_values:
         JOIN(0x801218F4, 17);
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->flags() = set_up_flags;
         {
             const u8 life = self->main_state();

@@ -55,10 +55,10 @@ Answer run() {
         self->palette() = 0;
         self->resource() = v0 = sprite_images;
         CALL(attach_sprite(self, stage_g_sprite_table, sprite), 0x8011C178, 19);
-        self->draw_type() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::plain_sprite;
         self->sprite_setting() = setting;
         self->flags() = set_aside;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->flip() = 0;
         self->depth_bias() = 0;
         self->spin() = 0;

@@ -49,11 +49,11 @@ Answer drive() {
 
     set_up:
         BLOCK(0x801234BC, 27);
-        self->draw_type() = sprite_actor::scaled_sprite;
+        self->flags_0B() = sprite_actor::scaled_sprite;
         sprite_actor::set_sprite_scale(self, unit);
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->main_state() = u8(one);
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->palette() = 0;
         actor_presets::clear_rotation(self);
         self->flip() = 0;

@@ -66,8 +66,8 @@ Answer drive() {
         models = shared_models;
     models_chosen:
         JOIN(0x80114294, 31);
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->roll() = 0;
         self->heading() = divide_by<360>(headings_in_degrees[self->variant()] * 4096);

@@ -1,6 +1,6 @@
 // The swing machine of a segmented object's moving segment: it waits for the stage's event phases and for the
 // resident movement routines, and swings the segment a quarter turn out from its rest angle and back.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
 namespace stage_g::segmented_objects {
@@ -18,7 +18,7 @@ enum SwingState : u8 { waiting_state = 3, short_move_state = 6, swing_out_state 
 
 constexpr Table<u32> swing_states{0x80109434};
 constexpr u32 swing_state_count = 12;
-constexpr s16 swing_speed = 64, quarter_turn = 1024;
+constexpr s16 swing_speed = 64;
 constexpr u16 limit_mark = 12;
 constexpr s32 start_sound = 23, end_sound = 24;
 

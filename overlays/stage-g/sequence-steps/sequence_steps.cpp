@@ -102,7 +102,7 @@ Answer watch_attendant() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        camera->mode() = stage_objects::camera_watches;
+        camera->mode() = stage_objects::camera_mode_8;
         if (partner == 0) goto show_first_point;
         BLOCK(0x8011E0E8, 2);
         CALL(stage_objects::focus_camera_on(partner->position()), 0x8011E0F0);

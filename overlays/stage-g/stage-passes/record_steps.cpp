@@ -124,7 +124,7 @@ Answer meet_third_list() {
         if (record->status() & MainStatus::intangible) goto finish;
         BLOCK(0x80112BA8, 6);
         s1 = scratchpad, v0 = 0;
-        if (!begin_list_a(entry, item_lists)) goto finish;
+        if (!begin_list_a(entry, third_lists)) goto finish;
         do {
             BLOCK(0x80112BC0, 9);
             take_then_count(entry, object);

@@ -50,9 +50,9 @@ constexpr Ref<SwingingObject> self{s0};
 
 /// The set-up of the swinging variants, once the model is attached.
 void set_up_swing() {
-    const u8 flags = self->draw_flags();
+    const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
-    self->draw_flags() = flags | ActorFlag::immovable;
+    self->flags_0D() = flags | ActorFlag::immovable;
     link->draw_mode() = link_draw_mode;
     self->flags() = 1;
     self->reach() = reach;
@@ -147,7 +147,7 @@ Answer swing_and_leave() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_watches), 0x8011A49C, 2);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, aim_view());
             BLOCK(0x8011A4D8, 5);
             self->roll_lower() = far_lower;

@@ -1,4 +1,5 @@
 // The three-variant sequence object's driver and its spawner.
+#include "game/maths.h"
 #include "overlays/stage-g/three-variant-sequence-object/three_variant_sequence_object.h"
 
 namespace stage_g::three_variant_sequence_object {
@@ -11,7 +12,7 @@ constexpr Address part_table = 0x80129348;
 
 // Where the placed variant stands, as 16.16 words.
 constexpr u32 placed_x = 0x266A0000, placed_y = 0xF8F80000, placed_z = 0x28DE0000;
-constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
+constexpr s16 three_quarter_turn = 3072;
 
 /// Runs once a frame for every object of the class: a set-up over two frames, then the variant's work.
 Answer run() {
@@ -54,7 +55,7 @@ Answer run() {
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x801227DC, 19);
         variant = self->variant();
-        self->draw_type() = 64;
+        self->flags_0B() = 64;
         self->flags() = 9;
         self->reach() = 170;
         self->width() = 340;

@@ -90,10 +90,10 @@ Answer drive() {
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x80121464, 6);
-        self->idle_animation() = 4;
+        self->rest_value() = 4;
         CALL(set_actor_motion(self, 4, 0), 0x8012147C, 20);
         type = self->variant();
-        self->draw_type() = 64;
+        self->flags_0B() = 64;
         self->flags() = 9;
         self->reach() = 170;
         self->width() = 340;
@@ -137,7 +137,7 @@ Answer drive() {
         BLOCK(0x80121550, 6);
         self->heading() = facing_side;
         CALL(set_actor_motion(self, 15, 0), 0x80121568, 2);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         goto settle;
 
         BLOCK(0x80121570, 1);

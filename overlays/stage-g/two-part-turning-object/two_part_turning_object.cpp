@@ -154,11 +154,11 @@ Answer set_up() {
         BLOCK(0x80127920, 14);
         count = parts;
         self->parts_held() = count;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->filled_at_set_up(0) = all_bits;
         self->filled_at_set_up(1) = all_bits;
         self->filled_at_set_up(2) = all_bits;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -219,16 +219,16 @@ Answer run() {
             if ((run_pass_count & blink_period_mask) == 0) goto blink_on;
         stop_blinking:
             BLOCK(0x80127AB8, 2);
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             goto test_signal;
         blink_on:
             BLOCK(0x80127AC0, 4);
-            self->draw_flags() = self->draw_flags() | blink;
+            self->flags_0D() = self->flags_0D() | blink;
         test_signal:
             JOIN(0x80127AD0, 4);
             if (self->signal() == 0) goto sound_tail;
             BLOCK(0x80127AE0, 4);
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             next_state = self->state() + 1;
             goto advance;
         }

@@ -11,7 +11,7 @@ constexpr Cell<u32> animation_block = resource_ptr_table[14];
 
 /// The state that the set-up sets every object's record to before its variant's own.
 void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
-    self->draw_type() = 0x40;
+    self->flags_0B() = 0x40;
     self->flags() = 9;
     self->reach() = 170;
     self->width() = 340;
@@ -89,7 +89,7 @@ Answer run() {
         CALL(sequence_set_up(self), 0x8011C678, 8);
     start_running : {
         const u8 next = self->main_state() + 1;
-        self->idle_animation() = 0x29;
+        self->rest_value() = 0x29;
         self->roll() = 0;
         self->pitch() = 0;
         self->main_state() = next;
@@ -187,7 +187,7 @@ Answer hop() {
         BLOCK(0x8011C328, 4);
         if (handled_object_round != round_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
-        self->draw_type() = self->draw_type() & 0x3F;
+        self->flags_0B() = self->flags_0B() & 0x3F;
         CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);
         {
             const s32 dx = target_x - self->x();
@@ -232,7 +232,7 @@ Answer hop() {
             if (y < ground_y) goto closing_calls;
         }
         BLOCK(0x8011C46C, 8);
-        self->draw_type() = u8((self->draw_type() & 0xC0) | 0x40);
+        self->flags_0B() = u8((self->flags_0B() & 0xC0) | 0x40);
         CALL(change_actor_motion(self, 0x58, 4), 0x8011C48C, 12);
         {
             // Each landing sends it up again at the same speed, falling three times as fast.

@@ -16,10 +16,11 @@ struct RowStep {
 };
 
 /// Actor::event: how it was touched.
-constexpr u8 touched_with_item = 2, touched = 3;
-/// The item that, in use when the object is touched, becomes the handled object.
-constexpr u32 item_in_use_mask = 0xFFFF0000, item_in_use = 0x85010000;
-constexpr Cell<u32> item_use_word{progress_flags};
+constexpr u8 touched_with_key = 2, touched = 3;
+/// The upper half of the first progress word that, when the object is touched, makes the handled object: the key
+/// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
+constexpr u32 upper_half = 0xFFFF0000, key_in_use = 0x85010000;
+constexpr Cell<u32> first_progress_word{progress_flags};
 
 // Scripts of the row, in overlay data.
 constexpr Address choice_script = 0x8012A508, last_script = 0x8012A538;
@@ -72,7 +73,7 @@ Answer run() {
     }
 }
 
-/// Phase 0: a touch starts the row. Touched while the item is in use, it first makes the handled object.
+/// Phase 0: a touch starts the row. Touched while the key is in use, it first makes the handled object.
 Answer wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
@@ -84,17 +85,17 @@ Answer wait() {
         frame.open();
         self = a0;
         touch = self->event();
-        if (touch == touched_with_item) goto with_item;
+        if (touch == touched_with_key) goto with_key;
         BLOCK(0x8011CB48, 2);
         if (touch == touched) goto start_row;
         BLOCK(0x8011CB50, 2);
         goto leave;
 
-    with_item:
+    with_key:
         BLOCK(0x8011CB58, 8);
-        if ((item_use_word & item_in_use_mask) != item_in_use) goto leave;
+        if ((first_progress_word & upper_half) != key_in_use) goto leave;
         BLOCK(0x8011CB78, 3);
-        CALL(make_object_for_item(self, item_use_number), 0x8011CB84, 2);
+        CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = made;
         if (made == 0) goto keep_touch;
         BLOCK(0x8011CB8C, 1);

@@ -84,7 +84,7 @@ Answer launch_and_fade() {
             // Waiting on the base for the progress byte.
             if (story_progress == launch_released) {
                 BLOCK(0x80114864, 5);
-                self->draw_flags() = 3;
+                self->flags_0D() = 3;
                 self->state() = fading;
             }
             goto sink;

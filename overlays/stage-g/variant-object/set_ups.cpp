@@ -9,7 +9,7 @@ constexpr Ref<VariantObject> self{s0};
 
 struct SpriteSetUp {
     s32 sprite;
-    u8 draw_type;
+    u8 flags_0B_value;
 };
 
 /// Attaches the variant's sprite and clears its other fields; answers the draw type.
@@ -23,8 +23,8 @@ Answer set_up_sprite(SpriteSetUp how) {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
-        clear_sprite(self, how.draw_type);
-        v0 = how.draw_type;
+        clear_sprite(self, how.flags_0B_value);
+        v0 = how.flags_0B_value;
         return frame.ret();
     }
 }

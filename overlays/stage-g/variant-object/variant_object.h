@@ -74,7 +74,7 @@ inline constexpr u8 first_draw_type = 19, second_draw_type = 16;
 inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
 inline constexpr s16 turned_heading = 2200;
 inline constexpr u8 linked_mark = 80;         // of the linked record
-inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::draw_flags
+inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::flags_0D
 
 // What resident_actor_alloc is asked for: pool, category and kind, as in the stage set-up lists.
 inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
@@ -100,10 +100,10 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> maker) {
 }
 
 /// The fields of a sprite variant once its sprite is attached.
-inline void clear_sprite(Ptr<VariantObject> self, u8 draw_type) {
-    self->draw_flags() = 1;
+inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
+    self->flags_0D() = 1;
     self->palette() = 0;
-    self->draw_type() = draw_type;
+    self->flags_0B() = flags_0B_value;
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;
@@ -117,7 +117,7 @@ inline s32 linked_model() { return story_progress < linked_model_changed ? linke
 /// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is
 /// updated.
 inline void set_up_linked(Ptr<VariantObject> self) {
-    self->draw_flags() = self->draw_flags() | linked_draw_flag;
+    self->flags_0D() = self->flags_0D() | linked_draw_flag;
     // The game writes through the link unchecked; a record without one has no byte to mark.
     if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
     self->pitch() = 0;
@@ -127,7 +127,7 @@ inline void set_up_linked(Ptr<VariantObject> self) {
 
 /// The turned variant: no draw flags, and a fixed heading.
 inline void set_up_turned(Ptr<VariantObject> self) {
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->pitch() = 0;
     self->heading() = turned_heading;
     self->roll() = 0;

@@ -101,7 +101,7 @@ Answer run_state() {
         if (object_gate_byte == 0) goto keep_wandering;
     stop_wandering:
         BLOCK(0x8011F38C, 5);
-        a1 = self->idle_animation();
+        a1 = self->rest_value();
         self->flags() = waiting_flags;
         CALL(change_actor_motion(self, s32(a1), wander_blend), 0x8011F3A0, 2);
         self->state() = waiting;
@@ -150,7 +150,7 @@ Answer run_state() {
         goto start_script;
     waiting_reply:
         BLOCK(0x8011F468, 5);
-        if (reply_changed == 0) goto plain_reply;
+        if (progress_800BFB47 == 0) goto plain_reply;
         BLOCK(0x8011F47C, 13);
         CALL(start_actor_script(self, late_reply), 0x8011F4B0, 2);
         self->variant_chosen() = late;
@@ -196,19 +196,19 @@ Answer drive() {
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
         variant = late;
-        if (late_form_marker == 255) goto keep_variant;
+        if (progress_800BF93B == 255) goto keep_variant;
         BLOCK(0x8011F5A0, 1);
         variant = waits_for_scene;
     keep_variant:
         JOIN(0x8011F5A4, 8);
         self->variant_chosen() = u8(variant);
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
         self->main_state() = self->main_state() + 1;
-        self->idle_animation() = parameters->idle_motion();
+        self->rest_value() = parameters->idle_motion();
         goto leave;
 
     run:

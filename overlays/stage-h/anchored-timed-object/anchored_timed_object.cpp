@@ -89,7 +89,7 @@ Answer run() {
     late:
         BLOCK(0x8010D508, 3);
         v0 = s32(life) < 4;
-        v1 = s32(scratchpad_base);
+        v1 = s32(scratchpad);
         if (v0 == 0) goto leave;  // idle from 4 on
         BLOCK(0x8010D514, 2);
         v0 = 1;
@@ -99,7 +99,7 @@ Answer run() {
         BLOCK(0x8010D51C, 20);
         a1 = sound_second;
         a2 = sound_third;
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->reach() = reach;
         self->width() = width;
         self->top() = top;
@@ -114,7 +114,7 @@ Answer run() {
         v0 = u16(anchor->heading());
         self->pitch_angle() = set_up_pitch;
         self->effect_heading() = v0;
-        CALL(apply_variant(self, self->variant()), 0x8010D594);
+        CALL(resident_80031558(self, self->variant()), 0x8010D594);
 
     run_frame:
         BLOCK(0x8010D594, 4);
@@ -139,7 +139,7 @@ Answer run() {
         scratch_vector->y() = offset;
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
-        base = s32(scratchpad_base);
+        base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);
         self->x() = placed_x(anchor);

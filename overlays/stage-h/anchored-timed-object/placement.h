@@ -9,9 +9,6 @@
 
 namespace stage_h::anchored_placement {
 
-/// Each member keeps these two scratchpad addresses in s registers across the turn.
-inline constexpr Address scratchpad_base = 0x1F800000;
-
 // One axis of the placed point: the origin is read afresh from the anchor for each, after the turned offset.
 inline u16 placed_x(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();

@@ -34,7 +34,7 @@ Answer place_returning() {
         scratch_vector->y() = offset;
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
-        base = s32(scratchpad_base);
+        base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
         CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
         self->x() = placed_x(anchor);
@@ -60,7 +60,7 @@ Answer place_spinning() {
         frame.save_from(1);
         self = a0;
         rotated = s32(scratch_rotated_vector.address);
-        base = s32(scratchpad_base);
+        base = s32(scratchpad);
         scratch_vector->y() = spinning_offset;
         anchor = current_actor_ptr;  // s0 takes the anchor only once it is saved, after the offset's store
         scratch_vector->z() = 0;

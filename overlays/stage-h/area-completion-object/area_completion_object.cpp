@@ -1,5 +1,5 @@
 // The object that marks an area as done: it turns on the spot until other code starts its sequence, then hands the
-// player the area's item, plays the scene that places it beside the main actor, records the area among those
+// area's id to resident_8004D4C4, plays the scene that places it beside the main actor, records the area among those
 // completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J, L and M hold
 // the same three routines over their own tables, stage V the closing scene alone.
 #include "game/camera.h"
@@ -29,9 +29,9 @@ struct DriverTables {
     Table<u32> model_slots;  // resource_ptr_table indices of the model
     Address part_table;
     Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
-    Table<u32> items;
-    Table<u32> steps;  // by sequence step
-    Table<u32> exits;  // by area
+    Table<u32> handed_ids;      // by area
+    Table<u32> steps;           // by sequence step
+    Table<u32> exits;           // by area
 };
 
 /// The state tables of the first scene: one for all areas, then one by area, then one by area for the first area to
@@ -45,13 +45,9 @@ struct FirstSceneTables {
 
 constexpr u8 all_areas_completed = 0x1F;
 
-/// The block by which turn_offset turns the offset in scratch_vector.
-constexpr Address placing_matrix{0x1F800118};
-
 constexpr Routine first_scene_routine{0x80118934}, closing_scene_routine{0x80118B74};
 
 constexpr s32 model_parts = 5;
-constexpr Address idle_animations{0x80017FC0};
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
@@ -137,7 +133,7 @@ Answer drive(DriverTables tables) {
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(start_animation(self, idle_animations, 0), 0x80118D80, 14);
+        CALL(start_animation(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -165,7 +161,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118E08, 6);
         JUMP(tables.steps[step])
         CASE(0x80118E20, 10) {
-            CALL(resident_8004D4C4(s32(tables.items[area_index()]), 1), 0x80118E48, 2);
+            CALL(resident_8004D4C4(s32(tables.handed_ids[area_index()]), 1), 0x80118E48, 2);
             CALL(resident_8004B0D8(self), 0x80118E50, 4);
             self->countdown() = wait_frames;
             self->sequence_step() = self->sequence_step() + 1;
@@ -331,16 +327,16 @@ Answer play_first_scene(FirstSceneTables tables) {
         if (status == ScriptStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
-            const u32 second = main_actor->second_partner();
+            const u32 second = main_actor->record_DC();
             a2 = second;
-            const u32 first = main_actor->first_partner();
+            const u32 first = main_actor->record_D0();
             a3 = first;
         }
         CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
         scratch_vector->x() = beside_x;
         scratch_vector->y() = beside_y;
         scratch_vector->z() = beside_z;
-        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118B10, 16);
+        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(test_visibility(self), 0x80118B50, 2);
         CALL(update_jointed_model(self), 0x80118B58);
@@ -372,7 +368,7 @@ Answer play_closing_scene(Table<u32> scripts) {
         scratch_vector->x() = closing_x;
         scratch_vector->y() = closing_y;
         scratch_vector->z() = closing_z;
-        CALL(turn_offset(placing_matrix, scratch_vector, turned_offset), 0x80118BEC, 26);
+        CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
         self->script_status() = ScriptStatus::idling;

@@ -27,7 +27,6 @@ enum Mode : u8 { riding, rising };
 
 constexpr s32 model_bank = 12;
 constexpr u8 first_modelled_area = 10;
-constexpr s16 quarter_turn = 1024;
 constexpr u16 linked_start_count = 40;
 constexpr s16 rise_step = 512, top_rise_speed = -12288;
 /// What the followed record's state becomes when the record has risen out of view.
@@ -100,7 +99,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         goto done;
     ride:
         BLOCK(0x8010E49C, 5);
-        CALL(place_on_parts(self, 0, main->second_partner(), main->first_partner(), 0), 0x8010E4B0, 2);
+        CALL(place_on_parts(self, 0, main->record_DC(), main->record_D0(), 0), 0x8010E4B0, 2);
         goto done;
 
     rise:
@@ -115,7 +114,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         if (climb_and_still_seen()) goto still_seen;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8010E50C, 5);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8010E50C, 5);
         followed = follow_target_ptr;
         followed->state() = risen_state;
         goto done;

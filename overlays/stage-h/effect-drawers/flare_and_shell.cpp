@@ -28,7 +28,7 @@ constexpr u32 shade_jitter = 0x1F;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
 constexpr u32 sprite_jitter = 0x3FF, shell_jitter = 0x7FF;
 constexpr s32 sprite_cue_base = 1024;
-constexpr s32 shell_blue = 1020, ring_spacing = 512, full_turn = 4096;
+constexpr s32 shell_blue = 1020, ring_spacing = 512;
 /// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
@@ -127,11 +127,11 @@ Answer draw_flare_and_shell(ImageSheet shell) {
     draw_sprite:
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
-        scale = image_scale_x;
-        image_scale_y = u32(mul(scale, self->height_factor()) << 1) >> 8;
-        image_scale_x = u32(mul(scale, self->width_factor()) << 1) >> 8;
+        scale = draw_scale_x;
+        draw_scale_y = u32(mul(scale, self->height_factor()) << 1) >> 8;
+        draw_scale_x = u32(mul(scale, self->width_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        depth_cue_level = (v0 & sprite_jitter) + sprite_cue_base;
+        draw_param = (v0 & sprite_jitter) + sprite_cue_base;
         CALL(draw_effect_sprite(self, self->sprite_frame()), 0x801146B8, 10);
         self->next_sprite_frame() = v0;
         set_far_colour(0, 0, shell_blue);
@@ -184,9 +184,9 @@ Answer draw_flare_and_shell(ImageSheet shell) {
                 CALL(project_effect_point(0), 0x80114840, 2);
                 if (v0 != 0) goto next_point;
                 BLOCK(0x80114848, 8);
-                set_image_scale(s32(image_scale_x) >> 2);
+                set_draw_scale(s32(draw_scale_x) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                depth_cue_level = (v0 & shell_jitter) + shell_cue_base;
+                draw_param = (v0 & shell_jitter) + shell_cue_base;
                 CALL(draw_image(shell, shell.frames()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

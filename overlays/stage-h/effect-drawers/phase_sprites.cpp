@@ -42,7 +42,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         for (s32 i = 0; i < placement_count; ++i)
             store_unaligned(placements[i].address, load_unaligned(data.placements + 4 * i));
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         position = self->position();
         angles = self->rotation();
         phase = self->phase();

@@ -2,6 +2,7 @@
 // with the points to the resident ribbon drawer. The first point whose flag is 0 ends the trail, and it and its two
 // neighbours go black.
 #include "game/effects.h"
+#include "game/stage-h/objects.h"
 
 namespace stage_h::effect_drawers {
 namespace {
@@ -23,7 +24,7 @@ struct TrailTables {
     Address history, colours, widths;
 };
 
-constexpr s32 trail_length = 32, last_point = trail_length - 1;
+constexpr s32 last_point = trail_length - 1;
 /// The two newest points are drawn black, at the width of the head.
 constexpr s32 head_points = 2, head_width = 16;
 

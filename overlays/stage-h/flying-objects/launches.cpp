@@ -72,7 +72,7 @@ Answer launch_returning_object() {
         self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
         a1 = self->variant();
         self->z() = placed_axis(current->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(apply_variant(self, a1), 0x8010C2D8, 7);
+        CALL(resident_80031558(self, a1), 0x8010C2D8, 7);
         return frame.ret();
     }
 }
@@ -121,7 +121,7 @@ Answer launch_spinning_object() {
         two = flight_start_count;
         self->timer() = two;
         self->speed() = speed;
-        CALL(apply_variant(a0, a1), 0x8010CAE4, 17);
+        CALL(resident_80031558(a0, a1), 0x8010CAE4, 17);
         heading = self->heading_copy();
         self->counter() = two;
         self->heading() = heading;

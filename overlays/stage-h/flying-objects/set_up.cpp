@@ -29,8 +29,8 @@ Answer set_up_flying_object() {
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
             // A sprite.
-            self->draw_type() = sprite_draw_type;
-            self->draw_flags() = 0;
+            self->flags_0B() = sprite_draw_type;
+            self->flags_0D() = 0;
             self->sprite_word() = 0;
             self->resource() = sprite_images;
             CALL(attach_sprite(self, sprite_frames, 0), 0x8010D40C, 3);
@@ -41,7 +41,7 @@ Answer set_up_flying_object() {
             // A model.
             CALL(attach_model(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
             reach = size_reach, width = size_width;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
         }
         END_JUMP
     sizes:

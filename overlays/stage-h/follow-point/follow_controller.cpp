@@ -132,7 +132,7 @@ Answer run_follow_controller() {
             BLOCK(0x8010C02C, 6);
             if (scene_running == 0) goto back_to_waiting;
             BLOCK(0x8010C044, 2);
-            actors_frozen = 0;
+            objects_held = 0;
             scene_running = 0;
         back_to_waiting:
             JOIN(0x8010C04C, 1);

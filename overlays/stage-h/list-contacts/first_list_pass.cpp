@@ -51,7 +51,7 @@ Answer pass_over_first_list() {
             goto next;
         kind_106:
             BLOCK(0x8010B03C, 3);
-            CALL(meet_kind_106_record(record, object), 0x8010B048);
+            CALL(react_to_object_record(record, object), 0x8010B048);
         skipped:
             BLOCK(0x8010B048, 1);
             v1 = scratchpad;

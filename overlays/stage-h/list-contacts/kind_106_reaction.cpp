@@ -1,5 +1,6 @@
-// A record's reaction to an object of kind 106 that it touches: by the record's contact mode the object is handed
-// on, taken out of play, or pushed off along the contact with a hit for the record.
+// The reaction of one record to an object record of kind 106 that it touches: by the record's contact mode the object
+// is handed on, taken out of play, or placed against the record along contact_angle, which gives the record a heading
+// byte.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -20,7 +21,7 @@ void set_off_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part
 
 /// a0: the record (the main actor where the dispatcher calls), a1: the object. a3 reaches the contact test as the
 /// caller left it.
-Answer react_to_kind_106() {
+Answer react_to_object_record() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s3};
     constexpr Ref<PushedObject> object{s2};
@@ -129,8 +130,8 @@ Answer react_to_kind_106() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_80109458, stage_h::list_contacts::react_to_kind_106());
-BODY(stage_j, func_8010944C, stage_h::list_contacts::react_to_kind_106());
-BODY(stage_l, func_80109440, stage_h::list_contacts::react_to_kind_106());
-BODY(stage_m, func_801093F4, stage_h::list_contacts::react_to_kind_106());
-BODY(stage_o, func_8010940C, stage_h::list_contacts::react_to_kind_106());
+BODY(stage_h, func_80109458, stage_h::list_contacts::react_to_object_record());
+BODY(stage_j, func_8010944C, stage_h::list_contacts::react_to_object_record());
+BODY(stage_l, func_80109440, stage_h::list_contacts::react_to_object_record());
+BODY(stage_m, func_801093F4, stage_h::list_contacts::react_to_object_record());
+BODY(stage_o, func_8010940C, stage_h::list_contacts::react_to_object_record());

@@ -25,7 +25,6 @@ constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
 /// The fifth area puts the main actor at the second place of its list.
 constexpr u32 fifth_area_place_offset = AreaPlace::size;
 
-constexpr Cell<u8> fourth_area_progress = stage_f::scripted_stretch;
 constexpr u8 first_area_progress_value = 6, fourth_area_progress_value = 5;
 
 constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;

@@ -51,9 +51,9 @@ struct CapturedActor : Actor {
 
 inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(captured_actor_ptr.address);
 
-inline constexpr s32 angle_mask = 0xFFF;
-/// The heading that faces the reference point is a quarter turn behind the direction to it.
-inline constexpr s32 quarter_turn = 1024, turn_step = 128;
+/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
+/// direction to it.
+inline constexpr s32 turn_step = 128;
 
 /// The sway along x at a fixed z.
 inline constexpr s16 sway_centre = 7616, sway_reach = 832, sway_line_z = 5224;

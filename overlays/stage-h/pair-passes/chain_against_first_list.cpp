@@ -1,18 +1,18 @@
-// The strikers of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
-// striker that touches one either rebounds from it or strikes it, and a blow that does not let it fly on ends its walk
-// of the list.
+// The records of the primary chain against the objects of one kind in the first list (106 here, 105 in stage L): each
+// chain record that touches one either rebounds from it or strikes it, and a blow that does not let it fly on ends its
+// walk of the list.
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/lists.h"
-#include "game/striker.h"
 
 namespace stage_h::pair_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, says whether strikers rebound from it.
+/// In this area an object's own byte, not its flags, says whether chain records rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr int rebounds_flag = 0x08;  // in an object's flags, outside that area
 constexpr int strike_effect = 1;
@@ -21,11 +21,11 @@ struct StruckObject : Actor {
     FIELD(u8, rebounds, 0xBF)  // in the byte rule's area
 };
 
-/// `struck_kind`: the kind of the first list's objects that the strikers meet.
+/// `struck_kind`: the kind of the first list's objects that the chain records meet.
 Answer pair_chain_with_first_list(u8 struck_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<StruckObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
 
     STORES(0x8010A488, 0x8010A48C, 0x8010A490, 0x8010A494, 0x8010A49C, 0x8010A4E8, 0x8010A504, 0x8010A5B4);
@@ -34,23 +34,23 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4A0, 5);
-        striker = primary_object_ptr;
+        chain = primary_object_ptr;
         s3 = scratchpad;
-        if (striker == 0) goto finish;
+        if (chain == 0) goto finish;
         do {
             BLOCK(0x8010A4B4, 5);
-            if ((striker->flags() & ActorFlag::active) == 0) goto next_striker;
+            if ((chain->flags() & ActorFlag::active) == 0) goto next_chain_record;
             BLOCK(0x8010A4C8, 4);
-            if (striker->event() != 0) goto next_striker;
+            if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A4D8, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_striker;
+            if (!begin_list_a(entry, actor_lists)) goto next_chain_record;
             do {
                 BLOCK(0x8010A4F8, 9);
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A51C, 4);
                 if (object->kind() != struck_kind) goto next_object;
                 BLOCK(0x8010A52C, 3);
-                CALL(test_actor_contact(striker, object), 0x8010A538, 2);
+                CALL(test_actor_contact(chain, object), 0x8010A538, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A540, 5);
                 if (area_number != byte_rule_area) goto by_flag;
@@ -63,16 +63,16 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
                 if ((object->flags() & rebounds_flag) == 0) goto strike;
             rebound:
                 BLOCK(0x8010A580, 4);
-                CALL(rebound_from(striker, object), 0x8010A590, 2);
+                CALL(contact_response(chain, object), 0x8010A590, 2);
                 goto blow_answered;
             strike_in_area:
                 BLOCK(0x8010A598, 1);
             strike:
                 JOIN(0x8010A59C, 3);
-                CALL(strike_object(striker, object, strike_effect), 0x8010A5A8, 1);
+                CALL(react_to_contact(chain, object, strike_effect), 0x8010A5A8, 1);
             blow_answered:
                 JOIN(0x8010A5AC, 2);
-                v0 = v0 & Blow::flies_on;
+                v0 = v0 & ReactionAnswer::goes_on;
                 if (v0 != 0) goto flies_on;
                 BLOCK(0x8010A5B4, 1);
                 end_walk();
@@ -81,10 +81,10 @@ Answer pair_chain_with_first_list(u8 struck_kind) {
             next_object:
                 JOIN(0x8010A5BC, 4);
             } while (object_pass_cursor != 0);
-        next_striker:
+        next_chain_record:
             BLOCK(0x8010A5CC, 4);
-            striker = striker->next();
-        } while (striker != 0);
+            chain = chain->next();
+        } while (chain != 0);
     finish:
         BLOCK(0x8010A5DC, 7);
         return frame.ret();

@@ -14,13 +14,13 @@ constexpr Routine chain_touches_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
-/// How a settling weapon is placed by its aim (Striker::aim >> 1).
+/// How a record with placement enabled is placed by its direction code (ChainRecord::direction_code >> 1).
 enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
 
 /// The arm's swing point, and how the chain record comes off it.
 Answer touch_swing_point() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
-    constexpr Ref<Striker> chain{s2};
+    constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingAnchor> anchor{s6};
     constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
@@ -62,9 +62,9 @@ Answer touch_swing_point() {
         }
         BLOCK(0x80109DB0, 4);
         v0 = 1;
-        if (chain->weapon() != Striker::settling_weapon) goto mark;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto mark;
         BLOCK(0x80109DC0, 5);
-        aim_class = chain->aim() >> 1;
+        aim_class = chain->direction_code() >> 1;
         v0 = s32(aim_class) < onto_point;
         if (s32(aim_class) < 0) goto rebound;  // never taken: the class is at most 127
         BLOCK(0x80109DD4, 2);
@@ -74,9 +74,9 @@ Answer touch_swing_point() {
             if (upright) goto upright;
         }
         BLOCK(0x80109DDC, 3);
-        CALL(resident_cos(chain->flight_heading() + half_turn), 0x80109DE8, 11);
+        CALL(resident_cos(chain->direction_angle() + half_turn), 0x80109DE8, 11);
         pushed_x = along_reach(chain, object, v0);
-        CALL(resident_sin(chain->flight_heading() + half_turn), 0x80109E14, 13);
+        CALL(resident_sin(chain->direction_angle() + half_turn), 0x80109E14, 13);
         {
             const s32 pushed_z = along_reach(chain, object, v0);
             pushed_x = pushed_x + swing_x;
@@ -110,7 +110,7 @@ Answer touch_swing_point() {
         a0 = chain;
     rebound_as_set:
         JOIN(0x80109E94, 4);
-        CALL(rebound_from(chain, object, anchor, rebound_manner), 0x80109EA4, 2);
+        CALL(contact_response(chain, object, anchor, rebound_manner), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:
@@ -121,7 +121,7 @@ Answer touch_swing_point() {
 
 // ---- the pass ----
 
-constexpr Ref<Striker> chain{s1};
+constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedRecord> object{s0};
 constexpr Entry entry{s2};
 constexpr Ref<MainActor> player{s4};

@@ -23,9 +23,6 @@ constexpr Table<u32> phase_case_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
 
-/// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
-
 /// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
 /// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
@@ -176,7 +173,7 @@ Answer dispatch_phase() {
             goto next;
         relating:
             BLOCK(0x8010A9D4, 3);
-            CALL(meet_kind_106_record(actor, record), 0x8010A9E0);
+            CALL(react_to_object_record(actor, record), 0x8010A9E0);
         skipped:
             BLOCK(0x8010A9E0, 1);
             v1 = scratchpad;

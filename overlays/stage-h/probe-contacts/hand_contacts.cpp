@@ -51,10 +51,10 @@ Answer reach_swing_point() {
         {
             const s32 x_offset = fixed_mul(radius, v0);
             const s32 swing_x = u16(anchor->x()) - x_offset;
-            const s32 dx = s16(u16(holder->hand_x()) - swing_x);
+            const s32 dx = s16(u16(holder->probe_point_x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
             const s32 swing_z = u16(anchor->z()) + z_offset;
-            const s32 dz = s16(u16(holder->hand_z()) - swing_z);
+            const s32 dz = s16(u16(holder->probe_point_z()) - swing_z);
             a0 = dx_squared + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80109BAC, 8);
@@ -68,8 +68,8 @@ Answer reach_swing_point() {
         CALL(resident_cos(anchor->swing_angle()), 0x80109BD8, 22);
         {
             const s32 swing_y = along_swing_arm(v0) + u16(anchor->y());
-            a1 = u16(holder->hand_half_height());
-            const s32 dy = u16(holder->hand_y()) - swing_y;
+            a1 = u16(holder->probe_half_height());
+            const s32 dy = u16(holder->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->top()) + a1));
             const s32 extent =
                 object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half

@@ -17,7 +17,6 @@ constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
 
-constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_second = -3, hold_sound_third = 20;
 /// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
@@ -39,14 +38,14 @@ Answer set_offset() {
 
     SECTION(0x8010C4BC) {
         BLOCK(0x8010C4BC, 5);
-        offset = scratch_page;
+        offset = scratchpad;
         variant = self->variant();
         holder = current_actor_ptr;
         if (variant != 0) {
-            variant = scratch_page;
+            variant = scratchpad;
             goto other_variant;
         }
-        variant = scratch_page;
+        variant = scratchpad;
         BLOCK(0x8010C4D0, 2);
         offset = held_offset_first_variant;
         goto chosen;
@@ -58,7 +57,7 @@ Answer set_offset() {
         scratch_vector->y() = offset;
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
-        s1 = scratch_page;
+        s1 = scratchpad;
         s0 = scratch_rotated_vector.address;
         return done();
     }
@@ -347,7 +346,7 @@ Answer drive() {
     late_life:
         BLOCK(0x8010D778, 3);
         v0 = s32(life) < 4;
-        scratchpad = scratch_page;
+        scratchpad = ::scratchpad;
         if (v0 == 0) goto leave;
         BLOCK(0x8010D784, 2);
         flag = 1;

@@ -40,7 +40,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_model_animations;
-            self->idle_animation() = 0;
+            self->rest_value() = 0;
             self->resource() = own_resource;
             CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_model_animations, sequence), 0x80118480, 15);

@@ -3,6 +3,7 @@
 // decides what follows. Contact with the main actor while it aims, turns or decides ends the move at once.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -20,7 +21,8 @@ constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
 constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
-constexpr int contact_motion = 3, contact_blend = 4, aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
 constexpr int rest_motion = 0, rest_blend = 5, run_sound = 0x82;
 
 constexpr Ref<StateActor> self{s4};
@@ -115,7 +117,7 @@ Answer probe_floor() {
 Answer aim_and_run(RunTables tables) {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
-    constexpr Int speed{v0}, frozen{v0};
+    constexpr Int speed{v0}, held{v0};
     constexpr Int wall{v1};  // read once for both of its tests
 
     STORES(0x8010F498, 0x8010F4A0, 0x8010F4A4, 0x8010F4A8, 0x8010F4AC, 0x8010F4B4, 0x8010F530, 0x8010F534, 0x8010F570,
@@ -125,11 +127,11 @@ Answer aim_and_run(RunTables tables) {
            0x8010FB9C, 0x8010FBB4, 0x8010FBB8, 0x8010FBF8, 0x8010FC38, 0x8010FC5C, 0x8010FC70, 0x8010FC74, 0x8010FC7C,
            0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
-        // The frozen flag is read before the frame is opened.
-        frozen = actors_frozen;
+        // The hold flag is read before the frame is opened.
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F4B8, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

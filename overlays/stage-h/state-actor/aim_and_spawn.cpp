@@ -4,6 +4,7 @@
 // slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -33,7 +34,7 @@ constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
 /// The contact path: the actor's flags, its motion, and where it goes on.
 constexpr u8 contacted = 2, proximity_state = 1, proximity_step = 1;
-constexpr s32 contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 /// The reach test's vertical window is widened by this on both sides.
 constexpr s32 vertical_slack = 1000;
 
@@ -110,7 +111,7 @@ Answer aim_and_spawn() {
     constexpr Int theta{s0}, count{s0}, step{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;

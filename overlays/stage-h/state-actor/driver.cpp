@@ -28,7 +28,6 @@ constexpr s16 hand_over_count = 3;
 struct CodeCell : Record {
     FIELD(s16, code, 0x264)
 };
-constexpr u32 scratchpad_page = 0x1F800000;
 
 constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
@@ -63,7 +62,7 @@ Answer set_up_model_and_marker() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
@@ -83,7 +82,7 @@ Answer set_up_model_and_marker() {
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         self->running_state() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
         return done();
@@ -187,7 +186,7 @@ Answer drive() {
         BLOCK(0x801128A4, 5);
         if (self->run_counter() < hand_over_count) goto hand_on;
         BLOCK(0x801128B8, 5);
-        scratchpad = scratchpad_page;
+        scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
         v0 = settled_code;

@@ -55,7 +55,7 @@ Answer step_three_phases() {
         self->third_level() = start_level;
         self->second_level() = start_level;
         self->first_level() = start_level;
-        self->draw_flags() |= raising_bit;
+        self->flags_0D() |= raising_bit;
         CALL(change_actor_motion(self, start_motion, start_blend), 0x801110D0, 4);
         CALL(play_sound(start_sound, 0, 0), 0x801110E0, 5);
         ++self->script_step();
@@ -72,8 +72,8 @@ Answer step_three_phases() {
         self->first_level() = full_level;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
-            const u8 flags = self->draw_flags(), next = self->script_step() + 1;
-            self->draw_flags() = flags & ~raising_bit;
+            const u8 flags = self->flags_0D(), next = self->script_step() + 1;
+            self->flags_0D() = flags & ~raising_bit;
             self->script_step() = next;
         }
     follow:
@@ -82,7 +82,7 @@ Answer step_three_phases() {
         goto answer_no;
     wait:
         BLOCK(0x80111148, 4);
-        if (self->animation_done() != 1) goto answer_no;
+        if (self->finish_byte() != 1) goto answer_no;
         BLOCK(0x80111158, 4);
         CALL(change_actor_motion(self, done_motion, done_blend), 0x80111168, 2);
         v0 = 1;

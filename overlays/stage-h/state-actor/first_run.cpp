@@ -11,8 +11,8 @@ namespace {
 
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
-    Table<u32> steps;       // the nine steps by `sub_state`
-    Table<u32> area_items;  // the item that the script takes from the player in each area from 10 on
+    Table<u32> steps;     // the nine steps by `sub_state`
+    Table<u32> area_ids;  // the id that the script hands to resident_8004D604 in each area from 10 on
     Array<PathShot> shots;
     Array<PathPoint> points;
 };
@@ -92,13 +92,13 @@ Answer play_script(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the screen has settled, take the area's item from the player.
+        // Once the screen has settled, hand the area's id to resident_8004D604.
         CASE(0x80110DF0, 5) {
             if (transition_state != 0) goto leave;
             BLOCK(0x80110E04, 14);
             ++self->sub_state();
             held->sub_state() = 0;
-            a0 = tables.area_items[area_number - first_script_area];
+            a0 = tables.area_ids[area_number - first_script_area];
             CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
             goto leave;
         }
@@ -178,7 +178,7 @@ Answer play_script(ScriptTables tables) {
 
         // Once the camera is off its track, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (camera->mode() == stage_objects::camera_on_track) goto leave;
+            if (camera->mode() == stage_objects::camera_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;
@@ -186,7 +186,7 @@ Answer play_script(ScriptTables tables) {
             CALL(set_camera_key(camera, tables.shots[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80111030);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80111030);
         }
         END_JUMP
 

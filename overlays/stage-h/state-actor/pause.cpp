@@ -1,6 +1,7 @@
 // The pause state: the state actor holds still facing the reference point, and contact late in the pause sends it
 // on at once.
 #include "game/stage-h/state_actor.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -8,8 +9,8 @@ namespace {
 enum PauseStep { starting, pausing };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
-constexpr int pause_motion = 11, pause_blend = 4, contact_motion = 3, contact_blend = 4, rest_motion = 0,
-              rest_blend = 10;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int pause_motion = 11, pause_blend = 4, rest_motion = 0, rest_blend = 10;
 constexpr int pause_sound = 138;
 
 /// a0: the state actor.
@@ -21,7 +22,7 @@ Answer pausing_state() {
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         step = self->sub_state();
         if (step == starting) goto start;

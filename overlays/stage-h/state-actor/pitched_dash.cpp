@@ -2,6 +2,7 @@
 // itself along a pitch towards it, flies, glides to a stop while it turns towards it, and dashes up to four times.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -16,7 +17,8 @@ constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
-constexpr s32 launch_motion = 16, settled_motion = 0, contact_motion = 3, dash_motion_mode = 5, contact_motion_mode = 4;
+using state_driver::contact_motion;
+constexpr s32 launch_motion = 16, settled_motion = 0, dash_motion_mode = 5, contact_motion_mode = 4;
 constexpr s32 launch_effect = 0x1004, launch_sound = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
@@ -186,7 +188,7 @@ Answer pitched_dash() {
     constexpr Int facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x80111B34, 11) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open();
         self = a0;
         if (v0) goto finish;

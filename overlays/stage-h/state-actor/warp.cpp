@@ -25,7 +25,7 @@ constexpr u8 placed_area_count = 6;
 constexpr s32 warp_motion = 2, warp_blend = 6, hit_motion = 3, hit_blend = 2, arrive_motion = 4, arrive_blend = 4,
               stand_motion = 0, stand_blend = 6;
 constexpr s32 fade_out_sound = 128, fade_in_sound = 129;
-constexpr u8 fading = 0x02;  // in Actor::draw_flags
+constexpr u8 fading = 0x02;  // in Actor::flags_0D
 constexpr u8 level_step = 8;
 constexpr u16 fade_frames = 16, hidden_frames = 40;
 constexpr s16 speed_step = 768, top_rise_speed = -12288, sink_start_speed = 12288;
@@ -120,9 +120,9 @@ Answer warp(WarpTables tables) {
         self->vertical_speed() = 0;
         {
             // The block's count leaves no room to read the flags after the sub-state's store.
-            const u8 next = self->sub_state() + 1, flags = self->draw_flags();
+            const u8 next = self->sub_state() + 1, flags = self->flags_0D();
             self->sub_state() = next;
-            self->draw_flags() = flags | fading;
+            self->flags_0D() = flags | fading;
         }
         goto done;
 
@@ -154,7 +154,7 @@ Answer warp(WarpTables tables) {
         // ---- hidden, then placed at the destination ----
         BLOCK(0x8010EF68, 6);
         self->frame_flag() = 0;
-        if (actors_frozen != 0) goto done;
+        if (objects_held != 0) goto done;
         BLOCK(0x8010EF80, 7);
         left = u16(self->timer() - 1);
         self->timer() = left;
@@ -290,9 +290,9 @@ Answer warp(WarpTables tables) {
         if (left != 0) goto fade_in;
         BLOCK(0x8010F360, 6);
         {
-            const u8 next = self->sub_state() + 1, flags = self->draw_flags();
+            const u8 next = self->sub_state() + 1, flags = self->flags_0D();
             self->sub_state() = next;
-            self->draw_flags() = flags & ~fading;
+            self->flags_0D() = flags & ~fading;
         }
     fade_in:
         JOIN(0x8010F378, 8);

@@ -28,8 +28,6 @@ constexpr s32 keep_reach = 1600, height_limit = 400, far_away = 0x0FFFFFFF;
 constexpr s32 slots = 4;
 constexpr s16 free_distance = -1;
 constexpr u8 no_point = 255;
-/// The kept points' indices stay in the scratchpad after the call.
-constexpr u32 kept_point_indices = 0x1F80025C;
 
 /// Whether the entry is measured: with the zone limit on, only the points whose zone word is 1 while the main
 /// actor's zone is 1, and only the others while it is not. RUN(head, head + 0x5C, ...), where head is the scan's
@@ -137,7 +135,7 @@ inline Answer pick_point(Int start, Int nearest, s32 free_slot_mark) {
 
     SECTION(0) {
         JOIN(0x00, 4);
-        base = kept_point_indices;
+        base = spot_candidates.address;
         tries = 0;
     try_slot:
         JOIN(0x10, 6);
@@ -190,7 +188,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         self->destination() = -1;
         nearest = 0;
         nearest_distance = far_away;
-        for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
+        for (u32 slot = 0; slot < slots; ++slot) spot_candidates[slot] = no_point;
         area = u32(area_number - first_table_area);
         {
             const bool outside = u32(area) >= search_areas;
@@ -207,7 +205,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         ground_one = limiting_zone;
         ground_distances = sp + 16;
         ground_distances_too = sp + 16;
-        ground_indices = kept_point_indices;
+        ground_indices = spot_candidates.address;
         index = 0;
         entry = stage.points;
     ground_entry:
@@ -289,7 +287,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         zone_limited = area_number == spatial_zone_area;
         spatial_one = limiting_zone;
         spatial_distances = sp + 16;
-        spatial_indices = kept_point_indices;
+        spatial_indices = spot_candidates.address;
         index = 0;
         entry = stage.points;
     spatial_entry:

@@ -29,7 +29,7 @@ struct StripPart : Part {
 };
 
 constexpr u8 textured_quad = 0x2D;
-constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 2048;
+constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20;
 constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 

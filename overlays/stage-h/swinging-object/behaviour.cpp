@@ -73,8 +73,8 @@ Answer behaviour() {
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         life = self->main_state();
         count = self->part_count();
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         a0 = ActorFlag::active;
         self->flags() = a0;
         self->main_state() = life + 1;

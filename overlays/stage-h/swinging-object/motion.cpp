@@ -11,8 +11,7 @@ constexpr s16 catch_phase = 512, catch_amplitude = 50, settled_idle_angle = 1024
 constexpr u8 carry_level = 3;  // from this level of the main actor on, a catch becomes a carry
 constexpr s32 level_offset = 2, carry_factor = 6;
 constexpr s16 swing_friction = 10, swing_drive = 30, fastest_back_swing = -149, fastest_swing = 150;
-constexpr s16 resting_speed = 90, half_turn = 2048, full_turn = 4096;
-constexpr u16 angle_mask = 0xFFF;
+constexpr s16 resting_speed = 90;
 
 constexpr Ref<SwingingObject> self{s2};
 constexpr Ref<MainActor> main{s1};

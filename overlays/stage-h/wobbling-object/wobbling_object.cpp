@@ -131,7 +131,7 @@ Answer set_up_object() {
         self->parts_held() = 1;
         self->flags() = 1;
         life = self->main_state();
-        self->draw_type() = shown_with_part;
+        self->flags_0B() = shown_with_part;
         for (int i = 0; i < 6; ++i) self->preset()[i] = presets[i];
         self->contact() = 0;
         self->event() = 0;

@@ -117,7 +117,7 @@ Answer activation_object() {
         self->held_record() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x801102AC, 5);
-        if (announcement_made != 0) {
+        if (progress_800BF8ED != 0) {
             BLOCK(0x801102DC, 5);
             self->state() = self->state() + 2;
             goto finish;
@@ -199,7 +199,7 @@ Answer activation_object() {
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(announcement), 0x801104EC, 9);
         v1 = removed_variant_bits;
-        a1 = closing_event_live;
+        a1 = progress_800BF8EE;
         v1 = v1 | 1 << (self->instance() & 31);
         removed_variant_bits = v1;
         if (a1 != 0) goto all_done_test;

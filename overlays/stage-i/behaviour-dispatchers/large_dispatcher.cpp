@@ -92,7 +92,7 @@ Answer dispatch_large() {
         CASE(0x8010F0C8, 2) {
             // Unless the actors are held still, the scene is over and the actor waits.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
-            if ((v0 = actors_frozen) != 0) goto finish;
+            if ((v0 = objects_held) != 0) goto finish;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
             goto wait;

@@ -94,7 +94,7 @@ Answer carrier() {
         CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
-        self->draw_type() = carrier_draw_type;
+        self->flags_0B() = carrier_draw_type;
         self->rider_offset() = rider_offset;
         self->animation_set() = state_table_8001B4DC;
         self->resource() = animation_data;

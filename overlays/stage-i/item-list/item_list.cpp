@@ -13,9 +13,8 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The view's direction, and the copies of it and of the view origin (in scratch_vector) that the range-and-cone test
+/// The copies of the view's direction vector and of the view origin (in scratch_vector) that the range-and-cone test
 /// reads.
-constexpr Ptr<ShortVector> view_direction{0x1F8000E8};
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number
@@ -74,9 +73,9 @@ Answer item_list_behaviour() {
         origin_copy->x() = view_origin->x();
         origin_copy->y() = view_origin->y();
         origin_copy->z() = view_origin->z();
-        direction_copy->x() = view_direction->x();
-        direction_copy->y() = view_direction->y();
-        direction_copy->z() = view_direction->z();
+        direction_copy->x() = view_direction_vector->x();
+        direction_copy->y() = view_direction_vector->y();
+        direction_copy->z() = view_direction_vector->z();
         entry = actor->list();
         index = 0;
         actor->draw_mask() = 0;
@@ -108,7 +107,7 @@ Answer item_list_behaviour() {
         actor->entry_count() = index;
         if (actor->draw_mask() == 0) goto finish;
         BLOCK(0x80110068, 6);
-        actor->draw_type() = marked_draw_type;
+        actor->flags_0B() = marked_draw_type;
         actor->visible() = 1;
         CALL(submit_marked_actor(actor), 0x80110080, 2);
         goto finish;
@@ -203,13 +202,13 @@ Answer draw_items() {
         z = item->z();
         actor->fine_x() = x << 16;
         actor->fine_y() = y << 16;
-        actor->draw_type() = drawing_draw_type;
+        actor->flags_0B() = drawing_draw_type;
         actor->scale_x() = scale;
         actor->scale_y() = scale;
         actor->scale_z() = scale;
         actor->sprite_frame() = 0;
         actor->sprite_angle() = 0;
-        actor->draw_flags() = drawing_draw_flags;
+        actor->flags_0D() = drawing_draw_flags;
         actor->colour_word() = plain_item_colour;
         actor->fine_z() = z << 16;
         CALL(depth_cue_colour(x, y, z, actor + 0x18), 0x8010FD54, 8);

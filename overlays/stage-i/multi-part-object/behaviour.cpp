@@ -84,9 +84,9 @@ Answer run_object() {
         }
         BLOCK(0x80111114, 19);
         self->parts_held() = count;
-        self->draw_flags() = drawn_in_four;
+        self->flags_0D() = drawn_in_four;
         self->main_state() = lifecycle + 1;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->roll() = 0;
         entry = part_lists[self->instance()];

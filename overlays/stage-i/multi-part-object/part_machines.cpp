@@ -1,7 +1,7 @@
 // The three machines of the multi-part object's main instance. The first moves part 1 on the area's first entrance,
 // then waits for the main actor to stand on a marked surface, which starts an exit, or for the props' event step; the
 // other two move parts 2 and 3 once the handshake names them.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

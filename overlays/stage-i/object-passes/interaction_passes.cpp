@@ -129,7 +129,7 @@ Answer main_actor_pass() {
 
     stage_objects:
         BLOCK(0x8010A3F4, 6);
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto finish;
         do {
             BLOCK(0x8010A40C, 10);
             take_counted(entry, stage_object, outer_pass_cursor);

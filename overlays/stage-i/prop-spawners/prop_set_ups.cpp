@@ -48,7 +48,7 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         self->resource() = v0;
         CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
         self->sprite_word() = 0;
-        self->draw_type() = sprite_draw_type;
+        self->flags_0B() = sprite_draw_type;
         self->rest_heading() = 0;
         self->sprite_flag() = 0;
         return frame.ret();

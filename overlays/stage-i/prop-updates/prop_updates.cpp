@@ -2,7 +2,7 @@
 // does: a prop that runs one timed move and waits for its end, one that rises once the event step allows, two that
 // stay on their parent's figure until the event step gives their item, and one that sinks while it keeps a sound
 // going.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"

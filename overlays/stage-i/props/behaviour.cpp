@@ -1,7 +1,7 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
 // data. Most updates wait for the event step and then move the prop once, or end it.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -44,12 +44,12 @@ constexpr u8 first_item_step = 4, second_item_step = 9;
 constexpr s32 first_item = 109, second_item = 156;
 constexpr s16 trail_rise = 16, trail_shift = 16;
 
-enum FollowerPhase : u8 { awaiting_stretch, holding, shutting, followed };
+enum FollowerPhase : u8 { awaiting_stretch, holding, awaiting_answer, followed };
 enum FallPhase : u8 { poised, falling };
 enum SinkPhase : u8 { floating, sinking };
 
 constexpr Ref<Prop> self{s0};
-constexpr Int life{v1}, type{v1}, phase{v1}, shut{v0};
+constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
 
 /// The link of the parent that the followers hold to, and the other.
 constexpr int holding_part = 6, other_part = 3;
@@ -69,7 +69,7 @@ void clear_angles() {
 
 void finish_sprite() {
     self->sprite_word() = 0;
-    self->draw_type() = sprite_draw_type;
+    self->flags_0B() = sprite_draw_type;
     self->rest_heading() = 0;
     self->sprite_flag() = 0;
 }
@@ -92,7 +92,7 @@ Answer follow_height() {
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(awaiting_stretch) goto await;
-        WHEN(shutting) goto shut_;
+        WHEN(awaiting_answer) goto await_answer;
         else goto tail;
 
     await:
@@ -109,10 +109,10 @@ Answer follow_height() {
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111B40, 2);
         goto advance;
-    shut_:
+    await_answer:
         BLOCK(0x80111B48, 2);
         CALL(resident_80072F14(self), 0x80111B50, 2);
-        if (shut == 0) goto tail;
+        if (answered == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
         ++self->state();

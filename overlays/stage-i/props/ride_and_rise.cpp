@@ -28,8 +28,8 @@ constexpr Ref<MainActor> main{a3};
 constexpr Int phase{v1};
 
 Call ride_on_main_actor() {
-    a2 = main->second_partner();
-    a3 = main->first_partner();
+    a2 = main->record_DC();
+    a3 = main->record_D0();
     return place_on_parts(self, 0, a2, a3, 0);
 }
 

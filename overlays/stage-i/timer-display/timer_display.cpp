@@ -1,6 +1,7 @@
 // Stage I's on-screen timer and item counter: the clock as minutes, seconds, tenths and hundredths on the lower row,
 // and on the upper row an icon, a label and item_count in up to three digits without leading zeros.
 #include "game/game.h"
+#include "game/glyphs.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -36,7 +37,7 @@ constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of im
 constexpr Cell<u32> label_image = image_ptr_table[267], second_separator_image = image_ptr_table[268],
                     first_separator_image = image_ptr_table[269];
 constexpr Cell<u32> icon_image{0x8011FC44};
-constexpr Cell<u32> glyph_resource = resource_ptr_table[0], icon_resource = resource_ptr_table[10];
+constexpr Cell<u32> icon_resource = resource_ptr_table[10];
 
 s32 sign(s32 value) { return value >> 31; }
 

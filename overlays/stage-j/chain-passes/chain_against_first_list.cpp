@@ -1,5 +1,6 @@
-// The strikers of the primary chain against the first list: a kind-75 object is handed on at once, a kind-101 one that
-// is touched either rebounds the striker or takes its blow, and a blow that does not fly on ends the striker's walk.
+// The records of the primary chain against the first list: a kind-75 object is handed on at once, a kind-101 one that
+// is touched either rebounds the chain record or takes its blow, and a blow that does not fly on ends the chain
+// record's walk.
 #include "game/progress.h"
 #include "game/services.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
@@ -7,7 +8,7 @@
 namespace stage_j::chain_passes {
 namespace {
 
-/// In this area an object's own byte, not its flags, says whether strikers rebound from it.
+/// In this area an object's own byte, not its flags, says whether chain records rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr int rebounds_flag = 0x08;  // in an object's flags, outside that area
 constexpr int strike_effect = 1;
@@ -20,7 +21,7 @@ struct StruckObject : Actor {
 Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<StruckObject> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
@@ -30,16 +31,16 @@ Answer chain_against_first_list() {
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010A258, 5);
-        striker = primary_object_ptr;
+        chain = primary_object_ptr;
         s3 = scratchpad;
-        if (striker == 0) goto finish;
+        if (chain == 0) goto finish;
         do {
             BLOCK(0x8010A26C, 5);
-            if ((striker->flags() & ActorFlag::active) == 0) goto next_striker;
+            if ((chain->flags() & ActorFlag::active) == 0) goto next_chain_record;
             BLOCK(0x8010A280, 4);
-            if (striker->event() != 0) goto next_striker;
+            if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A290, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_striker;
+            if (!begin_list_a(entry, actor_lists)) goto next_chain_record;
             do {
                 BLOCK(0x8010A2B0, 9);
                 if (!take_active(entry, object)) goto next_object;
@@ -52,11 +53,11 @@ Answer chain_against_first_list() {
                 goto next_object;
             hand_on:
                 BLOCK(0x8010A2F4, 4);
-                CALL(resident_800216B4(striker, object, hand_on_mode), 0x8010A304, 2);
+                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A304, 2);
                 goto next_object;
             struck:
                 BLOCK(0x8010A30C, 3);
-                CALL(test_actor_contact(striker, object), 0x8010A318, 2);
+                CALL(test_actor_contact(chain, object), 0x8010A318, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A320, 5);
                 if (area_number != byte_rule_area) goto by_flag;
@@ -69,15 +70,15 @@ Answer chain_against_first_list() {
                 if ((object->flags() & rebounds_flag) == 0) goto strike;
             rebound:
                 BLOCK(0x8010A360, 4);
-                CALL(rebound_from(striker, object), 0x8010A370, 2);
-                v0 = v0 & Blow::flies_on;
+                CALL(contact_response(chain, object), 0x8010A370, 2);
+                v0 = v0 & ReactionAnswer::goes_on;
                 goto blow_answered;
             strike_in_area:
                 BLOCK(0x8010A378, 1);
             strike:
                 JOIN(0x8010A37C, 3);
-                CALL(strike_object(striker, object, strike_effect), 0x8010A388, 1);
-                v0 = v0 & Blow::flies_on;
+                CALL(react_to_contact(chain, object, strike_effect), 0x8010A388, 1);
+                v0 = v0 & ReactionAnswer::goes_on;
             blow_answered:
                 JOIN(0x8010A38C, 2);
                 if (v0 != 0) goto flies_on;
@@ -88,10 +89,10 @@ Answer chain_against_first_list() {
             next_object:
                 JOIN(0x8010A39C, 4);
             } while (object_pass_cursor != 0);
-        next_striker:
+        next_chain_record:
             BLOCK(0x8010A3AC, 4);
-            striker = striker->next();
-        } while (striker != 0);
+            chain = chain->next();
+        } while (chain != 0);
     finish:
         BLOCK(0x8010A3BC, 7);
         return frame.ret();

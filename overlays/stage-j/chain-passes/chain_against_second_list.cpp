@@ -1,4 +1,4 @@
-// The strikers of the primary chain against the second list: kind 18 is handed on and then met as kind 23 is, and a
+// The records of the primary chain against the second list: kind 18 is handed on and then met as kind 23 is, and a
 // met object reaches resident_80020F7C with its link unless the main actor is bound to it or it is anchored.
 #include "game/main_actor.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"
@@ -9,14 +9,14 @@ namespace {
 constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
 constexpr int hand_on_mode = 0;      // what resident_800216B4 is given in a2
 
-/// The two exclusions of a met object keep it from resident_80020F7C alike; the striker's kind orders them.
+/// The two exclusions of a met object keep it from resident_80020F7C alike; the chain record's kind orders them.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<LinkedObject> object{s0};
     constexpr Entry entry{s2};
     constexpr Ref<MainActor> player{s4};
-    constexpr Int kind{v1}, striker_kind{a0};
+    constexpr Int kind{v1}, chain_record_kind{a0};
 
     STORES(0x8010A3E4, 0x8010A3E8, 0x8010A3EC, 0x8010A3F0, 0x8010A3F4, 0x8010A3FC, 0x8010A450, 0x8010A46C);
     ROUTINE(0x8010A3D8, 10) {
@@ -24,17 +24,17 @@ Answer chain_against_second_list() {
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010A400, 5);
-        striker = primary_object_ptr, s3 = scratchpad;
-        if (!striker) goto finish;
+        chain = primary_object_ptr, s3 = scratchpad;
+        if (!chain) goto finish;
         BLOCK(0x8010A414, 2);
         player = main_actor;
         do {
             JOIN(0x8010A41C, 5);
-            if (!(striker->flags() & ActorFlag::active)) goto next_striker;
+            if (!(chain->flags() & ActorFlag::active)) goto next_chain_record;
             BLOCK(0x8010A430, 4);
-            if (striker->event() != 0) goto next_striker;
+            if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A440, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_striker;
+            if (!begin_list_a(entry, object_lists)) goto next_chain_record;
             do {
                 BLOCK(0x8010A460, 9);
                 if (!take_active(entry, object)) goto passed_over;
@@ -47,11 +47,11 @@ Answer chain_against_second_list() {
                 goto next;
             doubly_met:
                 BLOCK(0x8010A4A4, 4);
-                CALL(resident_800216B4(striker, object, hand_on_mode), 0x8010A4B4);
+                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A4B4);
             met:
                 BLOCK(0x8010A4B4, 4);
-                striker_kind = striker->kind();
-                if (striker_kind != 0) {
+                chain_record_kind = chain->kind();
+                if (chain_record_kind != 0) {
                     BLOCK(0x8010A4C4, 4);
                     if (object == player->held()) goto next;
                 }
@@ -59,14 +59,14 @@ Answer chain_against_second_list() {
                 if (object->contact_form() == ListedObject::anchored) goto next;
                 BLOCK(0x8010A4E4, 2);
                 {
-                    const bool tested_bound = striker_kind != 0;
-                    a0 = striker;
+                    const bool tested_bound = chain_record_kind != 0;
+                    a0 = chain;
                     if (tested_bound) goto meet;
                 }
                 BLOCK(0x8010A4EC, 4);
                 if (object == player->held()) goto next;
                 BLOCK(0x8010A4FC, 1);
-                a0 = striker;
+                a0 = chain;
             meet:
                 JOIN(0x8010A500, 4);
                 CALL(resident_80020F7C(a0, object, object->link(), meet_manner), 0x8010A510);
@@ -75,9 +75,9 @@ Answer chain_against_second_list() {
             next:
                 JOIN(0x8010A514, 4);
             } while (object_pass_cursor != 0);
-        next_striker:
+        next_chain_record:
             BLOCK(0x8010A524, 4);
-        } while ((striker = striker->next()));
+        } while ((chain = chain->next()));
     finish:
         BLOCK(0x8010A534, 8);
         return frame.ret();

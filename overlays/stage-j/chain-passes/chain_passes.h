@@ -2,10 +2,10 @@
 // listed records that they read, write or hand on.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
-#include "game/striker.h"
 
 namespace stage_j::chain_passes {
 

@@ -37,9 +37,10 @@ constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
 constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
-constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64, angle_mask = 0xFFF;
-/// The heading that faces the reference point is a quarter turn behind the direction to it.
-constexpr s32 quarter_turn = 1024, turn_step = 128;
+constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, spin_step = 64;
+/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
+/// direction to it.
+constexpr s32 turn_step = 128;
 /// Bit of `first_run_bits` with which the object starts circling at once.
 constexpr u8 starts_active = 1;
 

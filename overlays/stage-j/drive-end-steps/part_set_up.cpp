@@ -38,8 +38,8 @@ Answer make_end_parts() {
         {
             const u8 state = self->main_state();
             v1 = self->part_count();
-            self->draw_flags() = 0;
-            self->draw_type() = 0;
+            self->flags_0D() = 0;
+            self->flags_0B() = 0;
             self->contact() = 0;
             self->event() = 0;
             self->drive_command() = 0;

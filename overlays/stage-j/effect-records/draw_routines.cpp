@@ -45,13 +45,13 @@ Answer draw_scaled_sprite() {
         BLOCK(0x801137CC, 24);
         a2 = 0;
         {
-            const s32 base = s32(image_scale_x) >> 8;
+            const s32 base = s32(draw_scale_x) >> 8;
             const s32 scale_y = mul(self->scale_y(), base);
             const s32 scale_x = mul(self->scale_x(), base);
-            image_scale_y = scale_y;
-            image_scale_x = scale_x;
+            draw_scale_y = scale_y;
+            draw_scale_x = scale_x;
         }
-        depth_cue_level = self->step() << 5;
+        draw_param = self->step() << 5;
         fade_toward_black();
         CALL(draw_effect_sprite(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
@@ -63,7 +63,7 @@ Answer draw_scaled_sprite() {
 }
 
 constexpr Address turning_model = 0x8011E870;
-constexpr s32 quarter_turn = 0x400, turns = 4;
+constexpr s32 turns = 4;
 
 /// a0: the effect. Draws its model four times, a quarter turn apart; the last pass leaves 0 in v0.
 Answer draw_turning_model() {
@@ -75,7 +75,7 @@ Answer draw_turning_model() {
         frame.open();
         self = a0;
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         {
             const u8 flags = self->draw_flags();
             flip = flags & 1;
@@ -121,11 +121,11 @@ Answer draw_drifting_sprite() {
 
     draw:
         BLOCK(0x80113A78, 4);
-        keep_image_square();
+        keep_draw_scale_square();
         CALL(resident_rand(), 0x80113A88, 8);
         a0 = model;
         a1 = drifting_sprite_word;
-        depth_cue_level = 0 - (random & random_offset_mask);
+        draw_param = 0 - (random & random_offset_mask);
         CALL(draw_image(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
 
@@ -160,18 +160,18 @@ Answer draw_scaled_actor() {
 
         BLOCK(0x80113BE8, 15);
         {
-            const s32 base = image_scale_x;
+            const s32 base = draw_scale_x;
             const s32 scale_y = mul(base, self->image_scale_y()) >> 8;
-            image_scale_y = scale_y;
+            draw_scale_y = scale_y;
             const s32 scale_x = mul(base, self->image_scale_x()) >> 8;
-            image_scale_x = scale_x;
+            draw_scale_x = scale_x;
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
         a1 = trail_sprite_word;
-        depth_cue_level = random & random_offset_mask;
+        draw_param = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
-        if (actors_frozen != 0) goto epilogue;
+        if (objects_held != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 
@@ -205,9 +205,9 @@ Answer draw_restarting_actor() {
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);
-        keep_image_square();
+        keep_draw_scale_square();
         CALL(resident_rand(), 0x80113D00, 8);
-        depth_cue_level = random & random_offset_mask;
+        draw_param = random & random_offset_mask;
         a0 = model;
         a1 = falling_sprite_word;
         CALL(draw_image(), 0x80113D20, 2);
@@ -240,7 +240,7 @@ Answer draw_following_models() {
         frame.open();
         self = a0;
         fade_toward_black();
-        depth_cue_level = s32(self->depth_cue());
+        draw_param = s32(self->depth_cue());
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->first_model_angle();

@@ -29,7 +29,7 @@ constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
-constexpr u8 draw_type = 22, draw_flags = 1;
+constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
@@ -51,9 +51,9 @@ void set_up() {
     set_extents(self, 120, 240, 200, 340);
     self->main_state() = Life::running;
     self->has_landed() = 0;
-    self->draw_type() = draw_type;
+    self->flags_0B() = flags_0B_value;
     self->draw_routine() = draw_restarting_actor;
-    self->draw_flags() = draw_flags;
+    self->flags_0D() = flags_0D_value;
     self->draw_cursor() = effect_records::first_falling_object_frame;
     self->runs_left() = delays[self->variant()];
 }
@@ -88,7 +88,7 @@ Answer behave() {
     ROUTINE(0x80118A5C, 8) {
         frame.open();
         self = a0;
-        hold_page = progress_page;  // actors_frozen is read through it after calls
+        hold_page = progress_page;  // objects_held is read through it after calls
         life = self->main_state();
         RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
         SELECT(life)
@@ -104,7 +104,7 @@ Answer behave() {
             SELECT(phase)
             WHEN(waiting) {
                 BLOCK(0x80118B44, 4);
-                if (actors_frozen != 0) goto back;
+                if (objects_held != 0) goto back;
                 BLOCK(0x80118B54, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
@@ -114,7 +114,7 @@ Answer behave() {
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
                 CALL(test_visibility(self), 0x80118BA8, 4);
-                if (actors_frozen != 0) goto back;
+                if (objects_held != 0) goto back;
                 BLOCK(0x80118BB8, 10);
                 height = self->y() + fall_step;
                 self->y() = height;

@@ -96,7 +96,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7F4, 5);
         if (scene_running == 0) goto rearm;
         BLOCK(0x8010B808, 2);
-        actors_frozen = 0;
+        objects_held = 0;
         scene_running = 0;
     rearm:
         BLOCK(0x8010B810, 1);

@@ -23,7 +23,6 @@ struct PlacementVector : Record {
 constexpr Address first_vectors = 0x801091D0, second_vector = 0x801091F4, second_models = 0x801091F8;
 constexpr Address first_model = 0x8011DF94;
 constexpr s32 first_vector_bytes = 36, second_model_count = 6, copies = 4;
-constexpr u16 quarter_turn = 0x400;
 
 u32 load_word(Address address) { return at<u32>(address); }
 void store_word(Address address, u32 value) { at<u32>(address) = value; }
@@ -82,7 +81,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         copy = 0;
 
         // ---- the first model, by the stage's vector ----

@@ -43,7 +43,7 @@ Answer launch() {
            0x8010EF90, 0x8010F040, 0x8010F0B8, 0x8010F0C8, 0x8010F0D0, 0x8010F0FC, 0x8010F108, 0x8010F190, 0x8010F19C,
            0x8010F1A0, 0x8010F1A8, 0x8010F1D0, 0x8010F1F0, 0x8010F1F4, 0x8010F208, 0x8010F210, 0x8010F214);
     ROUTINE(0x8010ECF0, 11) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;
@@ -196,7 +196,7 @@ Answer launch() {
             self->floor_flag() = ground_found;
         await_signal:
             JOIN(0x8010F0D4, 4);
-            if (self->animation_done() != one) goto finish;
+            if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F0E4, 2);
             CALL(spawn_launched_child(self, launch_variant), 0x8010F0EC, 8);
             self->speed() = 0;
@@ -232,7 +232,7 @@ Answer launch() {
             BLOCK(0x8010F1BC, 4);
             CALL(resident_angle_approach(0, self->roll(), settle_step), 0x8010F1CC, 5);
             self->roll() = v0;
-            if (self->animation_done() != one) goto finish;
+            if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F1E0, 4);
             if (self->pattern_value() == launch_again) goto keep_state;
             BLOCK(0x8010F1F0, 1);

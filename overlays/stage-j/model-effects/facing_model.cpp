@@ -44,7 +44,7 @@ Answer draw_facing_model() {
         JOIN(0x801115CC, 26);
         model = Table<u32>{self->model_table()}[index];
         effects::fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         placing[0] = self->placing_first();
         placing[1] = self->placing_second();
         across = self->x();

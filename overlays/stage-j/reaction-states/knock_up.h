@@ -40,7 +40,7 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D914, 5);
             if (scene_running == 0) goto cleared;
             BLOCK(0x8010D928, 2);
-            actors_frozen = 0;
+            objects_held = 0;
             scene_running = 0;
         cleared:
             JOIN(0x8010D930, 10);
@@ -87,7 +87,7 @@ inline Answer knock_up_reaction() {
             reacting->second_level() = full_tint;
             reacting->first_level() = full_tint;
             reacting->sub_state() = reacting->sub_state() + 1;
-            reacting->draw_flags() = reacting->draw_flags() | falling_mark;
+            reacting->flags_0D() = reacting->flags_0D() | falling_mark;
         risen:
             JOIN(0x8010DA08, 7);
             {

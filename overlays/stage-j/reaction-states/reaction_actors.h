@@ -20,7 +20,7 @@ inline constexpr Ref<ReactionTarget> target{s3};
 
 /// The reactions' three fading levels, full at 128; the frame flag of 2 holds back the frame's closing calls.
 inline constexpr u8 full_tint = 128, held_frame = 2;
-/// Bit of `draw_flags` that a falling jump sets.
+/// Bit of `flags_0D` that a falling jump sets.
 inline constexpr u8 falling_mark = 2;
 /// What the reactions give back to the active states: the actor's flags, main state and state.
 inline constexpr u8 given_back_flags = 2, active_main_state = 1, active_first_state = 1;

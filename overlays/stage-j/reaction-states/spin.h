@@ -69,7 +69,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->reach() = reach;
             reacting->top() = top;
             scene_running = scene_on;
-            actors_frozen = scene_on;
+            objects_held = scene_on;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();
@@ -228,7 +228,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->second_level() = full_tint;
                 reacting->first_level() = full_tint;
                 reacting->step() = reacting->step() + 1;
-                reacting->draw_flags() = reacting->draw_flags() | falling_mark;
+                reacting->flags_0D() = reacting->flags_0D() | falling_mark;
                 goto move;
             }
             WHEN(2) {

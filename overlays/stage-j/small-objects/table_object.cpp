@@ -27,7 +27,7 @@ void set_up(Ptr<TableObject> self) {
     self->part_count() = 0;
     self->parts_held() = 0;
     self->flags() = ActorFlag::active;
-    self->draw_type() = 0;
+    self->flags_0B() = 0;
     self->start_flag() = 0;
     self->main_state() = self->main_state() + 1;
     self->set_up_value(3) = u16(set_up_table[self->table_index()]->value(3));

@@ -18,9 +18,9 @@ namespace {
 /// The kinds of the first list that meet the main actor.
 struct FirstListKind {
     enum : s32 {
-        reported_hurting = 73,  // its touch is reported first, and hits only while no ward item is held
+        reported_hurting = 73,  // its touch is reported first, and hits only while progress byte 0x800BFAD6 is 0
         hurting = 75,
-        reacting = 101,  // meet_kind_101_record
+        reacting = 101,  // react_to_object_record
     };
 };
 
@@ -45,7 +45,7 @@ Answer meet_first_list() {
             if (!listed) goto finish;
         }
         BLOCK(0x8010A10C, 4);
-        s3 = s4 = scratchpad, s5 = area_number.address;  // the ward item's byte is read through area_number's page
+        s3 = s4 = scratchpad, s5 = area_number.address;  // 0x800BFAD6 is read through area_number's page
         do {
             JOIN(0x8010A11C, 9);
             if (!take_active(entry, object)) goto next;
@@ -74,7 +74,7 @@ Answer meet_first_list() {
             }
             WHEN(FirstListKind::reacting) {
                 BLOCK(0x8010A1F0, 3);
-                CALL(meet_kind_101_record(actor, object), 0x8010A1FC, 1);
+                CALL(react_to_object_record(actor, object), 0x8010A1FC, 1);
             }
             goto next;
 

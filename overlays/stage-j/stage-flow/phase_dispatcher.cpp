@@ -17,9 +17,6 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 
-/// The main actor meets the second list only while `held` is 0 or 1, that is, while it is bound to no record.
-constexpr u32 first_held_record = 2;
-
 /// The kinds of the second list that meet the main actor.
 struct SecondListKind {
     enum : s32 { margined_cylinder = 19, part_contact = 23 };

@@ -5,6 +5,7 @@
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
 #include "game/stage-j/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_j::state_five {
 namespace {
@@ -19,7 +20,7 @@ struct EffectSource : Record {
     FIELD(u16, z, 0x34)
 };
 
-/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `animation_done` its
+/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `finish_byte` its
 /// `motion_signal`.
 struct StateFiveActor : StateActor {
     FIELD(Ptr<EffectSource>, effect_source, 0xDC)
@@ -33,14 +34,15 @@ constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0
 constexpr u16 motion_mark = 10;
 constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
-constexpr int spot_motion = 12, still_motion = 0, contact_motion = 3, motion_blend = 6, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int spot_motion = 12, still_motion = 0, motion_blend = 6;
 constexpr int sound = 134, sound_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state actor.
 Answer state_five() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
-    constexpr Int target{s0}, frozen{v0}, step{v1}, heading{v0};
+    constexpr Int target{s0}, held{v0}, step{v1}, heading{v0};
     constexpr LocalRecord<ShortVector> effect_point{16};
     constexpr Ref<EffectSource> source{v0};
 
@@ -48,10 +50,10 @@ Answer state_five() {
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
            0x8010EC80, 0x8010ECA0, 0x8010ECA4, 0x8010ECA8, 0x8010ECD8);
     ROUTINE(0x8010EA9C, 8) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010EABC, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;
@@ -92,7 +94,7 @@ Answer state_five() {
 
         // Once the motion signals, settle for a few frames.
         CASE(0x8010EBCC, 4) {
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
             CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);

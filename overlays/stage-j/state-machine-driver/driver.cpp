@@ -72,7 +72,7 @@ Answer set_up_model_and_companions() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         CALL(spawn_effect(attached_effect, attached_bias), 0x8010F344, 2);
         if (v0 == 0) goto effect_attached;
         BLOCK(0x8010F34C, 1);

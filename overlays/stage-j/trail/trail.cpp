@@ -1,5 +1,5 @@
 // The trail's behaviour routine, its set-up and its spawner. The emitter drops its first segment in its first
-// running frame and one every five frames after; segments only grow. A frozen frame moves and ages nothing.
+// running frame and one every five frames after; segments only grow. A held frame moves and ages nothing.
 #include "overlays/stage-j/trail/trail.h"
 
 #include "game/progress.h"
@@ -62,12 +62,12 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
 }
 
 void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
-    self->draw_type() = segment_draw_type;
+    self->flags_0B() = segment_draw_type;
     self->draw_routine() = draw_scaled_actor;
     self->draw_scale_x() = scale;
     self->draw_scale_y() = scale;
     self->main_state() = Life::running;
-    self->draw_flags() = segment_draw_flags;
+    self->flags_0D() = segment_draw_flags;
     self->model_data() = segment_model;
 }
 
@@ -214,15 +214,15 @@ Answer behave() {
         BLOCK(0x801181D0, 7);
         {
             const Ptr<WatchedRecord> watched = Ptr<Actor>(target_record_ptr).as<WatchedRecord>();
-            if (watched->main_state_and_state() != watched_end) goto frozen_test;
+            if (watched->main_state_and_state() != watched_end) goto hold_test;
         }
         BLOCK(0x801181EC, 3);
         emitter->main_state() = Life::released;
         goto leave;
 
-    frozen_test:
+    hold_test:
         BLOCK(0x801181F8, 3);
-        if (actors_frozen != 0) goto leave;
+        if (objects_held != 0) goto leave;
         BLOCK(0x80118204, 4);
         {
             const u16 left = u16(emitter->drop_timer()) - 1;
@@ -316,7 +316,7 @@ Answer behave() {
 
     still_on:
         BLOCK(0x8011852C, 5);
-        if (actors_frozen != 0) goto show;
+        if (objects_held != 0) goto show;
         BLOCK(0x80118540, 4);
         if (segment->model_data_low() != 0) goto grow;
         BLOCK(0x80118550, 3);

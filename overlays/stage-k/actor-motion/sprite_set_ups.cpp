@@ -24,12 +24,12 @@ Answer set_up_fixed_sprite() {
         }
         JOIN(0x80111EEC, 5);
         CALL(attach_sprite(self, sprite_set, a2), 0x80111F00, 15);
-        self->draw_type() = sprite_draw_type;
+        self->flags_0B() = sprite_draw_type;
         self->x() = fixed_x;
         self->y() = fixed_y;
         self->z() = fixed_z;
-        self->extra_angle() = 0;
-        self->spare_angle() = 0;
+        self->half_5c() = 0;
+        self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();
     }
@@ -52,10 +52,10 @@ Answer set_up_bouncing_sprite() {
         }
         JOIN(0x80111FE8, 5);
         CALL(attach_sprite(self, sprite_set, a2), 0x80111FFC, 17);
-        self->draw_type() = sprite_draw_type;
+        self->flags_0B() = sprite_draw_type;
         self->cleared_byte() = 0;
-        self->extra_angle() = 0;
-        self->spare_angle() = 0;
+        self->half_5c() = 0;
+        self->half_5a() = 0;
         {
             const s16 x = ref_position->x();
             self->x() = x;
@@ -90,9 +90,9 @@ Answer set_up_standing_sprite() {
         self = a0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, sprite_set, standing_sprite), 0x8011215C, 9);
-        self->extra_angle() = 0;
-        self->draw_type() = sprite_draw_type;
-        self->spare_angle() = 0;
+        self->half_5c() = 0;
+        self->flags_0B() = sprite_draw_type;
+        self->half_5a() = 0;
         self->cleared_byte() = 0;
         return frame.ret();
     }

@@ -54,7 +54,7 @@ Answer dispatch_camera() {
 
     dispatched:
         JOIN(0x8010A750, 6);
-        pause_locked = 1;  // at the end of every dispatch
+        stage_step_held = 1;  // at the end of every dispatch
         return frame.ret();
     }
 }

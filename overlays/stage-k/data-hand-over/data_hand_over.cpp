@@ -78,10 +78,8 @@ Answer hand_over_unit_range() {
     }
 }
 
-/// The current set-up half that goes with each block; read again for every call.
-constexpr Cell<s16> block_set_up_half{0x800A4F7E};
-/// The upper half of its address, kept in a register over the calls.
-constexpr Address block_set_up_page = 0x800A0000;
+/// The upper half of resident_800A4F7E's address, kept in a register over the calls.
+constexpr Address argument_page = 0x800A0000;
 
 struct DataBlock {
     s32 number;
@@ -91,7 +89,7 @@ struct DataBlock {
 
 constexpr DataBlock first_block{10, 0x801179E0, 22}, second_block{11, 0x80118AA8, 16}, third_block{12, 0x80119AA0, 16};
 
-Call hand_over(DataBlock block) { return resident_80075448(block.number, block.data, block.count, block_set_up_half); }
+Call hand_over(DataBlock block) { return resident_80075448(block.number, block.data, block.count, resident_800A4F7E); }
 
 /// No arguments.
 Answer hand_over_data_blocks() {
@@ -99,7 +97,7 @@ Answer hand_over_data_blocks() {
 
     ROUTINE(0x80110774, 10) {
         frame.open();
-        s0 = block_set_up_page;
+        s0 = argument_page;
         CALL(hand_over(first_block), 0x8011079C, 6);
         CALL(hand_over(second_block), 0x801107B4, 6);
         CALL(hand_over(third_block), 0x801107CC, 4);

@@ -46,7 +46,7 @@ struct SectionKind {
 
 constexpr SectionKind hover_kind{.parts = 12,
                                  .models = resource_ptr_table[18],
-                                 .part_table = 0x800A4BC8,
+                                 .part_table = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
@@ -101,7 +101,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         if (timed) {
             self->flight_frames() = timed_flight_frames;
         } else {
-            self->draw_type() = self->draw_type() & launched_draw_mask;
+            self->flags_0B() = self->flags_0B() & launched_draw_mask;
         }
         self->state() = self->state() + 1;
         return done();
@@ -236,7 +236,7 @@ Answer launched() {
             self->hold_motion() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;
-            self->draw_type() = (self->draw_type() & kept_draw_bits) | riding_draw_bit;
+            self->flags_0B() = (self->flags_0B() & kept_draw_bits) | riding_draw_bit;
             goto leave;
         }
         WHEN(Life::running) {
@@ -297,7 +297,7 @@ Answer launched() {
             BLOCK(0x8010DDE8, 7);
             JUMP(anchored_cases[step])
             CASE(0x8010DE04, 25) {
-                self->draw_type() = self->draw_type() & launched_draw_mask;
+                self->flags_0B() = self->flags_0B() & launched_draw_mask;
                 self->state() = self->state() + 1;
                 anchor = anchor_actor_ptr;
                 {

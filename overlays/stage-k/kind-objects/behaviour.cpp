@@ -125,12 +125,12 @@ Answer run_kind_object() {
             }
             JOIN(0x801118FC, 2);
             CALL(attach_sprite(self, sprite_set, a2), 0x80111904, 12);
-            self->draw_type() = sprite_draw_type;
+            self->flags_0B() = sprite_draw_type;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
-            self->extra_angle() = 0;
-            self->spare_angle() = 0;
+            self->half_5c() = 0;
+            self->half_5a() = 0;
             self->cleared_byte() = 0;
             goto finish;
         }
@@ -148,10 +148,10 @@ Answer run_kind_object() {
             }
             JOIN(0x80111970, 3);
             CALL(attach_sprite(self, sprite_set, a2), 0x8011197C, 15);
-            self->draw_type() = sprite_draw_type;
+            self->flags_0B() = sprite_draw_type;
             self->cleared_byte() = 0;
-            self->extra_angle() = 0;
-            self->spare_angle() = 0;
+            self->half_5c() = 0;
+            self->half_5a() = 0;
             {
                 const s16 x = ref_position->x();
                 self->x() = x;
@@ -180,9 +180,9 @@ Answer run_kind_object() {
         CASE(0x80111A00, 8) {
             self->resource() = sprite_images;
             CALL(attach_sprite(self, sprite_set, standing_sprite), 0x80111A20, 6);
-            self->extra_angle() = 0;
-            self->draw_type() = sprite_draw_type;
-            self->spare_angle() = 0;
+            self->half_5c() = 0;
+            self->flags_0B() = sprite_draw_type;
+            self->half_5a() = 0;
             self->cleared_byte() = 0;
             goto finish;
         }

@@ -34,7 +34,7 @@ bool stack_short(u8 needed) {
 
 void start_linking(u8 count) {
     self->parts_held() = count;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
 }
 
 /// The count is read again after each part.
@@ -82,7 +82,7 @@ Answer set_up_paired_parts() {
         }
         BLOCK(0x801108D4, 10);
         set_extents(self, paired_reach, paired_width, paired_top, paired_height);
-        self->draw_type() = (self->draw_type() & kept_draw_bits) | linked_draw_bit;
+        self->flags_0B() = (self->flags_0B() & kept_draw_bits) | linked_draw_bit;
     finish:
         JOIN(0x801108FC, 7);
         return frame.ret();

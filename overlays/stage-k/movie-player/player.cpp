@@ -25,7 +25,6 @@ constexpr u8 double_speed = 0x80;
 constexpr s32 no_frame = -1;
 constexpr s32 most_polls = 0x800000;
 constexpr s16 second_area_y = 256;
-constexpr Cell<u16> frame_finished{0x800E809C};
 
 constexpr Ref<ModeRecord> modes{v1}, modes_at_dispatch{v0}, modes_in_a1{a1};
 constexpr Ref<MovieEnv> env{s0};

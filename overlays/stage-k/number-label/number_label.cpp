@@ -28,7 +28,6 @@ enum Phase : u8 { unprepared, drawing };
 constexpr s16 label_width = 8;
 constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
-constexpr u16 angle_mask = 0xFFF;
 /// Drawn in place of the character before the last when the label shows a combined score; that character is not read.
 constexpr s32 second_last_image = 104;
 constexpr u16 plain_palette = 31806, combined_palette = 31870;

@@ -13,8 +13,7 @@ using stage_set_up::StageKeeper;
 constexpr s32 all_layers = 0x1FFF;
 constexpr s32 first_set = 0;
 
-/// Read only here: the one-shot call waits for it to hold `armed_phase`.
-constexpr Cell<s16> resident_phase{0x800BED80};
+/// The one-shot call waits for resident_800BED80 to hold this.
 constexpr s16 armed_phase = 11;
 /// The one-shot call's arguments, as the text gives them.
 constexpr s32 one_shot_code = 11, one_shot_level = 127, one_shot_span = 540;
@@ -49,7 +48,7 @@ Answer run_object_sets() {
             BLOCK(0x8010A9F0, 2);
             CALL(resident_80026A68(self), 0x8010A9F8, 5);
             base = progress_flags;  // area_signal's block: the body keeps this base in s0 once it tests the signal
-            if (resident_phase == armed_phase) {
+            if (resident_800BED80 == armed_phase) {
                 BLOCK(0x8010AA0C, 5);
                 if (area_signal != 0) {
                     BLOCK(0x8010AA20, 3);

@@ -83,16 +83,16 @@ Answer draw_particle_field() {
             JOIN(0x8010C8F8, 39);
             place_particle();
             CALL(measure_from_camera(), 0x8010C994, 9);
-            depth_cue_level = u32(v0) >> 3;
+            draw_param = u32(v0) >> 3;
             load_point(point);
             CALL(project_effect_point(0), 0x8010C9B8, 2);
             if (v0 != 0) goto next_particle;
 
             BLOCK(0x8010C9C0, 12);
             {
-                const s32 size = image_scale_x << 1;
-                image_scale_x = size;
-                image_scale_y = size;
+                const s32 size = draw_scale_x << 1;
+                draw_scale_x = size;
+                draw_scale_y = size;
             }
             CALL(resident_8002847C(descriptors[particle & (descriptor_count - 1)], 0, 0), 0x8010C9F0);
         next_particle:

@@ -126,7 +126,7 @@ Answer run_carrier() {
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
         self->heading() = s16(v0);
-        self->draw_type() = u8((self->draw_type() & kept_draw_bit) | standing_draw_type);
+        self->flags_0B() = u8((self->flags_0B() & kept_draw_bit) | standing_draw_type);
         goto leave;
 
     run:

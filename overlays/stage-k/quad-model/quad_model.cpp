@@ -136,9 +136,9 @@ Answer draw_quad_model() {
         BLOCK(0x8010C778, 13);
         {
             const s32 factor = self->sprite_scale();
-            const s32 size = mul(factor, image_scale_x) >> unit_shift;
-            image_scale_x = size;
-            image_scale_y = size;
+            const s32 size = mul(factor, draw_scale_x) >> unit_shift;
+            draw_scale_x = size;
+            draw_scale_y = size;
         }
         if (self->sprite_set() == second_sprite_set) {
             BLOCK(0x8010C7AC, 2);

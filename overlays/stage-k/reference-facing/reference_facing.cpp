@@ -15,8 +15,6 @@ constexpr s32 model_parts = 17;
 constexpr Cell<u32> jointed_models = resource_ptr_table[20], own_resource = resource_ptr_table[36];
 constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, script = 0x801163F8;
 constexpr s16 reach = 96, width = 192, top = 160, height = 336;
-/// The main actor turns its back to it while the script plays.
-constexpr s16 half_turn = 2048;
 constexpr s16 turn_step = 128;
 
 /// The camera cue from which the script section shows the object.
@@ -128,10 +126,10 @@ Answer face_reference() {
         self->width() = width;
         self->top() = top;
         self->height() = height;
-        raise_draw_type_top_bit(self);
+        raise_flags_0B_top_bit(self);
         if (area_section != script_section) goto face;
         BLOCK(0x8010F444, 7);
-        main_actor->heading() = half_turn;
+        main_actor->heading() = half_turn;  // the main actor turns its back to it while the script plays
         CALL(start_actor_script(self, script), 0x8010F460, 3);
         self->script_status() = ScriptStatus::playing;
     face:

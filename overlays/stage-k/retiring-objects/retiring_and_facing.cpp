@@ -51,7 +51,7 @@ void set_up_extents_and_run(const Member& member, bool width_first = false) {
     }
     self->top() = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
-    raise_draw_type_top_bit(self);
+    raise_flags_0B_top_bit(self);
     self->height() = member.extents[3];
 }
 
@@ -358,26 +358,61 @@ Answer always_facing_object(const Member& member) {
 
 // Each member: parts, models word, part table, resource word, animation set and index, extents.
 BODY(stage_k, func_8010FA48,
-     retiring_objects::switching_object(
-         {15, Cell<u32>{0x800ECFD4}, 0x801177F0, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 224, 384}}));
+     retiring_objects::switching_object({15,
+                                         resource_ptr_table[31],
+                                         0x801177F0,
+                                         resource_ptr_table[14],
+                                         shared_animation_set,
+                                         0,
+                                         {128, 256, 224, 384}}));
 BODY(stage_k, func_8010FC58,
      retiring_objects::retiring_object(
-         {17, Cell<u32>{0x800ECFAC}, 0x801174A0, Cell<u32>{0x800ECFE4}, 0x8011AEAC, 1, {128, 256, 160, 304}}));
+         {17, resource_ptr_table[21], 0x801174A0, resource_ptr_table[35], 0x8011AEAC, 1, {128, 256, 160, 304}}));
 BODY(stage_k, func_8010FDB4,
-     retiring_objects::retiring_object(
-         {15, Cell<u32>{0x800ECFCC}, 0x80117590, Cell<u32>{0x800ECF90}, 0x8011A738, 7, {90, 180, 128, 224}}));
+     retiring_objects::retiring_object({15,
+                                        resource_ptr_table[29],
+                                        0x80117590,
+                                        resource_ptr_table[14],
+                                        shared_animation_set,
+                                        7,
+                                        {90, 180, 128, 224}}));
 BODY(stage_k, func_8010FF10,
-     retiring_objects::facing_object(
-         {15, Cell<u32>{0x800ECFC0}, 0x80117688, Cell<u32>{0x800ECF90}, 0x8011A738, 3, {96, 192, 128, 256}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[26],
+                                      0x80117688,
+                                      resource_ptr_table[14],
+                                      shared_animation_set,
+                                      3,
+                                      {96, 192, 128, 256}}));
 BODY(stage_k, func_80110094,
-     retiring_objects::facing_object(
-         {15, Cell<u32>{0x800ECFC4}, 0x80117610, Cell<u32>{0x800ECF90}, 0x8011A738, 1, {96, 192, 128, 224}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[27],
+                                      0x80117610,
+                                      resource_ptr_table[14],
+                                      shared_animation_set,
+                                      1,
+                                      {96, 192, 128, 224}}));
 BODY(stage_k, func_80110218,
-     retiring_objects::facing_object(
-         {15, Cell<u32>{0x800ECFC8}, 0x80117700, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {96, 192, 128, 208}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[28],
+                                      0x80117700,
+                                      resource_ptr_table[14],
+                                      shared_animation_set,
+                                      0,
+                                      {96, 192, 128, 208}}));
 BODY(stage_k, func_8011039C,
-     retiring_objects::facing_object_by_section(
-         {15, Cell<u32>{0x800ECFBC}, 0x80117518, Cell<u32>{0x800ECF90}, 0x8011A738, 0, {128, 256, 128, 324}}));
+     retiring_objects::facing_object_by_section({15,
+                                                 resource_ptr_table[25],
+                                                 0x80117518,
+                                                 resource_ptr_table[14],
+                                                 shared_animation_set,
+                                                 0,
+                                                 {128, 256, 128, 324}}));
 BODY(stage_k, func_80110548,
-     retiring_objects::always_facing_object(
-         {15, Cell<u32>{0x800ECFD0}, 0x80117778, Cell<u32>{0x800ECF90}, 0x8011A738, 16, {96, 192, 128, 314}}));
+     retiring_objects::always_facing_object({15,
+                                             resource_ptr_table[30],
+                                             0x80117778,
+                                             resource_ptr_table[14],
+                                             shared_animation_set,
+                                             16,
+                                             {96, 192, 128, 314}}));

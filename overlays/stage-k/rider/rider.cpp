@@ -71,7 +71,7 @@ Answer switch_state_table() {
 // ---- the placements, each also a routine of its own ----
 
 /// Where the placement takes a motion of its own: bits 0-5 cleared, bit 7 set, bit 6 kept.
-void mark_own_motion(Ptr<Rider> self) { raise_draw_type_top_bit(self); }
+void mark_own_motion(Ptr<Rider> self) { raise_flags_0B_top_bit(self); }
 
 /// The ridden record's integer position plus the turned offset, each a 16-bit sum; then its heading.
 void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
@@ -257,7 +257,7 @@ Answer rider() {
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
         CALL(resident_object_set_state_table(self, first_state_table, common_idle_script), 0x8010E0C4, 15);
-        self->idle_animation() = 3;
+        self->rest_value() = 3;
         set_extents(self, 80, 160, 160, 320);
         self->resource() = first_resources;
         stretch = area_section;

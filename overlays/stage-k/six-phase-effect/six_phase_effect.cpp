@@ -65,7 +65,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x8010D5D8, 19);
-        self->draw_type() = u8(v0);
+        self->flags_0B() = u8(v0);
         self->drawing() = draw_quad_model;
         self->reach() = 70;
         self->width() = 140;

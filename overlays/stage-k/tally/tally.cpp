@@ -161,7 +161,7 @@ Answer tally() {
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;
         self->resource() = tally_resources;
-        raise_draw_type_top_bit(self);
+        raise_flags_0B_top_bit(self);
         stretch = area_section;
         RUN(0x8010E98C, 0x8010E9B0,
             section::pass_split_tree_of_three_keys(stretch, facing, tallying, facing_other_way));

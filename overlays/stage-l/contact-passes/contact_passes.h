@@ -18,7 +18,7 @@ struct FirstListKind {
     enum : u8 {
         reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
         hurting = 208,   // hits the main actor when they touch
-        spent = 210,     // hits it when they touch, unless the item is held, and leaves the walks
+        spent = 210,     // hits it when they touch, unless progress byte 0x800BFAD7 is set, and leaves the walks
     };
 };
 
@@ -27,7 +27,8 @@ struct SecondListKind {
     enum : u8 { hitting = 24, solid = 72, related = 100 };
 };
 
-/// The routine that the relation pairs of the two lists go to, and the reaction of a kind-105 record.
-inline constexpr Routine relate_records{0x80109308}, meet_reacting_record{0x80109440};
+/// The routine that the relation pairs of the two lists go to, and the reaction of one record to an object record of
+/// kind 105, stage H's routine.
+inline constexpr Routine relate_records{0x80109308}, react_to_object_record{0x80109440};
 
 }  // namespace stage_l::contact_passes

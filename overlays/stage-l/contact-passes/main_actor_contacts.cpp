@@ -28,7 +28,7 @@ Answer meet_first_list() {
         actor = a0;
         if (u8(v0) == 0) goto finish;
         BLOCK(0x80109DFC, 4);
-        s3 = s4 = scratchpad, s5 = area_number.address;  // the item byte is read through area_number's page
+        s3 = s4 = scratchpad, s5 = area_number.address;  // progress_800BFAD7 is read through area_number's page
         do {
             JOIN(0x80109E0C, 9);
             if (!take_active(entry, object)) goto next;
@@ -60,7 +60,7 @@ Answer meet_first_list() {
             }
             WHEN(FirstListKind::reacting) {
                 BLOCK(0x80109F00, 3);
-                CALL(meet_reacting_record(actor, object), 0x80109F0C);
+                CALL(react_to_object_record(actor, object), 0x80109F0C);
             }
         next:
             BLOCK(0x80109F0C, 4);
@@ -102,7 +102,7 @@ Answer meet_spent_record() {
         CALL(test_actor_contact(actor, other), 0x8010A53C, 2);
         {
             const bool touched = v0 != 0;
-            // In the delay slot: the upper half of the item byte's address, which stays when they do not touch.
+            // In the delay slot: the upper half of progress_800BFAD7's address, which stays when they do not touch.
             v0 = (progress_800BFAD7.address + 0x8000) & 0xFFFF0000;
             if (!touched) goto finish;
         }

@@ -135,7 +135,7 @@ Answer run_follow_point_sequence() {
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
             if (scene_running == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
-            actors_frozen = 0;
+            objects_held = 0;
             scene_running = 0;
             goto finish;
 
@@ -181,7 +181,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BAD0, 6);
             if (scene_running == 0) goto rearm;
             BLOCK(0x8010BAE8, 2);
-            actors_frozen = 0;
+            objects_held = 0;
             scene_running = 0;
         rearm:
             JOIN(0x8010BAF0, 1);

@@ -172,7 +172,7 @@ Answer draw() {
         frame.open();
         follower = a0;
         CALL(place_effect(follower->position(), follower->scale().address, follower->rotation()), 0x80113A0C, 8);
-        depth_cue_level = follower->depth_cue();
+        draw_param = follower->depth_cue();
         a0 = follower->resource();  // then the bias, then the phase
         a2 = follower->draw_bias();
         CALL(draw_effect_model(a0, a2, follower->texture_phase()), 0x80113A2C, 4);

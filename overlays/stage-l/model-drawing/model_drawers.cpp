@@ -20,7 +20,6 @@ struct DrawnRecord : EffectActor {
 
 /// A byte of a frame string: the frame number, and a mark on the last byte.
 constexpr u32 last_frame_mark = 0x80, frame_number_mask = 0x7F;
-constexpr u16 quarter_turn = 1024;
 constexpr s32 copies = 4;
 
 // Overlay data: words that the four-fold drawer copies to its frame, of which only the last is passed on, and the
@@ -58,7 +57,7 @@ Answer draw_four_fold() {
         JOIN(0x801101B4, 22);
         model = Table<u32>{self->models()}[s32(frame_byte)];
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         copy = 0;
         do {
             JOIN(0x8011020C, 4);
@@ -99,11 +98,11 @@ Answer draw_facing() {
         timer = self->timer();
         if (u32(timer) >= 16) goto fading;
         BLOCK(0x801114CC, 3);
-        depth_cue_level = 0;
+        draw_param = 0;
         goto face;
     fading:
         BLOCK(0x801114D8, 4);
-        depth_cue_level = (s32(timer) - 16) << 8;
+        draw_param = (s32(timer) - 16) << 8;
 
     face:
         JOIN(0x801114E8, 9);

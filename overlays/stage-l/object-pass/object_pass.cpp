@@ -16,9 +16,6 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 
-/// The objects act on the main actor only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
-
 /// The kinds of the second list that act on the record.
 struct ActingKind {
     enum : s32 { resident_contact = 18, solid = 72 };

@@ -52,7 +52,7 @@ Answer set_up_model_and_marker() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();

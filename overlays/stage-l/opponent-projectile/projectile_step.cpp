@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage-l/opponent_actor.h"
 #include "game/stage-l/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_l::projectile {
 namespace {
@@ -17,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_sound = 0x86;
 /// The count of the motion at which the projectile leaves.
 constexpr u16 launch_frame = 18;
@@ -32,13 +33,13 @@ constexpr u8 contacted = 2, contact_sub_state = 1;
 Answer projectile_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<OpponentActor> self{s1};
-    constexpr Int target{s0}, frozen{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010EFA0, 8) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010EFC0, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -10,6 +10,7 @@
 #include "game/stage-l/opponent_actor.h"
 #include "game/stage-l/routines.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_l::opponent_spin_hop {
 namespace {
@@ -30,7 +31,8 @@ constexpr s32 probe_clearance = 80;
 constexpr u8 in_the_air = 0, loud_landing = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
 
-constexpr int contact_motion = 3, contact_blend = 4, spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
+using state_driver::contact_blend, state_driver::contact_motion;
+constexpr int spin_motion = 13, spin_blend = 5, idle_motion = 10, idle_blend = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
 constexpr u8 idle_step = 0;
@@ -91,13 +93,13 @@ Answer spin_hop() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<OpponentActor> self{s1};
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, facing{s3}, frozen{v0}, step{v1}, speed{v0}, answer{v0};
+    constexpr Int target{s0}, lower{s2}, facing{s3}, held{v0}, step{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F218, 4);
         step = self->sub_state();
         if (u32(step) >= sub_state_count) goto finish;

@@ -34,9 +34,10 @@ constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
 constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
 constexpr u16 start_angle = 1024;
-constexpr s32 orbit_step = 8, spin_step = 64, angle_mask = 0xFFF;
-/// The heading that faces the reference point is a quarter turn behind the direction to it.
-constexpr s32 quarter_turn = 1024, turn_step = 128;
+constexpr s32 orbit_step = 8, spin_step = 64;
+/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
+/// direction to it.
+constexpr s32 turn_step = 128;
 /// Bit of `first_run_bits` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 

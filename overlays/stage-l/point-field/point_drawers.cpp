@@ -47,12 +47,12 @@ void make_field_point() {
 /// Hands the projected point to the sprite service at its fixed slot, four times the size that the projection gave.
 void stage_field_sprite() {
     store_point(image_point);
-    gte::store(gte::MAC0, image_scale_x);
+    gte::store(gte::MAC0, draw_scale_x);
     point_depth_word = field_slot;
-    depth_cue_level = 0;
-    const s32 scale = image_scale_x << field_scale_shift;
-    image_scale_x = scale;
-    image_scale_y = scale;
+    draw_param = 0;
+    const s32 scale = draw_scale_x << field_scale_shift;
+    draw_scale_x = scale;
+    draw_scale_y = scale;
 }
 
 /// No argument, no result.
@@ -149,11 +149,11 @@ void set_corner(Ptr<TexturedCorner> corner, s32 x, s32 y, s32 u, s32 v) {
 
 /// A quad as wide as the projected size allows, its top raised by the actor's height factor.
 void build_row_quad() {
-    const s32 size = image_scale_x;
+    const s32 size = draw_scale_x;
     const s32 half_width = (((size << 2) + size) << 4) >> 16;
     const s32 height_factor = actor->height_factor();
     const s32 height = (5 * (mul(height_factor, size) >> 16)) >> 2;
-    image_scale_y = size;
+    draw_scale_y = size;
 
     const s32 sx = image_point->x();
     const s32 sy = image_point->y();
@@ -185,7 +185,7 @@ Answer draw_quad_row() {
         packet = prim_buffer_ptr;
         column_u = column_base(actor->column_select());
         effects::fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         CALL(effects::begin_world_points(row_size_slope), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;

@@ -16,7 +16,7 @@ enum SlideStep : u8 { awaiting_start, first_stretch, awaiting_second, second_str
 constexpr u32 slide_step_count = 5;
 constexpr Table<u32> slide_steps{0x80109204};
 
-constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216, quarter_turn = 1024;
+constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
 constexpr s32 first_stop_x = 6460, first_stride = 10;
 constexpr s32 last_stop_x = 9090, last_stride = 8;
 

@@ -85,7 +85,7 @@ Answer run_particles() {
         self = a0;
         CALL(effects::begin_world_points(), 0x80110508, 12);
         budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
-        depth_cue_level = 0;  // the extra word of the screen parameters
+        draw_param = 0;  // the extra word of the screen parameters
         slot_number = 0;
         draw_word_base = first_draw_word;
 
@@ -117,9 +117,9 @@ Answer run_particles() {
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
-            effects::keep_image_square();
-            depth_cue_level = 0;
-            a3 = image_scale_y.address;
+            effects::keep_draw_scale_square();
+            draw_param = 0;
+            a3 = draw_scale_y.address;
             CALL(effects::draw_image(draw_word, particle_draw_word), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;

@@ -41,8 +41,8 @@ Answer set_up() {
         self->parts_held() = part_count;
         set_extents(self, 114, 228, cylinder_top, 1056);
         set_scale(self->scale());
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->contact() = 0;
         self->main_state() = Life::running;
         self->y() -= lifted;

@@ -30,7 +30,6 @@ constexpr s16 gravity = 48, fall_limit = 768, grounded_vertical_speed = 256;
 constexpr u32 least_pushed_speed = 129, pushed_speed_span = 895;
 
 constexpr u16 pulse_step = 136;
-constexpr s32 full_turn = 4096, quarter_turn = 1024;
 constexpr s32 pulse_size = 800, pulse_margin = 20;
 
 constexpr Ref<Type208Actor> self{s0};
@@ -49,16 +48,16 @@ Answer set_up_step() {
         if (self->variant() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
         self->flags() = ActorFlag::dealt_with;
-        self->draw_type() = moving_draw_type;
+        self->flags_0B() = moving_draw_type;
         goto cleared;
     pulsing_kind:
         BLOCK(0x8011767C, 6);
-        self->draw_type() = pulsing_draw_type;
+        self->flags_0B() = pulsing_draw_type;
         self->flags() = ActorFlag::active;
         self->pulse_drawer() = quad_row_drawer;
     cleared:
         JOIN(0x80117694, 13);
-        self->draw_flags() = shown_draw_flags;
+        self->flags_0D() = shown_draw_flags;
         self->ground_code() = 0;
         self->obstacle_flag() = 0;
         self->event() = 0;

@@ -50,7 +50,7 @@ Answer set_up() {
         self->roll() = 0;
         self->reach() = 50;
         self->top() = 50;
-        self->draw_type() = 0xFF;
+        self->flags_0B() = 0xFF;
         CALL(spawn_effect(linked_effect_kind, linked_effect_bias), 0x80117DA4, 2);
         if (effect) {
             BLOCK(0x80117DAC, 1);

@@ -162,8 +162,8 @@ Answer behave() {
         }
         BLOCK(0x801146BC, 6);
         self->main_state() = one;
-        self->draw_type() = 0;
-        self->draw_flags() = 0;
+        self->flags_0B() = 0;
+        self->flags_0D() = 0;
         CALL(make_part(self, 0), 0x801146D4, 7);
         self->live_parts() = one;
         self->scale_z() = full_size;

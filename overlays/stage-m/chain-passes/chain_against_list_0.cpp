@@ -21,7 +21,7 @@ struct StruckEntry : Actor {
 Answer chain_against_list_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StruckEntry> entry_record{s0};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
@@ -68,15 +68,15 @@ Answer chain_against_list_0() {
                     if ((entry_record->flags() & rebounds_flag) == 0) goto strike;
                 rebound:
                     BLOCK(0x8010AF98, 4);
-                    CALL(rebound_from(chain, entry_record), 0x8010AFA8, 2);
-                    v0 = v0 & Blow::flies_on;
+                    CALL(contact_response(chain, entry_record), 0x8010AFA8, 2);
+                    v0 = v0 & ReactionAnswer::goes_on;
                     goto blow_answered;
                 strike_in_area:
                     BLOCK(0x8010AFB0, 1);
                 strike:
                     JOIN(0x8010AFB4, 3);
-                    CALL(strike_object(chain, entry_record, strike_effect), 0x8010AFC0, 1);
-                    v0 = v0 & Blow::flies_on;
+                    CALL(react_to_contact(chain, entry_record, strike_effect), 0x8010AFC0, 1);
+                    v0 = v0 & ReactionAnswer::goes_on;
                 blow_answered:
                     JOIN(0x8010AFC4, 2);
                     if (v0 != 0) goto flies_on;

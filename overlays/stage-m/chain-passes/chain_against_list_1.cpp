@@ -11,7 +11,7 @@ constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
 Answer chain_against_list_1() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> plank{s0};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Int kind{v1};
 

@@ -10,6 +10,7 @@
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
 #include "game/stage_objects.h"
+#include "game/state_driver.h"
 
 namespace stage_m::dash {
 namespace {
@@ -28,7 +29,7 @@ constexpr s16 launch_speed = 0x3000, braking = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 motion_done = 0x8000;  // in the motion progress count: the wind-up has played
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_sound = 130;
 /// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
 constexpr s16 dash_again = 4, dashing = 3;
@@ -142,13 +143,13 @@ Answer swing_with_motion() {
 /// a0: the machine actor. No result.
 Answer dash() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int frozen{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
+    constexpr Int held{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x8010D884, 11) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010D8B0, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -132,7 +132,7 @@ Answer run_follow_controller() {
         BLOCK(0x8010C280, 4);
         if (scene_running == 0) goto choose_again;
         BLOCK(0x8010C290, 2);
-        actors_frozen = 0;
+        objects_held = 0;
         scene_running = 0;
     choose_again:
         JOIN(0x8010C298, 1);

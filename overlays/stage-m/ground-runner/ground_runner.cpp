@@ -46,7 +46,6 @@ constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
 constexpr s16 start_reach = 15, start_width = 30;
 constexpr s32 fall_speed_step = 0x80, fall_speed_limit = 768, ground_speed_step = 0x200, ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
-constexpr s32 half_turn = 0x800;
 /// The two blocking tests: how far ahead, and at which two heights.
 constexpr s32 block_reach = 60, low_block_height = -30, high_block_height = 130;
 /// On the ground the runner is lifted before its probe, and lifted further where the probe finds nothing.
@@ -107,7 +106,7 @@ Answer set_up() {
 
     SECTION(0x80117A1C) {
         BLOCK(0x80117A1C, 23);
-        self->draw_type() = no_draw_type;
+        self->flags_0B() = no_draw_type;
         self->size() = start_size;
         self->reach() = start_reach;
         self->width() = start_width;
@@ -320,7 +319,7 @@ Answer run() {
             goto tail;
         }
         BLOCK(0x80117AD0, 5);
-        if (actors_frozen != 0) goto tail;
+        if (objects_held != 0) goto tail;
         BLOCK(0x80117AE4, 4);
         motion = self->state();
         if (motion == falling) {

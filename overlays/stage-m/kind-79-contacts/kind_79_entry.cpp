@@ -1,6 +1,7 @@
 // An entry of list 0 that takes hits: a record that touches it counts a hit on its hit counter, and the entry notes
 // whether the contact came from the side that it names. The main actor (or the record of a list-0 walk) is also
 // pushed out of it; a record of the primary chain hands the pair to the resident strike or rebound.
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -8,7 +9,6 @@
 #include "game/resident.h"
 #include "game/services.h"
 #include "game/stage-m/routines.h"
-#include "game/striker.h"
 
 namespace stage_m::kind_79_contacts {
 namespace {
@@ -33,8 +33,8 @@ struct HitEntry : Actor {
     };
 };
 
-/// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of striker that, when not
-/// strong, leaves the entry active and counts no hit.
+/// The jump table of the chain routine's hit weights, by the entry's state +5, and the kind of chain record that, when
+/// not strong, leaves the entry active and counts no hit.
 constexpr Table<u32> hit_weight_table{0x80108FA0};
 constexpr u32 weighted_states = 12;
 constexpr u8 sparing_kind = 2;
@@ -126,7 +126,7 @@ Answer meet_pushing_actor() {
 Answer meet_chain_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HitEntry> entry{s0};
-    constexpr Ref<Striker> record{s1};
+    constexpr Ref<ChainRecord> record{s1};
     constexpr Int hits{v0}, state{v0};
 
     ROUTINE(0x8010A550, 9) {
@@ -136,15 +136,15 @@ Answer meet_chain_record() {
         if (v0 == 0) goto finish;
         if ((entry->flags() & HitEntry::rebounds) == 0) goto strike;
         BLOCK(0x8010A590, 4);
-        CALL(rebound_from(record, entry), 0x8010A5A0, 2);
+        CALL(contact_response(record, entry), 0x8010A5A0, 2);
         goto finish;
 
     strike:
         BLOCK(0x8010A5A8, 4);
-        CALL(strike_object(record, entry), 0x8010A5B8, 5);
+        CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
         entry->main_state() = HitEntry::MainState::struck;
         entry->sub_state() = 0;
-        if (record->strong() != 0) goto weigh;
+        if (record->fast_flag() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
         if (record->kind() != sparing_kind) goto weigh;
         // A record of kind 2 that is not strong leaves the entry active and counts no hit.

@@ -32,7 +32,7 @@ constexpr s32 depth_lead = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
 constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
 constexpr s32 landing_sound = 37;
-/// What landing_contact holds after a landing that no code reports, and after one in the rising phase.
+/// What contact_flag_byte holds after a landing that no code reports, and after one in the rising phase.
 constexpr u8 plain_landing = 1, rising_landing = 4;
 /// The action codes that a contact breaks off, and the state that the actor is given instead.
 constexpr bool breaks_off(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
@@ -54,9 +54,9 @@ Answer bear_up() {
         actor = a0, entry = a1;
         if (events_held != 0) goto finish;
         if (stage_m_object_end_flag != 0) goto finish;
-        if (actors_frozen != 0) goto finish;
+        if (objects_held != 0) goto finish;
         BLOCK(0x8010A988, 8);
-        if (item_use_state != 0) goto finish;
+        if (progress_800BF80A != 0) goto finish;
         if ((actor->flags() & busy_flags) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
@@ -85,14 +85,14 @@ Answer bear_up() {
         }
         if (landing_code != 0) goto coded_landing;
         BLOCK(0x8010AA3C, 6);
-        landing_contact = plain_landing;
+        contact_flag_byte = plain_landing;
         if (actor->attached() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x8010AA64, 2);
         goto damp;
     coded_landing:
         BLOCK(0x8010AA6C, 4);
-        landing_contact = u8(landing_code);
+        contact_flag_byte = u8(landing_code);
 
     damp:
         BLOCK(0x8010AA7C, 10);
@@ -138,7 +138,7 @@ Answer bear_up() {
         if (landing_code == 0) goto break_off;
         if (actor->jump_phase() != JumpPhase::rising) goto break_off;
         BLOCK(0x8010AB88, 4);
-        landing_contact = rising_landing;
+        contact_flag_byte = rising_landing;
         goto count;
     break_off:
         BLOCK(0x8010AB98, 4);

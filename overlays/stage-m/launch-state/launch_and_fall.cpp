@@ -94,7 +94,7 @@ Answer launch_and_fall() {
         CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);
-        actors_frozen = 0;
+        objects_held = 0;
         self->step() = 0;
         self->path_change() = 0;
         self->action() = 0;

@@ -46,7 +46,7 @@ Answer walk_list_zero() {
             goto next;
         reacting:
             BLOCK(0x8010B64C, 2);
-            CALL(react_to_kind_102_entry(visitor, record), 0x8010B654);
+            CALL(react_to_object_record(visitor, record), 0x8010B654);
         next:
             BLOCK(0x8010B654, 4);
         } while (object_pass_cursor != 0);

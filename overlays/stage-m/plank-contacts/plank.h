@@ -4,12 +4,12 @@
 // and square box, the plank's end vector and the class of its slope, which picks the axis along which it is solid.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/object_lists.h"
 #include "game/resident.h"
-#include "game/striker.h"
 
 namespace stage_m::plank_contacts {
 
@@ -26,7 +26,8 @@ struct PlankPose : Part {
     FIELD(s16, angle, 0x0C)
 };
 
-/// The direction bytes (256 to the turn) of a striker's aim codes 0 to 7, in overlay data; aim bit 3 stands for 64.
+/// The direction bytes (256 to the turn) of a chain record's direction codes 0 to 7, in overlay data; bit 3 of the code
+/// stands for 64.
 inline constexpr Table<u8> direction_bytes{0x80118274};
 
 /// The plank's slope, by the magnitudes of its end vector.

@@ -31,7 +31,7 @@ Answer draw_scattered_points() {
         self = a0;
         CALL(begin_world_points(), 0x801106EC, 12);
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         scale = first_scale;
         entry = self->particle(0).address;
         left = effect_particle_count;
@@ -55,9 +55,9 @@ Answer draw_scattered_points() {
                 if (not_drawn == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(scale, image_scale_x);
-                        image_scale_y = scaled >> 8;
-                        image_scale_x = scaled >> 8;
+                        const s32 scaled = mul(scale, draw_scale_x);
+                        draw_scale_y = scaled >> 8;
+                        draw_scale_x = scaled >> 8;
                         a2 = scaled;
                     }
                     CALL(draw_effect_sprite(self, point_frames + point_frame_size * entry->age()), 0x801107C4);
@@ -104,13 +104,13 @@ Answer draw_at_position() {
     draw:
         BLOCK(0x80112820, 16);
         {
-            const s32 size = s32(image_scale_x) >> 8;
+            const s32 size = s32(draw_scale_x) >> 8;
             const s32 factor_y = self->scale_y();
-            image_scale_y = mul(factor_y, size);
+            draw_scale_y = mul(factor_y, size);
             const s32 factor_x = self->scale_x();
-            image_scale_x = mul(factor_x, size);
+            draw_scale_x = mul(factor_x, size);
         }
-        depth_cue_level = 0;
+        draw_param = 0;
         CALL(draw_effect_sprite(self, sprite_frame), 0x80112860, 1);
         self->next_frame() = u32(v0);
 

@@ -20,8 +20,6 @@ struct RequestingRecord : Actor {
 constexpr u32 fixed_state_request = 0x0700, hit_request = 0x0900;
 /// What a fixed-state request puts the record into.
 constexpr u8 requested_flags = 3, requested_main_state = 2, requested_state = 5;
-/// A hit request turns the record by half a turn (4096 units) before the hit, in 1/256 of a turn.
-constexpr s32 half_turn = 0x800;
 /// How the hit is dealt (a3); it comes from no other record (a1 = 0).
 constexpr s32 hit_manner = 1;
 
@@ -51,7 +49,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         a1 = 0;
         if (request != hit_request) return done();  // any other request is dropped
         BLOCK(0x58, 7);
-        record->event() = (record->heading() + half_turn) >> 4;
+        record->event() = (record->heading() + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
         return leave_to_callee(report_contact(record, nullptr, hit_manner), 0x74);
     }
 }

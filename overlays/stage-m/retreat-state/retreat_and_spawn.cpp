@@ -9,6 +9,7 @@
 #include "game/stage-m/dash_steps.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_m::retreat_and_spawn {
 namespace {
@@ -19,7 +20,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int slide_motion = 12, slide_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
@@ -42,13 +43,13 @@ Answer retreat_and_spawn() {
     constexpr Ref<MachineActor> self{s1};
     // The wall probes are stage J's state machine's, over the same fields.
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, direction{s3}, frozen{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F544, 10) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F56C, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

@@ -55,8 +55,8 @@ Answer draw_spiral_column() {
     ROUTINE(0x80110A98, 20) {
         frame.open();
         self = a0;
-        scale_word = image_scale_x.address;
-        cue_word = depth_cue_level.address;
+        scale_word = draw_scale_x.address;
+        cue_word = draw_param.address;
         sprite = self->entry(0).address;
         level = self->level_a();
         dot_spread = 4 * level;
@@ -145,19 +145,19 @@ Answer draw_spiral_column() {
             }
             if (self->main_state() != EmitterState::fading) goto plain_cue;
             BLOCK(0x80110C90, 7);
-            depth_cue_level = cue + (full_size - level) * 64;
+            draw_param = cue + (full_size - level) * 64;
             goto cue_set;
 
         plain_cue:
             BLOCK(0x80110CAC, 1);
-            depth_cue_level = cue;
+            draw_param = cue;
 
         cue_set:
             JOIN(0x80110CB0, 13);
             {
-                const s32 scaled = mul(cue, image_scale_x) >> 8;
-                image_scale_y = scaled;
-                image_scale_x = scaled;
+                const s32 scaled = mul(cue, draw_scale_x) >> 8;
+                draw_scale_y = scaled;
+                draw_scale_x = scaled;
             }
             CALL(draw_image(column_sheet, handle), 0x80110CE4, 1);
             sprite->handle() = u32(v0);

@@ -18,9 +18,6 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
-/// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
-
 /// Of the codes in the main actor's `surface_flags`, two do more than clear themselves: `phase_leaving_code` ends the
 /// phase, and this one hurts the main actor from behind its heading.
 constexpr u16 hurting_request = 0x0900;
@@ -63,7 +60,7 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             goto next;
         reacting:
             BLOCK(0x8C, 2);
-            CALL(react_to_kind_102_entry(actor, record), 0x94);
+            CALL(react_to_object_record(actor, record), 0x94);
         next:
             BLOCK(0x94, 5);
         } while (object_pass_cursor != 0);

@@ -56,7 +56,7 @@ Answer set_up_model_and_follower() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, ground_follower));
         RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, introduction));
         return done();

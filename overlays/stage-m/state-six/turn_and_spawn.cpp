@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
+#include "game/state_driver.h"
 
 namespace stage_m::turn_and_spawn {
 namespace {
@@ -17,7 +18,7 @@ constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
-constexpr int contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spawn_sound = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a child that is still about sends the actor: state 2 with action kind 3.
@@ -30,13 +31,13 @@ constexpr u8 contact_state = 1, contact_step = 1, contacted = 2;
 Answer turn_and_spawn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MachineActor> self{s1};
-    constexpr Int target{s0}, frozen{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F9D8, 8) {
-        frozen = actors_frozen;
+        held = objects_held;
         frame.open();
         self = a0;
-        if (frozen != 0) goto finish;
+        if (held != 0) goto finish;
         BLOCK(0x8010F9F8, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;
@@ -85,7 +86,7 @@ Answer turn_and_spawn() {
 
         // Once the motion signals: the sound and the child.
         CASE(0x8010FB14, 4) {
-            if (self->animation_done() != 1) goto finish;
+            if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
             CALL(play_sound(spawn_sound, 0, 0), 0x8010FB3C, 2);

@@ -34,7 +34,7 @@ void set_up() {
     self->part_count() = 0;
     self->parts_held() = 0;
     self->flags() = 1;
-    self->draw_type() = 0;
+    self->flags_0B() = 0;
     self->event() = 0;
     self->reset_half_0() = 0;
     self->reset_half_1() = 0;

@@ -12,10 +12,9 @@ constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
 constexpr s16 short_of_home = 2000, approach_step = 16;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
 constexpr s32 set_up_bank = 12, set_up_model = 3;
-constexpr u16 quarter_turn = 1024;
 /// Bit of `first_run_bits` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
-constexpr s32 angle_mask = 0xFFF, turn_step = 128;
+constexpr s32 turn_step = 128;
 constexpr s32 part_spin_step = 64;
 constexpr s32 idle_turn_step = 8, second_idle_step = 16;
 /// The base height snaps to the main actor's within this, and closes in by a sixteenth of at most this.

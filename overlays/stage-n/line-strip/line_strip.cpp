@@ -22,8 +22,7 @@ constexpr s16 normal_turn = 1024;
 constexpr s32 mode_page = 53;
 constexpr Routine line_strip_drawer{0x80110B00};
 
-/// The ends of the two packet buffers, and the room that a whole strip takes with a wide margin.
-constexpr u32 first_buffer_end = 0x800D3E68, second_buffer_end = 0x800E7E68;
+/// The room that a whole strip takes with a wide margin, below the packet-room limit of the frame.
 constexpr u32 address_bits = 0x00FFFFFF, room_needed = 4632;
 
 /// Four quads for each segment: the narrow pair, then the wide pair.
@@ -124,11 +123,11 @@ Answer draw_line_strip() {
         BLOCK(0x80110B74, 5);
         if (frame_buffer_index == 0) goto first_buffer;
         BLOCK(0x80110B88, 3);
-        v1 = second_buffer_end;
+        v1 = second_packet_room_limit;
         goto room_test;
     first_buffer:
         BLOCK(0x80110B94, 1);
-        v1 = first_buffer_end;
+        v1 = first_packet_room_limit;
     room_test:
         JOIN(0x80110B98, 9);
         if (!(u32(prim_buffer_ptr) < (v1 & address_bits) - room_needed)) goto leave;

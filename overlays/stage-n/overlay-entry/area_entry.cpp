@@ -16,7 +16,6 @@ constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
 constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
 
 constexpr Routine run_menu{0x80111484};
-constexpr Address scratchpad_base = 0x1F800000;
 
 /// The overlay's entry: the stage step's area entry calls it on every pass until it sets the stage playing again.
 Answer entry_routine() {
@@ -26,7 +25,7 @@ Answer entry_routine() {
 
     ROUTINE(0x8011185C, 9) {
         frame.open(1);
-        s0 = scratchpad_base;
+        s0 = scratchpad;
         modes = mode_record_ptr;
         frame.save_from(1);
         step = modes->overlay_sub_state();

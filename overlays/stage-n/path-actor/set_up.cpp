@@ -70,8 +70,8 @@ Answer set_up_body() {
         self = a0;
         self->part_count() = path_actor_parts;
         self->parts_held() = path_actor_parts;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         data_base = path_part_data;
         link = word(self) + 0xC0;
         part_template = part_template_table[0];

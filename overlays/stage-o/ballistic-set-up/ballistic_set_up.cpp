@@ -16,7 +16,7 @@ struct SpeedPair : Record {
 constexpr Array<SpeedPair> speed_pairs{0x801268B0};
 constexpr s32 speed_pair_count = 6;
 
-constexpr u8 draw_type = 22;
+constexpr u8 flags_0B_value = 22;
 constexpr u32 model_data = 0x8011353C, appearance = 0x8011C6F4;
 constexpr s16 width = 120, height = 120, reach = 60, top = 60;
 constexpr u16 unread_count = 300;
@@ -37,12 +37,12 @@ Answer set_up_ballistic_object() {
         self = a0;
         s0 = a0 + 0x60;  // the compiled code's base for the halves there, until it takes the pair index
         CALL(resident_rand(), 0x80117C14, 37);
-        self->draw_type() = draw_type;
+        self->flags_0B() = flags_0B_value;
         self->model_data() = model_data;
         self->appearance() = appearance;
         self->width() = width;
         self->height() = height;
-        self->draw_flags() = 1;
+        self->flags_0D() = 1;
         self->flags() = 1;
         self->contact() = 0;
         self->turn_code() = 0;

@@ -17,9 +17,6 @@ namespace {
 constexpr Table<u32> path_table{0x80108FA0};
 constexpr u32 tabled_states = 8;
 
-/// The main actor meets the second list only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
-
 /// The main actor's pass over the second object list. The test of `held` runs in the caller's block; RUN(start,
 /// start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run to its loop's last
 /// test, fails when it was skipped.

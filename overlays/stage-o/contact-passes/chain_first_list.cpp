@@ -9,12 +9,12 @@ namespace {
 /// In this area a type-103 record's own byte, not its flags, says whether chain records rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr s32 hit_test_mode = 1;
-constexpr s32 plain_blow = 0, pushing_blow = 1;  // what strike_object is given in a3
+constexpr s32 plain_blow = 0, pushing_blow = 1;  // what react_to_contact is given in a3
 
 /// A chain record takes part while it is active and no contact has marked it.
 Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Ref<StruckRecord> listed{s0};
     constexpr Int type{v1}, below_89{v0}, answer{v0};
@@ -80,7 +80,7 @@ Answer chain_against_first_list() {
                 if (!(listed->flags() & StruckRecord::rebounds_flag)) goto pushing_strike;
             rebound:
                 BLOCK(0x8010B2F0, 4);
-                CALL(rebound_from(chain, listed), 0x8010B300, 2);
+                CALL(contact_response(chain, listed), 0x8010B300, 2);
                 goto answered;
             strike_in_area:
                 BLOCK(0x8010B308, 1);
@@ -89,10 +89,10 @@ Answer chain_against_first_list() {
                 a0 = chain, a1 = listed, a2 = 0, a3 = pushing_blow;
             strike:
                 JOIN(0x8010B314, 2);
-                CALL(strike_object(chain, listed, a3), 0x8010B31C, 1);
+                CALL(react_to_contact(chain, listed, a3), 0x8010B31C, 1);
             answered:
                 JOIN(0x8010B320, 2);
-                if (answer & Blow::flies_on) goto flies_on;
+                if (answer & ReactionAnswer::goes_on) goto flies_on;
                 BLOCK(0x8010B328, 1);
                 end_walk();
             flies_on:

@@ -12,10 +12,11 @@ constexpr s32 plain_rebound = 0, placed_rebound = 0x200;
 
 // ---- the type-71 contact ----
 
-/// How a chain record that carries a settling weapon is placed, by its aim (Striker::aim >> 1); classes from 4 on are
-/// not placed.
+/// How a chain record that carries a record with placement enabled is placed, by its direction code
+/// (ChainRecord::direction_code >> 1); classes from 4 on are not placed.
 enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
-constexpr s32 lifting_answer = 3;  // the answer of resident_80020DB8 on which aim class 2 lifts instead of circling
+constexpr s32 lifting_answer =
+    3;  // the answer of resident_80020DB8 on which placement class 2 lifts instead of circling
 
 /// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
 s32 stand_height(Ptr<Actor> listed) {
@@ -27,7 +28,7 @@ s32 stand_height(Ptr<Actor> listed) {
 /// a0 the chain record, a1 the listed record, a2 its link record. v0: what the last call answered.
 Answer set_against_part_cylinder() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Actor> listed{s2};
     constexpr Ref<Part> link{s3};
     constexpr Int along{s0};  // first the chain record's own data from +0x60, then the x offset of the placement
@@ -41,9 +42,9 @@ Answer set_against_part_cylinder() {
         result = answer;
         if (s32(result) < 0) goto finish;
         BLOCK(0x8010A9DC, 4);
-        if (chain->weapon() != Striker::settling_weapon) goto not_carried;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto not_carried;
         BLOCK(0x8010A9EC, 6);
-        aim = chain->aim() >> 1;
+        aim = chain->direction_code() >> 1;
         below_lift = s32(aim) < lift;
         if (aim == circle_or_lift) goto second_class;
         BLOCK(0x8010AA04, 2);
@@ -62,9 +63,9 @@ Answer set_against_part_cylinder() {
         if (result == lifting_answer) goto lifted;
     circled:
         BLOCK(0x8010AA38, 3);
-        CALL(resident_cos(chain->flight_heading() + half_turn), 0x8010AA44, 11);
+        CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010AA44, 11);
         along = along_reach(chain, listed, v0);
-        CALL(resident_sin(chain->flight_heading() + half_turn), 0x8010AA70, 15);
+        CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010AA70, 15);
         {
             const s32 z_offset = along_reach(chain, listed, v0);
             chain->x() = u16(link->x()) + along;
@@ -89,7 +90,7 @@ Answer set_against_part_cylinder() {
         JOIN(0x8010AAE4, 3);
     rebound:
         JOIN(0x8010AAF0, 2);
-        CALL(rebound_from(chain, listed, link, a3), 0x8010AAF8, 7);
+        CALL(contact_response(chain, listed, link, a3), 0x8010AAF8, 7);
     finish:
         return frame.ret();
     }
@@ -101,7 +102,7 @@ Answer set_against_part_cylinder() {
 /// is left to it, except by a chain record of type 0.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
-    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Ref<LinkedRecord> listed{s0};
     constexpr Ref<MainActor> player{s4};
@@ -154,7 +155,7 @@ Answer chain_against_second_list() {
                 goto next;
             tilted_slab:
                 BLOCK(0x8010B490, 4);
-                CALL(ride_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                CALL(chain_meets_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
             holdable:
                 BLOCK(0x8010B4A8, 4);

@@ -2,6 +2,7 @@
 // fields of the records that they read and mark.
 #pragma once
 
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -10,7 +11,6 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/routines.h"
-#include "game/striker.h"
 
 namespace stage_o::contact_passes {
 

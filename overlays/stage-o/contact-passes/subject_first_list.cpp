@@ -62,7 +62,7 @@ Answer subject_against_first_list() {
             goto next;
         pushed:
             BLOCK(0x8010B114, 3);
-            CALL(push_listed_record(subject, listed), 0x8010B120, 2);
+            CALL(react_to_object_record(subject, listed), 0x8010B120, 2);
             goto next;
         marked:
             BLOCK(0x8010B128, 3);

@@ -1,9 +1,9 @@
 // Contact reactions between a subject record (a0) and one other record (a1): each hands the pair to one or two
 // resident contact routines, or to the support test, and marks the records or ends the running list pass.
+#include "game/chain_record.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/stage-o/routines.h"
-#include "game/striker.h"
 
 namespace stage_o::contact_reactions {
 namespace {
@@ -93,7 +93,7 @@ Answer strike_on_touch() {
         CALL(test_actor_contact(subject, other), 0x8010BCC0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCC8, 4);
-        CALL(strike_object(subject, other), 0x8010BCD8, 3);
+        CALL(react_to_contact(subject, other), 0x8010BCD8, 3);
         {
             const bool goes_on = v0 & strike_goes_on;
             v0 = scratchpad;

@@ -8,7 +8,6 @@ namespace stage_o::flyer_steps {
 namespace {
 
 using flyer::Flyer;
-using flyer::half_turn;
 
 // The probes' offsets, fixed by the flyer's size.
 constexpr s32 wall_reach = 108, wall_height_level = 0, wall_height_low = 100, wall_height_high = -120;

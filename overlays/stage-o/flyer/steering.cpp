@@ -6,7 +6,7 @@
 namespace stage_o::flyer {
 namespace {
 
-constexpr int turn_rate = 0x80, quarter_turn = 0x400;
+constexpr int turn_rate = 0x80;
 constexpr int dash_blend_index = 1, dash_blend = 4;
 
 /// 1 when the flyer's heading must turn toward the reference position in the ground plane.

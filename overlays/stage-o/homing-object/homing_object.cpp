@@ -145,8 +145,8 @@ Answer run_homing_object() {
 
     set_up:
         BLOCK(0x801184C0, 12);
-        self->draw_type() = hidden_draw_type;
-        self->draw_flags() = u8(next_life);
+        self->flags_0B() = hidden_draw_type;
+        self->flags_0D() = u8(next_life);
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
@@ -197,7 +197,7 @@ Answer run_homing_object() {
         goto closing;
     not_locked:
         BLOCK(0x801185A0, 7);
-        if (actors_frozen != 0) goto closing;
+        if (objects_held != 0) goto closing;
         BLOCK(0x801185BC, 3);
         {
             const u16 left = u16(self->lifetime() - 1);

@@ -25,8 +25,8 @@ Answer set_up_homing_object() {
         frame.open();
         self = a0;
         one = 1;
-        self->draw_type() = 0xFF;
-        self->draw_flags() = one;
+        self->flags_0B() = 0xFF;
+        self->flags_0D() = one;
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;

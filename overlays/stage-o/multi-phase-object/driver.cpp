@@ -74,7 +74,7 @@ Answer set_up() {
         self->third_level() = full_level;
         self->second_level() = full_level;
         self->first_level() = full_level;
-        self->draw_flags() |= 1;
+        self->flags_0D() |= 1;
         RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
@@ -90,7 +90,7 @@ Answer set_up() {
         self->flags() = state_driver::handed_flags;
         self->side() = 0;
         self->heading() = path_heading;
-        self->idle_animation() = 0;
+        self->rest_value() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, path_sequence), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->running_state() = 0;

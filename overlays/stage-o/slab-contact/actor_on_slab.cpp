@@ -1,12 +1,12 @@
 // An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab is pushed along its
 // slope by the way the actor faces, and the resident program takes the three records on.
+#include "game/chain_record.h"
 #include "game/stage-o/tilted_slab.h"
-#include "game/striker.h"
 
 namespace stage_o::slab_contact {
 namespace {
 
-struct SlabRider : Actor {
+struct SlabSubject : Actor {
     static constexpr u8 under_rule = 0x10;  // in contact_mode: the rule that puts it under the slab applies
     static constexpr u8 no_facing = 8;      // in direction_bits; below it, bits 0-2 index facing_table
     FIELD(u8, direction_bits, 0x46)         // shifted right by one, it also picks the under-slab rule
@@ -24,31 +24,31 @@ constexpr s16 fast_speed = 0xE00, slow_speed = 0xA00;
 constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
 
 /// Whether the centre line at the actor's z lies within its span, widened by band_margin at each end.
-bool centre_line_in_band(Ptr<SlabRider> rider, Ptr<SlabLine> link, s32 face_offset) {
-    const u16 y = u16(rider->y());
+bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLine> link, s32 face_offset) {
+    const u16 y = u16(subject->y());
     const s32 centre = u16(link->y()) - face_offset;
-    const u16 top = u16(rider->top());
-    const s16 height = rider->height();
+    const u16 top = u16(subject->top());
+    const s16 height = subject->height();
     return !(height + 2 * band_margin < s32(u16(y - centre + band_margin + top)));
 }
 
 /// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + lead < y.
-bool above_by(Ptr<SlabRider> rider, Ptr<SlabLine> link, s32 face_offset, s32 lead) {
-    const s16 y = rider->y();
+bool above_by(Ptr<SlabSubject> subject, Ptr<SlabLine> link, s32 face_offset, s32 lead) {
+    const s16 y = subject->y();
     return centre_line(link, face_offset) + lead < y;
 }
 
 /// Sets the actor's top under_gap below the centre line.
-void put_under(Ptr<SlabRider> rider, Ptr<SlabLine> link, s32 face_offset) {
+void put_under(Ptr<SlabSubject> subject, Ptr<SlabLine> link, s32 face_offset) {
     const u16 centre = u16(u16(link->y()) - u16(face_offset));
-    const u16 height = u16(rider->height());
-    rider->y() = centre + under_gap + (height - u16(rider->top()));
+    const u16 height = u16(subject->height());
+    subject->y() = centre + under_gap + (height - u16(subject->top()));
 }
 
 /// a0: the actor, a1: the slab, a2: its link record. v0 holds what the last step left.
-Answer ride_tilted_slab() {
+Answer chain_meets_tilted_slab() {
     constexpr Frame frame{48, 16, s0, s3, ra, s5, s4, s2, s1};
-    constexpr Ref<SlabRider> rider{s0};
+    constexpr Ref<SlabSubject> subject{s0};
     constexpr Ref<TiltedSlab> slab{s4};
     constexpr Ref<SlabLine> link{s3};
     constexpr Int dz{s5}, run{s2}, placed{s1};
@@ -58,13 +58,13 @@ Answer ride_tilted_slab() {
 
     ROUTINE(0x8010A138, 19) {
         frame.open();
-        rider = a0, link = a2, slab = a1;
+        subject = a0, link = a2, slab = a1;
         placed = 0;
         {
-            const u16 x = u16(rider->x());
+            const u16 x = u16(subject->x());
             if (!across_slab(x - u16(link->x()))) goto finish;
         }
-        RUN(0x8010A184, 0x8010A230, measure_slab(slab, link, rider->y(), rider->z(), dz, run, rise));
+        RUN(0x8010A184, 0x8010A230, measure_slab(slab, link, subject->y(), subject->z(), dz, run, rise));
         if (!passed()) goto finish;
         JOIN(0x8010A244, 4);
         PASS(0x8010A254, 1, s16(dz) < 0);
@@ -78,11 +78,11 @@ Answer ride_tilted_slab() {
         // ---- a level slab: no end test, and the centre line lies at the link point's y ----
         BLOCK(0x8010A270, 13);
         face_offset = 0;
-        if (!centre_line_in_band(rider, link, face_offset)) goto finish;
+        if (!centre_line_in_band(subject, link, face_offset)) goto finish;
         BLOCK(0x8010A2A4, 4);
-        if (rider->contact_mode() != SlabRider::under_rule) goto tail;
+        if (subject->contact_mode() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A2B4, 6);
-        rule = rider->direction_bits() >> 1;
+        rule = subject->direction_bits() >> 1;
         if (rule == 2) goto level_lower;
         BLOCK(0x8010A2CC, 2);
         if (rule >= 3) goto level_high;
@@ -95,17 +95,17 @@ Answer ride_tilted_slab() {
         goto tail;
     level_above:
         BLOCK(0x8010A2EC, 4);
-        if (above_by(rider, link, face_offset, 0)) goto level_under;
+        if (above_by(subject, link, face_offset, 0)) goto level_under;
         BLOCK(0x8010A2FC, 3);
         goto tail;
     level_lower:
         BLOCK(0x8010A308, 8);
-        if (above_by(rider, link, face_offset, -under_gap)) goto level_under;
+        if (above_by(subject, link, face_offset, -under_gap)) goto level_under;
         BLOCK(0x8010A328, 3);
         goto tail;
     level_under:
         BLOCK(0x8010A334, 3);
-        put_under(rider, link, face_offset);
+        put_under(subject, link, face_offset);
         JOIN(0x8010A340, 3);
         placed = 1;
         goto tail;
@@ -121,11 +121,11 @@ Answer ride_tilted_slab() {
         RUN(0x8010A384, 0x8010A39C, checked_divide(dividend, divisor));
         JOIN(0x8010A3A0, 15);
         face_offset = quotient();
-        if (!centre_line_in_band(rider, link, face_offset)) goto finish;
+        if (!centre_line_in_band(subject, link, face_offset)) goto finish;
         BLOCK(0x8010A3DC, 4);
-        if (rider->contact_mode() != SlabRider::under_rule) goto tail;
+        if (subject->contact_mode() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A3EC, 6);
-        rule = rider->direction_bits() >> 1;
+        rule = subject->direction_bits() >> 1;
         if (rule == 2) goto sloped_lower;
         BLOCK(0x8010A404, 2);
         if (rule >= 3) goto sloped_high;
@@ -139,16 +139,16 @@ Answer ride_tilted_slab() {
     sloped_above:
         BLOCK(0x8010A424, 7);
         JOIN(0x8010A440, 8);
-        if (!above_by(rider, link, face_offset, 0)) goto tail;
+        if (!above_by(subject, link, face_offset, 0)) goto tail;
         BLOCK(0x8010A460, 3);
         goto sloped_under;
     sloped_lower:
         BLOCK(0x8010A46C, 3);
         JOIN(0x8010A478, 2);
-        if (!above_by(rider, link, face_offset, -under_gap)) goto tail;
+        if (!above_by(subject, link, face_offset, -under_gap)) goto tail;
     sloped_under:
         BLOCK(0x8010A480, 7);
-        put_under(rider, link, face_offset);
+        put_under(subject, link, face_offset);
         placed = 1;
 
         // ---- the slab's push, by the actor's facing against the slab's direction ----
@@ -160,8 +160,8 @@ Answer ride_tilted_slab() {
         direction = (direction + 0x80) & 0xFF;
     facing_found:
         JOIN(0x8010A4B8, 5);
-        bits = rider->direction_bits();
-        if (bits & SlabRider::no_facing) goto unfaced_actor;
+        bits = subject->direction_bits();
+        if (bits & SlabSubject::no_facing) goto unfaced_actor;
         BLOCK(0x8010A4CC, 7);
         facing = facing_table[bits & 7];
         goto pick_speed;
@@ -170,7 +170,7 @@ Answer ride_tilted_slab() {
         facing = unfaced;
     pick_speed:
         JOIN(0x8010A4EC, 3);
-        if (!rider->fast_push()) goto slow;
+        if (!subject->fast_push()) goto slow;
         BLOCK(0x8010A4F8, 2);
         push = fast_speed;
         goto signed_speed;
@@ -188,7 +188,7 @@ Answer ride_tilted_slab() {
         slab->speed() = push;
     hand_on:
         JOIN(0x8010A528, 2);
-        CALL(rebound_from(rider, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
+        CALL(contact_response(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
         end_walk();
     finish:
         JOIN(0x8010A538, 9);
@@ -199,4 +199,4 @@ Answer ride_tilted_slab() {
 }  // namespace
 }  // namespace stage_o::slab_contact
 
-BODY(stage_o, func_8010A138, stage_o::slab_contact::ride_tilted_slab());
+BODY(stage_o, func_8010A138, stage_o::slab_contact::chain_meets_tilted_slab());

@@ -122,13 +122,13 @@ Answer meet_tilted_slab() {
         subject->motion_x() = 0;
         if (slab->slope_reversed() == 0) goto descending;
         BLOCK(0x8010A054, 4);
-        slab->rider_offset() = dz;
+        slab->subject_offset() = dz;
         CALL(resident_cos(line->tilt()), 0x8010A064, 2);
         v0 = v0 >> 4;
         goto speed_along;
     descending:
         BLOCK(0x8010A06C, 4);
-        slab->rider_offset() = 0 - dz;
+        slab->subject_offset() = 0 - dz;
         CALL(resident_cos(line->tilt()), 0x8010A07C, 2);
         v0 = (0 - v0) >> 4;
     speed_along:

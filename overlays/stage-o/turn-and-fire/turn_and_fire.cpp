@@ -3,13 +3,14 @@
 // driver. A touch of the main actor while it waits abandons the move for the contact state.
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
+#include "game/state_driver.h"
 #include "runtime/wide_screen.h"
 
 namespace stage_o::turn_and_fire {
 namespace {
 
 /// The object as its moves see it: `side` picks the facing, `timer` counts the waits and `state_count` the repeats;
-/// `animation_done` turns 1 once the homing move's motion has reached its launch point.
+/// `finish_byte` turns 1 once the homing move's motion has reached its launch point.
 using stage_h::state_actor::StateActor;
 
 /// Where the moves hand the object on, in `running_state`.
@@ -17,7 +18,7 @@ enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
 /// The step that the contact state starts at.
 constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
-constexpr s32 contact_motion = 3, contact_blend = 4;
+using state_driver::contact_blend, state_driver::contact_motion;
 constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_blend = 6;
 /// The fired move's motion, the trigger it waits for and the sound it fires with.
 constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
@@ -51,7 +52,7 @@ Answer fire_random_burst() {
     constexpr Int facing{s0}, step{v1}, repeats{v0};
 
     ROUTINE(0x801108C0, 8) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -175,7 +176,7 @@ Answer fire_homing() {
     constexpr Int facing{s0}, step{v1};
 
     ROUTINE(0x80110B28, 8) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -228,7 +229,7 @@ Answer fire_homing() {
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
-            if (self->animation_done() != homing_trigger) goto finish;
+            if (self->finish_byte() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
@@ -295,7 +296,7 @@ Answer fire_fixed_burst() {
     constexpr u8 fixed_repeats = 3;
 
     ROUTINE(0x80110D7C, 8) {
-        v0 = actors_frozen;
+        v0 = objects_held;
         frame.open(1);
         self = a0;
         frame.save_from(1);

@@ -70,11 +70,11 @@ void set_parameters() {
     self->state() = step + 1;
 }
 
-/// Both leaves stand open; `leaf` holds the first.
-void stand_open(Ref<Part> leaf) {
-    leaf->heading() = half_turn;
-    leaf = self->second_leaf();
-    leaf->heading() = half_turn;
+/// Both linked sub-objects turn half round; `sub_object` holds the first.
+void stand_open(Ref<Part> sub_object) {
+    sub_object->heading() = half_turn;
+    sub_object = self->part_2();
+    sub_object->heading() = half_turn;
 }
 
 /// Each frame that the portal runs it steps its palettes and is shown. RUN(first, first + 0x10, ...), in a block of
@@ -175,7 +175,7 @@ Answer play_event() {
 Answer drive_event_portal() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, sequence{v1}, ended{v0};
-    constexpr Ref<Part> leaf{v0};
+    constexpr Ref<Part> sub_object{v0};
     constexpr LocalRecord<Position> effect_point{16};
 
     ROUTINE(0x8010B664, 10) {
@@ -211,9 +211,9 @@ Answer drive_event_portal() {
         if (appearance_stage != 0) goto choose_sequence;
         BLOCK(0x8010B748, 19);
         self->main_state() = playing_event;
-        leaf = self->first_leaf();
+        sub_object = self->part_1();
         self->state() = 0;
-        stand_open(leaf);
+        stand_open(sub_object);
         // Only the whole units are written: the fractions keep what the stack held.
         effect_point->x() = self->x();
         effect_point->y() = self->y();
@@ -225,9 +225,9 @@ Answer drive_event_portal() {
         BLOCK(0x8010B7A0, 5);
         if ((grey_object_bits & five_objects) != five_objects) goto wait_shut;
         BLOCK(0x8010B7B4, 8);
-        leaf = self->first_leaf();
+        sub_object = self->part_1();
         start_sequence(self, drawing_in);
-        stand_open(leaf);
+        stand_open(sub_object);
         goto started;
     wait_shut:
         BLOCK(0x8010B7D4, 3);

@@ -3,25 +3,22 @@
 // meets them. Both walks hand each active object to the contact routine of its kind.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
+#include "game/object_pass_walks.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
 
 namespace stage_q::frame_step {
 namespace {
 
-/// For each main actor state below 8, where the step goes on: the object walk, the chain walk alone, or another of
-/// the step's blocks. A word of the table that is none of them leaves to the host.
-constexpr Table<u32> stage_step_table{0x80108FA0};
-constexpr u32 tabled_states = 8;
-
-/// The main actor meets the objects only while `held` is 0 or 1, that is, while it holds no record.
-constexpr u32 first_held_record = 2;
+/// For each main actor state below 8, stage_step_table tells where the step goes on: the object walk, the chain walk
+/// alone, or another of the step's blocks. A word of the table that is none of them leaves to the host.
+using pass_walks::stage_step_table, pass_walks::tabled_states;
 
 /// An object of this kind notices the main actor from further off, and over a taller span, than it touches it.
 constexpr int far_noticing_kind = 103;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-/// The contact routines of kind 101 for the main actor and for a striker.
+/// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_scene_trigger{0x80109078}, strike_post{0x801091CC};
 constexpr int scene_trigger_kind = 101;
 
@@ -155,7 +152,7 @@ Answer walker_meets_objects() {
 
 Answer chain_meets_objects() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};
-    constexpr Ref<Striker> chain_record{s0};
+    constexpr Ref<ChainRecord> chain_record{s0};
     constexpr Ref<Actor> object{a1};  // set from the list, and so passed on to every contact routine
     constexpr Entry entry{s1};
     constexpr Int counts{v0}, kind{v1};
@@ -171,7 +168,7 @@ Answer chain_meets_objects() {
         if (!chain_record) goto finish;
         do {
             BLOCK(0x801095EC, 5);
-            RUN(0x80109600, 0x80109610, begin_striker_walk(chain_record, entry, object_lists));
+            RUN(0x80109600, 0x80109610, begin_chain_record_walk(chain_record, entry, object_lists));
             if (!passed()) goto next_record;
             do {
                 BLOCK(0x80109630, 9);

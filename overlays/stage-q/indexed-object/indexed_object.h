@@ -35,7 +35,7 @@ struct IndexedObject : Actor {
 /// and the value of appearance_stage at which its turn comes.
 inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010E398}, index_wait_table{0x8010E3A4};
 
-/// Set in draw_flags while the object drops in.
+/// Set in flags_0D while the object drops in.
 inline constexpr u8 dropping = 2;
 
 /// (effect, position, bias) of spawn_effect_at_point that gives the companion.

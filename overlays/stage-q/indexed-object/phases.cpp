@@ -26,12 +26,12 @@ void start_drop(Ptr<IndexedObject> self) {
     self->third_level() = 255;
     self->second_level() = 255;
     self->first_level() = 255;
-    flags = self->draw_flags();
+    flags = self->flags_0D();
     y = u16(self->y());
     self->vertical_speed() = 0;
     self->phase_step() = step + 1;
     self->home_y() = y;
-    self->draw_flags() = flags | dropping;
+    self->flags_0D() = flags | dropping;
     self->y() = y - drop_height;
     camera->focus()->x() = self->x();
     const s16 home = self->home_y();
@@ -44,7 +44,7 @@ void start_settling(Ptr<IndexedObject> self, Ptr<Position> point) {
     self->timer() = settle_frames;
     self->phase_step() = v0 + 1;
     camera->shake() = landing_shake;
-    self->draw_flags() = self->draw_flags() & ~dropping;
+    self->flags_0D() = self->flags_0D() & ~dropping;
     point->x() = self->x();
     point->y() = self->y();
     point->z() = self->z();

@@ -67,8 +67,8 @@ Answer run_object() {
         }
         BLOCK(0x8010A2C8, 16);
         self->parts_held() = needed;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         ++self->main_state();
         description = part_descriptions[self->variant()];
         taken = 0;

@@ -14,8 +14,8 @@ struct SequenceRecord : Actor {
     FIELD(u8, sub_phase, 0x07)              // of the load phase; indexes sequence_subphase_table
     FIELD(Ptr<Actor>, linked_record, 0x10)  // made by the load phase, or 0
     TABLE(u8, level, 0x18)                  // three bytes that rise together, the first leading
-    FIELD(u8, item_active, 0x6E)            // nonzero: the item is put away as the sequence begins
-    FIELD(u8, item_in_use, 0x6F)
+    FIELD(u8, flag_6E, 0x6E)                // nonzero: resident_8004BEC4 runs as the sequence begins
+    FIELD(u8, number_6F, 0x6F)              // cleared as the load begins
     FIELD(s16, target_heading, 0x7C)
     FIELD(u16, heading_source, 0x140)  // the heading that the last turn goes to
     FIELD(s16, count_16E, 0x16E)       // the level phase waits for progress_800BF87D to come to it
@@ -38,7 +38,7 @@ constexpr u16 heading_bits = 0x0FFF;
 constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options = 0x04, third_call_options = 0x30;
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
-constexpr u8 rising_level_flag = 0x20;  // in draw_flags while the level rises
+constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
 constexpr int level_pulse = 16, pulse_sound = 8, pulse_sound_second = 5;
 constexpr u16 pulse_frames = 0x0F;  // a pulse sound on every sixteenth frame
 constexpr int level_done_call = 2, first_call = 10, second_call = 7,
@@ -72,7 +72,7 @@ void start_level() {
     self->level(0) = level_start;
     self->level(2) = level_start;
     self->level(1) = level_start;
-    self->draw_flags() |= rising_level_flag;
+    self->flags_0D() |= rising_level_flag;
 }
 
 /// The countdown test of the waiting phases. True while the countdown runs, with its next value in v0 for the tail
@@ -118,7 +118,7 @@ Answer run_sequence() {
             main_actor_ready = 0;
             self->target_heading() = opening_heading;
             advance();
-            if (!self->item_active()) goto finish;
+            if (!self->flag_6E()) goto finish;
             BLOCK(0x80109848, 2);
             CALL(resident_8004BEC4(), 0x80109850, 2);
             goto finish;
@@ -157,7 +157,7 @@ Answer run_sequence() {
             BLOCK(0x8010991C, 7);
             if ((self->level(0) += level_step) & level_full) {
                 BLOCK(0x80109938, 6);
-                self->draw_flags() &= ~rising_level_flag;
+                self->flags_0D() &= ~rising_level_flag;
                 verdict = verdict | level_reached;
                 CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
                 self->level(0) = level_full;
@@ -228,7 +228,7 @@ Answer run_sequence() {
                     goto advance_read_phase;
                 }
                 BLOCK(0x80109AB4, 4);
-                self->item_in_use() = 0;
+                self->number_6F() = 0;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);

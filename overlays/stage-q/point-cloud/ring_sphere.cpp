@@ -8,7 +8,7 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+constexpr s32 ring_step = 256, last_ring_end = 2048;
 /// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.
 constexpr s32 near_radius = 500, brightest_near = 255, brightest_far = 4096;
 constexpr u32 cue_jitter = 0x3FF;
@@ -103,9 +103,9 @@ Answer draw_ring_sphere() {
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
-                image_scale_y = image_scale_x;
+                draw_scale_y = draw_scale_x;
                 CALL(resident_rand(), 0x8010D298, 8);
-                depth_cue_level = (v0 & cue_jitter) + level;
+                draw_param = (v0 & cue_jitter) + level;
                 CALL(draw_image(point_image, image_frame), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

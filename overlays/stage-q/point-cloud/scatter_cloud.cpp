@@ -76,8 +76,8 @@ Answer draw_scatter_cloud() {
             if (refused != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
-            depth_cue_level = level << 4;
-            image_scale_y = image_scale_x;
+            draw_param = level << 4;
+            draw_scale_y = draw_scale_x;
             CALL(draw_image(point_image, image_frame), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);

@@ -9,13 +9,10 @@ namespace {
 
 using namespace effects;
 
-/// 36 frames of eight bytes, after the word that they share.
-constexpr ImageSheet spiral_images{0x8009DC8C};
 constexpr s32 spiral_frame_shift = 3;
 
 constexpr u32 seed = 0xFEDCBA97;
 constexpr s32 depth_bias = -10;
-constexpr Address scratchpad_start = 0x1F800000;
 constexpr s32 parameter_step = 124, parameter_end = 4096, frame_step = 0x1766C;
 /// The spiral angles that take the larger sizes: 1921 to 2175.
 constexpr u32 large_from = 1921, large_span = 255;
@@ -54,7 +51,7 @@ Answer draw_segment_spiral() {
             const s32 target_z = self->target()->z();
             direction[2] = target_z - self->z();
         }
-        a3 = scratchpad_start;
+        a3 = scratchpad;
         do {
             JOIN(0x8010D3A4, 15);
             {
@@ -104,12 +101,12 @@ Answer draw_segment_spiral() {
         size_chosen:
             JOIN(0x8010D534, 19);
             {
-                const s32 scaled = mul(image_scale_x, size) >> 10;
-                image_scale_y = scaled;
-                image_scale_x = scaled;
+                const s32 scaled = mul(draw_scale_x, size) >> 10;
+                draw_scale_y = scaled;
+                draw_scale_x = scaled;
                 const Call draw =
                     draw_image(spiral_images, spiral_images.frames() + (image_index << spiral_frame_shift));
-                depth_cue_level = 0;  // in the call's delay slot
+                draw_param = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
             BLOCK(0x8010D580, 3);

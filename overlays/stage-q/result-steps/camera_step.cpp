@@ -38,7 +38,7 @@ Answer watch_record() {
         BLOCK(0x8010CB1C, 29);
         view = camera;
         self->script_step() = StepFlag::started;
-        view->mode() = camera_placed;
+        view->mode() = alternate_view;
         view->pitch() = watching_pitch;
         distance = standard_view_distance;
         view->heading() = watching_heading;

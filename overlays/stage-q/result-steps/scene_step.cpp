@@ -38,7 +38,7 @@ Answer play_scene() {
 
     wait_for_contact:
         BLOCK(0x8010CC00, 5);
-        if (actors_frozen != 0) goto not_finished;
+        if (objects_held != 0) goto not_finished;
         BLOCK(0x8010CC14, 4);
         if (self->contact() == 0) goto not_finished;
         // Announced on every such call while the task is open, even on those that the scene's stage then stops.

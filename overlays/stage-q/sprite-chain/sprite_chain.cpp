@@ -13,11 +13,11 @@ using namespace effects;
 constexpr Routine draw_sprite{0x8010D7D4};
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 first_level = 48, last_level = 40, level_jitter = 0x1F;
 constexpr s32 chain_palette = 6, last_palette = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
-constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048, full_turn = 4096;
+constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048;
 constexpr u32 frame_cue_jitter = 0x3FF, point_cue_jitter = 0x7FF;
 
 constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
@@ -149,11 +149,11 @@ Answer draw_chain_and_sphere() {
 
     draw_sprite_frame:
         BLOCK(0x8010DBAC, 14);
-        v1 = image_scale_x;
-        image_scale_y = u32(mul(v1, self->height_scale())) >> 8;
-        image_scale_x = u32(mul(v1, self->width_scale())) >> 8;
+        v1 = draw_scale_x;
+        draw_scale_y = u32(mul(v1, self->height_scale())) >> 8;
+        draw_scale_x = u32(mul(v1, self->width_scale())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        depth_cue_level = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
+        draw_param = ((unit_scale - self->width_scale()) << 4) + (v0 & frame_cue_jitter);
         a1 = self->sprite_frame();
         a2 = self->width_scale();
         CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
@@ -218,12 +218,12 @@ Answer draw_chain_and_sphere() {
 
                 BLOCK(0x8010DD94, 8);
                 {
-                    const s32 size = s32(image_scale_x) >> 2;
-                    image_scale_x = size;
-                    image_scale_y = size;
+                    const s32 size = s32(draw_scale_x) >> 2;
+                    draw_scale_x = size;
+                    draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
-                depth_cue_level = (v0 & point_cue_jitter) + point_level;
+                draw_param = (v0 & point_cue_jitter) + point_level;
                 CALL(draw_image(point_image, point_image.frames()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);

@@ -1,6 +1,6 @@
 // The table-dispatched object: a stage object whose state picks one of five case blocks through a table in overlay
 // data. It appears once the stage has come far enough, starts the stage's scripted scene on a contact, marks itself
-// finished in an event for which the main actor holds a certain item, and plays a second script.
+// finished in an event that runs while the main actor's number_6F is 18, and plays a second script.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-q/routines.h"
@@ -29,7 +29,7 @@ enum AppearanceStep : u8 { awaiting_stage, lowering_levels };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_script, playing_script };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_item, awaiting_unfrozen, awaiting_announcement };
+enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_announcement };
 
 constexpr s32 model_bank = 12, model = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
@@ -43,8 +43,8 @@ constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
-/// The item that the main actor must hold for the event to run.
-constexpr u8 event_item = 18;
+/// The main actor's number_6F for which the event runs.
+constexpr u8 event_number = 18;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr s32 burst_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
 
@@ -129,7 +129,7 @@ Answer contact_block() {
     await_contact:
         BLOCK(0x8010C7D4, 5);
         v0 = 1;
-        if (actors_frozen != 0) goto show;
+        if (objects_held != 0) goto show;
         BLOCK(0x8010C7E8, 4);
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
@@ -200,13 +200,13 @@ Answer event_block() {
         BLOCK(0x8010C8AC, 4);
         step = self->sub_step();
         one = 1;
-        if (step == awaiting_unfrozen) goto await_unfrozen;
+        if (step == awaiting_release) goto await_release;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_item) {
+        WHEN(awaiting_number) {
             BLOCK(0x8010C8E8, 4);
             a0 = self;
-            if (main_actor->number_6F() == event_item) goto run_event;
+            if (main_actor->number_6F() == event_number) goto run_event;
             BLOCK(0x8010C8F8, 6);
             fall_back(one);
             CALL(test_visibility(self), 0x8010C910, 2);
@@ -226,7 +226,7 @@ Answer event_block() {
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
         v1 = v1 | 1 << (self->index() & 31);
         grey_object_bits = v1;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, progress), 0x8010C958, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
@@ -239,9 +239,9 @@ Answer event_block() {
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
-    await_unfrozen:
+    await_release:
         BLOCK(0x8010CA14, 5);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
         CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010CA38, 2);
@@ -349,11 +349,11 @@ Answer appear() {
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
         view = camera;
-        v1 = self->draw_flags();
+        v1 = self->flags_0D();
         self->first_level() = 255;
         self->second_level() = 255;
         self->third_level() = 255;
-        self->draw_flags() = v1 | shown;
+        self->flags_0D() = v1 | shown;
         view->heading() = appearing_camera_heading;
         view->focus()->x() = self->x();
         view->focus()->y() = centre_point_y(self);
@@ -372,7 +372,7 @@ Answer appear() {
         self->third_level() -= level_step;
         if (first < 0) goto not_yet;
         BLOCK(0x8010C690, 5);
-        self->draw_flags() &= ~shown;
+        self->flags_0D() &= ~shown;
         v0 = 1;
         goto leave;
 

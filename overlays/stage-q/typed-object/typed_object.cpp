@@ -1,8 +1,8 @@
-// The stage's typed object: a door that its type sets up from tables in overlay data. The door of type 0 also runs
-// a sequence of its own: it starts shutting at set-up, lets a short wait pass, and once it has shut and the main actor
-// touches it, it opens onto the stage's exit, or refuses with a notice while the stage's progress is too low.
+// The stage's typed object, which its type sets up from tables in overlay data. The object of type 0 also runs a
+// sequence of its own: it starts swinging at set-up, lets a short wait pass, and once the swing is done and the main
+// actor touches it, it swings onto the stage's exit, or refuses with a notice while the stage's progress is too low.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -11,16 +11,16 @@
 namespace stage_q::typed_object {
 namespace {
 
-using doors::Door, doors::play_refusal_sound;
+using kind_table_objects::KindTableObject, kind_table_objects::play_refusal_sound;
 
-/// Per type: the door's model, and whether it takes a placement.
+/// Per type: the object's model, and whether it takes a placement.
 struct SetUpPair : Record {
     static constexpr u32 size = 2;
     FIELD(u8, model, 0)
     FIELD(u8, placed, 1)
 };
 
-/// Per type: where the main actor touches the door, the side it comes from, and the door's contact cylinder.
+/// Per type: where the main actor touches the object, the side it comes from, and the object's contact cylinder.
 struct TypePlacementRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, trigger_x, 0)
@@ -37,7 +37,7 @@ constexpr s32 model_bank = 12;
 constexpr u8 child_flag = 0x80;  // in spawn_flags
 constexpr s16 standing_open = -1024;
 
-constexpr Routine door_sequence{0x8010A3EC};
+constexpr Routine type_0_sequence{0x8010A3EC};
 
 /// The sequence's bodies, one word per step.
 constexpr Table<u32> sequence_bodies{0x80108FFC};
@@ -45,7 +45,7 @@ constexpr u32 sequence_length = 7;
 /// The steps that the bodies set by number; which body each number runs is the table's.
 constexpr u8 refusing_step = 5, leaving_step = 6, after_refusal_step = 3;
 constexpr u16 wait_frames = 15;
-/// Below this stage progress the door refuses the main actor.
+/// Below this stage progress the object refuses the main actor.
 constexpr u8 progress_to_leave = 3;
 constexpr u16 exit_to = 0x0120;  // area 1, section 32
 constexpr s32 refusal_notice = 52, refusal_third = 15;
@@ -53,12 +53,12 @@ constexpr s32 refusal_notice = 52, refusal_third = 15;
 /// The refusal's own steps, in sub_state.
 enum Refusal : u8 { refusal_shown, refusal_waits };
 
-constexpr Ref<Door> self{s0};
+constexpr Ref<KindTableObject> self{s0};
 
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(u16 extent) { return s16((s16(extent) + (s16(extent) < 0)) >> 1); }
 
-// ---- the door's step ----
+// ---- the object's step ----
 
 constexpr Int pair_table{s1};  // the set-up pairs, from the set-up on
 constexpr Int one{s2};
@@ -68,18 +68,18 @@ Ptr<SetUpPair> pair_for(s32 type) { return Array<SetUpPair>{word(pair_table), pa
 /// Each field takes the type afresh from the record, as the game's code does.
 Ptr<TypePlacementRecord> placement() { return placements[self->variant()]; }
 
-void place_door() {
+void apply_placement() {
     self->zone() = one;
     {
         const u16 x = placement()->trigger_x();
-        self->trigger_x() = x - u16(self->x());
+        self->offset_x() = x - u16(self->x());
     }
-    self->trigger_y() = placement()->trigger_y();
+    self->offset_y() = placement()->trigger_y();
     {
         const u16 z = placement()->trigger_z();
-        self->trigger_z() = z - u16(self->z());
+        self->offset_z() = z - u16(self->z());
     }
-    self->side() = placement()->side();
+    self->sequence_parameter() = placement()->side();
     // Each extent is read once: its half comes from the value just stored whole.
     const u16 width = placement()->width();
     self->width() = width;
@@ -91,9 +91,9 @@ void place_door() {
     self->top() = half(height);
 }
 
-/// Sets the door up on its first run, and waits while no part record is free; then runs the sequence of the door
-/// of type 0 and shows the door.
-Answer run_door() {
+/// Sets the object up on its first run, and waits while no part record is free; then runs the sequence of the
+/// object of type 0 and shows the object.
+Answer run_object_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, refused{v0}, shown{v0};
 
@@ -117,22 +117,22 @@ Answer run_door() {
         CALL(attach_model(self, model_bank, pair_for(self->variant())->model()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
-        self->has_leaf() = one;
-        self->swing() = 0;
+        self->claim_sound() = one;
+        self->turning_offset() = 0;
         ++self->main_state();
-        self->shut_heading() = self->heading();
+        self->base_heading() = self->heading();
         self->spawn_flags() |= child_flag;
         if (pair_for(self->variant())->placed()) {
             BLOCK(0x8010A6A0, 61);
-            place_door();
+            apply_placement();
         }
         JOIN(0x8010A794, 4);
         self->contact() = 0;
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->approach_mode() = 0;
-        self->has_leaf() = one;
-        self->swing() = standing_open;
+        self->claim_sound() = one;
+        self->turning_offset() = standing_open;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
         goto finish;
@@ -141,7 +141,7 @@ Answer run_door() {
         BLOCK(0x8010A7C8, 4);
         if (self->variant() == 0) {
             BLOCK(0x8010A7D8, 2);
-            CALL(door_sequence(self), 0x8010A7E0);
+            CALL(type_0_sequence(self), 0x8010A7E0);
         }
         BLOCK(0x8010A7E0, 2);
         CALL(test_visibility(self), 0x8010A7E8, 2);
@@ -162,12 +162,12 @@ Answer run_door() {
     }
 }
 
-// ---- the sequence of the door of type 0 ----
+// ---- the sequence of the object of type 0 ----
 
 constexpr Ref<MainActor> player{a0};
 
 /// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
-Answer run_door_sequence() {
+Answer run_type_0_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, next{v0}, refusal{v1}, answer{v0};
 
@@ -200,7 +200,7 @@ Answer run_door_sequence() {
         next = self->state() + 1;
         goto set_step;
 
-        // ---- the door shuts, and is met again ----
+        // ---- the swing is done, and the object is met again ----
         BLOCK(0x8010A470, 2);
         CALL(resident_80072F14(self), 0x8010A478, 2);
         if (answer == 0) goto finish;
@@ -257,7 +257,7 @@ Answer run_door_sequence() {
         BLOCK(0x8010A59C, 6);
         {
             const u8 side = player->side() & 1;
-            if (side != self->side()) goto finish;
+            if (side != self->sequence_parameter()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
         self->sub_state() = refusal_shown;
@@ -279,5 +279,5 @@ Answer run_door_sequence() {
 }  // namespace
 }  // namespace stage_q::typed_object
 
-BODY(stage_q, func_8010A5D8, stage_q::typed_object::run_door());
-BODY(stage_q, func_8010A3EC, stage_q::typed_object::run_door_sequence());
+BODY(stage_q, func_8010A5D8, stage_q::typed_object::run_object_step());
+BODY(stage_q, func_8010A3EC, stage_q::typed_object::run_type_0_sequence());

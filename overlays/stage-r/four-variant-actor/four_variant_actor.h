@@ -12,15 +12,15 @@ using sprite_actor::plain_sprite;
 // ---- the anchor ----
 
 inline constexpr s32 anchor_bank = 12, anchor_model = 0;
-inline constexpr u8 anchor_draw_bit = 0x04;   // set in the anchor's draw_flags
+inline constexpr u8 anchor_draw_bit = 0x04;   // set in the anchor's flags_0D
 inline constexpr u8 anchor_part_mode = 0xE0;  // the draw mode of its model's part
 inline constexpr s32 companion_pool = 1, companion_category = 3, companion_kind = 0x10;
 
 /// After the model is attached: the anchor's draw bit, and the draw mode of the part that holds the model.
 inline void mark_anchor_model(Ptr<Actor> self) {
-    const u8 flags = self->draw_flags();
+    const u8 flags = self->flags_0D();
     const Ptr<Part> model = self->part(0);
-    self->draw_flags() = flags | anchor_draw_bit;
+    self->flags_0D() = flags | anchor_draw_bit;
     model->draw_mode() = anchor_part_mode;
 }
 
@@ -47,25 +47,25 @@ inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_
 
 /// The companion's fields after its sprite; v0 is left with the depth bias.
 inline void finish_companion(Ptr<FourVariantActor> self) {
-    self->draw_type() = plain_sprite;
-    self->draw_flags() = 1;
+    self->flags_0B() = plain_sprite;
+    self->flags_0D() = 1;
     sprite_actor::clear_sprite_options(self);
     self->depth_bias() = v0 = companion_depth_bias;
 }
 
-/// The same in the order of the companion's own set-up routine, which writes draw_flags first.
+/// The same in the order of the companion's own set-up routine, which writes flags_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
-    self->draw_flags() = 1;
-    self->draw_type() = plain_sprite;
+    self->flags_0D() = 1;
+    self->flags_0B() = plain_sprite;
     sprite_actor::clear_sprite_options(self);
     self->depth_bias() = v0 = companion_depth_bias;
 }
 
 /// The phase follower's fields after its sprite; v0 is left with the draw type.
 inline void finish_follower(Ptr<FourVariantActor> self) {
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->palette() = 0;
-    self->draw_type() = v0 = plain_sprite;
+    self->flags_0B() = v0 = plain_sprite;
     self->spin() = 0;
     self->flip() = 0;
     self->depth_bias() = follower_depth_bias;
@@ -75,8 +75,8 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
 /// copied z; the halves wrap.
 inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
-    self->draw_type() = plain_sprite;
-    self->draw_flags() = 0;
+    self->flags_0B() = plain_sprite;
+    self->flags_0D() = 0;
     sprite_actor::clear_sprite_options(self);
     constexpr Var<u16> half{v0};
     self->depth_bias() = watcher_depth_bias;

@@ -38,7 +38,7 @@ Answer shade() {
             if (refused) goto leave;
         }
         BLOCK(0x8010D248, 4);
-        effects::keep_image_square();
+        effects::keep_draw_scale_square();
         CALL(resident_rand(), 0x8010D258, 8);
         {
             const s32 shade = (random & shade_spread) + lowest_shade;

@@ -1,7 +1,7 @@
 // The arrival of the main actor at the transfer actor that a departure named: place it there, hold, wait for the
 // resident program, wait for the release, and take the pending transfer off the board.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 
 namespace stage_s::transfer_actor {

@@ -2,7 +2,7 @@
 // it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
 // main actor report contact while the main actor is free, gates the objects and gives a cue, waits on the resident
 // program again, and then requests the exit.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

@@ -2,7 +2,7 @@
 // soon as both it and the main actor report contact while the main actor is free. No go-wait, no side and no
 // sequence in place.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 
 namespace stage_s::transfer_actor {

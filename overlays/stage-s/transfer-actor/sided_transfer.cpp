@@ -2,7 +2,7 @@
 // it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's condition, it
 // either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

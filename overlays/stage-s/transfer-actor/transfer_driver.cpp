@@ -2,7 +2,7 @@
 // and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
 // ask for, and the frame's end.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/maths.h"
 #include "game/stage-s/transfer_actor.h"
 
@@ -305,7 +305,7 @@ Answer run_transfer_actor() {
         }
         CASE(0x8010B7C0, 6) {
             // Only while the main actor has this condition; else neither the routine nor the notice runs.
-            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto frame_end;
+            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto frame_end;
             RUN(0x8010B7D8, 0x8010B7F0, run_handler(short_transfer, 138));
             goto after_handler;
         }

@@ -3,7 +3,7 @@
 // actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
 // main actor in place instead of handing it on, while the main actor lacks its shrunk condition.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 
@@ -96,7 +96,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AE74, 7);
         object_gate_byte = stage_objects::scene_gate;
         chosen = UnsidedState::departure;
-        if ((player->condition() & MainCondition::shrunk) != 0) goto set_chosen_state;
+        if ((player->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
         chosen = UnsidedState::in_place;
     set_chosen_state:

@@ -1,16 +1,17 @@
-// The strikers of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
-// are paired and then tested for contact, kind-32 objects only tested. On contact a striker of kind 3 or 9 strikes
-// the object and any other rebounds from it, marking it; a blow that does not let the striker fly on ends its walk.
+// The records of the primary chain against the second list: kind-12 objects are paired with them, kind-18 objects
+// are paired and then tested for contact, kind-32 objects only tested. On contact a chain record of kind 3 or 9 strikes
+// the object and any other rebounds from it, marking it; a blow that does not let the chain record fly on ends its
+// walk.
+#include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/striker.h"
 
 namespace stage_t::contact_walk {
 namespace {
 
-/// The kinds of the second list's objects that the strikers meet.
+/// The kinds of the second list's objects that the chain records meet.
 struct ObjectKind {
     enum : s32 { paired = 12, paired_then_tested = 18, tested = 32 };
 };
@@ -18,7 +19,7 @@ struct ObjectKind {
 /// Strikers of these kinds strike what they touch; the others rebound from it.
 constexpr s32 striking_kind = 3, other_striking_kind = 9;
 
-/// In the event byte of an object that a striker has rebounded from.
+/// In the event byte of an object that a chain record has rebounded from.
 constexpr u8 rebounded_from = 1;
 
 constexpr s32 pairing_mode = 0;  // what resident_800216B4 is given in a2
@@ -33,7 +34,7 @@ struct WalkBase : Record {
 Answer walk_chain_contacts() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<Actor> object{s0};
-    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Ref<WalkBase> base{s3};
     constexpr Int kind{v1}, answer{v0};
@@ -43,16 +44,16 @@ Answer walk_chain_contacts() {
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010930C, 5);
-        striker = primary_object_ptr;
+        chain = primary_object_ptr;
         base = scratchpad;
-        if (striker == 0) goto finish;
+        if (chain == 0) goto finish;
         do {
             BLOCK(0x80109320, 5);
-            if (!(striker->flags() & ActorFlag::active)) goto next_striker;
+            if (!(chain->flags() & ActorFlag::active)) goto next_chain_record;
             BLOCK(0x80109334, 4);
-            if (striker->event() != 0) goto next_striker;
+            if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x80109344, 8);
-            if (!begin_list_a(entry, base->second_lists(), base->cursor())) goto next_striker;
+            if (!begin_list_a(entry, base->second_lists(), base->cursor())) goto next_chain_record;
             do {
                 BLOCK(0x80109364, 9);
                 take_next(entry, object, base->cursor());
@@ -73,40 +74,40 @@ Answer walk_chain_contacts() {
 
             pair:
                 BLOCK(0x801093C4, 3);
-                CALL(resident_80023618(striker, object), 0x801093D0, 2);
+                CALL(resident_80023618(chain, object), 0x801093D0, 2);
                 goto next_object;
             pair_then_test:
                 BLOCK(0x801093D8, 4);
-                CALL(resident_800216B4(striker, object, pairing_mode), 0x801093E8);  // comes back to the test
+                CALL(resident_800216B4(chain, object, pairing_mode), 0x801093E8);  // comes back to the test
             test:
                 BLOCK(0x801093E8, 3);
-                CALL(test_actor_contact(striker, object), 0x801093F4, 2);
+                CALL(test_actor_contact(chain, object), 0x801093F4, 2);
                 if (answer == 0) goto next_object;
                 BLOCK(0x801093FC, 4);
-                if ((kind = striker->kind()) == striking_kind) goto strike;
+                if ((kind = chain->kind()) == striking_kind) goto strike;
                 BLOCK(0x8010940C, 2);
                 if (kind != other_striking_kind) goto rebound;
             strike:
                 BLOCK(0x80109414, 5);
-                CALL(strike_object(striker, object), 0x80109428, 2);
-                answer = answer & Blow::flies_on;  // in the delay slot of the jump to the test
+                CALL(react_to_contact(chain, object), 0x80109428, 2);
+                answer = answer & ReactionAnswer::goes_on;  // in the delay slot of the jump to the test
                 goto answered;
             rebound:
                 BLOCK(0x80109430, 5);
-                CALL(rebound_from(striker, object), 0x80109444, 3);
+                CALL(contact_response(chain, object), 0x80109444, 3);
                 object->event() = rebounded_from;
-                answer = answer & Blow::flies_on;
+                answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls
                 if (answer != 0) goto next_object;
                 BLOCK(0x80109458, 2);
-                base->cursor() = 0;  // the striker's walk ends after this object
+                base->cursor() = 0;  // the chain record's walk ends after this object
             next_object:
                 JOIN(0x80109460, 4);
             } while (base->cursor() != 0);
-        next_striker:
+        next_chain_record:
             BLOCK(0x80109470, 4);
-        } while ((striker = striker->next()));
+        } while ((chain = chain->next()));
     finish:
         BLOCK(0x80109480, 7);
         return frame.ret();

@@ -1,7 +1,7 @@
 // The sequenced event actor's behaviour routine: the set-up from its variant's rows, then on every running frame the
 // sequence's step and the companion's time in variant 0, and the view call and the clearing of its contact in all.
 #include "game/compare_tree.h"
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 
 namespace stage_t::event_actor {

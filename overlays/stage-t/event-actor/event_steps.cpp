@@ -1,7 +1,7 @@
 // The sequenced event actor's sequence, one handler a frame: a delay, a wait on the resident program that asks for
 // the companion, the main actor leaving the actor's zone and coming back to it, which gates the objects, and a last
 // wait on the resident program, after which the area is left.
-#include "game/door.h"
+#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 

@@ -18,7 +18,6 @@ constexpr s32 aim_drop = 640;
 constexpr s16 spot_y = -1804;
 /// The follower's y is the main actor's less this.
 constexpr s32 follower_rise = 200;
-constexpr s32 half_turn = 2048;
 
 /// A main actor in the return zone with a y under the return height and an x short of the return line is put back
 /// on that line.

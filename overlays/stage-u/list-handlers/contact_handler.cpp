@@ -1,14 +1,14 @@
 // A contact handler of stage U's list walks: once two records touch, the first rebounds from the second, which is
 // marked; a rebound that lets the first fly on also takes the second out of the walks and sets it ending. Either way
 // the walk that called ends after the entry in hand.
+#include "game/chain_record.h"
 #include "game/object_walk.h"
 #include "game/services.h"
-#include "game/striker.h"
 
 namespace stage_u::list_handlers {
 namespace {
 
-constexpr s32 rebound_manner = 256;  // what rebound_from is given as its manner
+constexpr s32 rebound_manner = 256;  // what contact_response is given as its manner
 
 /// In the event bytes: the first record's after the second was taken out, the second's after any rebound.
 constexpr u8 took_out = 2, rebounded_from = 1;
@@ -29,8 +29,8 @@ Answer handle_contact() {
         CALL(test_actor_contact(first, second), 0x80109DB0, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
-        CALL(rebound_from(first, second, nullptr, rebound_manner), 0x80109DC8, 3);
-        if (!(answer & Blow::flies_on)) goto mark;
+        CALL(contact_response(first, second, nullptr, rebound_manner), 0x80109DC8, 3);
+        if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
         first->event() = took_out;
         second->flags() = ActorFlag::dealt_with;

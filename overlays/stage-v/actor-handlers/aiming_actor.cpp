@@ -16,7 +16,6 @@ using namespace actor_handlers;
 constexpr s32 model = 2;
 constexpr Cylinder cylinder{30, 60, 50, 100};
 constexpr s16 set_up_aim_distance = 166;
-constexpr u16 half_turn = 2048;
 /// Bit of the main actor's side byte by which it looks the other way, so that its angle counts negated.
 constexpr u8 looks_back = 1;
 

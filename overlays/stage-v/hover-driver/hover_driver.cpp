@@ -45,8 +45,9 @@ constexpr s32 part_spin_step = 64;
 /// The height follow aims this far below the main actor, snaps within the range, and closes in by a sixteenth of at
 /// most the limit.
 constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_shift = 4;
-/// The heading that faces the reference point is a quarter turn behind the direction to it.
-constexpr s32 quarter_turn = 1024, turn_step = 128;
+/// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
+/// direction to it.
+constexpr s32 turn_step = 128;
 
 constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
     view_cone_test{0x801168DC};

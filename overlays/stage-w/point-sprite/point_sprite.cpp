@@ -37,10 +37,10 @@ Answer draw_sprite_at_point() {
         CALL(project_effect_point(depth_bias), 0x80113594, 2);
         if (hidden != 0) goto leave;
         BLOCK(0x8011359C, 12);
-        size = image_scale_x;
+        size = draw_scale_x;
         word_for_drawer = sprite_word;
-        depth_cue_level = 0;
-        image_scale_y = size;
+        draw_param = 0;
+        draw_scale_y = size;
         CALL(draw_image(sprite, word_for_drawer, size), 0x801135CC);
     leave:
         BLOCK(0x801135CC, 5);

@@ -1,4 +1,5 @@
-// An object that waits to have an item used on it, then sets its bit of the progress, bursts and shows it off.
+// An object that waits for the main actor's number_6F to be 19, then sets its bit of the progress, bursts and shows it
+// off.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -6,12 +7,12 @@
 namespace stage_z_activated_object {
 namespace {
 
-enum Activation : u8 { awaiting_item, awaiting_release };
+enum Activation : u8 { awaiting_number, awaiting_release };
 
 constexpr s32 model_bank = 12, model = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
-constexpr u8 awaited_item = 19;  // main_actor's number_6F
-constexpr s32 notice = 51;       // begun on a touch, finished on the activation
+constexpr u8 awaited_number = 19;  // main_actor's number_6F
+constexpr s32 notice = 51;         // begun on a touch, finished on the activation
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
 
@@ -24,7 +25,8 @@ s32 below_top_centre() {
     return y - self->top() / 2;
 }
 
-/// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
+/// Drops back to idle unless the main actor's number_6F is the awaited one; then it activates, and ends once the actors
+/// may move.
 Answer activate() {
     constexpr LocalRecord<Position> burst_spot{16};
     constexpr Int step{v1};
@@ -32,14 +34,14 @@ Answer activate() {
     SECTION(0x8012E1C4) {
         BLOCK(0x8012E1C4, 4);
         step = self->sub_state();
-        if (step != awaiting_item) {
+        if (step != awaiting_number) {
             BLOCK(0x8012E1D4, 2);
             if (step == awaiting_release) goto await_release;
             BLOCK(0x8012E1DC, 2);
             return done();
         }
         BLOCK(0x8012E1E4, 5);
-        if (main_actor->number_6F() != awaited_item) {
+        if (main_actor->number_6F() != awaited_number) {
             BLOCK(0x8012E1F8, 6);
             self->flags() = one;
             self->main_state() = one;
@@ -61,7 +63,7 @@ Answer activate() {
             const u8 bits = grey_object_bits;
             grey_object_bits = bits | (1 << (self->variant() & 31));
         }
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_watches, area_number.address), 0x8012E258, 17);
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = below_top_centre();
         burst_spot->z() = self->z();
@@ -76,7 +78,7 @@ Answer activate() {
 
     await_release:
         BLOCK(0x8012E304, 4);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::released;
         CALL(stage_objects::release_camera(), 0x8012E31C, 2);
@@ -129,7 +131,7 @@ Answer behave() {
         BLOCK(0x8012E178, 4);
         if (self->contact() != 0) {
             BLOCK(0x8012E188, 4);
-            if (notice_shown == 0) {
+            if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
                 CALL(resident_80040B48(notice), 0x8012E1A0);
             }

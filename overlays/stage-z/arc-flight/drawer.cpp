@@ -36,13 +36,13 @@ Answer draw_flight() {
             BLOCK(0x8013A75C, 17);
             {
                 // The scale is read before the flight's size.
-                const s32 scale = image_scale_x;
+                const s32 scale = draw_scale_x;
                 const s32 scaled = mul(scale, flight()->size());
-                depth_cue_level = flight()->fade();
-                image_scale_y = scaled >> size_shift;
-                image_scale_x = scaled >> size_shift;
+                draw_param = flight()->fade();
+                draw_scale_y = scaled >> size_shift;
+                draw_scale_x = scaled >> size_shift;
             }
-            CALL(draw_image(glow_sheet, glow_sheet.frames()), 0x8013A7A0);
+            CALL(draw_image(bar_drawing_sheet, bar_drawing_sheet.frames()), 0x8013A7A0);
         }
         BLOCK(0x8013A7A0, 6);
         return frame.ret();

@@ -35,8 +35,8 @@ inline void set_position(Ptr<Position> position, Point point) {
     position->z() = point.z;
 }
 
-/// Where the view stands outside the bounded room's door.
-constexpr Point door_view{16411, -12556, 14874};
+/// Point B: where the view stands outside the bounded room.
+constexpr Point point_b{16411, -12556, 14874};
 
 // A room hands a callback over to the resident program, with its code, while registering_callback is 3.
 constexpr int registering = 3, bounded_room_code = 30;

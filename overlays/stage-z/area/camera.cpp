@@ -200,7 +200,7 @@ Answer pan_to(Point goal, int speed) {
     return done(true);
 }
 
-/// Before the bounded room's door, and at the room's far end, the view goes to a fixed point and watches from there.
+/// Before the bounded room, and at the room's far end, the view goes to a fixed point and watches from there.
 Answer follow_bounded_room() {
     constexpr Int player_z{v1};
 
@@ -208,7 +208,7 @@ Answer follow_bounded_room() {
         if (!entry_flag) {
             BLOCK(0x80111A00, 14);
             CALL(aim_at_player(), 0x80111A38, 9);
-            return pan_to(door_view, 512);
+            return pan_to(point_b, 512);
         }
         BLOCK(0x80111964, 5);
         if ((player_z = main_actor->z()) <= 15992) {

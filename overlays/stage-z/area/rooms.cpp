@@ -21,8 +21,8 @@ constexpr Routine room_callback{0x80111A74};
 
 constexpr Ref<Player> player{s1};
 
-void walk_through_door() {
-    player->state() = Scripted::passing_door;
+void set_state_36() {
+    player->state() = Scripted::released;
     player->sub_state() = 0;
 }
 
@@ -30,7 +30,7 @@ void walk_through_door() {
 void step_onto_floor() {
     player->ground_mode() = on_room_floor;
     const s16 facing = player->facing();
-    walk_through_door();
+    set_state_36();
     registering_callback = registering;
     start_facing = facing;
 }
@@ -92,7 +92,7 @@ Answer enter_room() {
             CALL(register_callback(room_callback, passage_code), 0x8011124C, 9);
             registering_callback = 0;
             ENTRY(0x80111250, 8);
-            player->state() = Scripted::passing_door;
+            player->state() = Scripted::released;
             player->ground_mode() = 0;
             player->action() = 0;
             player->sub_state() = 0;
@@ -101,7 +101,7 @@ Answer enter_room() {
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
             player->ground_mode() = on_room_floor;
-            walk_through_door();
+            set_state_36();
             start_facing = player->facing();
         }
         END_JUMP
@@ -116,7 +116,7 @@ Answer climb_out(Ref<Camera> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         player->surface_flags() = 0;
-        player->contact_code() = Hold::at_door;
+        player->contact_code() = Hold::code_4;
         player->side() = 0;
         CALL(resident_80055284(player), 0x801113F8, 4);
         CALL(resident_object_change_state(player, shaft_motion, 0), 0x80111408, 9);
@@ -142,7 +142,7 @@ Answer leave_room() {
         view->mode() = 0;
         focus_object_ptr = nullptr;
         room = entry_byte;
-        player->state() = Scripted::passing_door;
+        player->state() = Scripted::released;
         player->step() = 0;
         PASS(0x80111324, 3, room >= upper_shaft);
         PASS(0x8011136C, 2, room >= bounded);
@@ -169,7 +169,7 @@ Answer leave_room() {
             player->x() = 14487;
             player->z() = 14846;
             player->sub_state() = 0;
-            set_position(view_origin, door_view);
+            set_position(view_origin, point_b);
         }
         WHEN(lower_shaft) {
             BLOCK(0x801113B4, 5);

@@ -19,7 +19,7 @@ struct Attached : Actor {
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5c, 0x5C)
     FIELD(u16, motion_group, 0x70)  // which half of its walker_motions the turned model plays
     TABLE(u16, sprite_scale, 0x7A)  // three
     FIELD(u8, mirrored, 0xBE)       // it turns the other way from its parent

@@ -82,9 +82,7 @@ constexpr Ref<ModelDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-/// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
-constexpr Address resident_sizes = 0x800A29CC;
-constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
+constexpr Cell<u32> shared_resource = resource_ptr_table[0], resource_10 = resource_ptr_table[10];
 
 /// The descriptor's words are read in the order of the arguments that they become.
 Call build_model() {
@@ -99,8 +97,8 @@ void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
 void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
 
 void start_sprite_form() {
-    self->draw_flags() = 0;
-    self->draw_type() = 16;
+    self->flags_0D() = 0;
+    self->flags_0B() = 16;
     self->parent_roll() = 0;
 }
 
@@ -206,12 +204,12 @@ Answer set_up() {
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
-            self->draw_type() = 17;
+            self->flags_0B() = 17;
             self->sprite_scale(2) = 0x1300;
             self->sprite_scale(1) = 0x1300;
             self->sprite_scale(0) = 0x1300;
-            self->draw_flags() |= 1;
-            self->extra_angle() = at<u16>(resident_sizes + 8 * (kind - 16) + 2);
+            self->flags_0D() |= 1;
+            self->half_5c() = at<u16>(resident_800A29CC + 8 * (kind - 16) + 2);
             goto finish;
         }
         CASE(0x801343CC, 6) {
@@ -221,13 +219,13 @@ Answer set_up() {
             goto sprite_call;
         }
         CASE(0x80134400, 7) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             a1 = stage_z_sprite_table;
             a2 = 7;
             goto sprite_call;
         }
         CASE(0x8013441C, 7) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             a1 = stage_z_sprite_table;
             a2 = 2;
         sprite_call:
@@ -245,7 +243,7 @@ Answer set_up() {
             goto unturned;
         }
         CASE(0x80134438, 8) {
-            take_sprite_resource(item_resource);
+            take_sprite_resource(resource_10);
             CALL(attach_sprite(self, stage_z_sprite_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();

@@ -24,7 +24,7 @@ Answer choose() {
         BLOCK(0x80113DE4, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113DF8, 4);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x80113E08, 2);
         CALL(resident_rand(), 0x80113E10, 8);
         self->phase() = (v0 & 0xF) < 3 ? waiting : moving;
@@ -40,7 +40,7 @@ Answer wait() {
         BLOCK(0x80113E30, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113E44, 4);
-        if (actors_frozen != 0) return done();
+        if (objects_held != 0) return done();
         BLOCK(0x80113E54, 4);
         if ((step = self->sub_state()) == starting_wait) {
             BLOCK(0x80113E74, 5);
@@ -76,7 +76,7 @@ Answer finish() {
         SELECT(step)
         WHEN(finding_partner) {
             BLOCK(0x80113F0C, 5);
-            CALL(make_object_for_item(self, item_use_number), 0x80113F20, 10);
+            CALL(look_up_record(self, progress_800BF80B), 0x80113F20, 10);
             if (partner != 0) {
                 handled_object_ptr = partner;
                 partner->selector() = 0;
@@ -86,7 +86,7 @@ Answer finish() {
         }
         WHEN(starting_script) {
             BLOCK(0x80113F48, 4);
-            if (item_use_state == 0) {
+            if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
                 CALL(start_actor_script(self, final_script), 0x80113F64, 6);
                 self->script_status() = ScriptStatus::playing;

@@ -11,8 +11,8 @@ enum SceneStep { dropping, awaiting_main_actor, second_motion, starting_hold, ho
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
 constexpr u8 holding_flag = 0x20;
-constexpr Cell<u32> visit_word{progress_flags};  // item_use_state and item_use_number in its upper half
-constexpr u32 closing_item_in_use = 0x86010000;
+constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
+constexpr u32 closing_ids = 0x86010000;
 constexpr int landing_entry = 36, hold_frames = 90;
 constexpr u8 held_category = 9, free_category = 2;
 
@@ -82,7 +82,7 @@ Answer play_first_scene() {
             goto finish;
         }
         CASE(0x80113C64, 7) {
-            if ((visit_word & 0xFFFF0000) == closing_item_in_use) {
+            if ((visit_word & 0xFFFF0000) == closing_ids) {
                 BLOCK(0x80113C80, 2);
                 CALL(begin_scripted_scene(1, 3), 0x80113C88, 4);
                 self->category() = held_category;

@@ -50,7 +50,7 @@ Answer carrier() {
                 CALL(attach_model(self, model_bank, model), 0x8012C8DC, 2);
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
-                self->draw_flags() = self->draw_flags() | 0x04;
+                self->flags_0D() = self->flags_0D() | 0x04;
                 self->part(0)->draw_mode() = linked_draw_mode;
                 {
                     const u8 state = self->state();

@@ -37,7 +37,7 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 inline void place_scene_camera() {
     camera->distance() = scene_camera_distance;
     camera->pitch() = scene_camera_pitch;
-    camera->mode() = stage_objects::camera_placed;
+    camera->mode() = stage_objects::alternate_view;
     camera->heading() = scene_camera_heading;
 }
 

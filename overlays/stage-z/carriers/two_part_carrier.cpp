@@ -41,8 +41,8 @@ Answer build() {
         }
         BLOCK(0x80129F10, 18);
         self->parts_held() = part_total;
-        self->draw_flags() = draw_flags_value;
-        self->draw_type() = draw_mode_value;
+        self->flags_0D() = draw_flags_value;
+        self->flags_0B() = draw_mode_value;
         self->scale_x() = flat_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;

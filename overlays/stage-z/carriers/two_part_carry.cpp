@@ -155,7 +155,7 @@ Answer carry_on_boarding() {
             CALL(stage_objects::focus_camera_on(player->position()), 0x80129CF4, 15);
             heading = scene_camera_heading;
             camera->distance() = scene_camera_distance;
-            camera->mode() = stage_objects::camera_placed;
+            camera->mode() = stage_objects::alternate_view;
             camera->pitch() = scene_camera_pitch;
             camera->heading() = heading;
             carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot

@@ -66,7 +66,7 @@ Answer draw_four_quarters(Address model) {
 /// Dimmer toward the top, and by the depth cue that the column's pass left.
 u32 helix_colour() {
     const s32 brightness = divide_by<helix_points>(helix_brightness * (helix_points - index));
-    return gpu::grey(word(mul(brightness, fixed_one - depth_cue_level)) >> 12);
+    return gpu::grey(word(mul(brightness, fixed_one - draw_param)) >> 12);
 }
 
 Answer draw_helix() {
@@ -146,15 +146,16 @@ Answer draw_bar() {
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        brightness = brightest - (depth_cue_level = (random & flicker) - height * bar_fade_per_unit);
+        brightness = brightest - (draw_param = (random & flicker) - height * bar_fade_per_unit);
         PASS(0x80139914, 1, brightness < 0);
         JOIN(0x80139918, 3);
         PASS(0x80139924, 2, brightness > brightest);
         JOIN(0x8013992C, 26);
         shade_bar(clamp(brightness, 0, brightest) >> 4);
-        set_image_scale(image_scale_x >> 1);
+        set_draw_scale(draw_scale_x >> 1);
         // The sprite call finds the bar's two shade masks still in a2 and a3.
-        CALL(draw_image(glow_sheet.frames(), glow_sheet.texture(), middle_shade_mask, end_shade_mask), 0x80139994, 5);
+        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.texture(), middle_shade_mask, end_shade_mask),
+             0x80139994, 5);
         return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
     }
 }
@@ -170,13 +171,13 @@ Answer draw_column() {
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
             fill_flash_tint();
-            depth_cue_level = self->flash_fade();
+            draw_param = self->flash_fade();
             RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
-        depth_cue_level = self->column_fade() + (random & flicker);
+        draw_param = self->column_fade() + (random & flicker);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 

@@ -1,5 +1,5 @@
-// The companion: an actor that rides on the object that spawned it, or hops about the stage, and at its end hands
-// the player an item. Only one is ever made.
+// The companion: an actor that rides on the object that spawned it, or hops about the stage, and plays a closing
+// sequence at its end. Only one is ever made.
 #pragma once
 
 #include "game/game.h"

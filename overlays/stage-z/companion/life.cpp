@@ -1,4 +1,4 @@
-// The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands over its item.
+// The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands its id on.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -8,7 +8,7 @@ namespace stage_z::companion {
 namespace {
 
 constexpr Table<Address> closing_cases{0x80109C40};
-constexpr int sprite_index = 5, sprite_resource = 10, closing_steps = 7, given_item = 59;
+constexpr int sprite_index = 5, sprite_resource = 10, closing_steps = 7, given_id = 59;
 constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
 constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
 constexpr u8 parts_kind = 0x10;
@@ -99,9 +99,9 @@ Answer live() {
             self->resource() = resource_ptr_table[sprite_resource];
             CALL(attach_sprite(self, stage_z_sprite_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             self->cleared_5c() = 0;
-            self->draw_type() = parts_kind;
+            self->flags_0B() = parts_kind;
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;
@@ -128,7 +128,7 @@ Answer live() {
             BLOCK(0x801270E0, 7);
             JUMP(closing_cases[ride])
             CASE(0x80127110, 3) {
-                CALL(resident_8004D4C4(given_item, 1), 0x8012711C, 2);
+                CALL(resident_8004D4C4(given_id, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = Life::released;
                 companion_done |= 1;
@@ -254,14 +254,14 @@ Answer ride() {
     }
 }
 
-/// The finish of its closing table, for a caller: it hands over its item and has run its course.
+/// The finish of its closing table, for a caller: it hands its id on and has run its course.
 Answer finish() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801272EC, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(given_item, 1), 0x80127308, 2);
+        CALL(resident_8004D4C4(given_id, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = Life::released;
         companion_done |= 1;

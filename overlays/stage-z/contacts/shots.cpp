@@ -1,5 +1,5 @@
 // What the main actor's shots, the actors of the primary chain, do to creatures and scenery.
-#include "game/striker.h"
+#include "game/chain_record.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -28,42 +28,42 @@ bool is_heavy(Ptr<Actor> shot) {
 }
 
 void end_walk_unless_flying_on() {
-    if (!(answer & Blow::flies_on)) end_walk();
+    if (!(answer & ReactionAnswer::goes_on)) end_walk();
 }
 
 // ---- reactions that the walks and the handlers share ----
 
-Answer strike_unless_on_guard(Ref<Striker> shot, Ref<Actor> target) {
+Answer strike_unless_on_guard(Ref<ChainRecord> shot, Ref<Actor> target) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (target->flags() & on_guard) {
             BLOCK(0x14, 4);
-            CALL(rebound_from(shot, target), 0x24, 2);
+            CALL(contact_response(shot, target), 0x24, 2);
         } else {
             BLOCK(0x2C, 4);
-            CALL(strike_object(shot, target, wounding), 0x3C, 1);
+            CALL(react_to_contact(shot, target, wounding), 0x3C, 1);
         }
         JOIN(0x40, 2);
-        PASS(0x48, 1, !(answer & Blow::flies_on));
+        PASS(0x48, 1, !(answer & ReactionAnswer::goes_on));
         end_walk_unless_flying_on();
         return done();
     }
 }
 
-Answer shoot_springy(Ref<Striker> shot, Ref<Springy> target) {
+Answer shoot_springy(Ref<ChainRecord> shot, Ref<Springy> target) {
     SECTION(0) {
         CALL(test_part_contact(shot, target, target->part(0)), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 4);
         if (!target->flexible()) {
             BLOCK(0x18, 4);
-            CALL(strike_object(shot, target, jarring), 0x28, 2);
+            CALL(react_to_contact(shot, target, jarring), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            CALL(rebound_from(shot, target, target->part(0), quarter_turn), 0x40, 10);
+            CALL(contact_response(shot, target, target->part(0), quarter_turn), 0x40, 10);
             target->event() = hit;
             target->hit_direction() = to_byte_angle(contact_angle);
-            if (shot->strong()) {
+            if (shot->fast_flag()) {
                 BLOCK(0x68, 1);
                 target->event() = hit_hard;
             }
@@ -82,7 +82,7 @@ void hang_under(Ptr<Actor> shot, Ptr<Actor> target) {
 }
 
 /// A free handhold can be hooked, and a grapple is drawn in under it.
-Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
+Answer shoot_handhold(Ref<ChainRecord> shot, Ref<Actor> target) {
     constexpr Int impact{a3};
 
     SECTION(0) {
@@ -91,7 +91,7 @@ Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
         BLOCK(0x08, 4);
         if (grey_mode_flag) {
             BLOCK(0x18, 4);
-            CALL(rebound_from(shot, target), 0x28, 2);
+            CALL(contact_response(shot, target), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
             if (target->selector()) {
@@ -99,7 +99,7 @@ Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
                 impact = wounding;
             } else {
                 BLOCK(0x4C, 4);
-                if (shot->weapon() == grappling) {
+                if (shot->placement_enable() == grappling) {
                     BLOCK(0x5C, 16);
                     hang_under(shot, target);
                 }
@@ -107,10 +107,10 @@ Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
                 impact = hooking;
             }
             JOIN(0xA8, 2);
-            CALL(strike_object(shot, target, impact), 0xB0, 1);
+            CALL(react_to_contact(shot, target, impact), 0xB0, 1);
         }
         JOIN(0xB4, 2);
-        PASS(0xBC, 1, !(answer & Blow::flies_on));
+        PASS(0xBC, 1, !(answer & ReactionAnswer::goes_on));
         end_walk_unless_flying_on();
         return done();
     }
@@ -122,7 +122,7 @@ namespace walks {
 
 constexpr Table<Address> loose_block_cases{0x80109578};  // by the shot's kind
 
-constexpr Ref<Striker> shot{s1};
+constexpr Ref<ChainRecord> shot{s1};
 constexpr Ref<Actor> target{s0};
 
 /// Starts the shot's walk, unless it has struck something already.
@@ -138,7 +138,7 @@ Answer shoot_creature() {
         WHEN(Creature::sturdy) {
             CALL(test_actor_contact(shot, target), 0x8010DC74, 7);
             if (!answer) return done();
-            CALL(strike_object(shot, target, stunning), 0x8010DC90, 5);
+            CALL(react_to_contact(shot, target, stunning), 0x8010DC90, 5);
             if (!(answer & shrugged_off)) target->event() = stunned;
             end_walk();
         }
@@ -194,22 +194,22 @@ Answer shoot_loose_block() {
         if (!answer || (kind = shot->kind()) >= shot_kind_count) return done();
         JUMP_OUT(loose_block_cases[kind])
         CASE(0x8010DFC0, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010DFD4, 6);
-            target->step() = shot->strong() ? smashed : cracked;
+            CALL(react_to_contact(shot, target, plain), 0x8010DFD4, 6);
+            target->step() = shot->fast_flag() ? smashed : cracked;
             shot->event() = spent;
         }
         CASE(0x8010DFEC, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010E000, 3);
+            CALL(react_to_contact(shot, target, plain), 0x8010E000, 3);
             target->step() = smashed;
         }
-        CASE(0x8010E00C, 5) CALL(rebound_from(shot, target), 0x8010E020, 2);
+        CASE(0x8010E00C, 5) CALL(contact_response(shot, target), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010E03C, 3);
+            CALL(react_to_contact(shot, target, plain), 0x8010E03C, 3);
             target->step() = smashed;
             shot->event() = spent;
         }
         CASE(0x8010E048, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010E05C, 2);
+            CALL(react_to_contact(shot, target, plain), 0x8010E05C, 2);
             target->step() = smashed;
             return done();
         }
@@ -224,11 +224,11 @@ Answer shoot_fixed_block() {
         CALL(test_actor_contact(shot, target), 0x8010E070, 10);
         if (!answer) return done();
         if (grey_mode_flag) {
-            CALL(rebound_from(shot, target), 0x8010E098, 4);
+            CALL(contact_response(shot, target), 0x8010E098, 4);
         } else if (is_heavy(shot)) {
-            CALL(strike_object(shot, target, plain), 0x8010E0CC, 4);
+            CALL(react_to_contact(shot, target, plain), 0x8010E0CC, 4);
         } else {
-            CALL(rebound_from(shot, target), 0x8010E0E4, 5);
+            CALL(contact_response(shot, target), 0x8010E0E4, 5);
             target->event() = hit;
         }
         end_walk_unless_flying_on();
@@ -287,7 +287,7 @@ namespace handlers {
 constexpr Table<Address> loose_block_cases{0x801095C8};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Striker> shot{s0};
+constexpr Ref<ChainRecord> shot{s0};
 constexpr Ref<Actor> target{s1};
 
 void take_pair() {
@@ -301,7 +301,7 @@ Answer sturdy() {
         CALL(test_actor_contact(shot, target), 0x8010EA6C, 2);
         if (answer) {
             BLOCK(0x8010EA74, 4);
-            CALL(strike_object(shot, target, stunning), 0x8010EA84, 3);
+            CALL(react_to_contact(shot, target, stunning), 0x8010EA84, 3);
             if (!(answer & shrugged_off)) {
                 BLOCK(0x8010EA90, 3);
                 target->event() = stunned;
@@ -352,8 +352,8 @@ Answer loose_block() {
         BLOCK(0x8010EE40, 7);
         JUMP(loose_block_cases[kind])
         CASE(0x8010EE5C, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010EE70, 4);
-            hard = shot->strong();
+            CALL(react_to_contact(shot, target, plain), 0x8010EE70, 4);
+            hard = shot->fast_flag();
             PASS(0x8010EE80, 2, !hard);
             PASS(0x8010EE88, 1, hard);
             JOIN(0x8010EE8C, 3);
@@ -361,19 +361,19 @@ Answer loose_block() {
             goto spend_shot;
         }
         CASE(0x8010EE98, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010EEAC, 3);
+            CALL(react_to_contact(shot, target, plain), 0x8010EEAC, 3);
             target->step() = smashed;
         }
-        CASE(0x8010EEB8, 5) CALL(rebound_from(shot, target), 0x8010EECC, 2);
+        CASE(0x8010EEB8, 5) CALL(contact_response(shot, target), 0x8010EECC, 2);
         CASE(0x8010EED4, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010EEE8, 2);
+            CALL(react_to_contact(shot, target, plain), 0x8010EEE8, 2);
             target->step() = smashed;
         spend_shot:
             JOIN(0x8010EEF0, 1);
             shot->event() = spent;
         }
         CASE(0x8010EF00, 5) {
-            CALL(strike_object(shot, target, plain), 0x8010EF14, 2);
+            CALL(react_to_contact(shot, target, plain), 0x8010EF14, 2);
             target->step() = smashed;
             goto finish;
         }

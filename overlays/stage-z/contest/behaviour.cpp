@@ -161,7 +161,7 @@ Answer first_contestant() {
             scene_signal = 0;
             bout_open = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80118604, 6);
-            self->idle_animation() = 5;
+            self->rest_value() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
                 BLOCK(0x8011862C, 3);
@@ -298,7 +298,7 @@ Answer second_contestant() {
             if (v0 == 0) goto out;
             BLOCK(0x80118E24, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80118E38, 5);
-            self->idle_animation() = one;
+            self->rest_value() = one;
             CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80118E60, 3);
@@ -412,7 +412,7 @@ Answer third_contestant() {
             if (v0 == 0) goto out;
             BLOCK(0x801194F4, 5);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80119508, 5);
-            self->idle_animation() = 0;
+            self->rest_value() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {
                 BLOCK(0x80119530, 3);

@@ -9,16 +9,16 @@ namespace {
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
 /// The steps of a deciding bout, in `step`.
-enum Deciding : u8 { waiting_for_item, deciding, ending_won, ending_lost };
+enum Deciding : u8 { waiting_for_gate, deciding, ending_won, ending_lost };
 /// The steps of a following bout, in `step`.
 enum Following : u8 { watching, following_won, following_lost };
 
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
 
-constexpr u8 trigger = 3, item_trigger = 2, item_to_hand_over = 0x87;
-constexpr u8 item_refused = 4;  // the step after an opening that refuses the item
-constexpr u8 chaining = 1;      // the step that plays the sequences
+constexpr u8 trigger = 3, offer_trigger = 2, offered_id = 0x87;
+constexpr u8 offer_refused = 4;  // the step after an opening whose trigger code is not 2
+constexpr u8 chaining = 1;       // the step that plays the sequences
 constexpr u8 lost_phase = 2;
 
 constexpr Address bout_sequence = 0x8013D034;
@@ -31,10 +31,10 @@ constexpr int cue_sound = 5, cue_sound_second = 7, cue_sound_third = -20;
 constexpr Ref<Contestant> self{s1};
 constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
 
-/// The item that the main actor offers is the one that this bout asks for.
-bool bout_item_is_offered() {
-    const u32 use = at<u32>(progress_flags) >> 16;  // item_use_state, then item_use_number
-    return use == (item_to_hand_over << 8 | 1);
+/// progress_800BF80A is 1 and progress_800BF80B holds the id that this bout asks for.
+bool bout_id_is_offered() {
+    const u32 use = at<u32>(progress_flags) >> 16;  // progress_800BF80A, then progress_800BF80B
+    return use == (offered_id << 8 | 1);
 }
 
 /// Compares the group with the choice; the bout number takes the group's register either way.
@@ -81,7 +81,7 @@ Answer play_bout() {
     constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
     constexpr Int step{v0}, counter{v1}, part{a0}, watched{s0}, signal{v1}, next_step{v0};
     constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
-    constexpr Ref<Actor> handed_item{v0};
+    constexpr Ref<Actor> handed{v0};
 
     ROUTINE(0x80116BE4, 16) {
         frame.open();
@@ -109,25 +109,25 @@ Answer play_bout() {
             }
             BLOCK(0x80116CA8, 7);
             flags_base = progress_flags;
-            if (!bout_item_is_offered()) goto end;
+            if (!bout_id_is_offered()) goto end;
             BLOCK(0x80116CC4, 7);
             scene_signal = no_signal;
             bout_open = 0;
-            if (self->event() == item_trigger) {
+            if (self->event() == offer_trigger) {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
-                CALL(make_object_for_item(self, item_use_number), 0x80116D04, 2);
-                handled_object_ptr = handed_item;
-                if (handed_item) {
+                CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
+                handled_object_ptr = handed;
+                if (handed) {
                     BLOCK(0x80116D0C, 1);
-                    handed_item->selector() = 0;
+                    handed->selector() = 0;
                 }
                 JOIN(0x80116D10, 2);
                 self->sub_state() = three;
             } else {
                 BLOCK(0x80116D18, 1);
-                self->sub_state() = item_refused;
+                self->sub_state() = offer_refused;
             }
             JOIN(0x80116D1C, 3);
             self->cue_latch() = 0;
@@ -171,9 +171,9 @@ Answer play_bout() {
             one = 1, two = 2;
             RUN(0x80116DC8, 0x80116DF0, section::pass_short_tree_of_four(part));
             SELECT(part)
-            WHEN(waiting_for_item) {
+            WHEN(waiting_for_gate) {
                 BLOCK(0x80116DF8, 4);
-                if (item_use_state != 0) goto pair;
+                if (progress_800BF80A != 0) goto pair;
                 BLOCK(0x80116E08, 2);
                 sequence = bout_sequence;
             start_sequence:
@@ -226,7 +226,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x80116F00, 4);
+                CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -268,7 +268,7 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (scene_signal == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x8011702C, 4);
+                    CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));

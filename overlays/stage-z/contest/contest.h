@@ -24,14 +24,14 @@ enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 /// The contest's objects and the phased sequences are prepared alike once their model is attached.
 inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
     constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
-    actor->draw_type() = 0;
-    const u8 kept = actor->draw_type() & kept_draw_bits;
+    actor->flags_0B() = 0;
+    const u8 kept = actor->flags_0B() & kept_draw_bits;
     actor->flags() = placed_flags;
     set_extents(actor, 0x55, 0xAA, 0x80, height);
     actor->event() = 0;
     actor->contact() = 0;
     actor_presets::clear_rotation(actor);
-    actor->draw_type() = kept | shown;
+    actor->flags_0B() = kept | shown;
     actor->resource() = resource_ptr_table[14];
 }
 

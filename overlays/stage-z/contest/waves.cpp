@@ -122,7 +122,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x80118494, 4) {
-            if (self->animation_done() != 1) goto end;
+            if (self->finish_byte() != 1) goto end;
             BLOCK(0x801184A4, 6);
             scene_signal = waves_over;
             CALL(start_actor_script(self, 0x8013CFB4), 0x801184BC, 7);
@@ -203,14 +203,14 @@ Answer follow_waves() {
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80118D18, 3);
-            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D24, 3);
+            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80118D24, 3);
             follower->sub_state() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
-            if (follower->animation_done() != 1) goto end;
+            if (follower->finish_byte() != 1) goto end;
             BLOCK(0x80118D40, 3);
-            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D4C, 3);
+            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
@@ -274,7 +274,7 @@ Answer follow_waves_to_the_end() {
             signal = scene_signal;
             if (signal == waves_over) {
                 BLOCK(0x801193F0, 4);
-                CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119400, 3);
+                CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
@@ -287,7 +287,7 @@ Answer follow_waves_to_the_end() {
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
             BLOCK(0x80119434, 3);
-            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119440, 3);
+            CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80119440, 3);
             follower->sub_state() = 2;
             goto end;
         }

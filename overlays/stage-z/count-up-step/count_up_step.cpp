@@ -16,7 +16,7 @@ enum Phase { starting, counting, waiting };
 
 constexpr int full_count = 127, start_motion = 17, bright_motion = 172, waiting_motion = 4;
 constexpr int tick_sound = 8, tick_sound_second = 6, tick_sound_third = -30;
-constexpr u8 counting_flag = 0x02;  // in draw_flags, cleared at the full count
+constexpr u8 counting_flag = 0x02;  // in flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
@@ -44,7 +44,7 @@ Answer count_up_to_full() {
             goto nothing;
         }
         BLOCK(0x80115AF4, 4);
-        if (self->animation_done() != 1) goto nothing;
+        if (self->finish_byte() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
         CALL(choose_motion_table(self, 14, state_table_80140F7C), 0x80115B1C, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80115B2C, 2);
@@ -78,7 +78,7 @@ Answer count_up_to_full() {
             handled.as<PathActor>()->cell_at<u16>(0x60) = 0;
         }
         JOIN(0x80115AB4, 8);
-        self->draw_flags() = self->draw_flags() & ~counting_flag;
+        self->flags_0D() = self->flags_0D() & ~counting_flag;
         CALL(choose_motion_table(self, -1, 0), 0x80115AD4, 4);
         CALL(set_actor_motion(self, bright_motion, 0), 0x80115AE4, 4);
         ++self->phase();

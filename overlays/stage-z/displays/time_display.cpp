@@ -27,7 +27,8 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 constexpr Table<u16> digit_x{0x8013C3A4}, mark_x{0x8013C398};
 constexpr Cell<u16> separator_x{0x8013C3AE}, point_x{0x8013C3B0};
 constexpr Table<u8> digit_images{0x8013C3B4};
-constexpr Cell<u32> separator_image{0x80017768}, point_image{0x80017764};
+/// The first and the second fixed image, by their numbers in image_ptr_table.
+constexpr s32 first_fixed_image = 269, second_fixed_image = 268;
 constexpr Cell<Address> mark_images{0x80140E44};  // two words: lit, then blinking off
 
 s32 sign(s32 value) { return value >> 31; }
@@ -92,9 +93,11 @@ Answer draw_time() {
         BLOCK(0x80112374, 12);
         style->mode() = plain_mode;
         place->x() = separator_x;
-        CALL(draw_resource_image(place, separator_image, resource_ptr_table[0], style), 0x801123A4, 7);
+        CALL(draw_resource_image(place, image_ptr_table[first_fixed_image], resource_ptr_table[0], style), 0x801123A4,
+             7);
         place->x() = point_x;
-        CALL(draw_resource_image(place, point_image, resource_ptr_table[0], style), 0x801123C0, 23);
+        CALL(draw_resource_image(place, image_ptr_table[second_fixed_image], resource_ptr_table[0], style), 0x801123C0,
+             23);
         {
             const u16 tick = run_pass_count;
             const u32 phase = tick - 10 * (mul_unsigned_high(tick, unsigned_reciprocal_of_10) >> 3);

@@ -35,7 +35,7 @@ struct RisingDrifter : EffectActor {
 
 constexpr Address images = 0x8013FDC4;
 constexpr u32 even_levels = 0x00101010;
-constexpr s32 quarter_turn = 1024, lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
+constexpr s32 lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
 constexpr s32 frames = 16, depth_offset = -60, spin_step = 256, slowing_shift = 3;
 
 constexpr Ref<RisingDrifter> self{s0};

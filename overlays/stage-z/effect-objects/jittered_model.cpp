@@ -187,7 +187,7 @@ void move_corners() {
     model->fourth() = fourth;
     model->fourth_low_b() = fourth - lowered;
     model->fourth_low_a() = fourth - lowered;
-    depth_cue_level = growth;
+    draw_param = growth;
     model->first_b() = first;
     model->second_b() = second;
     model->third_b() = third;

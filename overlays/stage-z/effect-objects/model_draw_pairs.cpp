@@ -16,7 +16,7 @@ struct ModelActor : EffectActor {
     FIELD(u32, other_depth_cue, 0x5C)
 };
 
-constexpr s32 copies = 4, quarter_turn = 1024;
+constexpr s32 copies = 4;
 
 /// The model's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {
@@ -44,7 +44,7 @@ Answer draw_cued_model() {
         frame.open();
         self = a0;
         fade_toward_black();
-        depth_cue_level = self->other_depth_cue();
+        draw_param = self->other_depth_cue();
         CALL(resident_80031D24(self->position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
         return frame.ret();
@@ -60,7 +60,7 @@ Answer draw_placed_model() {
         frame.open();
         self = a0;
         fade_toward_black();
-        depth_cue_level = self->depth_cue();
+        draw_param = self->depth_cue();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
@@ -76,7 +76,7 @@ Answer draw_quarter_copies() {
         frame.open();
         self = a0;
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         pass = 0;
         do {
             JOIN(0x8013A0B4, 3);
@@ -126,7 +126,7 @@ void jitter_corners() {
     model->third() = third;
     model->fourth_low_b() = fourth;
     model->fourth_low() = fourth;
-    depth_cue_level = self->depth_cue();
+    draw_param = self->depth_cue();
 }
 
 Answer draw_jittered_shared_model() {

@@ -21,7 +21,7 @@ Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_ang
 
 /// The scale is read before the particle's size.
 s32 scaled_by_size() {
-    const s32 scale = image_scale_x;
+    const s32 scale = draw_scale_x;
     return mul(scale, particle_size()) >> size_shift;
 }
 
@@ -31,11 +31,11 @@ Answer draw_spray() {
     ROUTINE(0x8013A2AC, 17) {
         frame.open();
         self = a0;
-        s4 = image_scale_x.address, s5 = image_scale_y.address;
+        s4 = draw_scale_x.address, s5 = draw_scale_y.address;
         if (self->images() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
         CALL(begin_world_points(), 0x8013A2F8, 5);
-        depth_cue_level = 0;
+        draw_param = 0;
         particle = self->particles().address;
         pass = 0;
         angle_address = self->motions(0)->angle().address;
@@ -46,11 +46,11 @@ Answer draw_spray() {
             CALL(project_effect_point(self->draw_bias()), 0x8013A320, 2);
             if (hidden == 0) {
                 BLOCK(0x8013A328, 9);
-                image_scale_x = scaled_by_size();
+                draw_scale_x = scaled_by_size();
                 CALL(resident_sin(angle()), 0x8013A34C, 6);
-                image_scale_y = word(image_scale_x) + 2 * word(wave);
+                draw_scale_y = word(draw_scale_x) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
-                image_scale_x = word(image_scale_x) + 2 * word(wave);
+                draw_scale_x = word(draw_scale_x) + 2 * word(wave);
                 CALL(draw_effect_sprite(self, self->images()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);

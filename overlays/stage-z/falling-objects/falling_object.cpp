@@ -99,7 +99,7 @@ Answer falling_object() {
         CASE(0x8012B92C, 4) {
             if (self->hidden_in_low_zones()) {
                 BLOCK(0x8012B93C, 5);
-                if (ref_zone < 3) goto shown;
+                if (current_zone < 3) goto shown;
             }
             BLOCK(0x8012B950, 2);
             CALL(test_visibility(self), 0x8012B958);

@@ -69,9 +69,9 @@ Answer behave() {
         self->reach() = 120;
         self->width() = 240;
         self->top() = 144;
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->height() = 340;
-        draw = self->draw_type();
+        draw = self->flags_0B();
         self->heading() = 0;
         self->heading() = placed_heading;
         {
@@ -82,7 +82,7 @@ Answer behave() {
             self->contact() = 0;
             self->roll() = 0;
             self->pitch() = 0;
-            self->draw_type() = (draw & 0xC0) | 0x80;
+            self->flags_0B() = (draw & 0xC0) | 0x80;
             variant = kind;
         }
         if (variant == 1) goto third_place;
@@ -134,7 +134,7 @@ Answer behave() {
     placed:
         BLOCK(0x8011A448, 1);
         JOIN(0x8011A44C, 4);
-        self->idle_animation() = idle_motion;
+        self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x8011A45C, 5);
         ++self->main_state();
         goto out;

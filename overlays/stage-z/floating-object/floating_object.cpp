@@ -215,11 +215,11 @@ Answer behave() {
             BLOCK(0x8012D3C0, 16);
             object->part_count() = part_total;
             object->parts_held() = part_total;
-            object->draw_flags() = object_draw_flags;
+            object->flags_0D() = object_draw_flags;
             object->scale_x() = 4096;
             object->scale_y() = 4096;
             object->scale_z() = 4096;
-            object->draw_type() = 0;
+            object->flags_0B() = 0;
             ++object->main_state();
             JOIN(0x8012D400, 4);
             made = 0;

@@ -58,7 +58,7 @@ Answer wait() {
 
 /// It takes the next place in the list, marks its variant and starts to follow.
 void join_list() {
-    self->draw_type() = joined_draw_type;
+    self->flags_0B() = joined_draw_type;
     self->joined_after() = follower_list_head;
     follower_list_head = self;
     self->list_place() = 0;

@@ -174,7 +174,7 @@ Answer follow() {
         self->flags() = leaping_flags;
         self->phase() = leaping;
         self->state() = 0;
-        self->zone() = ref_zone;
+        self->zone() = current_zone;
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);

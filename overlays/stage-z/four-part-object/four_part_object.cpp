@@ -60,8 +60,8 @@ Answer set_up() {
         }
         BLOCK(0x80128120, 11);
         self->parts_held() = part_total;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         ++self->main_state();
         index = 0;
         if (index < self->part_count()) {

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int model_bank = 12, model = 33, part_draw_mode = 60;
-constexpr u8 draw_with_part = 0x04;  // of draw_flags
+constexpr u8 draw_with_part = 0x04;  // of flags_0D
 
 Answer path_model() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -34,9 +34,9 @@ Answer path_model() {
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {
-                const u8 flags = self->draw_flags();
+                const u8 flags = self->flags_0D();
                 const Ptr<Part> part = self->part(0);
-                self->draw_flags() = flags | draw_with_part;
+                self->flags_0D() = flags | draw_with_part;
                 part->draw_mode() = part_draw_mode;
             }
             self->flags() = one;

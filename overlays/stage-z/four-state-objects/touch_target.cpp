@@ -31,7 +31,7 @@ Answer touch_target() {
             self->part_count() = 0;
             self->parts_held() = 0;
             self->flags() = one;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->contact() = 0;
             self->height() = 700;
             self->main_state() = state + 1;

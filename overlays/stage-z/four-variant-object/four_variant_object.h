@@ -35,9 +35,9 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
 
 /// The sprite's fields once its image is attached.
 inline void clear_sprite(Ptr<FourVariantObject> self) {
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->palette() = 0;
-    self->draw_type() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::plain_sprite;
     self->spin() = 0;
     self->flip() = 0;
     self->depth_bias() = 0;

@@ -35,7 +35,7 @@ Answer run_marked() {
             CALL(attach_model(self, model_bank, 0), 0x8013381C, 2);
             if (refused) goto finish;
             BLOCK(0x80133824, 10);
-            self->draw_flags() |= marked;
+            self->flags_0D() |= marked;
             ++self->main_state();
             self->part(0)->draw_mode() = part_mode;
         }

@@ -54,12 +54,12 @@ Answer answer_signals() {
             CALL(resident_80041098(self), 0x8011428C, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
-            if (guarded_progress == 0) {
+            if (gated_object_progress == 0) {
                 BLOCK(0x801142AC, 3);
                 a2 = early_reply;
             } else {
                 BLOCK(0x801142B8, 5);
-                if (late_reply_flag == 0) {
+                if (progress_800BFB18 == 0) {
                     BLOCK(0x801142CC, 3);
                     a2 = middle_reply;
                 } else {
@@ -107,7 +107,7 @@ Answer set_up() {
         self->event() = 0;
         self->contact() = 0;
         self->selector() = 0;
-        self->draw_type() = figure_draw_type;
+        self->flags_0B() = figure_draw_type;
         ++self->main_state();
         return done();
     }

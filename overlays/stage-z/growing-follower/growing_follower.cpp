@@ -126,8 +126,8 @@ Answer follow() {
             if (u16(main_actor->status()) & hiding_status) goto not_shown;
             BLOCK(0x8012E520, 6);
             self->main_state() = shown;
-            self->draw_type() = 0;
-            self->draw_flags() = 0;
+            self->flags_0B() = 0;
+            self->flags_0D() = 0;
             CALL(make_part(self, 0), 0x8012E538, 7);
             self->part_cursor() = 1;
             self->scale_z() = full_height;

@@ -79,7 +79,7 @@ Answer land_on_first_ledge() {
             } while (s32(index) < s32(self->parts_held()));
         }
         JOIN(0x8011DB88, 12);
-        self->draw_flags() = ledge_draw_flags;
+        self->flags_0D() = ledge_draw_flags;
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_pull;
@@ -180,7 +180,7 @@ Answer follow_route() {
             CALL(turn_actor_toward(self, last_heading, last_turn_rate), 0x8011DD38, 2);
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             CALL(blend_to_animation(self, walker_motions, standing_motion, 4), 0x8011DD58, 22);
             finish_route();
         }

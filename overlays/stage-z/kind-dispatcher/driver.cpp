@@ -19,7 +19,7 @@ Answer pick_model() {
         BLOCK(0x801324F8, 7);
         if (started_sequence_stage < late_stage) goto early;
         BLOCK(0x80132514, 4);
-        if (second_stretch_progress == progress_done) goto early;
+        if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
         CALL(attach_model(self, model_bank, late_model), 0x80132544, 2);

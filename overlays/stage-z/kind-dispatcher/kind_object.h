@@ -12,8 +12,8 @@ struct KindObject : Actor {
     FIELD(s16, spread_step, 0x48)  // how far the outer parts drift apart each frame, or a speed along z
     FIELD(s16, rise_speed, 0x4A)   // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_change, 0x50)  // added to rise_speed each running frame
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5a, 0x5A)
+    FIELD(u16, half_5c, 0x5C)
     FIELD(u8, kind_variant, 0x5E)
 };
 
@@ -31,7 +31,7 @@ enum Kind : u8 {
     kind_count = 9,
 };
 
-/// One set-up picks its model by started_sequence_stage and second_stretch_progress.
+/// One set-up picks its model by started_sequence_stage and progress_800BF92E.
 inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
 
 /// The images that the random pose picks from, and where it stands.
@@ -40,22 +40,22 @@ inline constexpr Cell<u32> pose_resource = sprite_images;
 
 /// Drawing mode of the first part once the model is picked.
 inline constexpr u8 picked_part_mode = 0xE0;
-/// Bit of draw_flags that the model pick sets.
+/// Bit of flags_0D that the model pick sets.
 inline constexpr u8 picked_flag = 4;
 inline constexpr u8 pose_draw_type = 16;
 
 /// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
 inline void mark_model_picked(Ptr<KindObject> self) {
-    self->draw_flags() |= picked_flag;
+    self->flags_0D() |= picked_flag;
     self->part(0)->draw_mode() = picked_part_mode;
 }
 
 /// Between the random pose's two draws.
 inline void clear_for_pose(Ptr<KindObject> self) {
-    self->draw_flags() = 0;
-    self->extra_angle() = 0;
-    self->draw_type() = pose_draw_type;
-    self->spare_angle() = 0;
+    self->flags_0D() = 0;
+    self->half_5c() = 0;
+    self->flags_0B() = pose_draw_type;
+    self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;
 }

@@ -79,7 +79,7 @@ Answer pick_model() {
         self = a0;
         if (started_sequence_stage < late_stage) goto early;
         BLOCK(0x80132AF0, 4);
-        if (second_stretch_progress == progress_done) goto early;
+        if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
         CALL(attach_model(self, model_bank, late_model), 0x80132B24, 2);
         self->kind_variant() = 1;

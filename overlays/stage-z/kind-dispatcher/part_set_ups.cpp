@@ -21,8 +21,7 @@ struct PartLink : Record {
 };
 
 constexpr Address part_table = 0x8013F3BC;
-constexpr int three_parts = 3, part_bank = 12, half_turn = 2048, doubled_scale = 0x2000, unit_scale = 4096;
-constexpr int eighth_turn = 512;
+constexpr int three_parts = 3, part_bank = 12, doubled_scale = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int index{s1};
@@ -37,8 +36,8 @@ void give_up() { self->main_state() = Life::released; }
 void start_three_parts() {
     self->part_count() = three_parts;
     self->parts_held() = three_parts;
-    self->draw_flags() = 0;
-    self->draw_type() = 0;
+    self->flags_0D() = 0;
+    self->flags_0B() = 0;
 }
 
 void start_parts() {
@@ -246,9 +245,9 @@ Answer set_up_listed_parts(PartLists tables) {
             goto finish;
         }
         BLOCK(0x80131884, 22);
-        self->draw_type() = listed_draw_type;
+        self->flags_0B() = listed_draw_type;
         self->parts_held() = self->part_count();
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->x() = 0;
         self->y() = place_y;
         self->z() = set_up_record_z;

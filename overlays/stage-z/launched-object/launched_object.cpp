@@ -22,7 +22,6 @@ enum Worker : u8 { bursting, tumbling, splashing };
 
 constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
 constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
-constexpr s32 half_turn = 2048;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine drawer{0x8013788C}, burst{0x801164D0}, tumble{0x80116518}, splash{0x801165BC};
@@ -37,7 +36,7 @@ void fly_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->veloci
 Answer set_up(Ptr<LaunchedObject> self) {
     SECTION(0x80116100) {
         JOIN(0x80116100, 26);
-        self->draw_type() = set_up_draw_type;
+        self->flags_0B() = set_up_draw_type;
         self->drawer() = drawer;
         self->flags() = ActorFlag::active;
         self->table() = own_table;

@@ -24,7 +24,7 @@ struct LaunchedObject : Actor {
 };
 
 constexpr int launched_kind = 33, launch_sound = 141;
-constexpr s32 half_turn = 2048, rounding = 128, sixteenths = 0xF00;
+constexpr s32 rounding = 128, sixteenths = 0xF00;
 constexpr Routine launched_object{0x801160CC};
 
 /// Answers the new object, or 0 when no record is free.

@@ -26,7 +26,7 @@ constexpr int step_count = 9, blend = 6;
 constexpr int stride = 10, edge_distance = 50, depth = 100, resting_x = 15186, view_lift = -400;
 constexpr int gravity = 0x100, top_drop_speed = 0x3000, hop_speed = -0x2600, hop_gravity = 0x200, slowest_rise = -0x300;
 constexpr int turn_rate = 256, rest_frames = 30, pause_frames = 120;
-constexpr u8 tinted = 0x20;  // in draw_flags
+constexpr u8 tinted = 0x20;  // in flags_0D
 constexpr int dark = 0x20, bright = 0x80, fade_rate = 8, cure = 2, cure_effect = 0x604;
 constexpr int landing_sound = 7, footstep_period = 7;
 constexpr Footstep on_ground{0, 5}, in_hollow{2, 0};
@@ -113,7 +113,7 @@ Answer turn_round() {
             self->red() = dark;
             self->blue() = dark;
             self->green() = dark;
-            self->draw_flags() |= tinted;
+            self->flags_0D() |= tinted;
         }
         return done();
     }
@@ -129,7 +129,7 @@ Answer recover() {
             if ((self->red() += fade_rate) >= bright) {
                 BLOCK(0x8010F640, 6);
                 recovery |= cured;
-                self->draw_flags() &= ~tinted;
+                self->flags_0D() &= ~tinted;
                 CALL(resident_80058304(self, cure), 0x8010F658, 2);
                 self->red() = bright;
             }

@@ -1,5 +1,6 @@
 // The main actor climbs up and down a stack of blocks, and hangs from the edge of the top one.
 #include "game/compare_tree.h"
+#include "game/stage-z/routines.h"
 #include "overlays/stage-z/contacts/contacts.h"
 #include "runtime/wide_screen.h"
 
@@ -14,7 +15,6 @@ enum ClimbMotion { leap = 20, hang_from_edge = 24, cling = 64, climb_up = 65, cl
 constexpr int standoff = 64, small_standoff = 32, edge_drop = 16, leap_frames = 8;
 constexpr int edge_sound = 4, climb_sound = 5, leap_sound = 29;
 
-constexpr Table<s8> climb_strides{0x800A4700};  // by Way; then the same for a dash
 constexpr Routine find_block{0x8010F034}, move_on_block{0x8011099C};
 
 // ---- one move ----
@@ -75,7 +75,7 @@ Answer take_stride() {
             stride += way_count;
         }
         JOIN(0x80110A9C, 8);
-        stride = climb_strides[stride];
+        stride = grab_step_table[stride];
         PASS(0x80110ABC, 3, way != upward);
         PASS(0x80110AC8, 2, way != upward && way != downward);
         SELECT(way)

@@ -205,7 +205,7 @@ Answer take_strike() {
             CALL(spawn_effect_at_position(strike_effect, flier->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
-        actors_frozen = false;
+        objects_held = false;
         flier->step() = 0;
         flier->path_change() = 0;
         flier->action() = 0;

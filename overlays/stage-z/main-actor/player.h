@@ -29,12 +29,12 @@ struct Stricken {
     enum : u8 { knocked_back = 2, on_hazard = 5, exposed = 6 };
 };
 struct Scripted {
-    enum : u8 { handed_back = 32, waiting = 33, passing_door = 36, arriving = 41 };
+    enum : u8 { handed_back = 32, waiting = 33, released = 36, arriving = 41 };
 };
 
 /// Values of contact_code.
 struct Hold {
-    enum : u8 { none = 0, hanging = 1, at_door = 4, climbing = 10 };
+    enum : u8 { none = 0, hanging = 1, code_4 = 4, climbing = 10 };
 };
 
 /// Values of hold_mode while it climbs.

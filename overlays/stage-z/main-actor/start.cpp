@@ -7,7 +7,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-constexpr int room_facing = 2689, door_passed = 2;
+constexpr int room_facing = 2689, handshake_value = 2;
 constexpr int room_sub_mode = 3, playing_step = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, room_callback{0x80110F38};
@@ -36,7 +36,7 @@ Answer start_in_room() {
         stand_level();
         mode_record_ptr->sub_mode() = room_sub_mode;
         mode_record_ptr->step() = playing_step;
-        handshake_byte = door_passed;
+        handshake_byte = handshake_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Motion::stand, 0), 0x8010F1B0, 8);

@@ -9,7 +9,7 @@ namespace stage_z::model_drawing {
 namespace {
 
 constexpr FaceDrawers greyed_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
-    cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{{0x8007FDB0}, {0x8008007C}};
+    cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
 /// The far colour of the cued drawers, and the main actor's zones from which nothing is cued.

@@ -15,7 +15,7 @@ constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
 constexpr int hold_frames = 90, short_rest = 10, rest_base = 16, short_rest_below_level = 7;
 constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
 constexpr u8 limited_zone = 12;
-constexpr u8 behind_main_actor = 0x02;  // in draw_flags
+constexpr u8 behind_main_actor = 0x02;  // in flags_0D
 
 enum Animation { at_rest = 0, standing = 1, holding_still = 9 };
 enum Sound { step_sound = 6, signal_sound = 139 };
@@ -42,7 +42,7 @@ Answer set_up() {
                 self->z() = place->z();
             }
             ++self->state();
-            self->draw_flags() = 4;
+            self->flags_0D() = 4;
             self->part(0)->draw_mode() = first_part_mode;
             if (1 < self->parts_held()) {
                 BLOCK(0x80125CD8, 2);
@@ -78,7 +78,7 @@ Answer set_up() {
         CALL(start_animation(self, walker_motions, standing), 0x80125DD4, 20);
         self->reach() = 72;
         self->top() = 80;
-        self->draw_type() = 15;
+        self->flags_0B() = 15;
         self->width() = 144;
         self->height() = 144;
         self->event() = 0;
@@ -360,10 +360,10 @@ Answer drive() {
             self->contact() = 0;
             if (in_lower_zone_than_main_actor()) {
                 BLOCK(mark_set, 5);
-                self->draw_flags() |= behind_main_actor;
+                self->flags_0D() |= behind_main_actor;
             } else {
                 BLOCK(mark_cleared, 5);
-                self->draw_flags() &= ~behind_main_actor;
+                self->flags_0D() &= ~behind_main_actor;
             }
             goto epilogue;
         }

@@ -60,7 +60,7 @@ Answer release_phase() {
             }
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
-                self->draw_flags() = settled_draw_flags;
+                self->flags_0D() = settled_draw_flags;
                 self->part(0)->draw_mode() = first_part_mode;
                 if (1 < self->parts_held()) {
                     BLOCK(0x80125974, 1);

@@ -38,7 +38,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->pose_index() = no_pose;
         self->turn_state() = no_turn;
         self->inner_step() = 0;
-        self->draw_flags() = 0;
+        self->flags_0D() = 0;
         self->busy() = 0;
         self->motion_mode() = grounded;
         self->phase_timer() = 1;

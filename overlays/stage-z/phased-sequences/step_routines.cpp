@@ -153,7 +153,7 @@ Answer make_helper() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A804, 3);
-            CALL(make_object_for_item(self, helper_kind), 0x8011A810, 7);
+            CALL(look_up_record(self, helper_kind), 0x8011A810, 7);
             self->companion() = helper;
             handled_object_ptr = helper;
             helper = self->companion();
@@ -226,7 +226,7 @@ Answer spawn_or_end_child() {
     }
 }
 
-/// (actor): which of its dialogues the script plays, by whether the item has been remarked on.
+/// (actor): which of its dialogues the script plays, 16 or 13, by whether progress_800BFB28 is set.
 Answer choose_dialogue() {
     constexpr Ref<Actor> self{a0};
     constexpr Int choice{v1};

@@ -76,7 +76,7 @@ Answer placed_object() {
             self->part_count() = 0;
             self->parts_held() = 0;
             self->flags() = ActorFlag::active;
-            self->draw_type() = 0;
+            self->flags_0B() = 0;
             self->selector() = 0;
             self->contact() = 0;
             self->main_state() = life + 1;

@@ -26,8 +26,8 @@ struct PointHop : Actor {
     FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
     FIELD(s16, start_distance, 0x4A)
     FIELD(s16, step_z, 0x4C)  // its sine over 16
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5a, 0x5A)
+    FIELD(u16, half_5c, 0x5C)
     TABLE(u16, sprite_scale, 0x7A)  // three
     FIELD(s16, start_point, 0x80)
     FIELD(s16, target_point, 0x82)
@@ -160,7 +160,6 @@ Answer set_off() {
 Answer travel() {
     constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, angle{a0};
     constexpr Int dx{a2}, dz{a3};
-    constexpr int half_turn = 2048;
 
     SECTION(0x80133BAC) {
         BLOCK(0x80133BAC, 2);
@@ -243,14 +242,14 @@ Answer behave_step() {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
             CALL(attach_sprite(record, stage_z_sprite_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
-            record->draw_type() = 17;
+            record->flags_0B() = 17;
             record->sprite_scale(2) = scale;
             record->sprite_scale(1) = scale;
             record->sprite_scale(0) = scale;
-            record->draw_flags() = 0;
-            record->extra_angle() = 0;
+            record->flags_0D() = 0;
+            record->half_5c() = 0;
             record->cleared_byte() = 0;
-            record->spare_angle() = 0;
+            record->half_5a() = 0;
             record->part_count() = 10;
             ++record->main_state();
         }

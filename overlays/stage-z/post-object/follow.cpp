@@ -75,7 +75,7 @@ Answer follow() {
         self->flags() = leaping_flags;
         self->phase() = leaping;
         self->state() = 0;
-        self->zone() = ref_zone;
+        self->zone() = current_zone;
         goto leave;
     steps:
         BLOCK(0x8011F248, 4);

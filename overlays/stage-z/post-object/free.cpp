@@ -91,7 +91,7 @@ Answer roam() {
         BLOCK(0x8011EF80, 4);
         if (!self->visible()) goto limits;
         BLOCK(0x8011EF90, 4);
-        if (actors_frozen) goto limits;
+        if (objects_held) goto limits;
         BLOCK(0x8011EFA0, 4);
         if (object_gate_byte) goto limits;
         BLOCK(0x8011EFB0, 5);

@@ -45,8 +45,8 @@ Answer build_parts() {
         BLOCK(0x8012ECDC, 12);
         self->part_count() = part_total;
         self->parts_held() = part_total;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         clear_rotation(self);
         made = 0;
         link = self;

@@ -17,7 +17,7 @@ struct PulsingProp : Prop {
 
 constexpr u8 scene_cue = 1;  // of scene_signal
 constexpr Address scene_states = 0x8013F3A4;
-constexpr u8 in_scene = 0x02;  // in draw_flags, from the scene's end to the pulse's
+constexpr u8 in_scene = 0x02;  // in flags_0D, from the scene's end to the pulse's
 constexpr u8 pulse_rest = 127;
 
 constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of progress_800BF9C6
@@ -33,7 +33,7 @@ void end_scene(Ref<PulsingProp> self) {
     self->pulse_second() = pulse_rest;
     self->pulse_first() = pulse_rest;
     self->part_index() = 0;
-    self->draw_flags() |= in_scene;
+    self->flags_0D() |= in_scene;
 }
 
 void pulse(Ref<PulsingProp> self, u8 level) {
@@ -125,9 +125,9 @@ Answer pulse_through_sequence() {
         BLOCK(0x8012FEA4, 3);
         CALL(set_part_model(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
         {
-            const u8 flags = self->draw_flags();
+            const u8 flags = self->flags_0D();
             const u8 was = self->state();
-            self->draw_flags() = flags & ~in_scene;
+            self->flags_0D() = flags & ~in_scene;
             self->state() = was + 1;
         }
         goto finish;

@@ -109,8 +109,8 @@ inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
 
 /// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
 inline s32 scale_image(Ptr<Prop> prop) {
-    prop->draw_flags() = 1;
-    prop->draw_type() = sprite_actor::scaled_sprite;
+    prop->flags_0D() = 1;
+    prop->flags_0B() = sprite_actor::scaled_sprite;
     prop->palette() = 0;
     set_sprite_scale(prop, scaled_image_size);
     return scaled_image_size;
@@ -130,23 +130,23 @@ inline constexpr s16 tilted_image_spin = -1024;
 
 /// Up to the last three stores that it shares with the scaled image.
 inline void set_up_plain_image(Ptr<Prop> prop) {
-    prop->draw_flags() = 0;
+    prop->flags_0D() = 0;
     prop->palette() = 0;
-    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->flags_0B() = sprite_actor::plain_sprite;
 }
 
 inline void set_up_tilted_image(Ptr<Prop> prop) {
-    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->flags_0B() = sprite_actor::plain_sprite;
     prop->spin() = tilted_image_spin;
-    prop->draw_flags() = 0;
+    prop->flags_0D() = 0;
     prop->palette() = 0;
     prop->flip() = 1;
     prop->part_count() = 0;
 }
 
 inline void set_up_upright_image(Ptr<Prop> prop) {
-    prop->draw_type() = sprite_actor::plain_sprite;
-    prop->draw_flags() = 0;
+    prop->flags_0B() = sprite_actor::plain_sprite;
+    prop->flags_0D() = 0;
     prop->palette() = 0;
     prop->spin() = 0;
     prop->flip() = 0;

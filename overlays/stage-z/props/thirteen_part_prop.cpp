@@ -39,8 +39,8 @@ Answer build_parts() {
         link = self;
         self->part_count() = part_total;
         self->parts_held() = part_total;
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         self->pitch() = 0;
         self->heading() = built_heading;
         self->roll() = 0;

@@ -10,7 +10,7 @@ using namespace effects;
 
 constexpr Address fixed_model = 0x8013FAF4;
 constexpr Address rotation_matrix = 0x1F800000;
-constexpr s32 copies = 4, quarter_turn = 1024;
+constexpr s32 copies = 4;
 
 constexpr Ref<Cluster> self{s0};
 constexpr Int left{s1}, model{s2}, choice{v1}, next{v0};
@@ -32,7 +32,7 @@ Answer draw_cluster() {
         }
         BLOCK(0x80138B7C, 12);
         fade_toward_black();
-        depth_cue_level = self->depth_cue();
+        draw_param = self->depth_cue();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
         next = self->choice();  // read once: the byte and the next one's address both come from it

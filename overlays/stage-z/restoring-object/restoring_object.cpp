@@ -12,7 +12,6 @@ struct RestoringObject : Actor {
 
 enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count };
 
-constexpr Cell<u8> restore_flags{0x800ED061};
 constexpr u8 restoring_now = 0x02;
 
 constexpr Table<u32> phases{0x80109DF0};
@@ -21,14 +20,14 @@ constexpr int wait_per_point = 4, full_wait = 60, step_total = 16;
 
 constexpr Ref<RestoringObject> self{s0};
 
-void hold_flag() { restore_flags = restore_flags | restoring_now; }
+void hold_flag() { resident_800ED061 = resident_800ED061 | restoring_now; }
 
 Answer set_up() {
     constexpr Int refused{v0}, one{s1};
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
-        if (guarded_progress != 255) return done();
+        if (gated_object_progress != 255) return done();
         BLOCK(0x8012C260, 3);
         CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();
@@ -111,7 +110,7 @@ Answer restoring_object() {
             hold_flag();
         }
         CASE(0x8012C404, 7) {
-            restore_flags = restore_flags & ~restoring_now;
+            resident_800ED061 = resident_800ED061 & ~restoring_now;
             self->state() = measuring;
         }
         ALSO(0x8012C420);

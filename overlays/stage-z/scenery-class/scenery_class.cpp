@@ -1,8 +1,8 @@
 // The scenery class: objects of eight variants, each built from its own list of parts; one of them runs a short
 // sequence on a part as the stage's progress allows.
 #include "game/compare_tree.h"
-#include "game/door.h"
 #include "game/game.h"
+#include "game/kind_table_object.h"
 
 namespace stage_z_scenery {
 namespace {
@@ -83,8 +83,8 @@ Answer set_up() {
         self->parts_held() = count;
         ++self->main_state();
         entry = scenery_part_lists[self->variant()];
-        self->draw_flags() = 0;
-        self->draw_type() = 0;
+        self->flags_0D() = 0;
+        self->flags_0B() = 0;
         made = 0;
         link = self;
         if (self->part_count() != 0) {

@@ -47,7 +47,7 @@ constexpr Int answer{v0};
 /// The fields that every variant gets once its model is attached, up to its move on to running.
 void prepare() {
     self->height() = 256;
-    self->draw_type() = drawn_flags;
+    self->flags_0B() = drawn_flags;
     self->flags() = placed_flags;
     self->top() = 128;
     self->event() = 0;
@@ -120,12 +120,12 @@ Answer behave() {
             BLOCK(0x8012219C, 3);
             if (challenge != 0) goto after_a_challenge;
             BLOCK(0x801221A8, 4);
-            if (second_stretch_progress != progress_done) goto before_the_second;
+            if (progress_800BF92E != progress_done) goto before_the_second;
             BLOCK(0x801221B8, 4);
             form = finale_form;
-            if (!closing_stretch_progress) goto store_form;
+            if (!progress_800BF92F) goto store_form;
             BLOCK(0x801221C8, 2);
-            if (closing_stretch_progress != progress_done) goto third;
+            if (progress_800BF92F != progress_done) goto third;
             BLOCK(0x801221D0, 2);
             form = closing_form;
             goto store_form;
@@ -135,7 +135,7 @@ Answer behave() {
             goto store_form;
         before_the_second:
             BLOCK(0x801221E0, 4);
-            if (first_stretch_progress != progress_done) goto before_the_first;
+            if (progress_800BF92D != progress_done) goto before_the_first;
             BLOCK(0x801221F0, 6);
             self->state() = placed_form;
             CALL(start_animation(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
@@ -143,7 +143,7 @@ Answer behave() {
             goto plain_extents;
         before_the_first:
             BLOCK(0x80122224, 2);
-            if (first_stretch_progress) goto third;
+            if (progress_800BF92D) goto third;
             BLOCK(0x8012222C, 2);
             form = opening_form;
             goto store_form;
@@ -162,7 +162,7 @@ Answer behave() {
         counted_through:
             BLOCK(0x8012225C, 4);
             form = closing_count_form;
-            if (closing_stretch_progress == progress_done) goto closing_count_done;
+            if (progress_800BF92F == progress_done) goto closing_count_done;
             BLOCK(0x8012226C, 2);
             goto store_form;
         closing_count_done:
@@ -172,7 +172,7 @@ Answer behave() {
         late:
             BLOCK(0x8012227C, 4);
             form = late_form;
-            if (closing_stretch_progress != progress_done) goto store_form;
+            if (progress_800BF92F != progress_done) goto store_form;
             BLOCK(0x8012228C, 1);
             form = late_closing_form;
         store_form:

@@ -64,7 +64,7 @@ Answer run_first_form() {
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
@@ -170,7 +170,7 @@ Answer run_second_form() {
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
@@ -219,7 +219,7 @@ Answer run_second_form() {
             BLOCK(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
-            if (closing_stretch_progress != status) {
+            if (progress_800BF92F != status) {
                 BLOCK(0x80121A30, 1);
                 form = first_form;
             }

@@ -108,7 +108,7 @@ Answer drive() {
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = finale_form;
-                if (second_stretch_progress != progress_done) goto end_scene;
+                if (progress_800BF92E != progress_done) goto end_scene;
                 BLOCK(0x80121D70, 2);
                 goto store_form;
             }

@@ -54,7 +54,7 @@ constexpr Int answer{v0};
 void prepare() {
     self->flags() = placed_flags;
     set_extents(self, 90, 180, 144, 288);
-    self->draw_type() = 0;
+    self->flags_0B() = 0;
     self->event() = 0;
     self->contact() = 0;
     self->roll() = 0;
@@ -62,7 +62,7 @@ void prepare() {
     self->pitch() = 0;
     self->resource() = resource_ptr_table[image_word];
     ++self->main_state();
-    self->draw_type() = (self->draw_type() & kept_draw_bits) | shown;
+    self->flags_0B() = (self->flags_0B() & kept_draw_bits) | shown;
 }
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
@@ -218,10 +218,10 @@ Answer run_single() {
             if (!stage_objects::area_is_freed()) {
                 BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
-                if (!single_answered) {
+                if (!progress_800BFB1F) {
                     BLOCK(0x8011FEE0, 5);
                     choice = single_seen;
-                    if (!((seen = appearance_flags) & 2)) {
+                    if (!((seen = progress_800BF881) & 2)) {
                         BLOCK(0x8011FEF4, 3);
                         if (!(seen & 1)) {
                             BLOCK(0x8011FF00, 1);
@@ -303,14 +303,14 @@ Answer behave() {
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;
             self->heading() = 640;
-            self->idle_animation() = 0;
+            self->rest_value() = 0;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x801200B0, 2);
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
             JOIN(0x801200BC, 4);
-            CALL(set_actor_motion(self, self->idle_animation(), 0), 0x801200CC, 2);
+            CALL(set_actor_motion(self, self->rest_value(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x801200EC, 4);

@@ -1,5 +1,6 @@
 // The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
-// and where it rests at last it hands out an item once the area's progress comes to it. It glows in cycling colours.
+// and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. It glows in
+// cycling colours.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -21,10 +22,10 @@ struct Place3 : Record {
     static constexpr u32 size = 6;
 };
 
-enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_item, placement_count };
+enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_hand_on, placement_count };
 
 /// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
-constexpr u8 item_due = 6;
+constexpr u8 hand_on_due = 6;
 
 constexpr Table<u32> placement_cases{0x80109DA8};
 constexpr Array<Place3> places{0x8013F170};
@@ -36,7 +37,7 @@ constexpr int model_bank = 12, model = 58, late_model = 49, late_kind = 31, part
 constexpr u16 late_part_heading = 0x0800;
 constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
-constexpr int thud_sound = 50, thud_sound_second = -5, item = 136;
+constexpr int thud_sound = 50, thud_sound_second = -5, handed_id = 136;
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -59,7 +60,7 @@ u16 show_colour() {
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (staged_progress >= awaiting_item) {
+        if (staged_progress >= awaiting_hand_on) {
             BLOCK(0x8012B27C, 3);
             CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
@@ -71,7 +72,7 @@ Answer set_up() {
         CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
         BLOCK(0x8012B2B0, 4);
-        self->draw_flags() = self->draw_flags() | draws_lit;
+        self->flags_0D() = self->flags_0D() | draws_lit;
     placed:
         BLOCK(0x8012B2C0, 16);
         self->flags() = ActorFlag::active;
@@ -94,14 +95,14 @@ Answer set_up() {
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
-        if (progress < awaiting_item) {
+        if (progress < awaiting_hand_on) {
             BLOCK(0x8012B3B8, 18);
             self->selector() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B400, 19);
-        self->selector() = awaiting_item;
+        self->selector() = awaiting_hand_on;
         self->kind() = late_kind;
         place_at(3, 56, 112, 320, 320);
     common:
@@ -146,7 +147,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = stage_objects::scene_gate;
             scene_running = 1;
-            camera->mode() = stage_objects::camera_watches;
+            camera->mode() = stage_objects::camera_mode_8;
             one = 1;
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B554, 2);
             self->selector() = one;
@@ -158,7 +159,7 @@ Answer run_placement() {
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
                 BLOCK(0x8012B590, 1);
-                self->draw_flags() = dropping_draw_flags;
+                self->flags_0D() = dropping_draw_flags;
             }
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
@@ -194,9 +195,9 @@ Answer run_placement() {
         CASE(0x8012B658, 4) {
             self->visible() = true;
             CALL(stage_objects::show_object(self), 0x8012B668, 5);
-            if (staged_progress == item_due) {
+            if (staged_progress == hand_on_due) {
                 BLOCK(0x8012B67C, 3);
-                CALL(resident_8004D4C4(item, 1), 0x8012B688, 2);
+                CALL(resident_8004D4C4(handed_id, 1), 0x8012B688, 2);
                 CALL(resident_8004B0D8(self), 0x8012B690, 2);
                 self->main_state() = Life::released;
             }

@@ -14,14 +14,14 @@ Answer zone_filtered_push() {
 
     ROUTINE(0x8012B118, 6) {
         frame.open();
-        shown = ref_zone;
+        shown = current_zone;
         if (word(shown - 1) < 3) {
             BLOCK(0x8012B130, 2);
             goto low_zones;
         }
         BLOCK(0x8012B138, 5);
         {
-            const u8 selector = ref_zone;  // read again, before the zone
+            const u8 selector = current_zone;  // read again, before the zone
             if (self->zone() != selector) goto refused;
         }
         BLOCK(0x8012B14C, 2);

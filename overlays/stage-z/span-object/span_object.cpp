@@ -23,8 +23,8 @@ struct Corner : Record {
 struct Span : Actor {
     ARRAY(Corner, corner, 0x60)  // four
     FIELD(Ptr<SpanParent>, span_parent, 0x10)
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, half_5a, 0x5A)
+    FIELD(u16, half_5c, 0x5C)
     FIELD(u8, cleared_byte, 0x47)
 };
 
@@ -54,7 +54,7 @@ Answer run_span() {
         WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
             self->main_state() = Life::running;
-            self->draw_type() = span_draw_type;
+            self->flags_0B() = span_draw_type;
         }
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
@@ -101,9 +101,9 @@ Answer spawn_span() {
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
         CALL(attach_sprite(made, stage_z_sprite_table, span_sprite), 0x80133A10, 6);
-        made->draw_flags() = 0;
-        made->extra_angle() = 0;
-        made->spare_angle() = 0;
+        made->flags_0D() = 0;
+        made->half_5c() = 0;
+        made->half_5a() = 0;
         made->cleared_byte() = 0;
         made->part_count() = 0;
         v0 = made;

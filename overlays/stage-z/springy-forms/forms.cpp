@@ -50,7 +50,7 @@ Answer take_plain_form() {
         frame.open();
         if (freed_areas & kept_in_second_form) goto keep;
         BLOCK(0x80128058, 6);
-        if (self->zone() == ref_zone) {
+        if (self->zone() == current_zone) {
             BLOCK(0x80128070, 2);
             goto keep;
         }

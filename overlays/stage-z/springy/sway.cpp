@@ -49,11 +49,11 @@ Answer sway() {
         if (self->event() & hard_hit) {
             BLOCK(0x801277BC, 8);
             set_strength(hard_sway);
-            if (reward_due) {
+            if (progress_800BF86C) {
                 BLOCK(0x801277DC, 3);
                 CALL(resident_8004CBD8(self, reward_kind, 1), 0x801277E8, 3);
                 reward = v0;
-                reward_due = stage;
+                progress_800BF86C = stage;
                 goto aim;
             }
         } else {

@@ -77,7 +77,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
-            if (guarded_progress != progress_done) goto spawn;
+            if (gated_object_progress != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant

@@ -51,18 +51,18 @@ constexpr u8 let_go = 240;
 constexpr Ref<SwingingObject> self{s0};
 
 void set_up_first_form() {
-    self->draw_type() = plain_sprite;
+    self->flags_0B() = plain_sprite;
     self->top() = 40;
-    self->draw_flags() = 0;
+    self->flags_0D() = 0;
     self->height() = 80;
 }
 
 void set_up_second_form() {
-    self->draw_type() = second_form_draw_type;
+    self->flags_0B() = second_form_draw_type;
     self->top() = 100;
     self->height() = 140;
     self->data_cursor() = data_block;
-    self->draw_flags() = 1;
+    self->flags_0D() = 1;
     self->data_routine() = step_data_cursor;
 }
 

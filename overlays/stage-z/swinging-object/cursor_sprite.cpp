@@ -49,12 +49,12 @@ Answer draw_cursor_frame() {
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);
-        depth_cue_level = (random >> flicker_shift) + least_fade;
+        draw_param = (random >> flicker_shift) + least_fade;
         load_point(point);
         CALL(project_effect_point(point_depth_bias), 0x8013A6A0, 2);
         if (hidden != 0) goto finish;
         BLOCK(0x8013A6A8, 9);
-        set_image_scale(image_scale_x << 1);
+        set_draw_scale(draw_scale_x << 1);
         CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
         self->data_cursor() = next_frame;
         if (next_frame == 0) {

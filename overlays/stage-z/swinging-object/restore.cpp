@@ -38,7 +38,7 @@ Answer restore_first_form() {
             CALL(attach_sprite(self, stage_z_sprite_table, first_form_image), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
             self->top() = 40;
-            self->draw_flags() = 0;
+            self->flags_0D() = 0;
             self->height() = 80;
         }
         JOIN(0x8012DEF8, 8);
@@ -64,7 +64,7 @@ Answer restore_second_form() {
             self->resource() = model_images;
             CALL(attach_sprite(self, stage_z_sprite_table, second_form_image), 0x8012DF64, 5);
             self->top() = 100;
-            self->draw_flags() = one;
+            self->flags_0D() = one;
             self->height() = 140;
         }
         JOIN(0x8012DF78, 5);

@@ -36,7 +36,7 @@ Answer set_up() {
         BLOCK(0x80115240, 27);
         self->flags() = set_up_flags;
         set_extents(self, 140, 280, 128, 256);
-        self->draw_type() = 0;
+        self->flags_0B() = 0;
         self->event() = 0;
         self->contact() = 0;
         self->pitch() = 0;

@@ -61,7 +61,7 @@ Answer draw_trailing_copies() {
         start_at_object();
         CALL(begin_world_points(), 0x80137918, 10);
         fade_toward_black();
-        depth_cue_level = 0;
+        draw_param = 0;
         copy = 0;
         do {
             JOIN(0x80137940, 4);
@@ -71,11 +71,11 @@ Answer draw_trailing_copies() {
             if (hidden == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 scale = image_scale_x;  // read before the copy's factor
+                    const s32 scale = draw_scale_x;  // read before the copy's factor
                     scaled = mul(scale, own_factors[copy]);
                 }
-                image_scale_x = scaled >> scale_shift;
-                image_scale_y = scaled >> scale_shift;
+                draw_scale_x = scaled >> scale_shift;
+                draw_scale_y = scaled >> scale_shift;
                 CALL(draw_image(image, self->texture(), scaled), 0x80137988, 2);
                 self->next_image() = v0;
                 if (copy == 0) {

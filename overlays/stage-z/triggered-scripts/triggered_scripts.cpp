@@ -187,7 +187,7 @@ Answer play_scene_or_finale() {
             CALL(resident_80041098(self), 0x8012284C, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
-            if (second_stretch_progress == ScriptStatus::finished) {
+            if (progress_800BF92E == ScriptStatus::finished) {
                 BLOCK(0x8012286C, 1);
                 self->state() = finale_state;
             }

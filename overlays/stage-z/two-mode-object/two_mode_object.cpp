@@ -95,7 +95,7 @@ Answer run() {
                 BLOCK(0x8012C138, 4);
                 self->flags() = one;  // the main state, 1 here
                 self->sub_state() = awaiting_touch;
-                actors_frozen = 0;
+                objects_held = 0;
             }
             JOIN(0x8012C148, 4);
             if (self->event() == touched) {
@@ -111,7 +111,7 @@ Answer run() {
                 JOIN(0x8012C178, 2);
                 a1 = 65;
                 CALL(show_notice(), 0x8012C180, 4);
-                actors_frozen = 1;
+                objects_held = 1;
             }
             goto sequence;
         }

@@ -10,7 +10,7 @@ constexpr Place selected = mem.u32(0x1F800080);
 
 TEST(Searches, TheHandTakesTheFirstHoldInReach) {
     constexpr Address attempt = 0x8010D9AC;
-    constexpr Place hand_y = mover.s16(0x14E), hand_z = mover.s16(0x150);
+    constexpr Place point_y = mover.s16(0x14E), point_z = mover.s16(0x150);
     const Values given{listed(objects_b, {first, second, third}),
                        active(first, 87),
                        active(second, 88),
@@ -26,7 +26,7 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
     play({"stage-a", 0x8010F8D4, {mover}, given, {attempt, runs}, {math::isqrt, math::atan2}},
          {
              {"caught",
-              {hand_y, -566},
+              {point_y, -566},
               {},
               {{attempt, mover, second}},
               {},
@@ -42,22 +42,22 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
                {selected, second},
                {left, 0},
                {mover.s16(0x152), 30}}},
-             {"too far", {hand_z, 654}, {}, {attempt, attempt}, only(), 77},
-             {.name = "too low", .given = {hand_y, -565}, .result = 77},
-             {.name = "too high", .given = {hand_y, -615}, .result = 77},
+             {"too far", {point_z, 654}, {}, {attempt, attempt}, only(), 77},
+             {.name = "too low", .given = {point_y, -565}, .result = 77},
+             {.name = "too high", .given = {point_y, -615}, .result = 77},
              // The attempt alone leaves whether it caught in a1, and in v0 the last constant that it used.
              {.name = "caught by the attempt",
-              .given = {{hand_y, -566}, {a1, second}},
+              .given = {{point_y, -566}, {a1, second}},
               .holds = {a1, 1},
               .result = 0x1F800000,
               .start = attempt},
              {.name = "each term in the order of its sum",
-              .given = {hand_y, -566},
-              .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(hand_y), load(part.u16(0x30)),
+              .given = {point_y, -566},
+              .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(point_y), load(part.u16(0x30)),
                            load(second.u16(0x84)), load(mover.u16(0x68)), load(second.u16(0x86)), load(mover.u16(0x68)),
                            etc}},
              {.name = "missed by the attempt",
-              .given = {{hand_z, 654}, {a1, second}},
+              .given = {{point_z, 654}, {a1, second}},
               .holds = {a1, 0},
               .result = 2,
               .start = attempt},

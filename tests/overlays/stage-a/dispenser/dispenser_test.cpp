@@ -173,7 +173,7 @@ TEST(Dispenser, RemembersItsUse) {
 
 TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
     constexpr Address in_view = 0x8007778C;
-    constexpr Place timer = self.s16(0x40), frozen = mem.u8(0x800BF809);
+    constexpr Place timer = self.s16(0x40), held = mem.u8(0x800BF809);
     const Calls before{in_view, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
     play({"stage-a", 0x801205F8, {self}, {life, 1}, {in_view, 1}},
          {
@@ -182,18 +182,18 @@ TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
               {{event, 3}, {shape, 1}},
               {},
               {before, {notice, 97, 65}, after},
-              only({{event, 0}, {step, 1}, {timer, 30}, {frozen, 1}})},
+              only({{event, 0}, {step, 1}, {timer, 30}, {held, 1}})},
              {"time is up",
               {{step, 1}, {timer, 1}},
               {},
               {before, after},
               only({{step, 2}, {timer, 0}, {self.u8(0), 2}})},
-             {"ends", {{step, 2}, {frozen, 1}}, {}, {before, after}, only({{step, 0}, {frozen, 0}, {self.u8(0), 1}})},
+             {"ends", {{step, 2}, {held, 1}}, {}, {before, after}, only({{step, 0}, {held, 0}, {self.u8(0), 1}})},
              {"used, and again at once",
               {{step, 2}, {event, 3}},
               {},
               {before, {notice, 98, 65}, after},
-              {{step, 1}, {frozen, 1}}},
+              {{step, 1}, {held, 1}}},
              // The step is read before the stores of its block.
              {.name = "looked at, in order",
               .given = {{event, 3}, {shape, 1}},

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), lif
                 resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
                 tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
                 level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
-constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), frozen = mem.u8(0x800BF809),
+constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74,
                   fly_off = 0x8012F5F0;
@@ -51,7 +51,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {speed, -6144},
                     {surface, {-4992, -3072, 8020}},
                     {reversed, 1}})},
-             {"frozen", {{life, 1}, {visible, 1}, {frozen, 1}}, {}, {{show, self}}, only()},
+             {"held", {{life, 1}, {visible, 1}, {held, 1}}, {}, {{show, self}}, only()},
              {"in a scene", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
              {"unknown state", {{life, {1, 6}}, {visible, 1}}, {}, {show, place}, only()},
              {"struck",
@@ -300,7 +300,7 @@ TEST(DriftingObjectGenerator, SendsThePattern) {
              {"player at the source", {player_x, 11361}, {}, {}, only({wait, 150})},
              {"which the upper ignores", {{player_x, 11361}, {side, 0}}, {}, {alloc}},
              {"no side", {side, 2}, {}, {}, only()},
-             {"frozen", {frozen, 1}, {}, {}, only()},
+             {"held", {held, 1}, {}, {}, only()},
              {"in a scene", {gate, 1}, {}, {}, only()},
              {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"task open", {progress, 254}, {}, {}, only()},

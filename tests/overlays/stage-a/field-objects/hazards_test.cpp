@@ -23,7 +23,7 @@ TEST(Projectile, IsSpawnedAndSetUp) {
              {"no room", {}, {}, {alloc_alt}, only(), 0},
          });
     const Values shot{{flags, 1},           {life, 1},
-                      {draw_type, 32},      {self.u32(0x18), 0x8011B654},
+                      {flags_0B, 32},       {self.u32(0x18), 0x8011B654},
                       {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
     play({"stage-a",
           0x8012E274,
@@ -98,7 +98,7 @@ TEST(Plume, TakesItsTurnInTheOrder) {
               {{0x80122C70, self, with({zone, 0})}},
               only({{life, 1},
                     {flags, 1},
-                    {draw_type, 32},
+                    {flags_0B, 32},
                     {self.u32(0x18), 0x80117628},
                     {length, {200, 200}},
                     {extents, {70, 140, 264, 664}},

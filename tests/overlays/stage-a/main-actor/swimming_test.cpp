@@ -3,7 +3,7 @@
 namespace test::swimmer {
 namespace {
 
-constexpr Address swim = 0x801100F4, drift_alone = 0x801120C4, turn_back = 0x80112418, doorway = 0x801125E4;
+constexpr Address swim = 0x801100F4, drift_alone = 0x801120C4, turn_back = 0x80112418, timed_hand_over = 0x801125E4;
 constexpr Address steer = 0x80056878, follow = 0x80055284, fall_out = 0x80056D44, leave = 0x80055390,
                   wrap_up = 0x800552B8;
 constexpr Place taps = self.s16(0x42), ready = mem.u8(0x800BF80E);
@@ -145,8 +145,8 @@ TEST(SwimmingScenes, TurningBack) {
     expect_surface_followed(turn_back, {sub, 3});
 }
 
-TEST(SwimmingScenes, TheDoorway) {
-    play({"stage-a", doorway, {self}, {found_level, 40}},
+TEST(SwimmingScenes, TheTimedHandOver) {
+    play({"stage-a", timed_hand_over, {self}, {found_level, 40}},
          {
              {"starts",
               {{ready, 1}, {mem.u8(0x800BF81F), 0x10}, {action, 1}, {jump, 1}, {fall, 1}, {rise, 1}},

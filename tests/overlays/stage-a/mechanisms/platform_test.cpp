@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address platform = 0x80121C2C;
-constexpr Place progress = mem.u8(0x800BF928), pressed = mem.u32(0x800BF850), item = mem.u8(0x800BF80A),
+constexpr Place progress = mem.u8(0x800BF928), zone_active = mem.u32(0x800BF850), item = mem.u8(0x800BF80A),
                 hold = self.s16(0x42), at_bottom = self.u8(0x5E);
 
 const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
@@ -23,7 +23,7 @@ TEST(SinkingPlatform, SetsUpByItsTask) {
               {progress, 255},
               {alloc, {other, child}},
               {attach, make_companion, make_weight},
-              only({ready, companion, weight, {state, 3}, {y, -3776}, {pressed, 1}})},
+              only({ready, companion, weight, {state, 3}, {y, -3776}, {zone_active, 1}})},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "companion alone",
               .answers = {alloc, other},
@@ -48,7 +48,7 @@ TEST(SinkingPlatform, PlaysItsOpeningScene) {
                   {{contact, 1}, {x, 5}, {z, 6}},
                   {},
                   {{0x80054198, player}, {begin_scene, 1, 2}},
-                  Values{{sub_state, 1}, {pressed, 1}, {player.s16(0x2E), 5}, {player.s16(0x36), 6}},
+                  Values{{sub_state, 1}, {zone_active, 1}, {player.s16(0x2E), 5}, {player.s16(0x36), 6}},
                   0},
                  {"starts",
                   {sub_state, 1},
@@ -76,12 +76,12 @@ TEST(SinkingPlatform, SinksAndRises) {
               {contact, 1},
               {seen, 1},
               {seen, {update, self}},
-              only({{y, -3792}, {hold, 30}, {pressed, 1}, {contact, 0}})},
+              only({{y, -3792}, {hold, 30}, {zone_active, 1}, {contact, 0}})},
              {"lands", {{contact, 1}, {y, -3780}}, {}, {clunk, seen}, sunk},
              {"rests", {{contact, 1}, {y, -3776}}, {}, {seen}, sunk},
              {"holds", {{hold, 1}, {at_bottom, 1}}, {}, {seen}, only({{hold, 0}, {at_bottom, 0}})},
-             {"rises", {pressed, 1}, {}, {seen}, only({y, -3808})},
-             {"at the top", {{pressed, 1}, {y, -3928}}, {}, {seen}, only({{y, -3936}, {pressed, 0}})},
+             {"rises", {zone_active, 1}, {}, {seen}, only({y, -3808})},
+             {"at the top", {{zone_active, 1}, {y, -3928}}, {}, {seen}, only({{y, -3936}, {zone_active, 0}})},
              {"another item", {{contact, 1}, {item, {1, 200}}}, {}, {seen, update}, only()},
              {"pinned",
               {{contact, 1}, {item, {1, 136}}},

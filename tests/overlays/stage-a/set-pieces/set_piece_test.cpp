@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address behaviour = 0x80123288;
-constexpr Place machine_stage = mem.u8(0x800BFA43), travel_stage = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
+constexpr Place machine_stage = mem.u8(0x800BFA43), flag_byte = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
 
 /// A running object whose step table word is `entry`.
 Values stepping(int which, Address entry) {
@@ -139,13 +139,13 @@ TEST(Load, ComesDown) {
           .given = {parts, {tick, 1}},
           .ignore = {0x80077870, seen}},
          {
-             {"hangs", {travel_stage, 3}, {}, {}, only()},
+             {"hangs", {flag_byte, 3}, {}, {}, only()},
              {"released",
-              {travel_stage, 4},
+              {flag_byte, 4},
               {dust, child},
               {{dust, 2322, 0, -30}},
               only({{state, 1}, {child.u32(0x10), self}})},
-             {"no room for the effect", {travel_stage, 4}, {}, {dust}, only({state, 1})},
+             {"no room for the effect", {flag_byte, 4}, {}, {dust}, only({state, 1})},
              {"high", {{state, 1}, {y, -3525}, {tick, 8}}, {}, rope, only({fine_y, -3525 * 65536 + 0x48000})},
              {"child",
               {{state, 1}, {y, -3524}},
@@ -158,11 +158,7 @@ TEST(Load, ComesDown) {
               {},
               {rope, grind},
               Values{{state, 2}, {child_y, 161}, {interval, 8}, {y, -3396}}},
-             {"half up",
-              {linked, {state, 2}, {child_y, 166}},
-              {},
-              {},
-              Values{{state, 3}, {travel_stage, 5}, {y, -3396}}},
+             {"half up", {linked, {state, 2}, {child_y, 166}}, {}, {}, Values{{state, 3}, {flag_byte, 5}, {y, -3396}}},
              {"interval wraps",
               {linked, {state, 3}, {child_y, 6}, {interval, 9}, {tick, 72}},
               {},
@@ -173,8 +169,7 @@ TEST(Load, ComesDown) {
               {linked, {state, 3}, {y, -3268}, {tick, 8}},
               {},
               {{set_model, part0, 12, 89}},
-              Values{
-                  {flags, 2}, {state, 10}, {travel_stage, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
+              Values{{flags, 2}, {state, 10}, {flag_byte, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 246}}},
          });
 }
 

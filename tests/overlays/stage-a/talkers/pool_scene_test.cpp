@@ -4,8 +4,8 @@ namespace test::talkers {
 namespace {
 
 constexpr Address player_motion = 0x800440E4;
-constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), notice = mem.u8(0x800BF822),
-                animation_done = self.u8(0x79);
+constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
+                finish_byte = self.u8(0x79);
 
 TEST(PoolScene, Leap) {
     constexpr Address splash = 0x800312D4;
@@ -93,9 +93,9 @@ TEST(PoolScene, HandOver) {
               {},
               {{player_motion, player, 2, 4}},
               only({{script_step, 3}, {other.u8(5), 1}})},
-             {"holds", {{script_step, 3}, {animation_done, 1}}, {}, {{set_motion, self, 9, 4}}, only({script_step, 4})},
-             {"notice showing", {{script_step, 4}, {notice, 1}}, {}, {}, only(), 0},
-             {"ends", {{script_step, 4}, {notice, 2}}, {}, {}, only(), 1},
+             {"holds", {{script_step, 3}, {finish_byte, 1}}, {}, {{set_motion, self, 9, 4}}, only({script_step, 4})},
+             {"bit 0 set", {{script_step, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
+             {"ends", {{script_step, 4}, {wait_bits, 2}}, {}, {}, only(), 1},
          });
 }
 
@@ -109,9 +109,9 @@ TEST(PoolScene, ChangeAndReturn) {
     play({"stage-a",
           0x80130CE0,
           {self},
-          {table, {companion, other}, {item_y, -100}, {timer, 20}, {animation_done, 1}, {ready, 1}}},
+          {table, {companion, other}, {item_y, -100}, {timer, 20}, {finish_byte, 1}, {ready, 1}}},
          {
-             {"still moving", {animation_done, 2}, {}, {}, only(), 0},
+             {"still moving", {finish_byte, 2}, {}, {}, only(), 0},
              {"lifts", {}, {}, {}, only({{script_step, 1}, {item_state, 2}, {timer, 0}, {target, -220}}), 0},
              {"rises", {{script_step, 1}, {target, -105}}, {}, {}, only({item_y, -104})},
              {"at the top",

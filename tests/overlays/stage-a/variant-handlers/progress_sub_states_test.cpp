@@ -13,7 +13,7 @@ Calls opens(Address table) { return {{begin_scene, 1, 2}, {install, self, motion
 Values ended(int at) { return {{phase, at}, {status, 255}}; }
 Values started(int at) { return {{phase, at}, {status, 1}}; }
 
-TEST(ProgressObject, ChoosesTheVisit) {
+TEST(ProgressDrivenObject, ChoosesTheVisit) {
     const Values dressed = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
     play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
          {
@@ -41,7 +41,7 @@ TEST(ProgressObject, ChoosesTheVisit) {
          });
 }
 
-TEST(ProgressObject, MarksEachStoreAtItsOwnInstruction) {
+TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
     const Values posted = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {flags, 9, marked(0x8013AA94)},
                            {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
                            {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
@@ -70,7 +70,7 @@ TEST(ProgressObject, MarksEachStoreAtItsOwnInstruction) {
                       {status, 1, marked(0x8013A978)}}}});
 }
 
-TEST(ProgressObject, QuestionsAFirstVisitor) {
+TEST(ProgressDrivenObject, QuestionsAFirstVisitor) {
     constexpr Place alarmed = self.u8(0xBF), arrived = player.u8(0x1EE);
     const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };
     play({"stage-a",
@@ -93,7 +93,7 @@ TEST(ProgressObject, QuestionsAFirstVisitor) {
          });
 }
 
-TEST(ProgressObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
+TEST(ProgressDrivenObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
     const Calls closes = {{run_script, self}, end_scene};
     const Rows refusal = {
         {"fading in", {transition, 1}, {}, {}, only()},
@@ -124,7 +124,7 @@ TEST(ProgressObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
          {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
 }
 
-TEST(ProgressObject, HopsOut) {
+TEST(ProgressDrivenObject, HopsOut) {
     Machine machine("stage-a");
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
@@ -135,7 +135,7 @@ TEST(ProgressObject, HopsOut) {
     EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
 }
 
-TEST(ProgressObject, HopsInTheOrderOfItsReads) {
+TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
     constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
     play({"stage-a", 0x8013A6A8, {self}, {{fall, -512}, {gravity, 512}}},
          {
@@ -151,7 +151,7 @@ TEST(ProgressObject, HopsInTheOrderOfItsReads) {
          });
 }
 
-TEST(ProgressObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
+TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
     const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
     play({"stage-a", 0x8013A9F8, {self}, given},
          {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
@@ -165,7 +165,7 @@ TEST(ProgressObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
                         store(spot.u16(2), 7), store(spot.u16(6), -100), etc}}});
 }
 
-TEST(ProgressObject, HasSmallScriptSteps) {
+TEST(ProgressDrivenObject, HasSmallScriptSteps) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {
                                               {"without", {}, {}, {}, only({choice, 10}), 1},

@@ -26,7 +26,7 @@ Calls loads(Address loader, int set) {
 
 TEST(Rooms, AreEnteredAndLoaded) {
     const Values inside{{entry_flag, 1}, {focus, 0}},
-        doorway{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
+        plain_start{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {"first",
@@ -34,22 +34,22 @@ TEST(Rooms, AreEnteredAndLoaded) {
               {},
               {{resident_80054198, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
               only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {player.u8(0x146), 0}})},
-             {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(doorway)},
+             {"second", {entry_byte, 1}, {}, {resident_80054198, loads(0x801127AC, 28)}, only(plain_start)},
              {"third",
               {entry_byte, 2},
               {},
               {resident_80054198, loads(0x801127AC, 24)},
-              only({doorway, {player.u8(6), 5}})},
-             {"others", {entry_byte, 3}, {}, {resident_80054198, {music, 4}}, only(doorway)},
+              only({plain_start, {player.u8(6), 5}})},
+             {"others", {entry_byte, 3}, {}, {resident_80054198, {music, 4}}, only(plain_start)},
          });
 }
 
 // Every store, in each way into a room, takes the address of its own instruction as its mark.
 TEST(Rooms, MarkEachStoreWithItsInstruction) {
-    const Values door{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
+    const Values entry_stores{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
     play({"stage-b-01", 0x80111A74, {}, before}, {
                                                      {.name = "first",
-                                                      .stores = {door,
+                                                      .stores = {entry_stores,
                                                                  {player.u8(0x2A), 43, marked(0x80111AEC)},
                                                                  {player.s16(0x2E), 4736, marked(0x80111AF4)},
                                                                  {player.s16(0x32), -7600, marked(0x80111AFC)},
@@ -61,7 +61,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
                                                                  {status, 0, marked(0x80111BC0)}}},
                                                      {.name = "third",
                                                       .given = {entry_byte, 2},
-                                                      .stores = {door,
+                                                      .stores = {entry_stores,
                                                                  {ground_mode, 8, marked(0x80111B88)},
                                                                  {player.u8(5), 36, marked(0x80111B90)},
                                                                  {player.u8(6), 5, marked(0x80111BA0)},
@@ -90,7 +90,7 @@ TEST(Rooms, MarkEachStoreWithItsInstruction) {
          });
 }
 
-// Each way through a door reads the facing at its own place among the doorway's stores.
+// Each way in reads the facing at its own place among the start state's stores.
 TEST(Rooms, ReadTheFacingAndTheCameraWhereTheirCodeDoes) {
     const Place facing = player.u16(0x140);
     const Access mode = store(ground_mode, 8), state = store(player.u8(5), 36);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
-                contact = self.u8(0x29), ref_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
+                contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, model = 0x800518FC;
 const Values on_cue = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
@@ -85,19 +85,19 @@ TEST(GrabberVariant, IdlesUntilItFindsItsTarget) {
           {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, on_cue}},
          {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
           {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
-          {"cries", {ref_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
-          {"unheard", {ref_zone, 14}, {}, {find}, only({timer, {4, 0}})},
+          {"cries", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
+          {"unheard", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
           {"time is up", {{timer, 1}, {visible, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {
     constexpr Place ref_y = mem.s16(0x1F800162);
     for (const char* module : {"stage-b-01", "stage-b-17"})
-        play({module, 0x8012F734, {self}, {{ref_zone, 15}, {ref_y, -10001}}},
-             {{.name = "below its zones", .given = {ref_zone, 14}, .result = 1},
-              {.name = "above them", .given = {ref_zone, 21}, .result = 1},
+        play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
+             {{.name = "below its zones", .given = {current_zone, 14}, .result = 1},
+              {.name = "above them", .given = {current_zone, 21}, .result = 1},
               {.name = "high up", .result = 0},
-              {.name = "low and unseen", .given = {{ref_zone, 20}, {ref_y, -10000}}, .result = 1},
+              {.name = "low and unseen", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
               {.name = "low and seen", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
 }
 

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), sta
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
-constexpr Place progress_byte = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), ref_zone = mem.u8(0x1F800207);
+constexpr Place progress_byte = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, place = 0x80041194,
                   align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
                   scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
@@ -62,12 +62,12 @@ TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
                     {"leaps, seen from the summit",
-                     {{life, 1}, {ref_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
+                     {{life, 1}, {current_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, animate, model},
                      only({{contact, 0}, {event, 0}})},
-                    {"waits", {{life, {1, 1}}, {ref_zone, 26}}, {}, {zone_test}},
-                    {"lands", {{life, {1, 2}}, {ref_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
+                    {"waits", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
+                    {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
                     {"set down",
                      {let_go, {player.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},

@@ -117,19 +117,20 @@ TEST(NineKindActor, ModelStepsLeaveTheirLastValue) {
          {{.name = "vent", .result = 0x400},
           {.name = "vent without room", .answers = {attach_model, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
-         {{.name = "door", .result = 48}, {.name = "door without room", .answers = {attach_model, 7}, .result = 7}});
+         {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {attach_model, 7}, .result = 7}});
 }
 
 TEST(NineKindActor, RunsItsKind) {
-    play({"stage-b-01", prop, {self}}, {
-                                           {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
-                                           {"pump", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
-                                           {"vat", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
-                                           {"door", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
-                                           {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
-                                           {"at rest", {life, 2}, {}, {}, only()},
-                                           {"released", {life, 200}, {}, {{0x8007A624, self}}},
-                                       });
+    play({"stage-b-01", prop, {self}},
+         {
+             {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
+             {"pump", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
+             {"vat", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
+             {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
+             {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
+             {"at rest", {life, 2}, {}, {}, only()},
+             {"released", {life, 200}, {}, {{0x8007A624, self}}},
+         });
     for (const Address step : {0x8011B034, 0x8011B0B8})
         play_both(1, 0x8011ADF0, step, {{"sprite", {}, {}, {{0x80077B5C, self}}, only(visible)}});
     play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});

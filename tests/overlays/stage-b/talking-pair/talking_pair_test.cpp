@@ -10,19 +10,19 @@ constexpr Address script = 0x80040D68, dice = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), stage = self.u8(0x5E), status = self.u8(0x70), end_mark = self.u8(0x71);
-constexpr Place key = mem.u8(0x800BF939), cue = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
+constexpr Place variant_bits = mem.u8(0x800BF939), cue = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
 constexpr Place second = mem.u8(0x800BFB49), companion = self.u32(0x14);
 
 TEST(TalkingPair, TakeTheirStageFromTheErrand) {
     const struct {
-        int key, first, second, stage, motion, spokesman_heading, carrier_heading;
+        int variant_bits, first, second, stage, motion, spokesman_heading, carrier_heading;
     } cases[] = {
         {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
         {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
-        const Values given = {{key, c.key},
+        const Values given = {{variant_bits, c.variant_bits},
                               {first, {c.first, c.second}},
                               {mem.u32(0x800ECFFC), {41, 42, 43, 44}},
                               {heading, 9},
@@ -93,9 +93,9 @@ TEST(TalkingPair, SpokesmanSpeaks) {
              {"cued", {{cue, 2}, {stage, 3}}, {}, {{script, self, 13}}, only({{state, 2}, {status, 1}})},
          });
     const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
-    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {key, 1}}},
+    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {variant_bits, 1}}},
          {
-             {"sets bit 0x80 of the key byte", {}, {}, {}, only({{state, 0}, {stage, 1}, {key, 0x81}})},
+             {"sets bit 0x80 of the variant bits", {}, {}, {}, only({{state, 0}, {stage, 1}, {variant_bits, 0x81}})},
              {"thanks", {stage, 2}, {}, {}, only({{state, 0}, {stage, 3}})},
              {"repeats himself", {stage, 3}, {}, {}, only({state, 0})},
              {"watches",
@@ -133,10 +133,10 @@ TEST(TalkingPair, CarrierLooksAboutAndMakesTheCompanion) {
     play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {stage, 4}, {companion, child}}},
          {
              {"thanks",
-              {{end_mark, 255}, {stage, 2}, {step, 3}, {key, 0x80}},
+              {{end_mark, 255}, {stage, 2}, {step, 3}, {variant_bits, 0x80}},
               {},
               {},
-              only({{state, {0, 0}}, {stage, 3}, {key, 0xC0}})},
+              only({{state, {0, 0}}, {stage, 3}, {variant_bits, 0xC0}})},
              {"is content", {end_mark, 255}, {}, {}, only({{state, 0}, {stage, 5}})},
              {"another stage", {{stage, 2}, {step, 1}}, {}, {}, only()},
              {"no room", {step, 1}, {}, {{spawn, self, 0}}, only({companion, 0})},
@@ -159,11 +159,11 @@ TEST(TalkingPair, ScriptsBranchOnTheItems) {
     } steps[] = {
         {0x8013A230, first, {{stage, 2}, {cue, 2}}},
         {0x8013A260, second, {{stage, 4}, {cue, 2}}},
-        {0x8013A870, first, {{stage, 2}, {key, 0xC0}}},
+        {0x8013A870, first, {{stage, 2}, {variant_bits, 0xC0}}},
         {0x8013A8A8, second, {stage, 4}},
     };
     for (const auto& asking : steps) {
-        play({"stage-b-01", asking.start, {self}, {key, 0x40}},
+        play({"stage-b-01", asking.start, {self}, {variant_bits, 0x40}},
              {
                  {"lacking", {}, {}, {}, only(), 2},
                  {"held", {asking.held, 1}, {}, {}, only(asking.effect), 3},

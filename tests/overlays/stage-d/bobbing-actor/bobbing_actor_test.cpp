@@ -11,8 +11,9 @@ constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44), mode = owner.s16(0x40),
-                parts_left = mem.s16(0x800ED098), ref_zone = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA),
-                level = mem.u8(0x800E7FE8), main_side = mem.u8(0x800E7FC7), main_roll = mem.s16(0x800E7ED8);
+                parts_left = mem.s16(0x800ED098), scratch_code_byte = mem.u8(0x1F800207),
+                main_zone = mem.u8(0x800E7EAA), level = mem.u8(0x800E7FE8), main_side = mem.u8(0x800E7FC7),
+                main_roll = mem.s16(0x800E7ED8);
 
 Values linked() {
     Values values = {self.u32(0x10), owner};
@@ -83,18 +84,18 @@ TEST(BobbingActor, SetsUp) {
 }
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
-    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {ref_zone, 22}};
+    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_code_byte, 22}};
     const Calls step = {{view, self}, {motion, self}, {draw, self}};
     play({"stage-d-16", 0x80135D64, {self}, running, {view, 1}},
          {
              {"runs", {}, {}, step, only()},
              {"unseen", {}, {view, 0}, {{view, self}}, only()},
-             {"held", {ref_zone, 21}, {}, {}, only()},
-             {"far and near", {{ref_zone, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
-             {"far enough", {{ref_zone, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
+             {"held", {scratch_code_byte, 21}, {}, {}, only()},
+             {"far and near", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
+             {"far enough", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
              {"last zone", {main_zone, 31}, {}, step, only()},
              {"beyond the zones", {main_zone, 32}, {}, {}, only()},
-             {"home zone", {{main_zone, 28}, {ref_zone, 0}}, {}, {}, only({{x, 100}, {y, -200}, {z, 300}})},
+             {"home zone", {{main_zone, 28}, {scratch_code_byte, 0}}, {}, {}, only({{x, 100}, {y, -200}, {z, 300}})},
              {"coming back",
               {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
               {},

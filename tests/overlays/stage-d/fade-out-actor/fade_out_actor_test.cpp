@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place active = self.u8(0), raised = self.u8(1), variant = self.u8(3), state = self.u8(4), step = self.u8(5),
-                fade = self.u8(6), draw_type = self.u8(0xB), draw_flags = self.u8(0xD), level_a = self.u8(0x18),
+                fade = self.u8(6), flags_0B = self.u8(0xB), flags_0D = self.u8(0xD), level_a = self.u8(0x18),
                 level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place zone = mem.u8(0x1F800207), lock = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 companion = mem.u8(0x800BF9B5), player_z = mem.s16(0x800E7EB6), view_x = mem.s16(0x1F8000DE);
@@ -26,7 +26,7 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
               {variant, 1},
               {{attach, 0}},
               {{attach, self, 12, 73}, {update, self}},
-              only({{active, 1}, {state, 1}, {draw_type, 0}})},
+              only({{active, 1}, {state, 1}, {flags_0B, 0}})},
              {"a sequenced one already done ends at once",
               {{variant, 0}, {bits, 4}},
               {{attach, 0}},
@@ -39,12 +39,12 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
              {.name = "and otherwise sets the draw type after the state",
               .given = {variant, 1},
               .answers = {{attach, 0}},
-              .stores = {{active, 1}, {state, 1}, {draw_type, 0}}},
+              .stores = {{active, 1}, {state, 1}, {flags_0B, 0}}},
              {"a flag one",
               {{variant, 2}, {bits, 4}},
               {{attach, 0}},
               {{attach, self, 12, 74}, {update, self}},
-              only({{active, 1}, {state, 1}, {draw_type, 2}})},
+              only({{active, 1}, {state, 1}, {flags_0B, 2}})},
              {"state 2", {state, 2}, {}, {}, only()},
              {"final", {state, 3}, {}, {{release, self}}, only()},
          });
@@ -109,7 +109,7 @@ TEST(FadeOutActor, SequencedBehavioursWaitMoveAndFade) {
               {{variant, 1}, {step, 1}, {y, -1618}},
               {},
               {{update, self}},
-              only(Values{{y, -1614}, {draw_flags, 2}, {fade, 1}, {raised, 1}} + levels(127))},
+              only(Values{{y, -1614}, {flags_0D, 2}, {fade, 1}, {raised, 1}} + levels(127))},
              {"fading",
               Values{{step, 1}, {fade, 1}} + levels(4),
               {},
@@ -138,7 +138,7 @@ TEST(FadeOutActor, MoveAndFadeAlone) {
               {y, -1618},
               {},
               {{update, self}},
-              only(Values{{y, -1614}, {draw_flags, 2}, {fade, 1}, {raised, 1}} + levels(127))},
+              only(Values{{y, -1614}, {flags_0D, 2}, {fade, 1}, {raised, 1}} + levels(127))},
              {.name = "the last fade step writes 0xFE and then 0",
               .given = Values{{fade, 1}, {bits, 0x10}} + levels(1),
               .calls = {{update, self}},

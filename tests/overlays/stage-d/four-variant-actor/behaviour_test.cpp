@@ -8,7 +8,7 @@ constexpr Address actor = 0x80118240, sprite = 0x80077B38, settle = 0x8004B354, 
                   show = 0x80077EFC, view = 0x8007778C, animate = 0x80077B5C, hold = 0x8004BD64, give = 0x8004D4C4,
                   shown = 0x8004B0D8, event = 0x80040B48, tell = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
-                riders = mem.u8(0x800BF9EA);
+                flag_bits = mem.u8(0x800BF9EA);
 
 TEST(FourVariantActor, SetsUpByVariant) {
     const Values resources{{mem.u32(0x800ECF80), 0xAAAA}, {mem.u32(0x800ECF58), 0xBBBB}};
@@ -112,26 +112,26 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
 
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{shown, self}};
-    play({"stage-d-34", actor, {self}, {{life, 2}, {riders, 0xFF}, {self.s16(0x60), 2}}},
+    play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
          {{"low rider", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
           {"low rider refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
           {"held one", {variant, 1}, {}, {{give, 69, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
           {.name = "high rider",
            .given = {variant, 2},
            .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
-           .stores = {{life, 3}, {riders, 0xFB}, {riders, 0xBB}}},
+           .stores = {{life, 3}, {flag_bits, 0xFB}, {flag_bits, 0xBB}}},
           {.name = "high rider with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
            .calls = {give, shown, tell},
-           .stores = {{life, 3}, {riders, 0xFF}, {riders, 0xFF}}},
+           .stores = {{life, 3}, {flag_bits, 0xFF}, {flag_bits, 0xFF}}},
           {"shown one", {variant, 3}, {}, {{give, 83, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
           {"another", {variant, 4}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
-    play({"stage-d-34", 0x801188A0, {self}, {{riders, 0x33}, {self.s16(0x60), 1}}},
+    play({"stage-d-34", 0x801188A0, {self}, {{flag_bits, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
            .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
-           .stores = {{life, 3}, {riders, 0x31}, {riders, 0x11}}}});
+           .stores = {{life, 3}, {flag_bits, 0x31}, {flag_bits, 0x11}}}});
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(JumpingActor, TimesOut) {
          });
 }
 
-TEST(JumpingActor, GivesItsItem) {
+TEST(JumpingActor, HandsOnItsId) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, {{life, 2}, {present, 1}, {mem.u8(0x800BF936), 0x81}}},
          {
              {"gives",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address controller = 0x80113C5C, step = 0x8002288C, settle = 0x80022760, first_pass = 0x801130C4,
                   second_pass = 0x8011334C, shared_step = 0x80022554, chain_0 = 0x80113700, chain_1 = 0x801138E8,
-                  item_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, area_step = 0x8010E904;
+                  list_2_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, area_step = 0x8010E904;
 
 const Calls tail{{shared_step}, {chain_0}, {chain_1}};
 const Calls last{{pair_pass}, {pairs}, {area_step, actor}};
@@ -27,9 +27,9 @@ TEST(BehaviourController, RunsThePassesInOrder) {
                {first_pass, actor},
                {second_pass, actor},
                tail,
-               {item_pass, first},
-               {item_pass, second},
-               {item_pass, third},
+               {list_2_pass, first},
+               {list_2_pass, second},
+               {list_2_pass, third},
                last},
               {outer_left, 0}},
              {"the second main actor pass only while nothing is held",
@@ -87,7 +87,7 @@ TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
         Machine machine("stage-d-05");
         machine.given({{actor.u8(0), 8}, listed(items, {first}), active(first, path.type, path.variant)});
         machine.call(controller);
-        EXPECT_EQ(machine.count(item_pass), 1u) << path.name;
+        EXPECT_EQ(machine.count(list_2_pass), 1u) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

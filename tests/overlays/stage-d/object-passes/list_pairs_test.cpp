@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, item_pass = 0x80112A60, pairs = 0x80112F14;
+constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, list_2_pass = 0x80112A60, pairs = 0x80112F14;
 constexpr Address barrier = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, carried = 0x8002423C,
                   turn = 0x80077768, bearer = 0x80023A04;
 constexpr Record fourth = record(5);
@@ -137,7 +137,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                        active(third, 8),
                        {first.u32(0xC8), {part, fourth}},
                        {first.u8(0x5E), 9}};
-    play({"stage-d-05", item_pass, {mover}, given},
+    play({"stage-d-05", list_2_pass, {mover}, given},
          {
              {"both lists",
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), parent = record(3), child = record(4);
-constexpr Place seen = mem.u8(0x800BFA12), count = mem.u16(0x800ED098), top = mem.u32(0x800E7E74);
+constexpr Place event_mask = mem.u8(0x800BFA12), count = mem.u16(0x800ED098), top = mem.u32(0x800E7E74);
 constexpr Address turn = 0x80077768, launch = 0x80125C4C;
 
 TEST(PathBoundActor, Launch) {
@@ -40,14 +40,14 @@ TEST(PathBoundActor, Launch) {
                {self.u8(0), 9},
                {self.u8(0x5E), 1},
                {self.u8(5), {1, 0, 0}},
-               {seen, 4},
+               {event_mask, 4},
                {self.u16(0x60), 1}}},
              {"told before",
-              {{seen, 1}, {self.u16(0x60), 3}},
+              {{event_mask, 1}, {self.u16(0x60), 3}},
               {turn, -1},
               {etc, turn, 0x80083F50, 0x80083E80},
-              {{self.s16(0x44), -2048}, {self.u8(0x5F), 1}, {self.u16(0x60), 0}, {seen, 1}}},
-             {"a variant beyond the byte is told again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {seen, 0}},
+              {{self.s16(0x44), -2048}, {self.u8(0x5F), 1}, {self.u16(0x60), 0}, {event_mask, 1}}},
+             {"a variant beyond the byte is told again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {event_mask, 0}},
          });
     play({"stage-d-72", 0x801261FC, {self}, {{self.u16(0x56), 0x0FFF}, {mem.s16(0x800E7ED6), 5}}},
          {

@@ -189,8 +189,8 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
 }
 
 TEST(ScriptedActorScript, WaitsForEachCue) {
-    constexpr Address place = 0x8004BD64, model = 0x80051B04, item = 0x8004D4F4, request = 0x8004BD04,
-                      pass_item = 0x8004BEA8, collected = 0x8004B0D8, give = 0x8004D4C4;
+    constexpr Address place = 0x8004BD64, model = 0x80051B04, hand_4F4 = 0x8004D4F4, request = 0x8004BD04,
+                      pass_on = 0x8004BEA8, collected = 0x8004B0D8, give = 0x8004D4C4;
     constexpr Place number = self.u8(5), parked = mem.u32(0x800BF860);
     const Values scene_ = {
         {mem.u32(0x801096EC),
@@ -209,12 +209,12 @@ TEST(ScriptedActorScript, WaitsForEachCue) {
            {},
            {on_player, {show, self}},
            only({{self.u16(0x88), {0, 96, 0}}, {self.u8(1), 1}, {number, 2}})},
-          {"waits for an item",
+          {"waits while 0x800BF80B is 99",
            {{number, 1}, {mem.u8(0x800BF80A), 1}, {mem.u8(0x800BF80B), 99}},
            {},
            {on_player, {show}},
            only({self.u8(1), 1})},
-          {"another item", {{number, 1}, {mem.u8(0x800BF80A), 1}}, {}, {etc}, only({{self.u8(1), 1}, {number, 2}})},
+          {"another id", {{number, 1}, {mem.u8(0x800BF80A), 1}}, {}, {etc}, only({{self.u8(1), 1}, {number, 2}})},
           {"takes the parked record",
            {{number, 2}, {progress, 12}, {parked, holder}},
            {},
@@ -234,12 +234,12 @@ TEST(ScriptedActorScript, WaitsForEachCue) {
           {"ends the short way",
            {held, {number, 4}, {progress, 10}},
            {request, 5},
-           {on_holder, {show}, {item, 40, 1}, {request, self, 0, 0}, {pass_item, 40, 5}},
+           {on_holder, {show}, {hand_4F4, 40, 1}, {request, self, 0, 0}, {pass_on, 40, 5}},
            only({{self.u8(1), 1}, {self.u8(4), 3}})},
-          {"waits for its item",
+          {"waits for its request",
            {held, {number, 4}, {progress, 10}},
            {},
-           {on_holder, {show}, {item}, {request}},
+           {on_holder, {show}, {hand_4F4}, {request}},
            only({self.u8(1), 1})},
           {"long way on", {{number, 5}, {progress, 20}}, {}, {}, only({number, 6})},
           {"long way waits", {{number, 5}, {progress, 21}}, {}, {}, only()},

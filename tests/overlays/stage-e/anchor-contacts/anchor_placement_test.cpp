@@ -3,39 +3,39 @@
 namespace test {
 namespace {
 
-constexpr Record striker = record(0), object = record(1), anchor = record(2);
+constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
 constexpr Address placement = 0x8010DF24, meeting = 0x80020DB8, rebound = 0x8001E860, cosine = 0x80083F50,
                   sine = 0x80083E80;
-constexpr Place x = striker.s16(0x2E), y = striker.s16(0x32), z = striker.s16(0x36), aim = striker.u8(0x46),
-                left = mem.u8(0x1F800182);
+constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
+                aim = chain_record.u8(0x46), left = mem.u8(0x1F800182);
 
 // The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
 const Values given{{object.u32(0xC0), anchor},
                    {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
                    {object.s16(0x80), 0x20},
                    {object.s16(0x84), {0x10, 0x40}},
-                   {striker.s16(0x80), 0x10},
-                   {striker.s16(0x84), 8},
-                   {striker.u8(0x5F), 0x10},
-                   {striker.s16(0x68), 0x100},
+                   {chain_record.s16(0x80), 0x10},
+                   {chain_record.s16(0x84), 8},
+                   {chain_record.u8(0x5F), 0x10},
+                   {chain_record.s16(0x68), 0x100},
                    {left, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, at_height{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
-    play({"stage-e-01", placement, {striker, object}, given, {{cosine, 4096}, {sine, 0}}},
+    play({"stage-e-01", placement, {chain_record, object}, given, {{cosine, 4096}, {sine, 0}}},
          {
              {.name = "on the circle",
-              .calls = {{meeting, striker, object, anchor},
+              .calls = {{meeting, chain_record, object, anchor},
                         {cosine, 0x900},
                         {sine, 0x900},
-                        {rebound, striker, object, anchor, 0x200}},
-              .holds = {on_circle, {object.u8(0x2B), 1}, {striker.u8(0x2B), 0}, {left, 0}},
+                        {rebound, chain_record, object, anchor, 0x200}},
+              .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {left, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
-              .accesses = {etc, sine, load(striker.s16(0x80)), load(object.s16(0x80)), load(object.u32(0xC0)),
+              .accesses = {etc, sine, load(chain_record.s16(0x80)), load(object.s16(0x80)), load(object.u32(0xC0)),
                            load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)), load(anchor.u16(0x34)), store(z),
                            load(object.u32(0xC0)), load(anchor.u16(0x30)), load(object.u16(0x86)),
                            load(object.u16(0x84)), store(y), etc}},
-             {"a rebound that flies on marks the striker", {}, {rebound, 0x80}, {etc}, {striker.u8(0x2B), 2}},
+             {"a rebound that flies on marks the chain_record", {}, {rebound, 0x80}, {etc}, {chain_record.u8(0x2B), 2}},
              {"aim 1 too", {aim, 3}, {}, {etc}, on_circle},
              {"aim 2 after a meeting of 1", {aim, 4}, {meeting, 1}, {etc}, on_circle},
              {"aim 2 after another at the height", {aim, 5}, {}, {meeting, rebound}, at_height},
@@ -43,10 +43,14 @@ TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
               .given = {aim, 6},
               .calls = {meeting, rebound},
               .holds = at_height,
-              .accesses = {etc, load(aim), load(striker.u16(0x84)), load(object.u32(0xC0)), load(anchor.u16(0x30)),
+              .accesses = {etc, load(aim), load(chain_record.u16(0x84)), load(object.u32(0xC0)), load(anchor.u16(0x30)),
                            load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
              {"aim 4 nowhere", {aim, 8}, {}, {meeting, rebound}, {{y, 0}, {object.u8(0x2B), 1}}},
-             {"only a carried striker is placed", {striker.u8(0x5F), 0}, {}, {meeting, rebound}, {{x, 0}, {left, 0}}},
+             {"only a carried chain_record is placed",
+              {chain_record.u8(0x5F), 0},
+              {},
+              {meeting, rebound},
+              {{x, 0}, {left, 0}}},
              {"no meeting", {}, {meeting, -1}, {meeting}, {{object.u8(0x2B), 0}, {left, 5}}},
          });
 }

@@ -70,7 +70,7 @@ TEST(ChainBar, ReboundsAndMaySetTheStrikerOnTheLine) {
               slanting,
               {etc, {rebound, record_a, bar, point, 0x200}},
               {y, 0x1070}},
-             {"only a carried striker",
+             {"only a carried chain_record",
               {record_a.u8(0x5F), 0},
               {},
               {cosine, sine, {rebound, record_a, bar, point, 0}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address on_anchor = 0x801103C0, striker = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
+constexpr Address on_anchor = 0x801103C0, chain_record = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
 constexpr Address meet_at_anchor = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
                   loose_meet = 0x80020F7C, touch = 0x80022F04, strike = 0x8001DC9C, resident_solid = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), events_held = mem.u8(0x800BF80D), freed = mem.u16(0x800BFE56);
@@ -34,9 +34,9 @@ TEST(StageEObjectContacts, AStrikerMeetsAnAnchoredOrALooseObject) {
                        {actor.u16(0x32), 3},
                        {cursor, 4}};
     const Values anchored{object.u8(0x47), 2};
-    play({"stage-e-05", striker, {actor, object}, given},
+    play({"stage-e-05", chain_record, {actor, object}, given},
          {
-             {"a settling striker takes the anchor's height",
+             {"a settling chain_record takes the anchor's height",
               {anchored, {actor.u8(0x5F), 0x10}},
               {anchored_test, 1},
               {{anchored_test, actor, object, anchor}, {rebound, actor, object, anchor, 0x1200}},
@@ -48,7 +48,7 @@ TEST(StageEObjectContacts, AStrikerMeetsAnAnchoredOrALooseObject) {
               only({cursor, 0})},
              {"a refusal leaves the walk going", anchored, {}, {{anchored_test}}, only()},
              {"a loose object", {}, {}, {{loose_meet, actor, object, anchor, 0x1200}}, only()},
-             {"is left to the main actor by a striker of kind 0", {main_actor.u32(0x158), object}, {}, {}, only()},
+             {"is left to the main actor by a chain_record of kind 0", {main_actor.u32(0x158), object}, {}, {}, only()},
              {"but not by others", {{main_actor.u32(0x158), object}, {actor.u8(2), 1}}, {}, {{loose_meet}}, only()},
          });
 }

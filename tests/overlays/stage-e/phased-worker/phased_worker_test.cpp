@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, door = 0x80073328, effect = 0x8003116C,
-                  lift_effect = 0x800310F4, end_scene = 0x80042310;
+constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, awaited = 0x80073328,
+                  effect = 0x8003116C, lift_effect = 0x800310F4, end_scene = 0x80042310;
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
@@ -50,11 +50,11 @@ TEST(PhasedWorker, HandsTheStageOver) {
              {"the main actor has come", {}, {}, {{label, self, 72}}, only({{step, 1}, {gate, 2}})},
              {"it starts and runs the step at once",
               {{step, 1}, {side, 0}},
-              {door, 1},
-              {{door, self}, {label, self, 72}},
+              {awaited, 1},
+              {{awaited, self}, {label, self, 72}},
               only({{step, 3}, {self.u8(0x29), 1}, {sequence_parameter, 0x10}})},
-             {"the far side", {{step, 1}, {side, 2}}, {}, {door, label}, {{step, 2}, {sequence_parameter, 0xF0}}},
-             {"until the step is done", {step, 2}, {}, {door, label}, only()},
+             {"the far side", {{step, 1}, {side, 2}}, {}, {awaited, label}, {{step, 2}, {sequence_parameter, 0xF0}}},
+             {"until the step is done", {step, 2}, {}, {awaited, label}, only()},
              {"done until it leaves", {{step, 3}, {grey, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {label}, only({step, 0})},
          });

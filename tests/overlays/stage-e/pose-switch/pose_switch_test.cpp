@@ -9,7 +9,7 @@ constexpr Address look = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, 
 constexpr Address update = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place contact = self.u8(0x29), event_byte = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
-constexpr Place activation_bits = mem.u8(0x800BFA13), frozen = mem.u8(0x800BF809);
+constexpr Place activation_bits = mem.u8(0x800BFA13), held = mem.u8(0x800BF809);
 
 TEST(PoseSwitch, SetsUpInItsPose) {
     const Values resources = {{mem.u32(0x800ECFD0), {0x80150000, 0x80160000}}, {self.u8(3), 2}};
@@ -56,14 +56,14 @@ TEST(PoseSwitch, ShowsANoticeWhenLookedAt) {
               {{event_byte, 3}, {pose, 1}},
               {},
               in_view + Calls{{notice, 97, 65}} + tail,
-              only({{timer, 30}, {sub, 1}, {frozen, 1}, {contact, 0}, {event_byte, 0}})},
+              only({{timer, 30}, {sub, 1}, {held, 1}, {contact, 0}, {event_byte, 0}})},
              {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
              {"notice over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
              {"looked at again as it ends",
-              {{sub, 2}, {flags, 2}, {frozen, 1}, {event_byte, 3}},
+              {{sub, 2}, {flags, 2}, {held, 1}, {event_byte, 3}},
               {},
-              in_view + Calls{{notice, 98, 65, with({{frozen, 0}, {flags, 1}})}} + tail,
-              {{flags, 1}, {sub, 1}, {timer, 30}, {frozen, 1}}},
+              in_view + Calls{{notice, 98, 65, with({{held, 0}, {flags, 1}})}} + tail,
+              {{flags, 1}, {sub, 1}, {timer, 30}, {held, 1}}},
              {"a sub-state beyond", {{sub, 3}, {event_byte, 3}}, {}, in_view + tail, {{sub, 3}}},
          });
 }

@@ -14,7 +14,7 @@ constexpr Address sequence = 0x8010F28C, animate = 0x80076D68, predicate = 0x801
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), heading = self.s16(0x56),
                 conditions = self.u8(0x174), status = self.u16(0x17E), gate = mem.u8(0x1F800137),
                 ready = mem.u8(0x800BF80E), red = self.u8(0x18), green = self.u8(0x19), blue = self.u8(0x1A),
-                draw_flags = self.u8(0xD);
+                flags_0D = self.u8(0xD);
 
 /// Every sub-state leads to the handler at its index, and every step to the inner step at its index.
 const Values tables{{mem.u32(0x801091A8),
@@ -98,7 +98,7 @@ TEST(FixedPointSequence, TurnsAndFades) {
               {{sub_state, 2}, {step, 4}},
               {approach, 0},
               {animate, {approach, 0, any, 0x80}},
-              {{sub_state, 3}, {step, 0}, {red, 0x20}, {green, 0x20}, {blue, 0x20}, {draw_flags, 0x20}}},
+              {{sub_state, 3}, {step, 0}, {red, 0x20}, {green, 0x20}, {blue, 0x20}, {flags_0D, 0x20}}},
              {"still turning",
               {{sub_state, 2}, {heading, 5}},
               {approach, 0x10000 - 4},
@@ -110,15 +110,10 @@ TEST(FixedPointSequence, TurnsAndFades) {
               {animate, {pulse, self, 0x10}, {sound, 8, 5, 0}},
               only({{red, 0x28}, {green, 0x28}, {blue, 0x28}})},
              {"both done",
-              {{sub_state, 3},
-               {red, 0x78},
-               {draw_flags, 0x21},
-               {mem.u8(0x800BF87D), 5},
-               {self.s16(0x16E), 5},
-               {step, 9}},
+              {{sub_state, 3}, {red, 0x78}, {flags_0D, 0x21}, {mem.u8(0x800BF87D), 5}, {self.s16(0x16E), 5}, {step, 9}},
               {},
               {animate, {call, self, 2}},
-              {{red, 0x80}, {green, 0x80}, {draw_flags, 1}, {step, 0}, {timer, 20}, {sub_state, 4}}},
+              {{red, 0x80}, {green, 0x80}, {flags_0D, 1}, {step, 0}, {timer, 20}, {sub_state, 4}}},
              {.name = "copies the fade from one read",
               .given = {{sub_state, 3}, {red, 0x20}, {timer, 1}},
               .accesses = {etc, load(red, 0x20), store(red, 0x28), load(red, 0x28), store(blue, 0x28),

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record hero{0x800E7E80};
-constexpr Address set_motion = 0x80041718, sound = 0x80074590, put_away = 0x8004ED0C, swap_item = 0x8004EDDC,
-                  send = 0x80070F00, move_mode = 0x800708B4, remove_item = 0x8004D650;
+constexpr Address set_motion = 0x80041718, sound = 0x80074590, put_away = 0x8004ED0C, swap_number = 0x8004EDDC,
+                  send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
 TEST(AnswerSteps, KeepsTheScriptArgument) {
@@ -56,8 +56,8 @@ TEST(AnswerSteps, HoldsTheMainActor) {
                        {hero.u8(0x6F), 16},     {step, 1},       {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
         {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
-        {"no item in hand", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
-        {"an item in hand", state + Values{{hero.u8(0x6F), 9}}, {}, {{swap_item, 9, 16}}, only(taken), 0},
+        {"+0x6F clear", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
+        {"+0x6F set", state + Values{{hero.u8(0x6F), 9}}, {}, {{swap_number, 9, 16}}, only(taken), 0},
         {"waiting for the scene", {{step, 1}, {hero.u8(5), 58}}, {}, {}, only(), 0},
         {"the scene has it", {{step, 1}, {hero.u8(5), 33}}, {}, {}, only(), 1},
         {"later phases", {{step, 2}, {hero.u8(5), 33}}, {}, {}, only(), 0},
@@ -86,7 +86,7 @@ TEST(AnswerSteps, SendsTheSecondActorAndHandsOver) {
          });
     play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
          {{"the companion to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
-    play({"stage-f-01", 0x80121E18, {self}}, {{"uses up the item", {}, {}, {{remove_item, 50, 1}}, only(), 1}});
+    play({"stage-f-01", 0x80121E18, {self}}, {{"hands on 50 and 1", {}, {}, {{hand_on, 50, 1}}, only(), 1}});
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C
                   prompted = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
                   burst = 0x80027144, sound = 0x80074590, scene_end = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
-constexpr Place prompt_done = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
-                item = mem.u8(0x800E7EEF);
+constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
+                number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
@@ -38,7 +38,7 @@ TEST(BitTriggerActor, PromptsWhileTouched) {
               {{prompt, 53}, {visible, self}, {matrix, self}},
               only({{touched, 0}, {event, 0}})},
              {"touched, task done",
-              {{touched, 1}, {prompt_done, 1}},
+              {{touched, 1}, {progress, 1}},
               {},
               {{visible, self}},
               only({{touched, 0}, {event, 0}})},
@@ -49,7 +49,7 @@ TEST(BitTriggerActor, PromptsWhileTouched) {
 TEST(BitTriggerActor, BurstsOnceForTheItem) {
     const Values scene_values{{life, 2},
                               {phase, 0},
-                              {item, 21},
+                              {number_6F, 21},
                               {self.u8(3), 2},
                               {bits, 0x01},
                               {self.u32(0xC0), part},
@@ -58,7 +58,7 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
                               {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, scene_values},
          {
-             {"the item: bit, scene, effect and two bursts",
+             {"number 21: bit, scene, effect and two bursts",
               {},
               {},
               {{prompted, 53, with({{phase, 1}})},
@@ -72,8 +72,8 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
               only({{phase, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
-             {"another item: back to waiting",
-              {{item, 20}, {self.u8(5), 7}, {touched, 1}, {event, 4}},
+             {"another number: back to waiting",
+              {{number_6F, 20}, {self.u8(5), 7}, {touched, 1}, {event, 4}},
               {visible, 1},
               {{visible, self}, {matrix, self}},
               only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {phase, 0}, {touched, 0}})},

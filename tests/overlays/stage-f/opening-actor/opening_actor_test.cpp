@@ -11,7 +11,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opener = mem.u8(0x800BFAE7),
-                notices = mem.u8(0x800BF822);
+                wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
     play({"stage-f-01", dispatcher, {self}}, {
@@ -112,15 +112,15 @@ TEST(OpeningActor, ActivationAndCheck) {
               {},
               {visibility},
               only({{angle, 0}, {phase, 2}})},
-             {"the delay counts up", {{phase, 1}, {notices, 1}, {delay, 118}}, {}, {visibility}, only({delay, 119})},
+             {"the delay counts up", {{phase, 1}, {wait_bits, 1}, {delay, 118}}, {}, {visibility}, only({delay, 119})},
              {"and checks on its 120th frame",
-              {{phase, 1}, {notices, 1}, {delay, 119}, {opener, 1}, {status, 7}},
+              {{phase, 1}, {wait_bits, 1}, {delay, 119}, {opener, 1}, {status, 7}},
               {},
               {visibility},
               only({{delay, 120}, {angle, 0}, {phase, 2}})},
              // The counter is tested as it was stored, not read back.
              {.name = "the raised delay is not read again",
-              .given = {{phase, 1}, {notices, 1}, {delay, 118}},
+              .given = {{phase, 1}, {wait_bits, 1}, {delay, 118}},
               .accesses = {etc, load(delay, 118), store(delay, 119)}},
              {"done", {{phase, 3}, {event, 1}}, {}, {visibility}, only()},
          });

@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, animation = 0x80
                   step_script = 0x80041098, begin_scene = 0x80042354, end_scene = 0x80042310;
 constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
-                draw_type = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
+                flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
                 mark = self.u8(0xBF), mask = mem.u8(0x800BFA13), first_progress = mem.u8(0x800BF934),
                 choice = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
 
@@ -19,13 +19,13 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
     const Values given{{mem.u32(0x800ECFA8), 0x80210000},
                        {mem.u32(0x800ECF90), 0x80200000},
                        {self.u32(0xC0), part},
-                       {draw_type, 0xBF},
+                       {flags_0B, 0xBF},
                        {mark, 5},
                        {main_state, 0},
                        {first_progress, 0xFF}};
     const Values set_up{
         {kind, 9}, {self.u16(0x80), 140}, {self.u16(0x82), 280},        {self.u16(0x84), 136}, {self.u16(0x86), 544},
-        {mark, 0}, {main_state, 1},       {self.u32(0x3C), 0x80200000}, {draw_type, 0xC0}};
+        {mark, 0}, {main_state, 1},       {self.u32(0x3C), 0x80200000}, {flags_0B, 0xC0}};
     play({"stage-f-01", 0x8011EB04, {self}, given},
          {
              {"waits for free parts", {}, {attach, 1}, {{attach, self, 15, 0x80210000, 0x801315A0}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), source = record(2);
-constexpr Address motion = 0x80041718, main_motion = 0x800440E4, give_item = 0x8004D650, item_notice = 0x8004ED0C,
+constexpr Address motion = 0x80041718, main_motion = 0x800440E4, hand_on = 0x8004D650, announce = 0x8004ED0C,
                   spawn = 0x80117344, resident_step = 0x8004BEC4, spawn_helper = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
@@ -57,13 +57,13 @@ TEST(SequenceSteps, CompanionScene) {
              {"the signal",
               {{step, 2}, {source.u8(4), 1}},
               {},
-              {{give_item, 52, 1}, {item_notice, 52, 4}, {main_motion, main_actor, 2, 4}},
+              {{hand_on, 52, 1}, {announce, 52, 4}, {main_motion, main_actor, 2, 4}},
               only({{companion.u8(0x5E), 2}, {step, 3}}),
               0},
              {"the signal with no companion",
               {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
               {},
-              {give_item, item_notice, main_motion},
+              {hand_on, announce, main_motion},
               only({step, 3}),
               0},
              {"waits for the animation", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},

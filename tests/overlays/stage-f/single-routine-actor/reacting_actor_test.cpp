@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), item = record(1), holder = record(2);
+constexpr Record self = record(0), handled = record(1), second = record(2);
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
                   step_table = 0x80041098, start = 0x80040D68, animate = 0x8004190C, aim = 0x8006CBA8,
                   atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, sound = 0x80074590;
@@ -91,12 +91,15 @@ TEST(ReactingActor, SmallRoutines) {
     play({"stage-f-01", 0x80129E88, {self}},
          {{"four animation steps", {}, {}, {{animate, self}, animate, animate, animate, {update, self}}, only(), 1}});
     play({"stage-f-01", 0x80129ED8, {self}}, {{"follows the script", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
-    play({"stage-f-01", 0x80129EE8, {}, {{mem.u32(0x800BF844), item}, {item.u32(0xC0), holder}, {item.u8(0x0D), 0x11}}},
-         {{"marks the item and releases its holder",
+    play({"stage-f-01",
+          0x80129EE8,
+          {},
+          {{mem.u32(0x800BF844), handled}, {handled.u32(0xC0), second}, {handled.u8(0x0D), 0x11}}},
+         {{"marks the handled record and releases the second",
            {},
            {},
            {},
-           only({{item.u8(0x0D), 0x15}, {holder.u8(0x3F), 237}, {item.u16(0x62), 16}}),
+           only({{handled.u8(0x0D), 0x15}, {second.u8(0x3F), 237}, {handled.u16(0x62), 16}}),
            1}});
     play({"stage-f-01", 0x80129F1C, {self}}, {{"the step wraps", {reaction, 255}, {}, {}, only({reaction, 0}), 1}});
 }

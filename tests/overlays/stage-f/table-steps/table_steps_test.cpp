@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, release_model = 0x8007ADDC, attach = 0x800519E0,
                   sound = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), sound_countdown = self.u16(0x42), progress = self.u8(0x5E),
-                phase = self.u8(0x78), mark = self.u8(0xBF), draw_type = self.u8(0x0B), choice = mem.u8(0x800BFB05),
+                phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
                 ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), player_state = mem.u8(0x800E7E85),
                 player_sub_state = mem.u8(0x800E7E86);
 
@@ -27,7 +27,7 @@ TEST(TableSteps, EffectThenModel) {
               {{release_model, self}, {attach, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
-             {"an attempt works", {phase, 2}, {attach, 0}, {attach}, only({draw_type, 64}), 1},
+             {"an attempt works", {phase, 2}, {attach, 0}, {attach}, only({flags_0B, 64}), 1},
              {"beyond", {phase, 3}, {}, {}, only(), 0},
          });
 }

@@ -10,9 +10,9 @@ constexpr Address motion = 0x80041718, visibility = 0x8007778C, gate_scene = 0x8
                   camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), door_progress = mem.u8(0x800BF8D8),
-                transition = mem.u8(0x800BF80F), story = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850),
-                camera_mode = mem.u8(0x800E806C);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F), story = mem.u8(0x800BF9D6),
+                signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
 const Calls closing{{script, self}, {animate, self}};
 const Values in_room_seven{{entry_flag, 1}, {entry_byte, 7}};
 const Values event_steps{
@@ -38,8 +38,8 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
               {visibility, 1},
               Calls{visibility, {gate_scene, 3}, {start, self, 0x8013F730}} + closing,
               only({{step, 2}, {event_step, 0}, {status, 2}})},
-             {"the event once the door task is done",
-              {{door_progress, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
+             {"the event once progress_800BF8D8 is done",
+              {{progress_800BF8D8, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
               {visibility, 1},
               Calls{visibility, gate_scene, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
               only({{step, 3}, {event_step, 0}, {status, 2}, {mem.u8(0x800BFA45), 0x41}})},

@@ -14,12 +14,12 @@ constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready =
 
 const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
-const Values door_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
+const Values actor_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
 
 TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
-    play({"stage-f-01", exit_sequence, {self}, exit_table + door_5_triggered},
+    play({"stage-f-01", exit_sequence, {self}, exit_table + actor_5_triggered},
          {
-             {"elsewhere the shutting is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
+             {"elsewhere the closing is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
              {"in its stretch it shuts first",
               {section, 2},
               {},
@@ -47,7 +47,7 @@ TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
                {main_actor.u8(6), 0},
                {main_actor.u8(7), 0}}},
              {"without a cue", {step, 3}, {}, {halt}, {{step, 4}, {gate, 2}}, 0},
-             {"another door", {{step, 3}, {code, 0x2006}}, {}, {}, only(), 6},
+             {"another number", {{step, 3}, {code, 0x2006}}, {}, {}, only(), 6},
              {"busy", {{step, 3}, {busy, 2}}, {}, {}, only(), 2},
              {.name = "open: the exit",
               .given = {step, 4},
@@ -66,7 +66,7 @@ TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
 
 TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
     const Values taken{{gate, 2}, {main_actor.u8(6), 2}};
-    play({"stage-f-01", branching, {self}, branching_table + door_5_triggered},
+    play({"stage-f-01", branching, {self}, branching_table + actor_5_triggered},
          {
              {"the first condition wins",
               {condition, 3},
@@ -102,7 +102,7 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               {{sound, 25, 0, 15, with({gate, 0})}, {notice, 81, 65}},
               only({{state, 4}, {gate, 0}})},
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
-             {"watching, another door still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
+             {"watching, another number still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
              {"watching, the first condition comes before the main actor is ready",
               {{state, 4}, {condition, 1}, {request_allowed, 3}},
               {},

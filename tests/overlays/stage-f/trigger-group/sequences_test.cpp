@@ -12,15 +12,15 @@ constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
 constexpr Place phase = mem.u8(0x800BF818), entry_byte = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
                 screen = mem.u8(0x800BF80F), cleared = mem.u16(0x1F8001C6);
 
-Place start_of(int door) { return mem.s16(0x801330E0 + 2 * door); }
+Place start_of(int trigger) { return mem.s16(0x801330E0 + 2 * trigger); }
 
 const Values six_step_table{mem.u32(0x80109650),
                             {0x80119A10, 0x80119AEC, 0x80119B28, 0x80119B70, 0x80119C10, 0x80119C4C}};
 const Values handshake_table{mem.u32(0x80109698),
                              {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
-/// The main actor triggers door 7 and is free; it is in motion, so that a halt shows.
-const Values door_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
-                              {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
+/// The main actor triggers actor 7 and is free; it is in motion, so that a halt shows.
+const Values actor_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
+                               {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
 const Values main_actor_halted{
     {main_actor.u8(0x145), 0}, {main_actor.u8(5), 0}, {main_actor.u8(6), 0}, {main_actor.u8(7), 0}};
 
@@ -28,7 +28,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
     play({"stage-f-01",
           six_steps,
           {self},
-          six_step_table + door_7_triggered + Values{{start_of(7), 40}},
+          six_step_table + actor_7_triggered + Values{{start_of(7), 40}},
           {create, linked}},
          {
              {"halts the main actor, announces itself and starts the linked object",
@@ -52,7 +52,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
 }
 
 TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
-    play({"stage-f-01", six_steps, {self}, six_step_table + door_7_triggered},
+    play({"stage-f-01", six_steps, {self}, six_step_table + actor_7_triggered},
          {
              {"open but the main actor not inside", {step, 1}, {opened, 1}, {{opened, self}}, only(), 0},
              {"open with the main actor inside",
@@ -88,7 +88,7 @@ TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
     play({"stage-f-01",
           handshake_only,
           {self},
-          handshake_table + door_7_triggered + Values{{start_of(7), 40}},
+          handshake_table + actor_7_triggered + Values{{start_of(7), 40}},
           {create, linked}},
          {
              {"in, with the cue and a linked object",
@@ -103,7 +103,7 @@ TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
               {},
               {{step, 1}, {phase, 1}, {handle, 0}, {main_actor.u8(0x145), 9}},
               -1},
-             {"another door", {code, 0x2003}, {}, {}, only(), 3},
+             {"another number", {code, 0x2003}, {}, {}, only(), 3},
              {"busy", {busy, 4}, {}, {}, only(), 4},
              {"inside", {{step, 1}, {inside, 1}}, {}, {}, only({step, 2}), 2},
              {"not inside", {step, 1}, {}, {}, only(), 0},
@@ -124,7 +124,7 @@ TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
 }
 
 TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
-    play({"stage-f-01", timed_link, {self}, door_7_triggered + Values{{start_of(7), 40}}, {create, linked}},
+    play({"stage-f-01", timed_link, {self}, actor_7_triggered + Values{{start_of(7), 40}}, {create, linked}},
          {
              {"a trigger starts it",
               {},
@@ -133,7 +133,7 @@ TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
               only({{step, 1}, {self.u16(0x40), 60}, {handle, linked}}),
               linked},
              {"without a linked object", {start_of(7), -1}, {}, {}, only({{step, 1}, {self.u16(0x40), 60}}), -1},
-             {"another door", {code, 0x2003}, {}, {}, only(), 3},
+             {"another number", {code, 0x2003}, {}, {}, only(), 3},
              {"busy", {busy, 9}, {}, {}, only(), 1},
              {"the timer runs while triggered",
               {{step, 1}, {self.s16(0x40), 5}},
@@ -141,7 +141,7 @@ TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
               {},
               only({self.s16(0x40), 4}),
               0x2000},
-             {"any door trigger keeps it", {{step, 1}, {code, 0x2003}}, {}, {}, only(), 0x2000},
+             {"any trigger of the group's kind keeps it", {{step, 1}, {code, 0x2003}}, {}, {}, only(), 0x2000},
              {"the time runs out with no trigger",
               {{step, 1}, {self.s16(0x40), 1}, {code, 0}, {handle, linked}},
               {},

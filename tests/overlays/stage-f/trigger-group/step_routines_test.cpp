@@ -33,7 +33,7 @@ TEST(TriggerSteps, TheWatchStep) {
     play({"stage-f-01", watch, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {sound, 9}},
          {
              {"a trigger", {}, {}, {{notice, 43, 65, main_actor}, {sound, 25, 0, 15}}, only({step, 1}), 9},
-             {"another door", {code, 0x2004}, {}, {}, only(), 4},
+             {"another number", {code, 0x2004}, {}, {}, only(), 4},
              {"another kind", {code, 0x1005}, {}, {}, only(), 5},
              {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
              {"triggered, still shown", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},

@@ -55,8 +55,8 @@ TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
              {"while the task is done", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
              {"while the main actor goes unnoticed", offer + Values{{main_status, 0x0200}}, {}, {}, only()},
              {"while the main actor is small", offer + Values{{main_status, 0x8000}}, {}, {}, only()},
-             {"while no item is offered", offer + Values{{offering, 0}}, {}, {}, only()},
-             {"while an item is in other use", offer + Values{{offering, 2}}, {}, {}, only()},
+             {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
+             {"while progress_800BF80A is 2", offer + Values{{offering, 2}}, {}, {}, only()},
              {"another code", {code, 1}, {}, {}, only()},
          });
 }

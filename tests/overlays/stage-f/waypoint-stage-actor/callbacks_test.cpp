@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address take_items = 0x8004D650, notice = 0x8004ED94, hand_on = 0x8004D4F4;
+constexpr Address hand_count = 0x8004D650, notice = 0x8004ED94, hand_on = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
-constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), items = mem.u8(0x800BFB2A),
+constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 visits = mem.u8(0x800BFA2F);
 
 TEST(WaypointStageCallbacks, OneShotMarks) {
@@ -17,26 +17,31 @@ TEST(WaypointStageCallbacks, OneShotMarks) {
     play({"stage-f-01", 0x8012AAE4, {self}},
          {
              {"nothing kept", {pending, 0xFFFF}, {}, {}, only(), 2},
-             {"an item kept", {pending, 0xFFFE}, {}, {{hand_on, -2, 1}}, only({pending, 0xFFFF}), 3},
+             {"a value kept", {pending, 0xFFFE}, {}, {{hand_on, -2, 1}}, only({pending, 0xFFFF}), 3},
          });
 }
 
-TEST(WaypointStageCallbacks, ItemCounts) {
+TEST(WaypointStageCallbacks, ProgressCounts) {
     play({"stage-f-01", 0x8012A930, {self}, {first_progress, 0x41}},
          {
-             {"none held", {}, {}, {}, only(), 2},
-             {"held", {items, 1}, {}, {}, only({{first_progress, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}), 3},
+             {"none counted", {}, {}, {}, only(), 2},
+             {"counted",
+              {count_b2a, 1},
+              {},
+              {},
+              only({{first_progress, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}),
+              3},
          });
-    play({"stage-f-01", 0x8012A96C, {self}, {items, 10}},
+    play({"stage-f-01", 0x8012A96C, {self}, {count_b2a, 10}},
          {
-             {"short of the goal", {tally, 18}, {}, {{take_items, 118, 10, with({tally, 29})}}, only({tally, 29}), 2},
-             {"goal reached", {tally, 19}, {}, {take_items}, only({{tally, 30}, {stage, 4}}), 3},
-             {"the byte wraps", {tally, 250}, {}, {take_items}, only({tally, 5}), 2},
+             {"short of the goal", {tally, 18}, {}, {{hand_count, 118, 10, with({tally, 29})}}, only({tally, 29}), 2},
+             {"goal reached", {tally, 19}, {}, {hand_count}, only({{tally, 30}, {stage, 4}}), 3},
+             {"the byte wraps", {tally, 250}, {}, {hand_count}, only({tally, 5}), 2},
          });
     play({"stage-f-01", 0x8012A9DC, {self}},
          {
-             {"nine held", {items, 9}, {}, {}, only(), 3},
-             {"ten held", {items, 10}, {}, {{take_items, 118, 10}, {notice, 93, 65}}, only(), 2},
+             {"nine", {count_b2a, 9}, {}, {}, only(), 3},
+             {"ten", {count_b2a, 10}, {}, {{hand_count, 118, 10}, {notice, 93, 65}}, only(), 2},
          });
 }
 

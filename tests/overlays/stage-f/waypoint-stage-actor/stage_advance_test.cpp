@@ -22,8 +22,8 @@ TEST(WaypointStageActor, PlayedRecordMovesTheStageOnThroughTheTable) {
          {
              {"marks the first task part way", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {phase, 0}})},
              {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {phase, 0}})},
-             {"items held", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {phase, 0}})},
-             {"no items, all hoppers taken",
+             {"a count", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {phase, 0}})},
+             {"no count, all hoppers taken",
               {{stage, 2}, {p3, 255}},
               {},
               {},

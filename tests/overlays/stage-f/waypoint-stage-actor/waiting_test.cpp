@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), handed = record(1);
 constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address scene = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68, spawn = 0x80127358,
-                  find_item = 0x8006FB0C;
+                  look_up = 0x8006FB0C;
 constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
-constexpr Place gate_byte = mem.u8(0x1F800137), item_state = mem.u8(0x800BF80A), item = mem.u8(0x800BF80B);
+constexpr Place gate_byte = mem.u8(0x1F800137), offer_gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B);
 
 TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
     play({"stage-f-01", hopping_wait, {self}},
@@ -73,8 +73,8 @@ TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
          });
 }
 
-TEST(WaypointStageActor, OtherStagesWaitForATouchOrTheItem) {
-    const Values item_ready = {{event, 2}, {item_state, 1}, {item, 66}};
+TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnOffer) {
+    const Values offer_ready = {{event, 2}, {offer_gate, 1}, {offered_id, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {
              {"nothing", {event, 1}, {}, {}, only()},
@@ -88,31 +88,32 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrTheItem) {
               {gate, 1},
               {gate, {install, self, 0x80135C2C}},
               only({{script, 1}, {phase, 1}})},
-             {"item without its use", {{event, 2}, {item, 66}}, {}, {}, only()},
-             {"item outside the window", item_ready + Values{item, 69}, {}, {{window_test, self}}, only()},
-             {"item handed, gate shut",
-              item_ready,
-              {{window_test, 1}, {find_item, handed}},
-              {window_test, {find_item, self, 66}, gate, {install, self, 0x801360BC}},
+             {"an id with progress_800BF80A clear", {{event, 2}, {offered_id, 66}}, {}, {}, only()},
+             {"an id outside the window", offer_ready + Values{offered_id, 69}, {}, {{window_test, self}}, only()},
+             {"an id offered, gate shut",
+              offer_ready,
+              {{window_test, 1}, {look_up, handed}},
+              {window_test, {look_up, self, 66}, gate, {install, self, 0x801360BC}},
               only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {phase, 3}})},
-             {"item handed, gate open, no record",
-              item_ready,
+             {"an id offered, gate open, no record",
+              offer_ready,
               {{window_test, 1}, {gate, 1}},
-              {window_test, find_item, gate, {install, self, 0x80135BCC}},
+              {window_test, look_up, gate, {install, self, 0x80135BCC}},
               only({{mem.u32(0x800BF844), 0}, {script, 1}, {phase, 1}})},
          });
 }
 
-TEST(WaypointStageActor, ItemWindowRunsFromSixtyFourToSixtyEight) {
+TEST(WaypointStageActor, IdWindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
-    play({"stage-f-01", window_test, {self}, filled},
-         {
-             {"63", {item, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"64", {item, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
-             {"68, gate open", {item, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
-             {"69", {item, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"200", {item, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-         });
+    play(
+        {"stage-f-01", window_test, {self}, filled},
+        {
+            {"63", {offered_id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+            {"64", {offered_id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
+            {"68, gate open", {offered_id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
+            {"69", {offered_id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+            {"200", {offered_id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+        });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD
 constexpr Place shown = self.u8(1), mark = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 slot = self.u8(9), event = self.u8(0x2B), selector = self.u8(0x5E), id = self.u16(0x60),
                 request = self.u8(0x70), status = self.u8(0x71), linked_ptr = mem.u32(0x800BF844),
-                use_state = mem.u8(0x800BF80A), use_number = mem.u8(0x800BF80B), marks = mem.u8(0x800BF8FE),
+                gate_byte = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), marks = mem.u8(0x800BF8FE),
                 fifth_mark = mem.u8(0x800BF8FF), fourth_open = mem.u8(0x800BFAFE), second_open = mem.u8(0x800BFAFF);
 
 const Values state_table = {{mem.u32(0x80109820), {0x80123C68, 0x80123C78, 0x80123C88, 0x80123C98, 0x80123CA8}}};
@@ -133,26 +133,26 @@ TEST(ChainedSequenceObject, SetUpClearsTheOwnRecordThatItsSlotNames) {
 }
 
 TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
-    const Values gate = {{use_state, 1}, {use_number, 128}, {event, 2}};
+    const Values gate = {{gate_byte, 1}, {offered_id, 128}, {event, 2}};
     const Calls hand_over = {{take_record, self, 128}, {script, self, 0x8012C8BC}};
     play({"stage-g-01 stage-g-02", waiting, {self}, {{linked.u8(0x5E), 9}}},
          {
              {"no event", {}, {}, {}, only()},
              {"another event", {event, 4}, {}, {}, only()},
-             {"an item without the use state", {{use_number, 128}, {event, 2}}, {}, {}, only()},
-             {"an item of another number", gate + Values{use_number, 129}, {}, {}, only()},
-             {"item 128 takes the record",
+             {"an id with the gate closed", {{offered_id, 128}, {event, 2}}, {}, {}, only()},
+             {"another id", gate + Values{offered_id, 129}, {}, {}, only()},
+             {"id 128 takes the record",
               gate,
               {take_record, linked},
               {{take_record, self, 128, with({id, 128})}, {script, self, 0x8012C8BC, with({linked_ptr, linked})}},
               only({{id, 128}, {linked_ptr, linked}, {linked.u8(0x5E), 0}, {request, 1}, {state, 4}})},
-             {"item 146",
-              gate + Values{use_number, 146},
+             {"id 146",
+              gate + Values{offered_id, 146},
               {take_record, linked},
               {{take_record, self, 146}, etc},
               {{id, 146}, {state, 4}}},
-             {"item 127",
-              gate + Values{use_number, 127},
+             {"id 127",
+              gate + Values{offered_id, 127},
               {take_record, linked},
               {{take_record, self, 127}, etc},
               {{id, 127}, {state, 4}}},

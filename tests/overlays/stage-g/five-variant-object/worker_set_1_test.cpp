@@ -40,7 +40,7 @@ TEST(StageGFiveVariantSet1, KeyStart) {
          {
              {"the phase starts the carry", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
              {"no trigger", {{use_state, 1}, {key, 0x7F}}, {}, {}, only()},
-             {"no item in use", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"key gate not 1", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
              {"key 7F", keyed + Values{key, 0x7F}, {}, {{make, self}}, only(started + Values{id, 0x7F})},
              {"key 80", keyed + Values{key, 0x80}, {}, {make}, only(started + Values{id, 0x80})},
              {"key 92", keyed + Values{key, 0x92}, {}, {make}, only(started + Values{id, 0x92})},

@@ -40,7 +40,7 @@ TEST(StageGFiveVariantSet2, Waiting) {
              {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {ramp}, only({sub_state, 2})},
              {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
              {"no trigger", {{sub_state, 2}, {use_state, 1}}, {}, {}, only()},
-             {"no item in use", {{sub_state, 2}, {trigger, 1}}, {}, {}, only()},
+             {"key gate not 1", {{sub_state, 2}, {trigger, 1}}, {}, {}, only()},
              {"a refused key", keyed, {map_key, 0}, {{map_key, self}}, only()},
              {"no object made", keyed, {make, 0x10000}, {map_key, {make, self}}, only()},
              {"the object is made",

@@ -44,7 +44,7 @@ TEST(StageGFiveVariantSet3, Waiting) {
              {"key 84", keyed + Values{key, 0x84}, {}, {make}, only(made)},
              {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
              {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
-             {"no item in use", keyed + Values{{key, 0x83}, {use_state, 2}}, {}, {}, only()},
+             {"key gate not 1", keyed + Values{{key, 0x83}, {use_state, 2}}, {}, {}, only()},
              {"lowered in the first half",
               {{sub_state, 3}, {mode, 1}},
               {},

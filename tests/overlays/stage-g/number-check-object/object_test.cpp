@@ -13,7 +13,7 @@ constexpr Address set_up = 0x80121C74, rest = 0x80121DA4, play_state = 0x80121ED
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), number = self.u16(0x60), request = self.u8(0x70), status = self.u8(0x71),
                 reach = self.u16(0x80), width = self.u16(0x82);
-constexpr Place item_state = mem.u8(0x800BF80A), item_number = mem.u8(0x800BF80B), linked = mem.u32(0x800BF844),
+constexpr Place offer_gate = mem.u8(0x800BF80A), offered_number = mem.u8(0x800BF80B), linked = mem.u32(0x800BF844),
                 closing = mem.u8(0x800BF905), first_played = mem.u8(0x800BFA1E);
 
 TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
@@ -98,25 +98,25 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
          });
 }
 
-TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownItemAndIdlesElse) {
+TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownNumberAndIdlesElse) {
     const Values started{{reach, 0}, {width, 0}, {request, 1}, {state, 1}};
-    const Values with_item{{event, 2},         {item_state, 1}, {item_number, 120}, {linked, 0x80123456},
-                           {made.u8(0x5E), 9}, {reach, 170},    {width, 340},       {timer, 9}};
+    const Values with_number{{event, 2},         {offer_gate, 1}, {offered_number, 120}, {linked, 0x80123456},
+                             {made.u8(0x5E), 9}, {reach, 170},    {width, 340},          {timer, 9}};
     play({"stage-g-01 stage-g-02", rest, {self}},
          {
              {"a touch starts it at once", {{event, 3}, {reach, 170}, {width, 340}, {timer, 9}}, {}, {}, only(started)},
-             {"a known item makes its record",
-              with_item,
+             {"a known number has its record made",
+              with_number,
               {{number_check, 1}, {make, made}},
               {{number_check, self}, {make, self, 120}, {start_script, self, 0x8012C298}},
               only(started + Values{{linked, made}, {made.u8(0x5E), 0}})},
              {"no record for it: the phase starts all the same",
-              with_item,
+              with_number,
               {{number_check, 1}, {make, 0}},
               {number_check, make, {start_script, self, 0x8012C298}},
               only(started + Values{{linked, 0}})},
-             {"a refused item idles", with_item, {}, {{number_check, self}}, only({timer, 8})},
-             {"no item in use idles", with_item + Values{{item_state, 2}}, {}, {}, only({timer, 8})},
+             {"a refused number idles", with_number, {}, {{number_check, self}}, only({timer, 8})},
+             {"progress_800BF80A not 1 idles", with_number + Values{{offer_gate, 2}}, {}, {}, only({timer, 8})},
              {"the timer runs down", {timer, 5}, {}, {}, only({timer, 4})},
              {"and wraps from 0", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
              {"the first idle motion",
@@ -157,13 +157,13 @@ TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
          {
              {"the first round", playing, {}, rest_again, only(ended + Values{{first_played, 1}, {selector, 1}})},
              {"a later round stays", playing + Values{{selector, 1}}, {}, rest_again, only(ended)},
-             {"the renumbered item goes on to the closing round",
+             {"the replaced number goes on to the closing round",
               playing + Values{{selector, 2}, {number, 103}},
               {},
               rest_again,
               only(ended + Values{{selector, 3}})},
              {"the closing round stays", playing + Values{{selector, 3}}, {}, rest_again, only(ended)},
-             {"a single item is handed on, then a later round",
+             {"a single number is handed on, then a later round",
               playing + Values{{selector, 6}, {number, 0xFFFF}},
               {},
               {{hand_on, -1, 1}, {start_script, self, 0x8012C278}},
@@ -180,7 +180,7 @@ TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
               {{frame_cue, self}},
               only()},
              {"not on that pass", {{status, 0}, {selector, 0}}, {}, {}, only({{request, 1}, {sub, 1}})},
-             {"the renumbered item cues from its first ready pass",
+             {"the replaced number cues from its first ready pass",
               {{status, 0}, {selector, 2}},
               {},
               {{frame_number, self}},

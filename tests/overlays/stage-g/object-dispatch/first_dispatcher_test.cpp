@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), 
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
-                frozen = mem.u8(0x800BF809), partner = mem.u32(0x1F800184), pacing = mem.u16(0x1F80017C),
+                held = mem.u8(0x800BF809), partner = mem.u32(0x1F800184), pacing = mem.u16(0x1F80017C),
                 style = mem.u8(0x1F800236), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE);
 
 Values table_of(Address case_block) {
@@ -67,7 +67,7 @@ TEST(StageGFirstDispatcher, TheScenesEnds) {
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
              {"the scene step lets go", {}, {}, {{0x80061A7C, self}}, only(waiting + Values{{gate, 0}})},
-             {"frozen", {frozen, 1}, {}, {0x80061A7C}, only()},
+             {"held", {held, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F3E8) + Values{{angle, 9}, {ready, 1}, {sub_state, 4}}},
          {{"to a scripted turn",

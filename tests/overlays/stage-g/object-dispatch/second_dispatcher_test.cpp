@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010ED88, animate = 0x80076D68, change_state = 0x
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                ready = mem.u8(0x800BF80E), item_step = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
+                ready = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
                 pad_b = mem.u16(0x1F800190);
 
 /// The dispatcher's table with every type leading to one case block.
@@ -84,12 +84,8 @@ TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
          {
-             {"item step 3: it lets go",
-              {item_step, 3},
-              {},
-              {follow_progress},
-              only(held + Values{{flags, 3}, {fast, 0}})},
-             {"item step 4: it stays", {item_step, 4}, {}, {follow_progress}, only(held + Values{{fast, 0}})},
+             {"code 3: it lets go", {code_80A, 3}, {}, {follow_progress}, only(held + Values{{flags, 3}, {fast, 0}})},
+             {"code 4: it stays", {code_80A, 4}, {}, {follow_progress}, only(held + Values{{fast, 0}})},
              {"no scene", {gate, 0}, {}, {follow_progress}, only({fast, 0})},
          });
 }

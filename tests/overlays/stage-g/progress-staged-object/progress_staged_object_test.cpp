@@ -12,7 +12,7 @@ constexpr Address set_table = 0x80040CDC, set_motion = 0x80041718, make_kind = 0
 constexpr Address classes = 0x80139240;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
-constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), greeted = mem.u8(0x800BFB00),
+constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), selector_1_byte = mem.u8(0x800BFB00),
                 partner = mem.u32(0x800BF844), scene_ptr = mem.u32(0x1F800214);
 
 const Values roaming_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16), 5}};
@@ -48,12 +48,12 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
               {make_kind, 0},
               {{set_table, self, classes, 0x8012B0C8}, {set_motion, self, 17, 0}, {make_kind, self, 1}},
               only({{self.u16(0x56), 2048}, {partner, 0}, {variant, 3}, {life, 1}})},
-             {"greeted",
-              {{selector, 1}, {greeted, 1}},
+             {"selector 1 with the byte set",
+              {{selector, 1}, {selector_1_byte, 1}},
               {},
               {{set_table, self, classes, 0x8012B0C8}, {set_motion, self, 19, 0, with({variant, 1})}},
               only({{variant, 1}, {life, 1}})},
-             {"not greeted",
+             {"selector 1 with the byte clear",
               {selector, 1},
               {},
               {{set_table, self, classes, 0x8012B130}, {set_motion, self, 19, 0, with({variant, 0})}},
@@ -124,7 +124,7 @@ TEST(ProgressStagedObject, ClosesTheScriptByVariant) {
               {},
               {{start, self, 0x8012B130}},
               only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
-             {"greeted becomes roaming",
+             {"variant 1 becomes roaming",
               {{condition, 255}, {variant, 1}, roaming_entry},
               {},
               {{change_motion, self, 0, 8, with({variant, 2})}, {start, self, 0x8012B100}},

@@ -9,13 +9,13 @@ constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, attach = 0x80051B70,
                   view_mode = 0x8006E1C0, view_from = 0x8006CBA8, view_to = 0x8006CEC4, scene_end = 0x80042310,
                   probe = 0x8010A868, dust = 0x80027144, shake = 0x800521F4, event = 0x80040B48;
 constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
-                parts = self.u8(8), draw_flags = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
+                parts = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), pitch_speed = self.s16(0x48),
                 roll_speed = self.s16(0x4C), pitch = self.s16(0x54), heading = self.s16(0x56), roll = self.s16(0x58),
                 lower = self.s16(0x60), upper = self.s16(0x62), entry_flag = mem.u8(0x800BF816),
                 count = mem.u8(0x800BFA04);
 
-const Values swing_set_up{{draw_flags, 0x44},
+const Values swing_set_up{{flags_0D, 0x44},
                           {link.u8(0x3F), 0xEC},
                           {flags, 1},
                           {self.s16(0x80), 100},
@@ -29,7 +29,7 @@ const Values swing_set_up{{draw_flags, 0x44},
                           {trigger, 0},
                           {roll_speed, 32}};
 const Values standing_set_up{{flags, 2}, {pitch, 0}, {heading, 0}, {roll, 0}};
-const Values used{{draw_flags, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
+const Values used{{flags_0D, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
 
 TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
     play(

@@ -29,7 +29,7 @@ TEST(TwoVariantSequence, ATouchStartsTheRow) {
          {
              {"untouched", {}, {}, {}, only()},
              {"touched", {event, 3}, {}, row_start, only({{status, 1}, {phase, 1}})},
-             {"touched with the item: the handled object is made",
+             {"touched with the key: the handled object is made",
               {event, 2},
               {make_object, made},
               Calls{{make_object, self, 0x85}} + row_start,
@@ -39,7 +39,7 @@ TEST(TwoVariantSequence, ATouchStartsTheRow) {
               {},
               Calls{make_object} + row_start,
               only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
-             {"another item in use", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
+             {"another key in use", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
 

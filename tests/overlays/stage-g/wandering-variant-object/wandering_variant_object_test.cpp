@@ -10,7 +10,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change = 0x800417
                   submit = 0x80077E7C, step_table = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), shown = self.u8(1),
                 event = self.u8(0x2B), variant = self.u8(0x5E), marker = self.u8(0x70), idle = self.u8(0x7B),
-                areas = mem.u16(0x800BFE56), late_marker = mem.u8(0x800BF93B), reply_changed = mem.u8(0x800BFB47),
+                areas = mem.u16(0x800BFE56), late_marker = mem.u8(0x800BF93B), table_switch = mem.u8(0x800BFB47),
                 gate = mem.u8(0x1F800137);
 
 TEST(WanderingVariantObject, DriverSetsUpRunsAndReleases) {
@@ -108,7 +108,7 @@ TEST(WanderingVariantObject, WaitsWandersAndPlaysItsScene) {
               {{submit, self}, {animate, self}, {start, self, 0x8012B3DC}, {step_table, self}},
               only({{shown, 1}, {self.u8(0x7A), 0x40}, {marker, 2}, {sub, 1}})},
              {"the waiting variant's late reply makes it late",
-              {{state, 2}, {marker, 255}, {sub, 1}, {variant, 1}, {reply_changed, 1}},
+              {{state, 2}, {marker, 255}, {sub, 1}, {variant, 1}, {table_switch, 1}},
               {},
               {{submit, self}, {animate, self}, {start, self, 0x8012B394}, {step_table, self}},
               only({{shown, 1}, {variant, 2}, {marker, 2}, {sub, 2}})},

@@ -54,7 +54,11 @@ TEST(AreaCompletionObject, SequenceSteps) {
     const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
     play({"stage-h-01", driver, {self}, in_sequence},
          {
-             {"hands over the item", {step, 0}, {}, {{give, 77, 1}, {show, self}}, only({{countdown, 60}, {step, 1}})},
+             {"hands on the area's id",
+              {step, 0},
+              {},
+              {{give, 77, 1}, {show, self}},
+              only({{countdown, 60}, {step, 1}})},
              {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
              {"starts the first scene",
               {{step, 1}, {countdown, 1}, {sub_step, 9}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record striker = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
+constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
 constexpr Address contact = 0x80022F04, rebound = 0x8001E860, strike = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
@@ -17,21 +17,21 @@ const Copy copies[] = {{"stage-h-01 stage-h-06", 0x8010A47C, 106, 105},
                        {"stage-l-01 stage-l-02", 0x80109F44, 105, 106}};
 
 Values chain(const Copy& copy) {
-    return {{mem.u32(0x800F2738), striker}, {striker.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
-            {list.u32(0), {object, other}}, {object.u8(0), 1},  {object.u8(2), copy.kind}};
+    return {{mem.u32(0x800F2738), chain_record}, {chain_record.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
+            {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), copy.kind}};
 }
 
 TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
     for (const Copy& copy : copies)
         play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
              {
-                 {"no contact", {}, {contact, 0}, {{contact, striker, object}}, only({cursor, 0})},
+                 {"no contact", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
                  {"the flag rebounds",
                   {object.u8(0), 9},
                   {},
-                  {contact, {rebound, striker, object, 0, 0}},
+                  {contact, {rebound, chain_record, object, 0, 0}},
                   only({cursor, 0})},
-                 {"else it strikes", {}, {}, {contact, {strike, striker, object, 0, 1}}, only({cursor, 0})},
+                 {"else it strikes", {}, {}, {contact, {strike, chain_record, object, 0, 1}}, only({cursor, 0})},
                  {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, strike}},
                  {"in area 14 the byte rebounds", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, rebound}},
                  {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, strike}},
@@ -52,30 +52,30 @@ TEST(ChainAgainstFirstList, WalksEveryStrikerOverTheList) {
                   any,
                   {{cursor, 0}}},
                  {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-                 {"a busy or inactive striker is passed over, its link followed",
-                  {{striker.u8(0x2B), 1},
-                   {striker.u32(0x24), second},
+                 {"a busy or inactive chain_record is passed over, its link followed",
+                  {{chain_record.u8(0x2B), 1},
+                   {chain_record.u32(0x24), second},
                    {second.u8(0), 1},
                    {second.u32(0x24), other},
                    {other.u8(0), 0}},
                   {},
                   {{contact, second, object}, {strike, second, object}}},
-                 {"each striker walks the list afresh",
-                  {{striker.u32(0x24), second}, {second.u8(0), 1}},
+                 {"each chain_record walks the list afresh",
+                  {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
                   {strike, 0x80},
-                  {{contact, striker, object}, strike, {contact, second, object}, strike},
+                  {{contact, chain_record, object}, strike, {contact, second, object}, strike},
                   {},
                   any,
                   {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
                  {"an inactive object or another kind uses up a count",
                   {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), copy.other_kind}},
                   {},
-                  {{contact, striker, object}, strike},
+                  {{contact, chain_record, object}, strike},
                   only({cursor, 0})},
                  {"a blow that flies on goes on to the next object",
                   two_objects,
                   {strike, 0x80},
-                  {{contact, striker, object}, strike, {contact, striker, other}, strike}},
+                  {{contact, chain_record, object}, strike, {contact, chain_record, other}, strike}},
                  {"any other ends the walk",
                   two_objects,
                   {strike, 0x100},

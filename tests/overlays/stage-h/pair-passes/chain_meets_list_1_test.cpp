@@ -104,7 +104,7 @@ const Values ended{left, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
 const Rows swing_rows{
-    {"a mark on the record, unless it is a settling weapon",
+    {"a mark on the record, unless it is a record with placement enabled",
      {mover.u8(0x5F), 15},
      level,
      rebounds,

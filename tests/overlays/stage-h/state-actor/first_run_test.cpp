@@ -138,7 +138,7 @@ Rows script_rows(const ScriptCopy& copy) {
          .answers = {alloc, 0},
          .accesses = {etc, alloc, load(step), store(self.u32(0x14), 0), store(step, 1), etc}},
         {"1: waits while the screen settles", base + Values{{step, 1}, {settling, 1}}, {}, {}, only()},
-        {"1: the area's item",
+        {"1: the area's id",
          base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_items + 8), 0x1234}},
          {},
          {{take_item, 0x1234, 1}},

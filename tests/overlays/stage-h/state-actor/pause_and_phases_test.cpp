@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), walk_object = record(1);
 constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, approach = 0x800776F8;
 constexpr Address proximity = 0x8010E550, chooser = 0x8010E63C;
-constexpr Place frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
@@ -17,7 +17,7 @@ const Calls turned{{heading_to, self + 0x2C, 500, -7}, {approach, -0xEDD, 0x200,
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, pausing, facing},
          {
-             {"frozen", {frozen, 1}, {}, {}, only()},
+             {"held", {held, 1}, {}, {}, only()},
              {"the start",
               {sub_state, 0},
               {},
@@ -54,12 +54,12 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
            only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})}});
 }
 
-constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), draw_flags = self.u8(0x0D);
+constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), flags_0D = self.u8(0x0D);
 constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
 
 TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
     const Values given{
-        {mem.u32(0x1F800254), walk_object}, {draw_flags, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
+        {mem.u32(0x1F800254), walk_object}, {flags_0D, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
     play({"stage-h-01", 0x80111044, {self}, given},
          {
              {.name = "the hand-over",
@@ -68,7 +68,7 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
                              {walk_object.u8(4), 2},
                              {self.u8(0x47), 0},
                              {first_level, {16, 16, 16}},
-                             {draw_flags, 0x43},
+                             {flags_0D, 0x43},
                              {phase, 1}}),
               .result = 0,
               .stores = {{walk_object.u8(5), 0},
@@ -77,13 +77,13 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
                          {third_level, 16},
                          {second_level, 16},
                          {first_level, 16},
-                         {draw_flags, 0x43},
+                         {flags_0D, 0x43},
                          {phase, 1}}},
              {"with no walk object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
               {{motion, self, 2, 6}, {sound, 129, 0, 0}},
-              only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {draw_flags, 0x43}, {phase, 1}}),
+              only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
              {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
@@ -92,9 +92,9 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
 }
 
 TEST(ThreePhaseStep, ThePhaseIsReadBeforeTheFlagsAreStored) {
-    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {draw_flags, 0xFF}}},
+    play({"stage-h-01", 0x80111044, {self}, {{phase, 1}, {first_level, 120}, {flags_0D, 0xFF}}},
          {{.name = "the levels full",
-           .accesses = {etc, load(draw_flags), load(phase), store(draw_flags, 0xFD), store(phase, 2), etc}}});
+           .accesses = {etc, load(flags_0D), load(phase), store(flags_0D, 0xFD), store(phase, 2), etc}}});
 }
 
 TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {

@@ -12,10 +12,10 @@ constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x80
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_rounds = 0x8010F3E8;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
-                counter = self.u8(7), draw_flags = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
+                counter = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
-constexpr Place area = mem.u8(0x800BF870), frozen = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
+constexpr Place area = mem.u8(0x800BF870), held = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 jump_phase = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
 
@@ -64,10 +64,10 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
               {{touches, self}, {motion, self, 3, 2}},
               only({flags, 2})},
              {"the bit set: fade-out starts",
-              {{sub_state, 1}, {sequence.u16(2), 0x8000}, {draw_flags, 0x41}, {speed, 99}},
+              {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {speed, 99}},
               {},
               {{touches, self}, {sound, 128, 0, 0}},
-              only({{flags, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {draw_flags, 0x43}})},
+              only({{flags, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",
               .given = {{sub_state, 2}, {mem.u32(0x8010909C + 8), 0x80123456}},
@@ -90,8 +90,8 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
               {},
               {},
               only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {visible, 0}, {sub_state, 3}, levels(0)})},
-             {"hidden, frozen: the count holds",
-              {{sub_state, 3}, {frozen, 1}, {timer, 5}, {visible, 1}},
+             {"hidden, held: the count holds",
+              {{sub_state, 3}, {held, 1}, {timer, 5}, {visible, 1}},
               {},
               {},
               only({visible, 0})},
@@ -109,17 +109,17 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
 TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
     play({"stage-h-01", warp, {self}, tables},
          {{.name = "the fade-out begins",
-           .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {draw_flags, 0x41}},
+           .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}},
            .accesses = {etc, sound, store(flags, 2), store(timer, 16), etc, store(speed, 0), load(sub_state),
-                        load(draw_flags), store(sub_state, 2), store(draw_flags, 0x43)}},
+                        load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), store(visible, 0), load(sub_state), store(timer, 40), store(sub_state, 3),
                         etc}},
           {.name = "the sink ends",
-           .given = {{sub_state, 4}, {timer, 1}, {draw_flags, 0x43}},
-           .accesses = {etc, store(timer, 0), load(sub_state), load(draw_flags), store(sub_state, 5),
-                        store(draw_flags, 0x41), etc}}});
+           .given = {{sub_state, 4}, {timer, 1}, {flags_0D, 0x43}},
+           .accesses = {etc, store(timer, 0), load(sub_state), load(flags_0D), store(sub_state, 5),
+                        store(flags_0D, 0x41), etc}}});
 }
 
 TEST(Warp, PlacesAtTheDestination) {
@@ -199,13 +199,12 @@ TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
 TEST(Warp, SinksFadesInAndTurns) {
     Machine machine("stage-h-01");
     machine
-        .given(tables
-               + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {draw_flags, 0x43}})
+        .given(tables + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {flags_0D, 0x43}})
         .answer(heading_to, 0x7FF)
         .answer(approach, 0x0321);
     for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
     EXPECT_EQ(machine[fine_y], 360 * 65536);
-    EXPECT_THAT(machine, Holds({{sub_state, 5}, {speed, 0}, {draw_flags, 0x41}, levels(128), {heading, 0x0321}}));
+    EXPECT_THAT(machine, Holds({{sub_state, 5}, {speed, 0}, {flags_0D, 0x41}, levels(128), {heading, 0x0321}}));
     EXPECT_THAT(machine, Called({{heading_to, self + 0x2C, 11, 33}, {approach, 0x7FF, any, 128}}));
 }
 

@@ -97,7 +97,7 @@ TEST(StageIProps, HeightFollower) {
               {{matrix, self}},
               only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
              {"shuts", {phase, 2}, {shut, 1}, {{shut, self}, {matrix, self}}, only(followed + Values{phase, 3})},
-             {"still shutting", {phase, 2}, {}, {{shut, self}, {matrix, self}}, only(followed)},
+             {"still awaiting the answer", {phase, 2}, {}, {{shut, self}, {matrix, self}}, only(followed)},
              {"after", {phase, 7}, {}, {{matrix, self}}, only(followed)},
          });
 }

@@ -3,31 +3,32 @@
 namespace test {
 namespace {
 
-constexpr Record striker = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
+constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
 constexpr Address pass = 0x8010A234, hand_on = 0x800216B4, contact = 0x80022F04, first_reaction = 0x8001E860,
                   second_reaction = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
-const Values chain{{mem.u32(0x800F2738), striker}, {striker.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
-                   {list.u32(0), {object, other}}, {object.u8(0), 1},  {object.u8(2), 101}};
+const Values chain{
+    {mem.u32(0x800F2738), chain_record}, {chain_record.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
+    {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), 101}};
 
 TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
     play({"stage-j-01", pass, {}, chain, {contact, 1}},
          {
-             {"no touch, no reaction", {}, {contact, 0}, {{contact, striker, object}}, only({cursor, 0})},
+             {"no touch, no reaction", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
              {"the flag picks the first",
               {object.u8(0), 9},
               {},
-              {contact, {first_reaction, striker, object, 0, 0}},
+              {contact, {first_reaction, chain_record, object, 0, 0}},
               only({cursor, 0})},
-             {"else the second", {}, {}, {contact, {second_reaction, striker, object, 0, 1}}, only({cursor, 0})},
+             {"else the second", {}, {}, {contact, {second_reaction, chain_record, object, 0, 1}}, only({cursor, 0})},
              {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, second_reaction}},
              {"in area 14 the byte picks the first", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, first_reaction}},
              {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, second_reaction}},
              {"kind 75 is handed on without a touch test, whatever it answers",
               {object.u8(2), 75},
               {hand_on, 0x80},
-              {{hand_on, striker, object, 0}},
+              {{hand_on, chain_record, object, 0}},
               only({cursor, 0})},
          });
 }
@@ -45,30 +46,30 @@ TEST(StageJChainAgainstFirstList, WalksEveryStrikerOverTheList) {
               any,
               {{cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-             {"a struck or inactive striker is passed over, its link followed",
-              {{striker.u8(0x2B), 1},
-               {striker.u32(0x24), second},
+             {"a struck or inactive chain_record is passed over, its link followed",
+              {{chain_record.u8(0x2B), 1},
+               {chain_record.u32(0x24), second},
                {second.u8(0), 1},
                {second.u32(0x24), other},
                {other.u8(0), 0}},
               {},
               {{contact, second, object}, {second_reaction, second, object}}},
-             {"each striker walks the list afresh",
-              {{striker.u32(0x24), second}, {second.u8(0), 1}},
+             {"each chain_record walks the list afresh",
+              {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
               {second_reaction, 0x80},
-              {{contact, striker, object}, second_reaction, {contact, second, object}, second_reaction},
+              {{contact, chain_record, object}, second_reaction, {contact, second, object}, second_reaction},
               {},
               any,
               {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
              {"an inactive object or another kind uses up a count",
               {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), 100}},
               {},
-              {{contact, striker, object}, second_reaction},
+              {{contact, chain_record, object}, second_reaction},
               only({cursor, 0})},
              {"a reaction with bit 7 goes on to the next object",
               two_objects,
               {second_reaction, 0x80},
-              {{contact, striker, object}, second_reaction, {contact, striker, other}, second_reaction}},
+              {{contact, chain_record, object}, second_reaction, {contact, chain_record, other}, second_reaction}},
              {"any other ends the walk",
               two_objects,
               {second_reaction, 0x17F},

@@ -3,24 +3,29 @@
 namespace test {
 namespace {
 
-constexpr Record striker = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
+constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
                  list = record(9);
 constexpr Record player{0x800E7E80};
 constexpr Address pass = 0x8010A3D8, hand_on = 0x800216B4, meet = 0x80020F7C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
-const Values chain{
-    {mem.u32(0x800F2738), striker}, {striker.u8(0), 1}, {mem.u32(0x1F800148), list}, {count, 1},
-    {list.u32(0), {object, other}}, {object.u8(0), 1},  {object.u8(2), 23},          {object.u32(0xC0), link}};
+const Values chain{{mem.u32(0x800F2738), chain_record},
+                   {chain_record.u8(0), 1},
+                   {mem.u32(0x1F800148), list},
+                   {count, 1},
+                   {list.u32(0), {object, other}},
+                   {object.u8(0), 1},
+                   {object.u8(2), 23},
+                   {object.u32(0xC0), link}};
 
 TEST(StageJChainAgainstSecondList, MetObjectsReachTheMeetingWithTheirLink) {
-    // The striker's kind orders the two exclusions; either order keeps the same objects out.
+    // The chain record's kind orders the two exclusions; either order keeps the same objects out.
     const Rows rows{
-        {"kind 23 is met", {}, {}, {{meet, striker, object, link, 0x1200}}, only({cursor, 0})},
+        {"kind 23 is met", {}, {}, {{meet, chain_record, object, link, 0x1200}}, only({cursor, 0})},
         {"kind 18 is handed on, then met",
          {object.u8(2), 18},
          {},
-         {{hand_on, striker, object, 0}, {meet, striker, object, link, 0x1200}},
+         {{hand_on, chain_record, object, 0}, {meet, chain_record, object, link, 0x1200}},
          only({cursor, 0})},
         {"the object the main actor is bound to is not met", {player.u32(0x158), object}, {}, {}, only({cursor, 0})},
         {"but still handed on", {{object.u8(2), 18}, {player.u32(0x158), object}}, {}, {hand_on}},
@@ -30,7 +35,7 @@ TEST(StageJChainAgainstSecondList, MetObjectsReachTheMeetingWithTheirLink) {
         {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
     };
     play({"stage-j-01", pass, {}, chain}, rows);
-    play({"stage-j-01", pass, {}, chain + Values{{striker.u8(2), 7}}}, rows);
+    play({"stage-j-01", pass, {}, chain + Values{{chain_record.u8(2), 7}}}, rows);
 }
 
 TEST(StageJChainAgainstSecondList, WalksEveryStrikerOverTheList) {
@@ -45,9 +50,9 @@ TEST(StageJChainAgainstSecondList, WalksEveryStrikerOverTheList) {
               any,
               {{cursor, 0}}},
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-             {"a struck or inactive striker is passed over, its link followed",
-              {{striker.u8(0x2B), 1},
-               {striker.u32(0x24), second},
+             {"a struck or inactive chain_record is passed over, its link followed",
+              {{chain_record.u8(0x2B), 1},
+               {chain_record.u32(0x24), second},
                {second.u8(0), 1},
                {second.u32(0x24), other},
                {other.u8(0), 0}},
@@ -56,14 +61,14 @@ TEST(StageJChainAgainstSecondList, WalksEveryStrikerOverTheList) {
              {"every object of the list",
               {{count, 2}, {other.u8(0), 1}, {other.u8(2), 18}},
               {},
-              {{meet, striker, object}, {hand_on, striker, other}, {meet, striker, other}},
+              {{meet, chain_record, object}, {hand_on, chain_record, other}, {meet, chain_record, other}},
               {},
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
              {"a meeting that clears the count ends the walk",
-              {{count, 2}, {other.u8(0), 1}, {other.u8(2), 23}, {striker.u32(0x24), second}, {second.u8(0), 1}},
+              {{count, 2}, {other.u8(0), 1}, {other.u8(2), 23}, {chain_record.u32(0x24), second}, {second.u8(0), 1}},
               {meet, [](Machine& m) { m.set(cursor, 0); }},
-              {{meet, striker, object}, {meet, second, object}}},
+              {{meet, chain_record, object}, {meet, second, object}}},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x80118
                   sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
-                pitch = self.u16(0x64), size = self.u16(0x62), frozen = mem.u8(0x800BF809),
+                pitch = self.u16(0x64), size = self.u16(0x62), held = mem.u8(0x800BF809),
                 segments_end = mem.u8(0x1F800259), target = mem.u32(0x1F80024C), height = mem.u16(0x1F8001A4);
 
 // ---- the spawner ----
@@ -152,7 +152,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
         {"stage-j-01", behaviour, {self}, emitter, steps},
         {
             {"watched record at 258 ends it", {watched.u16(4), 258}, {}, {}, only({main_state, 3})},
-            {"frozen: nothing", {frozen, 1}, {}, {}, only()},
+            {"held: nothing", {held, 1}, {}, {}, only()},
             {"airborne step",
              {},
              {},
@@ -220,7 +220,7 @@ TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
          });
 }
 
-// Segments 1 to 20 fall in running frames 1, 6, ... 96; frozen frames don't count.
+// Segments 1 to 20 fall in running frames 1, 6, ... 96; held frames don't count.
 TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     Machine machine("stage-j-01");
     const Record emitter_record = machine.record(), watched_record = machine.record();
@@ -231,7 +231,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     machine.call(behaviour, emitter_record);  // the set-up frame
     std::vector<s64> dropped_in, numbers;
     for (int frame = 1; frame <= 101; ++frame) {
-        machine.given({{frozen, frame == 50 ? 1 : 0}});
+        machine.given({{held, frame == 50 ? 1 : 0}});
         machine.call(behaviour, emitter_record);
         for (size_t i = 0; i < machine.callees().size(); ++i) {
             if (machine.callees()[i] == spawner) {
@@ -245,7 +245,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     }
     std::vector<s64> expected_frames, expected_numbers;
     for (int n = 1; n <= 20; ++n) {
-        expected_frames.push_back(n <= 10 ? 5 * n - 4 : 5 * n - 3);  // frame 50 is frozen
+        expected_frames.push_back(n <= 10 ? 5 * n - 4 : 5 * n - 3);  // frame 50 is held
         expected_numbers.push_back(n);
     }
     EXPECT_EQ(dropped_in, expected_frames);
@@ -260,9 +260,9 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
     play({"stage-j-01", behaviour, {self}, segment},
          {
              {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
-             {"frozen: shown, no growth", {frozen, 1}, {}, {{submit, self}}, shown({})},
-             {"frozen skips the model test too",
-              {{frozen, 1}, {self.u32(0x78), 0x80110000}},
+             {"held: shown, no growth", {held, 1}, {}, {{submit, self}}, shown({})},
+             {"held skips the model test too",
+              {{held, 1}, {self.u32(0x78), 0x80110000}},
               {},
               {{submit, self}},
               shown({})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
 constexpr Address touch = 0x80022F04, hurt = 0x80022D08, reaction = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
-                item = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
+                byte_AD7 = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
@@ -34,8 +34,8 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               .given = {{kind, 210}, {angle, 0x1010}},
               .calls = hit,
               .stores = {{cursor, 1}, {cursor, 0}, {hit_direction, 0x01}, {entry.u8(0), 2}, {entry.u8(0x5F), 1}}},
-             {"with the item held it is spent without a hit",
-              {{kind, 210}, {item, 1}},
+             {"with 0x800BFAD7 set it is spent without a hit",
+              {{kind, 210}, {byte_AD7, 1}},
               {},
               {{touch, actor, entry}},
               only({{entry.u8(0), 2}, {entry.u8(0x5F), 1}, {cursor, 0}})},
@@ -73,15 +73,20 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
          });
     play({"stage-l-01 stage-l-02", 0x8010A520, {actor, other}, scene},
          {
-             {"apart: the item byte's page is left in v0", {}, {touch, 0}, {{touch, actor, other}}, only(), 0x800C0000},
+             {"apart: the page of 0x800BFAD7 is left in v0",
+              {},
+              {touch, 0},
+              {{touch, actor, other}},
+              only(),
+              0x800C0000},
              {"touching: hurt and spent",
               {},
               {touch, 1},
               {{touch, actor, other}, {hurt, actor, other, 1, 1}},
               only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
-             {"with the item held, spent only",
-              {item, 3},
+             {"with 0x800BFAD7 set, spent only",
+              {byte_AD7, 3},
               {touch, 1},
               {{touch, actor, other}},
               only({{other.u8(0), 2}, {other.u8(0x5F), 1}}),

@@ -9,7 +9,7 @@ constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x80
                   halt = 0x80054198, pause_call = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
-constexpr Place signal = mem.u32(0x800BF850), launch = mem.u8(0x800BF821), frozen = mem.u8(0x800BF809),
+constexpr Place signal = mem.u32(0x800BF850), launch = mem.u8(0x800BF821), held = mem.u8(0x800BF809),
                 scene = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
                 pad = mem.u16(0x800E7E68), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 gate = mem.u8(0x1F800137), boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
@@ -101,10 +101,10 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               {change_state, settle, halt},
               {{actor.s32(0x30), (200 + 70) << 16}}},
              {"the start ends a running scene",
-              starting + Values{{scene, 1}, {frozen, 1}},
+              starting + Values{{scene, 1}, {held, 1}},
               {},
               {change_state, settle, halt},
-              {{scene, 0}, {frozen, 0}}},
+              {{scene, 0}, {held, 0}}},
          });
 }
 
@@ -113,10 +113,10 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
          {
              {"the pause counts down", {{phase, 3}, {timer, 5}, floor_low}, {}, {}, only({{timer, 4}, floor_held})},
              {"the pause ends",
-              {{phase, 3}, {timer, 1}, {scene, 1}, {frozen, 1}},
+              {{phase, 3}, {timer, 1}, {scene, 1}, {held, 1}},
               {},
               {},
-              only({{timer, 0}, {phase, 1}, {scene, 0}, {frozen, 0}})},
+              only({{timer, 0}, {phase, 1}, {scene, 0}, {held, 0}})},
              {"a pause of 0 wraps", {{phase, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
              {"the path waits out its timer",
               {{phase, 4}, {timer, 3}, {signal, 2}},

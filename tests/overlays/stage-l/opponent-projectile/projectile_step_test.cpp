@@ -9,7 +9,7 @@ constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, turn_direction = 0
                   chooser = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
-                side = self.u8(0xBE), progress_count = progress.u16(2), frozen = mem.u8(0x800BF809),
+                side = self.u8(0xBE), progress_count = progress.u16(2), held = mem.u8(0x800BF809),
                 projectile_out = mem.u8(0x1F80025A);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -80,7 +80,7 @@ TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
               {},
               {contact},
               only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
-             {"frozen: nothing changes and no timer runs", {{sub_state, 4}, {timer, 1}, {frozen, 1}}, {}, {}, only()},
+             {"held: nothing changes and no timer runs", {{sub_state, 4}, {timer, 1}, {held, 1}}, {}, {}, only()},
              {"no sub-state from 5", {sub_state, 5}, {}, {}, only()},
          });
 }

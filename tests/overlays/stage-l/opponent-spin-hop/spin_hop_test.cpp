@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops 
                 y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42), sideways = self.s16(0x44),
                 rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56), wall_mark = self.u8(0x5F),
                 axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), spinning = self.u8(0xBF),
-                frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+                held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 // The driver's sizes: reach 95, probe heights 75 and -95, ground probe height 230. Axis 3000 against its side:
 // the probes look along 5048, the turn's target is 952.
@@ -37,7 +37,7 @@ const Calls missed_walls{{wall, self, 95, 75, 5048}, {wall, self, 95, -95, 5048}
 TEST(SpinHop, TurnsAndSpinsUp) {
     play({"stage-l", entry, {self}, placed},
          {
-             {"does nothing while actors are frozen", {{frozen, 1}, {step, 4}}, {}, {}, only()},
+             {"does nothing while actors are held", {{held, 1}, {step, 4}}, {}, {}, only()},
              {"no sub-state 9", {step, 9}, {}, {}, only()},
              {"takes the far side and turns in the same frame",
               {{step, 0}, {side, 0}, {hops, 4}, {spinning, 1}, {heading, 100}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address ease = 0x8010BE80, hand_on = 0x8006E3F4, end_follow = 0x8006EA00, main_actor = 0x800E7E80;
 constexpr Place state = self.u8(3), mark = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
                 settle = self.u16(0x68), zone = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
-                launch = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), frozen = mem.u8(0x800BF809),
+                launch = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), held = mem.u8(0x800BF809),
                 scene = mem.u8(0x800BF841);
 
 const Values close_setting{{launch, 0}, {distance, -1300}, {mark, -256}};
@@ -48,15 +48,15 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
              {"settling keeps the setting", {{state, 3}, {settle, 5}}, {}, {}, only({close_setting, {settle, 4}})},
              {"a run-out count wraps", {{state, 3}, {settle, 0}}, {}, {}, only({close_setting, {settle, 0xFFFF}})},
              {"settled, back to choosing",
-              {{state, 3}, {settle, 1}, {frozen, 1}},
+              {{state, 3}, {settle, 1}, {held, 1}},
               {},
               {},
               only({close_setting, {settle, 0}, {state, 1}})},
              {"settled, ends a running scene",
-              {{state, 3}, {settle, 1}, {frozen, 1}, {scene, 4}},
+              {{state, 3}, {settle, 1}, {held, 1}, {scene, 4}},
               {},
               {},
-              only({close_setting, {settle, 0}, {state, 1}, {frozen, 0}, {scene, 0}})},
+              only({close_setting, {settle, 0}, {state, 1}, {held, 0}, {scene, 0}})},
              {"no state 4", {state, 4}, {}, {}, only()},
          });
 }
@@ -74,13 +74,11 @@ TEST(FollowController, SettlesForTwelveCalls) {
 
 TEST(FollowController, StageM13EntersTheEndOfTheSettlingAtItsStub) {
     constexpr Address back = 0x80109000;
-    play({"stage-m-13",
-          0x8010C290,
-          {},
-          {{s0, self}, {a1, 1}, {stack.u32(20), back}, {zone, 20}, {frozen, 1}, {scene, 4}}},
-         {{.name = "the scene's end and the close setting",
-           .holds = only({close_setting, {state, 1}, {frozen, 0}, {scene, 0}}),
-           .exit = back}});
+    play(
+        {"stage-m-13", 0x8010C290, {}, {{s0, self}, {a1, 1}, {stack.u32(20), back}, {zone, 20}, {held, 1}, {scene, 4}}},
+        {{.name = "the scene's end and the close setting",
+          .holds = only({close_setting, {state, 1}, {held, 0}, {scene, 0}}),
+          .exit = back}});
 }
 
 }  // namespace

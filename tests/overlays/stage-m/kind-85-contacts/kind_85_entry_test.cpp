@@ -9,7 +9,7 @@ constexpr Record actor = record(0), entry = record(1);
 constexpr Address bear_up = 0x8010A93C;
 constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
 constexpr Place landing_code = mem.u32(0x1F800090), landing_replaced = mem.u32(0x1F800094),
-                landing = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
+                flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), pose = actor.u8(0x46),
                 attached = actor.u8(0x78), phase = actor.u8(0x145), health = actor.s16(0x16E),
@@ -17,7 +17,7 @@ constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 in the narrow case.
-const Values scene{{top, 0}, {height, 50}, {health, 1}, {request_allowed, 1}, {landing, 9}};
+const Values scene{{top, 0}, {height, 50}, {health, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
@@ -56,7 +56,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {},
               {contact, 1},
               {contact, {sound, 37, 0, 0}},
-              only({{frames, 31}, {touched, 1}, {request_allowed, 0}, {landing, 1}, {vertical, -1000}})},
+              only({{frames, 31}, {touched, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
          });
 }
 
@@ -99,9 +99,9 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
     play({"stage-m-01", bear_up, {actor, entry}, scene, {{contact, 1}}},
          {
-             {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{landing, 1}}},
-             {"not while the actor hangs on", {attached, 1}, {}, {contact}, {{landing, 1}}},
-             {"a code is copied", {landing_code, 0x1234}, {}, {contact}, {{landing, 0x34}}},
+             {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
+             {"not while the actor hangs on", {attached, 1}, {}, {contact}, {{flag_byte, 1}}},
+             {"a code is copied", {landing_code, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the pose",
               {pose, 21},
               {},
@@ -116,12 +116,12 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
               {{pose, 19}, {landing_code, 5}, {phase, 1}},
               {},
               {contact},
-              {{landing, 4}}},
+              {{flag_byte, 4}}},
              {"with a code while falling, the pose",
               {{pose, 19}, {landing_code, 5}, {phase, 2}},
               {},
               {contact, {change_state, actor, 18, 4}},
-              {{landing, 5}}},
+              {{flag_byte, 5}}},
          });
 }
 

@@ -12,11 +12,11 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
                 cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
                 phase = self.u8(0x145), action = self.u8(0x146), base = self.u8(0x147), airborne = self.u8(0x148),
                 first_copy = self.u8(0x149), second_copy = self.u8(0x14A), flags = self.u8(0x177),
-                frozen = mem.u8(0x800BF809);
+                held = mem.u8(0x800BF809);
 
-const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},          {frozen, 5},     {cleared_byte, 3},
+const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},          {held, 5},       {cleared_byte, 3},
                         {action, 4},    {cleared_half, 9}, {child.u8(0x28), 0x01}, {child.u8(2), 7}};
-const Values set_up_holds{{flags, 0x12}, {frozen, 0},       {step, 0},       {cleared_byte, 0},
+const Values set_up_holds{{flags, 0x12}, {held, 0},         {step, 0},       {cleared_byte, 0},
                           {action, 0},   {cleared_half, 0}, {first_copy, 3}, {second_copy, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
 const Calls set_up_calls{{resident_80053D90, self}, {pose, self, 2, 4}, {alloc, 2, 3, 1}, {finish, self}};
@@ -44,7 +44,7 @@ TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
               only(set_up_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {phase, 0}}),
               any,
               {{flags, 0x12},
-               {frozen, 0},
+               {held, 0},
                {step, 0},
                {cleared_byte, 0},
                {action, 0},

@@ -123,8 +123,8 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
 }
 
 TEST(StageMStrikerPlank, BandPushAndSpeed) {
-    const Values striker{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
-    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + striker, level},
+    const Values chain_record{{main_gate, 1}, {gate, 0}, {cursor, 5}, {actor.u8(0x46), 8}};
+    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
              {"the main actor's zone gates it", {main_gate, 0}, {}, {}, only()},
              {"within the band the plank is pushed and the walk ends",
@@ -136,7 +136,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
              {"beyond it", at(0, 115), {}, {etc}, only()},
              {"its upper end", at(0, -114), {}, {etc}, {plank_speed, 2560}},
              {"beyond it", at(0, -115), {}, {etc}, only()},
-             {"a settling weapon below the line is set under the plank",
+             {"a record with placement enabled below the line is set under the plank",
               at(0, 1) + Values{{actor.u8(0x5F), 16}},
               {},
               {etc, {rebound, actor, plank, pose, 0x1200}},
@@ -149,7 +149,7 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
               {etc, {rebound, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"nor another weapon", at(0, 1) + Values{{actor.u8(0x5F), 17}}, {}, {etc}, {y, 2001}},
-             {"a strong striker pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
+             {"a strong chain_record pushes harder", {actor.u8(0x5E), 1}, {}, {etc}, {plank_speed, 3584}},
              {"left of the centre the plank's angle turns", at(-1, 0), {}, {etc}, {plank_speed, -2560}},
              {"an aim code takes its direction from the table",
               {{actor.u8(0x46), 2}, {mem.u8(0x80118276), 200}},
@@ -167,9 +167,9 @@ TEST(StageMStrikerPlank, BandPushAndSpeed) {
 }
 
 TEST(StageMStrikerPlank, SteepBandAndTurn) {
-    const Values striker{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
+    const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
     const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
-    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + striker, steep},
+    play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},
          {
              {"nothing moves; the plank's line is at 900 there",
               at(-100, -300),
@@ -188,10 +188,10 @@ TEST(StageMStrikerPlank, SteepBandAndTurn) {
 }
 
 TEST(StageMPlankGrab, HandNearAnEnd) {
-    constexpr Place hand_x = actor.u16(0x14C), hand_y = actor.u16(0x14E), hand_z = actor.u16(0x150),
+    constexpr Place point_x = actor.u16(0x14C), point_y = actor.u16(0x14E), point_z = actor.u16(0x150),
                     side = actor.u8(0x147), hold_distance = actor.s16(0x152), contact_code = actor.u8(0x164);
-    const Values hand{{hand_x, 1428},        {hand_y, 2000}, {hand_z, 3000}, {side, 1}, {cursor, 5},
-                      {actor.s16(0x156), 7}, {x, 0},         {y, 0},         {z, 0}};
+    const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side, 1}, {cursor, 5},
+                      {actor.s16(0x156), 7}, {x, 0},          {y, 0},          {z, 0}};
     const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {hold_distance, -482},
                          {grabbed_pose, pose}, {grabbed_object, plank}, {contact_code, 8},     {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
@@ -203,33 +203,33 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               only(grabbed),
               1,
               grabbed},
-             {"85 from it does not", {hand_x, 1427}, {}, {etc}, only(), 0},
-             {"the band's upper end", {hand_y, 1936}, {}, {etc}, {contact_code, 8}, 1},
-             {"its lower end", {hand_y, 2064}, {}, {etc}, {contact_code, 8}, 1},
-             {"beyond it", {hand_y, 2065}, {}, {etc}, only(), 0},
-             {"beyond the level plank's end", {{hand_x, 1513}, {plank.s16(0x82), 1100}}, {}, {etc}, only(), 0},
+             {"85 from it does not", {point_x, 1427}, {}, {etc}, only(), 0},
+             {"the band's upper end", {point_y, 1936}, {}, {etc}, {contact_code, 8}, 1},
+             {"its lower end", {point_y, 2064}, {}, {etc}, {contact_code, 8}, 1},
+             {"beyond it", {point_y, 2065}, {}, {etc}, only(), 0},
+             {"beyond the level plank's end", {{point_x, 1513}, {plank.s16(0x82), 1100}}, {}, {etc}, only(), 0},
              {"looking the other way", {side, 2}, {}, {etc}, only(), 0},
              {"the left end needs the other side",
-              {{hand_x, 572}, {side, 0}},
+              {{point_x, 572}, {side, 0}},
               {},
               {etc},
               {{plank_offset, -428}, {hold_distance, 482}},
               1},
-             {"and fails on this one", {{hand_x, 572}, {side, 1}}, {}, {etc}, only(), 0},
+             {"and fails on this one", {{point_x, 572}, {side, 1}}, {}, {etc}, only(), 0},
              {"the gate", {gate, 0}, {}, {}, only(), 0},
-             {"the z window", {hand_z, 2399}, {}, {}, only(), 0},
-             {"a steep plank gives no hold", {{hand_x, 1000}, {hand_y, 2000}}, steep, {etc}, only(), 0},
-             {"nor an upright one", {{hand_x, 1000}}, upright, {etc}, only(), 0},
-             {"a shallow plank's line", {{hand_x, 1300}, {hand_y, 2100}}, shallow, {etc}, {plank_offset, 300}, 1},
-             {"taken to its band", {{hand_x, 1300}, {hand_y, 2165}}, shallow, {etc}, only(), 0},
+             {"the z window", {point_z, 2399}, {}, {}, only(), 0},
+             {"a steep plank gives no hold", {{point_x, 1000}, {point_y, 2000}}, steep, {etc}, only(), 0},
+             {"nor an upright one", {{point_x, 1000}}, upright, {etc}, only(), 0},
+             {"a shallow plank's line", {{point_x, 1300}, {point_y, 2100}}, shallow, {etc}, {plank_offset, 300}, 1},
+             {"taken to its band", {{point_x, 1300}, {point_y, 2165}}, shallow, {etc}, only(), 0},
              {"at the centre of a short plank the hold is on the right",
-              {{hand_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
+              {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
               {},
               {etc},
               {{plank_offset, 0}, {hold_distance, 20}},
               1},
              {"and needs side bit 1",
-              {{hand_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side, 0}},
+              {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side, 0}},
               {},
               {etc},
               only(),

@@ -10,7 +10,7 @@ constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8,
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), wall_flag = self.u8(0x5F), axis = self.u16(0x60),
-                kind = self.s16(0x64), side = self.u8(0xBE), signal = status.u16(2), frozen = mem.u8(0x800BF809),
+                kind = self.s16(0x64), side = self.u8(0xBE), signal = status.u16(2), held = mem.u8(0x800BF809),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
 
 // Axis 3000 against its side: the probes look along 5048, the facing target is 952.
@@ -32,7 +32,7 @@ const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}, {timer
 TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
     play({"stage-m", 0x8010F544, {self}, placed},
          {
-             {"holds still while actors are frozen", {{frozen, 1}, {step, 1}}, {}, {}, only()},
+             {"holds still while actors are held", {{held, 1}, {step, 1}}, {}, {}, only()},
              {"no sub-state 5", {step, 5}, {}, {}, only()},
              {"takes the far side and turns in the same call",
               {{step, 0}, {heading, 100}, {side, 0}},

@@ -8,7 +8,7 @@ constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C948, 
                   motion = 0x80041768, sound = 0x80074590, spawn = 0x80117FD8, chooser = 0x8010CA34;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), event = self.u8(0x79),
-                side = self.u8(0xBE), frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                side = self.u8(0xBE), held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
 
 const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0x8010FB50, 0x8010FBA0}},
@@ -23,7 +23,7 @@ const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
 TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
     play({"stage-m", 0x8010F9D8, {self}, placed},
          {
-             {"holds still while actors are frozen", {{frozen, 1}, {step, 1}}, {}, {}, only()},
+             {"holds still while actors are held", {{held, 1}, {step, 1}}, {}, {}, only()},
              {"takes the side along the axis",
               {step, 0},
               {{aim, 0x1234}, {side_of, 0}},

@@ -10,7 +10,7 @@ constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
                 no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
-                count = mem.u8(0x1F80025A), frozen = mem.u8(0x800BF809);
+                count = mem.u8(0x1F80025A), held = mem.u8(0x800BF809);
 
 const Calls burst_effect{{effect, 0xD02, object + 0x2C, -20}};
 
@@ -32,7 +32,7 @@ TEST(BallisticObject, FlightGatesAndSpin) {
     play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
          {
              {"end flag", {end_flag, 1}, {}, {{visible, object}}, {}, any, {{kind, 2}, {state, 2}, {no_spawn, 1}}},
-             {"frozen", {frozen, 1}, {}, {{visible, object}}, only()},
+             {"held", {held, 1}, {}, {{visible, object}}, only()},
              {"other phase only spins", {phase, 2}, {}, {{visible, object}}, only({spin, 0x101})},
          });
 }

@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), slab = record(1), link = record(2);
 constexpr Address cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), hit_link = mem.u32(0x1F800084),
-                hand_y = self.u16(0x14E), hand_z = self.u16(0x150), side = self.u8(0x147), sense = slab.u8(3);
+                point_y = self.u16(0x14E), point_z = self.u16(0x150), side = self.u8(0x147), sense = slab.u8(3);
 
 // A level slab 200 long each way of its link point (1000, 500, 2000), with a window of 500; the hand point 150 into
 // the end at negative dz', 50 from that end.
-const Values level_slab{{self.u16(0x14C), 800}, {hand_y, 500},
-                        {hand_z, 2150},         {slab.u8(2), 8},
+const Values level_slab{{self.u16(0x14C), 800}, {point_y, 500},
+                        {point_z, 2150},        {slab.u8(2), 8},
                         {slab.u16(0x80), 200},  {slab.u16(0x82), 500},
                         {link.u16(0x2C), 1000}, {link.u16(0x30), 500},
                         {link.u16(0x34), 2000}, {cursor, 5}};
@@ -43,7 +43,7 @@ TEST(StageOSlabEndGrip, TakesHoldOfTheEndThatItsSideAllows) {
               1},
              {"which needs the bit", {sense, 1}, {}, {cosine, sine}, only(), 0},
              {"dz' of 0 is the non-negative end, with offset L - 30",
-              {{hand_z, 2000}, {slab.u16(0x80), 80}, {side, 1}},
+              {{point_z, 2000}, {slab.u16(0x80), 80}, {side, 1}},
               {},
               {cosine, sine},
               only(gripped(0, 50)),
@@ -60,49 +60,49 @@ TEST(StageOSlabEndGrip, TheHandPointMustBeNearAnEndAndTheCentreLine) {
          {},
          only(),
          0},
-        {"a level slab still has ends", {hand_z, 2201}, {}, {cosine, sine}, only(), 0},
-        {"85 from the end", {hand_z, 2115}, {}, {cosine, sine}, only(), 0},
-        {"65 above the centre line", {hand_y, 435}, {}, {cosine, sine}, only(), 0},
-        {"65 below it", {hand_y, 565}, {}, {cosine, sine}, only(), 0},
+        {"a level slab still has ends", {point_z, 2201}, {}, {cosine, sine}, only(), 0},
+        {"85 from the end", {point_z, 2115}, {}, {cosine, sine}, only(), 0},
+        {"65 above the centre line", {point_y, 435}, {}, {cosine, sine}, only(), 0},
+        {"65 below it", {point_y, 565}, {}, {cosine, sine}, only(), 0},
         {"one unit past the link point in x", {self.u16(0x14C), 1001}, {}, {}, only(), 0},
     };
     play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab, level}, misses);
     play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab, level},
          {
-             {"84 from the end", {hand_z, 2116}, {}, {cosine, sine}, only(gripped(-116, 170)), 1},
-             {"64 above", {hand_y, 436}, {}, {cosine, sine}, only(gripped(-150, 170)), 1},
-             {"64 below", {hand_y, 564}, {}, {cosine, sine}, only(gripped(-150, 170)), 1},
+             {"84 from the end", {point_z, 2116}, {}, {cosine, sine}, only(gripped(-116, 170)), 1},
+             {"64 above", {point_y, 436}, {}, {cosine, sine}, only(gripped(-150, 170)), 1},
+             {"64 below", {point_y, 564}, {}, {cosine, sine}, only(gripped(-150, 170)), 1},
          });
 }
 
 TEST(StageOSlabEndGrip, OnASlopedSlabTheCentreLineFollowsZ) {
     // Cosine and sine of one half: run 100, rise 100 (or -100 with the sense byte), so h = dz on the slab.
     const Answers half{{cosine, 2048}, {sine, 2048}};
-    play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab + Values{{hand_z, 2050}}, half},
+    play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab + Values{{point_z, 2050}}, half},
          {
-             {"h = 50 puts the centre line at 450", {hand_y, 450}, {}, {cosine, sine}, only(gripped(-50, 170)), 1},
-             {"65 below it", {hand_y, 515}, {}, {cosine, sine}, only(), 0},
+             {"h = 50 puts the centre line at 450", {point_y, 450}, {}, {cosine, sine}, only(gripped(-50, 170)), 1},
+             {"65 below it", {point_y, 515}, {}, {cosine, sine}, only(), 0},
              {"the sense byte turns h to -50",
-              {{sense, 1}, {side, 1}, {hand_y, 550}},
+              {{sense, 1}, {side, 1}, {point_y, 550}},
               {},
               {cosine, sine},
               only(gripped(50, -170)),
               1},
-             {"past the end", {{hand_z, 2101}, {hand_y, 399}}, {}, {cosine, sine}, only(), 0},
+             {"past the end", {{point_z, 2101}, {point_y, 399}}, {}, {cosine, sine}, only(), 0},
          });
 }
 
 // The sloped slab's own copy of the end and side tests: h = dz, so the centre line lies at 500 - dz.
 TEST(StageOSlabEndGrip, OnASlopedSlabTheEndAndTheSideHoldToo) {
     const Answers half{{cosine, 2048}, {sine, 2048}};
-    play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab + Values{{hand_z, 2050}, {hand_y, 450}}, half},
+    play({"stage-o-02", 0x8010A55C, {self, slab, link}, level_slab + Values{{point_z, 2050}, {point_y, 450}}, half},
          {
              {"the negative end refuses the side bit", {side, 1}, {}, {cosine, sine}, only(), 0},
-             {"the other end needs it", {{sense, 1}, {hand_y, 550}}, {}, {cosine, sine}, only(), 0},
-             {"84 from the end", {{hand_z, 2016}, {hand_y, 484}}, {}, {cosine, sine}, only(gripped(-16, 170)), 1},
-             {"85 from it", {{hand_z, 2015}, {hand_y, 485}}, {}, {cosine, sine}, only(), 0},
+             {"the other end needs it", {{sense, 1}, {point_y, 550}}, {}, {cosine, sine}, only(), 0},
+             {"84 from the end", {{point_z, 2016}, {point_y, 484}}, {}, {cosine, sine}, only(gripped(-16, 170)), 1},
+             {"85 from it", {{point_z, 2015}, {point_y, 485}}, {}, {cosine, sine}, only(), 0},
              {"dz' of 0 with the side bit, offset L - 30",
-              {{hand_z, 2000}, {hand_y, 500}, {slab.u16(0x80), 160}, {side, 1}},
+              {{point_z, 2000}, {point_y, 500}, {slab.u16(0x80), 160}, {side, 1}},
               {},
               {cosine, sine},
               only(gripped(0, 130)),

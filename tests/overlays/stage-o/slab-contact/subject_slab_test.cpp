@@ -8,7 +8,7 @@ constexpr Address meet = 0x80109E04, cosine = 0x80083F50, sine = 0x80083E80, lan
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
                 vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
                 jump_phase = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
-                rider_offset = slab.s16(0x60), bump = mem.u8(0x1F800253);
+                subject_offset = slab.s16(0x60), bump = mem.u8(0x1F800253);
 
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
 // sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 back in x,
@@ -33,14 +33,14 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
                         {sine, 0x200}},
               .holds = only({{y, 438},
                              {motion_x, 0},
-                             {rider_offset, -20},
+                             {subject_offset, -20},
                              {motion_z, -128},
                              {vertical, 64},
                              {slope, 0x200},
                              {occupied, 1}}),
               .stores = {{y, 438},
                          {motion_x, 0},
-                         {rider_offset, -20},
+                         {subject_offset, -20},
                          {motion_z, -128},
                          {vertical, 64},
                          {slope, 0x200},
@@ -48,7 +48,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
              {.name = "the sense negates the rise, the offset and the velocity along z, not the vertical one",
               .given = {{sense, 1}, {y, 460}},
               .calls = {etc, {sine, 0x200}, landing, etc},
-              .holds = {{y, 458}, {rider_offset, 20}, {motion_z, 128}, {vertical, 64}}},
+              .holds = {{y, 458}, {subject_offset, 20}, {motion_z, 128}, {vertical, 64}}},
              {"feet exactly on the face", {y, 438}, {}, {etc, landing, etc}, {y, 438}},
              {.name = "one unit higher, nothing", .given = {y, 437}, .calls = {cosine, sine}, .holds = only()},
              {.name = "rising, nothing", .given = {jump_phase, 1}, .calls = {cosine, sine}, .holds = only()},
@@ -85,7 +85,7 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
               .given = {{z, 390}, {y, 448}},
               .answers = {sine, 0},
               .calls = {etc, landing, etc},
-              .holds = {{y, 448}, {rider_offset, -90}, {vertical, 0}}},
+              .holds = {{y, 448}, {subject_offset, -90}, {vertical, 0}}},
          });
 }
 
@@ -97,7 +97,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
              {.name = "50 before the point in z the face lies 25 lower",
               .given = {{z, 250}, {y, 480}},
               .calls = {etc, landing, etc},
-              .holds = {{y, 473}, {rider_offset, 50}, {motion_z, -128}}},
+              .holds = {{y, 473}, {subject_offset, 50}, {motion_z, -128}}},
              {.name = "51 before it is past the slab's near end",
               .given = {{z, 249}, {y, 480}},
               .calls = {cosine, sine},
@@ -106,7 +106,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
               .given = {y, 460},
               .answers = {cosine, -2048},
               .calls = {etc, landing, etc},
-              .holds = {{y, 458}, {rider_offset, -20}, {motion_z, 128}}},
+              .holds = {{y, 458}, {subject_offset, -20}, {motion_z, 128}}},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, motion = 0x80041768, s
                   ballistic = 0x80118268, homing = 0x80118A44;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
-                side = self.u8(0xBE), trigger = progress.u16(2), frozen = mem.u8(0x800BF809),
+                side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
                 homing_live = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 constexpr Address random_burst = 0x801108C0, homing_move = 0x80110B28, fixed_burst = 0x80110D7C;
@@ -33,7 +33,7 @@ TEST(TurnAndFire, EveryMoveHoldsStillWhileFrozenAndPastItsLastStep) {
     for (const Address move : {random_burst, homing_move, fixed_burst}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
-                 {"frozen", {{frozen, 1}, {step, 2}}, {}, {}, only()},
+                 {"held", {{held, 1}, {step, 2}}, {}, {}, only()},
                  {"past the last step", {step, 6}, {}, {}, only()},
                  {"a step of 0x80 is far past it", {step, 0x80}, {}, {}, only()},
              });

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first_leaf = record(1), second_leaf = record(2), effect = record(3);
+constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2), effect = record(3);
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, draw_in = 0x8010AD9C,
                   palette = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
                   spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
@@ -11,15 +11,16 @@ constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, dr
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
-                sequence = self.u8(0x5E), script = self.u8(0x70), first_heading = first_leaf.u16(0x0A),
-                second_heading = second_leaf.u16(0x0A), progress = mem.u8(0x800BFA41), taken_bits = mem.u8(0x800BFA3D),
-                spawned = mem.u32(0x800BF860), ready = mem.u8(0x800BF80E), transition = mem.u8(0x800BF80F),
-                gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), choices = mem.u8(0x800BF9DB);
+                sequence = self.u8(0x5E), script = self.u8(0x70), first_heading = first_sub_object.u16(0x0A),
+                second_heading = second_sub_object.u16(0x0A), progress = mem.u8(0x800BFA41),
+                taken_bits = mem.u8(0x800BFA3D), spawned = mem.u32(0x800BF860), ready = mem.u8(0x800BF80E),
+                transition = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873),
+                choices = mem.u8(0x800BF9DB);
 
 /// The case blocks by main state; state 2's word is the epilogue here.
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
-                   {self.u32(0xC4), first_leaf},
-                   {self.u32(0xC8), second_leaf}};
+                   {self.u32(0xC4), first_sub_object},
+                   {self.u32(0xC8), second_sub_object}};
 const Calls shown{{palette, 1}, {show, self}, {scaled, self}};
 
 const Rows driving{

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3), second_leaf = record(4);
+constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3),
+                 second_sub_object = record(4);
 constexpr Address camera_mode = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), standard = mem.s16(0x801003F8),
@@ -150,26 +151,26 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
 }
 
 TEST(EventSteps, SwingThePartsShut) {
-    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_leaf}}},
+    play({"stage-q-01", 0x8010BC9C, {self}, {{self.u32(0xC4), first}, {self.u32(0xC8), second_sub_object}}},
          {
              {"swings",
-              {{first.u16(0x0A), 2048}, {second_leaf.u16(0x0A), 2048}},
+              {{first.u16(0x0A), 2048}, {second_sub_object.u16(0x0A), 2048}},
               {},
               {},
-              only({{first.u16(0x0A), 1984}, {second_leaf.u16(0x0A), 2112}}),
+              only({{first.u16(0x0A), 1984}, {second_sub_object.u16(0x0A), 2112}}),
               0},
              {"shut", {first.u16(0x0A), 0}, {}, {{sound, 24, -12, 0}}, only(), 1},
          });
 
     Machine machine("stage-q-01");
     machine.given({{self.u32(0xC4), first},
-                   {self.u32(0xC8), second_leaf},
+                   {self.u32(0xC8), second_sub_object},
                    {first.u16(0x0A), 2048},
-                   {second_leaf.u16(0x0A), 2048}});
+                   {second_sub_object.u16(0x0A), 2048}});
     int frames = 1;
     while (machine.call(0x8010BC9C, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 33);
-    EXPECT_EQ(machine[second_leaf.u16(0x0A)], 4096);
+    EXPECT_EQ(machine[second_sub_object.u16(0x0A)], 4096);
 }
 
 }  // namespace

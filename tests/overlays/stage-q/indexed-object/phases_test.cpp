@@ -10,7 +10,7 @@ constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0
                   burst = 0x80027144;
 
 constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
-                event_step = self.u8(7), draw_flags = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
+                event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), top = self.s16(0x84);
 constexpr Place appearance = mem.u8(0x800BFA41), scene = mem.u8(0x800BFA40);
@@ -36,12 +36,12 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
              0},
             {"nor does a negative one", {{appearance, 0xFB}, {mem.s16(0x8010E3A8), -5}}, {}, {}, only({visible, 0}), 0},
             {"at its turn it is lifted and the camera looks where it will land",
-             {{appearance, 5}, {mem.s16(0x8010E3A8), 5}, placed, {draw_flags, 0x81}, {speed, 99}, {top, -7}},
+             {{appearance, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
              {},
              {},
              only({{visible, 0},
                    {self.u8(0x18), {255, 255, 255}},
-                   {draw_flags, 0x83},
+                   {flags_0D, 0x83},
                    {speed, 0},
                    {step, 1},
                    {home_y, 2000},
@@ -56,7 +56,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
 
 TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
     Machine machine("stage-q-01");
-    machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {draw_flags, 0x82}})
+    machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {flags_0D, 0x82}})
         .answer(spawn_point, 0);
     for (int frame = 1; frame < 24; ++frame) {
         EXPECT_EQ(machine.call(arrive, self), 0);
@@ -66,7 +66,7 @@ TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
     EXPECT_EQ(machine.call(arrive, self), 0);
     EXPECT_EQ(machine[speed], 12288);
     EXPECT_THAT(machine,
-                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {shake, 4}, {draw_flags, 0x80}}));
+                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {shake, 4}, {flags_0D, 0x80}}));
     EXPECT_THAT(machine, Called({{spawn_point, 2562, 0, 0},
                                  {spawn_effect, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
                                  {spawn_effect, 0, halves({any, 1064}), -64},

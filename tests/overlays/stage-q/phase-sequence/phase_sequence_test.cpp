@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence = 0x801097C8, animate = 0x80076D68, put_away = 0x8004BEC4, approach = 0x800776F8,
+constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x8004BEC4, approach = 0x800776F8,
                   pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, prepare_load = 0x80067EF4,
                   wait_for_resident = 0x8001CF2C, make = 0x800310F4, load = 0x80044CD4, end_load = 0x80057FD4,
                   notice = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
 constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
-                draw_flags = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
-                heading = self.s16(0x56), item_active = self.u8(0x6E), item_in_use = self.u8(0x6F),
-                target = self.s16(0x7C), heading_source = self.u16(0x140), health = self.s16(0x16E),
-                options = self.u8(0x174), request = self.u16(0x17E);
-constexpr Place ready = mem.u8(0x800BF80E), health_mark = mem.u8(0x800BF87D), item_mark = mem.u8(0x800BF88F),
+                flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
+                heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
+                heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
+                request = self.u16(0x17E);
+constexpr Place ready = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
                 busy = mem.u16(0x801FE0E0), callback_done = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
@@ -33,7 +33,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               .holds = only({{ready, 0}, {target, 0x400}, {phase, 1}}),
               .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
-             {"putting the item away", {item_active, 1}, {}, {{put_away, with({v0, 0})}}, {phase, 1}},
+             {"+0x6E set", {flag_6E, 1}, {}, {{flag_call, with({v0, 0})}}, {phase, 1}},
              {"animated first while visible", {visible, 1}, {}, {{animate, self}}, {phase, 1}},
              {"nothing else from phase 10 on", {{visible, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
              {"nor while hidden", {phase, 255}, {}, {}, only()},
@@ -48,7 +48,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               {options, 0x08},
               {approach, 0x400},
               {approach},
-              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {draw_flags, 0x20}}),
+              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {flags_0D, 0x20}}),
               any,
               {{heading, 0x400},
                {sub_phase, 0},
@@ -56,19 +56,19 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
                {level, 0x20},
                {self.u8(0x1A), 0x20},
                {self.u8(0x19), 0x20},
-               {draw_flags, 0x20}}},
+               {flags_0D, 0x20}}},
          });
 }
 
-TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToTheHealthWhileTheLevelRises) {
-    const Values waiting{{health, 5}, {health_mark, 4}};
+TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToItsCountWhileTheLevelRises) {
+    const Values waiting{{count_16E, 5}, {mark_87D, 4}};
     const Values over = Values{{sub_phase, 0}, {timer, 20}, {phase, 3}};
     play(in_phase(2, waiting + Values{{sub_phase, 9}, {timer, 0x10}}),
          {
              {"a pulse with a sound", {}, {}, {{pulse, self, 16}, {sound, 8, 5, 0}}, only()},
              {"a pulse alone", {timer, 0x11}, {}, {{pulse, self, 16}}, only()},
-             {"the mark has come", {health_mark, 5}, {}, {}, only(over)},
-             {"the byte against the signed half", {{health, -1}, {health_mark, 255}}, {}, {pulse, sound}, only()},
+             {"the mark has come", {mark_87D, 5}, {}, {}, only(over)},
+             {"the byte against the signed half", {{count_16E, -1}, {mark_87D, 255}}, {}, {pulse, sound}, only()},
              {"the level rises",
               {{options, 0x08}, {level, 0x20}},
               {},
@@ -76,12 +76,12 @@ TEST(StageQPhaseSequence, PulsesUntilTheMarkComesToTheHealthWhileTheLevelRises) 
               only({level, {0x28, 0x28, 0x28}})},
              {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {pulse, sound}, only({level, {0, 0, 0}})},
              {"until it is full, but the mark has not come",
-              {{options, 0x08}, {level, 0x78}, {draw_flags, 0x21}},
+              {{options, 0x08}, {level, 0x78}, {flags_0D, 0x21}},
               {},
               {pulse, sound, {call, self, 2}},
-              only({{level, {0x80, 0x80, 0x80}}, {draw_flags, 0x01}})},
+              only({{level, {0x80, 0x80, 0x80}}, {flags_0D, 0x01}})},
              {"both",
-              {{options, 0x08}, {level, 0x78}, {health_mark, 5}},
+              {{options, 0x08}, {level, 0x78}, {mark_87D, 5}},
               {},
               {{call, self, 2}},
               only(over + Values{{level, {0x80, 0x80, 0x80}}})},
@@ -117,7 +117,7 @@ TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
 
 TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
     const Values load_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
-    const Values requested{{request, 0x0203}, {item_in_use, 3}, {item_mark, 9}, {linked.u8(0x28), 0x01}};
+    const Values requested{{request, 0x0203}, {number_6F, 3}, {mark_88F, 9}, {linked.u8(0x28), 0x01}};
     play(in_phase(6, load_table + requested),
          {
              {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
@@ -127,13 +127,13 @@ TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
               {},
               {make, linked},
               {{prepare_load, self}, {wait_for_resident}, {animate, self}, {make, 30, 0}, {sound, 55, 22, 30}},
-              only({{item_in_use, 0},
-                    {item_mark, 0},
+              only({{number_6F, 0},
+                    {mark_88F, 0},
                     {linked.u8(0x28), 0x81},
                     {linked_at, linked},
                     {timer, 5},
                     {sub_phase, 1}})},
-             {"or none", {}, {make, 0}, {etc}, only({{item_in_use, 0}, {item_mark, 0}, {timer, 5}, {sub_phase, 1}})},
+             {"or none", {}, {make, 0}, {etc}, only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
              {"hides", {{sub_phase, 1}, {visible, 1}}, {}, {animate}, only({{visible, 0}, {sub_phase, 2}})},
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {wait_for_resident}, only()},

@@ -51,13 +51,13 @@ constexpr Address resident_80040B48 = 0x80040B48, begin_scene = 0x80042354, end_
                   install_table = 0x80040CDC, run_table = 0x80041098;
 constexpr Address scene_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
-constexpr Place frozen = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
+constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), scene_stage = mem.u8(0x800BFA40);
 
 TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
     const Values free{{sub_state, 0}, {contact, 1}};
     play({"stage-q-01", scene_step, {self}, free},
          {
-             {"frozen", {frozen, 1}, {}, {}, only(), 0},
+             {"held", {held, 1}, {}, {}, only(), 0},
              {"untouched", {contact, 0}, {}, {}, only(), 0},
              // The open task is announced even when the begun scene then stops the step.
              {"scene begun", {scene_stage, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},

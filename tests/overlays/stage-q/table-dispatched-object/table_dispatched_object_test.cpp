@@ -12,10 +12,10 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, r
                   announcement_over = 0x80042728, release_camera = 0x8006E1E4, release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                step = self.u8(6), draw_flags = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
+                step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 script = self.u8(0x70), top = self.s16(0x84);
 constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), done_bits = mem.u8(0x800BFA3D),
-                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), item = mem.u8(0x800E7EEF);
+                scene = mem.u8(0x800BFA40), appearance = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second script,
 /// in the order of the routine's blocks.
@@ -93,7 +93,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
 }
 
 TEST(TableDispatchedObject, TheEventNeedsTheItem) {
-    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {item, 17}};
+    const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
     play({"stage-q-01", entry, {self}, cases},
          {
              {"without it the object falls back to running",
@@ -114,7 +114,7 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
     play({"stage-q-01",
           entry,
           {self},
-          cases + placed + Values{{state, 2}, {item, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
+          cases + placed + Values{{state, 2}, {number_6F, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"the event",
               {{index, 3}, {done_bits, 0x21}},
@@ -133,7 +133,7 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
 }
 
 TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
-    const Values event{{state, 2}, {item, 18}, {done_bits, 0x80}};
+    const Values event{{state, 2}, {number_6F, 18}, {done_bits, 0x80}};
     play({"stage-q-01", entry, {self}, cases + event},
          {
              {.name = "index 6", .given = {index, 6}, .holds = {done_bits, 0xC0}},
@@ -172,12 +172,12 @@ TEST(TableDispatchedObject, TheSecondScript) {
 const Rows appearance_rows{
     {"before the stage reaches it", {appearance, 5}, {}, {}, only(), 0},
     {"it starts at 6",
-     placed + Values{{appearance, 6}, {draw_flags, 0x40}},
+     placed + Values{{appearance, 6}, {flags_0D, 0x40}},
      {},
      {{sound, 56, 18, 0}},
      only({{step, 1},
            {self.u8(0x18), {255, 255, 255}},
-           {draw_flags, 0x42},
+           {flags_0D, 0x42},
            {mem.u16(0x800E8078), 1280},
            {mem.u16(0x800E8042), 1000},
            {mem.u16(0x800E8046), 1950},
@@ -193,13 +193,13 @@ TEST(TableDispatchedObjectAppearance, StartsAtItsStage) {
 
 TEST(TableDispatchedObjectAppearance, LowersTheLevelsForSixteenFrames) {
     Machine machine("stage-q-04");
-    machine.given({{step, 1}, {self.u8(0x18), {255, 255, 255}}, {draw_flags, 0x42}});
+    machine.given({{step, 1}, {self.u8(0x18), {255, 255, 255}}, {flags_0D, 0x42}});
     for (int frame = 1; frame < 16; ++frame) {
         EXPECT_EQ(machine.call(appear, self), 0) << frame;
         EXPECT_EQ(machine[self.u8(0x18)], 255 - 8 * frame);
     }
     EXPECT_EQ(machine.call(appear, self), 1);
-    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {draw_flags, 0x40}, {step, 1}, {visible, 1}}));
+    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {visible, 1}}));
     EXPECT_THAT(machine, Called({{show, self, with({visible, 1})}, {matrix, self}}));
 }
 

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
-constexpr Address attach = 0x80051B70, start_shutting = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
+constexpr Address attach = 0x80051B70, start_swing = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624, swing_shut = 0x80072F14, swing_open = 0x80072E60, sound = 0x80074590,
                   notice = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
-                hinge = self.u8(0x46), swing = self.u16(0x50), heading = self.u16(0x56), shut_heading = self.u16(0x5A),
-                side = self.u8(0x5F), leaf = self.u8(0xBF);
+                byte_46 = self.u8(0x46), swing = self.u16(0x50), heading = self.u16(0x56),
+                shut_heading = self.u16(0x5A), side = self.u8(0x5F), byte_bf = self.u8(0xBF);
 constexpr Place main_contact = mem.u8(0x800E7EA9), main_side = mem.u8(0x800E7FC7), main_busy = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A);
@@ -39,7 +39,7 @@ const Values placed = {{zone, 1},
                        {flags, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
-const Values set_up = {{leaf, 1}, {swing, 0}, {life, 1}, {shut_heading, 77}, {spawn_flags, 0x80}, {contact, 0}};
+const Values set_up = {{byte_bf, 1}, {swing, 0}, {life, 1}, {shut_heading, 77}, {spawn_flags, 0x80}, {contact, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", step, {self}},
@@ -47,10 +47,10 @@ TEST(TypedObject, SetsItselfUpByItsType) {
              {"no part record is free", type_tables(3, 1), {attach, 1}, {{attach, self, 12, 33}}, only()},
              {"with a placement", type_tables(3, 1), {}, {{attach, self, 12, 33}}, only({set_up, placed})},
              {"without one", type_tables(3, 0), {}, {attach}, only(set_up)},
-             {.name = "type 0 also starts shutting",
-              .given = {type_tables(0, 1), {hinge, 1}},
-              .calls = {attach, {start_shutting, self}},
-              .stores = {{leaf, 1},
+             {.name = "type 0 also starts its swing",
+              .given = {type_tables(0, 1), {byte_46, 1}},
+              .calls = {attach, {start_swing, self}},
+              .stores = {{byte_bf, 1},
                          {swing, 0},
                          {life, 1},
                          {shut_heading, 77},
@@ -67,7 +67,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {self.u16(0x84), 3},
                          {contact, 0},
                          {self.u8(0x46), 0},
-                         {leaf, 1},
+                         {byte_bf, 1},
                          {swing, 0xFC00},
                          {flags, 2}}},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -83,13 +83,13 @@ TEST(TypedObject, RunsTheSequenceOfType0AndShowsItself) {
          });
 }
 
-/// The sequence's table as the door's data might fill it.
+/// The sequence's table as the object's data might fill it.
 const Values bodies = {mem.u32(0x80108FFC),
                        {0x8010A430, 0x8010A444, 0x8010A470, 0x8010A490, 0x8010A504, 0x8010A544, 0x8010A5C8}};
-const Values at_the_door = {{state, 3}, {contact, 1}, {main_contact, 1}, {progress, 3}};
+const Values at_the_object = {{state, 3}, {contact, 1}, {main_contact, 1}, {progress, 3}};
 
 Row touched_with_progress(int value, int next) {
-    return {"", {at_the_door, {progress, value}}, {}, {etc}, only({{state, next}, {gate, any}})};
+    return {"", {at_the_object, {progress, value}}, {}, {etc}, only({{state, next}, {gate, any}})};
 }
 
 TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
@@ -98,12 +98,12 @@ TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
              {"the wait begins", {}, {}, {}, only({{timer, 15}, {state, 1}})},
              {"counts down", {{state, 1}, {timer, 3}}, {}, {}, only({timer, 2})},
              {"has counted past 0", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {state, 2}})},
-             {"still shutting", {state, 2}, {}, {{swing_shut, self}}, only()},
+             {"still swinging", {state, 2}, {}, {{swing_shut, self}}, only()},
              {"shut", {state, 2}, {swing_shut, 1}, {swing_shut}, only({{flags, 1}, {state, 3}})},
-             {"touched", at_the_door, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-             {"not touched", {at_the_door, {contact, 0}}, {}, {}, only()},
-             {"the main actor touches nothing", {at_the_door, {main_contact, 0}}, {}, {}, only()},
-             {"the main actor is busy", {at_the_door, {main_busy, 1}}, {}, {}, only()},
+             {"touched", at_the_object, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+             {"not touched", {at_the_object, {contact, 0}}, {}, {}, only()},
+             {"the main actor touches nothing", {at_the_object, {main_contact, 0}}, {}, {}, only()},
+             {"the main actor is busy", {at_the_object, {main_busy, 1}}, {}, {}, only()},
              touched_with_progress(0, 5),
              touched_with_progress(2, 5),
              touched_with_progress(255, 4),

@@ -36,7 +36,7 @@ TEST(FourVariantActorSteps, SpriteSetUps) {
           {self},
           fill(self, 0x40, 0xEE) + Values{{sprite_data, sprite_words}, {self.u32(0x10), parent}}},
          {
-             // The companion's own routine writes draw_flags before draw_type.
+             // The companion's own routine writes flags_0D before flags_0B.
              {.name = "the companion",
               .calls = {{attach_sprite, self, sprite_table, 5, with({self.u32(0x3C), sprite_words})}},
               .result = 0xC0,

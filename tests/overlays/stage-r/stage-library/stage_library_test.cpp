@@ -75,13 +75,13 @@ TEST(ViewFollower, StoresTheSpotInOrder) {
                                                                                {mem.s16(0x1F8000DA), 4748}}}});
 }
 
-// ---- the doorway ----
+// ---- the room state steps ----
 
 constexpr Place entry_flag = mem.u8(0x800BF816), focus = mem.u32(0x1F800184), entry_facing = mem.s16(0x1F800210),
                 state = main_actor.u8(5), sub_state = main_actor.u8(6), step = main_actor.u8(7),
                 ground_mode = main_actor.u8(0x16B), camera_mode = mem.u8(0x800E806C);
 
-TEST(RoomDoorway, GoesInOnceHalted) {
+TEST(RoomStateSteps, GoesInOnceHalted) {
     const Values outside{{entry_flag, 0},  {focus, 0x80101000}, {main_actor.u16(0x140), 0xF123},
                          {state, 5},       {sub_state, 3},      {step, 4},
                          {ground_mode, 0}, {camera_mode, 7}};
@@ -95,15 +95,15 @@ TEST(RoomDoorway, GoesInOnceHalted) {
          {{.name = "entered after the halt", .holds = only(inside), .exit = 0x80101234, .start = 0x80109E10}});
 }
 
-TEST(RoomDoorway, ComesOutBeforeTheHalt) {
+TEST(RoomStateSteps, ComesOutBeforeTheHalt) {
     const Values inside{{entry_flag, 1}, {focus, 0x80101000}, {entry_facing, 77}, {state, 5},
                         {sub_state, 3},  {step, 4},           {ground_mode, 8},   {camera_mode, 7}};
-    const Values at_door{{entry_flag, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
+    const Values in_state_36{{entry_flag, 0}, {focus, 0}, {state, 36}, {sub_state, 0}, {step, 0}, {camera_mode, 0}};
     const Rows rows{{"out",
                      inside,
                      {},
-                     {{resident_80054198, main_actor, with(at_door + Values{ground_mode, 8})}},
-                     only({at_door, {ground_mode, 0}})}};
+                     {{resident_80054198, main_actor, with(in_state_36 + Values{ground_mode, 8})}},
+                     only({in_state_36, {ground_mode, 0}})}};
     play({"stage-r", 0x8010A11C}, rows);
     play({"stage-q-01", 0x80109E54}, rows);
     play({"stage-q-02", 0x80109E54}, rows);

@@ -8,8 +8,8 @@ constexpr Record striking = record(20), rebounding = record(21), marked = record
 constexpr Record paired = first, prepared = second, tested = third, other_kind = record(5), inactive = record(6);
 constexpr Place chain_head = mem.u32(0x800F2738);
 
-// Four strikers: kind 3 strikes, kind 5 rebounds, a marked one and an inactive one link on. The list holds one object
-// of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
+// Four chain records: kind 3 strikes, kind 5 rebounds, a marked one and an inactive one link on. The list holds one
+// object of each kind that the walk meets, one of kind 33 and an inactive one of kind 32.
 const Values scene = Values{{chain_head, striking},         {striking.u32(0x24), rebounding},
                             {rebounding.u32(0x24), marked}, {marked.u32(0x24), idle},
                             {marked.u8(0x2B), 1},           {idle.u8(0), {0, 0, 3}}}
@@ -18,17 +18,18 @@ const Values scene = Values{{chain_head, striking},         {striking.u32(0x24),
                      + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
                      + Values{inactive.u8(0), {0, 0, 32}};
 
-/// The calls of one striker's walk over the whole list, each blow letting it fly on.
-Calls whole_walk(Record striker, Address blow) {
-    return {{pair, striker, paired},         {prepare, striker, prepared, 0}, {touch, striker, prepared},
-            {blow, striker, prepared, 0, 0}, {touch, striker, tested},        {blow, striker, tested, 0, 0}};
+/// The calls of one chain record's walk over the whole list, each blow letting it fly on.
+Calls whole_walk(Record chain_record, Address blow) {
+    return {{pair, chain_record, paired},    {prepare, chain_record, prepared, 0},
+            {touch, chain_record, prepared}, {blow, chain_record, prepared, 0, 0},
+            {touch, chain_record, tested},   {blow, chain_record, tested, 0, 0}};
 }
 
 /// `shift`: how far the routine stands from stage T's.
 Rows walk_rows(Address shift) {
     const Answers touching_flying_on{{touch, 1}, {strike, 0x80}, {rebound, 0x80}};
     return {
-        {"each striker meets the list",
+        {"each chain_record meets the list",
          {},
          touching_flying_on,
          whole_walk(striking, strike) + whole_walk(rebounding, rebound),
@@ -44,7 +45,8 @@ Rows walk_rows(Address shift) {
           {rebound, with({{ra, 0x80109444 + shift}})},
           etc}},
         {"no contact", {}, {}, {pair, prepare, touch, touch, pair, prepare, touch, touch}, only({left, 0})},
-        // A blow that does not fly on ends the striker's walk; the next striker walks the list from its start.
+        // A blow that does not fly on ends the chain record's walk; the next chain record walks the list from its
+        // start.
         {"a strike that stops",
          {},
          {{touch, 1}, {strike, 0x7F}, {rebound, 0x80}},
@@ -66,12 +68,12 @@ Rows walk_rows(Address shift) {
                     {left, 3},
                     {prepared.u8(0x2B), 1},
                     {left, 0}}},
-        {"a kind-9 striker strikes",
+        {"a kind-9 chain_record strikes",
          {rebounding.u8(2), 9},
          touching_flying_on,
          whole_walk(striking, strike) + whole_walk(rebounding, strike),
          only({left, 0})},
-        // The count byte alone is 0: every free striker starts a walk that ends at once.
+        // The count byte alone is 0: every free chain record starts a walk that ends at once.
         {.name = "an empty list behind a nonzero gate",
          .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
          .calls = {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
-constexpr Place item = mem.u8(0x800E7EEF), notice_shown = mem.u8(0x800BF8E7), frozen = mem.u8(0x800BF809),
+constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
 constexpr Address attach_model = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, burst = 0x80027144,
                   sound = 0x80074590;
@@ -28,8 +28,8 @@ TEST(ActivatedObject, SetsUpAndWaits) {
            {visible, 1},
            {{0x80040B48, 51}, {visible, self}, {matrix, self}},
            only({{contact, 0}, {event, 0}})},
-          {"touched while a notice shows",
-           {{life, 1}, {contact, 1}, {notice_shown, 1}},
+          {"touched while the byte is set",
+           {{life, 1}, {contact, 1}, {gate, 1}},
            {},
            {{visible, self}},
            only({contact, 0})},
@@ -44,7 +44,7 @@ TEST(ActivatedObject, ActivatesWithTheItem) {
                            {part.u32(0x40), 0x80150000},
                            {self.s16(0x2E), {5, 0, 500, 0, 7}},
                            {self.s16(0x84), -3},
-                           {item, 19},
+                           {number_6F, 19},
                            {bits, 0x10}};
     play({"stage-z-02", 0x8012E0C8, {self}, activated},
          {{"activates",
@@ -62,11 +62,11 @@ TEST(ActivatedObject, ActivatesWithTheItem) {
           {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},
           {"a shift taken modulo 32", {self.u8(3), 33}, {}, {etc}, only({{step, 1}, {bits, 0x12}})},
           {"drops back",
-           {{item, 18}, {step, 0}, {contact, 1}},
+           {{number_6F, 18}, {step, 0}, {contact, 1}},
            {},
            {visible},
            only({{self.u8(0), 1}, {life, 1}, {contact, 0}})},
-          {"waits for the actors", {{step, 1}, {frozen, 1}}, {}, {}, only()},
+          {"waits for the actors", {{step, 1}, {held, 1}}, {}, {}, only()},
           {"ends", {step, 1}, {}, {{0x8006E1E4}}, only({life, 3})}});
 }
 

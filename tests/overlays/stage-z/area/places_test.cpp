@@ -224,7 +224,7 @@ TEST(AreaCamera, GoesByZoneOnTheFarSide) {
           {"close", {zone, 4}, {}, {}, after({{height, -1000}, {distance, -1350}})},
           {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
           {"still", {zone, 7}, {}, {}, after({follow, 3})},
-          {"door",
+          {"point B",
            {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
            {},
            pans(16411, -12556, 14874, 0x200),

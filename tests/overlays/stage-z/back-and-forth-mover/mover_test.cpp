@@ -66,7 +66,7 @@ TEST(BackAndForthMover, PlaysItsLastScene) {
           .calls = {view, {0x8006FB0C, self, 7}, frame_end},
           .holds = only({{mem.u32(0x800BF844), partner}, {partner.u8(0x5E), 0}, {partner.s16(0x56), 1024}, {step, 1}})},
          {"no partner yet", {}, {}, {view, 0x8006FB0C, frame_end}, only()},
-         {"an item in use", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {view, frame_end}, only()},
+         {"progress_800BF80A set", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {view, frame_end}, only()},
          {"starts", {step, 1}, {}, {view, {start_script, self, 0x8013C5E0}, frame_end}, only({{status, 2}, {step, 2}})},
          {"plays", {{step, 2}, {status, 2}}, {}, {view, frame_end}, only()},
          {"ends", {{step, 2}, {status, 255}}, {}, {view, frame_end}, only({life, 3})},

@@ -178,7 +178,7 @@ TEST(BackAndForthMoverScene, DropsPlaysAndHolds) {
          {.name = "held long enough",
           .given = {{step, 4}, {timer, 1}},
           .holds = only({{timer, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},
-         {.name = "the item closes it",
+         {.name = "ids 0x86 and 1 close it",
           .given = {{step, 4}, {timer, 1}, {mem.u16(0x800BF80A), 0x8601}, {self.s16(0x4E), 2}},
           .calls = {{0x80042354, 1, 3}},
           .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 0}, {step, 0}, {phase, 4}})},

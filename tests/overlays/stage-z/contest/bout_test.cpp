@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), item = record(1), frame_header = record(2);
+constexpr Record self = record(0), found = record(1), frame_header = record(2);
 constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
                 latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), open = mem.u8(0x800BF9BD);
@@ -20,37 +20,36 @@ Scene bout(u32 group_and_bout) {
 
 TEST(ContestBout, OpensTheBout) {
     const Values offered{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
-    play(
-        bout(0x11),
-        {
-            {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
-            {"by the trigger",
-             {event, 3},
-             {},
-             {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
-             only({{open, 1}, {step, 2}, {part, 0}, {status, 2}}),
-             0},
-            {"no item offered", {mem.u32(0x800BF808), 0x8700ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
-            {"another item", {mem.u32(0x800BF808), 0x8702ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
-            {"the item handed over",
-             offered + Values{{event, 2}, fill(item, 0x60, 0xEE), {part, 5}, {latch, 7}},
-             {find, item},
-             {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
-             only({{signal, 0},
-                   {open, 0},
-                   {mem.u16(0x800E7EB6), 0x123},
-                   {mem.u32(0x800BF844), item},
-                   {item.u8(0x5E), 0},
-                   {step, 3},
-                   {part, 0},
-                   {latch, 0}})},
-            {"nothing to hand over",
-             offered + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
-             {find, 0},
-             {etc, {find, self, any}, {animate, self}},
-             {{mem.u32(0x800BF844), 0}, {step, 3}}},
-            {"the item refused", offered, {}, {{animate, self}}, only({{signal, 0}, {open, 0}, {step, 4}, {latch, 0}})},
-        });
+    play(bout(0x11),
+         {
+             {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
+             {"by the trigger",
+              {event, 3},
+              {},
+              {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
+              only({{open, 1}, {step, 2}, {part, 0}, {status, 2}}),
+              0},
+             {"gate not 1", {mem.u32(0x800BF808), 0x8700ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
+             {"another id", {mem.u32(0x800BF808), 0x8702ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
+             {"the id taken, its record handed over",
+              offered + Values{{event, 2}, fill(found, 0x60, 0xEE), {part, 5}, {latch, 7}},
+              {find, found},
+              {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
+              only({{signal, 0},
+                    {open, 0},
+                    {mem.u16(0x800E7EB6), 0x123},
+                    {mem.u32(0x800BF844), found},
+                    {found.u8(0x5E), 0},
+                    {step, 3},
+                    {part, 0},
+                    {latch, 0}})},
+             {"nothing to hand over",
+              offered + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
+              {find, 0},
+              {etc, {find, self, any}, {animate, self}},
+              {{mem.u32(0x800BF844), 0}, {step, 3}}},
+             {"the id refused", offered, {}, {{animate, self}}, only({{signal, 0}, {open, 0}, {step, 4}, {latch, 0}})},
+         });
 }
 
 TEST(ContestBout, PlaysTheOpeningSequencesInTurn) {
@@ -89,7 +88,7 @@ TEST(ContestBout, DecidesByTheChoice) {
                                        0}});
     }
     play(bout(0x10), {
-                         {"an item in use", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
+                         {"progress_800BF80A set", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
                          {"starts", {step, 2}, {}, {{start, self, 0x8013D034}, pair}, only({{status, 2}, {part, 1}})},
                      });
 }

@@ -341,7 +341,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
-constexpr Place tally = mem.u8(0x800BF9C4), parts_held = self.u8(9), draw_flags = self.u8(0xD);
+constexpr Place tally = mem.u8(0x800BF9C4), parts_held = self.u8(9), flags_0D = self.u8(0xD);
 constexpr Address turn = 0x80041438;
 
 TEST(HopperRoute, LeapsOntoTheLedge) {
@@ -385,14 +385,14 @@ TEST(HopperRoute, LeapsOntoTheLedge) {
                  {first.u8(0x3F), 5},
                  {second.u8(0x3F), 5},
                  {third.u8(0x3F), 5},
-                 {draw_flags, 4},
+                 {flags_0D, 4},
                  {pull, 224},
                  {step, 3}})},
           {"lands with nothing on it",
            {{step, 2}, {y, -12174}},
            {},
            {visible, sound},
-           only({{rise, -4864}, {draw_flags, 4}, {pull, 224}, {step, 3}})},
+           only({{rise, -4864}, {flags_0D, 4}, {pull, 224}, {step, 3}})},
           {"reaches the second point",
            {{step, 3}, {z, 16930}, {rise, -5}},
            {},
@@ -446,10 +446,10 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
           {"at its stop", {{step, 6}, {tick, 1}}, {arrived, 1}, {visible, arrived}, only({step, 7})},
           {"turns", {step, 7}, {}, {visible, {turn, self, 3715, 192}}, only()},
           {"is tallied",
-           {{step, 7}, {variant, 2}, {tally, 0x21}, {signal, 0x0F}, {draw_flags, 4}, {phase, 2}},
+           {{step, 7}, {variant, 2}, {tally, 0x21}, {signal, 0x0F}, {flags_0D, 4}, {phase, 2}},
            {turn, 1},
            {visible, turn, {blend, self, motions, 0, 4}},
-           only({{draw_flags, 0}, {variant, 8}, {tally, 0x35}, {signal, 0x4B}, {phase, 0}, {step, 0}})},
+           only({{flags_0D, 0}, {variant, 8}, {tally, 0x35}, {signal, 0x4B}, {phase, 0}, {step, 0}})},
           {"keeps the tally to a byte",
            {{step, 7}, {variant, 33}, {tally, 0xF0}},
            {turn, 1},

@@ -80,8 +80,8 @@ TEST(BathScene, GoesThereAndBack) {
 }
 
 TEST(BathScene, SoundsFadesAndPauses) {
-    constexpr Place colour = self.u8(0x18), draw_flags = self.u8(0xD);
-    const Values ailing{self.u8(0x174), 8}, fading{ailing, {step, 5}, {draw_flags, 0x21}};
+    constexpr Place colour = self.u8(0x18), flags_0D = self.u8(0xD);
+    const Values ailing{self.u8(0x174), 8}, fading{ailing, {step, 5}, {flags_0D, 0x21}};
     const Calls waits{animate, {0x80065478, self, 0}};
     play({"stage-z-01", 0x8010F304, {self}, {bath, {contact, 1}}},
          {{"footstep", {{step, 1}, {tick, 65534}}, {}, {{animate, self}, {sound, 0, 5, 0}}},
@@ -91,7 +91,7 @@ TEST(BathScene, SoundsFadesAndPauses) {
            {ailing, {step, 4}},
            {approach, 0x400},
            {animate, {approach, 0x400, 0, 0x100}},
-           {{colour, {32, 32, 32}}, {draw_flags, 0x20}}},
+           {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
           {"fades",
            {fading, {colour, 0x70}, {tick, 1}},
            {},
@@ -101,7 +101,7 @@ TEST(BathScene, SoundsFadesAndPauses) {
            {fading, {colour, 0x80}},
            {},
            {animate, {0x80058304, self, 2}},
-           only({{colour, {0x80, 0x80, 0x80}}, {draw_flags, 1}, {timer, 30}, {step, 6}})},
+           only({{colour, {0x80, 0x80, 0x80}}, {flags_0D, 1}, {timer, 30}, {step, 6}})},
           {"not yet healed", {{step, 5}, {mem.u8(0x800BF87D), 4}}, {}, {animate}, only()},
           {"screen changing", {{sub_state, 1}, {mem.u8(0x800BF80F), 1}}, {}, waits, only()},
           {"pause starts", {sub_state, 1}, {}, waits, only({{step, 1}, {timer, 120}})},

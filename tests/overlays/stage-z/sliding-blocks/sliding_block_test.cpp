@@ -1,4 +1,4 @@
-// The plain sliding block: its placements by the area's progress, its slide, drop and item, and its colours.
+// The plain sliding block: its placements by the area's progress, its slide, drop and hand-on, and its colours.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -87,8 +87,12 @@ TEST(SlidingBlock, SlidesDropsAndHandsOut) {
            {},
            {show, matrix},
            {{index, 0}, {wait, 30}, {colour, (189 << 6) | 47}}},
-          {"item not yet", {{placement, 4}, {progress, 5}}, {}, {show, matrix}, {{life, 1}}},
-          {"item", {{placement, 4}, {progress, 6}}, {}, {show, {give, 136, 1}, {collect, self}, matrix}, {{life, 3}}},
+          {"hand-on not yet", {{placement, 4}, {progress, 5}}, {}, {show, matrix}, {{life, 1}}},
+          {"hands on 136",
+           {{placement, 4}, {progress, 6}},
+           {},
+           {show, {give, 136, 1}, {collect, self}, matrix},
+           {{life, 3}}},
           {"re-arm",
            {{life, 2}, {self.s16(0x44), 900}, {wait, 2}},
            {},

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), spring = record(1), reward = record(2);
 constexpr Address sway = 0x80127734, turn = 0x80077768, give = 0x8004CBD8, sound = 0x80074590;
 constexpr Place stage = self.s16(0x76), event = self.u8(0x2B), limit = self.s16(0x48), speed = self.s16(0x4C),
-                pull = self.s16(0x52), swing = spring.s16(0x0C), due = mem.s32(0x800BF86C);
+                pull = self.s16(0x52), swing = spring.s16(0x0C), kick_word = mem.s32(0x800BF86C);
 
 TEST(SpringyObjectSway, KicksAndSwaysAway) {
     const Values placed{{self.u32(0xC0), spring}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
@@ -20,12 +20,12 @@ TEST(SpringyObjectSway, KicksAndSwaysAway) {
            {{turn, 0x100, 0x300, 1}, {sound, 15, -5, 0}},
            only({{speed, 384}, {limit, 384}, {pull, -8}, {event, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
           {"kicked from behind", {{stage, 1}, {event, 1}}, {{turn, 1}}, {turn}, {{speed, -384}, {pull, 8}}},
-          {"kicked hard", {{stage, 1}, {event, 0x80}}, {}, {turn}, {{speed, 512}, {limit, 512}, {due, 0}}},
+          {"kicked hard", {{stage, 1}, {event, 0x80}}, {}, {turn}, {{speed, 512}, {limit, 512}, {kick_word, 0}}},
           {"kicked hard, rewarded",
-           {{stage, 1}, {event, 0x80}, {due, 5}},
+           {{stage, 1}, {event, 0x80}, {kick_word, 5}},
            {},
            {{give, self, 13, 1}, turn},
-           {{due, 1}, {reward.s16(0x78), 512}}},
+           {{kick_word, 1}, {reward.s16(0x78), 512}}},
           {"swings",
            {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 384}, {swing, 10}},
            {},

@@ -9,7 +9,7 @@ constexpr Address jointed = 0x800519E0, shape = 0x8012BBDC, motion = 0x80077C40,
 constexpr Address view = 0x8007778C, animate = 0x80076D68, notice = 0x8004ED94, sequence = 0x8012BCE8;
 constexpr Address model = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
-constexpr Place frozen = mem.u8(0x800BF809);
+constexpr Place held = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsShapeByItsTask) {
     const Scene scene{"stage-z-01",
@@ -38,12 +38,12 @@ TEST(TwoModeObject, ShowsANoticeWhenTouched) {
                   {{event, 3}, {self.u8(0x5E), 1}},
                   {},
                   {view, {animate, self}, {notice, 97, 65}, tail},
-                  only({{timer, 30}, {step, 1}, {frozen, 1}, {self.u8(0x29), 0}, {event, 0}})},
+                  only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
                  {"touched when done",
                   {event, 3},
                   {},
                   {view, animate, {notice, 98, 65}, tail},
-                  only({{timer, 30}, {step, 1}, {frozen, 1}, {self.u8(0x29), 0}, {event, 0}})},
+                  only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
                  {"showing",
                   {{step, 1}, {timer, 5}, {event, 3}},
                   {},
@@ -55,10 +55,10 @@ TEST(TwoModeObject, ShowsANoticeWhenTouched) {
                   {view, animate, tail},
                   only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
                  {"again",
-                  {{step, 2}, {frozen, 1}, {event, 3}},
+                  {{step, 2}, {held, 1}, {event, 3}},
                   {},
                   {view, animate, notice, tail},
-                  only({{self.u8(0), 1}, {step, 1}, {frozen, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
+                  only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
                  {"other step", {step, 3}, {}, {view, animate, tail}, only({self.u8(0x29), 0})},
                  {"released", {life, 3}, {}, {{release, self}}, only({})},
                  {"idle", {life, 2}, {}, {}, only()}});

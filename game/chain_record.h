@@ -1,0 +1,47 @@
+// The records of the primary chain, which the contact walks pair with the records of the object lists.
+#pragma once
+
+#include "game/actor.h"
+#include "game/resident.h"
+
+struct ChainRecord : Actor {
+    static constexpr u8 placement_enabled = 0x10;  // in placement_enable: the contact routines may place the record
+
+    FIELD(u8, direction_code, 0x46)  // bit 0: its side; the value shifted right by 1 selects the placement
+    FIELD(u8, fast_flag, 0x5E)       // nonzero: the fast push speed, and the contact mark 0x81 in place of 1
+    FIELD(u8, placement_enable, 0x5F)
+    FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
+};
+
+/// A reaction to the contact with the object, at one of its parts or, with none, at the object itself.
+inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0, Ptr<Part> part = nullptr) {
+    return resident_8001DC9C(record, object, part, mode);
+}
+/// The contact response to the object, or to one of its parts, in the given manner.
+inline Call contact_response(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part = nullptr, s32 manner = 0) {
+    return resident_8001E860(record, object, part, manner);
+}
+
+/// The list record is linked to the chain record: both end, and the list record takes the chain record as its parent.
+inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
+    record->flags() = ActorFlag::dealt_with;
+    record->main_state() = Life::ending;
+    record->state() = 2;
+    object->parent() = record;
+    object->main_state() = Life::ending;
+    object->state() = 0;
+    object->sub_state() = 0;
+}
+
+/// Nonzero: the chain record touches the object's part.
+inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part) {
+    return resident_8002313C(record, object, part);
+}
+
+/// Bits of the answer of a reaction or a contact response.
+struct ReactionAnswer {
+    enum : s32 {
+        ends_unmarked = 0x10,  // the walk ends without marking the object
+        goes_on = 0x80,        // clear: the caller ends its walk
+    };
+};

@@ -1,0 +1,40 @@
+// The record of the kind-table objects, whose fields the objects of other stages that run the same sequences share,
+// and the resident routines that start a half of a sequence on it.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace kind_table_objects {
+
+/// Values of handshake_byte. An object claims the main actor for each half of its sequence, and other code answers
+/// each claim; an object that starts a half on its own leaves the main actor running.
+struct Handshake {
+    enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start, own_second_start };
+};
+
+struct KindTableObject : Actor {
+    FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
+    FIELD(u8, approach_mode, 0x46)      // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
+    FIELD(u8, turning_direction, 0x46)  // the turning direction of stages B and E: 0 decrease, 1 increase, else hold
+    FIELD(s16, turning_offset, 0x50)    // added to the base heading
+    FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
+    FIELD(u8, phase, 0x5E)
+    FIELD(u8, sequence_parameter, 0x5F)  // 0 or 1; each flip of a sequence replaces it by 1 minus its value
+    FIELD(s16, offset_x, 0x60)           // from the object to where the main actor meets it
+    FIELD(s16, offset_y, 0x62)
+    FIELD(s16, offset_z, 0x64)
+    FIELD(s16, variant_half, 0x66)
+    FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself
+    FIELD(s16, home_x, 0x88)
+    FIELD(s16, home_z, 0x8C)
+    FIELD(u8, claim_sound, 0xBF)  // nonzero: each claim also plays a sound
+};
+
+// ---- the resident routines that start a half of a sequence without a claim ----
+
+inline Call own_start(Ptr<KindTableObject> object) { return resident_800732C0(object); }
+inline Call own_start_back(Ptr<KindTableObject> object) { return resident_80073300(object); }
+inline Call play_refusal_sound(s32 third) { return play_sound(25, 0, third); }
+
+}  // namespace kind_table_objects

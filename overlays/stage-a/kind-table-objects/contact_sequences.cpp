@@ -1,0 +1,250 @@
+// The kind-table objects' contact sequence and contact triggers, which start a transition once the main actor
+// touches them.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+constexpr u16 contact_sequence_transition = 0x011E, contact_trigger_transition = 0x1300,
+              pass_through_transition = 0x000A;
+
+constexpr Ref<KindTableObject> self{s1};
+
+void leave_area(u16 destination) {
+    transition_style = 1;
+    transition_state = 2;
+    exit_request = 1;
+    exit_destination = destination;
+}
+
+// ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
+
+struct ContactSequence {
+    enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, refusing, opening };
+};
+
+constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_notice = 43;
+
+/// Says once that it is locked, and then waits for the main actor to turn away and let go.
+Answer refuse() {
+    enum Step { announcing, waiting };
+    constexpr Int step{v1}, over{v0};
+
+    SECTION(0x8011E7B0) {
+        step = self->sub_state();
+        over = false;
+        PASS(0x8011E7B0, 2, step != announcing);
+        PASS(0x8011E7B8, 2, step > waiting);
+        SELECT(step)
+        WHEN(announcing) {
+            BLOCK(0x8011E7C0, 6);
+            self->sub_state() = waiting;
+            object_gate_byte = 0;
+            CALL(show_notice(locked_notice), 0x8011E7D8, 4);
+            CALL(play_refusal_sound(15), 0x8011E7E8, 2);
+            over = false;
+        }
+        WHEN(waiting) {
+            IF (AT(0x8011E7F0, 4, !self->contact()),
+                AND(0x8011E800, 6, (main_actor->side() & 1) == self->sequence_parameter())) {
+                BLOCK(0x8011E818, 2);
+                self->sub_state() = announcing;
+                over = true;
+            }
+        }
+        JOIN(0x8011E820, 2);
+        if (over) {
+            BLOCK(0x8011E828, 2);
+            self->state() = ContactSequence::checking_arrival;
+        }
+        return done();
+    }
+}
+
+Answer admit() {
+    SECTION(0x8011E74C) {
+        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, exit_request)) return done();
+        BLOCK(0x8011E770, 5);
+        s0 = gate_value;
+        self->state() = ContactSequence::opening;
+        hold_stage();
+        CALL(resident_80054198(main_actor), 0x8011E784, 5);
+        self->flags() = ActorFlag::dealt_with;
+        CALL(play_sound(23, 0, 15), 0x8011E798, 2);
+        return done();
+    }
+}
+
+/// Case 0 tests byte 0x800BF871: at 20 the object claims and counts down, else it goes to state 3.
+Answer contact_sequence() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Table<u32> states{0x80109C3C};
+    constexpr Int state{v1}, answered{v0};
+
+    STORES(0x8011E60C, 0x8011E618, 0x8011E61C, 0x8011E66C, 0x8011E678, 0x8011E684, 0x8011E690, 0x8011E698, 0x8011E6A8,
+           0x8011E6D8, 0x8011E6E4, 0x8011E6F0, 0x8011E748, 0x8011E770, 0x8011E780, 0x8011E794, 0x8011E7C8, 0x8011E7D4,
+           0x8011E818, 0x8011E82C, 0x8011E84C, 0x8011E854, 0x8011E860, 0x8011E868, 0x8011E86C);
+    ROUTINE(0x8011E608, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = case_tables_page;
+        if (state > ContactSequence::opening) goto finish;
+        BLOCK(0x8011E634, 7);
+        JUMP(states[state])
+        CASE(0x8011E650, 5) {
+            if (area_section == arrival_section) {
+                BLOCK(0x8011E664, 9);
+                {
+                    self->flags() = ActorFlag::dealt_with;
+                    const u8 opened = self->state() + 1;
+                    self->turning_offset() = answer_turning_offset;
+                    self->state() = opened;
+                }
+                CALL(resident_80072EFC(self), 0x8011E688, 3);
+                self->counter() = open_frames;
+            } else {
+                BLOCK(0x8011E694, 2);
+                self->state() = ContactSequence::awaiting_contact;
+            }
+        }
+        CASE(0x8011E69C, 8) {
+            if (--self->counter() == -1) goto advance;
+            BLOCK(0x8011E6BC, 2);
+        }
+        CASE(0x8011E6C4, 2) {
+            CALL(resident_80072F14(self), 0x8011E6CC, 2);
+            if (!answered) goto finish;
+            BLOCK(0x8011E6D4, 8);
+            {
+                const u8 next = self->state() + 1;
+                self->flags() = ActorFlag::active;
+                self->state() = next;
+            }
+            area_section = section_outside;
+        }
+        CASE(0x8011E6F4, 4) {
+            IF (!self->contact(), OR(0x8011E704, 4, !main_actor->contact()), OR(0x8011E714, 4, main_actor->busy()))
+                goto finish;
+            BLOCK(0x8011E724, 5);
+            if (freed_areas & area_behind) {
+                RUN(0x8011E74C, 0x8011E798, admit());
+                goto finish;
+            }
+        advance:
+            BLOCK(0x8011E738, 5);
+            ++self->state();
+        }
+        CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
+        CASE(0x8011E830, 2) {
+            CALL(resident_80072E60(self), 0x8011E838, 2);
+            if (!answered) goto finish;
+            BLOCK(0x8011E840, 12);
+            ++self->state();
+            leave_area(contact_sequence_transition);
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011E870, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the contact triggers, which only need a mutual contact ----
+
+struct ContactTrigger {
+    enum : u8 { starting, awaiting_screen, awaiting_contact, leaving };
+};
+
+constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
+
+/// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
+/// RUN(first, first + 0xA0, ...).
+Answer await_traveller() {
+    constexpr Int state{s0};
+
+    SECTION(0) {
+        state = self->state();
+        s3 = 1;
+        RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
+        SELECT(state)
+        WHEN(ContactTrigger::starting, ContactTrigger::awaiting_screen) {
+            if (state == ContactTrigger::starting) {
+                BLOCK(0x2C, 2);
+                self->state() = ContactTrigger::awaiting_screen;
+                self->flags() = ActorFlag::dealt_with;
+            }
+            JOIN(0x34, 5);
+            if (!transition_state) {
+                BLOCK(0x48, 5);
+                const u8 ready = self->state() + 1;
+                self->flags() = ActorFlag::active;
+                self->state() = ready;
+            }
+        }
+        WHEN(ContactTrigger::awaiting_contact) {
+            // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
+            // held back returns with.
+            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
+                AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
+                s2 = progress_flags;
+                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !exit_request)))
+                    return done(true);
+            }
+        }
+        return done(false);
+    }
+}
+
+Answer contact_trigger() {
+    STORES(0x8011EBAC, 0x8011EBB8, 0x8011EBBC, 0x8011EBC0, 0x8011EBC4, 0x8011EC04, 0x8011EC08, 0x8011EC24, 0x8011EC30,
+           0x8011EC8C, 0x8011ECA0, 0x8011ECB0, 0x8011ECB4, 0x8011ECBC, 0x8011ECC0, 0x8011ECC4);
+    ROUTINE(0x8011EBA8, 12) {
+        trigger_frame.open();
+        self = a0;
+        RUN(0x8011EBD8, 0x8011EC78, await_traveller());
+        if (passed()) {
+            BLOCK(0x8011EC88, 6);
+            self->state() = ContactTrigger::leaving;
+            if (!object_gate_byte) {
+                BLOCK(0x8011ECA0, 1);
+                hold_stage();
+            }
+            JOIN(0x8011ECA4, 2);
+            CALL(resident_80054198(main_actor), 0x8011ECAC, 7);
+            self->flags() = ActorFlag::dealt_with;
+            leave_area(contact_trigger_transition);
+        }
+        JOIN(0x8011ECC8, 7);
+        return trigger_frame.ret();
+    }
+}
+
+Answer pass_through_trigger() {
+    STORES(0x8011F034, 0x8011F040, 0x8011F044, 0x8011F048, 0x8011F04C, 0x8011F08C, 0x8011F090, 0x8011F0AC, 0x8011F0B8,
+           0x8011F114, 0x8011F11C, 0x8011F12C, 0x8011F130, 0x8011F134, 0x8011F138, 0x8011F144, 0x8011F14C);
+    ROUTINE(0x8011F030, 12) {
+        trigger_frame.open();
+        self = a0;
+        RUN(0x8011F060, 0x8011F100, await_traveller());
+        if (passed()) {
+            BLOCK(0x8011F110, 2);
+            self->state() = ContactTrigger::leaving;
+            CALL(resident_80054198(main_actor), 0x8011F118, 14);
+            hold_stage();
+            self->flags() = ActorFlag::dealt_with;
+            leave_area(pass_through_transition);
+            choice_bits |= 1;
+        }
+        JOIN(0x8011F150, 7);
+        return trigger_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011E608, contact_sequence());
+BODY(stage_a, func_8011EBA8, contact_trigger());
+BODY(stage_a, func_8011F030, pass_through_trigger());

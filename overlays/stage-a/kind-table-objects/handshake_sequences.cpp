@@ -1,0 +1,259 @@
+// The handshake sequences: an object claims the main actor, or starts a half on its own, and waits for the answers.
+// The steps count in sub_state: first start, resident answer, first flip, second start, second answer, second flip.
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+constexpr Ref<KindTableObject> self{s0};
+
+// ---- own start or claim ----
+
+/// The claim, with a sound where claim_sound is set. RUN(first, first + 0x10, ...); it returns to first + 0x18.
+Answer claim_main_actor() {
+    constexpr Int sound{v1};
+
+    SECTION(0) {
+        {
+            // claim_sound is read with the step, before the stores.
+            const u8 step = self->sub_state();
+            sound = self->claim_sound();
+            self->flags() = ActorFlag::dealt_with;
+            self->sub_state() = step + 1;
+        }
+        if (sound) {
+            BLOCK(0x00, 4);
+            CALL(play_sound(23, 0, 15), 0x10);
+        }
+        BLOCK(0x10, 2);
+        return leave_to_callee(resident_80054198(main_actor), 0x18);
+    }
+}
+
+/// What came of an attempt to pass.
+enum Attempt { blocked, in_the_air, by_own_start, by_claim };
+
+Answer first_start() {
+    SECTION(0x8011D4B8) {
+        IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->busy())) return done(blocked);
+        BLOCK(0x8011D4C8, 4);
+        if (main_actor->contact()) {
+            BLOCK(0x8011D4D8, 5);
+            ++self->sub_state();
+            CALL(own_start(self), 0x8011D4EC, 2);
+            return done(by_own_start);
+        }
+        BLOCK(0x8011D4F4, 4);
+        s2 = gate_value;
+        if (!main_actor->flag_181()) return done(in_the_air);
+        BLOCK(0x8011D504, 6);
+        RUN(0x8011D51C, 0x8011D52C, claim_main_actor());
+        BLOCK(0x8011D534, 10);
+        handshake_byte = Handshake::first_claim;
+        if (!select_kind_and_read_gate(self)) {
+            BLOCK(0x8011D55C, 2);
+            hold_stage();
+        }
+        return done(by_claim);
+    }
+}
+
+Answer claim_second_half() {
+    SECTION(0x8011D67C) {
+        BLOCK(0x8011D67C, 4);
+        if (!main_actor->flag_181()) return done(in_the_air);
+        BLOCK(0x8011D68C, 5);
+        s3 = progress_flags;
+        if (transition_state) return done(blocked);
+        BLOCK(0x8011D6A0, 7);
+        s2 = gate_value;
+        RUN(0x8011D6BC, 0x8011D6CC, claim_main_actor());
+        BLOCK(0x8011D6D4, 5);
+        if (!announce_second_claim_and_read_gate()) {
+            BLOCK(0x8011D6E8, 2);
+            hold_stage();
+        }
+        return done(by_claim);
+    }
+}
+
+/// Answers whether the call completed the second flip.
+Answer handshake_sequence() {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr int last_step = 5;
+    constexpr Table<u32> steps{0x80109BA4};
+    constexpr Int step{v1}, answered{v0}, finished{v0};
+
+    STORES(0x8011D45C, 0x8011D468, 0x8011D46C, 0x8011D470, 0x8011D474, 0x8011D4E8, 0x8011D50C, 0x8011D518, 0x8011D544,
+           0x8011D558, 0x8011D560, 0x8011D594, 0x8011D5D0, 0x8011D5DC, 0x8011D5E8, 0x8011D5FC, 0x8011D604, 0x8011D658,
+           0x8011D678, 0x8011D6AC, 0x8011D6B8, 0x8011D6E4, 0x8011D6EC, 0x8011D724, 0x8011D72C, 0x8011D748, 0x8011D750,
+           0x8011D758, 0x8011D76C, 0x8011D774);
+    ROUTINE(0x8011D458, 13) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011D48C, 7);
+        JUMP(steps[step])
+        CASE(0x8011D4A8, 4) {
+            RUN(0x8011D4B8, 0x8011D55C, first_start());
+            if (verdict() == blocked) goto waiting;
+            if (verdict() == by_own_start) goto own_started;
+        }
+        CASE(0x8011D564, 2) {
+            CALL(resident_80072E60(self), 0x8011D56C, 2);
+            IF (answered, AND(0x8011D574, 4, entry_flag)) {
+                BLOCK(0x8011D584, 5);
+                ++self->sub_state();
+                CALL(resident_80072EFC(self), 0x8011D598, 2);
+                goto waiting;
+            }
+        }
+        CASE(0x8011D5A0, 6) {
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D5C8, 16);
+            end_half_with_flip(self);
+            extend_reach(self, extent_b_shift);
+        }
+        CASE(0x8011D608, 4) {
+            IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
+            BLOCK(0x8011D628, 4);
+            if (!main_actor->contact()) {
+                RUN(0x8011D67C, 0x8011D6E8, claim_second_half());
+                if (verdict() == blocked) goto waiting;
+                goto stepped;
+            }
+            BLOCK(0x8011D638, 4);
+            if (transition_state) goto waiting;
+            BLOCK(0x8011D648, 5);
+            ++self->sub_state();
+            CALL(own_start_back(self), 0x8011D65C, 1);
+        own_started:
+            JOIN(0x8011D660, 4);
+            if (object_gate_byte) goto waiting;
+            BLOCK(0x8011D670, 3);
+            hold_stage();
+        }
+        CASE(0x8011D6F0, 6) {
+            IF (handshake_byte != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D718, 6);
+            ++self->sub_state();
+            handshake_byte = Handshake::none;
+        }
+        CASE(0x8011D730, 2) {
+            CALL(resident_80072F14(self), 0x8011D738, 2);
+            if (!answered) goto stepped;
+            BLOCK(0x8011D740, 14);
+            second_flip(self);
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011D778, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011D77C, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the claim-only form ----
+
+Answer claim_in_zone() {
+    SECTION(0x8011E21C) {
+        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
+            AND(0x8011E22C, 4, !main_actor->path_change())) {
+            BLOCK(0x8011E23C, 5);
+            s1 = gate_value;
+            begin_half(self);
+            CALL(resident_80054198(main_actor), 0x8011E250, 14);
+            if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
+                BLOCK(0x8011E288, 2);
+                hold_stage();
+            }
+        }
+        return done();
+    }
+}
+
+Answer claim_on_contact() {
+    SECTION(0x8011E324) {
+        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->flag_181()),
+            AND(0x8011E344, 5, !transition_state)) {
+            BLOCK(0x8011E358, 5);
+            s1 = gate_value, s2 = progress_flags;
+            begin_half(self);
+            CALL(resident_80054198(main_actor), 0x8011E36C, 5);
+            if (!announce_second_claim_and_read_gate()) {
+                BLOCK(0x8011E380, 2);
+                hold_stage();
+            }
+        }
+        return done();
+    }
+}
+
+/// It takes no one in again until the main actor has left its zone.
+Answer claim_handshake() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr int last_step = 6;
+    constexpr Table<u32> steps{0x80109C1C};
+    constexpr Int step{v1}, reach{v0};
+
+    STORES(0x8011E1C0, 0x8011E1CC, 0x8011E1D0, 0x8011E1D4, 0x8011E240, 0x8011E24C, 0x8011E264, 0x8011E270, 0x8011E284,
+           0x8011E28C, 0x8011E2B4, 0x8011E2E4, 0x8011E2F0, 0x8011E2FC, 0x8011E35C, 0x8011E368, 0x8011E37C, 0x8011E384,
+           0x8011E3BC, 0x8011E3C4, 0x8011E3D0, 0x8011E3DC, 0x8011E3E8, 0x8011E3FC, 0x8011E404, 0x8011E41C);
+    ROUTINE(0x8011E1BC, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        v0 = case_tables_page;
+        if (step > last_step) goto finish;
+        BLOCK(0x8011E1EC, 7);
+        JUMP(steps[step])
+        CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, claim_in_zone());
+        CASE(0x8011E290, 5) {
+            if (!entry_flag) goto finish;
+            BLOCK(0x8011E2A4, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011E2B8, 6) {
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            BLOCK(0x8011E2E0, 13);
+            reach = extent_b_shift;
+            goto arrive;
+        }
+        CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
+        CASE(0x8011E388, 6) {
+            IF (handshake_byte != Handshake::second_answer, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            BLOCK(0x8011E3B0, 6);
+            ++self->sub_state();
+            handshake_byte = Handshake::none;
+        }
+        CASE(0x8011E3C8, 13) {
+            reach = -extent_b_shift;
+        arrive:
+            end_half_with_flip(self);
+            read_reach(self, reach, v0, v1);
+            JOIN(0x8011E3FC, 3);
+            store_reach(self, v0, v1);
+        }
+        CASE(0x8011E408, 5) {
+            if (main_actor_in_zone(self)) goto finish;
+            BLOCK(0x8011E41C, 1);
+            self->sub_state() = 0;
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011E420, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011D458, handshake_sequence());
+BODY(stage_a, func_8011E1BC, claim_handshake());

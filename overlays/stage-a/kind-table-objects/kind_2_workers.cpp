@@ -1,0 +1,407 @@
+// The workers of kind 2: the first variant's handshake by claims with its shake-and-burst, and the second variant's
+// handshake by own starts. The object that starts a half raises area_signal, and the other follows its steps.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+constexpr int last_step = 6;
+
+constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0};
+
+void start_own_half(Ptr<KindTableObject> object) {
+    area_signal = true;
+    object->own_half() = true;
+}
+
+/// The sequence parameter is read after the step is stored, and stored after own_half.
+void arrive(Ptr<KindTableObject> object) {
+    end_half(object);
+    const u8 side = object->sequence_parameter();
+    object->own_half() = false;
+    object->sequence_parameter() = 1 - side;
+}
+
+/// Keeps in step with a half that the other object has started, if there is one. RUN(first, first + 0x14, ...).
+Answer follow_other_start(Ref<KindTableObject> self) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (!area_signal) return done(false);
+        BLOCK(0x14, 6);
+        ++self->sub_state();
+        area_signal = false;
+        return done(true);
+    }
+}
+
+enum Outside { not_yet, cleared_here, cleared_before };
+
+/// Whichever object sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
+Answer await_outside(Ref<KindTableObject> self) {
+    constexpr Int handshake{v1};
+
+    SECTION(0) {
+        handshake = handshake_byte;
+        if (handshake != Handshake::second_answer) {
+            BLOCK(0x28, 2);
+            return done(handshake == Handshake::none ? cleared_before : not_yet);
+        }
+        BLOCK(0x00, 4);
+        if (transition_state) return done(not_yet);
+        BLOCK(0x10, 6);
+        ++self->sub_state();
+        handshake_byte = Handshake::none;
+        return done(cleared_here);
+    }
+}
+
+// ---- the first variant: claims ----
+
+Answer claim_first_half(Ref<KindTableObject> self) {
+    SECTION(0x8011D7F8) {
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
+            return done(false);
+        BLOCK(0x8011D818, 6);
+        s1 = gate_value;
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011D830, 14);
+        if (!announce_claim_and_read_gate(self, Handshake::first_claim)) {
+            BLOCK(0x8011D868, 1);
+            hold_stage();
+        }
+        JOIN(0x8011D86C, 3);
+        start_own_half(self);
+        return done(true);
+    }
+}
+
+Answer claim_second_half(Ref<KindTableObject> self) {
+    SECTION(0x8011D94C) {
+        BLOCK(0x8011D94C, 5);
+        s1 = progress_flags;
+        if (transition_state) return done(false);
+        BLOCK(0x8011D960, 6);
+        s2 = gate_value;
+        begin_half(self);
+        CALL(resident_80054198(main_actor), 0x8011D978, 5);
+        if (!announce_second_claim_and_read_gate()) {
+            BLOCK(0x8011D98C, 1);
+            hold_stage();
+        }
+        JOIN(0x8011D990, 4);
+        start_own_half(self);
+        return done(true);
+    }
+}
+
+/// Answers whether the step byte has just been reset to 0.
+Answer first_variant_handshake() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Table<u32> steps{0x80109BBC};
+    constexpr Ref<KindTableObject> self{s0};
+
+    STORES(0x8011D79C, 0x8011D7A8, 0x8011D7AC, 0x8011D7B0, 0x8011D820, 0x8011D82C, 0x8011D844, 0x8011D850, 0x8011D864,
+           0x8011D868, 0x8011D86C, 0x8011D874, 0x8011D8E8, 0x8011D8F0, 0x8011D8FC, 0x8011D904, 0x8011D968, 0x8011D974,
+           0x8011D988, 0x8011D98C, 0x8011D994, 0x8011D99C, 0x8011D9C0, 0x8011D9C8, 0x8011DA00, 0x8011DA08, 0x8011DA24,
+           0x8011DA30, 0x8011DA38, 0x8011DA44, 0x8011DA4C, 0x8011DA60, 0x8011DA68, 0x8011DA84);
+    ROUTINE(0x8011D798, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011D7C8, 7);
+        JUMP(steps[step])
+        CASE(0x8011D7E4, 5) {
+            if (!main_actor_in_zone(self)) goto follow;
+            RUN(0x8011D7F8, 0x8011D86C, claim_first_half(self));
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011D878, 4) {  // both variants wait alike
+            if (self->own_half()) {
+                IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
+                BLOCK(0x8011D898, 2);
+            } else {
+                IF (AT(0x8011D8A0, 4, !entry_flag)) goto waiting;
+                BLOCK(0x8011D8B0, 2);
+            }
+            goto advance;
+        }
+        CASE(0x8011D8B8, 6) {
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D8E0, 15);
+            reach = extent_b_shift;
+            goto arrived;
+        }
+        CASE(0x8011D91C, 4) {
+            IF (!self->contact(), OR(0x8011D92C, 4, main_actor->busy())) {
+            follow:
+                RUN(0x8011D9A0, 0x8011D9B4, follow_other_start(self));
+            } else {
+                IF (AT(0x8011D93C, 4, !main_actor->flag_181())) goto stepped;
+                RUN(0x8011D94C, 0x8011D990, claim_second_half(self));
+            }
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011D9CC, 6) {
+            RUN(0x8011D9E4, 0x8011DA0C, await_outside(self));
+            if (verdict() == not_yet) goto waiting;
+            if (verdict() == cleared_here) goto stepped;
+        advance:
+            BLOCK(0x8011DA14, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011DA28, 14) {
+            reach = -extent_b_shift;
+        arrived:
+            arrive(self);
+            read_reach(self, reach, v0, v1);
+            JOIN(0x8011DA60, 3);
+            store_reach(self, v0, v1);
+        }
+        CASE(0x8011DA6C, 5) {
+            if (main_actor_in_zone(self)) goto stepped;
+            BLOCK(0x8011DA80, 2);
+            self->sub_state() = 0;
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011DA88, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011DA8C, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the second variant: own starts ----
+
+Answer own_start_first_half(Ref<KindTableObject> self) {
+    SECTION(0x8011DB04) {
+        IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
+        BLOCK(0x8011DB14, 19);
+        s0 = progress_flags, s1 = 1;
+        ++self->sub_state();
+        hold_stage();
+        announce_claim(self, Handshake::own_start);
+        CALL(own_start(self), 0x8011DB60, 5);
+        start_own_half(self);
+        self->contact() = true;
+        return done(true);
+    }
+}
+
+/// Answers whether the resident answer has come and the first answer step has been taken. A follower only gets
+/// turning_offset 1024.
+Answer await_resident_answer(Ref<KindTableObject> self) {
+    constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
+
+    SECTION(0x8011DB84) {
+        if (self->own_half()) {
+            BLOCK(0x8011DB84, 2);
+            CALL(resident_80072E60(self), 0x8011DB8C, 2);
+            IF (!answered, OR(0x8011DB94, 4, !entry_flag)) return done(false);
+            BLOCK(0x8011DBA4, 3);
+            next_step = self->sub_state() + 1;
+        } else {
+            IF (AT(0x8011DBB0, 4, !entry_flag)) return done(false);
+            BLOCK(0x8011DBC0, 4);
+            next_step = self->sub_state() + 1;
+            self->turning_offset() = answer_turning_offset;
+        }
+        JOIN(0x8011DBD0, 2);
+        self->sub_state() = next_step;
+        CALL(resident_80072EFC(self), 0x8011DBD8, 2);
+        return done(true);
+    }
+}
+
+Answer own_start_second_half(Ref<KindTableObject> self) {
+    SECTION(0x8011DC74) {
+        BLOCK(0x8011DC74, 5);
+        s0 = progress_flags;
+        if (transition_state) return done(false);
+        BLOCK(0x8011DC88, 5);
+        ++self->sub_state();
+        CALL(own_start_back(self), 0x8011DC9C, 5);
+        if (!object_gate_byte) {
+            BLOCK(0x8011DCB0, 3);
+            hold_stage();
+        }
+        JOIN(0x8011DCBC, 3);
+        start_own_half(self);
+        return done(true);
+    }
+}
+
+/// A follower flips back within the frame, without a sound.
+Answer flip_back_at_once(Ref<KindTableObject> self) {
+    SECTION(0x8011DDB0) {
+        BLOCK(0x8011DDB0, 1);
+        self->claim_sound() = false;
+        do {
+            JOIN(0x8011DDB4, 2);
+            CALL(resident_80072F14(self), 0x8011DDBC, 2);
+        } while (!answered);
+        BLOCK(0x8011DDC4, 15);
+        {
+            // The sequence parameter is read before claim_sound is set.
+            const u8 side = self->sequence_parameter();
+            self->claim_sound() = true;
+            second_flip(self, side);
+        }
+        return done();
+    }
+}
+
+/// Answers whether the step byte has just been reset to 0.
+Answer second_variant_handshake() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Table<u32> steps{0x80109BDC};
+    constexpr Ref<KindTableObject> self{s2};
+
+    STORES(0x8011DAA8, 0x8011DAB4, 0x8011DAB8, 0x8011DABC, 0x8011DB2C, 0x8011DB34, 0x8011DB40, 0x8011DB4C, 0x8011DB5C,
+           0x8011DB64, 0x8011DB68, 0x8011DB70, 0x8011DBC8, 0x8011DBD4, 0x8011DC10, 0x8011DC18, 0x8011DC24, 0x8011DC2C,
+           0x8011DC98, 0x8011DCB4, 0x8011DCBC, 0x8011DCC4, 0x8011DCE8, 0x8011DCF0, 0x8011DD28, 0x8011DD30, 0x8011DD4C,
+           0x8011DD74, 0x8011DD7C, 0x8011DD88, 0x8011DD90, 0x8011DDA4, 0x8011DDAC, 0x8011DDB0, 0x8011DDCC, 0x8011DDD0,
+           0x8011DDD8, 0x8011DDE0, 0x8011DDF4, 0x8011DDFC, 0x8011DE18);
+    ROUTINE(0x8011DAA4, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011DAD4, 7);
+        JUMP(steps[step])
+        CASE(0x8011DAF0, 5) {
+            if (!main_actor_in_zone(self)) goto follow;
+            RUN(0x8011DB04, 0x8011DB60, own_start_first_half(self));
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011DB74, 4) {
+            RUN(0x8011DB84, 0x8011DBD8, await_resident_answer(self));
+            if (passed()) goto waiting;
+        }
+        CASE(0x8011DBE0, 6) {
+            IF (handshake_byte != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            BLOCK(0x8011DC08, 15);
+            reach = extent_b_shift;
+            goto arrived;
+        }
+        CASE(0x8011DC44, 4) {
+            IF (!self->contact(), OR(0x8011DC54, 4, main_actor->busy())) {
+            follow:
+                RUN(0x8011DCC8, 0x8011DCDC, follow_other_start(self));
+            } else {
+                IF (AT(0x8011DC64, 4, !main_actor->contact())) goto stepped;
+                RUN(0x8011DC74, 0x8011DCBC, own_start_second_half(self));
+            }
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011DCF4, 6) {
+            RUN(0x8011DD0C, 0x8011DD34, await_outside(self));
+            if (verdict() == not_yet) goto waiting;
+            if (verdict() == cleared_here) goto stepped;
+            BLOCK(0x8011DD3C, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011DD50, 4) {
+            if (!self->own_half()) {
+                RUN(0x8011DDB0, 0x8011DDC4, flip_back_at_once(self));
+                finished = true;
+                goto finish;
+            }
+            BLOCK(0x8011DD60, 2);
+            CALL(resident_80072F14(self), 0x8011DD68, 2);
+            if (!answered) goto stepped;
+            BLOCK(0x8011DD70, 13);
+            reach = -extent_b_shift;
+        arrived:
+            arrive(self);
+            read_reach(self, reach, v0, v1);
+            JOIN(0x8011DDA4, 3);
+            store_reach(self, v0, v1);
+        }
+        CASE(0x8011DE00, 5) {
+            if (main_actor_in_zone(self)) goto stepped;
+            BLOCK(0x8011DE14, 2);
+            self->sub_state() = 0;
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011DE1C, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011DE20, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the shake-and-burst ----
+
+/// Shakes for 17 frames and bursts, once.
+Answer shake_and_burst() {
+    enum State { standing, shaking, bursting };
+    constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<KindTableObject> self{s1};
+    constexpr Ref<Position> position{s0};
+    constexpr Int state{v1}, random{v0};
+
+    STORES(0x8011DE3C, 0x8011DE44, 0x8011DE48, 0x8011DE9C, 0x8011DEA4, 0x8011DEB4, 0x8011DED4, 0x8011DEFC, 0x8011DF18,
+           0x8011DF20, 0x8011DF7C, 0x8011DF84, 0x8011DF8C);
+    ROUTINE(0x8011DE38, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(standing) {
+            // The test readies the shake's length in v0, which the first part, left standing, returns with.
+            IF (AT(0x8011DE88, 5, (v0 = shake_frames, progress_800BFA3A >= burst_stage))) {
+                BLOCK(0x8011DE9C, 3);
+                self->state() = shaking;
+                self->counter() = shake_frames;
+            }
+        }
+        WHEN(shaking) {
+            IF (AT(0x8011DEA8, 8, --self->counter() == -1)) {
+                BLOCK(0x8011DEC8, 5);
+                ++self->state();
+            }
+            JOIN(0x8011DEDC, 9);
+            self->part(0)->offset_y() = (run_pass_count & 1) * shake_unit;
+            CALL(resident_rand(), 0x8011DF00, 9);
+            const Ptr<Part> wall = self->part(0);
+            wall->offset_x() = wall->offset_z() = ((random & 3) - 2) * shake_unit;
+        }
+        WHEN(bursting) {
+            position = self->position();
+            BLOCK(0x8011DF24, 6);
+            CALL(burst_model(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
+            CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
+            {
+                self->part(0)->model() = 0;
+                const u8 burst = self->state() + 1;
+                self->claim_sound() = false;
+                self->state() = burst;
+            }
+        }
+        JOIN(0x8011DF90, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011D798, first_variant_handshake());
+BODY(stage_a, func_8011DAA4, second_variant_handshake());
+BODY(stage_a, func_8011DE38, shake_and_burst());

@@ -1,0 +1,163 @@
+// The kind-table objects: fourteen kinds that one driver sets up and runs, each known by its kind byte.
+#pragma once
+
+#include "game/kind_table_object.h"
+
+namespace kind_table_objects {
+
+// Values of KindTableObject::phase.
+enum CornerPhase { corner_blocked, corner_open };
+enum PartRaisingPhase { raising_phase, trigger_phase };
+
+inline constexpr int kind_count = 14, model_bank = 12, answer_turning_offset = 1024, two_parts = 2;
+inline constexpr int burst_stage = 5;       // of progress_800BFA3A
+inline constexpr int gate_value = 2;        // in object_gate_byte: an object holds the stage
+inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
+inline constexpr int opening_flag = 0x80;   // in opening_switch_bits
+inline constexpr int raising_released = 0x80, raising_done = 0x40;  // in timed_object_flags
+/// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
+/// it.
+inline constexpr Address case_tables_page = 0x80110000;
+
+// ---- small steps ----
+
+inline bool main_actor_in_zone(Ptr<KindTableObject> object) { return main_actor->zone() == object->zone(); }
+inline bool main_actor_stands() { return main_actor->state() == 0; }
+inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
+inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
+/// Tells the stage the side that the main actor will come out on, from the side as it was read.
+inline void publish_sequence_parameter_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }
+inline void publish_sequence_parameter(Ptr<KindTableObject> object) {
+    publish_sequence_parameter_as_read(object->sequence_parameter());
+}
+inline void hold_stage() { object_gate_byte = gate_value; }
+inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
+    object->sequence_parameter() = 1 - object->sequence_parameter();
+}
+
+/// Selects the object's kind; answers the gate byte, which is read before the kind is stored, in its test's delay slot.
+inline u8 select_kind_and_read_gate(Ptr<KindTableObject> object) {
+    const u8 kind = object->kind_byte(), gate = object_gate_byte;
+    entry_byte = kind;
+    return gate;
+}
+
+/// The side is read before the handshake is stored.
+inline void publish_claim(Ptr<KindTableObject> object, u8 handshake) {
+    const u8 side = object->sequence_parameter();
+    handshake_byte = handshake;
+    publish_sequence_parameter_as_read(side);
+}
+inline void announce_claim(Ptr<KindTableObject> object, u8 handshake) {
+    publish_claim(object, handshake);
+    entry_byte = object->kind_byte();
+}
+/// The same, answering the gate byte as select_kind_and_read_gate does.
+inline u8 announce_claim_and_read_gate(Ptr<KindTableObject> object, u8 handshake) {
+    publish_claim(object, handshake);
+    return select_kind_and_read_gate(object);
+}
+
+/// Announces the second claim; answers the gate byte, which is read first.
+inline u8 announce_second_claim_and_read_gate() {
+    const u8 gate = object_gate_byte;
+    handshake_byte = Handshake::second_claim;
+    return gate;
+}
+
+/// Both reaches are read before either is stored.
+inline void extend_reach(Ptr<KindTableObject> object, s32 by) {
+    const u16 top = object->top(), height = object->height();
+    object->top() = top + by;
+    object->height() = height + by;
+}
+
+/// The same where the sums wait in registers for a later block, which stores them with store_reach.
+inline void read_reach(Ptr<KindTableObject> object, s32 by, Int top, Int height) {
+    top = u16(object->top()) + by;
+    height = u16(object->height()) + by;
+}
+inline void store_reach(Ptr<KindTableObject> object, Int top, Int height) {
+    object->top() = top;
+    object->height() = height;
+}
+
+/// Takes the object out of the contact walks for a half of its sequence, and moves on a step.
+/// The step is read before the object's flags are stored.
+inline void begin_half(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::dealt_with;
+    object->sub_state() = step + 1;
+}
+
+inline void end_half(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::active;
+    object->sub_state() = step + 1;
+}
+
+/// end_half, then flip_sequence_parameter, with the side read before the step is stored.
+inline void end_half_with_flip(Ptr<KindTableObject> object) {
+    const u8 step = object->sub_state();
+    object->flags() = ActorFlag::active;
+    const u8 side = object->sequence_parameter();
+    object->sub_state() = step + 1;
+    object->sequence_parameter() = 1 - side;
+}
+
+/// The second flip, after which the steps start afresh, from the sequence parameter as it was read.
+inline void second_flip(Ptr<KindTableObject> object, u8 side) {
+    object->flags() = ActorFlag::active;
+    object->sub_state() = 0;
+    object->sequence_parameter() = 1 - side;
+    extend_reach(object, -extent_b_shift);
+}
+inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, object->sequence_parameter()); }
+
+// ---- sections ----
+
+/// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's
+/// too.
+inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_count) {
+    constexpr Int z{v0};
+
+    SECTION(0) {
+        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
+            BLOCK(0x14, 3);
+            z = self->home_z() + shift;
+        } else {
+            BLOCK(0x20, 1);
+            z = self->home_z();
+        }
+        JOIN(0x24, last_count);
+        self->z() = z;
+        return done();
+    }
+}
+
+/// The states of an object that acts once the main actor stands in its zone.
+struct ZoneStates {
+    enum : u8 { awaiting_entry, opening, stepping, awaiting_departure };
+};
+
+/// ZoneStates::stepping. RUN(first, first + 0x10, ...).
+inline Answer run_resident_step(Ref<KindTableObject> self) {
+    constexpr Int over{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 2);
+        CALL(resident_80073328(self), 0x08, 2);
+        if (over) {
+            BLOCK(0x10, 5);
+            ++self->state();
+        }
+        return done();
+    }
+}
+
+/// In set_up.cpp, run.cpp and sliding_gate.cpp.
+Answer set_up(Ref<KindTableObject> self);
+Answer run(Ref<KindTableObject> self);
+Answer build_two_parts(Ref<KindTableObject> self, u32 last_count);
+
+}  // namespace kind_table_objects

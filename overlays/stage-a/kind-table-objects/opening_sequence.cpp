@@ -1,0 +1,278 @@
+// The opening sequence of the kind-table object of two parts, which moves its parts apart and moves the main actor,
+// and that kind's set-up with its child spawner.
+#include "game/maths.h"
+#include "game/stage-a/routines.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+struct TwoPartObject : KindTableObject {
+    FIELD(u16, rumble_frames, 0x7E)
+};
+
+constexpr int last_state = 7, stands_open = 99;
+constexpr int first_half_model = 60, second_half_model = 61;
+constexpr int rumble_time = 30, slide_time = 70, pause_time = 30, return_time = 16;
+constexpr int slide_speed = 9, rumble_sound = 13, rumble_interval = 16;
+constexpr int scene_pitch = 256, focus_height = 200;
+constexpr int entrance_zone = 15, led_through = 196;
+
+constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
+
+constexpr Routine child_behaviour{0x80122544};
+constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
+constexpr int child_kind = 2;
+
+constexpr Ref<TwoPartObject> self{s0};
+constexpr Ref<Actor> child{v1};
+
+void part_halves(Ptr<KindTableObject> gate, int distance) {
+    gate->part(0)->offset_x() -= distance;
+    gate->part(1)->offset_x() += distance;
+}
+
+// ---- building it ----
+
+Call allocate_child(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
+
+/// Takes the new actor from v0, which keeps the behaviour word's page if there is none.
+bool child_spawned() {
+    child = v0;
+    v0 = child_behaviour_page;
+    return child != 0;
+}
+
+void set_up_child() {
+    child->behaviour() = child_behaviour;
+    v0 = child_kind;
+    child->variant() = v0;
+}
+
+Answer spawn_child() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Part> bearer{a0};
+
+    STORES(0x8012006C, 0x80120090, 0x80120098);
+    ROUTINE(0x80120068, 6) {
+        frame.open();
+        CALL(allocate_child(bearer), 0x80120080, 3);
+        if (child_spawned()) {
+            BLOCK(0x8012008C, 4);
+            set_up_child();
+        }
+        JOIN(0x8012009C, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_set_up() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Ref<KindTableObject> gate{s0};
+
+    STORES(0x801200B8, 0x801200C8, 0x801200D4, 0x80120104, 0x8012010C, 0x80120110, 0x80120114, 0x80120130, 0x80120138,
+           0x80120148, 0x80120160, 0x80120170, 0x8012017C, 0x80120188, 0x801201A8, 0x801201B0);
+    ROUTINE(0x801200AC, 8) {
+        v0 = object_stack_count;
+        frame.open();
+        gate = a0;
+        if (v0 < two_parts) {
+            BLOCK(0x801200CC, 3);
+            v0 = Life::released;
+            gate->main_state() = v0;
+        } else {
+            RUN(0x801200D8, 0x801201A4, build_two_parts(gate, 4));
+        }
+        JOIN(0x801201B4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the scene ----
+
+bool time_is_up() { return --self->counter() == -1; }
+
+/// The state is read before the counter is set.
+void advance_for(int frames) {
+    const u8 next = self->state() + 1;
+    self->counter() = frames;
+    self->state() = next;
+}
+
+void face_object() {
+    camera->pitch() = scene_pitch;
+    camera->heading() = quarter_turn;
+}
+
+Answer start_scene() {
+    SECTION(0x8011E8F0) {
+        BLOCK(0x8011E8F0, 6);
+        {
+            const u8 next = self->state() + 1;  // read before the flags are stored
+            self->flags() = ActorFlag::dealt_with;
+            self->state() = next;
+        }
+        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011E908, 19);
+        {
+            // The view distance is read between the pitch and the heading.
+            camera->pitch() = scene_pitch;
+            const s16 distance = standard_view_distance;
+            camera->heading() = quarter_turn;
+            camera->distance() = 5 * distance;
+        }
+        camera->focus()->x() = self->x();
+        camera->focus()->y() = self->y() - focus_height;
+        camera->focus()->z() = self->z();
+        return done();
+    }
+}
+
+/// The camera rises as the halves part. At the end the main actor is put before the opening.
+Answer slide() {
+    SECTION(0x8011E9E4) {
+        if (time_is_up()) {
+            BLOCK(0x8011E9E4, 16);
+            advance_for(pause_time);
+            main_actor->x() = 17216;
+            main_actor->y() = -8972;
+            main_actor->z() = 4352;
+            main_actor->zone() = entrance_zone;
+            CALL(resident_object_change_state(main_actor, led_through, 8), 0x8011EA24, 2);
+        } else {
+            BLOCK(0x8011EA2C, 12);
+            part_halves(self, slide_speed);
+        }
+        JOIN(0x8011EA5C, 6);
+        {
+            // Both are read before either is stored.
+            const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
+            camera->pitch() = pitch - 8;
+            camera->focus()->y() = focus_y - 10;
+        }
+        return done();
+    }
+}
+
+Answer sound_rumble() {
+    SECTION(0x8011EA74) {
+        JOIN(0x8011EA74, 5);
+        if (self->rumble_frames() % rumble_interval == 0) {
+            BLOCK(0x8011EA88, 3);
+            CALL(play_sound(rumble_sound, -29, -20), 0x8011EA94);
+        }
+        BLOCK(0x8011EA94, 5);
+        ++self->rumble_frames();
+        return done();
+    }
+}
+
+Answer opening_sequence() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+    constexpr Table<u32> states{0x80109C54};
+    constexpr Int state{v1};
+
+    STORES(0x8011E888, 0x8011E894, 0x8011E8A0, 0x8011E8A4, 0x8011E8F8, 0x8011E904, 0x8011E90C, 0x8011E91C, 0x8011E928,
+           0x8011E934, 0x8011E944, 0x8011E950, 0x8011E970, 0x8011E978, 0x8011E980, 0x8011E988, 0x8011E998, 0x8011E9B0,
+           0x8011E9B8, 0x8011E9C0, 0x8011E9D0, 0x8011E9F4, 0x8011E9FC, 0x8011EA04, 0x8011EA0C, 0x8011EA14, 0x8011EA20,
+           0x8011EA40, 0x8011EA58, 0x8011EA6C, 0x8011EA70, 0x8011EAA4, 0x8011EAB4, 0x8011EAD0, 0x8011EAD8, 0x8011EAE0,
+           0x8011EAE8, 0x8011EAF4, 0x8011EB0C, 0x8011EB30, 0x8011EB68, 0x8011EB70, 0x8011EB74, 0x8011EB78, 0x8011EB80,
+           0x8011EB8C);
+    ROUTINE(0x8011E884, 14) {
+        frame.open();
+        self = a0, s1 = camera, s2 = main_actor;
+        state = self->state();
+        v0 = case_tables_page;
+        if (state > last_state) goto finish;
+        BLOCK(0x8011E8BC, 7);
+        JUMP(states[state])
+        CASE(0x8011E8D8, 6) {
+            if (opening_switch_bits & opening_flag) RUN(0x8011E8F0, 0x8011E908, start_scene());
+        }
+        CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
+            if (camera->arrived() != CameraArrived::fully) goto finish;
+            BLOCK(0x8011E964, 10);
+            ++self->state();
+            camera->shake() = true;
+            self->counter() = rumble_time;
+            self->rumble_frames() = 0;
+        }
+        CASE(0x8011E98C, 8) {  // the ground shakes
+            if (time_is_up()) {
+                BLOCK(0x8011E9AC, 6);
+                advance_for(slide_time);
+                camera->shake() = false;
+            }
+            goto rumbling;
+        }
+        CASE(0x8011E9C4, 8) {
+            RUN(0x8011E9E4, 0x8011EA5C, slide());
+        rumbling:
+            RUN(0x8011EA74, 0x8011EA94, sound_rumble());
+        }
+        CASE(0x8011EAA8, 8) {  // a pause, then the camera turns to the main actor
+            if (!time_is_up()) goto finish;
+            BLOCK(0x8011EAC8, 12);
+            advance_for(return_time);
+            camera->mode() = 2;
+            face_object();
+            CALL(stage_objects::focus_camera_on(main_actor->position()), 0x8011EAF8, 2);
+        }
+        CASE(0x8011EB00, 8) {  // the camera is given back
+            if (!time_is_up()) goto finish;
+            BLOCK(0x8011EB20, 5);
+            ++self->state();
+            CALL(stage_objects::release_camera(self), 0x8011EB34, 4);
+            CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
+        }
+        CASE(0x8011EB4C, 4) {
+            if (camera->arrived() != CameraArrived::fully) goto finish;
+            BLOCK(0x8011EB5C, 10);
+            ++self->state();
+            scripted_input_bits = 0;
+            main_actor->state() = 0;
+            main_actor->sub_state() = 0;
+            main_actor->step() = 0;
+        }
+        CASE(0x8011EB84, 3) scripted_input_bits = Pad::left;
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011EB90, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+/// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
+Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_count) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
+        CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
+        gate->pitch() = 0;
+        gate->heading() = 0;
+        gate->roll() = 0;
+        if (opening_switch_bits & opening_flag) {
+            BLOCK(0x54, 14);
+            gate->state() = stands_open;
+            gate->flags() = ActorFlag::dealt_with;
+            part_halves(gate, slide_time * slide_speed);
+        }
+        JOIN(0x8C, 13);
+        gate->flags_0D() |= 4;
+        gate->part(0)->draw_mode() = 40;
+        gate->part(1)->draw_mode() = 40;
+        CALL(allocate_child(gate->part(0)), 0xC0, 3);
+        if (child_spawned()) {
+            BLOCK(0xCC, last_count);
+            set_up_child();
+        }
+        return done();
+    }
+}
+
+BODY(stage_a, func_8011E884, opening_sequence());
+BODY(stage_a, func_80120068, spawn_child());
+BODY(stage_a, func_801200AC, kind_set_up());

@@ -1,0 +1,179 @@
+// The part-raising sequence of phase 0, with its effect bursts, after which the object turns to the trigger of phase 1.
+#include "game/maths.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+struct PartRaisingObject : KindTableObject {
+    FIELD(s16, clouds_left, 0x40)
+    FIELD(s16, fall_speed, 0x4E)
+};
+
+/// Where dust is raised: up its edges while it stands, along them once it lies.
+enum Posture { standing, lying };
+
+constexpr int last_state = 4, cloud_count = 5, gravity = 2, flat = -quarter_turn, trigger_kind = 24;
+constexpr int standing_interval = 8, lying_interval = 4;
+
+constexpr Routine effect_burst_routine{0x8011ECE4};
+
+/// Four puffs at either edge, each at a random place along it.
+Answer effect_burst() {
+    constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
+    constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<KindTableObject> self{s4};
+    constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
+    constexpr Var<s16> lengthwise{s5};
+    constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
+    constexpr Int product{a3};  // each product before its shift, which the next call finds
+
+    STORES(0x8011ECE8, 0x8011ECF0, 0x8011ECF8, 0x8011ECFC, 0x8011ED00, 0x8011ED04, 0x8011ED08, 0x8011ED0C, 0x8011ED10,
+           0x8011ED8C, 0x8011EDA0, 0x8011EDE8, 0x8011EDFC, 0x8011EE0C);
+    ROUTINE(0x8011ECE4, 18) {
+        frame.open();
+        self = a0;
+        posture = a1;
+        lengthwise = self->heading() + quarter_turn;
+        puff = 0;
+        do {
+            far_edge = 0;
+            do {
+                JOIN(0x8011ED2C, 2);
+                CALL(resident_rand(), 0x8011ED34, 4);
+                across = half_width + (random & 63);
+                if (far_edge) {
+                    BLOCK(0x8011ED44, 1);
+                    across = -across;
+                }
+                JOIN(0x8011ED48, 3);
+                across <<= 16;  // the distance waits in the upper half over the call, and comes back signed
+                CALL(resident_cos(self->heading()), 0x8011ED54, 6);
+                across >>= 16;
+                product = mul(factor, across);
+                across_x = product >> 12;
+                CALL(resident_sin(self->heading()), 0x8011ED6C, 5);
+                factor = -factor;
+                product = mul(factor, across);
+                across_z = product >> 12;
+                CALL(resident_rand(), 0x8011ED80, 9);
+                point->x() = self->x() + across_x;
+                along = random & 511;
+                point->z() = self->z() + across_z;
+                if (posture == standing) {
+                    BLOCK(0x8011EDA4, 3);
+                    y = self->y() - along;
+                } else {
+                    BLOCK(0x8011EDB0, 2);
+                    CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
+                    along <<= 16;  // kept in the upper half, and a signed copy multiplies
+                    lift = along >> 16;
+                    product = mul(factor, lift);
+                    along_x = product >> 12;
+                    CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
+                    point->x() -= along_x;
+                    factor = -factor;
+                    product = mul(factor, lift);
+                    point->z() -= product >> 12;
+                    y = self->y() - (along >> 20);
+                }
+                JOIN(0x8011EE0C, 3);
+                point->y() = y;
+                bias = far_edge ? far_bias : near_bias;
+                PASS(0x8011EE18, 1, far_edge);
+                JOIN(0x8011EE1C, 5);
+                CALL(spawn_effect_at_position(0, point, bias), 0x8011EE30, 4);
+            } while (++far_edge < 2);
+            BLOCK(0x8011EE40, 4);
+        } while (++puff < puffs_per_edge);
+        BLOCK(0x8011EE50, 11);
+        return frame.ret();
+    }
+}
+
+Answer part_raising_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Table<u32> states{0x80109C74};
+    constexpr Ref<PartRaisingObject> self{s0};
+    constexpr Int state{v1}, speed{v1}, next_state{v0};
+    constexpr Ref<Part> first_part{a0}, lowered{v1};
+
+    STORES(0x8011EE80, 0x8011EE88, 0x8011EEDC, 0x8011EF0C, 0x8011EF24, 0x8011EF34, 0x8011EF44, 0x8011EF6C, 0x8011EF78,
+           0x8011EFB0, 0x8011EFD0, 0x8011EFE4, 0x8011F004, 0x8011F00C, 0x8011F014, 0x8011F018, 0x8011F01C);
+    ROUTINE(0x8011EE7C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = case_tables_page;
+        if (state > last_state) goto finish;
+        BLOCK(0x8011EEA0, 7);
+        JUMP(states[state])
+        CASE(0x8011EEBC, 6) {  // held
+            if (!(timed_object_flags & raising_released)) goto finish;
+            BLOCK(0x8011EED4, 3);
+            next_state = self->state() + 1;
+            self->clouds_left() = cloud_count;
+            goto store_state;
+        }
+        CASE(0x8011EEE0, 6) {  // working loose
+            if (run_pass_count % standing_interval != 0) goto finish;
+            BLOCK(0x8011EEF8, 2);
+            CALL(effect_burst_routine(self, standing), 0x8011EF00, 7);
+            if (--self->clouds_left() > 0) goto finish;
+            BLOCK(0x8011EF1C, 3);
+            next_state = self->state() + 1;
+            self->fall_speed() = 0;
+            goto store_state;
+        }
+        CASE(0x8011EF28, 15) {  // falling
+            speed = self->fall_speed() + gravity;
+            first_part = self->part(0);  // read before the speed is stored
+            self->fall_speed() = speed;
+            first_part->pitch() = u16(first_part->pitch()) - speed;
+            lowered = self->part(0);  // again, and kept for the last store
+            a0 = self;
+            if (lowered->pitch() > flat) {
+                v0 = false;  // the game's comparison
+                goto finish;
+            }
+            BLOCK(0x8011EF64, 6);
+            lowered->pitch() = flat;
+            self->clouds_left() = cloud_count;
+            CALL(effect_burst_routine(self, lying), 0x8011EF7C, 2);
+        }
+        CASE(0x8011EF84, 6) {  // settling
+            if (run_pass_count % lying_interval != 0) goto finish;
+            BLOCK(0x8011EF9C, 2);
+            CALL(effect_burst_routine(self, lying), 0x8011EFA4, 7);
+            if (--self->clouds_left() > 0) goto finish;
+            BLOCK(0x8011EFC0, 5);
+            timed_object_flags |= raising_done;
+        }
+        CASE(0x8011EFE8, 5) {  // waiting for the scene to end
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8011EFFC, 9);
+            self->part(0)->model() = 0;
+            self->phase() = trigger_phase;
+            self->state() = 0;
+            self->kind() = trigger_kind;
+            self->part_count() = 0;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+        JOIN(0x8011EFD4, 1);
+        next_state = self->state() + 1;
+    store_state:  // the steps that come here read the state before their own stores
+        JOIN(0x8011EFD8, 4);
+        self->state() = next_state;
+    finish:
+        JOIN(0x8011F020, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011ECE4, effect_burst());
+BODY(stage_a, func_8011EE7C, part_raising_sequence());

@@ -1,0 +1,395 @@
+// A kind-table object's frame, by kind. The simple kinds are told here, and each of those also stands as a routine of
+// its own.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+namespace kind_table_objects {
+namespace {
+
+struct GroundPoint {
+    s32 x, z;
+};
+
+// How far an object is moved while its kind is selected.
+constexpr GroundPoint unlabelled_shift{355, 178}, labelled_shift{-84, 171};
+constexpr int small_kind_shift = 256;
+
+constexpr GroundPoint corner_outside{0x31E0, 0x1A36}, corner_inside{0x3312, 0x1CA4};
+
+constexpr int shifting_label = 125, pair_label = 126, small_label = 103, shifting_small_label = 132, corner_label = 130;
+constexpr int gate_zone = 6, far_gate_zone = 12;  // from these the two-part object is drawn untested
+
+constexpr Table<u32> run_cases{0x80109CC4};
+
+constexpr Routine run_first_variant_handshake{0x8011D798}, run_second_variant_handshake{0x8011DAA4},
+    shake_and_burst{0x8011DE38}, run_zone_event_sequence{0x8011DFA4}, run_claim_handshake{0x8011E1BC},
+    run_zone_sequence{0x8011E438}, run_contact_sequence{0x8011E608}, run_opening_sequence{0x8011E884},
+    run_contact_trigger{0x8011EBA8}, part_raising_sequence{0x8011EE7C}, run_pass_through_trigger{0x8011F030};
+
+/// Moves the object while its kind is selected. RUN(first, first + 0x30, ...); the last block is the caller's too.
+Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
+    constexpr Int x{v0}, z{v1};
+
+    SECTION(0) {
+        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
+            BLOCK(0x14, 5);
+            x = self->home_x() + shift.x;
+            z = self->home_z() + shift.z;
+        } else {
+            BLOCK(0x28, 2);
+            x = self->home_x();
+            z = self->home_z();
+        }
+        JOIN(0x30, last_count);
+        self->x() = x;
+        self->z() = z;
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x24, ...); it ends in a call that returns to first + 0x2C.
+Answer run_kind_2(Ref<KindTableObject> self) {
+    SECTION(0) {
+        if (!self->variant_half()) {
+            BLOCK(0x00, 2);
+            CALL(shake_and_burst(self), 0x08, 2);
+            CALL(run_first_variant_handshake(self), 0x10, 2);
+        } else {
+            BLOCK(0x18, 2);
+            CALL(run_second_variant_handshake(self), 0x20, 1);
+        }
+        JOIN(0x24, 2);
+        return leave_to_callee(resident_800735F4(self, pair_label), 0x2C);
+    }
+}
+
+/// RUN(first, first + 0x8C, ...).
+Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
+    SECTION(0) {
+        SELECT(state)
+        WHEN(ZoneStates::awaiting_entry) {
+            IF (AT(0x00, 5, main_actor_in_zone(self)), AND(0x14, 4, main_actor_stands())) {
+                BLOCK(0x24, 4);
+                self->state() = ZoneStates::opening;
+                hold_stage();
+            }
+        }
+        WHEN(ZoneStates::opening, ZoneStates::stepping) {
+            if (state == ZoneStates::opening) {
+                BLOCK(0x34, 8);
+                self->state() = ZoneStates::stepping;
+                publish_sequence_parameter(self);
+                self->contact() = true;
+            }
+            RUN(0x54, 0x64, run_resident_step(self));
+        }
+        WHEN(ZoneStates::awaiting_departure) {
+            IF (AT(0x78, 5, !main_actor_in_zone(self))) {
+                BLOCK(0x8C, last_count);
+                self->state() = ZoneStates::awaiting_entry;
+            }
+        }
+        return done();
+    }
+}
+
+/// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
+Answer run_resident_step_under_condition(Ref<KindTableObject> self, int label) {
+    SECTION(0) {
+        if (condition_bit_04_set()) {
+            BLOCK(0x00, 2);
+            CALL(resident_80073328(self), 0x08, 1);
+        }
+        JOIN(0x0C, 2);
+        return leave_to_callee(resident_800735F4(self, label), 0x14);
+    }
+}
+
+/// An opening that is there once the corner has been cleared. RUN(first, first + 0x90, ...); when it is open, it
+/// ends in a call that returns to first + 0x9C.
+Answer run_corner_opening(Ref<KindTableObject> self) {
+    constexpr Int phase{v1}, z{v0};
+
+    SECTION(0) {
+        phase = self->phase();
+        PASS(0x00, 2, phase != corner_blocked);
+        PASS(0x08, 2, phase > corner_open);
+        SELECT(phase)
+        WHEN(corner_blocked) {
+            IF (AT(0x10, 6, blocked_corner_progress == progress_done), AND(0x28, 4, !grey_mode_flag)) {
+                BLOCK(0x38, 3);
+                self->flags() = ActorFlag::active;
+                self->phase() = corner_open;
+            }
+        }
+        WHEN(corner_open) {
+            BLOCK(0x44, 5);
+            if (entry_flag) {
+                BLOCK(0x58, 5);
+                if (kind_is_selected(self)) {
+                    BLOCK(0x6C, 3);
+                    self->x() = corner_inside.x;
+                    z = corner_inside.z;
+                    goto placed;
+                }
+                BLOCK(0x78, 1);
+            }
+            JOIN(0x7C, 2);
+            self->x() = corner_outside.x;
+            z = corner_outside.z;
+        placed:
+            JOIN(0x84, 3);
+            self->z() = z;
+            CALL(resident_80073328(self), 0x90, 3);
+            return leave_to_callee(resident_800735F4(self, corner_label), 0x9C);
+        }
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x2C, ...).
+Answer run_by_phase(Ref<KindTableObject> self) {
+    constexpr Int phase{v1};
+
+    SECTION(0) {
+        phase = self->phase();
+        PASS(0x00, 2, phase != raising_phase);
+        SELECT(phase)
+        WHEN(raising_phase) {
+            BLOCK(0x10, 2);
+            CALL(part_raising_sequence(self), 0x18, 2);
+        }
+        WHEN(trigger_phase) {
+            BLOCK(0x20, 2);
+            CALL(run_pass_through_trigger(self), 0x28, 1);
+        }
+        else {
+            BLOCK(0x08, 2);
+            return done();
+        }
+        JOIN(0x2C, 1);
+        return done();
+    }
+}
+
+Answer run_gate(Ref<KindTableObject> self) {
+    constexpr Int zone{v1};
+
+    SECTION(0x8011FBC0) {
+        if (!self->visible()) {
+            BLOCK(0x8011FBC0, 4);
+            zone = scratch_code_byte;
+            IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
+                BLOCK(0x8011FBD8, 4);
+                self->visible() = true;
+                CALL(stage_objects::show_object(self), 0x8011FBE8);
+            }
+        }
+        BLOCK(0x8011FBE8, 2);
+        CALL(run_opening_sequence(self), 0x8011FBF0, 2);
+        return done();
+    }
+}
+
+Answer run_kind(Ref<KindTableObject> self, Int kind) {
+    constexpr Int state{a0};
+
+    SECTION(0x8011F808) {
+        BLOCK(0x8011F808, 7);
+        JUMP(run_cases[kind])
+        CASE(0x8011F824, 6) {
+            RUN(0x8011F83C, 0x8011F86C, place(self, unlabelled_shift, 4));
+            CALL(resident_80073328(self), 0x8011F87C, 2);
+        }
+        CASE(0x8011F884, 6) {
+            RUN(0x8011F89C, 0x8011F8CC, place(self, labelled_shift, 4));
+            CALL(resident_80073328(self), 0x8011F8DC, 3);
+            CALL(resident_800735F4(self, shifting_label), 0x8011F8E8, 2);
+        }
+        CASE(0x8011F8F0, 4) {
+            RUN(0x8011F900, 0x8011F924, run_kind_2(self));
+            BLOCK(0x8011F92C, 2);
+        }
+        CASE(0x8011F934, 5) {
+            state = self->state();
+            a1 = main_actor, a2 = 1;  // held for the whole sequence
+            RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
+            RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, state, 2));
+        }
+        CASE(0x8011FA10, 2) CALL(run_zone_event_sequence(self), 0x8011FA18, 2);
+        CASE(0x8011FA20, 6) {
+            RUN(0x8011FA38, 0x8011FA44, run_resident_step_under_condition(self, small_label));
+            BLOCK(0x8011FA4C, 2);
+        }
+        CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
+        CASE(0x8011FA64, 6) {
+            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, small_kind_shift, 8));
+            RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, shifting_small_label));
+            BLOCK(0x8011FAD4, 2);
+        }
+        CASE(0x8011FADC, 2) CALL(run_zone_sequence(self), 0x8011FAE4, 2);
+        CASE(0x8011FAEC, 4) {
+            RUN(0x8011FAFC, 0x8011FB8C, run_corner_opening(self));
+            PASS(0x8011FB98, 2, false);  // reached only by the return from its last call
+        }
+        CASE(0x8011FBA0, 2) CALL(run_contact_sequence(self), 0x8011FBA8, 2);
+        CASE(0x8011FBB0, 4) RUN(0x8011FBC0, 0x8011FBF0, run_gate(self));
+        CASE(0x8011FBF8, 2) CALL(run_contact_trigger(self), 0x8011FC00, 2);
+        CASE(0x8011FC08, 4) {
+            RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
+            self->visible() = true;
+            JOIN(0x8011FC48, 2);
+            return leave_to_callee(stage_objects::show_object(self), 0x8011FC50);
+        }
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+// ---- the simple kinds on their own ----
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Frame ra_saved_first{24, 16, ra, s0};  // kind_routine_8011FCF4 and kind_routine_8011FF10
+constexpr Ref<KindTableObject> object{s0};
+
+void enter(const Frame& saving = frame) {
+    saving.open();
+    object = a0;
+}
+
+Answer kind_routine_8011FC88() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<KindTableObject> object{a0};
+
+    STORES(0x8011FC94, 0x8011FCD8, 0x8011FCE0);
+    ROUTINE(0x8011FC88, 8) {
+        frame.open();
+        RUN(0x8011FCA8, 0x8011FCD8, place(object, unlabelled_shift, 3));
+        CALL(resident_80073328(object), 0x8011FCE4, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_routine_8011FCF4() {
+    STORES(0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C);
+    ROUTINE(0x8011FCF4, 9) {
+        enter(ra_saved_first);
+        RUN(0x8011FD18, 0x8011FD48, place(object, labelled_shift, 4));
+        CALL(resident_80073328(object), 0x8011FD58, 3);
+        CALL(resident_800735F4(object, shifting_label), 0x8011FD64, 4);
+        return ra_saved_first.ret();
+    }
+}
+
+Answer kind_routine_8011FD74() {
+    STORES(0x8011FD78, 0x8011FD80);
+    ROUTINE(0x8011FD74, 8) {
+        enter();
+        RUN(0x8011FD94, 0x8011FDB8, run_kind_2(object));
+        BLOCK(0x8011FDC0, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_routine_8011FDD0() {
+    constexpr Int state{a0};
+
+    STORES(0x8011FDD4, 0x8011FDE0, 0x8011FE54, 0x8011FE5C, 0x8011FE64, 0x8011FE78, 0x8011FE7C, 0x8011FEA0, 0x8011FEB8);
+    ROUTINE(0x8011FDD0, 9) {
+        enter();
+        state = object->state();
+        a1 = main_actor, a2 = 1;  // held for the whole sequence
+        RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
+        RUN(0x8011FE2C, 0x8011FEB8, run_zone_states(object, state, 1));
+        JOIN(0x8011FEBC, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_routine_8011FECC() {
+    STORES(0x8011FED8, 0x8011FEE8);
+    ROUTINE(0x8011FECC, 8) {
+        v0 = main_actor->condition();
+        enter();
+        if (v0 & MainCondition::bit_04) {
+            BLOCK(0x8011FEEC, 2);
+            CALL(resident_80073328(object), 0x8011FEF4);
+        }
+        BLOCK(0x8011FEF4, 3);
+        CALL(resident_800735F4(object, small_label), 0x8011FF00, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_routine_8011FF10() {
+    STORES(0x8011FF1C, 0x8011FF20, 0x8011FF5C);
+    ROUTINE(0x8011FF10, 9) {
+        enter(ra_saved_first);
+        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, small_kind_shift, 8));
+        RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, shifting_small_label));
+        BLOCK(0x8011FF8C, 4);
+        return ra_saved_first.ret();
+    }
+}
+
+Answer kind_routine_8011FF9C() {
+    STORES(0x8011FFA0, 0x8011FFA8, 0x8011FFF4, 0x8011FFFC, 0x80120028, 0x80120038, 0x80120040);
+    ROUTINE(0x8011FF9C, 8) {
+        enter();
+        RUN(0x8011FFBC, 0x8012004C, run_corner_opening(object));
+        BLOCK(0x80120058, 4);
+        return frame.ret();
+    }
+}
+
+Answer kind_routine_801201C4() {
+    STORES(0x801201C8, 0x801201D0, 0x80120218);
+    ROUTINE(0x801201C4, 8) {
+        enter();
+        RUN(0x801201E4, 0x80120210, run_by_phase(object));
+        JOIN(0x80120214, 2);
+        object->visible() = true;
+        CALL(stage_objects::show_object(object), 0x8012021C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+/// While a kind is selected, only objects of that kind are shown.
+Answer run(Ref<KindTableObject> self) {
+    constexpr Int kind{v1};
+
+    SECTION(0x8011F7B0) {
+        BLOCK(0x8011F7B0, 6);
+        if (!entry_flag) {
+            BLOCK(0x8011F7EC, 2);
+            CALL(test_visibility(self), 0x8011F7F4);
+        } else IF (AT(0x8011F7C8, 5, kind_is_selected(self))) {
+            BLOCK(0x8011F7DC, 2);
+            CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
+        }
+        BLOCK(0x8011F7F4, 5);
+        kind = self->kind_byte();
+        if (kind < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, kind));
+        BLOCK(0x8011FC50, 4);
+        if (self->visible()) {
+            BLOCK(0x8011FC60, 2);
+            CALL(resident_800517F8(self), 0x8011FC68);
+        }
+        BLOCK(0x8011FC68, 2);
+        self->contact() = 0;
+        return done();
+    }
+}
+
+}  // namespace kind_table_objects
+
+BODY(stage_a, func_8011FC88, kind_table_objects::kind_routine_8011FC88());
+BODY(stage_a, func_8011FCF4, kind_table_objects::kind_routine_8011FCF4());
+BODY(stage_a, func_8011FD74, kind_table_objects::kind_routine_8011FD74());
+BODY(stage_a, func_8011FDD0, kind_table_objects::kind_routine_8011FDD0());
+BODY(stage_a, func_8011FECC, kind_table_objects::kind_routine_8011FECC());
+BODY(stage_a, func_8011FF10, kind_table_objects::kind_routine_8011FF10());
+BODY(stage_a, func_8011FF9C, kind_table_objects::kind_routine_8011FF9C());
+BODY(stage_a, func_801201C4, kind_table_objects::kind_routine_801201C4());

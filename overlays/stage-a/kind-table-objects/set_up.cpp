@@ -1,0 +1,258 @@
+// A kind-table object's set-up: its model, zone and contact cylinder from tables, then what its own kind needs.
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+namespace kind_table_objects {
+namespace {
+
+struct Trigger : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0)  // in the world; 0 is the object's own
+    FIELD(s16, y_offset, 2)
+    FIELD(s16, z, 4)
+    FIELD(u8, side, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+};
+
+constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
+constexpr int second_variant_model = 25, second_variant_zone = 9, burst_done = 3;
+constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
+constexpr int own_start_step = 2;  // the step of a selected kind, which the set-up gives it
+constexpr int phased_kind = 31, phased_heading = 295;
+
+constexpr Table<u8> models{0x80145328}, zones{0x80145338};
+constexpr Array<Trigger> triggers{0x80145348};
+constexpr Table<u32> set_up_cases{0x80109C8C};
+
+Ptr<Trigger> trigger_of(Ptr<KindTableObject> object) { return triggers[object->kind_byte()]; }
+
+void remember_home(Ptr<KindTableObject> object) {
+    object->home_x() = object->x();
+    object->home_z() = object->z();
+}
+
+void clear_claim_sound(Ptr<KindTableObject> object) {
+    object->approach_mode() = 1;
+    object->claim_sound() = false;
+    object->part_count() = 0;
+}
+
+/// For an object that is set up while its kind is selected.
+Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
+    object->main_state() = Life::running;
+    object->state() = state;
+    object->sub_state() = own_start_step;
+    return resident_80072EFC(object);
+}
+
+/// Kind 102 is the second variant of kind 2: it becomes kind 2 with variant half 99.
+Answer tell_pair_apart(Ref<KindTableObject> self) {
+    constexpr Int kind{v1};
+
+    SECTION(0x8011F1C0) {
+        BLOCK(0x8011F1C0, 4);
+        kind = self->kind_byte();
+        if (kind == kind_2) {
+            BLOCK(0x8011F1D0, 2);
+            self->variant_half() = false;
+        } else IF (AT(0x8011F1D8, 2, kind == second_variant_code)) {
+            BLOCK(0x8011F1E0, 2);
+            self->kind_byte() = kind_2;
+            self->variant_half() = second_variant_mark;
+        }
+        return done();
+    }
+}
+
+Answer place_trigger(Ref<KindTableObject> self) {
+    constexpr Int coordinate{a0};
+
+    SECTION(0x8011F278) {
+        if ((coordinate = trigger_of(self)->x())) {
+            BLOCK(0x8011F278, 5);
+            self->offset_x() = coordinate - self->x();
+        } else {
+            BLOCK(0x8011F28C, 1);
+            self->offset_x() = 0;
+        }
+        JOIN(0x8011F290, 11);
+        if ((coordinate = trigger_of(self)->z())) {
+            BLOCK(0x8011F2BC, 5);
+            self->offset_z() = coordinate - self->z();
+        } else {
+            BLOCK(0x8011F2D0, 1);
+            self->offset_z() = 0;
+        }
+        JOIN(0x8011F2D4, 45);
+        self->offset_y() = trigger_of(self)->y_offset();
+        self->sequence_parameter() = trigger_of(self)->side();
+        self->reach() = (self->width() = trigger_of(self)->width()) / 2;
+        self->flags() = ActorFlag::active;
+        self->top() = (self->height() = trigger_of(self)->height()) / 2;
+        return done();
+    }
+}
+
+Answer set_up_kind_2(Ref<KindTableObject> self) {
+    SECTION(0x8011F3FC) {
+        self->approach_mode() = 1;
+        self->own_half() = false;
+        if (self->variant_half() == second_variant_mark) {
+            BLOCK(0x8011F3FC, 17);
+            self->offset_y() = second_trigger_y;
+            self->zone() = second_variant_zone;
+            self->sequence_parameter() = 0;
+            self->offset_x() = second_trigger_x - self->x();
+            self->offset_z() = second_trigger_z - self->z();
+            CALL(set_part_model(self->part(0), model_bank, second_variant_model), 0x8011F440, 2);
+        } else IF (AT(0x8011F448, 6, progress_800BFA3A >= burst_stage)) {
+            BLOCK(0x8011F460, 7);
+            self->part(0)->model() = 0;
+            self->claim_sound() = false;
+            self->state() = burst_done;
+        }
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x0C, ...).
+Answer take_grey_model(Ref<KindTableObject> self, int model) {
+    SECTION(0) {
+        if (grey_mode_flag) {
+            BLOCK(0x00, 3);
+            CALL(set_part_model(self->part(0), model_bank, model), 0x0C, 2);
+        }
+        return done();
+    }
+}
+
+Answer set_up_corner_opening(Ref<KindTableObject> self) {
+    SECTION(0x8011F5AC) {
+        clear_claim_sound(self);
+        if (blocked_corner_progress != progress_done) {
+            BLOCK(0x8011F5AC, 3);
+            self->flags() = ActorFlag::dealt_with;
+            self->phase() = corner_blocked;
+            return done();
+        }
+        BLOCK(0x8011F5B8, 7);
+        self->phase() = corner_open;
+        IF (entry_flag, AND(0x8011F5D4, 5, kind_is_selected(self))) {
+            BLOCK(0x8011F5E8, 5);
+            CALL(resume_selected_kind(self, 0), 0x8011F5FC, 2);
+        }
+        return done();
+    }
+}
+
+Answer set_up_phased_kind(Ref<KindTableObject> self) {
+    SECTION(0x8011F750) {
+        if (timed_object_flags & raising_released) {
+            BLOCK(0x8011F750, 5);
+            self->phase() = trigger_phase;
+            self->kind() = phased_kind;
+            self->part_count() = 0;
+        } else {
+            BLOCK(0x8011F764, 3);
+            self->phase() = raising_phase;
+            self->kind() = phased_kind;
+        }
+        JOIN(0x8011F770, 16);
+        self->flags_0D() |= 4;
+        self->part(0)->draw_mode() = 16;
+        self->heading() = phased_heading;
+        set_extents(self, 48, 96, 576, 576);
+        return done();
+    }
+}
+
+Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
+    SECTION(0x8011F3AC) {
+        BLOCK(0x8011F3AC, 7);
+        JUMP(set_up_cases[kind])
+        CASE(0x8011F3C8, 7) {
+            self->approach_mode() = 1;
+            remember_home(self);
+        }
+        CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_kind_2(self));
+        CASE(0x8011F47C, 3) self->approach_mode() = 1;
+        CASE(0x8011F488, 6) {
+            self->approach_mode() = 0;
+            RUN(0x8011F4A0, 0x8011F4AC, take_grey_model(self, 113));
+        }
+        CASE(0x8011F4B4, 5) {
+            self->approach_mode() = 1;
+            self->claim_sound() = false;
+            LANDING(0x8011F4C0, 2);
+            self->part_count() = 0;
+        }
+        ALSO(0x8011F4C0);
+        CASE(0x8011F4C8, 10) {
+            clear_claim_sound(self);
+            IF (entry_flag, AND(0x8011F4F0, 5, kind_is_selected(self))) {
+                BLOCK(0x8011F504, 5);
+                CALL(resume_selected_kind(self, 0), 0x8011F518);
+            }
+            BLOCK(0x8011F518, 5);
+            remember_home(self);
+        }
+        CASE(0x8011F52C, 10) {
+            clear_claim_sound(self);
+            IF (entry_flag, AND(0x8011F554, 5, kind_is_selected(self))) {
+                BLOCK(0x8011F568, 5);
+                CALL(resume_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
+            }
+            BLOCK(0x8011F57C, 3);
+            self->home_z() = self->z();
+        }
+        CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_corner_opening(self));
+        CASE(0x8011F604, 8) {
+            self->approach_mode() = 1;
+            self->claim_sound() = true;
+            RUN(0x8011F624, 0x8011F630, take_grey_model(self, 112));
+        }
+        CASE(0x8011F638, 6) {
+            if (object_stack_count < two_parts) {
+                BLOCK(0x8011F650, 2);
+                v0 = Life::released;
+                self->main_state() = v0;
+            } else {
+                RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
+            }
+        }
+        CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_phased_kind(self));
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+}  // namespace
+
+Answer set_up(Ref<KindTableObject> self) {
+    constexpr Int no_part_free{v0}, zone{v1}, kind{a0};
+
+    SECTION(0x8011F1C0) {
+        RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
+        JOIN(0x8011F1E8, 8);
+        CALL(attach_model(self, model_bank, models[self->kind_byte()]), 0x8011F208, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8011F210, 14);
+        ++self->main_state();
+        self->spawn_flags() |= 0x80;
+        if ((zone = zones[self->kind_byte()])) {
+            BLOCK(0x8011F248, 12);
+            self->zone() = zone;
+            RUN(0x8011F278, 0x8011F2D4, place_trigger(self));
+        }
+        JOIN(0x8011F388, 9);
+        kind = self->kind_byte();
+        self->turning_offset() = 0;
+        self->claim_sound() = true;
+        self->base_heading() = self->heading();
+        v0 = case_tables_page;
+        if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));
+        return done();
+    }
+}
+
+}  // namespace kind_table_objects

@@ -1,0 +1,220 @@
+// The zone event sequence and the zone sequence: each acts when the main actor enters the object's zone, and not
+// again until it has left.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-a/kind-table-objects/kind_table_object.h"
+
+using namespace kind_table_objects;
+
+namespace {
+
+constexpr Ref<KindTableObject> self{s0};
+
+// ---- the zone event sequence: its way depends on bits 1 and 0 of main_actor +0x174 ----
+
+struct Guard {
+    enum : u8 { awaiting_entry, judging, admitting, stepping, watching_attempt = 5, refusing, awaiting_departure };
+};
+
+constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
+constexpr int entering = 57, attempting = 56, turned_away = 36, scripted = 4;  // its states
+constexpr int guard_event = 87, admission_notice = 80, refusal_notice = 81, admission_sound = 145;
+
+void put_main_actor_in(int state, int sub_state) {
+    main_actor->state() = state;
+    main_actor->sub_state() = sub_state;
+}
+
+Answer judge() {
+    constexpr Int condition{v1};
+
+    SECTION(0x8011E044) {
+        BLOCK(0x8011E044, 5);
+        condition = main_actor->condition();
+        if (condition & fit_to_enter) {
+            BLOCK(0x8011E058, 5);
+            self->state() = Guard::admitting;
+            put_main_actor_in(entering, 2);
+        } else IF (AT(0x8011E06C, 3, condition & may_attempt)) {
+            BLOCK(0x8011E078, 6);
+            self->state() = Guard::watching_attempt;
+            put_main_actor_in(attempting, 2);
+        } else {
+            BLOCK(0x8011E090, 3);
+            self->state() = Guard::refusing;
+        }
+        return done();
+    }
+}
+
+Answer refuse() {
+    constexpr Int side{v1};
+
+    SECTION(0x8011E138) {
+        if (!grey_mode_flag) {
+            BLOCK(0x8011E138, 2);
+            CALL(show_notice(refusal_notice), 0x8011E140, 4);
+            CALL(play_refusal_sound(0), 0x8011E150);
+        }
+        BLOCK(0x8011E150, 16);
+        ++self->state();
+        main_actor->main_state() = scripted;
+        put_main_actor_in(turned_away, 0);
+        side = self->sequence_parameter();  // read before the gate byte is cleared
+        object_gate_byte = 0;
+        side = side << 4;
+        sequence_parameter = side;
+        return done();
+    }
+}
+
+Answer zone_event_sequence() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Table<u32> states{0x80109BFC};
+    constexpr Int state{v1}, over{v0};
+
+    STORES(0x8011DFA8, 0x8011DFB4, 0x8011DFB8, 0x8011E01C, 0x8011E028, 0x8011E05C, 0x8011E060, 0x8011E068, 0x8011E078,
+           0x8011E080, 0x8011E08C, 0x8011E098, 0x8011E0B0, 0x8011E0BC, 0x8011E0D0, 0x8011E0F8, 0x8011E120, 0x8011E15C,
+           0x8011E164, 0x8011E16C, 0x8011E170, 0x8011E17C, 0x8011E18C, 0x8011E1A4);
+    ROUTINE(0x8011DFA4, 11) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        state = self->state();
+        v0 = case_tables_page;
+        if (state > Guard::awaiting_departure) goto finish;
+        BLOCK(0x8011DFD0, 7);
+        JUMP(states[state])
+        CASE(0x8011DFEC, 5) {
+            IF (!main_actor_in_zone(self), OR(0x8011E000, 4, !main_actor_stands())) goto finish;
+            BLOCK(0x8011E010, 7);
+            ++self->state();
+            hold_stage();
+            CALL(resident_80040B48(guard_event), 0x8011E02C, 2);
+        }
+        CASE(0x8011E034, 4) {
+            if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, judge());
+        }
+        CASE(0x8011E09C, 14) {
+            {
+                // The state and the side are each read before the store that comes before theirs.
+                const u8 admitted = self->state() + 1;
+                self->contact() = true;
+                const u8 side = self->sequence_parameter();
+                self->state() = admitted;
+                publish_sequence_parameter_as_read(side);
+            }
+            // The notice is handed the page of sequence_parameter as well, which the game leaves in its third argument.
+            CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
+            CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
+        }
+        CASE(0x8011E0E4, 2) {
+            CALL(resident_80073328(self), 0x8011E0EC, 2);
+            if (!over) goto finish;
+            BLOCK(0x8011E0F4, 2);
+            self->state() = Guard::awaiting_departure;
+        }
+        CASE(0x8011E0FC, 5) {
+            if (!main_actor_ready) goto finish;
+            BLOCK(0x8011E110, 5);
+            ++self->state();
+        }
+        CASE(0x8011E124, 5) RUN(0x8011E138, 0x8011E150, refuse());
+        CASE(0x8011E190, 5) {
+            if (main_actor_in_zone(self)) goto finish;
+            BLOCK(0x8011E1A4, 1);
+            self->state() = Guard::awaiting_entry;
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011E1A8, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the zone sequence, with its three position calls ----
+
+/// One over its head, and one at either side.
+Answer puff() {
+    constexpr int effect = 8, bias = -30, side_distance = 60, head_height = 140, shrunk_head_height = 80;
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int y{v0}, condition{v1}, left_x{v0}, head_y{v1};
+    constexpr Var<u16> x{a1};
+
+    SECTION(0x8011E51C) {
+        // Its x and its condition are read before the stage is held.
+        x = main_actor->x();
+        condition = main_actor->condition();
+        hold_stage();
+        point->x() = x;
+        if (condition & MainCondition::bit_04) {
+            BLOCK(0x8011E51C, 3);
+            y = main_actor->y() - shrunk_head_height;
+        } else {
+            BLOCK(0x8011E528, 3);
+            y = main_actor->y() - head_height;
+        }
+        JOIN(0x8011E534, 7);
+        point->y() = y;
+        point->z() = main_actor->z();
+        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E550, 9);
+        left_x = main_actor->x();  // both read before either is stored
+        head_y = main_actor->y();
+        left_x = left_x - side_distance;
+        point->y() = head_y;
+        point->x() = left_x;
+        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E574, 7);
+        point->x() = main_actor->x() + side_distance;
+        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E590, 2);
+        return done();
+    }
+}
+
+Answer zone_sequence() {
+    constexpr int shift_in_room = -72;
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int state{a0};
+
+    STORES(0x8011E43C, 0x8011E450, 0x8011E454, 0x8011E490, 0x8011E4FC, 0x8011E50C, 0x8011E518, 0x8011E534, 0x8011E54C,
+           0x8011E568, 0x8011E570, 0x8011E58C, 0x8011E59C, 0x8011E5A8, 0x8011E5B4, 0x8011E5D8, 0x8011E5F0);
+    ROUTINE(0x8011E438, 12) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, shift_in_room, 6));
+        state = self->state();
+        RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(ZoneStates::awaiting_entry) {
+            IF (AT(0x8011E4D8, 5, main_actor_in_zone(self)), AND(0x8011E4EC, 4, main_actor_stands())) {
+                BLOCK(0x8011E4FC, 8);
+                self->state() = ZoneStates::opening;
+                RUN(0x8011E51C, 0x8011E590, puff());
+            }
+        }
+        WHEN(ZoneStates::opening, ZoneStates::stepping) {
+            if (state == ZoneStates::opening) {
+                BLOCK(0x8011E598, 8);
+                self->state() = ZoneStates::stepping;
+                {
+                    // The side is read before the contact is stored.
+                    const u8 side = self->sequence_parameter();
+                    self->contact() = true;
+                    publish_sequence_parameter_as_read(side);
+                }
+            }
+            RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
+        }
+        WHEN(ZoneStates::awaiting_departure) {
+            IF (AT(0x8011E5DC, 5, !main_actor_in_zone(self))) {
+                BLOCK(0x8011E5F0, 1);
+                self->state() = ZoneStates::awaiting_entry;
+            }
+        }
+        JOIN(0x8011E5F4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011DFA4, zone_event_sequence());
+BODY(stage_a, func_8011E438, zone_sequence());

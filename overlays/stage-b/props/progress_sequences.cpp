@@ -1,0 +1,318 @@
+// The multi-part actor with its progress sequence on part 1, and the nine-kind actor's shorter sequence on the same
+// resident routines and progress byte.
+#include "game/compare_tree.h"
+#include "game/kind_table_object.h"
+#include "overlays/stage-b/props/prop.h"
+
+namespace stage_b_props {
+namespace {
+
+struct SequenceProp : NineKindActor {
+    FIELD(u8, flag_5e, 0x5E)
+    FIELD(u8, progress_871_differs, 0xBF)
+};
+
+using kind_table_objects::Handshake;
+/// A value of handshake_byte that other code writes besides the handshake's own.
+constexpr u8 visitor_expected = 7;
+
+constexpr Int answered{v0};
+
+// ---- the nine-kind actor's short progress sequence, on part 0 ----
+
+Answer short_progress_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SequenceProp> self{s0};
+    constexpr Ref<Part> part{a1};
+    constexpr Int state{v1};
+    constexpr int state_count = 6, count_limit = 9, reversed_section = 6;
+    constexpr Table<u32> state_table{0x80109DE8};
+
+    ROUTINE(0x8011A8A0, 8) {
+        frame.open();
+        self = a0;
+        if (area_section == reversed_section) {
+            BLOCK(0x8011A8C0, 2);
+            self->progress_871_differs() = 0;
+        } else {
+            BLOCK(0x8011A8C8, 2);
+            self->progress_871_differs() = 1;
+        }
+        JOIN(0x8011A8D0, 5);
+        state = self->state();
+        if (state >= state_count) goto show;
+        BLOCK(0x8011A8E4, 7);
+        JUMP(state_table[state])
+        CASE(0x8011A900, 9) {
+            part = self->part(0);
+            ++self->state();
+            self->part_heading() = part->heading();
+            CALL(resident_80072FE0(self, part), 0x8011A924, 2);
+            goto show;
+        }
+        CASE(0x8011A92C, 5) {
+            if (handshake_byte != Handshake::first_answer) goto show;
+            BLOCK(0x8011A940, 3);
+            self->timer() = 0;
+            goto advance;
+        }
+        CASE(0x8011A94C, 9) {
+            if (++self->timer() < count_limit) goto show;
+            BLOCK(0x8011A970, 3);
+            CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
+            goto await_answer;
+        }
+        CASE(0x8011A984, 5) {
+            if (handshake_byte != Handshake::second_claim) {
+                BLOCK(0x8011A998, 2);
+                goto show;
+            }
+        }
+        CASE(0x8011A9A0, 3) {
+            CALL(resident_8007302C(self, self->part(0)), 0x8011A9AC);
+        await_answer:
+            BLOCK(0x8011A9AC, 2);
+            if (!answered) goto show;
+        }
+        ALSO(0x8011A9C4);
+        END_JUMP_WITH_WORD
+        BLOCK(0x8011A9B4, 1);
+    advance:
+        JOIN(0x8011A9B8, 3);
+        ++self->state();
+        JOIN(0x8011A9C4, 1);
+    show:
+        JOIN(0x8011A9C8, 3);
+        self->visible() = true;
+        CALL(resident_800517F8(self), 0x8011A9D4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the progress sequence of the multi-part actor, on part 1 ----
+
+/// Takes the actor and its part. It advances on handshake_byte 2, 3 and 7.
+Answer progress_sequence(Table<u32> state_table) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SequenceProp> self{s0};
+    constexpr Ref<Part> part{a1};
+    constexpr Int state{v1}, handshake{v1};
+    constexpr int state_count = 9, settled = 3, opening_for_visitor = 6;
+    constexpr int count_limit = 25, visitor_frames = 24, first_sound = 23, second_sound = 24;
+
+    ROUTINE(0x80119FA8, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state >= state_count) goto finish;
+        BLOCK(0x80119FCC, 7);
+        JUMP(state_table[state])
+        CASE(0x80119FE8, 8) {
+            ++self->state();
+            part->spare_angle() = part->heading();
+            CALL(resident_80072FE0(self, part), 0x8011A008, 2);
+            goto set_flag_5e;
+        }
+        CASE(0x8011A010, 5) {
+            if (handshake_byte != Handshake::first_answer) goto finish;
+            BLOCK(0x8011A024, 3);
+            self->timer() = 0;
+        }
+        CASE(0x8011A030, 9) {
+            if (++self->timer() < count_limit) goto finish;
+            BLOCK(0x8011A054, 2);
+            CALL(resident_80073194(self, part), 0x8011A05C, 2);
+            if (!answered) goto finish;
+            BLOCK(0x8011A064, 3);
+            self->flag_5e() = false;
+        }
+        CASE(0x8011A070, 6) {
+            handshake = handshake_byte;
+            if (handshake != Handshake::second_claim) {
+                BLOCK(0x8011A098, 2);
+                if (handshake != visitor_expected) goto finish;
+                BLOCK(0x8011A0A0, 6);
+                handshake_byte = Handshake::none;
+                self->state() = opening_for_visitor;
+                CALL(play_sound(first_sound, 0, 0), 0x8011A0B8, 1);
+                goto set_flag_5e;
+            }
+            BLOCK(0x8011A088, 4);
+            self->flag_5e() = true;
+        }
+        CASE(0x8011A0C4, 2) {
+            CALL(resident_8007302C(self, part), 0x8011A0CC, 2);
+            if (!answered) {
+                BLOCK(0x8011A0D4, 2);
+                goto finish;
+            }
+            goto step_is_over;
+        }
+        CASE(0x8011A0DC, 2) {
+            CALL(resident_8007302C(self, part), 0x8011A0E4, 2);
+            if (!answered) goto finish;
+            BLOCK(0x8011A0EC, 3);
+            self->timer() = visitor_frames;
+        }
+        CASE(0x8011A0F8, 7) {
+            if (--self->timer() != 0) goto finish;
+        step_is_over:
+            BLOCK(0x8011A114, 1);
+        }
+        CASE(0x8011A128, 2) {
+            CALL(resident_800730C8(self, part), 0x8011A130, 2);
+            if (!answered) goto finish;
+            BLOCK(0x8011A138, 5);
+            self->state() = settled;
+            CALL(play_sound(second_sound, 0, 0), 0x8011A14C, 2);
+            handshake_byte = Handshake::none;
+            goto finish;
+        }
+        ALSO(0x8011A154);
+        END_JUMP_WITH_WORD
+        JOIN(0x8011A118, 4);
+        ++self->state();
+        goto finish;
+
+    set_flag_5e:
+        JOIN(0x8011A0BC, 2);
+        self->flag_5e() = true;
+    finish:
+        JOIN(0x8011A154, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the multi-part actor ----
+
+struct PartCount : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, parts, 0)
+};
+
+enum MultiPartKind { kind_0, kind_1, kind_2 };
+constexpr u8 kind_0_draw_mode = 16;
+
+constexpr Table<u32> part_descriptors{0x80141304};
+constexpr Array<PartCount> part_counts{0x80141310};
+constexpr Routine run_progress_sequence{0x80119FA8};
+
+constexpr Ref<SequenceProp> actor{s2};
+constexpr Int kind{v1};
+
+Answer build_parts() {
+    constexpr Cursor<TurnedPartDescription> layout{s0};
+    constexpr Ref<Actor> slots{s1};  // the actor, moved on so that part(0) is the slot to fill
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int built{s3};
+
+    SECTION(0x8011A250) {
+        layout = part_descriptors[actor->variant()];
+        built = 0;
+        if (actor->part_count() == 0) return done();
+        BLOCK(0x8011A250, 1);
+        slots = actor;
+        do {
+            JOIN(0x8011A254, 2);
+            ++built;
+            CALL(allocate_part_record(), 0x8011A25C, 33);
+            slots->part(0) = fresh;
+            fresh->parent_index() = layout->parent_index();
+            slots->part(0)->offset_x() = layout->offset()->x();
+            slots->part(0)->offset_y() = layout->offset()->y();
+            slots->part(0)->offset_z() = layout->offset()->z();
+            slots->part(0)->pitch() = layout->rotation()->x();
+            slots->part(0)->heading() = layout->rotation()->y();
+            slots->part(0)->roll() = layout->rotation()->z();
+            a2 = layout->model();
+            ++layout;
+            CALL(set_part_model(slots->part(0), stage_models, a2), 0x8011A2E0, 5);
+            slots += 4;
+        } while (built < actor->part_count());
+        return done();
+    }
+}
+
+Answer set_up_parts() {
+    constexpr Int parts{v1}, free_parts{v0};
+
+    SECTION(0x8011A1C4) {
+        BLOCK(0x8011A1C4, 14);
+        actor->part_count() = part_counts[actor->variant()]->parts();
+        free_parts = object_stack_count;
+        parts = actor->part_count();  // read again after the count of free parts
+        if (free_parts < parts) {
+            BLOCK(0x8011A1FC, 2);
+            actor->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011A204, 19);
+        actor->parts_held() = parts;
+        actor->flags_0D() = part_modes_apply;
+        actor->flags_0B() = 0;
+        clear_rotation(actor);
+        ++actor->main_state();
+        RUN(0x8011A250, 0x8011A2E0, build_parts());
+
+        BLOCK(0x8011A2F4, 4);
+        kind = actor->variant();
+        RUN(0x8011A304, 0x8011A324, section::pass_short_tree_of_three(kind));
+        SELECT(kind)
+        WHEN(kind_0) {
+            BLOCK(0x8011A32C, 3);
+            actor->part(0)->draw_mode() = kind_0_draw_mode;
+        }
+        WHEN(kind_1) {
+            BLOCK(0x8011A338, 4);
+            actor->part(0)->draw_mode() = set_up_draw_mode;
+        }
+        WHEN(kind_2) {
+            BLOCK(0x8011A348, 3);
+            actor->cleared_at_set_up() = 0;
+            actor->progress_871_differs() = 1;
+        }
+        return done();
+    }
+}
+
+Answer multi_part_actor() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011A164, 11) {
+        frame.open();
+        actor = a0;
+        life = actor->main_state();
+        RUN(0x8011A190, 0x8011A1BC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011A1C4, 0x8011A348, set_up_parts());
+        WHEN(Life::running) {
+            BLOCK(0x8011A354, 4);
+            kind = actor->variant();
+            BLOCK(0x8011A364, 2);
+            PASS(0x8011A36C, 3, kind >= kind_2);
+            if (kind == kind_2) {
+                BLOCK(0x8011A378, 3);
+                CALL(run_progress_sequence(actor, actor->part(1)), 0x8011A384, 1);
+            }
+            JOIN(0x8011A388, 3);
+            actor->visible() = true;
+            CALL(resident_800517F8(actor), 0x8011A394, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011A39C, 2);
+            CALL(release_actor(actor), 0x8011A3A4);
+        }
+        BLOCK(0x8011A3A4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_props
+
+BODY(stage_b, func_80119FA8, stage_b_props::progress_sequence({0x80109DC4}));
+BODY(stage_e, func_80113554, stage_b_props::progress_sequence({0x80109734}));
+BODY(stage_f, func_8011545C, stage_b_props::progress_sequence({0x80109504}));
+BODY(stage_b, func_8011A164, stage_b_props::multi_part_actor());
+BODY(stage_b, func_8011A8A0, stage_b_props::short_progress_sequence());

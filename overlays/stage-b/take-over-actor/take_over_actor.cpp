@@ -1,0 +1,161 @@
+// The take-over actor: once bit 0x200 of 0x800BF89E is set, a mutual contact takes the main actor over, turns it
+// about and draws it in, faster and faster.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+constexpr int needed_ability = 0x200, take_over_event = 124, working_variant = 0;
+constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_limit = 8192;
+constexpr u16 destination = 0x0602;
+
+constexpr Table<u32> state_table{0x80109ECC};
+constexpr Routine step_sequence{0x8011E988};
+
+constexpr Ref<Actor> self{s0};
+
+Answer await_main_actor() {
+    SECTION(0x8011E9E8) {
+        IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->busy()))
+            return done();
+        BLOCK(0x8011EA08, 5);
+        if (take_over_flags & needed_ability) {
+            BLOCK(0x8011EA1C, 7);
+            ++self->state();
+            object_gate_byte = scene_gate;
+            CALL(resident_80054198(main_actor), 0x8011EA38, 9);
+            take_over_main_actor(main_actor_held);
+            CALL(pose_main_actor(2, 0), 0x8011EA5C);
+        }
+        BLOCK(0x8011EA5C, 2);
+        CALL(resident_80040B48(take_over_event), 0x8011EA64, 2);
+        return done();
+    }
+}
+
+/// Each product reads the main actor's direction before the speed.
+void pull_main_actor(s32 time_left) {
+    self->timer() = time_left - 1;
+    const s16 along_x = main_actor->motion_x();
+    main_actor->fine_x() -= mul(along_x, self->speed());
+    const s16 along_z = main_actor->motion_z();
+    main_actor->fine_z() -= mul(along_z, self->speed());
+}
+
+Answer draw_in_and_leave() {
+    constexpr Int may_leave{v0}, time_left{v0}, speed{v0};
+
+    SECTION(0x8011EB0C) {
+        time_left = self->timer();  // read once for the test and the count
+        if (time_left != 0) {
+            BLOCK(0x8011EB68, 22);
+            pull_main_actor(time_left);
+            speed = self->speed();  // read once for the test and the rise
+            if (speed < pull_limit) {
+                BLOCK(0x8011EBC0, 1);
+                self->speed() = speed + pull_acceleration;
+            }
+            return done();
+        }
+        BLOCK(0x8011EB0C, 2);
+        CALL(test_announcement_over(), 0x8011EB14, 2);
+        if (!may_leave) return done();
+        BLOCK(0x8011EB1C, 6);
+        ++self->state();
+        CALL(prepare_exit(), 0x8011EB34, 13);
+        transition_style = 0;
+        transition_state = 2;
+        exit_destination = destination;
+        exit_request = 1;
+        progress_800BFA2B = true;
+        return done();
+    }
+}
+
+Answer sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, has_turned{v0};
+    constexpr int state_count = 5;
+
+    ROUTINE(0x8011E988, 13) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        state = self->state();
+        if (state >= state_count) goto finish;
+        BLOCK(0x8011E9BC, 7);
+        JUMP(state_table[state])
+        CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
+        CASE(0x8011EA6C, 16) {
+            ++self->state();
+            camera->mode() = alternate_view;
+            camera->pitch() = 128;
+            camera->heading() = -eighth_turn;
+            camera->distance() = 5 * standard_view_distance;
+            CALL(focus_camera_on(self->position()), 0x8011EAAC, 2);
+        }
+        CASE(0x8011EAB4, 4) {
+            if (camera->arrived() != CameraArrived::fully) goto finish;
+            BLOCK(0x8011EAC4, 6);
+            CALL(turn_actor_toward(main_actor, s16(main_actor->facing() + half_turn), turn_step), 0x8011EADC, 2);
+            if (!has_turned) goto finish;
+            BLOCK(0x8011EAE4, 6);
+            self->timer() = pull_frames;
+            self->speed() = 0;
+            ++self->state();
+        }
+        CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, draw_in_and_leave());
+        ALSO(0x8011EBC4);
+        END_JUMP
+    finish:
+        JOIN(0x8011EBC4, 5);
+        return frame.ret();
+    }
+}
+
+Answer take_over_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011EBD8, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011EBF8, 0x8011EC24, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011EC2C, 4);
+            self->main_state() = Life::running;
+            self->flags() = ActorFlag::active;
+            if (self->variant() == working_variant) {
+                BLOCK(0x8011EC3C, 8);
+                set_extents(self, 64, 128, 200, 400);
+            }
+            JOIN(0x8011EC5C, 3);
+            self->contact() = 0;
+            CALL(follow_path(self), 0x8011EC68, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011EC70, 4);
+            if (self->variant() == working_variant) {
+                BLOCK(0x8011EC80, 2);
+                CALL(step_sequence(self), 0x8011EC88);
+            }
+            BLOCK(0x8011EC88, 2);
+            CALL(test_visibility(self), 0x8011EC90, 2);
+            self->contact() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011EC98, 2);
+            CALL(release_actor(self), 0x8011ECA0);
+        }
+        BLOCK(0x8011ECA0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011E988, sequence());
+BODY(stage_b, func_8011EBD8, take_over_actor());

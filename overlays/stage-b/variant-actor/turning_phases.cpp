@@ -1,0 +1,250 @@
+// The two turning phases of the phased behaviour: each waits for its conditions, turns the actor's heading to its limit
+// and posts its code.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/variant-actor/variant_actor.h"
+
+namespace stage_b_variant_actor {
+namespace {
+
+using namespace stage_objects;
+
+/// Values of VariantActor::turning_direction. With any other the turning offset holds.
+enum TurningDirection { decrease, increase };
+
+constexpr int turning_step = 16, turning_limit = 768;
+constexpr u16 turn_destination = 0x1100;
+
+constexpr Frame frame{32, 16, s0, s1, s2, ra};
+constexpr Ref<VariantActor> self{s0};
+constexpr Int stands_open{s1}, state{v1}, direction{v1};
+
+void read_direction() {
+    stands_open = false;
+    direction = self->turning_direction();
+}
+
+/// RUN(first, first + 0x24, ...)
+Answer turn_by(s32 step, u32 stop_count = 2) {
+    constexpr Var<s16> offset{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        offset = self->turning_offset() += step;
+        if (step < 0 ? offset < -turning_limit : offset > turning_limit) {
+            BLOCK(0x24, stop_count);
+            self->turning_offset() = step < 0 ? -turning_limit : turning_limit;
+            stands_open = true;
+        }
+        return done();
+    }
+}
+
+/// Answers whether the turning offset has reached its limit. RUN(first, first + 0x34, ...)
+Answer turn_heading() {
+    SECTION(0) {
+        if (stands_open) JOIN(0x00, 1);
+        JOIN(0x04, 1);
+        JOIN(0x08, 7);
+        self->heading() = self->base_heading() + self->turning_offset();
+        if (rumble_is_due()) {
+            BLOCK(0x24, 4);
+            CALL(play_rumble(), 0x34);
+        }
+        BLOCK(0x34, 2);
+        return done(stands_open);
+    }
+}
+
+/// Answers whether the main actor walks into the actor. RUN(first, first + 0x20, ...)
+Answer test_approach() {
+    SECTION(0) {
+        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->busy()))
+            return done(true);
+        return done(false);
+    }
+}
+
+// ---- the first turning phase: it turns by itself once the progress byte says so ----
+
+struct FirstPhase {
+    enum : u8 { waiting, refusing, leaving, left };
+};
+
+/// Shows its notice once. Answers whether the main actor has turned away and let go.
+Answer refuse() {
+    enum Step { announcing, announced };
+    constexpr Int step{v1}, over{v0};
+    constexpr int phase_notice = 66;
+
+    SECTION(0x8011DB18) {
+        BLOCK(0x8011DB18, 4);
+        step = self->sub_state();
+        over = false;
+        PASS(0x8011DB28, 2, step != announcing);
+        PASS(0x8011DB30, 2, step > announced);
+        SELECT(step)
+        WHEN(announcing) {
+            BLOCK(0x8011DB38, 3);
+            self->sub_state() = announced;
+            CALL(show_notice(phase_notice), 0x8011DB44, 4);
+            CALL(kind_table_objects::play_refusal_sound(15), 0x8011DB54, 2);
+            over = false;
+        }
+        WHEN(announced) {
+            IF (AT(0x8011DB5C, 4, !self->contact()),
+                AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->sequence_parameter())) {
+                BLOCK(0x8011DB80, 2);
+                self->sub_state() = announcing;
+                over = true;
+            }
+        }
+        JOIN(0x8011DB88, 2);
+        return done(over);
+    }
+}
+
+void lead_main_actor_out() {
+    self->state() = FirstPhase::leaving;
+    self->flags() = ActorFlag::dealt_with;
+    self->timer() = 15;
+    take_over_main_actor(main_actor_released);
+    sequence_parameter = 1 << 4;
+}
+
+Answer turn_first_phase() {
+    ROUTINE(0x8011DA24, 11) {
+        frame.open();
+        self = a0, s2 = main_actor;
+        state = self->state();
+        RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
+        SELECT(state)
+        WHEN(FirstPhase::waiting) {
+            BLOCK(0x8011DA80, 5);
+            if (variant_actor_progress < second_phase_due) {
+                RUN(0x8011DAE0, 0x8011DB00, test_approach());
+                if (!passed()) goto finish;
+                BLOCK(0x8011DB10, 2);
+                self->state() = FirstPhase::refusing;
+                goto finish;
+            }
+            BLOCK(0x8011DA94, 4);
+            read_direction();
+            PASS(0x8011DAA4, 2, direction != decrease);
+            PASS(0x8011DAAC, 2, direction > increase);
+            if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
+        }
+        WHEN(FirstPhase::refusing) {
+            RUN(0x8011DB18, 0x8011DB88, refuse());
+            if (passed()) {
+                BLOCK(0x8011DB90, 2);
+                self->state() = FirstPhase::waiting;
+                goto finish;
+            }
+            BLOCK(0x8011DB98, 5);
+            if (variant_actor_progress < second_phase_due) goto finish;
+            BLOCK(0x8011DBAC, 4);
+            read_direction();
+            PASS(0x8011DBBC, 3, direction != decrease);
+            PASS(0x8011DBC8, 2, direction > increase);
+            if (direction == decrease) RUN(0x8011DBD0, 0x8011DBF4, turn_by(-turning_step));
+        }
+        WHEN(FirstPhase::leaving) {
+            BLOCK(0x8011DC98, 13);
+            self->state() = FirstPhase::left;
+            transition_style = 1;
+            request_exit(turn_destination);
+            CALL(prepare_exit(), 0x8011DCCC);
+        }
+        else goto finish;
+
+        if (direction == increase) RUN(0x8011DBFC, 0x8011DC20, turn_by(turning_step));
+        RUN(0x8011DC28, 0x8011DC5C, turn_heading());
+        if (passed()) {
+            BLOCK(0x8011DC64, 13);
+            lead_main_actor_out();
+        }
+    finish:
+        BLOCK(0x8011DCCC, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the second turning phase: it turns back after the main actor's arrival, and turns again at a touch ----
+
+struct SecondPhase {
+    enum : u8 { checking_arrival, turning_back, awaiting_touch, opening };
+};
+
+Answer open_and_leave() {
+    SECTION(0x8011DDEC) {
+        BLOCK(0x8011DDEC, 4);
+        read_direction();
+        PASS(0x8011DDFC, 2, direction != decrease);
+        PASS(0x8011DE04, 2, direction > increase);
+        SELECT(direction)
+        WHEN(decrease) RUN(0x8011DE0C, 0x8011DE30, turn_by(-turning_step));
+        WHEN(increase) RUN(0x8011DE38, 0x8011DE5C, turn_by(turning_step, 1));
+        RUN(0x8011DE60, 0x8011DE94, turn_heading());
+        if (!passed()) return done();
+        BLOCK(0x8011DE9C, 16);
+        ++self->state();
+        transition_style = 1;
+        exit_request = 1;
+        transition_state = 2;
+        exit_destination = turn_destination;
+        return leave_to_callee(prepare_exit(), 0x8011DEDC);
+    }
+}
+
+Answer turn_second_phase() {
+    constexpr Int turned{v0};
+    constexpr int arrival_section = 5, section_inside = 1;
+
+    ROUTINE(0x8011DCE4, 11) {
+        frame.open();
+        self = a0, a0 = main_actor, s2 = 1;
+        state = self->state();
+        RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(SecondPhase::checking_arrival) {
+            BLOCK(0x8011DD48, 4);
+            if (area_section == arrival_section) {
+                BLOCK(0x8011DD58, 6);
+                self->flags() = ActorFlag::dealt_with;
+                self->state() = SecondPhase::turning_back;
+                self->turning_offset() = quarter_turn;
+                CALL(resident_80072EFC(self), 0x8011DD70, 2);
+            } else {
+                BLOCK(0x8011DD78, 2);
+                self->state() = SecondPhase::awaiting_touch;
+            }
+        }
+        WHEN(SecondPhase::turning_back) {
+            BLOCK(0x8011DD80, 2);
+            CALL(resident_80072F14(self), 0x8011DD88, 2);
+            if (turned) {
+                BLOCK(0x8011DD90, 7);
+                self->flags() = ActorFlag::active;
+                ++self->state();
+                area_section = section_inside;
+            }
+        }
+        WHEN(SecondPhase::awaiting_touch) {
+            RUN(0x8011DDAC, 0x8011DDCC, test_approach());
+            if (passed()) {
+                BLOCK(0x8011DDDC, 4);
+                self->state() = SecondPhase::opening;
+                object_gate_byte = scene_gate;
+            }
+        }
+        WHEN(SecondPhase::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());
+        BLOCK(0x8011DEDC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_variant_actor
+
+BODY(stage_b, func_8011DA24, stage_b_variant_actor::turn_first_phase());
+BODY(stage_b, func_8011DCE4, stage_b_variant_actor::turn_second_phase());

@@ -1,0 +1,433 @@
+// The variant actor's driver, and what each of its five variants does in a frame. Each of those behaviours is also a
+// routine of its own.
+#include "overlays/stage-b/variant-actor/variant_actor.h"
+
+#include "game/compare_tree.h"
+#include "game/stage-b/assets.h"
+
+namespace stage_b_variant_actor {
+namespace {
+
+using namespace stage_objects;
+
+/// A variant's entry: its offset triple, its sequence parameter and its extents.
+struct Trigger : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0)  // 0: at the actor's own
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)  // likewise
+    FIELD(u8, side, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+};
+
+enum Label { variant_0_label = 86, variant_1_label = 89, variant_2_label = 103, phased_label = 107 };
+
+constexpr int variant_count = 5, variant_1_selection = 1, selected_drop = 300, phase_effect = 1296;
+constexpr u16 opening_destination = 0x0817;
+
+constexpr Table<u8> variant_models{0x80141374}, variant_zones{0x8014137C};
+constexpr Array<Trigger> triggers{0x80141384};
+constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
+constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
+    run_first_turning_phase{0x8011DA24}, run_second_turning_phase{0x8011DCE4};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<VariantActor> self{s0};
+
+// ---- the dispatch on the sub-state, which variant 0 runs ----
+
+/// The steps themselves are the host's to run. They return to the caller, most of them through sub_state_dispatch_end.
+Answer sub_state_dispatch() {
+    constexpr Ref<VariantActor> actor{a0};
+    constexpr Int step{v1}, target{v0};
+    constexpr int step_count = 7;
+
+    ROUTINE(0x8011D878, 6) {
+        a1 = main_actor;
+        step = actor->sub_state();
+        if (step >= step_count) return leave(sub_state_dispatch_end_routine.address);
+        BLOCK(0x8011D890, 7);
+        target = sub_state_cases[step];
+        return leave(word(target));
+    }
+}
+
+Answer sub_state_dispatch_end() {
+    constexpr Ref<VariantActor> actor{a0};
+    constexpr int first_step_out = 4;
+
+    ROUTINE(0x8011DA04, 5) {
+        if (actor->sub_state() >= first_step_out) {
+            BLOCK(0x8011DA18, 1);
+            actor->contact() = 0;
+        }
+        JOIN(0x8011DA1C, 2);
+        return ret(0);
+    }
+}
+
+// ---- each variant's frame ----
+
+/// It stands lower while a kind is selected. The last block is the caller's too.
+Answer work_variant_0(u32 last_count) {
+    SECTION(0x8011E278) {
+        if (!entry_flag) {
+            BLOCK(0x8011E278, 3);
+            self->y() = self->home_y();
+        } else {
+            BLOCK(0x8011E284, 4);
+            self->y() = self->home_y() + selected_drop;
+        }
+        JOIN(0x8011E294, 2);
+        CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
+        CALL(resident_800735F4(self, variant_0_label), 0x8011E2A8, last_count);
+        return done();
+    }
+}
+
+/// The last block is the caller's too.
+Answer work_variant_1(u32 last_count) {
+    SECTION(0x8011E2B8) {
+        CALL(resident_80073328(self), 0x8011E2B8, 3);
+        CALL(resident_800735F4(self, variant_1_label), 0x8011E2C4, last_count);
+        return done();
+    }
+}
+
+bool variant_2_condition() { return main_actor->condition() & MainCondition::bit_04; }
+
+/// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
+Answer wait_phase() {
+    enum State { awaiting_effect, effect_shown };
+    constexpr Int state{v1};
+
+    SECTION(0x8011E338) {
+        BLOCK(0x8011E338, 4);
+        state = self->state();
+        PASS(0x8011E348, 2, state != awaiting_effect);
+        PASS(0x8011E350, 2, state > effect_shown);
+        SELECT(state)
+        WHEN(awaiting_effect) {
+            BLOCK(0x8011E358, 4);
+            if (variant_actor_progress != effect_due) goto hide;
+            BLOCK(0x8011E368, 5);
+            self->state() = effect_shown;
+            CALL(spawn_turned_effect(phase_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
+        }
+        WHEN(effect_shown) {
+            BLOCK(0x8011E384, 5);
+            if (variant_actor_progress >= first_phase_due) {
+                BLOCK(0x8011E398, 2);
+                self->phase() = first_turning_phase;
+                self->state() = 0;
+            }
+            JOIN(0x8011E3A0, 5);
+            if (!rumble_is_due()) goto hide;
+        }
+        else goto hide;
+        BLOCK(0x8011E3B4, 3);
+        CALL(play_rumble(), 0x8011E3C0);
+    hide:
+        BLOCK(0x8011E3C0, 2);
+        self->visible() = false;
+        return done();
+    }
+}
+
+/// Its last call returns to the caller's next block.
+Answer work_turning_phase(Int phase) {
+    SECTION(0x8011E3C8) {
+        if (phase == first_turning_phase) {
+            BLOCK(0x8011E3C8, 2);
+            CALL(run_first_turning_phase(self), 0x8011E3D0, 2);
+        } else {
+            BLOCK(0x8011E3D8, 2);
+            CALL(run_second_turning_phase(self), 0x8011E3E0, 1);
+        }
+        JOIN(0x8011E3E4, 2);
+        return leave_to_callee(resident_800735F4(self, phased_label), 0x8011E3EC);
+    }
+}
+
+Answer work_opening(Ref<VariantActor> opening) {
+    enum Step { waiting, leaving, left };
+    constexpr Int step{v1};
+
+    SECTION(0x8011E404) {
+        step = opening->sub_state();
+        PASS(0x8011E404, 2, step != waiting);
+        PASS(0x8011E40C, 2, step > leaving);
+        SELECT(step)
+        WHEN(waiting) {
+            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !events_held)) {
+                BLOCK(0x8011E438, 10);
+                opening->sub_state() = leaving;
+                object_gate_byte = scene_gate;
+                scene_running = true;
+                CALL(prepare_exit(), 0x8011E460, 2);
+            }
+        }
+        WHEN(leaving) {
+            BLOCK(0x8011E468, 11);
+            opening->sub_state() = left;
+            transition_style = 4;
+            request_exit(opening_destination);
+        }
+        return done();
+    }
+}
+
+// ---- the driver ----
+
+Answer place_trigger() {
+    constexpr Ref<Trigger> trigger{a0};
+    constexpr Int zone{v1}, coordinate{v0};
+
+    SECTION(0x8011DFA4) {
+        zone = variant_zones[self->kind_byte()];
+        if (!zone) return done();
+        BLOCK(0x8011DFA4, 12);
+        self->zone() = zone;
+        trigger = triggers[self->kind_byte()];
+        coordinate = trigger->x();
+        PASS(0x8011DFD4, 5, coordinate != 0);
+        PASS(0x8011DFE8, 1, coordinate == 0);
+        self->offset_x() = coordinate ? coordinate - self->x() : 0;
+        JOIN(0x8011DFEC, 11);
+        coordinate = trigger->z();
+        PASS(0x8011E018, 5, coordinate != 0);
+        PASS(0x8011E02C, 1, coordinate == 0);
+        self->offset_z() = coordinate ? coordinate - self->z() : 0;
+        JOIN(0x8011E030, 45);
+        self->offset_y() = trigger->y();
+        self->sequence_parameter() = trigger->side();
+        self->width() = trigger->width();
+        self->reach() = trigger->width() / 2;
+        self->flags() = ActorFlag::active;
+        self->height() = trigger->height();
+        self->top() = trigger->height() / 2;
+        return done();
+    }
+}
+
+Answer set_up_by_room() {
+    constexpr Int variant{v1}, progress{v1};
+    constexpr int visiting = 2;  // a step of variant 1
+
+    SECTION(0x8011E104) {
+        variant = self->kind_byte();
+        if (variant >= variant_count) return done();
+        BLOCK(0x8011E104, 7);
+        JUMP(set_up_table[variant])
+        CASE(0x8011E120, 6) {  // variant 0
+            self->claim_sound() = false;
+            self->part(0)->model() = 0;
+            self->home_y() = self->y();
+        }
+        CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
+            self->claim_sound() = true;
+            self->turning_direction() = 0;
+            IF (entry_flag, AND(0x8011E15C, 4, entry_byte == variant_1_selection)) {
+                BLOCK(0x8011E16C, 5);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->sub_state() = visiting;
+                CALL(resident_80072EFC(self), 0x8011E180, 2);
+            }
+        }
+        CASE(0x8011E188, 8) {  // variant 2
+            self->turning_direction() = 0;
+            self->claim_sound() = true;
+            self->offset_z() += self->reach();
+        }
+        CASE(0x8011E1A8, 8) {  // the phased variant
+            self->turning_direction() = 1;
+            self->claim_sound() = true;
+            progress = variant_actor_progress;
+            PASS(0x8011E1C8, 2, progress == phase_progress_none);
+            PASS(0x8011E1D0, 2, progress != phase_progress_none);
+            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < second_phase_due);
+            PASS(0x8011E1E0, 2, progress >= second_phase_due);
+            self->phase() = progress == phase_progress_none ? waiting_phase
+                            : progress < second_phase_due   ? first_turning_phase
+                                                            : second_turning_phase;
+        }
+        CASE(0x8011E1E8, 2) {  // the opening
+            self->part_count() = 0;
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x8011DF48) {
+        BLOCK(0x8011DF48, 7);
+        CALL(attach_model(self, stage_b_assets::stage_models, variant_models[self->kind_byte()]), 0x8011DF64, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8011DF6C, 14);
+        ++self->main_state();
+        stage_b_assets::mark_as_child(self);
+        RUN(0x8011DFA4, 0x8011E030, place_trigger());
+        JOIN(0x8011E0E4, 8);
+        self->turning_offset() = 0;
+        self->contact() = 0;
+        self->base_heading() = self->heading();
+        RUN(0x8011E104, 0x8011E1E8, set_up_by_room());
+        return done();
+    }
+}
+
+Answer work_by_room() {
+    constexpr Int variant{v1}, phase{v1};
+
+    SECTION(0x8011E248) {
+        variant = self->kind_byte();
+        if (variant >= variant_count) return done();
+        BLOCK(0x8011E248, 7);
+        JUMP(behaviour_table[variant])
+        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_variant_0(2));
+        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_variant_1(2));
+        CASE(0x8011E2CC, 6) {
+            if (variant_2_condition()) {
+                BLOCK(0x8011E2E4, 2);
+                CALL(resident_80073328(self), 0x8011E2EC, 1);
+            }
+            JOIN(0x8011E2F0, 2);
+            CALL(resident_800735F4(self, variant_2_label), 0x8011E2F8, 2);
+        }
+        CASE(0x8011E300, 4) {
+            phase = self->phase();
+            RUN(0x8011E310, 0x8011E330, section::pass_short_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(waiting_phase) RUN(0x8011E338, 0x8011E3C0, wait_phase());
+            WHEN(first_turning_phase, second_turning_phase) {
+                RUN(0x8011E3C8, 0x8011E3E4, work_turning_phase(phase));
+                BLOCK(0x8011E3EC, 2);
+            }
+        }
+        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_opening(self));
+        END_JUMP
+        return done();
+    }
+}
+
+/// While a kind is selected, only the actor of that kind is shown.
+Answer run() {
+    SECTION(0x8011E1F0) {
+        BLOCK(0x8011E1F0, 6);
+        if (!entry_flag) {
+            BLOCK(0x8011E22C, 2);
+            CALL(test_visibility(self), 0x8011E234);
+        } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {
+            BLOCK(0x8011E21C, 2);
+            CALL(show_object(self), 0x8011E224, 2);
+        }
+        BLOCK(0x8011E234, 5);
+        RUN(0x8011E248, 0x8011E468, work_by_room());
+        JOIN(0x8011E494, 4);
+        if (self->visible()) {
+            BLOCK(0x8011E4A4, 2);
+            CALL(resident_800517F8(self), 0x8011E4AC);
+        }
+        BLOCK(0x8011E4AC, 2);
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer variant_actor() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011DEF4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011DF14, 0x8011DF40, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011DF48, 0x8011E1E8, set_up());
+        WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
+        WHEN(Life::released) {
+            BLOCK(0x8011E4B4, 2);
+            CALL(release_actor(self), 0x8011E4BC);
+        }
+        BLOCK(0x8011E4BC, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the same steps as routines ----
+
+Answer variant_0_behaviour() {
+    ROUTINE(0x8011E4CC, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x8011E4E8, 0x8011E518, work_variant_0(4));
+        return frame.ret();
+    }
+}
+
+Answer variant_1_behaviour() {
+    ROUTINE(0x8011E528, 5) {
+        frame.open();
+        self = a0;
+        RUN(0x8011E53C, 0x8011E548, work_variant_1(4));
+        return frame.ret();
+    }
+}
+
+Answer variant_2_behaviour() {
+    ROUTINE(0x8011E558, 8) {
+        frame.open();
+        self = a0;
+        if (variant_2_condition()) {
+            BLOCK(0x8011E578, 2);
+            CALL(resident_80073328(self), 0x8011E580);
+        }
+        BLOCK(0x8011E580, 3);
+        CALL(resident_800735F4(self, variant_2_label), 0x8011E58C, 4);
+        return frame.ret();
+    }
+}
+
+Answer phased_behaviour_step() {
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8011E59C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        RUN(0x8011E5BC, 0x8011E5E0, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(waiting_phase) RUN(0x8011E5E8, 0x8011E670, wait_phase());
+        WHEN(first_turning_phase, second_turning_phase) RUN(0x8011E678, 0x8011E694, work_turning_phase(phase));
+        BLOCK(0x8011E69C, 4);
+        return frame.ret();
+    }
+}
+
+Answer opening_step() {
+    constexpr Frame small_frame{24, 16, ra};
+
+    ROUTINE(0x8011E6AC, 6) {
+        small_frame.open();
+        RUN(0x8011E6C4, 0x8011E728, work_opening(Ref<VariantActor>{a0}));
+        JOIN(0x8011E754, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_variant_actor
+
+BODY(stage_b, func_8011D878, stage_b_variant_actor::sub_state_dispatch());
+BODY(stage_b, func_8011DA04, stage_b_variant_actor::sub_state_dispatch_end());
+BODY(stage_b, func_8011DEF4, stage_b_variant_actor::variant_actor());
+BODY(stage_b, func_8011E4CC, stage_b_variant_actor::variant_0_behaviour());
+BODY(stage_b, func_8011E528, stage_b_variant_actor::variant_1_behaviour());
+BODY(stage_b, func_8011E558, stage_b_variant_actor::variant_2_behaviour());
+BODY(stage_b, func_8011E59C, stage_b_variant_actor::phased_behaviour_step());
+BODY(stage_b, func_8011E6AC, stage_b_variant_actor::opening_step());

@@ -1,0 +1,21 @@
+// Stage B's variant actor: one life cycle that five variants share, each picked by the actor's variant index.
+#pragma once
+
+#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
+
+namespace stage_b_variant_actor {
+
+struct VariantActor : kind_table_objects::KindTableObject {
+    FIELD(s16, home_y, 0x7E)
+};
+
+/// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
+enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
+
+enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };
+
+inline bool rumble_is_due() { return run_pass_count % 16 == 0; }
+inline Call play_rumble() { return play_sound(13, -29, 0); }
+
+}  // namespace stage_b_variant_actor

@@ -1,0 +1,471 @@
+// The behaviour routine of behaviour set G, its dispatcher. The variant picks, through tables in overlay data, the
+// actor's model and placement, a set-up handler that runs once, and the run handler that runs every frame; the run
+// handlers call the workers of this folder, or resident routines.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+/// A placement record: where the main actor touches the actor, and the size of its cylinder.
+struct Placement : Record {
+    static constexpr u32 size = 12;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u8, side, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+};
+
+constexpr Table<u8> model_bytes{0x801374C4}, group_bytes{0x801374D4};
+constexpr Array<Placement> placements{0x801374E4};
+constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
+constexpr u32 variant_count = 16;
+constexpr s32 model_bank = 12;
+
+constexpr Routine phased_worker_step{0x801244E4}, rise_step{0x8012464C}, table_driven_step{0x801247C8},
+    opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_step{0x80124F14}, bit_clear_step{0x801250B8},
+    first_transition_step{0x80125214}, second_transition_step{0x80125304}, mode_worker_step{0x801256EC};
+
+constexpr s16 set_up_rest_y = -6600;
+constexpr u8 part_model_80125B38 = 75, part_model_80125B6C = 76, part_model_80125CA8 = 72;
+
+constexpr Frame frame{32, 16, s0, ra, s1};
+constexpr Ref<SetGActor> self{s0};
+constexpr Int one{s1};
+
+/// Rounds toward zero, as the compiled halving of a signed halfword does.
+s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
+
+void apply_placement(Ptr<Placement> place, u8 zone) {
+    self->zone() = zone;
+    self->offset_x() = place->x() - u16(self->x());
+    self->offset_y() = place->y();
+    self->offset_z() = place->z() - u16(self->z());
+    self->sequence_parameter() = place->side();
+    self->width() = place->width();
+    self->reach() = half(place->width());
+    self->flags() = ActorFlag::active;
+    self->height() = place->height();
+    self->top() = half(place->height());
+}
+
+/// The values that set-up handlers 80125BD0 to 80125C8C give +0x7C and +0x7A, by variant.
+struct TransitionValues {
+    s16 entrance;
+    u16 destination;
+};
+constexpr TransitionValues values_80125BD0[] = {{27, 0x508}, {28, 0x60E}, {29, 0x702}, {30, 0x814}};
+constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {25, 24}};
+
+void set_up_80125BD0(const TransitionValues& values) {
+    self->approach_mode() = 1;
+    self->claim_sound() = true;
+    self->entrance() = values.entrance;
+    self->destination() = values.destination;
+}
+
+void set_up_80125C50(const TransitionValues& values) {
+    self->entrance() = values.entrance;
+    self->destination() = values.destination;
+}
+
+/// The first frame: the model, the placement, and the variant's own set-up. The actor waits while no part is free.
+Answer set_up() {
+    constexpr Int zone{v1}, variant{v1}, stage{v1};
+
+    SECTION(0x80125894) {
+        BLOCK(0x80125894, 7);
+        CALL(attach_model(self, model_bank, model_bytes[self->variant()]), 0x801258B0, 2);
+        if (v0 != 0) return done();
+        BLOCK(0x801258B8, 14);
+        ++self->main_state();
+        self->spawn_flags() |= 0x80;
+        zone = group_bytes[self->variant()];
+        if (zone == 0) goto placed;
+        BLOCK(0x801258F0, 61);
+        apply_placement(placements[self->variant()], u8(zone));
+    placed:
+        JOIN(0x801259E4, 8);
+        self->contact() = 0;
+        self->turning_offset() = 0;
+        self->base_heading() = self->heading();
+        variant = self->variant();
+        v0 = 0x80110000;
+        if (u32(variant) >= variant_count) return done();
+        BLOCK(0x80125A04, 7);
+        JUMP(set_up_table[u32(variant)], v0)
+        CASE(0x80125A20, 8) {
+            self->approach_mode() = 1;
+            if (finished_entry_bits & 1) goto open_at_start;
+            BLOCK(0x80125A40, 1);
+            self->claim_sound() = true;
+            goto at_0x80125A44;
+        open_at_start:
+            BLOCK(0x80125A4C, 5);
+            self->claim_sound() = false;
+            self->phase() = cover_returning;
+            self->part_count() = 0;
+            CALL(resident_800517F8(self), 0x80125A60, 2);
+        }
+        CASE(0x80125A68, 10) {
+            self->approach_mode() = 1;
+            self->claim_sound() = false;
+            self->part_count() = 0;
+            if (!entry_flag) return done();
+            BLOCK(0x80125A90, 4);
+            if (entry_byte != 2) return done();
+            BLOCK(0x80125AA0, 5);
+            self->main_state() = u8(one);
+            self->state() = 0;
+            self->sub_state() = 2;
+            CALL(resident_80072EFC(self), 0x80125AB4, 2);
+        }
+        CASE(0x80125ABC, 7) {
+            self->rest_y() = set_up_rest_y;
+            if (anchored_level_progress != progress_done) goto at_0x80125A44;
+            BLOCK(0x80125AD8, 6);
+            v0 = y_step_after;
+            self->phase() = y_step_after;
+            CALL(resident_actor_alloc(self, 0, 4, 24), 0x80125AF0, 3);
+            a0 = v0;
+            if (a0 == 0) return done();
+            BLOCK(0x80125AFC, 11);
+            place_spawned(Ptr<SetGActor>(a0), self);
+        }
+        CASE(0x80125B28, 4) {
+            self->approach_mode() = 1;
+            self->claim_sound() = true;
+        }
+        CASE(0x80125B38, 8) {
+            self->claim_sound() = true;
+            self->approach_mode() = 0;
+            if (!grey_mode_flag) return done();
+            BLOCK(0x80125B58, 3);
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125B38), 0x80125B64, 2);
+        }
+        CASE(0x80125B6C, 8) {
+            self->approach_mode() = 1;
+            self->claim_sound() = true;
+            stage = stage_e_cover_progress;
+            if (stage == 0) goto uncovered;
+            BLOCK(0x80125B8C, 2);
+            if (stage >= cover_lifted) goto lifted;
+            BLOCK(0x80125B94, 2);
+            v0 = cover_opening;
+            goto graded;
+        lifted:
+            BLOCK(0x80125B9C, 2);
+            v0 = cover_returning;
+            goto graded;
+        uncovered:
+            BLOCK(0x80125BA4, 1);
+            v0 = cover_on;
+        graded:
+            JOIN(0x80125BA8, 5);
+            self->phase() = u8(v0);
+            if (!grey_mode_flag) return done();
+            BLOCK(0x80125BBC, 3);
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125B6C), 0x80125BC8, 2);
+        }
+        CASE(0x80125BD0, 8) set_up_80125BD0(values_80125BD0[0]);
+        CASE(0x80125BF0, 8) set_up_80125BD0(values_80125BD0[1]);
+        CASE(0x80125C10, 8) set_up_80125BD0(values_80125BD0[2]);
+        CASE(0x80125C30, 8) set_up_80125BD0(values_80125BD0[3]);
+        CASE(0x80125C50, 5) {
+            set_up_80125C50(values_80125C50[0]);
+            goto no_part_model;
+        }
+        CASE(0x80125C64, 5) {
+            set_up_80125C50(values_80125C50[1]);
+            goto no_part_model;
+        }
+        CASE(0x80125C78, 5) {
+            set_up_80125C50(values_80125C50[2]);
+            goto no_part_model;
+        }
+        CASE(0x80125C8C, 4) {
+            set_up_80125C50(values_80125C50[3]);
+        no_part_model:
+            JOIN(0x80125C9C, 3);
+            self->part(0)->model() = 0;
+        }
+        CASE(0x80125CA8, 9) {
+            self->approach_mode() = 1;
+            self->claim_sound() = true;
+            if (release_sequence_stage < 3) goto at_0x80125A44;
+            BLOCK(0x80125CCC, 5);
+            self->phase() = 2;
+            CALL(set_part_model(self->part(0), model_bank, part_model_80125CA8), 0x80125CE0, 2);
+        }
+        END_JUMP
+        return done();
+
+        JOIN(0x80125A44, 2);
+        self->phase() = 0;
+        return done();
+    }
+}
+
+/// Run handler 80125D5C as the routine runs it: the tree and its four states.
+Answer run_80125D5C() {
+    constexpr Int state{v1};
+
+    SECTION(0x80125D70) {
+        a1 = main_actor;
+        state = self->state();
+        if (state == zone_entering) goto entering;
+        RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(state));
+        if (state == zone_waiting) goto waiting;
+        if (state == zone_passing) goto passing;
+        if (state == zone_left) goto left;
+        return done();
+    waiting:
+        BLOCK(0x80125DA4, 5);
+        if (main_actor->zone() != self->zone()) return done();
+        BLOCK(0x80125DB8, 4);
+        if (main_actor->state() != 0) return done();
+        BLOCK(0x80125DC8, 4);
+        self->state() = u8(one);
+        object_gate_byte = scene_gate;
+        return done();
+    entering:
+        BLOCK(0x80125DD8, 8);
+        self->state() = zone_passing;
+        self->contact() = u8(one);
+        sequence_parameter = u8((one - self->sequence_parameter()) << 4);
+    passing:
+        JOIN(0x80125DF8, 2);
+        CALL(resident_80073328(self), 0x80125E00, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x80125E08, 5);
+        ++self->state();
+        return done();
+    left:
+        BLOCK(0x80125E1C, 5);
+        if (main_actor->zone() == self->zone()) return done();
+        BLOCK(0x80125E30, 2);
+        self->state() = zone_waiting;
+        return done();
+    }
+}
+
+Answer run_80125E64() {
+    constexpr Int mode{v1};
+
+    SECTION(0x80125E74) {
+        mode = self->phase();
+        if (mode == y_step_running) goto mode_1;
+        RUN(0x80125E74, 0x80125E94, section::pass_short_tree_of_three(mode));
+        if (mode == y_step_before) goto mode_0;
+        if (mode == y_step_after) goto mode_2;
+        return done();
+    mode_0:
+        BLOCK(0x80125E9C, 6);
+        if (!mode_bits_set()) goto labelled;
+        BLOCK(0x80125EB4, 5);
+        self->phase() = u8(one);
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        return done();
+    labelled:
+        BLOCK(0x80125EC8, 3);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80125ED4, 2);
+        return done();
+    mode_1:
+        BLOCK(0x80125EDC, 2);
+        CALL(rise_step(self), 0x80125EE4, 2);
+        return done();
+    mode_2:
+        BLOCK(0x80125EEC, 4);
+        if (self->state() != 0) return done();
+        BLOCK(0x80125EFC, 4);
+        v0 = u16(self->rest_y());
+        self->state() = u8(one);
+        self->y() = s16(v0);
+        return done();
+    }
+}
+
+Answer run_80125F50() {
+    constexpr Int mode{v1}, cover{v1}, stage{v0};
+
+    SECTION(0x80125F60) {
+        mode = self->phase();
+        if (mode == cover_opening) goto opening;
+        RUN(0x80125F60, 0x80125F80, section::pass_short_tree_of_three(mode));
+        if (mode == cover_on) goto covered;
+        if (mode == cover_returning) goto returning;
+        return done();
+    covered:
+        BLOCK(0x80125F88, 4);
+        cover = self->state();
+        if (cover == cover_lifting) goto lifting;
+        BLOCK(0x80125F98, 2);
+        if (cover >= 2) goto hidden;
+        BLOCK(0x80125FA0, 2);
+        if (cover != cover_waiting) goto hidden;
+        BLOCK(0x80125FA8, 4);
+        stage = stage_e_cover_progress;
+        if (stage != cover_starts) goto hidden;
+        BLOCK(0x80125FB8, 5);
+        self->state() = u8(one);
+        CALL(spawn_turned_effect(cover_effect, self->position(), cover_effect_bias, self->rotation()), 0x80125FCC, 2);
+        goto rumble;
+    lifting:
+        BLOCK(0x80125FD4, 5);
+        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
+        BLOCK(0x80125FE8, 2);
+        self->phase() = u8(one);
+        self->state() = cover_waiting;
+    rumble_if_due:
+        JOIN(0x80125FF0, 5);
+        if (!rumble_is_due()) goto hidden;
+    rumble:
+        BLOCK(0x80126004, 3);
+        CALL(play_rumble(), 0x80126010);
+    hidden:
+        BLOCK(0x80126010, 2);
+        self->visible() = 0;
+        return done();
+    opening:
+        BLOCK(0x80126018, 2);
+        CALL(opening_step(self), 0x80126020, 2);
+        a0 = self;
+        goto labelled;
+    returning:
+        BLOCK(0x80126028, 2);
+        CALL(return_step(self), 0x80126030, 1);
+        a0 = self;
+    labelled:
+        JOIN(0x80126034, 2);
+        CALL(resident_800735F4(self, label_80125F50), 0x8012603C, 2);
+        return done();
+    }
+}
+
+/// Every frame after the first: the actor is shown as the room asks, then the variant's run handler runs.
+Answer run() {
+    constexpr Int variant{v1};
+
+    SECTION(0x80125CE8) {
+        BLOCK(0x80125CE8, 6);
+        if (!entry_flag) goto test_view;
+        BLOCK(0x80125D00, 5);
+        if (entry_byte != self->variant()) goto shown;
+        BLOCK(0x80125D14, 2);
+        CALL(show_object(self), 0x80125D1C, 2);
+        goto shown;
+    test_view:
+        BLOCK(0x80125D24, 2);
+        CALL(test_visibility(self), 0x80125D2C);
+    shown:
+        BLOCK(0x80125D2C, 5);
+        variant = self->variant();
+        v0 = 0x80110000;
+        if (u32(variant) >= variant_count) return done();
+        BLOCK(0x80125D40, 7);
+        JUMP(step_table[u32(variant)], v0)
+        CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, run_80125D5C());
+        CASE(0x80125E38, 2) {
+            CALL(phased_worker_step(self), 0x80125E40, 2);
+        }
+        CASE(0x80125E48, 2) {
+            CALL(resident_80073328(self), 0x80125E50, 3);
+            CALL(resident_800735F4(self, label_80125E48), 0x80125E5C, 2);
+        }
+        CASE(0x80125E64, 4) RUN(0x80125E74, 0x80125EFC, run_80125E64());
+        CASE(0x80125F0C, 2) {
+            CALL(table_driven_step(self), 0x80125F14, 2);
+        }
+        CASE(0x80125F1C, 6) {
+            // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
+            a0 = self;
+            if (!(main_actor->condition() & MainCondition::bit_04)) goto with_label;
+            BLOCK(0x80125F34, 2);
+            CALL(resident_80073328(self), 0x80125F3C, 1);
+            a0 = self;
+        with_label:
+            JOIN(0x80125F40, 2);
+            CALL(resident_800735F4(self, label_80125F1C), 0x80125F48, 2);
+        }
+        CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
+        CASE(0x80126044, 6) {
+            if (choice_bits & 0x02) goto passable;
+            BLOCK(0x8012605C, 2);
+            goto barred;
+        }
+        CASE(0x80126064, 6) {
+            if (choice_bits & 0x04) goto passable;
+            BLOCK(0x8012607C, 2);
+            goto barred;
+        }
+        CASE(0x80126084, 6) {
+            if (choice_bits & 0x08) goto passable;
+            BLOCK(0x8012609C, 2);
+            goto barred;
+        }
+        CASE(0x801260A4, 6) {
+            if (!(choice_bits & 0x10)) goto barred;
+        passable:
+            BLOCK(0x801260BC, 2);
+            CALL(bit_set_step(self), 0x801260C4, 2);
+            return done();
+        barred:
+            BLOCK(0x801260CC, 2);
+            CALL(bit_clear_step(self), 0x801260D4, 2);
+        }
+        CASE(0x801260DC, 2) {
+            CALL(first_transition_step(self), 0x801260E4, 2);
+        }
+        CASE(0x801260EC, 2) {
+            CALL(second_transition_step(self), 0x801260F4, 2);
+        }
+        CASE(0x801260FC, 2) {
+            return leave_to_callee(mode_worker_step(self), 0x80126104);
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+Answer dispatcher() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012583C, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x80125860, 0x8012588C, section::pass_tree_of_four(life));
+        if (life == Life::set_up) {
+            RUN(0x80125894, 0x80125CE0, set_up());
+            goto finish;
+        }
+        if (life == Life::released) {
+            BLOCK(0x80126124, 2);
+            CALL(release_actor(self), 0x8012612C);
+        }
+        goto finish;
+
+    running:
+        RUN(0x80125CE8, 0x801260FC, run());
+        BLOCK(0x80126104, 4);
+        if (self->visible()) {
+            BLOCK(0x80126114, 2);
+            CALL(resident_800517F8(self), 0x8012611C);
+        }
+        BLOCK(0x8012611C, 2);
+        self->contact() = 0;
+    finish:
+        BLOCK(0x8012612C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_8012583C, stage_e_set_g::dispatcher());

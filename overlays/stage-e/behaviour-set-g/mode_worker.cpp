@@ -1,0 +1,257 @@
+// The mode worker of behaviour set G: in mode 0 it turns the main actor away until release_sequence_stage reaches 2,
+// in mode 1 it counts down after three bursts and a new part model, and in mode 2 it runs a sequence that lets the
+// main actor in from its own entrance or out to the actor's exit.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
+enum WatchState : u8 { watch_waiting, watch_refused };
+enum Breaking : u8 { breaking_starts, breaking_counts };
+
+constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
+constexpr s32 mode_worker_label = 133, refusal_notice = 52;
+constexpr s32 breaking_frames = 30;
+constexpr s32 burst_effect = 1, burst_effect_bias = -16, countdown_sound = 45, countdown_part_model = 72,
+              model_bank = 12;
+constexpr u8 sequence_section = 32, section_after_sequence = 31;
+constexpr u16 sequence_destination = 0x900;
+
+/// Where the three bursts go, one after the other.
+struct Burst {
+    s16 x, y, z;
+};
+constexpr Burst bursts[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
+
+/// Mode 1 takes 31 frames: bursts, a sound and the new part model in the first, then a count from 30. Nonzero
+/// in the frame in which the count runs out.
+Answer mode_1_countdown() {
+    constexpr Frame frame{56, 40, s1, ra, s0};
+    constexpr Ref<SetGActor> self{s1};
+    constexpr LocalRecord<Position> burst{16};
+    constexpr Local<u32> burst_flags{32};
+    constexpr Int step{v1}, left{v0};
+
+    ROUTINE(0x8012540C, 10) {
+        frame.open();
+        burst_flags = 0;
+        self = a0;
+        step = self->state();
+        v0 = 1;
+        if (step == breaking_counts) goto count;
+        BLOCK(0x80125434, 2);
+        if (step >= 2) goto not_yet;
+        BLOCK(0x8012543C, 2);
+        if (step != breaking_starts) goto not_yet;
+        BLOCK(0x80125444, 14);
+        self->state() = breaking_counts;
+        s0 = burst_flags.address();
+        burst->x() = bursts[0].x;
+        burst->y() = bursts[0].y;
+        burst->z() = bursts[0].z;
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x8012547C, 11);
+        burst->x() = bursts[1].x;
+        burst->y() = bursts[1].y;
+        burst->z() = bursts[1].z;
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254A8, 11);
+        burst->x() = bursts[2].x;
+        burst->y() = bursts[2].y;
+        burst->z() = bursts[2].z;
+        CALL(spawn_effect_with_heading(burst_effect, word(burst), burst_effect_bias, s0), 0x801254D4, 4);
+        CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
+        CALL(set_part_model(self->part(0), model_bank, countdown_part_model), 0x801254F4, 3);
+        v0 = breaking_frames;
+        self->countdown() = breaking_frames;
+        goto not_yet;
+
+    count:
+        BLOCK(0x80125500, 8);
+        v1 = -1;
+        left = s16(--self->countdown());
+        if (left != -1) goto not_yet;
+        BLOCK(0x80125520, 4);
+        release_sequence_stage = countdown_done;
+        v0 = 1;
+        goto finish;
+
+    not_yet:
+        BLOCK(0x80125530, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80125534, 5);
+        return frame.ret();
+    }
+}
+
+constexpr Table<u32> sequence_handlers{0x80109C18};
+constexpr u32 sequence_handler_count = 5;
+enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
+
+/// The sequence of mode 2, five handlers in the table's order: a main actor coming in from its entrance finds the
+/// swing offset preset and it swings back behind it; a touch swings it again and asks for the exit.
+Answer mode_2_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int step{v1}, left{v0};
+
+    ROUTINE(0x80125548, 10) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        a0 = main_actor;
+        v0 = 0x80110000;
+        if (u32(step) >= sequence_handler_count) goto finish;
+        BLOCK(0x80125570, 7);
+        JUMP(sequence_handlers[u32(step)], v0)
+        CASE(0x8012558C, 5) {
+            v1 = area_section;
+            v0 = sequence_wait;
+            if (v1 != sequence_section) {
+                BLOCK(0x801255D4, 2);
+                self->state() = sequence_wait;
+                goto finish;
+            }
+            BLOCK(0x801255A0, 11);
+            self->countdown() = countdown_start;
+            self->flags() = 2;
+            self->turning_offset() = swing_preset;
+            ++self->state();
+            CALL(resident_80072EFC(self), 0x801255CC, 2);
+            goto finish;
+        }
+        CASE(0x801255DC, 8) {
+            v1 = -1;
+            left = s16(--self->countdown());
+            if (left != -1) goto finish;
+            BLOCK(0x801255FC, 5);
+            ++self->state();
+            goto finish;
+        }
+        CASE(0x80125610, 2) {
+            CALL(resident_80072F14(self), 0x80125618, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80125620, 8);
+            self->flags() = 1;
+            ++self->state();
+            area_section = section_after_sequence;
+            goto finish;
+        }
+        CASE(0x80125640, 4) {
+            RUN(0x80125650, 0x80125660, flag_gate(self));
+            if (!passed()) goto finish;
+            BLOCK(0x80125670, 9);
+            ++self->state();
+            v1 = scene_gate;
+            object_gate_byte = scene_gate;
+            CALL(play_sound(23, 0, 15), 0x80125694, 2);
+            goto finish;
+        }
+        CASE(0x8012569C, 2) {
+            CALL(resident_80072E60(self), 0x801256A4, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x801256AC, 12);
+            ++self->state();
+            transition_style = 0;
+            exit_request = plain_transition;
+            transition_state = 2;
+            exit_destination = sequence_destination;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x801256DC, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Routine countdown_step{0x8012540C}, sequence_step{0x80125548};
+
+/// The mode worker: refused in mode 0, then the countdown, then the sequence. Its label goes on every frame.
+Answer mode_worker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int mode{v1}, refused{v1};
+
+    ROUTINE(0x801256EC, 8) {
+        frame.open();
+        self = a0;
+        mode = self->phase();
+        v0 = 1;
+        if (mode == mode_countdown) goto breaking;
+        RUN(0x8012570C, 0x8012572C, section::pass_short_tree_of_three(mode));
+        if (mode == mode_watch) goto watch;
+        if (mode == mode_sequence) goto sequence;
+        goto label;
+
+    watch:
+        BLOCK(0x80125734, 6);
+        refused = self->state();
+        {
+            const bool breaks = release_sequence_stage >= countdown_starts;
+            v0 = mode_countdown;
+            if (breaks) goto change_mode;
+        }
+        BLOCK(0x8012574C, 2);
+        if (refused == watch_refused) goto wait_for_release;
+        BLOCK(0x80125754, 4);
+        if (refused >= 2) goto at_0x8012576C;
+        BLOCK(0x80125764, 2);
+        if (refused == watch_waiting) goto wait_for_touch;
+        BLOCK(0x8012576C, 2);
+        goto label;
+    wait_for_touch:
+        BLOCK(0x80125774, 4);
+        RUN(0x80125784, 0x80125794, flag_gate(self));
+        if (!passed()) goto label;
+        BLOCK(0x801257A4, 4);
+        self->state() = watch_refused;
+        CALL(show_notice(refusal_notice), 0x801257B4, 4);
+        CALL(play_refusal_sound(15), 0x801257C4, 2);
+        goto label;
+    wait_for_release:
+        BLOCK(0x801257CC, 4);
+        if (self->contact()) goto label;
+        BLOCK(0x801257DC, 5);
+        {
+            const u8 side = main_actor->side() & 1;
+            if (side != self->sequence_parameter()) goto label;
+        }
+        BLOCK(0x801257F0, 2);
+        self->state() = watch_waiting;
+        goto label;
+
+    breaking:
+        BLOCK(0x801257F8, 2);
+        CALL(countdown_step(self), 0x80125800, 2);
+        {
+            const bool broken = v0 != 0;
+            v0 = mode_sequence;
+            if (!broken) goto label;
+        }
+    change_mode:
+        BLOCK(0x80125808, 1);
+        self->phase() = u8(v0);
+        JOIN(0x8012580C, 3);
+        self->state() = 0;
+        self->sub_state() = 0;
+        goto label;
+
+    sequence:
+        BLOCK(0x80125818, 2);
+        CALL(sequence_step(self), 0x80125820);
+    label:
+        BLOCK(0x80125820, 1);
+        a0 = self;
+        JOIN(0x80125824, 2);
+        CALL(resident_800735F4(self, mode_worker_label), 0x8012582C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_8012540C, stage_e_set_g::mode_1_countdown());
+BODY(stage_e, func_80125548, stage_e_set_g::mode_2_sequence());
+BODY(stage_e, func_801256EC, stage_e_set_g::mode_worker());

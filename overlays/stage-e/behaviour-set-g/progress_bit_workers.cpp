@@ -1,0 +1,220 @@
+// The two workers that four run handlers choose between by their bit of choice_bits: with the bit set the actor lets
+// the main actor through to the actor's own destination, with it clear it turns the main actor away.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+constexpr Table<u32> bit_set_states{0x80109C00};
+constexpr u32 passable_state_count = 6;
+constexpr u8 unmatched_state = 4;  // the state of an actor that the main actor did not come in through
+
+/// Lets the main actor through: an actor that it came in by stands open and swings back behind it; once the main
+/// actor is back in the actor's zone and free, it opens and asks for the exit. The states' order is the table's.
+Answer bit_set_worker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int state{v1}, step{v0}, left{v0};
+
+    STORES(0x80124F18, 0x80124F20, 0x80124F74, 0x80124F80, 0x80124F8C, 0x80124F98, 0x80124FA8, 0x80124FF4, 0x80125048,
+           0x80125050, 0x80125058, 0x8012505C, 0x80125060, 0x8012506C, 0x80125074, 0x801250A4);
+    ROUTINE(0x80124F14, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 0x80110000;
+        if (u32(state) >= passable_state_count) goto finish;
+        BLOCK(0x80124F38, 7);
+        JUMP(bit_set_states[u32(state)], v0)
+        CASE(0x80124F54, 6) {
+            v0 = progress_page;
+            v1 = area_section;
+            v0 = self->entrance();
+            {
+                const bool came_in = v0 == v1;
+                step = unmatched_state;
+                if (!came_in) goto store_state;
+            }
+            BLOCK(0x80124F6C, 9);
+            a0 = self;
+            v0 = countdown_start;
+            self->countdown() = countdown_start;
+            v0 = self->state();
+            v1 = swing_preset;
+            self->turning_offset() = swing_preset;
+            self->state() = u8(v0 + 1);
+            CALL(resident_80072EFC(self), 0x80124F90, 3);
+            v0 = 2;
+            self->flags() = 2;
+            goto finish;
+        }
+        CASE(0x80124F9C, 8) {
+            v1 = -1;
+            left = s16(--self->countdown());
+            if (left == -1) goto advance;
+            BLOCK(0x80124FBC, 2);
+            goto finish;
+        }
+        CASE(0x80124FC4, 2) {
+            CALL(resident_80072F14(self), 0x80124FCC, 2);
+            goto answered;
+        }
+        CASE(0x80124FD4, 6) {
+            v0 = main_actor_page;
+            v1 = main_actor->zone();
+            v0 = self->zone();
+            {
+                const bool same_zone = v0 == v1;
+                v1 = 1;
+                if (same_zone) goto finish;
+            }
+            BLOCK(0x80124FEC, 3);
+            step = self->state();
+            self->flags() = u8(v1);
+            goto count_step;
+        }
+        CASE(0x80124FF8, 7) {
+            v0 = main_actor_page;
+            a0 = main_actor;
+            v1 = main_actor->zone();
+            v0 = self->zone();
+            if (v0 != v1) goto finish;
+            BLOCK(0x80125014, 4);
+            v0 = main_actor->state();
+            a0 = 23;
+            if (v0 == 0) goto let_through;
+            BLOCK(0x80125024, 4);
+            if (!self->contact()) goto finish;
+        let_through:
+            BLOCK(0x80125034, 19);
+            a1 = 2;
+            a2 = 1;
+            v0 = self->state();
+            v1 = progress_flags;
+            self->flags() = 2;
+            self->state() = u8(v0 + 1);
+            v0 = 0x1F800000;
+            object_gate_byte = scene_gate;
+            exit_request = plain_transition;
+            transition_state = 2;
+            a1 = self->destination();
+            transition_style = plain_transition;
+            a2 = 15;
+            exit_destination = u16(a1);
+            a1 = 0;
+            CALL(play_sound(23, 0, 15), 0x80125080, 2);
+            goto finish;
+        }
+        CASE(0x80125088, 2) {
+            CALL(resident_80072E60(self), 0x80125090);
+        }
+        END_JUMP
+
+    answered:
+        BLOCK(0x80125090, 2);
+        if (v0 == 0) goto finish;
+    advance:
+        BLOCK(0x80125098, 1);
+        step = self->state();
+    count_step:
+        JOIN(0x8012509C, 2);
+        step = step + 1;
+    store_state:
+        BLOCK(0x801250A4, 1);
+        self->state() = u8(step);
+    finish:
+        JOIN(0x801250A8, 4);
+        return frame.ret();
+    }
+}
+
+enum Barred : u8 { barred_waiting, barred_turning_away, barred_turned };
+
+constexpr s16 turn_away_frames = 8;
+constexpr s32 barred_notice = 43;
+
+/// Stops the main actor that comes into its zone, shows a notice, and after eight frames hands the main actor to the
+/// state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
+Answer bit_clear_worker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{a1};
+    constexpr Ref<MainActor> hero{s0};
+    constexpr Int state{v1}, one{a2}, left{v0};
+
+    STORES(0x801250C4, 0x801250C8, 0x80125148, 0x80125150, 0x80125158, 0x80125164, 0x80125168, 0x80125170, 0x80125198,
+           0x801251B8, 0x801251C0, 0x801251C8, 0x801251CC, 0x801251D8, 0x801251E8, 0x80125200);
+    ROUTINE(0x801250B8, 9) {
+        frame.open();
+        self = a0;
+        v0 = main_actor_page;
+        state = self->state();
+        one = 1;
+        hero = main_actor;
+        if (state == barred_turning_away) goto turn_away;
+        RUN(0x801250DC, 0x80125104, section::pass_long_tree_of_three(state));
+        if (state == barred_waiting) goto wait;
+        if (state == barred_turned) goto wait_for_leaving;
+        goto finish;
+
+    wait:
+        BLOCK(0x8012510C, 5);
+        v1 = hero->zone();
+        v0 = self->zone();
+        if (v0 != v1) goto finish;
+        BLOCK(0x80125120, 4);
+        v0 = hero->state();
+        a0 = hero;
+        if (v0 == 0) goto bar;
+        BLOCK(0x80125130, 4);
+        if (!self->contact()) goto finish;
+    bar:
+        BLOCK(0x80125140, 7);
+        v0 = turn_away_frames;
+        v1 = 0x1F800000;
+        self->delay() = turn_away_frames;
+        v0 = 2;
+        self->state() = u8(one);
+        object_gate_byte = scene_gate;
+        CALL(resident_80054198(hero, self, one), 0x8012515C, 6);
+        a0 = barred_notice;
+        a1 = 65;
+        hero->state() = 0;
+        hero->sub_state() = 0;
+        hero->step() = 0;
+        CALL(show_notice(barred_notice), 0x80125174, 4);
+        CALL(play_refusal_sound(0), 0x80125184, 2);
+        goto finish;
+
+    turn_away:
+        BLOCK(0x8012518C, 8);
+        v1 = -1;
+        left = s16(--self->delay());
+        if (left != -1) goto finish;
+        BLOCK(0x801251AC, 16);
+        ++self->state();
+        hero->main_state() = given_main_state;
+        hero->state() = given_state;
+        hero->sub_state() = 0;
+        v1 = self->sequence_parameter();
+        object_gate_byte = 0;
+        sequence_parameter = u8(v1 << 4);
+        goto finish;
+
+    wait_for_leaving:
+        BLOCK(0x801251EC, 5);
+        v1 = hero->zone();
+        v0 = self->zone();
+        if (v0 == v1) goto finish;
+        BLOCK(0x80125200, 1);
+        self->state() = barred_waiting;
+    finish:
+        JOIN(0x80125204, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_80124F14, stage_e_set_g::bit_set_worker());
+BODY(stage_e, func_801250B8, stage_e_set_g::bit_clear_worker());

@@ -1,0 +1,325 @@
+// The run handlers of behaviour set G's dispatcher as routines of their own, which tables in overlay data lead to. They
+// end by returning: the dispatcher's run tail is not part of them.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+constexpr Routine rise_step{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
+
+/// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
+Answer run_handler_80125D5C() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80126140, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        a1 = main_actor;
+        if (state == zone_entering) goto entering;
+        RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(state));
+        if (state == zone_waiting) goto waiting;
+        if (state == zone_passing) goto passing;
+        if (state == zone_left) goto left;
+        goto finish;
+
+    waiting:
+        BLOCK(0x8012619C, 5);
+        if (main_actor->zone() != self->zone()) goto finish;
+        BLOCK(0x801261B0, 4);
+        if (main_actor->state() != 0) goto finish;
+        BLOCK(0x801261C0, 4);
+        self->state() = zone_entering;
+        object_gate_byte = scene_gate;
+        goto finish;
+
+    entering:
+        BLOCK(0x801261D0, 8);
+        self->state() = zone_passing;
+        self->contact() = 1;
+        sequence_parameter = u8((1 - self->sequence_parameter()) << 4);
+    passing:
+        JOIN(0x801261F0, 2);
+        CALL(resident_80073328(self), 0x801261F8, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80126200, 5);
+        ++self->state();
+        goto finish;
+
+    left:
+        BLOCK(0x80126214, 5);
+        if (main_actor->zone() == self->zone()) goto finish;
+        BLOCK(0x80126228, 1);
+        self->state() = zone_waiting;
+    finish:
+        JOIN(0x8012622C, 4);
+        return frame.ret();
+    }
+}
+
+/// The same, which also gives itself its label while the area is not greyed out.
+Answer run_handler_80125D5C_with_tail() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012623C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        a1 = main_actor;
+        if (state == zone_entering) goto entering;
+        RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(state));
+        if (state == zone_waiting) goto waiting;
+        if (state == zone_passing) goto passing;
+        if (state == zone_left) goto left;
+        goto labelled;
+
+    waiting:
+        BLOCK(0x80126294, 5);
+        if (main_actor->zone() != self->zone()) goto finish;
+        BLOCK(0x801262A8, 4);
+        if (main_actor->state() != 0) goto finish;
+        BLOCK(0x801262B8, 5);
+        self->state() = zone_entering;
+        object_gate_byte = scene_gate;
+        goto finish;
+
+    entering:
+        BLOCK(0x801262CC, 8);
+        self->state() = zone_passing;
+        self->contact() = 1;
+        sequence_parameter = u8((1 - self->sequence_parameter()) << 4);
+    passing:
+        JOIN(0x801262EC, 2);
+        CALL(resident_80073328(self), 0x801262F4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801262FC, 5);
+        ++self->state();
+        goto finish;
+
+    left:
+        BLOCK(0x80126310, 5);
+        if (main_actor->zone() == self->zone()) goto finish;
+        BLOCK(0x80126324, 1);
+        self->state() = zone_waiting;
+    finish:
+        JOIN(0x80126328, 1);
+        v0 = progress_page;
+    labelled:
+        JOIN(0x8012632C, 4);
+        a0 = self;
+        if (grey_mode_flag) goto done;
+        BLOCK(0x8012633C, 2);
+        CALL(resident_800735F4(self, label_80125D5C_tail), 0x80126344);
+    done:
+        BLOCK(0x80126344, 4);
+        return frame.ret();
+    }
+}
+
+Answer run_handler_80125E48() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+
+    ROUTINE(0x80126354, 5) {
+        frame.open();
+        self = a0;
+        CALL(resident_80073328(self), 0x80126368, 3);
+        CALL(resident_800735F4(self, label_80125E48), 0x80126374, 4);
+        return frame.ret();
+    }
+}
+
+/// Mode 0 of run handler 80125E64: it lets the rise begin once both bits are set, and is labelled until then.
+Answer mode_0_of_80125E64() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SetGActor> self{a0};
+
+    ROUTINE(0x80126384, 8) {
+        frame.open();
+        if (!mode_bits_set()) goto labelled;
+        BLOCK(0x801263A4, 6);
+        v0 = y_step_running;
+        self->phase() = y_step_running;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto finish;
+    labelled:
+        BLOCK(0x801263BC, 2);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x801263C4);
+    finish:
+        BLOCK(0x801263C4, 4);
+        return frame.ret();
+    }
+}
+
+/// Mode 2 of run handler 80125E64: y comes to its rest value, once.
+Answer mode_2_of_80125E64() {
+    constexpr Ref<SetGActor> self{a0};
+
+    ROUTINE(0x801263D4, 4) {
+        v0 = self->state();
+        {
+            const bool settled = v0 != 0;
+            v0 = 1;
+            if (settled) goto finish;
+        }
+        BLOCK(0x801263E4, 3);
+        v1 = u16(self->rest_y());
+        self->state() = u8(v0);
+        self->y() = s16(v1);
+    finish:
+        JOIN(0x801263F0, 2);
+        return ret();
+    }
+}
+
+/// Run handler 80125E64, by the mode.
+Answer run_handler_80125E64() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SetGActor> self{a0};
+    constexpr Int mode{v1};
+
+    ROUTINE(0x801263F8, 6) {
+        frame.open();
+        mode = self->phase();
+        if (mode == y_step_running) goto mode_1;
+        RUN(0x80126410, 0x80126434, section::pass_tree_of_three(mode));
+        if (mode == y_step_before) goto mode_0;
+        if (mode == y_step_after) goto mode_2;
+        goto finish;
+
+    mode_0:
+        BLOCK(0x8012643C, 6);
+        if (!mode_bits_set()) goto labelled;
+        BLOCK(0x80126454, 5);
+        v1 = y_step_running;
+        self->phase() = y_step_running;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto finish;
+    labelled:
+        BLOCK(0x80126468, 2);
+        CALL(resident_800735F4(self, label_80125E64_mode_0), 0x80126470, 2);
+        goto finish;
+
+    mode_1:
+        BLOCK(0x80126478, 2);
+        CALL(rise_step(self), 0x80126480, 2);
+        goto finish;
+
+    mode_2:
+        BLOCK(0x80126488, 4);
+        if (self->state() != 0) goto finish;
+        BLOCK(0x80126498, 3);
+        v1 = u16(self->rest_y());
+        self->state() = 1;
+        self->y() = s16(v1);
+    finish:
+        JOIN(0x801264A4, 4);
+        return frame.ret();
+    }
+}
+
+/// Run handler 80125F1C lets only a shrunk main actor through.
+Answer run_handler_80125F1C() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+
+    ROUTINE(0x801264B4, 8) {
+        frame.open();
+        self = a0;
+        if (!(main_actor->condition() & MainCondition::bit_04)) goto labelled;
+        BLOCK(0x801264D4, 2);
+        CALL(resident_80073328(self), 0x801264DC);
+    labelled:
+        BLOCK(0x801264DC, 3);
+        CALL(resident_800735F4(self, label_80125F1C), 0x801264E8, 4);
+        return frame.ret();
+    }
+}
+
+/// Run handler 80125F50, by the mode: while the cover is on, it waits for it to come off and rumbles as it does; then
+/// its opening or its return step runs. It is hidden while the cover is on.
+Answer run_handler_80125F50() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int mode{v1}, cover{v1}, stage{v0};
+
+    ROUTINE(0x801264F8, 8) {
+        frame.open();
+        self = a0;
+        mode = self->phase();
+        if (mode == cover_opening) goto opening;
+        RUN(0x80126518, 0x8012653C, section::pass_tree_of_three(mode));
+        if (mode == cover_on) goto covered;
+        if (mode == cover_returning) goto returning;
+        goto finish;
+
+    covered:
+        BLOCK(0x80126544, 4);
+        cover = self->state();
+        v0 = 1;
+        if (cover == cover_lifting) goto lifting;
+        BLOCK(0x80126554, 2);
+        if (cover >= 2) goto hidden;
+        BLOCK(0x8012655C, 2);
+        if (cover != cover_waiting) goto hidden;
+        BLOCK(0x80126564, 4);
+        stage = stage_e_cover_progress;
+        if (stage != cover_starts) goto hidden;
+        BLOCK(0x80126574, 5);
+        self->state() = u8(stage);
+        CALL(spawn_turned_effect(cover_effect, self->position(), cover_effect_bias, self->rotation()), 0x80126588, 2);
+        goto rumble;
+    lifting:
+        BLOCK(0x80126590, 5);
+        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
+        BLOCK(0x801265A4, 2);
+        self->phase() = cover_opening;
+        self->state() = cover_waiting;
+    rumble_if_due:
+        JOIN(0x801265AC, 5);
+        if (!rumble_is_due()) goto hidden;
+    rumble:
+        BLOCK(0x801265C0, 3);
+        CALL(play_rumble(), 0x801265CC);
+    hidden:
+        BLOCK(0x801265CC, 2);
+        self->visible() = 0;
+        goto finish;
+
+    opening:
+        BLOCK(0x801265D4, 2);
+        CALL(opening_step(self), 0x801265DC, 2);
+        a0 = self;
+        goto labelled;
+    returning:
+        BLOCK(0x801265E4, 2);
+        CALL(return_step(self), 0x801265EC, 1);
+        a0 = self;
+    labelled:
+        JOIN(0x801265F0, 2);
+        CALL(resident_800735F4(self, label_80125F50), 0x801265F8);
+    finish:
+        BLOCK(0x801265F8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_80126140, stage_e_set_g::run_handler_80125D5C());
+BODY(stage_e, func_8012623C, stage_e_set_g::run_handler_80125D5C_with_tail());
+BODY(stage_e, func_80126354, stage_e_set_g::run_handler_80125E48());
+BODY(stage_e, func_80126384, stage_e_set_g::mode_0_of_80125E64());
+BODY(stage_e, func_801263D4, stage_e_set_g::mode_2_of_80125E64());
+BODY(stage_e, func_801263F8, stage_e_set_g::run_handler_80125E64());
+BODY(stage_e, func_801264B4, stage_e_set_g::run_handler_80125F1C());
+BODY(stage_e, func_801264F8, stage_e_set_g::run_handler_80125F50());

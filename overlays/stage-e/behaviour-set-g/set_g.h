@@ -1,0 +1,89 @@
+// Behaviour set G of stage E. Its dispatcher sets an actor up by its variant from tables in overlay data and then
+// runs the variant's run handler every frame, which calls the set's workers: a swing, a y step with a spawn, a
+// transition that hands the main actor on to another area. What the set's routines share: the record, the cells and
+// the steps.
+#pragma once
+
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
+
+namespace stage_e_set_g {
+
+using namespace stage_objects;
+using kind_table_objects::play_refusal_sound;
+
+/// Of the shared fields, direction_flag says which way the swing goes: 0 back, 1 forward, else not at
+/// all.
+struct SetGActor : kind_table_objects::KindTableObject {
+    FIELD(s16, countdown, 0x40)
+    FIELD(s16, delay, 0x42)
+    FIELD(u16, destination, 0x7A)  // exit_destination of the way through it
+    FIELD(s16, entrance, 0x7C)     // the area_section of a main actor that comes in through it
+    FIELD(s16, rest_y, 0x8A)       // the rest value of the y step
+};
+
+/// The flag gate of several steps: the actor is touched, the main actor touches something and may be taken over. Its
+/// first test ends the caller's block, the other two are blocks of four: RUN(first, first + 0x10, ...), then
+/// `passed()`.
+inline Answer flag_gate(Ref<SetGActor> self) {
+    SECTION(0x00) {
+        IF (self->contact(), AND(0x00, 4, main_actor->contact()), AND(0x10, 4, !main_actor->busy())) return done(true);
+        return done(false);
+    }
+}
+
+// The swing offset moves 16 a frame and stops at a quarter of a turn from where it is shut, either way.
+inline constexpr s32 swing_step = 16, swing_limit = 768;
+inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
+inline constexpr s32 countdown_start = 15;
+
+inline constexpr u16 rumble_pace = 0xF;  // the rumble sounds on passes whose low bits these are clear
+inline bool rumble_is_due() { return (run_pass_count & rumble_pace) == 0; }
+inline Call play_rumble() { return play_sound(13, -29, 0); }
+
+/// The exit of the completion writes, once the main actor has been let through.
+inline constexpr u16 completion_destination = 0x1000;
+inline constexpr u8 plain_transition = 1;
+
+/// The main actor's states that the swing limit and the countdown of the bit-clear worker give it.
+inline constexpr u8 given_main_state = 4, given_state = 36;
+
+/// Labels that the run handlers give themselves through resident_800735F4.
+enum Label : s32 {
+    label_80125D5C_tail = 72,
+    label_80125E64_mode_0 = 74,
+    label_80125E48 = 82,
+    label_80125F1C = 103,
+    label_80125F50 = 106,
+};
+
+/// Run handler 80125D5C: it takes a main actor in that stands in its zone and is free, and waits for it to leave again.
+enum GroupWait : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
+
+/// The modes of run handlers 80125E64 and 80125F50.
+enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
+enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
+/// While the cover is on: it begins to come off at stage_e_cover_progress 1, and the actor opens from 2.
+enum Cover : u8 { cover_waiting, cover_lifting };
+/// Values of stage_e_cover_progress; from cover_lifted on the actor swings.
+inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;
+inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
+
+/// Mode 0 of run handler 80125E64 moves on once both paired launchers are done: bits 2 and 3 of launch_bits.
+inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }
+
+/// The y step leaves a piece of the actor below, which an actor of its own plays.
+inline constexpr Routine spawned_behaviour{0x8012B324};
+inline constexpr s16 spawned_y = -6080;
+inline constexpr s32 spawned_offset_x = 150;
+inline void place_spawned(Ptr<SetGActor> piece, Ptr<SetGActor> creator) {
+    piece->behaviour() = spawned_behaviour;
+    piece->variant() = 0;
+    piece->y() = spawned_y;
+    piece->x() = u16(creator->x()) - spawned_offset_x;
+    piece->z() = creator->z();
+}
+
+}  // namespace stage_e_set_g

@@ -1,0 +1,356 @@
+// The swing workers of behaviour set G: the first swings the actor open once the cover is off and takes the main
+// actor through, the second lets a main actor in that comes from the other side and swings back behind it before
+// sending it back.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+enum Opening : u8 { opening_shut, opening_refusing, opening_swung, opening_done };
+enum Refusal : u8 { refusal_shown, refusal_waiting };
+enum Return : u8 { return_starting, return_closing, return_waiting, return_swinging };
+
+constexpr s32 refusal_notice = 66;
+constexpr u8 return_section = 6, section_after_return = 1;
+constexpr u8 gate_draw_bit = 4;     // in flags_0D
+constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
+constexpr u16 return_destination = completion_destination;
+
+/// Swings open once the cover has come off, and takes the main actor through: the first swing to a limit hands it
+/// over, the next frame asks for the exit. While the cover is on, a touch is refused with a notice.
+Answer opening_step() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Ref<MainActor> hero{s2};
+    constexpr Int state{v1}, limited{s1}, direction{v0}, second_direction{v1}, swing{v0}, outside{v1}, done{v0},
+        pass_bits{v1}, refusal{v0};
+
+    STORES(0x80124A3C, 0x80124A48, 0x80124A4C, 0x80124A50, 0x80124AD4, 0x80124AF0, 0x80124B28, 0x80124B30, 0x80124B5C,
+           0x80124B78, 0x80124BA0, 0x80124BBC, 0x80124C04, 0x80124C20, 0x80124C30, 0x80124C4C, 0x80124C70, 0x80124C8C,
+           0x80124C90, 0x80124C98, 0x80124CA0, 0x80124CA8, 0x80124CB0, 0x80124CB8, 0x80124CBC, 0x80124CC4, 0x80124CD0,
+           0x80124CD8, 0x80124CDC);
+    ROUTINE(0x80124A38, 11) {
+        frame.open();
+        self = a0;
+        v0 = main_actor_page;
+        state = self->state();
+        a0 = 1;
+        hero = main_actor;
+        if (state == opening_refusing) goto refuse;
+        RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
+        v0 = 3;
+        if (state == opening_shut) goto mode_0;
+        if (state == opening_swung) goto swung;
+        goto finish;
+
+    mode_0:
+        BLOCK(0x80124A94, 5);
+        if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
+        BLOCK(0x80124AA8, 4);
+        direction = self->turning_direction();
+        limited = 0;
+        if (direction == 0) goto swing_back;
+        BLOCK(0x80124AB8, 2);
+        if (direction == a0) goto swing_forward;
+        BLOCK(0x80124AC0, 2);
+        v1 = 0x1F800000;
+        goto step_swing;
+    swing_back:
+        BLOCK(0x80124AC8, 9);
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
+        outside = s16(swing) < -swing_limit;
+        if (!outside) goto ready_to_turn;
+        BLOCK(0x80124AEC, 2);
+        swing = -swing_limit;
+        self->turning_offset() = swing;
+        goto limit_reached;
+
+    wait_for_touch:
+        BLOCK(0x80124AF4, 4);
+        RUN(0x80124B04, 0x80124B14, flag_gate(self));
+        v1 = 0x1F800000;
+        if (!passed()) goto finish;
+        BLOCK(0x80124B24, 4);
+        v0 = scene_gate;
+        self->state() = u8(a0);
+        object_gate_byte = scene_gate;
+        goto finish;
+
+    refuse:
+        BLOCK(0x80124B34, 4);
+        refusal = self->sub_state();
+        a0 = refusal_notice;
+        if (refusal == refusal_waiting) goto wait_for_release;
+        BLOCK(0x80124B44, 2);
+        {
+            const bool shown = refusal == refusal_shown;
+            done = 0;
+            if (shown) goto show_refusal;
+        }
+        BLOCK(0x80124B4C, 2);
+        goto refusal_tested;
+    show_refusal:
+        BLOCK(0x80124B54, 3);
+        a1 = 65;
+        self->sub_state() = u8(v1);
+        CALL(show_notice(refusal_notice), 0x80124B60, 4);
+        CALL(play_refusal_sound(15), 0x80124B70, 3);
+        v0 = 0x1F800000;
+        object_gate_byte = 0;
+        goto not_released;
+    wait_for_release:
+        BLOCK(0x80124B7C, 4);
+        done = 0;
+        if (self->contact()) goto refusal_tested;
+        BLOCK(0x80124B8C, 5);
+        {
+            const u8 side = hero->side() & 1;
+            v1 = self->sequence_parameter();
+            v0 = side;
+        }
+        if (v0 != v1) {
+            done = 0;
+            goto refusal_tested;
+        }
+        BLOCK(0x80124BA0, 3);
+        self->sub_state() = refusal_shown;
+        done = 1;
+        goto refusal_tested;
+    not_released:
+        BLOCK(0x80124BAC, 1);
+        done = 0;
+    refusal_tested:
+        JOIN(0x80124BB0, 2);
+        if (done != 0) {
+            BLOCK(0x80124BB8, 2);
+            self->state() = opening_shut;
+            goto finish;
+        }
+        BLOCK(0x80124BC0, 5);
+        if (stage_e_cover_progress < cover_lifted) goto finish;
+        BLOCK(0x80124BD4, 4);
+        second_direction = self->turning_direction();
+        limited = 0;
+        if (second_direction == 0) goto swing_back_again;
+        BLOCK(0x80124BE4, 3);
+        v0 = 1;
+        if (second_direction == v0) goto swing_forward;
+        BLOCK(0x80124BF0, 2);
+        v1 = 0x1F800000;
+        goto step_swing;
+    swing_back_again:
+        BLOCK(0x80124BF8, 9);
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
+        outside = s16(swing) < -swing_limit;
+        if (!outside) goto ready_to_turn;
+        BLOCK(0x80124C1C, 2);
+        swing = -swing_limit;
+        self->turning_offset() = swing;
+        goto limit_reached;
+
+    swing_forward:
+        BLOCK(0x80124C24, 9);
+        swing = u16(self->turning_offset()) + swing_step;
+        self->turning_offset() = swing;
+        outside = s16(swing) > swing_limit;
+        if (!outside) goto ready_to_turn;
+        BLOCK(0x80124C48, 2);
+        swing = swing_limit;
+        self->turning_offset() = swing;
+    limit_reached:
+        JOIN(0x80124C50, 1);
+        limited = 1;
+    ready_to_turn:
+        JOIN(0x80124C54, 1);
+        v1 = 0x1F800000;
+    step_swing:
+        JOIN(0x80124C58, 7);
+        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        v0 = u16(self->base_heading());
+        a0 = u16(self->turning_offset());
+        pass_bits = u16(run_pass_count);
+        v0 = v0 + a0;
+        pass_bits = pass_bits & rumble_pace;
+        self->heading() = v0;
+        if (pass_bits == 0) {
+            BLOCK(0x80124C74, 4);
+            CALL(play_rumble(), 0x80124C84);
+        }
+        BLOCK(0x80124C84, 2);
+        v0 = opening_swung;
+        if (limited == 0) goto finish;
+        BLOCK(0x80124C8C, 12);
+        self->state() = opening_swung;
+        self->flags() = 2;
+        v0 = countdown_start;
+        self->countdown() = countdown_start;
+        hero->main_state() = given_main_state;
+        hero->state() = given_state;
+        v0 = progress_page;
+        hero->sub_state() = 0;
+        sequence_parameter = 0;
+        goto finish;
+
+    swung:
+        BLOCK(0x80124CBC, 9);
+        self->state() = u8(v0);
+        transition_style = plain_transition;
+        v0 = progress_flags;
+        transition_state = 2;
+        v1 = completion_destination;
+        exit_request = plain_transition;
+        exit_destination = completion_destination;
+
+    finish:
+        JOIN(0x80124CE0, 6);
+        return frame.ret();
+    }
+}
+
+/// For a main actor that came in through it: the actor stands open and swings back behind it; once it is touched
+/// again, it swings to a limit and sends the main actor back.
+Answer return_step() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, section{v1};
+
+    STORES(0x80124CFC, 0x80124D08, 0x80124D0C, 0x80124D10, 0x80124D70, 0x80124D78, 0x80124D80, 0x80124D90, 0x80124DA8,
+           0x80124DB0, 0x80124DBC, 0x80124DF0, 0x80124DF8, 0x80124E08, 0x80124E14, 0x80124E44, 0x80124E60, 0x80124E70,
+           0x80124E88, 0x80124EAC, 0x80124ED4, 0x80124EDC, 0x80124EE8, 0x80124EF0, 0x80124EF8);
+    ROUTINE(0x80124CF8, 11) {
+        frame.open();
+        self = a0;
+        v0 = main_actor_page;
+        state = self->state();
+        one = 1;
+        a0 = main_actor;
+        if (state == return_closing) goto closing;
+        RUN(0x80124D24, 0x80124D54, section::pass_long_tree_of_four(state));
+        v0 = 3;
+        if (state == return_starting) goto starting;
+        if (state == return_waiting) goto waiting;
+        if (state == return_swinging) goto swinging;
+        goto finish;
+
+    starting:
+        BLOCK(0x80124D5C, 4);
+        section = area_section;
+        v0 = return_waiting;
+        if (section != return_section) {
+            BLOCK(0x80124D8C, 2);
+            self->state() = return_waiting;
+            goto finish;
+        }
+        BLOCK(0x80124D6C, 6);
+        a0 = self;
+        self->flags() = 2;
+        v0 = swing_preset;
+        self->state() = u8(one);
+        self->turning_offset() = swing_preset;
+        CALL(resident_80072EFC(self), 0x80124D84, 2);
+        goto finish;
+
+    closing:
+        BLOCK(0x80124D94, 2);
+        CALL(resident_80072F14(self), 0x80124D9C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80124DA4, 7);
+        v0 = self->state();
+        self->flags() = u8(one);
+        self->state() = u8(v0 + 1);
+        v0 = progress_page;
+        area_section = section_after_return;
+        goto finish;
+
+    waiting:
+        BLOCK(0x80124DC0, 4);
+        RUN(0x80124DD0, 0x80124DE0, flag_gate(self));
+        v0 = return_swinging;
+        if (!passed()) goto finish;
+        BLOCK(0x80124DF0, 10);
+        self->state() = return_swinging;
+        v0 = 0x1F800000;
+        object_gate_byte = u8(v1);
+        {
+            const u8 drawn = self->flags_0D();
+            const Ptr<Part> linked = self->part(0);
+            self->flags_0D() = drawn | gate_draw_bit;
+            linked->draw_mode() = link_draw_mode;
+        }
+        v0 = link_draw_mode;
+        goto finish;
+
+    swinging:
+        BLOCK(0x80124E18, 4);
+        direction = self->turning_direction();
+        limited = 0;
+        if (direction == 0) goto swing_back;
+        BLOCK(0x80124E28, 2);
+        if (direction == one) goto swing_forward;
+        BLOCK(0x80124E30, 2);
+        v1 = 0x1F800000;
+        goto step_swing;
+    swing_back:
+        BLOCK(0x80124E38, 9);
+        swing = u16(self->turning_offset()) - swing_step;
+        self->turning_offset() = swing;
+        outside = s16(swing) < -swing_limit;
+        if (!outside) goto ready_to_turn;
+        BLOCK(0x80124E5C, 2);
+        swing = -swing_limit;
+        self->turning_offset() = swing;
+        goto limit_reached;
+    swing_forward:
+        BLOCK(0x80124E64, 9);
+        swing = u16(self->turning_offset()) + swing_step;
+        self->turning_offset() = swing;
+        outside = s16(swing) > swing_limit;
+        swing = swing_limit;
+        if (!outside) goto ready_to_turn;
+        BLOCK(0x80124E88, 1);
+        self->turning_offset() = swing;
+    limit_reached:
+        JOIN(0x80124E8C, 1);
+        limited = 1;
+    ready_to_turn:
+        JOIN(0x80124E90, 1);
+        v1 = 0x1F800000;
+    step_swing:
+        JOIN(0x80124E94, 7);
+        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        v0 = u16(self->base_heading());
+        a0 = u16(self->turning_offset());
+        pass_bits = u16(run_pass_count);
+        v0 = v0 + a0;
+        pass_bits = pass_bits & rumble_pace;
+        self->heading() = v0;
+        if (pass_bits == 0) {
+            BLOCK(0x80124EB0, 4);
+            CALL(play_rumble(), 0x80124EC0);
+        }
+        BLOCK(0x80124EC0, 2);
+        v1 = 1;
+        if (limited == 0) goto finish;
+        BLOCK(0x80124EC8, 13);
+        ++self->state();
+        transition_style = plain_transition;
+        v0 = progress_flags;
+        exit_request = plain_transition;
+        v1 = 2;
+        transition_state = 2;
+        v1 = return_destination;
+        exit_destination = return_destination;
+
+    finish:
+        JOIN(0x80124EFC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_80124A38, stage_e_set_g::opening_step());
+BODY(stage_e, func_80124CF8, stage_e_set_g::return_step());

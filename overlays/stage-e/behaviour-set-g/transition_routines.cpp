@@ -1,0 +1,200 @@
+// The transition routines that two run handlers of the dispatcher hand the actor to: each notes whether the main actor
+// came in through it, waits, and then arms the request for the exit to the actor's own destination. The request is made
+// by a fragment of its own that the step branches to.
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+enum TransitionState : u8 { transition_entered, transition_waiting, transition_ready, request_armed };
+
+constexpr u8 request_manner = 3;
+constexpr u16 request_area_bit = 0x100;  // written alone first, then with the destination
+
+/// Arms the request for the exit: its state and flags first, then the progress cells and the scene gate.
+void arm_request(Ptr<SetGActor> actor, u8 flags) {
+    actor->state() = request_armed;
+    actor->flags() = flags;
+    exit_request = request_manner;
+    transition_state = 2;
+    exit_destination = request_area_bit;
+    object_gate_byte = scene_gate;
+    exit_destination = actor->destination() | request_area_bit;
+}
+
+constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;
+constexpr Address first_transition_return = 0x80125238, second_transition_return = 0x80125324;
+
+/// Came in through it: it shows as passed; then it waits for the main actor to leave its zone, and to come back.
+Answer first_transition() {
+    constexpr Ref<SetGActor> self{a2};
+    constexpr Int state{a1}, one{a0}, low{v0};
+
+    ROUTINE(0x80125214, 5) {
+        self = a0;
+        state = self->state();
+        one = 1;
+        low = state < 2;
+        if (state == transition_waiting) goto waiting;
+        BLOCK(0x80125228, 2);
+        if (!low) goto ready;
+        BLOCK(0x80125230, 2);
+        if (state == transition_entered) goto entered;
+        BLOCK(0x80125238, 2);
+        return ret();
+
+    ready:
+        BLOCK(0x80125240, 3);
+        v0 = 2;
+        {
+            const bool is_ready = state == v0;
+            v0 = main_actor_page;
+            if (is_ready) return leave(first_request_entry);
+        }
+        BLOCK(0x8012524C, 2);
+        return ret();
+
+    waiting:
+        BLOCK(0x80125254, 5);
+        v0 = main_actor_page;
+        v1 = main_actor->zone();
+        v0 = self->zone();
+        {
+            const bool same_zone = v0 == v1;
+            v0 = transition_ready;
+            if (same_zone) goto at_0x8012524C;
+        }
+        BLOCK(0x80125268, 3);
+        self->state() = transition_ready;
+        self->flags() = u8(state);
+        return ret();
+
+    different:
+        BLOCK(0x80125274, 2);
+        self->state() = transition_ready;
+        return ret();
+
+    entered:
+        BLOCK(0x8012527C, 6);
+        v1 = area_section;
+        v0 = self->entrance();
+        {
+            const bool came_in = v0 == v1;
+            v0 = 2;
+            if (!came_in) goto different;
+        }
+        BLOCK(0x80125294, 3);
+        self->state() = transition_waiting;
+        self->flags() = u8(v0);
+        return jump_to(first_transition_return);
+    }
+}
+
+/// The request of the first transition: the main actor is back in the actor's zone and free.
+Answer first_transition_request() {
+    constexpr Ref<SetGActor> self{a2};
+
+    ROUTINE(0x801252A0, 6) {
+        v1 = main_actor->zone();
+        v0 = self->zone();
+        if (v0 != v1) goto finish;
+        BLOCK(0x801252B8, 4);
+        if (main_actor->state() != 0) return leave(first_transition_return);
+        BLOCK(0x801252C8, 13);
+        arm_request(self, u8(a1));
+    finish:
+        JOIN(0x801252FC, 2);
+        return ret();
+    }
+}
+
+/// Came in through it: it goes straight to waiting; otherwise it waits for the screen to settle first.
+Answer second_transition() {
+    constexpr Ref<SetGActor> self{a0};
+    constexpr Int state{a1}, one{a2}, low{v0};
+
+    ROUTINE(0x80125304, 4) {
+        state = self->state();
+        one = 1;
+        low = state < 2;
+        if (state == transition_waiting) goto waiting;
+        BLOCK(0x80125314, 2);
+        if (!low) goto ready;
+        BLOCK(0x8012531C, 2);
+        if (state == transition_entered) goto entered;
+        BLOCK(0x80125324, 2);
+        return ret();
+
+    ready:
+        BLOCK(0x8012532C, 3);
+        v0 = 2;
+        {
+            const bool is_ready = state == v0;
+            v0 = main_actor_page;
+            if (is_ready) return leave(second_request_entry);
+        }
+        BLOCK(0x80125338, 2);
+        return ret();
+
+    waiting:
+        BLOCK(0x80125340, 5);
+        v0 = transition_state;
+        {
+            const bool changing = v0 != 0;
+            v0 = transition_ready;
+            if (changing) goto at_0x80125338;
+        }
+        BLOCK(0x80125354, 2);
+        self->state() = transition_ready;
+        return ret();
+
+    different:
+        BLOCK(0x8012535C, 2);
+        self->state() = transition_ready;
+        return ret();
+
+    entered:
+        BLOCK(0x80125364, 5);
+        v1 = area_section;
+        v0 = self->entrance();
+        {
+            const bool came_in = v0 == v1;
+            v0 = 2;
+            if (!came_in) goto different;
+        }
+        BLOCK(0x80125378, 2);
+        self->state() = u8(one);
+        return jump_to(second_transition_return);
+    }
+}
+
+/// The request of the second transition: the main actor touches the actor, and nothing holds the scene.
+Answer second_transition_request() {
+    constexpr Ref<SetGActor> self{a0};
+
+    ROUTINE(0x80125380, 5) {
+        v1 = main_actor->busy();
+        if (v1 != 0) return leave(second_transition_return);
+        BLOCK(0x80125394, 5);
+        if (events_held != 0) goto finish;
+        BLOCK(0x801253A8, 4);
+        if (exit_request != 0) goto finish;
+        BLOCK(0x801253B8, 4);
+        if (!self->contact()) goto finish;
+        BLOCK(0x801253C8, 4);
+        if (!main_actor->contact()) return leave(second_transition_return);
+        BLOCK(0x801253D8, 11);
+        arm_request(self, u8(a1));
+    finish:
+        JOIN(0x80125404, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_80125214, stage_e_set_g::first_transition());
+BODY(stage_e, func_801252A0, stage_e_set_g::first_transition_request());
+BODY(stage_e, func_80125304, stage_e_set_g::second_transition());
+BODY(stage_e, func_80125380, stage_e_set_g::second_transition_request());

@@ -1,0 +1,276 @@
+// Two workers of behaviour set G: a y step that moves the actor up to its rest value and spawns a second actor, and
+// table-driven states, chosen through a table in overlay data.
+#include "game/resident.h"
+#include "overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace stage_e_set_g {
+namespace {
+
+// ---- the y step with spawn ----
+
+enum Rise : u8 { rising, risen, settling };
+
+constexpr s32 rise_step = 10, pitch_step = 7, focus_step = 11;
+constexpr s32 rise_sound = 139, rise_event = 11, settle_frames = 16;
+
+/// It rises 10 a frame with the camera tilting after it, shaking the view until it has passed its rest height; then a
+/// piece of it is left below, and 16 frames later the scene ends and the actor waits in its second mode.
+Answer y_step_with_spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Ref<SetGActor> piece{a0};
+    constexpr Int state{v1}, below{v0}, rest{v1}, left{v0};
+
+    STORES(0x80124650, 0x80124658, 0x801246A4, 0x801246C0, 0x801246C4, 0x801246F0, 0x801246F8, 0x80124700, 0x80124738,
+           0x8012473C, 0x80124748, 0x80124750, 0x8012475C, 0x80124768, 0x80124770, 0x80124780, 0x801247A4, 0x801247AC,
+           0x801247B0, 0x801247B4);
+    ROUTINE(0x8012464C, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        t0 = 1;
+        if (state == risen) goto leave_piece;
+        RUN(0x8012466C, 0x80124690, section::pass_tree_of_three(state));
+        if (state == rising) goto rise_a_step;
+        if (state == settling) goto settle;
+        goto finish;
+
+    rise_a_step:
+        BLOCK(0x80124698, 19);
+        self->y() -= rise_step;
+        {
+            const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
+            camera->pitch() = pitch - pitch_step;
+            camera->focus()->y() = focus_y - focus_step;
+        }
+        below = self->y() < self->rest_y();
+        rest = u16(self->rest_y());
+        a0 = rise_sound;
+        if (!below) goto finish;
+        BLOCK(0x801246E4, 8);
+        a1 = 0;
+        a2 = 0;
+        self->y() = rest;
+        ++self->state();
+        camera->shake() = u8(t0);
+        CALL(play_sound(rise_sound, 0, 0), 0x80124704, 2);
+        goto finish;
+
+    leave_piece:
+        BLOCK(0x8012470C, 2);
+        CALL(resident_80040C00(rise_event), 0x80124714, 5);
+        CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
+        piece = v0;
+        v0 = 0x80130000;
+        if (piece == 0) goto count_frames;
+        BLOCK(0x80124734, 11);
+        v1 = spawned_y;
+        place_spawned(piece, self);
+    count_frames:
+        JOIN(0x80124760, 5);
+        v1 = settle_frames;
+        self->delay() = settle_frames;
+        ++self->state();
+    settle:
+        JOIN(0x80124774, 8);
+        v1 = -1;
+        left = s16(--self->delay());
+        if (left != -1) goto finish;
+        BLOCK(0x80124794, 2);
+        CALL(end_scripted_scene(), 0x8012479C, 3);
+        v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
+        camera->shake() = 0;
+        CALL(release_camera(), 0x801247A8, 4);
+        v0 = 2;
+        self->phase() = 2;
+        self->state() = rising;
+        self->sub_state() = 0;
+
+    finish:
+        JOIN(0x801247B8, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the table-driven states ----
+
+constexpr Table<u32> table_driven_states{0x80109BE8};
+constexpr u32 table_state_count = 6;
+constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
+constexpr s32 table_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
+
+/// States of the main actor that this worker gives it, by what the main actor is.
+enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
+enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, table_state_4 = 4, table_state_5 = 5 };
+
+/// Waits for the main actor at the actor, and lets it through as what it is, or refuses it; the states' order is the
+/// table's.
+Answer table_driven_worker() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<SetGActor> self{s0};
+    constexpr Ref<MainActor> hero{s1};
+    constexpr Int state{v1}, condition{v1}, waited{v0}, flags{v1};
+
+    STORES(0x801247CC, 0x801247E0, 0x801247E4, 0x80124818, 0x80124890, 0x801248A0, 0x801248B8, 0x801248C0, 0x801248C8,
+           0x801248D4, 0x801248EC, 0x801248F8, 0x8012491C, 0x80124944, 0x80124974, 0x80124990, 0x801249BC, 0x80124A10,
+           0x80124A18, 0x80124A1C, 0x80124A20);
+    ROUTINE(0x801247C8, 12) {
+        frame.open();
+        self = a0;
+        v0 = main_actor_page;
+        a0 = progress_flags;
+        state = entry_flag;
+        hero = main_actor;
+        if (state == 0) goto stands_outside;
+        BLOCK(0x801247F8, 5);
+        v1 = entry_byte;
+        v0 = self->variant();
+        if (v1 != v0) {
+            v0 = outer_z;
+            goto place;
+        }
+        BLOCK(0x8012480C, 2);
+        v0 = inner_z;
+        goto place;
+    stands_outside:
+        BLOCK(0x80124814, 1);
+        v0 = outer_z;
+    place:
+        JOIN(0x80124818, 6);
+        self->z() = s16(v0);
+        state = self->state();
+        v0 = 0x80110000;
+        if (u32(state) >= table_state_count) goto finish;
+        BLOCK(0x80124830, 7);
+        JUMP(table_driven_states[u32(state)], v0)
+        CASE(0x8012484C, 4) {
+            RUN(0x8012485C, 0x8012486C, flag_gate(self));
+            if (!passed()) goto finish;
+            BLOCK(0x8012487C, 2);
+            CALL(resident_80040B48(table_event), 0x80124884, 7);
+            v0 = 0x1F800000;
+            condition = hero->condition();
+            a0 = scene_gate;
+            object_gate_byte = scene_gate;
+            v0 = 1;
+            if (condition & 1) {
+                BLOCK(0x801248A0, 3);
+                self->state() = table_state_1;
+                v0 = taken_small;
+                goto take_over;
+            }
+            BLOCK(0x801248AC, 3);
+            v0 = table_state_4;
+            if (condition & 2) {
+                BLOCK(0x801248B8, 2);
+                self->state() = table_state_4;
+                v0 = taken_other;
+                goto take_over;
+            }
+            BLOCK(0x801248CC, 3);
+            v0 = table_state_5;
+            self->state() = table_state_5;
+            goto finish;
+        take_over:
+            JOIN(0x801248C0, 3);
+            hero->state() = u8(v0);
+            hero->sub_state() = u8(a0);
+            goto finish;
+        }
+        CASE(0x801248D8, 9) {
+            a0 = open_sound;
+            a1 = 0;
+            a2 = 0;
+            v0 = self->state();
+            v1 = 1;
+            self->contact() = 1;
+            self->state() = u8(v0 + 1);
+            CALL(play_sound(open_sound, 0, 0), 0x801248FC, 3);
+            CALL(show_notice(open_notice), 0x80124908);
+        }
+        ALSO(0x80124908);
+        CASE(0x80124920, 5) {
+            if (!main_actor_ready) goto finish;
+            BLOCK(0x80124934, 5);
+            ++self->state();
+            goto finish;
+        }
+        CASE(0x80124948, 4) {
+            v1 = self->sub_state();
+            v0 = 1;
+            if (v1 == 1) goto check_release;
+            BLOCK(0x80124958, 2);
+            if (v1 != 0) goto other_sub_state;
+            BLOCK(0x80124968, 4);
+            a0 = locked_notice;
+            a1 = 65;
+            self->sub_state() = 1;
+            CALL(show_notice(locked_notice), 0x80124978, 4);
+            CALL(play_refusal_sound(15), 0x80124988, 3);
+            v0 = 0x1F800000;
+            object_gate_byte = 0;
+            goto not_released;
+        check_release:
+            BLOCK(0x80124994, 4);
+            waited = 0;
+            if (self->contact()) goto released_tested;
+            BLOCK(0x801249A4, 6);
+            {
+                const u8 side = hero->side() & 1;
+                v1 = self->sequence_parameter();
+                v0 = side;
+            }
+            if (v0 != v1) {
+                waited = 0;
+                goto released_tested;
+            }
+            BLOCK(0x801249BC, 3);
+            self->sub_state() = 0;
+            waited = 1;
+            goto released_tested;
+        other_sub_state:
+            BLOCK(0x80124960, 2);
+            waited = 0;
+            goto released_tested;
+        not_released:
+            BLOCK(0x801249C8, 1);
+            waited = 0;
+        released_tested:
+            JOIN(0x801249CC, 2);
+            if (waited != 0) goto mode_0;
+            BLOCK(0x801249D4, 5);
+            if (!(hero->condition() & 1)) goto finish;
+            BLOCK(0x801249E8, 5);
+            flags = hero->contact();
+            if (!(flags & 0x80)) goto finish;
+            BLOCK(0x801249FC, 4);
+            if (hero->busy()) goto finish;
+            BLOCK(0x80124A0C, 6);
+            v1 = scene_gate;
+            object_gate_byte = scene_gate;
+            state_6_request_allowed = 0;
+            self->state() = table_state_2;
+            self->sub_state() = 0;
+            goto finish;
+        }
+        END_JUMP
+
+        BLOCK(0x80124908, 2);
+        CALL(resident_80073328(self), 0x80124910, 2);
+        if (v0 == 0) goto finish;
+    mode_0:
+        BLOCK(0x80124918, 2);
+        self->state() = table_state_0;
+        goto finish;
+
+    finish:
+        JOIN(0x80124A24, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_g
+
+BODY(stage_e, func_8012464C, stage_e_set_g::y_step_with_spawn());
+BODY(stage_e, func_801247C8, stage_e_set_g::table_driven_worker());

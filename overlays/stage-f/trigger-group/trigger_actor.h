@@ -1,0 +1,79 @@
+// Stage F's trigger actors: the record that they share, the main actor's trigger code that they answer, and the
+// calls of their sequences.
+#pragma once
+
+#include "game/kind_table_object.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_trigger_group {
+
+using kind_table_objects::Handshake;
+using stage_objects::scene_gate;
+
+/// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
+/// passed, which is ended by writing `linked_ended` into its main state.
+struct TriggerActor : kind_table_objects::KindTableObject {
+    FIELD(Ptr<Actor>, linked, 0x14)
+    FIELD(s16, opening_timer, 0x42)
+};
+
+/// The main actor's surface_flags, read as a trigger code: the kind in the top four bits, the actor's trigger number in
+/// the low five.
+inline constexpr u16 trigger_kind_mask = 0xF000, group_trigger_kind = 0x2000, trigger_number_mask = 0x1F;
+inline constexpr u8 linked_ended = 2;
+inline constexpr int linked_start_count = 2;
+inline constexpr s16 no_linked_object = -1;
+/// What each trigger number starts while it is passed, or no_linked_object.
+inline constexpr Table<s16> linked_starts{0x801330E0};
+/// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
+inline constexpr u32 step_tables_page = 0x80110000;
+
+inline Call start_linked(s32 start) { return request_linked_record(start, linked_start_count); }
+
+inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group_trigger_kind; }
+
+/// The group's sequences, as the dispatcher, the branching machine and the step routines call them.
+inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, exit_sequence{0x80119DA0},
+    branching_machine{0x80119F74}, handshake_only{0x8011A174};
+
+/// The watch step's states, in `state`, and its sub-states, in `sub_state` while it watches.
+enum WatchState : u8 { watching_trigger, running_exit };
+enum WatchSubState : u8 { untriggered, triggered };
+/// The switch-over step's states, in `state`.
+enum SwitchState : u8 { running_link, running_handshake, waiting_for_stage };
+/// What the watch step shows when the main actor triggers the actor.
+inline constexpr int trigger_notice = 43;
+
+}  // namespace stage_f_trigger_group
+
+namespace stage_f_trigger_group {
+
+/// The trigger test: the main actor shows a trigger of the group's kind with this actor's number and is free to be
+/// taken over. Ends the caller's block and takes two of 4 after it; RUN(first, first + 0x10, ...). A failed test leaves
+/// in v0 the number shown, or, when only the busy byte fails it, that byte, or 1 where `busy_answers_one`.
+template <bool busy_answers_one = false>
+Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {
+    constexpr Int shown{v0}, kind{v1};
+
+    SECTION(0) {
+        shown = main->surface_flags();
+        kind = shown & trigger_kind_mask;
+        shown = shown & trigger_number_mask;
+        if (kind != group_trigger_kind) return done(false);
+        BLOCK(0x00, 4);
+        if (shown != self->kind_byte()) return done(false);
+        BLOCK(0x10, 4);
+        if constexpr (busy_answers_one) {
+            kind = main->busy();
+            shown = 1;
+            if (kind != 0) return done(false);
+        } else {
+            if ((shown = main->busy()) != 0) return done(false);
+        }
+        return done(true);
+    }
+}
+
+}  // namespace stage_f_trigger_group

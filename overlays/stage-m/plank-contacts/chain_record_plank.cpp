@@ -1,0 +1,166 @@
+// A record of the primary chain meeting a plank: a record with placement enabled below the plank line is set under it,
+// the plank is pushed one way or the other by the chain record's direction code against the plank's angle, the chain
+// record rebounds, and the walk that found the plank ends there.
+#include "overlays/stage-m/plank-contacts/plank.h"
+
+namespace stage_m::plank_contacts {
+namespace {
+
+constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
+constexpr s16 push_speed = 2560, strong_push_speed = 3584;
+constexpr s32 rebound_from_under = 0x1200;  // the rebound's manner after the chain record was set under the plank
+constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
+
+/// a0: the chain record, a1: the plank, a2: its pose. No result.
+Answer strike_plank() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<ChainRecord> chain{s1};
+    constexpr Ref<PlankObject> plank{s5};
+    constexpr Ref<PlankPose> pose{s2};
+    constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, set_under{s7};
+    constexpr Int end_x_size{t0}, end_y_size{t1}, offset{t2}, facing{t3}, direction{t4}, speed{t5};
+
+    ROUTINE(0x80109ACC, 17) {
+        frame.open();
+        chain = a0, plank = a1, pose = a2;
+        if (main_actor->zone() != 1) goto finish;
+        BLOCK(0x80109B10, 8);
+        {
+            const s32 z = chain->z(), centre_z = pose->z();
+            if (outside_z_window(z, centre_z)) goto finish;
+        }
+        BLOCK(0x80109B30, 10);
+        {
+            const s32 x = u16(chain->x()), centre_x = u16(pose->x());
+            dx = x - centre_x;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dx, half_length, span)) goto finish;
+        }
+        BLOCK(0x80109B58, 8);
+        {
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y());
+            dy = y - centre_y;
+            const s32 half_length = plank->half_length(), span = plank->box_span();
+            if (outside_box(dy, half_length, span)) goto finish;
+        }
+        BLOCK(0x80109B78, 7);
+        CALL(resident_cos(pose->angle()), 0x80109B94, 7);
+        end_x_part = end_x(v0, plank->half_length());
+        CALL(resident_sin(pose->angle()), 0x80109BB0, 60);
+        end_y_part = end_y(v0, plank->half_length());
+        set_under = 0;
+        end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
+        switch (plank_class(end_x_size, end_y_size)) {
+            case steep:
+                goto steep_span;
+            case level:
+                goto level_line;
+            case upright:
+                goto upright_line;
+            case shallow:
+                break;
+        }
+
+        BLOCK(0x80109CA0, 10);
+        if (beyond_end(magnitude(dx), end_x_size)) goto finish;
+        BLOCK(0x80109CC8, 16);
+        offset = line_offset(dx, end_y_part, end_x_part);
+        goto across_band;
+    steep_span:
+        BLOCK(0x80109D08, 10);
+        if (beyond_end(magnitude(dy), end_y_size)) goto finish;
+        BLOCK(0x80109D30, 16);
+        offset = line_offset(dy, end_x_part, end_y_part);  // taken from the centre's x
+        goto along_band;
+    level_line:
+        BLOCK(0x80109D70, 2);
+        offset = 0;
+        goto across_band;
+    upright_line:
+        BLOCK(0x80109D78, 2);
+        offset = 0;
+        goto along_band;
+
+        // Shallow and level planks: the band runs along x.
+    across_band:
+        BLOCK(0x80109D80, 12);
+        {
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), top = u16(chain->top());
+            const s32 overlap = (y - (centre_y - offset) + face_distance + top) & 0xFFFF;
+            if (chain->height() + band_width < overlap) goto finish;
+        }
+        BLOCK(0x80109DB0, 4);
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto across_facing;
+        BLOCK(0x80109DC0, 6);
+        {
+            const s32 centre_y = s16(pose->y()), y = chain->y();
+            if (centre_y - s16(offset) >= y) goto across_facing;
+        }
+        BLOCK(0x80109DD8, 12);
+        {
+            const s32 centre_y = u16(pose->y()), height = u16(chain->height()), top = u16(chain->top());
+            chain->y() = centre_y - offset + face_distance + height - top;
+        }
+        set_under = 1;
+    across_facing:
+        JOIN(0x80109E08, 6);
+        facing = (u16(pose->angle()) >> 4) & 0xFF;
+        if (s16(dx) < 0) goto turned;
+        goto aimed;
+
+        // Steep and upright planks: the band runs along y. Nothing is moved.
+    along_band:
+        BLOCK(0x80109E20, 12);
+        {
+            const s32 x = u16(chain->x()), centre_x = u16(pose->x()), reach = u16(chain->reach());
+            const s32 overlap = (x - (centre_x - offset) + face_distance + reach) & 0xFFFF;
+            if (chain->width() + band_width < overlap) goto finish;
+        }
+        BLOCK(0x80109E50, 6);
+        facing = (u16(pose->angle()) >> 4) & 0xFF;
+        if (s16(end_y_part) <= 0) goto falling_end;
+        BLOCK(0x80109E68, 3);
+        if (s16(dy) > 0) goto turned;
+        goto aimed;
+    falling_end:
+        BLOCK(0x80109E74, 3);
+        if (s16(dy) >= 0) goto aimed;
+    turned:
+        BLOCK(0x80109E80, 2);
+        facing = (facing + 128) & 0xFF;
+
+    aimed:
+        JOIN(0x80109E88, 6);
+        v1 = chain->direction_code();
+        if ((v1 & aim_fixed) != 0) goto fixed_aim;
+        BLOCK(0x80109EA0, 6);
+        direction = direction_bytes[v1 & 7];
+        goto pushed;
+    fixed_aim:
+        BLOCK(0x80109EB8, 2);
+        direction = fixed_direction;
+    pushed:
+        JOIN(0x80109EC0, 10);
+        speed = chain->fast_flag() != 0 ? strong_push_speed : push_speed;
+        if (((direction - facing) & 0xFF) >= 128) goto backward;
+        BLOCK(0x80109EE8, 3);
+        plank->swing_speed() = speed;
+        goto rebound;
+    backward:
+        BLOCK(0x80109EF4, 3);
+        plank->swing_speed() = negated(speed);
+    rebound:
+        JOIN(0x80109F00, 18);
+        CALL(contact_response(chain, plank, pose, set_under != 0 ? rebound_from_under : 0), 0x80109F48, 2);
+        object_pass_cursor = 0;
+
+    finish:
+        JOIN(0x80109F50, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::plank_contacts
+
+BODY(stage_m, func_80109ACC, stage_m::plank_contacts::strike_plank());

@@ -1,0 +1,273 @@
+// The driver of the nine-kind object: it sets each kind up from the area's tables, keeps the object out of the
+// walks while another room is shown, and runs the kind's work every frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
+
+using namespace stage_z_nine_kind;
+
+namespace {
+
+/// One entry per kind, 12 bytes.
+struct Placement : Record {
+    FIELD(s16, trigger_x, 0)  // 0: the trigger lies on the object
+    FIELD(u16, trigger_y, 2)
+    FIELD(s16, trigger_z, 4)  // 0: the trigger lies on the object
+    FIELD(u8, side, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+    static constexpr u32 size = 12;
+};
+
+constexpr Table<u8> models{0x8013EF58}, zones{0x8013EF64};
+constexpr Array<Placement> placements{0x8013EF70};
+constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
+constexpr u32 kind_count = 9;
+
+constexpr int opening_room = 2, placed_notice = 120, grey_model = 94;
+constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
+
+constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
+    run_kind_f7{0x80128A74}, run_kind_f9{0x80128CF0};
+
+constexpr Ref<NineKindObject> self{s0};
+
+s16 half(s16 extent) { return s16(extent / 2); }
+
+void save_home() {
+    self->home_x() = self->x();
+    self->home_y() = self->y();
+    self->home_z() = self->z();
+}
+
+/// Answers false while no part record is free.
+Answer set_up() {
+    constexpr Int kind{v1}, refused{v0}, zone{a0};
+
+    SECTION(0x80128FB0) {
+        BLOCK(0x80128FB0, 7);
+        kind = self->kind_byte();
+        CALL(attach_model(self, model_bank, models[kind]), 0x80128FCC, 2);
+        if (refused) return done();
+        BLOCK(0x80128FD4, 14);
+        ++self->main_state();
+        self->spawn_flags() |= 0x80;
+        kind = self->kind_byte();
+        if ((zone = zones[kind]) != 0) {
+            BLOCK(0x8012900C, 12);
+            self->zone() = zone;
+            if (placements[self->kind_byte()]->trigger_x() != 0) {
+                BLOCK(0x8012903C, 5);
+                self->offset_x() = placements[self->kind_byte()]->trigger_x() - u16(self->x());
+            } else {
+                BLOCK(0x80129050, 1);
+                self->offset_x() = 0;
+            }
+            JOIN(0x80129054, 11);
+            if (placements[self->kind_byte()]->trigger_z() != 0) {
+                BLOCK(0x80129080, 5);
+                self->offset_z() = placements[self->kind_byte()]->trigger_z() - u16(self->z());
+            } else {
+                BLOCK(0x80129094, 1);
+                self->offset_z() = 0;
+            }
+            JOIN(0x80129098, 45);
+            self->offset_y() = placements[self->kind_byte()]->trigger_y();
+            self->sequence_parameter() = placements[self->kind_byte()]->side();
+            self->width() = placements[self->kind_byte()]->width();
+            self->reach() = half(placements[self->kind_byte()]->width());
+            self->flags() = ActorFlag::active;
+            self->height() = placements[self->kind_byte()]->height();
+            self->top() = half(placements[self->kind_byte()]->height());
+        }
+        JOIN(0x8012914C, 8);
+        self->turning_offset() = 0;
+        self->contact() = 0;
+        self->base_heading() = self->heading();
+        kind = self->kind_byte();
+        if (word(kind) < kind_count) {
+            BLOCK(0x8012916C, 7);
+            JUMP(set_up_cases[kind])
+            CASE(0x80129188, 5) {
+                self->claim_sound() = false;
+                self->part_count() = 0;
+                self->part(0)->model() = 0;
+            }
+            CASE(0x8012919C, 15) {
+                self->approach_mode() = 1;
+                self->claim_sound() = true;
+                save_home();
+                if (entry_flag) {
+                    BLOCK(0x801291D8, 4);
+                    if (entry_byte == opening_room) {
+                        BLOCK(0x801291E8, 4);
+                        self->main_state() = Life::running;
+                        self->state() = 0;  // the start of its sequence
+                        self->sub_state() = opening_room;
+                        CALL(resident_80072EFC(self), 0x801291F8, 2);
+                    }
+                }
+            }
+            CASE(0x80129200, 5) {
+                self->part(0)->model() = 0;
+                self->claim_sound() = false;
+            }
+            CASE(0x80129214, 5) {
+                self->approach_mode() = 0;
+                self->claim_sound() = true;
+                CALL(resident_80040C00(placed_notice), 0x80129228, 2);
+            }
+            CASE(0x80129230, 10) {
+                self->approach_mode() = 1;
+                self->claim_sound() = true;
+                save_home();
+            }
+            CASE(0x80129258, 4) {
+                self->approach_mode() = 1;
+                self->claim_sound() = true;
+            }
+            CASE(0x80129268, 8) {
+                self->approach_mode() = 1;
+                self->claim_sound() = true;
+                if (grey_mode_flag) {
+                    BLOCK(0x80129288, 3);
+                    CALL(set_part_model(self->part(0), model_bank, grey_model), 0x80129294, 1);
+                }
+            }
+            END_JUMP_WITH_WORD
+        }
+        JOIN(0x80129298, 2);
+        self->spare() = 0;
+        self->hidden() = 0;
+        return done();
+    }
+}
+
+/// While another room is shown, the object leaves the walks; it comes back once the hall is shown again.
+Answer follow_shown_room() {
+    constexpr Int hidden{v1};
+
+    SECTION(0x801292A0) {
+        BLOCK(0x801292A0, 4);
+        hidden = self->hidden();
+        if (hidden == 0) {
+            BLOCK(0x801292B0, 2);
+            if (entry_flag) {
+                BLOCK(0x801292B8, 2);
+                if (!leads_to_shown_room(self)) {
+                    BLOCK(0x801292C0, 5);
+                    self->flags() = ActorFlag::dealt_with | ActorFlag::active;
+                    self->hidden() = hidden + 1;
+                }
+            }
+            return done();
+        }
+        BLOCK(0x801292D4, 5);
+        if (hidden == 1) {
+            BLOCK(0x801292E8, 5);
+            if (!entry_flag) {
+                BLOCK(0x801292FC, 4);
+                self->flags() = ActorFlag::active;
+                JOIN(0x8012930C, 2);
+                self->hidden() = 0;
+            }
+        }
+        JOIN(0x80129314, 1);
+        return done();
+    }
+}
+
+/// The kind's work of one frame.
+Answer run() {
+    constexpr Int kind{v1};
+
+    SECTION(0x80129318) {
+        BLOCK(0x80129318, 4);
+        if (!entry_flag) {
+            BLOCK(0x8012934C, 2);
+            CALL(test_visibility(self), 0x80129354);
+        } else {
+            BLOCK(0x80129328, 5);
+            if (leads_to_shown_room(self)) {
+                BLOCK(0x8012933C, 2);
+                CALL(stage_objects::show_object(self), 0x80129344, 2);
+            }
+        }
+        BLOCK(0x80129354, 5);
+        kind = self->kind_byte();
+        if (word(kind) < kind_count) {
+            BLOCK(0x80129368, 7);
+            JUMP(run_cases[kind])
+            CASE(0x80129384, 2) {
+                CALL(resident_80073328(self), 0x8012938C, 3);
+                CALL(resident_800735F4(self, plain_label), 0x80129398, 2);
+            }
+            CASE(0x801293A0, 2) {
+                CALL(run_steps(self), 0x801293A8, 2);
+            }
+            CASE(0x801293B0, 6) {
+                RUN(0x801293C8, 0x80129400, restore_home(self));
+                JOIN(0x80129418, 2);
+                CALL(resident_80073328(self), 0x80129420, 3);
+                CALL(resident_800735F4(self, shifted_label), 0x8012942C, 2);
+            }
+            CASE(0x80129434, 2) {
+                CALL(run_steps(self), 0x8012943C, 3);
+                CALL(resident_800735F4(self, stepping_label), 0x80129448, 2);
+            }
+            CASE(0x80129450, 2) {
+                CALL(run_forward_sequence(self), 0x80129458, 2);
+            }
+            CASE(0x80129460, 2) {
+                CALL(run_backward_sequence(self), 0x80129468, 2);
+            }
+            CASE(0x80129470, 2) {
+                CALL(run_kind_f7(self), 0x80129478, 2);
+            }
+            CASE(0x80129480, 2) {
+                CALL(resident_80073328(self), 0x80129488, 3);
+                CALL(resident_800735F4(self, far_label), 0x80129494, 2);
+            }
+            CASE(0x8012949C, 2) {
+                CALL(run_kind_f9(self), 0x801294A4);
+            }
+            END_JUMP_WITH_WORD
+        }
+        BLOCK(0x801294A4, 4);
+        if (self->visible()) {
+            BLOCK(0x801294B4, 2);
+            CALL(resident_800517F8(self), 0x801294BC, 2);
+        }
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer driver() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80128F5C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x80128FB0, 0x80129298, set_up());
+            WHEN(Life::released) {
+                BLOCK(0x80128FA8, 2);
+                BLOCK(0x801294C4, 2);
+                CALL(release_actor(self), 0x801294CC);
+            }
+        } else {
+            RUN(0x801292A0, 0x80129314, follow_shown_room());
+            RUN(0x80129318, 0x801294BC, run());
+        }
+        BLOCK(0x801294CC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80128F5C, driver());

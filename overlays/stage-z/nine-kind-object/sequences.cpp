@@ -1,0 +1,220 @@
+// The sequenced per-frame routines of two kinds, which swing shut once the area is entered, and open again when the
+// main actor comes to them.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
+
+using namespace stage_z_nine_kind;
+
+namespace {
+
+/// Nonzero: the kind of block F5 may be passed; else the main actor is turned away.
+
+constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
+constexpr int closing_label = 87;
+constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
+constexpr int leaving_transition = 2, leaving_manner = 3;
+
+/// Values of the step byte while the kind of block F5 turns the main actor away.
+enum Refusal : u8 { refusing, refused };
+
+constexpr Ref<NineKindObject> self{s0};
+constexpr Ref<MainActor> player{a0};
+
+/// The count is tested as signed: 0 runs out, 0x8000 does not.
+bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
+
+void leave_for(int destination) {
+    transition_state = leaving_transition;
+    exit_request = leaving_manner;
+    exit_destination = destination;
+}
+
+/// The kind of block F5: it turns the main actor away until the way through is granted.
+Answer kind_f5_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Table<u32> cases{0x80109CA0};
+    constexpr Int state{v1}, done_yet{v0}, step{v1};
+    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, over };
+
+    ROUTINE(0x80128694, 10) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        player = main_actor;
+        if (word(state) < over) {
+            BLOCK(0x801286BC, 7);
+            JUMP(cases[state])
+            CASE(0x801286D8, 5) {
+                if (area_section == entrance_section) {
+                    BLOCK(0x801286EC, 8);
+                    self->state() = counting_down;
+                    self->flags() = ActorFlag::dealt_with;
+                    self->turning_offset() = swing_preset;
+                    CALL(resident_80072EFC(self), 0x8012870C, 3);
+                    self->delay() = countdown_start;
+                } else {
+                    BLOCK(0x80128718, 2);
+                    self->state() = awaiting_visit;
+                }
+            }
+            CASE(0x80128720, 8) {
+                if (counted_down(self->delay())) {
+                    BLOCK(0x80128740, 2);
+                    BLOCK(0x8012889C, 1);
+                    JOIN(0x801288A0, 2);
+                    ++self->state();
+                    JOIN(0x801288A8, 2);
+                }
+            }
+            CASE(0x80128748, 2) {
+                CALL(resident_80072F14(self), 0x80128750, 2);
+                if (done_yet) {
+                    BLOCK(0x80128758, 8);
+                    self->flags() = ActorFlag::active;
+                    ++self->state();
+                    area_section = entered_section;
+                }
+            }
+            CASE(0x80128778, 4) {
+                if (!self->contact()) goto closing_call;
+                BLOCK(0x80128788, 4);
+                if (!player->contact()) goto closing_call;
+                BLOCK(0x80128798, 4);
+                if (player->busy()) goto closing_call;
+                BLOCK(0x801287A8, 2);
+                CALL(resident_80040B48(visit_notice), 0x801287B0, 5);
+                if (!started_sequence_stage) {
+                    BLOCK(0x801287C4, 5);
+                    ++self->state();
+                    goto closing;
+                }
+                BLOCK(0x801287D8, 5);
+                if (events_held != 0) goto closing_call;
+                BLOCK(0x801287EC, 4);
+                if (exit_request != 0) goto closing_call;
+                BLOCK(0x801287FC, 6);
+                self->state() = opening;
+                object_gate_byte = 2;
+                state_6_request_allowed = 0;
+                a1 = progress_flags;
+                CALL(resident_80073260(self), 0x80128814, 2);
+            }
+            CASE(0x8012881C, 4) {
+                step = self->sub_state();
+                if (step == refusing) {
+                    BLOCK(0x8012883C, 4);
+                    self->sub_state() = refused;
+                    CALL(show_notice(refusal_notice), 0x8012884C, 4);
+                    CALL(play_refusal_sound(15), 0x8012885C, 3);
+                    object_gate_byte = 0;
+                } else {
+                    BLOCK(0x8012882C, 2);
+                    if (step == refused) {
+                        BLOCK(0x80128868, 4);
+                        if (self->contact()) goto closing_call;
+                        BLOCK(0x80128878, 6);
+                        if (self->sequence_parameter() != (player->side() & 1)) goto closing_call;
+                        BLOCK(0x80128890, 3);
+                        self->sub_state() = refusing;
+                        self->state() = starting;
+                    } else {
+                        BLOCK(0x80128834, 2);
+                    }
+                }
+            }
+            CASE(0x801288B0, 2) {
+                CALL(resident_80072E60(self), 0x801288B8, 2);
+                if (done_yet) {
+                    BLOCK(0x801288C0, 10);
+                    ++self->state();
+                    leave_for(entrance_exit);
+                }
+            }
+            END_JUMP_WITH_WORD
+        }
+    closing:
+        JOIN(0x801288E8, 1);
+        a0 = self;
+    closing_call:
+        JOIN(0x801288EC, 2);
+        CALL(resident_800735F4(self, closing_label), 0x801288F4, 4);
+        return frame.ret();
+    }
+}
+
+/// The kind of block F6: it swings shut the other way, unless the area's screen flags are set, and leads out to
+/// section 4.
+Answer kind_f6_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> cases{0x80109CB8};
+    constexpr Int state{v1}, done_yet{v0};
+    enum : u8 { starting, counting_down, closing, awaiting_visit, opening, over };
+
+    ROUTINE(0x80128904, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        player = main_actor;
+        if (word(state) >= over) goto finish;
+        BLOCK(0x80128930, 7);
+        JUMP(cases[state])
+        CASE(0x8012894C, 5) {
+            if (challenge_state != 0) {
+                v0 = awaiting_visit;
+                goto store_state;
+            }
+            BLOCK(0x80128960, 6);
+            self->state() = counting_down;
+            self->turning_offset() = -swing_preset;
+            CALL(resident_80072EFC(self), 0x80128978, 3);
+            self->wait() = countdown_start;
+        }
+        CASE(0x80128984, 8) {
+            if (counted_down(self->wait())) {
+                BLOCK(0x801289A4, 2);
+                goto advance;
+            }
+        }
+        CASE(0x801289AC, 2) {
+            CALL(resident_80072F14(self), 0x801289B4, 2);
+            goto advance_when_done;
+        }
+        CASE(0x801289BC, 4) {
+            if (!self->contact()) goto finish;
+            BLOCK(0x801289CC, 4);
+            if (!player->contact()) goto finish;
+            BLOCK(0x801289DC, 4);
+            if (player->busy()) goto finish;
+            BLOCK(0x801289EC, 5);
+            if (events_held != 0) goto finish;
+            BLOCK(0x80128A00, 4);
+            if (exit_request != 0) goto finish;
+            BLOCK(0x80128A10, 5);
+            ++self->state();
+            s1 = progress_page;  // kept over the call
+            CALL(resident_80073260(self), 0x80128A24, 7);
+            leave_for(section_four_exit);
+        }
+        CASE(0x80128A40, 2) {
+            CALL(resident_80072E60(self), 0x80128A48);
+        advance_when_done:
+            BLOCK(0x80128A48, 2);
+            if (done_yet) {
+            advance:
+                JOIN(0x80128A50, 3);
+                v0 = self->state() + 1;
+            store_state:
+                JOIN(0x80128A5C, 1);
+                self->state() = v0;
+            }
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80128A60, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80128694, kind_f5_sequence());
+BODY(stage_z, func_80128904, kind_f6_sequence());

@@ -1,0 +1,266 @@
+// The trigger-driven kind routines, which act when the main actor touches the object: a kind that it passes by a
+// move of its own, and a kind that shuts once the area's last stretch is entered and opens again as an exit.
+#include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
+
+using namespace stage_z_nine_kind;
+
+namespace {
+
+constexpr Ref<NineKindObject> self{s0};
+
+constexpr int gate_value = 2;
+constexpr int refusal_notice = 43, entry_notice = 80, leave_notice = 81, touch_notice = 87;
+constexpr int passing_sound = 148;
+constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
+
+/// main_actor->condition() bits that decide how it passes.
+constexpr u8 passes_high = 0x02, passes_low = 0x01;
+constexpr int high_pass_state = 57, low_pass_state = 56, pass_sub_state = 2;
+
+/// Values of the step byte while the object turns the main actor away.
+enum Refusal : u8 { refusing, refused };
+
+bool side_matches(Ptr<MainActor> player) { return self->sequence_parameter() == (player->side() & 1); }
+
+/// The kind of block F7, which the main actor passes high or low, as its condition allows.
+Answer kind_f7_routine() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> cases{0x80109CD0};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
+    constexpr Int condition{v1};  // read once for both of its tests
+    enum : u8 { waiting, passing_high, handing_back, awaiting_rest, passing_low, refusing_state, state_count };
+
+    ROUTINE(0x80128A74, 12) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        if (entry_flag) {
+            BLOCK(0x80128AA4, 5);
+            if (leads_to_shown_room(self)) {
+                BLOCK(0x80128AB8, 3);
+                value = self->home_z() - 256;
+                goto store_z;
+            }
+        }
+        BLOCK(0x80128AC4, 1);
+        value = self->home_z();
+    store_z:
+        JOIN(0x80128AC8, 7);
+        self->z() = value;
+        state = self->state();
+        if (word(state) >= state_count) goto exit;
+        BLOCK(0x80128AE4, 7);
+        JUMP(cases[state])
+        CASE(0x80128B00, 4) {
+            if (!self->contact()) goto exit;
+            BLOCK(0x80128B10, 5);
+            if (!(player->contact() & reaching)) goto exit;
+            BLOCK(0x80128B24, 4);
+            if (player->busy()) goto exit;
+            BLOCK(0x80128B34, 2);
+            CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
+            object_gate_byte = gate_value;
+            if ((condition = player->condition()) & passes_high) {
+                BLOCK(0x80128B58, 3);
+                self->state() = passing_high;
+                value = high_pass_state;
+            } else {
+                BLOCK(0x80128B64, 3);
+                if (!(condition & passes_low)) {
+                    BLOCK(0x80128B84, 3);
+                    self->state() = refusing_state;
+                    goto exit;
+                }
+                JOIN(0x80128B70, 2);
+                self->state() = passing_low;
+                value = low_pass_state;
+            }
+            JOIN(0x80128B78, 3);
+            player->state() = value;
+            player->sub_state() = pass_sub_state;
+        }
+        CASE(0x80128B90, 9) {
+            self->contact() = 1;
+            self->state() = self->state() + 1;  // in the call's delay slot
+            CALL(play_sound(passing_sound, 0, 0), 0x80128BB4, 3);
+            CALL(show_notice(entry_notice), 0x80128BC0);
+            goto pass_through;
+        }
+        CASE(0x80128BC0, 2) {
+        pass_through:
+            CALL(resident_80073328(self), 0x80128BC8, 2);
+            if (over) {
+                BLOCK(0x80128BD0, 2);
+                self->state() = waiting;
+            }
+        }
+        CASE(0x80128BD8, 5) {
+            if (main_actor_ready) {
+                BLOCK(0x80128BEC, 5);
+                ++self->state();
+            }
+        }
+        CASE(0x80128C00, 4) {
+            step = self->sub_state();
+            if (step == refusing) {
+                BLOCK(0x80128C20, 4);
+                self->sub_state() = refused;
+                CALL(show_notice(leave_notice), 0x80128C30, 4);
+                CALL(play_refusal_sound(15), 0x80128C40, 3);
+                object_gate_byte = 0;
+                goto hand_back;
+            }
+            JOIN(0x80128C10, 2);
+            if (step == refused) {
+                BLOCK(0x80128C4C, 4);
+                if (!self->contact()) {
+                    BLOCK(0x80128C5C, 6);
+                    if (side_matches(player)) {
+                        BLOCK(0x80128C74, 3);
+                        self->sub_state() = refusing;
+                        self->state() = waiting;
+                        goto exit;
+                    }
+                }
+                goto hand_back;
+            }
+            JOIN(0x80128C18, 2);
+            BLOCK(0x80128C80, 1);
+            JOIN(0x80128C84, 2);
+        hand_back:
+            BLOCK(0x80128C8C, 5);
+            if (!(player->condition() & passes_high)) goto exit;
+            BLOCK(0x80128CA0, 5);
+            if (!(player->contact() & reaching)) goto exit;
+            BLOCK(0x80128CB4, 4);
+            if (player->busy()) goto exit;
+            BLOCK(0x80128CC4, 6);
+            state_6_request_allowed = 0;
+            object_gate_byte = gate_value;
+            self->state() = handing_back;
+            self->sub_state() = refusing;
+        }
+        END_JUMP_WITH_WORD
+    exit:
+        JOIN(0x80128CDC, 5);
+        return frame.ret();
+    }
+}
+
+/// The kind of block F9, which shuts when the area's last stretch is entered, and opens as the way out.
+Answer kind_f9_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Table<u32> cases{0x80109CE8};
+    constexpr Ref<MainActor> player{a0};
+    constexpr Int state{v1}, step{v1}, over{v0};
+    enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, finished };
+    constexpr int last_section = 8, shut_section = 5, leaving_sound = 23, way_out = 283;
+    constexpr u16 way_out_open = 0x02;  // of freed_areas
+
+    ROUTINE(0x80128CF0, 10) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        player = main_actor;
+        if (word(state) >= finished) goto exit;
+        BLOCK(0x80128D18, 7);
+        JUMP(cases[state])
+        CASE(0x80128D34, 5) {
+            if (area_section == last_section) {
+                BLOCK(0x80128D48, 8);
+                self->state() = counting_down;
+                self->flags() = ActorFlag::dealt_with;
+                self->turning_offset() = swing_preset;
+                CALL(resident_80072EFC(self), 0x80128D68, 3);
+                self->delay() = countdown_start;
+            } else {
+                BLOCK(0x80128D74, 2);
+                self->state() = awaiting_visit;
+            }
+        }
+        CASE(0x80128D7C, 8) {
+            if ((self->delay() = s16(self->delay() - 1)) == -1) {
+                BLOCK(0x80128D9C, 2);
+                BLOCK(0x80128EF8, 1);
+                JOIN(0x80128EFC, 2);
+                ++self->state();
+                JOIN(0x80128F04, 2);
+            }
+        }
+        CASE(0x80128DA4, 2) {
+            CALL(resident_80072F14(self), 0x80128DAC, 2);
+            if (over) {
+                BLOCK(0x80128DB4, 8);
+                self->flags() = ActorFlag::active;
+                ++self->state();
+                area_section = shut_section;
+            }
+        }
+        CASE(0x80128DD4, 4) {
+            if (!self->contact()) goto exit;
+            BLOCK(0x80128DE4, 4);
+            if (!player->contact()) goto exit;
+            BLOCK(0x80128DF4, 4);
+            if (player->busy()) goto exit;
+            BLOCK(0x80128E04, 6);
+            object_gate_byte = gate_value;
+            if (!(freed_areas & way_out_open)) {
+                BLOCK(0x80128E1C, 5);
+                ++self->state();
+                goto exit;
+            }
+            BLOCK(0x80128E30, 6);
+            if (events_held != 0) goto exit;
+            BLOCK(0x80128E48, 4);
+            if (exit_request != 0) goto exit;
+            BLOCK(0x80128E58, 6);
+            self->state() = opening;
+            self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
+            CALL(play_sound(leaving_sound, 0, 15), 0x80128E70, 2);
+        }
+        CASE(0x80128E78, 4) {
+            step = self->sub_state();
+            if (step == refusing) {
+                BLOCK(0x80128E98, 4);
+                self->sub_state() = refused;
+                CALL(show_notice(refusal_notice), 0x80128EA8, 4);
+                CALL(play_refusal_sound(15), 0x80128EB8, 3);
+                object_gate_byte = 0;
+                goto exit;
+            }
+            JOIN(0x80128E88, 2);
+            if (step == refused) {
+                BLOCK(0x80128EC4, 4);
+                if (self->contact()) goto exit;
+                BLOCK(0x80128ED4, 6);
+                if (!side_matches(player)) goto exit;
+                BLOCK(0x80128EEC, 3);
+                self->sub_state() = refusing;
+                self->state() = starting;
+                goto exit;
+            }
+            JOIN(0x80128E90, 2);
+        }
+        CASE(0x80128F0C, 2) {
+            CALL(resident_80072E60(self), 0x80128F14, 2);
+            if (over) {
+                BLOCK(0x80128F1C, 12);
+                ++self->state();
+                transition_style = 1;
+                transition_state = 2;
+                exit_request = 1;
+                exit_destination = way_out;
+            }
+        }
+        END_JUMP_WITH_WORD
+    exit:
+        JOIN(0x80128F4C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80128A74, kind_f7_routine());
+BODY(stage_z, func_80128CF0, kind_f9_routine());

@@ -1,0 +1,350 @@
+// A jointed object of two run modes that answers a signal with its state_table_80140F7C. In the second run mode it
+// takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
+// handled_object_ptr, and the selector decides whether it then changes to its own run mode.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/stage-z/routines.h"
+
+namespace {
+
+struct TwoRunModeObject : Actor {
+    FIELD(u8, mode, 0x5E)      // RunMode
+    FIELD(u8, selector, 0x5F)  // copied from progress_800BF80B when one is offered
+    FIELD(u8, count, 0x18)     // the three counts that the count-up step raises to full
+    FIELD(u8, second_count, 0x19)
+    FIELD(u8, third_count, 0x1A)
+};
+
+enum RunMode : u8 { second_mode, own_mode };
+enum SecondModeState : u8 { waiting, greeting, answering };  // in `state`, in the second run mode
+enum OwnState : u8 { own_waiting, own_greeting };            // in `state`, in its own run mode
+enum AnswerStep : u8 { choosing, handed_on, answered };      // in `step`, while it answers a selector
+
+constexpr u8 signalled = 3, selector_offered = 2;  // in `event`
+constexpr u8 set_up_flags = 9, set_up_draw_type = 128, idle_motion = 4, start_count = 48;
+constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
+constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_choice = 4;
+constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
+
+constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
+constexpr Address part_table = 0x8013B6AC;
+constexpr Address own_greeting_end = 0x8013CEDC, greeting_end = 0x8013CDD4, selector_taken = 0x8013CE04,
+                  mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
+
+constexpr Routine run_second_mode{0x80115B48};
+
+constexpr Ref<TwoRunModeObject> self{s0};
+
+/// Whether it takes the selector: 89 to 92, or 102 to 104.
+Answer test_selector(Int selector) {
+    SECTION(0x80115C28) {
+        JOIN(0x80115C28, 2);
+        if (selector >= 93) {
+            BLOCK(0x80115C30, 2);
+            if (selector >= 105) return done(false);
+            BLOCK(0x80115C38, 2);
+            if (selector < mode_changing_selector) return done(false);
+        }
+        return done(true);
+    }
+}
+
+/// Waits in view for a signal, which starts the greeting, or for one of its selectors, which it takes.
+Answer await_signal_or_selector(Int one, Int playing) {
+    constexpr Int in_view{v0}, event{v1}, selector{v1};
+    constexpr Ref<Actor> owner{v0};
+
+    SECTION(0x80115B9C) {
+        BLOCK(0x80115B9C, 2);
+        CALL(test_visibility(self), 0x80115BA4, 2);
+        if (in_view == 0) return done();
+        BLOCK(0x80115BAC, 4);
+        event = self->event();
+        if (event == signalled) {
+            BLOCK(0x80115BBC, 3);
+            CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
+            CALL(start_actor_script(self, common_talk_script), 0x80115BD8, 6);
+            self->script_status() = playing;
+            self->sub_state() = 0;
+            ++self->state();
+            return done();
+        }
+        BLOCK(0x80115BF0, 5);
+        if (progress_800BF80A != one) return done();
+        BLOCK(0x80115C04, 3);
+        if (event != selector_offered) return done();
+        BLOCK(0x80115C10, 6);
+        selector = progress_800BF80B;
+        self->selector() = selector;  // kept even when it does not take it
+        if (selector < 89) return done();
+        RUN(0x80115C28, 0x80115C38, test_selector(selector));
+        if (!passed()) return done();
+        BLOCK(0x80115C40, 4);
+        CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
+        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record with that id, or 0
+        handled_object_ptr = owner;
+        if (owner != 0) {
+            BLOCK(0x80115C6C, 1);
+            owner->selector() = 0;
+        }
+        JOIN(0x80115C70, 2);
+        CALL(start_actor_script(self, selector_taken), 0x80115C78, 6);
+        main_actor->z() = self->z();
+        self->sub_state() = 0;
+        self->state() = answering;
+        return done();
+    }
+}
+
+/// The greeting's two state_table_80140F7C, after which it waits again.
+Answer greet(Int one, Int finished, Int playing) {
+    constexpr Int step{v1};
+
+    SECTION(0x80115C90) {
+        BLOCK(0x80115C90, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x80115C9C, 4);
+        if (self->script_status() != finished) return done();
+        BLOCK(0x80115CAC, 3);
+        if ((step = self->sub_state()) == 0) {
+            BLOCK(0x80115CC8, 4);
+            CALL(start_actor_script(self, greeting_end), 0x80115CD8, 3);
+            self->script_status() = playing;
+            ++self->sub_state();
+            return done();
+        }
+        JOIN(0x80115CB8, 2);
+        if (step != 1) return done();
+        BLOCK(0x80115CC0, 2);
+        self->state() = waiting;
+        return done();
+    }
+}
+
+/// Once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any other is
+/// handed to the resident program.
+Answer answer(Int one, Int finished, Int playing) {
+    constexpr Int sub_state{v1}, step{v1}, next_step{v0};
+
+    SECTION(0x80115CE4) {
+        BLOCK(0x80115CE4, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x80115CF0, 4);
+        if ((sub_state = self->sub_state()) == 0) {
+            BLOCK(0x80115D54, 4);
+            if (progress_800BF80A != 0) return done();
+            BLOCK(0x80115D64, 6);
+            self->script_status() = playing;
+            self->step() = choosing;
+            ++self->sub_state();
+            return done();
+        }
+        JOIN(0x80115D00, 2);
+        if (sub_state != 1) return done();
+        BLOCK(0x80115D08, 4);
+        if (self->script_status() != finished) return done();
+        BLOCK(0x80115D18, 4);
+        step = self->step();
+        RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(choosing) {
+            BLOCK(0x80115D7C, 4);
+            if (self->selector() == mode_changing_selector) {
+                BLOCK(0x80115D8C, 4);
+                CALL(start_actor_script(self, mode_change_answer), 0x80115D9C, 2);
+                next_step = handed_on;
+            } else {
+                BLOCK(0x80115DA4, 3);
+                CALL(start_actor_script(self, other_answer), 0x80115DB0, 1);
+                next_step = answered;
+            }
+            JOIN(0x80115DB4, 3);
+            self->step() = next_step;
+            self->script_status() = playing;
+        }
+        WHEN(handed_on) {
+            BLOCK(0x80115DC0, 2);
+            self->mode() = own_mode;
+            goto wait_again;
+        }
+        WHEN(answered) {
+            BLOCK(0x80115DC8, 3);
+            CALL(resident_8004D4F4(self->selector(), 1), 0x80115DD4);
+        wait_again:
+            BLOCK(0x80115DD4, 1);
+            self->state() = waiting;
+        }
+        return done();
+    }
+}
+
+/// The second run mode. Answers what its animation step left in v0.
+Answer second_mode_run() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int state{v1}, finished{s1}, playing{s2}, one{s3};
+
+    ROUTINE(0x80115B48, 10) {
+        frame.open();
+        self = a0;
+        one = 1, finished = ScriptStatus::finished, playing = ScriptStatus::playing;
+        state = self->state();
+        RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) {
+            RUN(0x80115B9C, 0x80115C78, await_signal_or_selector(one, playing));
+            goto animate;
+        }
+        WHEN(greeting) RUN(0x80115C90, 0x80115CD8, greet(one, finished, playing));
+        WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, playing));
+        else goto animate;
+        BLOCK(0x80115DD8, 2);
+        CALL(resident_80041098(self), 0x80115DE0);
+    animate:
+        BLOCK(0x80115DE0, 2);
+        CALL(animate_actor(self), 0x80115DE8, 7);
+        return frame.ret();
+    }
+}
+
+Answer set_up(Int one) {
+    constexpr Int refused{v0}, flags_0D_value{v0};
+
+    SECTION(0x80115E60) {
+        BLOCK(0x80115E60, 7);
+        CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x80115E7C, 2);
+        if (refused) return done();  // too few part records: again next frame
+        BLOCK(0x80115E84, 7);
+        self->resource() = image_resource;
+        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_idle_script), 0x80115EA0, 23);
+        self->flags_0B() = set_up_draw_type;
+        self->flags() = set_up_flags;
+        set_extents(self, 96, 192, 192, 344);
+        self->rest_value() = idle_motion;
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        if (two_mode_progress == progress_done) {
+            BLOCK(0x80115F3C, 3);
+            CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
+            self->mode() = one;  // own_mode
+        } else {
+            BLOCK(0x80115EFC, 3);
+            CALL(choose_motion_table(self, -1, 0), 0x80115F08, 4);
+            CALL(set_actor_motion(self, first_motion, 0), 0x80115F18, 9);
+            flags_0D_value = self->flags_0D();
+            self->third_count() = start_count;
+            self->second_count() = start_count;
+            self->count() = start_count;
+            self->mode() = second_mode;
+            self->flags_0D() = flags_0D_value | counting_flag;
+        }
+        BLOCK(0x80115F4C, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// Its own run mode's two states: a greeting on a signal.
+Answer run_own_states(Int one, Int finished) {
+    constexpr Int state{v1}, in_view{v0}, step{v1};
+
+    SECTION(0x80115F90) {
+        BLOCK(0x80115F90, 4);
+        if ((state = self->state()) == own_greeting) goto greeting;
+        BLOCK(0x80115FA0, 2);
+        if (state != own_waiting) return done();
+        BLOCK(0x80115FA8, 4);
+        CALL(test_visibility(self), 0x80115FB8, 2);
+        if (in_view == 0) return done();
+        BLOCK(0x80115FC0, 4);
+        if (self->event() != signalled) return done();
+        BLOCK(0x80115FD0, 3);
+        CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
+        CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
+        CALL(start_actor_script(self, common_talk_script), 0x80115FF8, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = 0;
+        ++self->state();
+        return done();
+
+    greeting:
+        BLOCK(0x80116010, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8011601C, 4);
+        if (self->script_status() != finished) goto step_script;
+        BLOCK(0x8011602C, 4);
+        if ((step = self->sub_state()) == 0) {
+            BLOCK(0x8011604C, 5);
+            self->script_choice() = greeting_choice;
+            CALL(start_actor_script(self, own_greeting_end), 0x80116060, 6);
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+        } else {
+            BLOCK(0x8011603C, 2);
+            if (step == 1) {
+                BLOCK(0x80116044, 2);
+                self->state() = own_waiting;
+            }
+        }
+    step_script:
+        BLOCK(0x80116078, 3);
+        return leave_to_callee(resident_80041098(self), 0x80116084);
+    }
+}
+
+Answer run(Int one, Int finished) {
+    constexpr Int mode{v1};
+
+    SECTION(0x80115F60) {
+        BLOCK(0x80115F60, 4);
+        if ((mode = self->mode()) == own_mode) {
+            RUN(0x80115F90, 0x80116078, run_own_states(one, finished));
+            BLOCK(0x80116084, 2);
+            CALL(animate_actor(self), 0x8011608C);
+        } else {
+            BLOCK(0x80115F70, 4);
+            if (mode == second_mode) {
+                BLOCK(0x80115F80, 2);
+                CALL(run_second_mode(self), 0x80115F88, 2);
+            }
+        }
+        BLOCK(0x8011608C, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x8011609C, 2);
+            CALL(update_jointed_model(self), 0x801160A4);
+        }
+        BLOCK(0x801160A4, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1}, finished{s1}, one{s2};
+
+    ROUTINE(0x80115E04, 10) {
+        frame.open();
+        self = a0;
+        one = 1, finished = ScriptStatus::finished;
+        life = self->main_state();
+        RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
+        WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
+        WHEN(Life::released) {
+            BLOCK(0x801160AC, 2);
+            CALL(release_actor(self), 0x801160B4);
+        }
+        BLOCK(0x801160B4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80115B48, second_mode_run());
+BODY(stage_z, func_80115E04, behave());

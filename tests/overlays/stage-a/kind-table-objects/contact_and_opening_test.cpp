@@ -1,0 +1,350 @@
+#include "tests/overlays/stage-a/kind-table-objects/scene.h"
+
+namespace test::kind_table_object {
+namespace {
+
+constexpr Place events_held = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
+
+Values leaves_for(int destination) {
+    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {exit_request, 1}, {mem.u16(0x800BF83A), destination}};
+}
+
+TEST(GuardedDoor, AdmitsByCondition) {
+    const Values table{
+        mem.u32(0x80109BFC),
+        {0x8011DFEC, 0x8011E034, 0x8011E09C, 0x8011E0E4, 0x8011E0FC, 0x8011E0FC, 0x8011E124, 0x8011E190}};
+    play({"stage-a", 0x8011DFA4, {self}, table},
+         {
+             {"elsewhere", {zone, 1}, {}, {}, only()},
+             {"entered", {}, {}, {{0x80040B48, 87}}, only({{state, 1}, {gate, 2}})},
+             {"busy", {{state, 1}, {busy, 1}}, {}, {}, only()},
+             {"fit", {{state, 1}, {condition, 3}}, {}, {}, only({{state, 2}, {player.u8(5), {57, 2}}})},
+             {"may try", {{state, 1}, {condition, 1}}, {}, {}, only({{state, 5}, {player.u8(5), {56, 2}}})},
+             {"unfit", {{state, 1}, {condition, 4}}, {}, {}, only({state, 6})},
+             {"admitted",
+              {state, 2},
+              {},
+              {{notice, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {resident_step, self}},
+              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}})},
+             {"back out", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
+             {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
+             {"refused",
+              {{state, 6}, {gate, 2}, {object_parameter, 1}},
+              {},
+              {{notice, 81, 65}, {sound, 25, 0, 0}},
+              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {sequence_parameter, 16}})},
+             {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
+             {.name = "refused, in the order of its instructions",
+              .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {grey, 1}},
+              .holds = Values{v1, 16},
+              .accesses = {etc, store(player.u8(6), 0), load(object_parameter), store(gate, 0),
+                           store(sequence_parameter, 16)}},
+             {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
+             {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
+             // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
+             {.name = "admitted, in the order of its instructions",
+              .given = {state, 2},
+              .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
+                           store(sequence_parameter, 16), notice, etc}},
+         });
+}
+
+TEST(PuffingDoor, GreetsWithThreePuffs) {
+    constexpr Address effect = 0x8003116C;
+    const auto puff = [](int x, int y) { return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}}; };
+    play({"stage-a", 0x8011E438, {self}, {{player.s16(0x2C), {0, 1000, 0, 2000, 0, 3000}}, {self.s16(0x8C), 500}}},
+         {
+             {"entered",
+              {},
+              {},
+              {puff(1000, 1860), puff(940, 2000), puff(1060, 2000)},
+              only({{state, 1}, {gate, 2}, {self.s16(0x36), 500}})},
+             {"shrunk", {condition, 4}, {}, {puff(1000, 1920), etc}},
+             {"through in one frame",
+              {{state, 1}, {entry_flag, 1}},
+              {resident_step, 1},
+              {resident_step},
+              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}, {self.s16(0x36), 428}})},
+             {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
+             {.name = "reads the main actor before it holds the stage",
+              .accesses = {etc,
+                           store(state, 1),
+                           load(player.u16(0x2E)),
+                           load(player.u8(0x174)),
+                           store(gate, 2),
+                           etc,
+                           {0x8003116C, 8},
+                           load(player.u16(0x2E)),
+                           load(player.u16(0x32)),
+                           {0x8003116C, 8},
+                           etc}},
+             {.name = "the side before the contact",
+              .given = {{state, 1}, {entry_flag, 1}},
+              .answers = {resident_step, 1},
+              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1),
+                           store(sequence_parameter, 16), etc}},
+         });
+}
+
+TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
+    constexpr Place section = mem.u8(0x800BF871);
+    const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, freed{mem.u16(0x800BFE56), 2};
+    play({"stage-a", 0x8011E608, {self}, table},
+         {
+             {"starts shut", {}, {}, {}, only({state, 3})},
+             {"starts open",
+              {section, 20},
+              {},
+              {{after_answer, self}},
+              only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
+             {"stays open", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0})},
+             {"long enough", {state, 1}, {}, {}, {state, 2}},
+             {"has shut", {state, 2}, {second_flip_test, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
+             {"locked", touched, {}, {}, only({state, 4})},
+             {"says so",
+              {{state, 4}, {gate, 2}},
+              {{notice, 1}, {sound, 1}},
+              {{notice, 43, 65}, {sound, 25, 0, 15}},
+              only({{step, 1}, {gate, 0}})},
+             {"still faced", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"turned from", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+             {"during a scene", {touched, freed, {events_held, -1}}, {}, {}, only()},
+             {"unlocked",
+              {touched, freed},
+              {},
+              {{halt, player}, {sound, 23, 0, 15}},
+              only({{state, 5}, {gate, 2}, {flags, 2}})},
+             {"open", {state, 5}, {resident_answer, 1}, {etc}, only({{state, 6}, leaves_for(286)})},
+             {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
+         });
+}
+
+TEST(OpenExit, LeavesOnContact) {
+    const Values touched{{state, 2}, {contact, 1}, {on_foot, 1}};
+    for (const Address start : {0x8011EBA8, 0x8011F030})
+        play({"stage-a", start, {self}},
+             {
+                 {"the screen changes", {transition, 1}, {}, {}, only({{state, 1}, {flags, 2}})},
+                 {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                 {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
+                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
+                 {"locked", {touched, {events_held, -1}}, {}, {}, only()},
+                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only(), 3},
+             });
+    play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
+         {
+             {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)})},
+             {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
+             {.name = "over the part-raising object",
+              .calls = {{halt, player}},
+              .holds = only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}}),
+              .start = 0x8011F030},
+         });
+}
+
+// A step that stores something first and then advances the state reads the state before that store.
+TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
+    constexpr Place section = mem.u8(0x800BF871), clouds = self.s16(0x40);
+    const Values exit_table{mem.u32(0x80109C3C),
+                            {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    play({"stage-a", 0x8011E608, {self}, exit_table},
+         {{.name = "starts open",
+           .given = {section, 20},
+           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), after_answer,
+                        etc}},
+          {.name = "has shut",
+           .given = {state, 2},
+           .answers = {second_flip_test, 1},
+           .accesses = {etc, second_flip_test, load(state), store(flags, 1), store(state, 3), store(section, 18),
+                        etc}}});
+    for (const Address start : {0x8011EBA8, 0x8011F030})
+        play({"stage-a", start, {self}},
+             {{.name = "ready at once",
+               .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
+    const Values bridge_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {bridge_table, parts, {clouds, 1}}},
+         {{.name = "released",
+           .given = {mem.u8(0x800BFA44), 0x80},
+           .accesses = {etc, load(mem.u8(0x800BFA44)), load(state), store(clouds, 5), store(state, 1), etc}},
+          {.name = "loose",
+           .given = {state, 1},
+           .accesses = {etc, store(clouds, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
+    const Values walk_table{mem.u32(0x80109BDC),
+                            {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
+    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
+         {{.name = "is put open",
+           .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
+    play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
+         {{.name = "bursts",
+           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(first_part.u32(0x40), 0), load(state),
+                        store(claim_sound, 0), store(state, 3), etc}}});
+}
+
+TEST(SlidingGate, OpensInAScene) {
+    constexpr Address change_state = 0x80054D14;
+    constexpr Place arrived = player.u8(0x1EE), shake = player.u8(0x1FE), pitch = player.s16(0x1F6),
+                    input = mem.u16(0x1F800190);
+    const Values table{
+        mem.u32(0x80109C54),
+        {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
+    play({"stage-a", 0x8011E884, {self}, {table, parts, {self.u16(0x7E), 1}}},
+         {
+             {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only()},
+             {"starts",
+              {{mem.u8(0x800BFA32), 0x80}, {mem.s16(0x801003F8), 300}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
+              {},
+              {{0x8006E1C0, 1}},
+              only({{state, 1},
+                    {flags, 2},
+                    {player.s16(0x1F4), {1500, 256, 1024}},
+                    {player.s16(0x1C2), {10, 0, -180, 0, 30}}})},
+             {"the camera is there",
+              {{state, 1}, {arrived, 3}},
+              {},
+              {},
+              only({{state, 2}, {shake, 1}, {countdown, 30}, {self.u16(0x7E), 0}})},
+             {"has rumbled",
+              {{state, 2}, {shake, 1}, {self.u16(0x7E), 16}},
+              {},
+              {{sound, 13, -29, -20}},
+              only({{state, 3}, {shake, 0}, {countdown, 70}, {self.u16(0x7E), 17}})},
+             {"slides",
+              {{state, 3}, {countdown, 1}},
+              {},
+              {},
+              {{first_part.s16(0), -9}, {second_part.s16(0), 9}, {pitch, -8}, {player.s16(0x1C6), -10}}},
+             {"is open",
+              {state, 3},
+              {},
+              {{change_state, player, 196, 8}},
+              {{state, 4},
+               {countdown, 30},
+               {first_part.s16(0), 0},
+               {pitch, -8},
+               {player.u8(0x2A), 15},
+               {player.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
+             {"the camera turns",
+              {state, 4},
+              {},
+              {{0x8006CBA8, 0x800E7EAC}},
+              only({{state, 5}, {countdown, 16}, {player.u8(0x1EC), 2}, {pitch, {256, 1024}}})},
+             {"and is let go", {state, 5}, {}, {0x8006E1E4, {change_state, player, 2, 4}}, {state, 6}},
+             {"it is back",
+              {{state, 6}, {arrived, 3}, {input, 9}, {player.u8(5), {1, 2, 3}}},
+              {},
+              {},
+              only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
+             {"leads the main actor in", {state, 7}, {}, {}, only({input, 128})},
+             // Each state and the camera's two halves are read before the stores of their blocks.
+             {.name = "starts, in order",
+              .given = {mem.u8(0x800BFA32), 0x80},
+              .accesses = {etc,
+                           load(state, 0),
+                           store(flags, 2),
+                           store(state, 1),
+                           {0x8006E1C0, 1},
+                           store(pitch, 256),
+                           load(mem.s16(0x801003F8)),
+                           store(player.s16(0x1F8), 1024),
+                           etc}},
+             {.name = "has rumbled, in order",
+              .given = {state, 2},
+              .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
+             {.name = "slides, in order",
+              .given = {{state, 3}, {countdown, 1}},
+              .accesses = {etc, store(second_part.s16(0), 9), load(pitch), load(player.s16(0x1C6)), store(pitch, -8),
+                           store(player.s16(0x1C6), -10), etc}},
+             {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
+         });
+}
+
+TEST(Drawbridge, FallsBetweenCloudsOfDust) {
+    constexpr Address dust = 0x8011ECE4;
+    constexpr Place clouds = self.s16(0x40), speed = self.s16(0x4E), tilt = first_part.s16(8),
+                    progress = mem.u8(0x800BFA44);
+    const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {table, parts, {clouds, 1}, {speed, 10}}},
+         {
+             {"held", {}, {}, {}, only()},
+             {"released", {progress, 0x80}, {}, {}, only({{state, 1}, {clouds, 5}})},
+             {"between clouds", {{state, 1}, {tick, 4}}, {}, {}, only()},
+             {"loose", {state, 1}, {}, {{dust, self, 0}}, only({{state, 2}, {clouds, 0}, {speed, 0}})},
+             {"almost flat",
+              {{state, 2}, {tilt, -1011}},
+              {},
+              {},
+              only({{speed, 12}, {tilt, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
+             {"flat", {{state, 2}, {tilt, -1020}}, {}, {{dust, self, 1}}, {{state, 3}, {tilt, -1024}, {clouds, 5}}},
+             // The part is read before the speed is stored, and twice in all.
+             {.name = "flat, in order",
+              .given = {{state, 2}, {tilt, -1020}},
+              .accesses = {etc, load(speed, 10), load(self.u32(0xC0)), store(speed, 12), load(tilt), store(tilt, -1032),
+                           load(self.u32(0xC0)), load(tilt), store(tilt, -1024), store(clouds, 5), etc}},
+             {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}}},
+             {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only()},
+             {"becomes the trigger kind",
+              {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
+              {},
+              {},
+              only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {first_part.u32(0x40), 0}})},
+             {"past the table", {state, 5}, {}, {}, only(), 0x80110000},
+         });
+}
+
+TEST(Drawbridge, RaisesDustAlongBothEdges) {
+    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    const auto four_times = [](int near_x, int far_x, int y, int near_z, int far_z) {
+        const Calls pair{{effect, 0, halves({any, near_x, any, y, any, near_z}), -30},
+                         {effect, 0, halves({any, far_x, any, y, any, far_z}), -10}};
+        return Calls{pair, pair, pair, pair};
+    };
+    play({.modules = "stage-a",
+          .start = 0x8011ECE4,
+          .arguments = {self},
+          .answers = {rand, 0x341},
+          .ignore = {rand, math::sin, math::cos}},
+         {
+             {"standing", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
+             {"lying", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
+             {"lying across", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
+         });
+
+    // Each product is left in a3 before its shift, so the next call finds it there.
+    const s32 diagonal = *math::compute(math::sin, 512), across = 201, along = 321;
+    ASSERT_EQ(*math::compute(math::cos, 512), diagonal);
+    play({.modules = "stage-a", .start = 0x8011ECE4, .arguments = {self, 1}, .answers = {rand, 0x341}},
+         {{.name = "the products in a3",
+           .given = {self.s16(0x56), 512},
+           .calls = {rand,
+                     {math::cos, 512},
+                     {math::sin, 512, with({a3, diagonal * across})},
+                     {rand, with({a3, -diagonal * across})},
+                     {math::cos, 1536},
+                     {math::sin, 1536, with({a3, -diagonal * along})},
+                     {effect, 0, any, -30, with({a3, -diagonal * along})},
+                     rand,
+                     math::cos,
+                     {math::sin, with({a3, -diagonal * across})},
+                     etc}}});
+}
+
+// The host re-enters after the cosine calls with what the console keeps: the distance in the upper half of s0, and on
+// the lying edge the lift both in the upper half of s1 and signed in s0.
+TEST(Drawbridge, ResumesAfterTheCosinesWithTheConsolesRegisters) {
+    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    const Values last_far_puff{{s4, self}, {s6, 3}, {s3, 1}};
+    play({.modules = "stage-a", .given = last_far_puff, .answers = {rand, 0x341}, .ignore = {rand}},
+         {{.name = "across, from the upper half",
+           .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
+           .calls = {{math::sin, 0, with({a3, -201 * 4096})}, {effect, 0, halves({any, -201, any, -321, any, 0}), -10}},
+           .start = 0x8011ED54},
+          {.name = "along, signed in s0",
+           .given =
+               {{s7, 1}, {s0, 321}, {s1, 321 * 65536}, {s2, 100}, {v0, 4096}, {stack.s16(18), 50}, {stack.s16(26), 60}},
+           .calls = {{effect, 0, halves({any, -50, any, -20, any, 381}), -10, with({a3, -4096 * 321})}},
+           .start = 0x8011EDD4}});
+}
+
+}  // namespace
+}  // namespace test::kind_table_object

@@ -1,0 +1,283 @@
+#include <vector>
+
+#include "tests/overlays/stage-a/kind-table-objects/scene.h"
+#include "tests/support/scripted_host.h"
+
+namespace test::kind_table_object {
+namespace {
+
+constexpr Record child = record(3);
+constexpr Address driver = 0x8011F16C, attach = 0x80051B70, set_model = 0x80051B04, alloc = 0x80072DDC;
+constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, label = 0x800735F4;
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
+constexpr Place corner_progress = mem.u8(0x800BF8E2);
+
+const Values inside{{entry_flag, 1}, {entry_byte, 2}};
+Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
+
+TEST(KindTableObject, TakesItsValuesFromTheTables) {
+    const Values tables{{mem.u8(0x80145328 + 2), 33},
+                        {mem.u8(0x80145338 + 2), 7},
+                        set_up_case(0x8011F47C),
+                        {mem.s16(0x80145348 + 24), {1000, -20, 0, 1, -5, 201}}};
+    play({"stage-a",
+          driver,
+          {self},
+          {tables, {kind_byte, 2}, {x, 300}, {z, 400}, {self.u16(0x56), 9}, {self.u16(0x66), 5}}},
+         {
+             {"with a trigger",
+              {},
+              {},
+              {{attach, self, 12, 33}},
+              only({{flags, 1},
+                    {life, 1},
+                    {self.u8(0x28), 0x80},
+                    {zone, 7},
+                    {self.s16(0x60), {700, -20, 0, 0}},
+                    {object_parameter, 1},
+                    {self.s16(0x80), {-2, -5, 100, 201}},
+                    {self.u16(0x5A), 9},
+                    {claim_sound, 1},
+                    {approach_mode, 1}})},
+             {"a trigger at another depth",
+              {mem.s16(0x80145348 + 24), {0, 0, 450}},
+              {},
+              {etc},
+              {self.s16(0x60), {0, 0, 50}}},
+             {"the second of the pair, with no part free",
+              {kind_byte, 102},
+              {attach, 1},
+              {etc},
+              only({{kind_byte, 2}, {self.u16(0x66), 99}})},
+             {"no zone and no case",
+              {kind_byte, 14},
+              {},
+              {attach},
+              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_sound, 1}})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(KindTableObject, IsSetUpByKind) {
+    const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
+        bare{{approach_mode, 1}, {claim_sound, 0}, {part_count, 0}};
+    play({.modules = "stage-a",
+          .start = driver,
+          .arguments = {self},
+          .given = {parts,
+                    {kind_byte, 2},
+                    {x, 300},
+                    {z, 400},
+                    {part_count, 1},
+                    {approach_mode, 9},
+                    {first_part.u32(0x40), 5}},
+          .ignore = {attach}},
+         {
+             {"shifting", set_up_case(0x8011F3C8), {}, {}, {home, {approach_mode, 1}}},
+             {"the shake-and-burst",
+              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
+              {},
+              {},
+              {{first_part.u32(0x40), 5}, {state, 0}}},
+             {"the shake-and-burst, burst",
+              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
+              {},
+              {},
+              {{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}}},
+             {"its twin",
+              {set_up_case(0x8011F3E4), {kind_byte, 102}},
+              {},
+              {{set_model, first_part, 12, 25}},
+              {{zone, 9}, {self.s16(0x60), {0x2C77 - 300, -192, 0x166D - 400}}}},
+             {"greyed",
+              {set_up_case(0x8011F488), {grey, 1}},
+              {},
+              {{set_model, first_part, 12, 113}},
+              {approach_mode, 0}},
+             {"another greyed",
+              {set_up_case(0x8011F604), {grey, 1}},
+              {},
+              {{set_model, first_part, 12, 112}},
+              {approach_mode, 1}},
+             {"bare", set_up_case(0x8011F4B4), {}, {}, bare},
+             {"only hidden", set_up_case(0x8011F4C0), {}, {}, {{approach_mode, 9}, {claim_sound, 1}, {part_count, 0}}},
+             {"from inside",
+              {set_up_case(0x8011F4C8), inside},
+              {},
+              {{after_answer, self}},
+              {bare, home, {state, {0, 2}}}},
+             {"from another room", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
+             {"a zone object from inside",
+              {set_up_case(0x8011F52C), inside},
+              {},
+              {after_answer},
+              {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
+             {"the blocked corner", {set_up_case(0x8011F588), inside}, {}, {}, {{flags, 2}, {phase, 0}}},
+             {"the cleared corner",
+              {set_up_case(0x8011F588), inside, {corner_progress, 255}},
+              {},
+              {after_answer},
+              {{phase, 1}, {step, 2}}},
+             {"the part-raising object",
+              set_up_case(0x8011F738),
+              {},
+              {},
+              {{self.u8(2), 31},
+               {phase, 0},
+               {part_count, 1},
+               {first_part.u8(0x3F), 16},
+               {self.u16(0x56), 295},
+               {self.u16(0x80), {48, 96, 576, 576}}}},
+             {"the part-raising object, down",
+              {set_up_case(0x8011F738), {mem.u8(0x800BFA44), 0x80}},
+              {},
+              {},
+              {{phase, 1}, {part_count, 0}}},
+             {"no such kind", {kind_byte, 14}, {}, {}, {}, 0x80110000},
+         });
+}
+
+TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
+    const Values given{
+        parts, set_up_case(0x8011F638), {kind_byte, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
+    const Rows rows{
+        {"shut",
+         {},
+         {alloc, child},
+         {etc, {attach, self, 12, 60}, {0x801268D8, self, 0x801453F8, 4, 12, 61}, {alloc, first_part, 1, 4, 79}},
+         {{self.u16(0x54), {0, 0, 0}},
+          {self.u8(0x0D), 4},
+          {first_part.u8(0x3F), 40},
+          {second_part.u8(0x3F), 40},
+          {first_part.s16(0), 0},
+          {child.u32(0x1C), 0x80122544},
+          {child.u8(3), 2}},
+         2},
+        {"open, and no room for the ornament",
+         {mem.u8(0x800BFA32), 0x80},
+         {},
+         {etc},
+         {{state, 99}, {flags, 2}, {first_part.s16(0), -630}, {second_part.s16(0), 630}, {mem.u32(0x1C), 0}},
+         0x80120000},
+        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {first_part.u8(0x3F), 0}}, 3},
+    };
+    play({"stage-a", driver, {self}, given}, rows);
+    play({"stage-a", 0x801200AC, {self}, given}, rows);
+    play({"stage-a", 0x80120068, {first_part}}, {
+                                                    {"the ornament alone",
+                                                     {},
+                                                     {alloc, child},
+                                                     {{alloc, first_part, 1, 4, 79}},
+                                                     only({{child.u32(0x1C), 0x80122544}, {child.u8(3), 2}}),
+                                                     2},
+                                                    {"no room", {}, {}, {alloc}, only(), 0x80120000},
+                                                });
+}
+
+Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
+
+TEST(KindTableObject, RunsItsKindBetweenViewTestAndUpdate) {
+    play(
+        {"stage-a", driver, {self}, {run_case(0x8011FA10), {contact, 1}}},
+        {
+            {"outside", {self.u8(1), 1}, {}, {{in_view, self}, {0x8011DFA4, self}, {update, self}}, only({contact, 0})},
+            {"in its room", {inside, run_case(0x8011FA54)}, {}, {{show, self}, {0x8011E1BC, self}}},
+            {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
+            {"the contact sequence", run_case(0x8011FBA0), {}, {in_view, {0x8011E608, self}}},
+            {"the contact trigger", run_case(0x8011FBF8), {}, {in_view, {0x8011EBA8, self}}},
+            {"the two-part object from afar", run_case(0x8011FBB0), {}, {in_view, {0x8011E884, self}}},
+            {"the two-part object from its zone",
+             {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
+             {},
+             {in_view, show, 0x8011E884, update}},
+            {"no such kind", {kind_byte, 14}, {}, {in_view}, only({contact, 0})},
+        });
+}
+
+/// Plays the rows on a case of the driver and on the same kind's own routine.
+void play_kind(Address block, Address routine, Rows rows) {
+    const Values given{run_case(block), {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}};
+    for (const Address start : {driver, routine})
+        play({.modules = "stage-a",
+              .start = start,
+              .arguments = {self},
+              .given = given,
+              .ignore = {in_view, show, update}},
+             rows);
+}
+
+TEST(KindTableObject, ShiftsWhileItsRoomIsShown) {
+    play_kind(0x8011F824, 0x8011FC88,
+              {
+                  {"outside", {entry_byte, 2}, {}, {{resident_step, self}}, only({{x, 0xFFF0}, {z, 500}})},
+                  {"inside", inside, {}, {resident_step}, only({{x, 0x153}, {z, 678}})},
+              });
+    play_kind(0x8011F884, 0x8011FCF4,
+              {{"labelled", inside, {}, {resident_step, {label, self, 125}}, {{x, 0xFFF0 - 84}, {z, 671}}}});
+    play_kind(0x8011FA64, 0x8011FF10,
+              {
+                  {"small, entered", {inside, {condition, 4}}, {}, {resident_step, {label, self, 132}}, only({z, 756})},
+                  {"small, from outside", {}, {}, {label}, only({z, 500})},
+              });
+    play_kind(0x8011FAEC, 0x8011FF9C,
+              {
+                  {"a blocked corner", {}, {}, {}, only()},
+                  {"greyed out", {{corner_progress, 255}, {grey, 1}}, {}, {}, only()},
+                  {"cleared", {corner_progress, 255}, {}, {}, only({{flags, 1}, {phase, 1}})},
+                  {"open", {phase, 1}, {}, {resident_step, {label, self, 130}}, only({{x, 0x31E0}, {z, 0x1A36}})},
+                  {"entered", {{phase, 1}, inside}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
+              });
+}
+
+TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
+    const auto marks = [](Address routine) {
+        Machine machine("stage-a");
+        machine.given({inside, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({label});
+        machine.call(routine, self);
+        std::vector<Address> marks;
+        for (const ScriptedHost::Write& write : machine.host().writes)
+            if (write.by_guest) marks.push_back(write.mark);
+        return marks;
+    };
+    EXPECT_EQ(marks(0x8011FC88), (std::vector<Address>{0x8011FC94, 0x8011FCD8, 0x8011FCE0}));
+    EXPECT_EQ(marks(0x8011FCF4), (std::vector<Address>{0x8011FD00, 0x8011FD04, 0x8011FD48, 0x8011FD4C}));  // ra first
+}
+
+TEST(KindTableObject, ChoosesItsWorkers) {
+    play_kind(0x8011F8F0, 0x8011FD74,
+              {
+                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {label, self, 126}}},
+                  {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, label}},
+              });
+    play_kind(0x8011FA20, 0x8011FECC,
+              {
+                  {"too big", {condition, 3}, {}, {{label, self, 103}}},
+                  {"shrunk", {condition, 4}, {}, {{resident_step, self}, label}},
+              });
+    play_kind(0x8011FC08, 0x801201C4,
+              {
+                  {"the part-raising object, up", {}, {}, {{0x8011EE7C, self}}, only({self.u8(1), 1})},
+                  {"down", {phase, 1}, {}, {{0x8011F030, self}}},
+                  {"neither", {phase, 2}, {}, {}, {self.u8(1), 1}},
+              });
+}
+
+TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
+    play_kind(0x8011F934, 0x8011FDD0,
+              {
+                  {"elsewhere", {zone, 1}, {}, {}, only()},
+                  {"not standing", {player.u8(5), 1}, {}, {}, only()},
+                  {"entered", {}, {}, {}, only({{state, 1}, {gate, 2}})},
+                  {"opening",
+                   {state, 1},
+                   {},
+                   {{resident_step, self, player, 1, with({contact, 1})}},
+                   {{state, 2}, {sequence_parameter, 16}}},
+                  {"over", {state, 2}, {resident_step, 1}, {{resident_step, self, player, 1}, etc}, only({state, 3})},
+                  {"still there", {state, 3}, {}, {}, only()},
+                  {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},
+              });
+}
+
+}  // namespace
+}  // namespace test::kind_table_object

@@ -1,0 +1,298 @@
+#include <vector>
+
+#include "tests/overlays/stage-a/kind-table-objects/scene.h"
+#include "tests/support/scripted_host.h"
+
+namespace test::kind_table_object {
+namespace {
+
+constexpr Place signal = mem.u32(0x800BF850), own_half = self.s16(0x68), top = self.s16(0x84);
+
+const Values flipped_in{{flags, 1}, {step, 3}, {object_parameter, 1}, {top, {800, 800}}};
+const Values flipped_out{{flags, 1}, {object_parameter, 1}, {top, {-800, -800}}};
+const Values first_claimed{{flags, 2}, {step, 1}, {handshake, 1}, {sequence_parameter, 16}, {entry_byte, 7}, {gate, 2}};
+const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
+const Values starts_own_half{{signal, 1}, {own_half, 1}};
+
+const Scene either_way{
+    "stage-a",
+    0x8011D458,
+    {self},
+    {{kind_byte, 7}, {mem.u32(0x80109BA4), {0x8011D4A8, 0x8011D564, 0x8011D5A0, 0x8011D608, 0x8011D6F0, 0x8011D730}}}};
+const Scene claim_only{
+    "stage-a",
+    0x8011E1BC,
+    {self},
+    {{kind_byte, 7},
+     {mem.u32(0x80109C1C), {0x8011E208, 0x8011E290, 0x8011E2B8, 0x8011E314, 0x8011E388, 0x8011E3C8, 0x8011E408}}}};
+const Scene first_variant{
+    "stage-a",
+    0x8011D798,
+    {self},
+    {{kind_byte, 7},
+     {mem.u32(0x80109BBC), {0x8011D7E4, 0x8011D878, 0x8011D8B8, 0x8011D91C, 0x8011D9CC, 0x8011DA28, 0x8011DA6C}}}};
+const Scene second_variant{
+    "stage-a",
+    0x8011DAA4,
+    {self},
+    {{kind_byte, 7},
+     {mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}}}};
+
+TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheScreen) {
+    for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
+        play(scene,
+             {
+                 {"no room yet", {step, 1}, {resident_answer, 1}, {etc}, only()},
+                 {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                 {"the screen changes", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                 {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
+                 {"busy", {{step, 3}, {contact, 1}, {on_foot, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
+                 {"no own start back yet", {{step, 3}, {contact, 1}, {on_foot, 1}, {transition, 1}}, {}, {}, only()},
+                 {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
+                 {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                 {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
+                 {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                 {"no such step", {step, 7}, {}, {}, only()},
+             });
+}
+
+// A claim reads the step (and the first_part) before its stores; an arrival reads the step before the flags and the
+// object_parameter before storing the step (a pair's kind_table_object after it, storing the lead between), and both
+// reaches before either.
+TEST(Handshake, PassesInTheOrderOfItsInstructions) {
+    constexpr Place bottom = self.s16(0x86);
+    const Accesses reaches{load(top), load(bottom), store(top), store(bottom)};
+    const Values inside{{step, 2}, {handshake, 2}};
+    for (const Scene& scene : {either_way, claim_only})
+        play(scene, {{.name = "inside",
+                      .given = inside,
+                      .accesses = {etc, load(step), store(flags, 1), load(object_parameter), store(step, 3),
+                                   store(object_parameter, 1), reaches}}});
+    for (const Scene& scene : {first_variant, second_variant})
+        play(scene, {{.name = "inside, of a pair",
+                      .given = inside,
+                      .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(object_parameter),
+                                   store(own_half, 0), store(object_parameter, 1), reaches}}});
+    play(either_way, {{.name = "claims first",
+                       .given = {{contact, 1}, {flag_181, 1}},
+                       .accesses = {etc, load(step), load(claim_sound), store(flags, 2), store(step, 1), etc}},
+                      {.name = "shut",
+                       .given = {step, 5},
+                       .answers = {second_flip_test, 1},
+                       .accesses = {etc, second_flip_test, load(object_parameter), store(flags, 1), store(step, 0),
+                                    store(object_parameter, 1), reaches}}});
+    // A pair's follower that shuts at once reads the object_parameter before it marks the first_part.
+    play(second_variant, {{.name = "shut at once",
+                           .given = {step, 5},
+                           .answers = {second_flip_test, 1},
+                           .accesses = {etc, second_flip_test, load(object_parameter), store(claim_sound, 1),
+                                        store(flags, 1), store(step, 0), store(object_parameter, 1), reaches}}});
+    play(claim_only, {{.name = "claims first",
+                       .given = {flag_181, 1},
+                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), halt, etc}}});
+}
+
+// A claim tells the stage of it with the object_parameter read before the handshake is stored, and the gate byte before
+// the entry byte, whose store waits in the gate test's delay slot; a rider going out reads the gate before the
+// handshake.
+TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
+    const Accesses told{load(object_parameter), store(handshake), store(sequence_parameter, 16),
+                        load(kind_byte),        load(gate),       store(entry_byte, 7)};
+    const Accesses out{load(gate), store(handshake, 3)};
+    play(either_way,
+         {{.name = "claims first",
+           .given = {{contact, 1}, {flag_181, 1}},
+           .accesses = {etc, halt, store(handshake, 1), load(kind_byte), load(gate), store(entry_byte), etc}},
+          {.name = "claims second",
+           .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
+           .accesses = {etc, halt, out, etc}}});
+    for (const Scene& scene : {claim_only, first_variant})
+        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, halt, told, etc}},
+                     {.name = "claims second",
+                      .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
+                      .accesses = {etc, halt, out, etc}}});
+    play(second_variant,
+         {{.name = "starts first on its own",
+           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(sequence_parameter, 16),
+                        load(kind_byte), store(entry_byte, 7), own_start, etc}}});
+}
+
+TEST(Handshake, OnFootOrRiding) {
+    play(either_way,
+         {
+             {"untouched", {on_foot, 1}, {}, {}, only(), 0},
+             {"in the air", {contact, 1}, {}, {}, only(), 0},
+             {"starts first on its own",
+              {{contact, 1}, {on_foot, 1}},
+              {},
+              {{own_start, self}},
+              only({{step, 1}, {gate, 2}}),
+              0},
+             {"claims first, during a scene",
+              {{contact, 1}, {flag_181, 1}, {claim_sound, 1}, {gate, 5}},
+              {},
+              {{sound, 23, 0, 15}, {halt, player}},
+              only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
+              0},
+             {"the room is there",
+              {{step, 1}, {entry_flag, 1}},
+              {resident_answer, 1},
+              {resident_answer, after_answer},
+              only({step, 2}),
+              0},
+             {"starts second on its own",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{own_start_back, self}},
+              only({{step, 4}, {gate, 2}}),
+              0},
+             {"claims second silently", {{step, 3}, {contact, 1}, {flag_181, 1}}, {}, {halt}, only(second_claimed), 0},
+             {"shutting", {step, 5}, {}, {second_flip_test}, only(), 0},
+             {"shut", {step, 5}, {second_flip_test, 1}, {second_flip_test}, only({flipped_out, {step, 0}}), 1},
+         });
+}
+
+TEST(Handshake, RidingOnly) {
+    for (const bool paired : {false, true})
+        play(
+            paired ? first_variant : claim_only,
+            {
+                {"on foot", {}, {}, {}, only()},
+                {"changing paths", {{flag_181, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
+                {"in", {flag_181, 1}, {}, {{halt, player}}, only({first_claimed, paired ? starts_own_half : Values{}})},
+                {"the room is there", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
+                {"out",
+                 {{step, 3}, {contact, 1}, {flag_181, 1}},
+                 {},
+                 {halt},
+                 only({second_claimed, paired ? starts_own_half : Values{}})},
+                {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
+                {"still in the zone", {step, 6}, {}, {}, only()},
+                {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+                {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
+            });
+}
+
+TEST(Handshake, OfAPairTheOtherDoorFollows) {
+    for (const Scene& scene : {first_variant, second_variant})
+        play(scene,
+             {
+                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                 {"in", {{zone, 1}, {signal, 1}}, {}, {}, only({{step, 1}, {signal, 0}}), 0},
+                 {"the lead ends on arrival", {{step, 2}, {handshake, 2}, {own_half, 1}}, {}, {}, {own_half, 0}, 0},
+                 {"out", {{step, 3}, {signal, 1}}, {}, {}, only({{step, 4}, {signal, 0}}), 0},
+                 {"not while it is touched", {{step, 3}, {signal, 1}, {contact, 1}}, {}, {}, only(), 0},
+                 {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
+                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+             });
+}
+
+TEST(Handshake, ThePairsDoorForWalking) {
+    play(second_variant,
+         {
+             {"in",
+              {gate, 7},
+              {},
+              {{own_start, self}},
+              only({{step, 1},
+                    {gate, 2},
+                    {handshake, 5},
+                    {sequence_parameter, 16},
+                    {entry_byte, 7},
+                    starts_own_half,
+                    {contact, 1}}),
+              0},
+             {"swings open", {{step, 1}, {own_half, 1}, {entry_flag, 1}}, {}, {resident_answer}, only(), 0},
+             {"is open",
+              {{step, 1}, {own_half, 1}, {entry_flag, 1}},
+              {resident_answer, 1},
+              {resident_answer, after_answer},
+              only({step, 2}),
+              0},
+             {"is put open",
+              {{step, 1}, {entry_flag, 1}},
+              {},
+              {{after_answer, self}},
+              only({{step, 2}, {self.s16(0x50), 1024}}),
+              0},
+             {"out",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{own_start_back, self}},
+              only({{step, 4}, {gate, 2}, starts_own_half}),
+              0},
+             {"has shut",
+              {{step, 5}, {own_half, 1}},
+              {second_flip_test, 1},
+              {second_flip_test},
+              only({flipped_out, {step, 6}, {own_half, 0}}),
+              0},
+             {"shuts at once",
+              {{step, 5}, {claim_sound, 1}},
+              {second_flip_test, {0, 0, 1}},
+              {{second_flip_test, self, with({claim_sound, 0})}, second_flip_test, second_flip_test},
+              only({flipped_out, {step, 0}}),
+              1},
+         });
+}
+
+TEST(Handshake, ARideInHoldsTheStageWithTheGatesOwnInstruction) {
+    play(either_way, {{.name = "claims first",
+                       .given = {{contact, 1}, {flag_181, 1}, {claim_sound, 1}},
+                       .result = 0,
+                       .stores = {{flags, 2, marked(0x8011D50C)},
+                                  {step, 1, marked(0x8011D518)},
+                                  {handshake, 1, marked(0x8011D544)},
+                                  {entry_byte, 7, marked(0x8011D558)},
+                                  {gate, 2, marked(0x8011D560)}}}});
+}
+
+TEST(Handshake, ThePairsDoorForWalkingMarksEachStoreWithItsOwnInstruction) {
+    play(second_variant, {
+                             {.name = "inside",
+                              .given = {{step, 2}, {handshake, 2}},
+                              .stores = {{flags, 1, marked(0x8011DC10)},
+                                         {step, 3, marked(0x8011DC18)},
+                                         {own_half, 0, marked(0x8011DC24)},
+                                         {object_parameter, 1, marked(0x8011DC2C)},
+                                         {top, 800},
+                                         {self.s16(0x86), 800}}},
+                             {.name = "outside",
+                              .given = {{step, 4}, {handshake, 4}},
+                              .stores = {{step, 5, marked(0x8011DD28)}, {handshake, 0, marked(0x8011DD30)}}},
+                             {.name = "the other took the answer",
+                              .given = {{step, 4}, {transition, 1}},
+                              .stores = {{step, 5, marked(0x8011DD4C)}}},
+                         });
+    // Its frame is saved in the order s2, ra, s1, s0.
+    Machine machine("stage-a");
+    machine.given({{kind_byte, 7}, {step, 7}});
+    machine.call(0x8011DAA4, self);
+    std::vector<Address> saves;
+    for (const ScriptedHost::Write& write : machine.host().writes)
+        if (write.by_guest) saves.push_back(write.mark);
+    EXPECT_EQ(saves, (std::vector<Address>{0x8011DAA8, 0x8011DAB4, 0x8011DAB8, 0x8011DABC}));
+}
+
+TEST(Wall, ShakesAndBursts) {
+    constexpr Address burst = 0x80027144, rand = 0x8009A450;
+    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_sound, 1}}},
+         {
+             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
+             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
+             {"shakes",
+              {{state, 1}, {countdown, 1}, {tick, 3}},
+              {rand, 4},
+              {rand},
+              only({{countdown, 0}, {first_part.s16(0), {-12, 6, -12}}})},
+             {"a last time", {state, 1}, {rand, 3}, {rand}, {{state, 2}, {first_part.s16(0), {6, 0, 6}}}},
+             {"bursts",
+              {state, 2},
+              {},
+              {{burst, 77, self + 0x2C, 2560, 8}, {sound, 12, 0, 0}, {burst, 77, self + 0x2C, 2048, 24}, sound},
+              only({{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::kind_table_object

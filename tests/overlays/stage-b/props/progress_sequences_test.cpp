@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2), layouts = record(3);
+constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), handshake = mem.u8(0x800BF818);
+constexpr Address first_step = 0x80072FE0, second_step = 0x80073194, third_step = 0x8007302C, place = 0x800517F8;
+
+TEST(ProgressSequences, TheShortSequenceOnPartZero) {
+    constexpr Place flag_bf = self.u8(0xBF);
+    play({"stage-b-01",
+          0x8011A8A0,
+          {self},
+          {{self.u32(0xC0), second_part_record},
+           {mem.u32(0x80109DE8), {0x8011A900, 0x8011A92C, 0x8011A94C, 0x8011A984, 0x8011A9A0, 0x8011A9C4}}}},
+         {
+             {"starts with the first step",
+              {second_part_record.u16(0x0A), 77},
+              {},
+              {{first_step, self, second_part_record}, {place, self}},
+              only({{state, 1}, {self.u16(0x5A), 77}, {flag_bf, 1}, {self.u8(1), 1}})},
+             {"waits", {{state, 1}, {flag_bf, 1}, {mem.u8(0x800BF871), 6}}, {}, {place}, {{state, 1}, {flag_bf, 0}}},
+             {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {place}, {{state, 2}, {timer, 0}}},
+             {"lingers", {{state, 2}, {timer, 7}}, {}, {place}, {timer, 8}},
+             {"answers the second step",
+              {{state, 2}, {timer, 8}},
+              {second_step, 1},
+              {{second_step, self, second_part_record}, place},
+              {state, 3}},
+             {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {place}, {state, 3}},
+             {"leaving", {{state, 3}, {handshake, 3}}, {}, {place}, {state, 4}},
+             {"runs the third step", {state, 4}, {}, {{third_step, self, second_part_record}, place}, {state, 4}},
+             {"has answered", {state, 4}, {third_step, 1}, {etc}, {state, 5}},
+             {"at state 5", {state, 5}, {}, {place}, {state, 5}},
+         });
+}
+
+TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
+    constexpr Address fourth_step = 0x800730C8, sound = 0x80074590;
+    constexpr Place flag_5e = self.u8(0x5E);
+    const Rows rows = {
+        {"starts with the first step",
+         {second_part_record.u16(0x0A), 77},
+         {},
+         {{first_step, self, second_part_record}},
+         only({{state, 1}, {second_part_record.u16(0x0E), 77}, {flag_5e, 1}})},
+        {"waits", {state, 1}, {}, {}, only()},
+        {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {}, only({{state, 2}, {timer, 0}})},
+        {"lingers", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
+        {"runs the second step",
+         {{state, 2}, {timer, 24}},
+         {},
+         {{second_step, self, second_part_record}},
+         only({timer, 25})},
+        {"answers the second step",
+         {{state, 2}, {timer, 24}, {flag_5e, 1}},
+         {second_step, 1},
+         {etc},
+         {{state, 3}, {flag_5e, 0}}},
+        {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {}, only()},
+        {"leaving", {{state, 3}, {handshake, 3}}, {}, {}, only({{state, 4}, {flag_5e, 1}})},
+        {"visitor",
+         {{state, 3}, {handshake, 7}},
+         {},
+         {{sound, 23, 0, 0, with({handshake, 0})}},
+         {{state, 6}, {flag_5e, 1}}},
+        {"runs the third step", {state, 4}, {}, {{third_step, self, second_part_record}}, only()},
+        {"answers the third step", {state, 4}, {third_step, 1}, {etc}, only({state, 5})},
+        {"at state 5", {state, 5}, {}, {}, only()},
+        {"advances on 7",
+         {state, 6},
+         {third_step, 1},
+         {{third_step, self, second_part_record}},
+         only({{state, 7}, {timer, 24}})},
+        {"held", {state, 7}, {}, {}, only({timer, -1})},
+        {"let go", {{state, 7}, {timer, 1}}, {}, {}, {state, 8}},
+        {"runs the fourth step", {state, 8}, {}, {{fourth_step, self, second_part_record}}, only()},
+        {"answers the fourth step",
+         {{state, 8}, {handshake, 7}},
+         {fourth_step, 1},
+         {fourth_step, {sound, 24, 0, 0}},
+         only({{state, 3}, {handshake, 0}})},
+        {"unknown state", {state, 9}, {}, {}, only()},
+    };
+    const struct {
+        const char* module;
+        Address start, table;
+    } copies[] = {{"stage-b-01", 0x80119FA8, 0x80109DC4},
+                  {"stage-e-01", 0x80113554, 0x80109734},
+                  {"stage-f-01", 0x8011545C, 0x80109504}};
+    for (const auto& [module, at, table] : copies) {
+        const Values cases = {
+            mem.u32(table),
+            {at + 0x40, at + 0x68, at + 0x88, at + 0xC8, at + 0x11C, at + 0x1AC, at + 0x134, at + 0x150, at + 0x180}};
+        play({module, at, {self, second_part_record}, cases}, rows);
+    }
+}
+
+TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
+    constexpr Address allocate_part = 0x8007AAE8, set_model = 0x80051B04;
+    constexpr Place kind = self.u8(3), free_parts = mem.s16(0x800ED098);
+    play({"stage-b-01",
+          0x8011A164,
+          {self},
+          {{mem.u32(0x80141304), {layouts, layouts, layouts}},
+           {mem.u8(0x80141310), {1, 9, 1, 9, 2, 9}},
+           {free_parts, 2},
+           {layouts.s16(0), {1, 2, 3, 4, 5, 6, 7, -8, 11, 12, 13, 14, 15, 16, 17, 18}}},
+          {allocate_part, {first_part_record, second_part_record}}},
+         {
+             {"with a sequence",
+              {{kind, 2}, {self.u8(0x46), 9}, {self.u8(0x0B), 9}, {self.u16(0x54), {9, 9, 9}}},
+              {},
+              {allocate_part,
+               {set_model, first_part_record, 12, -8},
+               allocate_part,
+               {set_model, second_part_record, 12, 18}},
+              only({{life, 1},
+                    {self.u8(8), {2, 2, 0, 0, 0, 4}},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {self.u32(0xC0), {first_part_record, second_part_record}},
+                    {self.u8(0x46), 0},
+                    {self.u8(0xBF), 1},
+                    {first_part_record.s16(0), {2, 3, 4, 1, 5, 6, 7}},
+                    {second_part_record.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
+             {"first", {}, {}, {allocate_part, set_model}, {first_part_record.u8(0x3F), 16}},
+             {"second", {kind, 1}, {}, {allocate_part, set_model}, {first_part_record.u8(0x3F), 48}},
+             {"too few parts", {{kind, 2}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {.name = "the count of parts is read again after the free parts",
+              .given = {{kind, 2}, {free_parts, 1}},
+              .accesses = {etc, store(self.u8(8), 2), load(free_parts), load(self.u8(8), 2), store(life, 3), etc}},
+             {"shown", {life, 1}, {}, {{place, self}}, only({self.u8(1), 1})},
+             {"runs its sequence",
+              {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},
+              {},
+              {{0x80119FA8, self, second_part_record}, place}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

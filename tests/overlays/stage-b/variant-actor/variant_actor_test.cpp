@@ -1,0 +1,182 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, label = 0x800735F4, after_answer = 0x80072EFC;
+constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
+constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
+constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
+                claim_sound = self.u8(0xBF);
+
+const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
+                       {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
+
+TEST(VariantActor, IsSetUpFromItsTables) {
+    const Values variant_2 = {{variant, 2},
+                              {mem.u8(0x80141376), 33},
+                              {mem.u8(0x8014137E), 9},
+                              {mem.s16(0x8014139C), {150, -20, 0, 1, 81, -3}}};
+    play({"stage-b-13",
+          driver,
+          {self},
+          {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
+         {
+             {"variant 0, without an entry",
+              {{contact, 1}, {turning_offset, 4}, {claim_sound, 1}},
+              {},
+              {attach},
+              only({{life, 1},
+                    {self.u8(0x28), 0x80},
+                    {contact, 0},
+                    {turning_offset, 0},
+                    {self.u16(0x5A), 77},
+                    {claim_sound, 0},
+                    {part.u32(0x40), 0},
+                    {self.u16(0x7E), 200}})},
+             {"small, with one",
+              variant_2,
+              {},
+              {{attach, self, 12, 33}},
+              {{flags, 1},
+               {self.u8(0x2A), 9},
+               {self.u8(0x5F), 1},
+               {self.s16(0x60), {50, -20, 40}},
+               {extents, {40, 81, -1, -3}}}},
+             {.name = "a trigger with only a depth",
+              .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
+              .holds = {self.s16(0x60), {0, 0, 30}}},
+             {"while its kind is selected",
+              {{variant, 1}, {entry_flag, {1, 1}}},
+              {},
+              {attach, {after_answer, self}},
+              {life, {1, 0, 2}}},
+             {"while another kind is selected",
+              {{variant, 1}, {entry_flag, {1, 2}}},
+              {},
+              {attach},
+              {{step, 0}, {claim_sound, 1}}},
+             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
+             {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
+             {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
+             {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
+             {"no part", {}, {attach, 1}, {attach}, only()},
+         });
+}
+
+TEST(VariantActor, OnlyTheSelectedKindIsShown) {
+    play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
+         {
+             {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
+             {"its kind", {entry_flag, {1, 5}}, {}, {{show, self}}},
+             {"another kind", {entry_flag, {1, 4}}, {}, {}},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+/// Plays the rows on the driver and on the step's own routine.
+void play_step(int variant_index, Address routine, Rows rows) {
+    for (const Address start : {driver, routine})
+        play({"stage-b-01", start, {self}, {tables, {variant, {variant_index, 1}}, {tick, 1}}, {}, {in_view, show}},
+             rows);
+}
+
+TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
+    play_step(0, 0x8011E4CC,
+              {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
+               {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
+    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
+    play_step(2, 0x8011E558,
+              {{"too big", {player.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
+               {"shrunk", {player.u8(0x174), 4}, {}, {{resident_step, self}, {label, self, 103}}}});
+    play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
+         {
+             {.name = "a step is the host's", .given = {step, 6}, .holds = only({a1, player}), .exit = 0x8011D9E0},
+             {"past the last", {step, 7}, {}, {}, only({contact, 0}), 0},
+             {.name = "after an early step", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
+         });
+}
+
+TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
+    play_step(3, 0x8011E59C,
+              {{"waiting", {visible, 1}, {}, {}, only({visible, 0})},
+               {"the effect is due",
+                {progress, 1},
+                {},
+                {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
+                only({state, 1})},
+               {"it rumbles", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
+               {"broken", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+               {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
+               {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
+               {"no such phase", {phase, 3}, {}, {}}});
+    play_step(
+        4, 0x8011E6AC,
+        {{"touched", {contact, 1}, {}, {{prepare_exit, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+         {"during a scene", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
+         {"leaves", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
+}
+
+const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
+
+TEST(TurningPhases, TheFirstRefusesUntilTheProgressByteLetsItTurn) {
+    const Values refusing = {state, {1, 1}};
+    play(
+        {"stage-b-13", first_turning_phase, {self}, {{progress, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+        {
+            {"approached", approach, {}, {}, only({state, 1})},
+            {"by a busy main actor", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
+            {"says so", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
+            {"still faced", {refusing, {player.u8(0x147), 1}}, {}, {}, only()},
+            {"left, even as it opens", {refusing, {progress, 3}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+            {"opens to the limit",
+             {{progress, 3}, {turning_offset, -752}},
+             {},
+             {},
+             only({{turning_offset, -768}, {self.u16(0x56), 232}})},
+            {"turns while it refuses", {refusing, {contact, 1}, {progress, 3}}, {}, {}, {turning_offset, -16}},
+            {"stands open",
+             {{progress, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
+             {},
+             {{sound, 13, -29, 0}},
+             only({{self.u16(0x56), 1768},
+                   {state, 2},
+                   {flags, 2},
+                   {timer, 15},
+                   {player.u8(4), {4, 36, 0}},
+                   {mem.u8(0x800BF81F), 16}})},
+            {"no turning direction", {{progress, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+            {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
+        });
+}
+
+TEST(TurningPhases, TheSecondTurnsBackAndTurnsAgainAtATouch) {
+    play({"stage-b-13", second_turning_phase, {self}, {tick, 1}},
+         {
+             {"came in by it",
+              {entrance, 5},
+              {},
+              {{after_answer, self}},
+              only({{flags, 2}, {state, 1}, {turning_offset, 1024}})},
+             {"came another way", {}, {}, {}, only({state, 2})},
+             {"turning back", {state, 1}, {}, {{0x80072F14, self}}, only()},
+             {.name = "turned back",
+              .given = {state, 1},
+              .answers = {0x80072F14, 1},
+              .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
+             {"approached", {{state, 2}, approach}, {}, {}, only({{state, 3}, {gate, 2}})},
+             {"opening",
+              {{state, 3}, {direction, 1}, {turning_offset, 752}},
+              {},
+              {},
+              {{turning_offset, 768}, {state, 3}}},
+             {"open",
+              {{state, 3}, {turning_offset, -768}},
+              {},
+              {prepare_exit},
+              {{turning_offset, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,120 @@
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace test::set_g {
+namespace {
+
+constexpr Address behaviour = 0x8012583C, attach = 0x80051B70, matrix = 0x800517F8, set_model = 0x80051B04,
+                  visibility = 0x8007778C, show = 0x80077EBC, release = 0x8007A624;
+constexpr Place reach = self.s16(0x80), width = self.s16(0x82), top = self.s16(0x84), height = self.s16(0x86);
+
+/// Variant 3's entries of the model, group and placement tables.
+const Values third_variant = {{variant, 3},
+                              {mem.u8(0x801374C7), 33},
+                              {mem.u8(0x801374D7), 9},
+                              {mem.u16(0x80137508), {150, 0xFFEC, 0}},
+                              {mem.u8(0x8013750E), 1},
+                              {mem.s16(0x80137510), {-3, 81}}};
+
+/// The set-up handler of variant 0.
+Values set_up_by(Address handler) { return {mem.u32(0x80109C30), handler}; }
+
+TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
+    play({"stage-e-07",
+          behaviour,
+          {self},
+          {set_up_by(0x80125B28),
+           {mem.u32(0x80109C3C), 0x80125B28},
+           {self.s16(0x2E), 100},
+           {self.s16(0x36), 300},
+           {heading, 77}}},
+         {
+             {"no part is free", {}, {attach, 1}, {attach}, only()},
+             {"placed",
+              {third_variant, {contact, 1}, {swing, 4}},
+              {},
+              {{attach, self, 12, 33}},
+              only({{life, 1},
+                    {self.u8(0x28), 0x80},
+                    {zone, 9},
+                    {self.s16(0x60), {50, -20, -300}},
+                    {side, 1},
+                    {width, -3},
+                    {reach, -1},
+                    {flags, 1},
+                    {height, 81},
+                    {top, 40},
+                    {contact, 0},
+                    {swing, 0},
+                    {shut_heading, 77},
+                    {direction, 1},
+                    {self.u8(0xBF), 1}})},
+             {"with no placement",
+              {{contact, 1}, {swing, 4}},
+              {},
+              {attach},
+              only({{life, 1},
+                    {self.u8(0x28), 0x80},
+                    {contact, 0},
+                    {swing, 0},
+                    {shut_heading, 77},
+                    {direction, 1},
+                    {self.u8(0xBF), 1}})},
+             {"beyond the handlers",
+              {variant, 16},
+              {},
+              {attach},
+              only({{life, 1}, {self.u8(0x28), 0x80}, {shut_heading, 77}})},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {{life, 2}, {contact, 1}}, {}, {}, only()},
+         });
+}
+
+TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
+    const auto handler = [](Address address, Values given, Calls calls, Values holds) {
+        return Row{"", Values{set_up_by(address), given}, {}, Calls{attach, calls}, holds};
+    };
+    play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), linked}}},
+         {
+             handler(0x80125A20, {}, {}, {{direction, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
+             handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{matrix, self}},
+                     {{self.u8(0xBF), 0}, {mode, 2}, {self.u8(8), 0}}),
+             handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{set_up_call, self}},
+                     {{life, 1}, {state, 0}, {sub_state, 2}}),
+             handler(0x80125A68, {mem.u8(0x800BF817), 2}, {}, {sub_state, 0}),
+             handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{alloc, self, 0, 4, 24}},
+                     {{mode, 2}, {self.s16(0x8A), -6600}}),
+             handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
+             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_model, linked, 12, 75}}, {direction, 0}),
+             handler(0x80125B6C, {cover, 2}, {}, {mode, 1}),
+             handler(0x80125B6C, {{cover, 3}, {mem.u8(0x800BF873), 1}}, {{set_model, linked, 12, 76}}, {mode, 2}),
+             handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
+             handler(0x80125C30, {}, {}, {{entrance, 30}, {destination, 0x814}, {direction, 1}}),
+             handler(0x80125C64, {linked.u32(0x40), 5}, {}, {{entrance, 23}, {destination, 22}, {linked.u32(0x40), 0}}),
+             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_model, linked, 12, 72}}, {mode, 2}),
+             handler(0x80125CA8, {{mem.u8(0x800BFA3E), 2}, {mode, 5}}, {}, {mode, 0}),
+         });
+}
+
+TEST(SetGDispatcher, IsShownAsTheRoomAsksAndRunsItsStep) {
+    play({"stage-e-07", behaviour, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
+         {
+             {"outside", {contact, 1}, {}, {{visibility, self}, {0x80125214, self}}, only({contact, 0})},
+             {"in its room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {}, {{show, self}, etc}, {}},
+             {"in another", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 1}}, {}, {{0x80125214, self}}, {}},
+             {"shown", {visible, 1}, {}, {visibility, 0x80125214, {matrix, self}}, {}},
+             {"beyond the steps", {variant, 16}, {}, {visibility}, {}},
+         });
+}
+
+TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
+    const Values steps = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
+    const auto pair = [&](int number, int bit, Address step) {
+        return Row{"", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {visibility, {step, self}}, {}};
+    };
+    play({"stage-e-07", behaviour, {self}, {{life, 1}}},
+         {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),
+          pair(2, 0x08, 0x80124F14), pair(2, 0xF7, 0x801250B8), pair(3, 0x10, 0x80124F14), pair(3, 0, 0x801250B8)});
+}
+
+}  // namespace
+}  // namespace test::set_g

@@ -1,0 +1,77 @@
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace test::set_g {
+namespace {
+
+constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, burst = 0x80031470,
+                  set_model = 0x80051B04;
+constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
+
+TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
+    play({"stage-e-07", worker, {self}, {}, {{mode_1, 0}, {mode_2, 0}}},
+         {
+             {"touched", at_the_gate, {}, {{notice, 52, 65}, {sound, 25, 0, 15}, {label, self, 133}}, only({state, 1})},
+             {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{label, self, 133}}, only({state, 0})},
+             {"still touched", {{state, 1}, at_the_gate}, {}, {{label, self, 133}}, only()},
+             {"the countdown begins",
+              {at_the_gate, {progress, 2}, {state, 1}, {sub_state, 1}},
+              {},
+              {{label, self, 133}},
+              only({{mode, 1}, {state, 0}, {sub_state, 0}})},
+             {"counting down", {mode, 1}, {}, {{mode_1, self}, {label, self, 133}}, only()},
+             {"broken", {mode, 1}, {mode_1, 1}, {mode_1, label}, only({mode, 2})},
+             {"the sequence", {mode, 2}, {}, {{mode_2, self}, {label, self, 133}}, only()},
+             {"another mode", {mode, 3}, {}, {{label, self, 133}}, only()},
+         });
+}
+
+TEST(SetGModeWorker, BreaksWithThreeBursts) {
+    const auto at = [](s32 x, s32 y, s32 z) {
+        return Call{burst, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
+                    with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
+    };
+    play({"stage-e-07", mode_1, {self}, {{self.u32(0xC0), linked}}},
+         {
+             {"bursts",
+              {},
+              {},
+              {at(19500, -2028, 7520),
+               at(19656, -2243, 7575),
+               at(19490, -2211, 7379),
+               {sound, 45, -24, -40},
+               {set_model, linked, 12, 72}},
+              only({{state, 1}, {countdown, 30}}),
+              0},
+             {"counts", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
+             {"has counted", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {progress, 3}}), 1},
+             {"keeps counting from below", {{state, 1}, {countdown, -32768}}, {}, {}, only({countdown, 32767}), 0},
+             {"done", {state, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(SetGModeWorker, ThenRunsItsSequence) {
+    play(
+        {"stage-e-07",
+         mode_2,
+         {self},
+         {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
+        {
+            {"let in",
+             {section, 32},
+             {},
+             {{set_up_call, self}},
+             only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
+            {"not let in", {}, {}, {}, only({state, 3})},
+            {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
+            {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 3}, {section, 31}})},
+            {"touched", {{state, 3}, at_the_gate}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+            {.name = "opens and asks for the exit",
+             .given = {{state, 4}, {style, 5}},
+             .answers = {swing_open, 1},
+             .stores = {{state, 5}, {style, 0}, {exit_request, 1}, {transition, 2}, {exit_to, 0x900}}},
+            {"past the table", {state, 5}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test::set_g

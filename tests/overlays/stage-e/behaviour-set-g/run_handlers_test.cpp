@@ -1,0 +1,111 @@
+#include "tests/overlays/stage-e/behaviour-set-g/set_g.h"
+
+namespace test::set_g {
+namespace {
+
+constexpr Address behaviour = 0x8012583C, visibility = 0x8007778C, effect = 0x800313A0;
+constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
+
+/// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
+void play_step(Address handler, Address routine, const Rows& rows) {
+    play({"stage-e-07", behaviour, {self}, {{mem.u32(0x80109C70), handler}, {life, 1}}, {}, {visibility, 0x800517F8}},
+         rows);
+    play({"stage-e-07", routine, {self}}, rows);
+}
+
+TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
+    play_step(
+        0x80125D5C, 0x80126140,
+        {
+            {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
+            {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
+            {"it passes at once",
+             {{state, 1}, {side, 2}},
+             {awaited, 1},
+             {{awaited, self}},
+             {{state, 3}, {sequence_parameter, 0xF0}}},
+            {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {sequence_parameter, 0}}},
+            {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+            {"it has not", {state, 3}, {}, {}, {state, 3}},
+            {"other states", {state, 4}, {}, {}, {state, 4}},
+        });
+}
+
+TEST(SetGRunHandlers, Handler80125D5CWithTailIsLabelledWhileTheAreaIsNotGrey) {
+    play({"stage-e-07", 0x8012623C, {self}},
+         {
+             {"waiting", {}, {}, {{label, self, 72}}, {state, 1}},
+             {"passing", {state, 1}, {}, {{awaited, self}, {label, self, 72}}, {state, 2}},
+             {"another state", {state, 7}, {}, {{label, self, 72}}, only()},
+             {"greyed out", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
+         });
+}
+
+TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
+    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {label, self, 82}}, {}}});
+    const Rows small = {
+        {"too big", {}, {}, {{label, self, 103}}, {}},
+        {"shrunk", {main_condition, 4}, {}, {{awaited, self}, {label, self, 103}}, {}},
+    };
+    play_step(0x80125F1C, 0x801264B4, small);
+}
+
+// In the dispatcher a main actor that is not shrunk goes straight to the label's call at 0x80125F40; only the
+// handler's own call comes back through the one-instruction block at 0x80125F3C.
+TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
+    u64 cycles[2];
+    for (const u8 condition : {0, 4}) {
+        Machine machine("stage-e-07");
+        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_condition, condition}});
+        machine.call(behaviour, self);
+        cycles[condition != 0] = machine.cycles();
+    }
+    EXPECT_EQ(cycles[1] - cycles[0], 2 + 1);
+}
+
+TEST(SetGRunHandlers, Handler80125E64) {
+    const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
+    play_step(0x80125E64, 0x801263F8,
+              {
+                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{label, self, 74}}, {mode, 0}},
+                  {"let go",
+                   {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
+                   {},
+                   {},
+                   {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
+                  {"rising", {mode, 1}, {}, {{0x8012464C, self}}, {}},
+                  {"risen", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
+                  {"at rest", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
+                  {"another mode", {mode, 3}, {}, {}, {}},
+              });
+    play({"stage-e-07", 0x80126384, {self}}, {
+                                                 {"let go", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
+                                                 {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{label, self, 74}}, only()},
+                                             });
+    play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
+         {
+             {"comes to rest", {}, {}, {}, only({{state, 1}, {y, 5}}), 1},
+             {"has come to rest", {state, 2}, {}, {}, only(), 1},
+         });
+}
+
+TEST(SetGRunHandlers, Handler80125F50) {
+    play_step(
+        0x80125F50, 0x801264F8,
+        {
+            {"covered", {visible, 1}, {}, {}, {{visible, 0}, {state, 0}}},
+            {"the cover begins to lift",
+             {{cover, 1}, {visible, 1}, {tick, 1}},
+             {},
+             {{effect, 522, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
+             {{state, 1}, {visible, 0}}},
+            {"it is lifting", {{state, 1}, {cover, 1}, {tick, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
+            {"it is off", {{state, 1}, {cover, 2}, {tick, 0x10}}, {}, {{sound, 13, -29, 0}}, {{state, 0}, {mode, 1}}},
+            {"opening", {mode, 1}, {}, {{0x80124A38, self}, {label, self, 106}}, {}},
+            {"returning", {mode, 2}, {}, {{0x80124CF8, self}, {label, self, 106}}, {}},
+            {"another mode", {{mode, 3}, {visible, 1}}, {}, {}, {visible, 1}},
+        });
+}
+
+}  // namespace
+}  // namespace test::set_g

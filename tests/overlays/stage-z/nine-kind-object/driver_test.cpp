@@ -1,0 +1,131 @@
+// The nine-kind object's driver: set-up from the kind's tables, the room latch and the kind's work of each frame.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record object = record(0), part = record(1);
+constexpr Address attach = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC, notice = 0x80040C00;
+constexpr Address test_view = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
+constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+
+const Values set_up_cases{mem.u32(0x80109D00),
+                          {0x80129188, 0x8012919C, 0x80129200, 0x80129214, 0x80129230, 0x80129258, 0x80129268}};
+const Values run_cases{
+    mem.u32(0x80109D28),
+    {0x80129384, 0x801293A0, 0x801293B0, 0x80129434, 0x80129450, 0x80129460, 0x80129470, 0x80129480, 0x8012949C}};
+
+TEST(NineKindObject, SetsUpFromItsKindsEntry) {
+    const Values entry{{mem.u8(0x8013EF58 + 4), 7},
+                       {mem.u8(0x8013EF64 + 4), 5},
+                       {mem.s16(0x8013EF70 + 48), {300, 40, 0, 0x0106, -3, 7}},
+                       {object.s16(0x2E), 100},
+                       {object.s16(0x32), 20},
+                       {object.s16(0x36), 900},
+                       {object.u16(0x56), 0x345},
+                       {kind, 4}};
+    const Values common{{life, 1},
+                        {object.u8(0x28), 0x80},
+                        {object.u16(0x50), 0},
+                        {object.u8(0x29), 0},
+                        {object.u16(0x5A), 0x345},
+                        {object.u16(0x7E), 0},
+                        {latch, 0}};
+    play({"stage-z-01", 0x80128F5C, {object}, {fill(object + 0x3C, 0x90, 0xEE), set_up_cases, entry}},
+         {{"no part free", {}, {attach, 1}, {{attach, object, 12, 7}}, only()},
+          {.name = "kind 4 with its entry",
+           .calls = {{attach, object, 12, 7}},
+           .holds = {common,
+                     {{object.u8(0x2A), 5},
+                      {object.s16(0x60), 200},
+                      {object.u16(0x62), 40},
+                      {object.s16(0x64), 0},
+                      {object.u8(0x5F), 6},
+                      {object.s16(0x80), -1},
+                      {object.u16(0x82), 0xFFFD},
+                      {object.s16(0x84), 3},
+                      {object.u16(0x86), 7},
+                      {active, 1},
+                      {object.u8(0x46), 1},
+                      {object.u8(0xBF), 1},
+                      {object.u16(0x88), {100, 20, 900}}}}},
+          {.name = "no entry",
+           .given = {mem.u8(0x8013EF64 + 4), 0},
+           .holds = {common, {object.u8(0x5F), 0xEE}, {object.u16(0x80), 0xEEEE}, {active, 0}}},
+          {.name = "beyond the kinds",
+           .given = {kind, 9},
+           .holds = {common, {object.u8(0x46), 0xEE}, {object.u8(0xBF), 0xEE}, {object.u16(0x88), 0xEEEE}}},
+          {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
+}
+
+TEST(NineKindObject, KindSetUpsTakeTheirPartsAndRooms) {
+    const Scene scene{
+        "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), part}, {part.u32(0x40), 5}}};
+    play(scene, {{"kind 0 clears its part",
+                  {kind, 0},
+                  {},
+                  {attach},
+                  {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
+                 {"kind 1 in room 2",
+                  {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
+                  {},
+                  {attach, {start_call, object}},
+                  {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
+                 {"kind 1 elsewhere", {{kind, 1}, {entry_flag, 1}, {entry_byte, 3}}, {}, {attach}},
+                 {"kind 3", {kind, 3}, {}, {attach, {notice, 120}}, {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
+                 {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
+                 {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
+}
+
+TEST(NineKindObject, HidesWhileAnotherRoomIsShown) {
+    const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
+    const Calls plain_run{{plain, object}, {label, object, 92}};
+    play(scene, {{"hall", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
+                 {"another room", {{entry_flag, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
+                 {"its room",
+                  {{entry_flag, 1}, {entry_byte, 0}, {object.u8(1), 1}},
+                  {},
+                  {{show, object}, plain_run, {matrix, object}},
+                  {{latch, 0}}},
+                 {"back in the hall",
+                  {{latch, 1}, {active, 3}},
+                  {},
+                  {{test_view, object}, plain_run},
+                  {{active, 1}, {latch, 0}}},
+                 {.name = "odd latch", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
+                 {"beyond the kinds",
+                  {{kind, 12}, {object.u8(0x29), 4}},
+                  {},
+                  {{test_view, object}},
+                  only({object.u8(0x29), 0})},
+                 {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
+                 {"released", {life, 3}, {}, {{release, object}}, only()},
+                 {"idle", {life, 2}, {}, {}, only()}});
+}
+
+TEST(NineKindObject, KindsRunTheirWork) {
+    constexpr Place x = object.s16(0x2E), y = object.s16(0x32), z = object.s16(0x36);
+    const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {object.u16(0x88), {1000, 50, 2000}}}};
+    play(scene, {{"kind 2 at home",
+                  {kind, 2},
+                  {},
+                  {test_view, {plain, object}, {label, object, 88}},
+                  {{x, 1000}, {y, 50}, {z, 2000}}},
+                 {"kind 2 while its room is shown",
+                  {{kind, 2}, {entry_flag, 1}, {entry_byte, 2}},
+                  {},
+                  {show, plain, {label, object, 88}},
+                  {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
+                 {"kind 1", {kind, 1}, {}, {test_view, {steps, object}}},
+                 {"kind 3", {kind, 3}, {}, {test_view, {steps, object}, {label, object, 90}}},
+                 {"kind 4", {kind, 4}, {}, {test_view, {0x80128694, object}}},
+                 {"kind 5", {kind, 5}, {}, {test_view, {0x80128904, object}}},
+                 {"kind 6", {kind, 6}, {}, {test_view, {0x80128A74, object}}},
+                 {"kind 7", {kind, 7}, {}, {test_view, {plain, object}, {label, object, 110}}},
+                 {"kind 8", {kind, 8}, {}, {test_view, {0x80128CF0, object}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,39 @@
+// The step table's entry, its end and the two routines that run it.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record object = record(0);
+constexpr Place step = object.u8(6), touched = object.u8(0x29);
+constexpr Address enter = 0x801284F0, tail = 0x80128674, label = 0x800735F4;
+
+TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
+    const Scene scene{"stage-z-01", enter, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
+    play(scene, {{.name = "step 2",
+                  .given = {step, 2},
+                  .holds = {{a1, 0x800E7E80}, {v1, 0x80109C88}, {v0, 0x80128600}},
+                  .exit = 0x80128600},
+                 {.name = "any word", .given = {{step, 6}, {mem.u32(0x80109C98), 0x1234}}, .exit = 0x1234},
+                 {.name = "past the table",
+                  .given = {{step, 7}, {touched, 1}},
+                  .answers = {{tail, runs}},
+                  .holds = only({touched, 0}),
+                  .result = 0},
+                 {.name = "end held",
+                  .given = {{step, 200}},
+                  .answers = {tail, stops},
+                  .holds = {{v0, 0x80110000}, {v1, 200}},
+                  .exit = tail}});
+    play({"stage-z-01", tail, {object}, {touched, 1}},
+         {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({touched, 0}), 0}});
+}
+
+TEST(StepTable, WrappersRunTheSteps) {
+    play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{enter, object}}, {}}});
+    play({"stage-z-01", 0x801295C4, {object}},
+         {{"steps and label", {}, {}, {{enter, object}, {label, object, 90}}, {}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,123 @@
+// The trigger-driven kinds, which act when the main actor touches them, and the stand-alone kind steps.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record object = record(0), player{0x800E7E80};
+constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48, notice = 0x8004ED94,
+                  sound = 0x80074590;
+constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
+constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
+constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
+constexpr Place request = mem.u8(0x800BF839);
+
+TEST(KindF7Routine, FollowsTheRoomAndTheMainActorsCondition) {
+    const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
+    const Values reaching{{touched, 1}, {player.u8(0x29), 0x80}};
+    const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
+    play(scene,
+         {{"hall", {}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"its room shown", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
+          {"another room", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"high",
+           {reaching, {condition, 3}},
+           {},
+           {{resident_80040B48, 87}},
+           {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
+          {"low", {reaching, {condition, 1}}, {}, {resident_80040B48}, {{state, 4}, {player.u8(5), {56, 2}}}},
+          {"neither", {reaching, {condition, 0}}, {}, {resident_80040B48}, {{state, 5}, {player.u8(5), 0}}},
+          {.name = "low, its condition read once for both tests",
+           .given = {reaching, {condition, 1}},
+           .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4),
+                        store(player.u8(5), 56), etc}},
+          {"passing",
+           {state, 1},
+           {plain, 1},
+           {{sound, 148, 0, 0}, {notice, 80, 65}, {plain, object}},
+           {{touched, 1}, {state, 0}}},
+          {"still passing", {state, 1}, {}, {sound, notice, plain}, {{state, 2}}},
+          {"at rest", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
+          {"refusing", {{state, 2}, {gate, 2}}, {}, {{notice, 81, 65}, {sound, 25, 0, 15}}, {{step, 1}, {gate, 0}}},
+          {"refusing, handed back",
+           {{state, 2}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {},
+           {notice, sound},
+           {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
+          {"refused, side matches",
+           {{state, 2}, {step, 1}, {object.u8(0x5F), 1}, {player.u8(0x147), 1}},
+           {},
+           {},
+           {{step, 0}, {state, 0}}},
+          {"refused, other step",
+           {{state, 5}, {step, 7}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {},
+           {},
+           {{state, 2}, {step, 0}}},
+          {"past the table", {state, 6}, {}, {}, only({object.u16(0x36), 0x80})},
+          {.name = "unknown case", .given = {mem.u32(0x80109CD0), 0x8013F000}, .exit = 0x8013F000}});
+}
+
+TEST(KindF9Routine, ShutsAndOpensAsTheWayOut) {
+    const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
+    const Values arriving{{touched, 1}, {player.u8(0x29), 1}};
+    const Scene scene{"stage-z-01", 0x80128CF0, {object}, {cases}};
+    play(scene,
+         {{"entered",
+           {mem.u8(0x800BF871), 8},
+           {},
+           {{start_shut, object}},
+           only({{state, 1}, {object.u8(0), 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
+          {"elsewhere", {}, {}, {}, only({state, 3})},
+          {"counting", {{state, 1}, {object.u16(0x42), 0x8000}}, {}, {}, only({object.u16(0x42), 0x7FFF})},
+          {"count out", {{state, 1}, {object.u16(0x42), 0}}, {}, {}, only({{state, 2}, {object.u16(0x42), 0xFFFF}})},
+          {"shut", {state, 2}, {shut, 1}, {shut}, only({{object.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
+          {"arrives, no way out", {{state, 3}, arriving}, {}, {}, only({{gate, 2}, {state, 4}})},
+          {"arrives, exit pending",
+           {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}, {request, 1}},
+           {},
+           {},
+           only({gate, 2})},
+          {"arrives, way out",
+           {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}},
+           {},
+           {{sound, 23, 0, 15}},
+           only({{gate, 2}, {state, 5}, {object.u8(0), 2}})},
+          {"refusal", {state, 4}, {}, {{notice, 43, 65}, {sound, 25, 0, 15}}, only({{step, 1}, {gate, 0}})},
+          {"refused", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
+          {"opening",
+           {state, 5},
+           {open, 1},
+           {open},
+           only({{state, 6},
+                 {mem.u8(0x1F800236), 1},
+                 {mem.u8(0x800BF80F), 2},
+                 {request, 1},
+                 {mem.u16(0x800BF83A), 283}})},
+          {"over", {state, 6}, {}, {}, only()}});
+}
+
+TEST(KindSteps, CallThenLabel) {
+    play({"stage-z-01", 0x801294DC, {object}}, {{"92", {}, {}, {{plain, object}, {label, object, 92}}, only()}});
+    play({"stage-z-01", 0x801295F4, {object}}, {{"110", {}, {}, {{plain, object}, {label, object, 110}}, only()}});
+    const Values home{{object.u16(0x88), {600, 7, 0xFD00}}, {object.u8(3), 3}};
+    play({"stage-z-01", 0x8012952C, {object}, home},
+         {{"home",
+           {},
+           {},
+           {{plain, object}, {label, object, 88}},
+           {},
+           any,
+           {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
+          {"aside",
+           {{entry_flag, 1}, {entry_byte, 3}},
+           {},
+           {plain, label},
+           {},
+           any,
+           {{object.u16(0x2E), 0xFFEB}, {object.u16(0x32), 7}, {object.u16(0x36), 0x94}}}});
+}
+
+}  // namespace
+}  // namespace test
