@@ -23,16 +23,7 @@ enum Step80106B98 {
     sequence = 11
 };
 
-/// Set by the start steps of a transition; cleared when a game is set up and when the stage mode enters an area.
-inline constexpr Cell<u8> transition_started{0x1F800234};
-/// Cleared whenever a game starts or is lost.
-inline constexpr Cell<u8> session_mark{0x1F800206};
-
 // ---- resident routines ----
-
-/// The routine inside the resident program that the flow hands to register_callback with the area; the title and the
-/// interludes hand resident_80044F58 a number of their own.
-inline constexpr Address area_callback = 0x800452C0;
 
 inline Call blank_screen() { return resident_80050894(0); }
 

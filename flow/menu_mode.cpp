@@ -299,7 +299,7 @@ Answer menu_mode() {
             ++menu->sub_mode();
             CALL(resident_800750D8(44, 0, menu), 0x801064FC, 2);
             CALL(resident_8004D8B0(), 0x80106504, 3);
-            session_mark = 0;
+            scratch_1F800206 = 0;
         }
         CASE(0x80106510, 11) RUN(0x8010653C, 0x80106578, show_splash());
         CASE(0x80106580, 2) {

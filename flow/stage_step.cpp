@@ -8,8 +8,6 @@ namespace {
 constexpr Table<Address> state_table{0x801062EC};
 constexpr u32 state_count = 12;
 
-constexpr Cell<u8> forced_pause{0x800BF4F8};
-
 constexpr int sound_held = 0x04;            // in sound_flags
 constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
 constexpr int entry_gate = 0x80;            // in challenge_state: areas 5 and 20 enter their own entry routine
@@ -44,7 +42,7 @@ Answer check_requests() {
             OR(0x8010817C, 4, progress_800BF89C != stage_step_goes_on), OR(0x8010818C, 4, !callback_done))
             return done(false);
 
-        IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::start), OR(0x801081B0, 5, forced_pause)) {
+        IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::start), OR(0x801081B0, 5, pause_request_byte)) {
             BLOCK(0x801081C4, 5);
             if (!(sound_flags & sound_held)) {
                 BLOCK(0x801081D8, 2);

@@ -8,9 +8,6 @@ constexpr Table<Address> mode_table{0x8010631C};
 constexpr u32 mode_count = 6;
 constexpr int real_game = 2;  // neither the title nor its timed run
 
-constexpr Cell<u8> current_music{0x1F8001FF};
-constexpr Cell<u16> music_position{0x1F800278};
-
 constexpr Routine new_game_set_up{0x801086E0}, continued_game_set_up{0x80108720}, mode_switch{0x80108784};
 constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
     reset_mode{0x801089C4}, transition_mode{0x80108A60};
@@ -18,9 +15,9 @@ constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80
 constexpr Frame small_frame{24, 16, ra};
 
 void forget_transition() {
-    session_mark = 0;
+    scratch_1F800206 = 0;
     transition_style = 0;
-    transition_started = false;
+    start_step_flag = false;
 }
 
 void start_machine() {
@@ -95,8 +92,8 @@ Answer set_up_continued_game() {
     ROUTINE(0x80108720, 16) {
         small_frame.open();
         start_running(Mode::stage);
-        current_music = 0xFF;
-        music_position = 0;
+        scratch_1F8001FF = 0xFF;
+        scratch_1F800278 = 0;
         CALL(resident_8007B3F4(), 0x80108760, 9);
         small_frame.close();
         forget_transition();

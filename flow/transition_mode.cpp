@@ -16,7 +16,7 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
-Call register_area_callback() { return register_callback(area_callback, area_number, 0, 1); }
+Call register_area_callback() { return register_callback(resident_800452C0, area_number, 0, 1); }
 Call draw_fade_in() { return shade_screen(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
 Call draw_fade_out() { return shade_screen(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
@@ -123,7 +123,7 @@ bool count_fade_down() {
 
 Answer start_flight() {
     SECTION(0x80107B50) {
-        transition_started = true;
+        start_step_flag = true;
         CALL(resident_8007A810(), 0x80107B50, 2);
         CALL(resident_800798F8(), 0x80107B58, 2);
         CALL(resident_8007B0F0(), 0x80107B60, 2);
@@ -242,7 +242,7 @@ Answer run_plain_wait() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80107D8C, 11);
-            transition_started = true;
+            start_step_flag = true;
             ++modes->step();
             CALL(register_area_callback(), 0x80107DB8, 2);
         }
@@ -282,7 +282,7 @@ Answer run_wrapped_wait() {
             CALL(resident_80074BF8(9), 0x80107E80, 2);
             CALL(resident_8003E264(), 0x80107E88, 13);
             next_step();
-            transition_started = true;
+            start_step_flag = true;
             CALL(register_area_callback(), 0x80107EBC, 2);
         }
         WHEN(settling) {
@@ -321,7 +321,7 @@ Answer run_interlude() {
         CASE(0x80107F7C, 2) {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
             CALL(resident_8003E264(), 0x80107F8C, 17);
-            transition_started = true;
+            start_step_flag = true;
             code = stored_area_number + first_interlude_code;
             next_step();
             CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);

@@ -26,7 +26,7 @@ struct ActorFlag {
 
 /// Values of Actor::script_status.
 struct ScriptStatus {
-    enum : u8 { stopped, idling, playing, finished = 255 };
+    enum : u8 { stopped, started, playing, finished = 255 };
 };
 
 /// An entry of an actor's script in overlay data, at Actor::script_entry once start_actor_script has installed it.

@@ -67,11 +67,15 @@ struct Camera : Record {
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
     FIELD(u8, height_mode, 0x74)           // 0x800E807C
-    FIELD(u8, shake, 0x76)                 // 0x800E807E
-    FIELD(s16, cam_orbit_speed, 0x78)      // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_reset_a, 0x7A)        // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
-    FIELD(u16, orbit_reset_b, 0x7C)        // 0x800E8084  the same
-    FIELD(s16, pitch_offset, 0x8C)         // 0x800E8094
+    // 0x800E807E, the main actor's byte +0x1FE: stages A, D, E, G, Q and Z set it for the length of a landing, an
+    // impact or a pause and clear it after; stage B's follow leaves the height alone while it is nonzero
+    FIELD(u8, byte_76, 0x76)
+    FIELD(u8, shake, 0x76)   // stage E's shake workers: 1 while a shake runs, 0 after it
+    FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
+    FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
+    FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084  the same
+    FIELD(s16, pitch_offset, 0x8C)     // 0x800E8094
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};

@@ -65,21 +65,22 @@ struct SlotStatus {
 struct CardEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
-    FIELD(u8, found, 0x01)
-    FIELD(u8, listed, 0x02)
+    FIELD(u8, listed, 0x01)         // 1 for a saved game or a free slot; only listed entries reach the slot table
+    FIELD(u8, existing_file, 0x02)  // 1 for a saved game, 0 for a free slot
     TABLE(u8, path, 0x03)
     // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
     TABLE(u8, caption_key, 0x22)  // two bytes, from which a resident routine chooses a text
-    FIELD(s16, minor_rank, 0x24)
+    FIELD(s16, half_24, 0x24)     // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
-    TABLE(u8, marks, 0x28)        // eight bytes; those with bit 7 set are counted
-    FIELD(u16, tasks_done, 0x30)  // these two once the game has been loaded
-    FIELD(u16, tasks_begun, 0x32)
-    // The time played, at 30 counts a second, ranks games of equal score; minor_rank those equal in this too.
-    FIELD(u32, major_rank, 0x34)
-    FIELD(u32, score, 0x38)
+    TABLE(u8, marks, 0x28)  // eight bytes; those with bit 7 set are counted
+    // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.
+    FIELD(u16, byte_255_count, 0x30)
+    FIELD(u16, nonzero_byte_count, 0x32)
+    // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
+    FIELD(u32, play_time, 0x34)
+    FIELD(u32, shown_number, 0x38)
 };
 
 inline constexpr int entries_per_card = 15;

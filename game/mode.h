@@ -63,7 +63,16 @@ inline constexpr psx::Cell<u8> timed_run_flag{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
+/// Stored 0xFF, and the halfword 0x1F800278 0, when a game is set up.
+inline constexpr psx::Cell<u8> scratch_1F8001FF{0x1F8001FF};
+/// Cleared by the in-game top routine before its loop, when a game is set up and by the menu mode's first sub-mode.
+inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
+/// Set to 1 by the start steps of the transitions; cleared when a game is set up and by the stage mode's area block.
+inline constexpr psx::Cell<u8> start_step_flag{0x1F800234};
+inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 inline constexpr psx::Cell<u8> sound_flags{0x800BE0E4};
+/// Nonzero asks the stage step for the pause, as the Start button does.
+inline constexpr psx::Cell<u8> pause_request_byte{0x800BF4F8};
 inline constexpr psx::Cell<u8> card_cursor{0x800BF84A};
 
 /// Passes of the top loop, in every mode.

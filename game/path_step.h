@@ -13,8 +13,8 @@
 
 namespace path_step {
 
+using stage_h::state_actor::PathKey;
 using stage_h::state_actor::PathPoint;
-using stage_h::state_actor::PathShot;
 using stage_h::state_actor::StateActor;
 
 /// Phases of the sequence, in `running_state`; the driver takes the record back in the path phase.
@@ -29,9 +29,9 @@ struct Sequence {
     bool one_in_v0;
 };
 
-/// Where an overlay's data holds a path: the shot of each entry and its point.
+/// Where an overlay's data holds a path: the camera key of each entry and its point.
 struct PathTables {
-    Array<PathShot> shots;
+    Array<PathKey> keys;
     Array<PathPoint> points;
 };
 
@@ -61,21 +61,21 @@ inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequen
     }
 }
 
-/// Plays the entry at `path_index` unless that is `finished` (-1): the shot to set_camera_key with the camera record,
-/// the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next entry's
-/// shot leads with 0. s0 holds the shot table from the shot's call on. RUN(first, first + 0xA0, ...), where first is
-/// the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
+/// Plays the entry at `path_index` unless that is `finished` (-1): the camera key to set_camera_key with the camera
+/// record, the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next
+/// entry's key starts with 0. s0 holds the key table from the key's call on. RUN(first, first + 0xA0, ...), where first
+/// is the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
 /// `finished` runs straight into it.
 inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables path, NextEntry next) {
-    constexpr Int shot_base{s0}, index{v0};
+    constexpr Int key_base{s0}, index{v0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        index = self->path_index();  // read once for the test and the shot, again for the point
+        index = self->path_index();  // read once for the test and the key, again for the point
         if (index == finished) return done();
         BLOCK(0x10, 8);
-        shot_base = path.shots.address;
-        CALL(set_camera_key(camera, path.shots[index]), 0x30, 28);
+        key_base = path.keys.address;
+        CALL(set_camera_key(camera, path.keys[index]), 0x30, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path.points[index];
@@ -86,7 +86,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         }
         {
             const s32 next_index = next == NextEntry::as_s16 ? s16(index + 1) : index + 1;
-            if (path.shots[next_index]->lead() != 0) return done();
+            if (path.keys[next_index]->first_half() != 0) return done();
         }
         BLOCK(0xA0, 1);
         self->path_index() = finished;

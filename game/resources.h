@@ -44,11 +44,12 @@ inline constexpr Address common_script_800A3CF0{0x800A3CF0};
 inline constexpr Address common_start_script{0x800A3D08};
 inline constexpr Address common_idle_script{0x800A3D18};
 inline constexpr Address second_idle_script{0x800A3D40};
-inline constexpr Address common_talk_script{0x800A3D70};
-inline constexpr Address second_talk_script{0x800A3D90};
+// What objects start when their trigger byte reads 3.
+inline constexpr Address common_trigger_sequence{0x800A3D70};
+inline constexpr Address second_trigger_sequence{0x800A3D90};
 inline constexpr Address common_script_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
-inline constexpr Address third_talk_script{0x800A3E38};
-inline constexpr Address fourth_talk_script{0x800A3E58};
+inline constexpr Address common_script_800A3E38{0x800A3E38};
+inline constexpr Address common_closing_sequence{0x800A3E58};
 
 // Motions, state tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token

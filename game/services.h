@@ -57,7 +57,8 @@ inline constexpr Routine look_up_record = resident_8006FB0C;
 /// (owner, kind): a new record of the kind for the scene to hand about, or 0.
 inline constexpr Routine make_handled_object = resident_8006FDE8;
 
-/// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
+/// (actor, 0 or 1, a record that the carrier links, its second such record or 0, an offset vector or 0): places the
+/// actor by the carrier's two linked records, for most callers main_actor's +0xDC and +0xD0.
 inline constexpr Routine place_on_parts = resident_8004BD64;
 
 // ---- matrices ----
@@ -143,13 +144,13 @@ inline constexpr Routine move_view_towards = resident_8006CEC4;
 /// (camera record, its target point): a camera script's last call in each of its runs.
 inline constexpr Routine apply_camera = resident_8006E3B0;
 
-// Motion tables, landing and tint.
+// Motion tables and landing.
 /// (actor, 14 and a table, or -1 and 0): the table from which set_actor_motion then takes the entry.
 inline constexpr Routine choose_motion_table = resident_800416A8;
 /// (actor, 0, foot depth): brings the actor down onto the ground; its contact byte +0x29 reads 0 while it falls.
 inline constexpr Routine land_on_ground = resident_80041938;
 
-// Effects at points, variants, the ground's height, the jump button and projection.
+// Effects at points, the ground's height and projection.
 /// burst_model with its four arguments already placed.
 inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
@@ -241,7 +242,8 @@ Call show_notice(s32 notice, s32 second, const InA2& in_a2) {
 }
 /// show_notice with its arguments already placed.
 inline Call show_notice() { return resident_8004ED94(); }
-/// The drawing routine of the marker that a leading actor makes at set-up and places on the ground below it.
+/// The drawing routine of the ground marker that a state actor makes at set-up as its companion and lays on the
+/// ground below it.
 inline constexpr Routine marker_drawing = resident_8002AB5C;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;

@@ -51,8 +51,8 @@ inline void knock_back(Ptr<MainActor> actor) {
     actor->event() = to_byte_angle(contact_angle);
 }
 
-/// The acting record may be knocked back: no scene holds the objects, it is settled and clings to nothing.
-inline constexpr int unsettled = 0x06;       // in the acting record's flags
+/// The bits of the acting record's byte +0x00 that must be clear for the knock-back.
+inline constexpr int blocks_knock_back = 0x06;
 inline constexpr int firm_contact_mode = 2;  // and above, a contact that nothing knocks back
 
 }  // namespace stage_d_passes

@@ -15,9 +15,10 @@
 
 namespace stage_h::state_actor {
 
-/// The record that +0x38 points at: its u16 at +2 is the word of the current motion, which the states wait on.
-struct MotionRecord : Record {
-    FIELD(u16, motion_word, 0x02)
+/// The record that +0x38 points at: its u16 at +2 is the status word, which the states test and wait on; the
+/// aim-and-spawn state reads it as the progress count that lets it spawn.
+struct StatusRecord : Record {
+    FIELD(u16, status_word, 0x02)
 };
 
 /// A record that the warp hands the area's two actors to: their word +0x40.
@@ -41,7 +42,7 @@ struct StateActor : Actor {
     FIELD(u8, cleared_1B, 0x1B)      // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)      // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
-    FIELD(Ptr<MotionRecord>, motion_ptr, 0x38)
+    FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
     FIELD(u8, path_end_flag, 0x47)     // 1 once the path walk has taken its last point
     FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
@@ -82,10 +83,10 @@ struct PathPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
-struct PathShot : Record {
+/// The 12-byte camera key that goes with a point of the path; a 0 at the start of the next one makes a point the last.
+struct PathKey : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, lead, 0)
+    FIELD(s16, first_half, 0)
 };
 
 /// Values of `lifecycle`.
@@ -110,9 +111,6 @@ inline constexpr u8 full_level = 128;
 
 /// The detection extents that the proximity test reads: reach, width, top and height.
 inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
-
-/// The code of the state actor's part model after set-up.
-inline constexpr s16 settled_code = 9;
 
 /// Bit of `first_run_bits`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;
@@ -164,8 +162,9 @@ constexpr u8 levels = 9;
 constexpr u32 steep_pitch = 2944, steep_span = 257, middle_pitch = 3201, middle_span = 640;
 constexpr u16 steep_pose = 6, middle_pose = 4, level_pose = 0;
 
-/// The part model codes: 9 at rest, 18 + the progress count while the count runs, 15 + the level at count 3.
-constexpr s32 part_bank = 18, resting_code = 9, counted_codes = 18, level_count = 3;
+/// The part model codes: 9 at set-up, at the hand-over and while the progress count is 0, 18 + the count while it runs,
+/// 15 + the level at count 3.
+constexpr s32 part_bank = 18, uncounted_code = 9, counted_codes = 18, level_count = 3;
 
 /// Sends the part model code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
@@ -174,7 +173,7 @@ inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, 
     SECTION(0x00) {
         if (count != 0) goto counted;
         BLOCK(0x00, 2);
-        code = resting_code;
+        code = uncounted_code;
         goto compare;
     counted:
         BLOCK(0x08, 3);

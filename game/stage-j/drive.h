@@ -10,7 +10,7 @@ namespace stage_j {
 
 /// The record that a drive member owns: its extent sizes the member's strip, and its scroll offset slides it.
 struct DriveLink : Part {
-    FIELD(u16, jolt_offset, 0x02)  // the y offset; a jolt alternates it
+    FIELD(u16, jolt_offset, 0x02)  // 320, or half the extent for the column; a jolt alternates it
     FIELD(u16, scroll_offset, 0x12)
     FIELD(u16, scroll_base, 0x16)
     FIELD(s32, origin_y, 0x30)  // where the attachment test measures from
@@ -36,7 +36,7 @@ struct DriveMember : Actor {
     // The spawner's links: each member names the other three records of its group.
     FIELD(Ptr<Actor>, hangs_from, 0x10)   // the lead end, the partner end, member 1
     FIELD(Ptr<Actor>, first_peer, 0x14)   // member 1, member 0, member 0
-    FIELD(u8, trigger, 0x29)              // raised by others: the switch is on, and the strip may carry the main actor
+    FIELD(u8, trigger, 0x29)              // raised by others: the switch is on, and the strip may move the main actor
     FIELD(u8, wobble_trigger, 0x2B)       // raised by others: starts a wobble
     FIELD(Ptr<Actor>, second_peer, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
     FIELD(u8, drive_mode, 0x46)
@@ -48,13 +48,14 @@ struct DriveMember : Actor {
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_pair, 0x64)  // four u/v pairs: the near and far edges of a body quad
     FIELD(s16, strip_width, 0x6C)
-    FIELD(u16, spare_6e, 0x6E)
+    FIELD(u16, cleared_6e, 0x6E)  // only cleared, at set-up
     FIELD(u16, jolt_base, 0x78)
     FIELD(u16, jolt_timer, 0x7A)
     FIELD(s16, wobble_phase, 0x7C)
     FIELD(s16, wobble_amplitude, 0x7E)
-    FIELD(u16, carry_base, 0x80)  // where the carried main actor is held from
-    FIELD(u16, carry_span, 0x82)  // the same, from the other side
+    // The bases of the main actor's offset: the first plus the sway, or the second less that, by the main actor's side.
+    FIELD(u16, first_offset_base, 0x80)
+    FIELD(u16, second_offset_base, 0x82)
     FIELD(u16, extent_margin, 0x84)
     FIELD(u16, extent_reach, 0x86)
     NESTED(ShortVector, placement_offset, 0x88)

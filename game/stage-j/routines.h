@@ -9,7 +9,7 @@ namespace stage_j {
 
 // The flow control's passes and the contact steps that they hand list records to.
 /// (record, object, its part 0): stage B's contact with an object measured at its part.
-inline constexpr Routine meet_part_cylinder{0x801097FC};
+inline constexpr Routine meet_at_placement{0x801097FC};
 
 /// (record, reference actor, angle offset): eases the follow point toward a point at a distance from the actor.
 inline constexpr Routine ease_behind_actor{0x8010B474};
@@ -41,8 +41,8 @@ inline constexpr Routine take_state_request{0x80109AE0};
 
 /// (record, reference actor, angle offset): moves the scratchpad view point after the reference actor.
 inline constexpr Routine follow_view_point{0x8010BBB4};
-/// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.
-inline constexpr Routine spawn_launched_child{0x801185FC};
+/// (parent, variant): spawns a kind-73 trail object of the parent: 0 the trail emitter, else a trail segment.
+inline constexpr Routine spawn_trail_object{0x801185FC};
 /// The four bytes that the model effects' and the tumbling cluster's drawers copy into their frames and hand to the
 /// placing routine with the position and the angles; the facing model drawer replaces the first two.
 inline constexpr Address placing_template = 0x801091C8;

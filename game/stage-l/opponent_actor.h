@@ -12,7 +12,7 @@ namespace stage_l {
 /// step counter, `skip_countdown` the hold counter, `reach`, `top` and `height` the horizontal reach, the vertical
 /// extent and the upper bound term of the contact test, `pattern_value` the attack kind, `pattern_cursor` the step
 /// chooser's pattern counter, `run_counter` the level that the steps compare, `base_direction` the base axis angle,
-/// `side` the side flag, `motion_ptr` the record whose `motion_word` the launch waits on and `timer` the step timer.
+/// `side` the side flag, `status_record` the record whose `status_word` the launch waits on and `timer` the step timer.
 /// The spin-hop step counts its hops in `state_count`, leaves the ground probe's answer in `floor_flag`, runs its two
 /// emitters on `timer` and `counter` (`timer` is also its closing wait) and keeps the sideways speed of a hop in
 /// `speed`.

@@ -7,7 +7,7 @@ constexpr Address top = 0x8010637C, end_of_pass = 0x80051F80, mode_switch = 0x80
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
-    const Values forgotten{{mem.u8(0x1F800206), 0}, {style, 0}, {transition_started, 0}};
+    const Values forgotten{{mem.u8(0x1F800206), 0}, {style, 0}, {start_step_flag, 0}};
     const auto started = [&](int first) -> Values {
         return {forgotten,
                 {mem.u8(0x1F80019A), 2},
@@ -53,7 +53,7 @@ TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
                      {mem.u8(0x800E7E84), 1}},
            .calls = {0x80108720,
                      etc,
-                     {register_callback, area_callback, 3},
+                     {register_callback, resident_800452C0, 3},
                      etc,
                      {0x80074F24, 3},
                      etc,

@@ -20,17 +20,18 @@ const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, a
 const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
 TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
-    const Values entered{{transition_started, 0}, {sub_mode, 5}};
-    play(
-        {"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
-        {{.name = "registers", .calls = {0x8005245C, {register_callback, area_callback, 200, 0, 2}}, .stores = entered},
-         {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
-         {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
-         {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
-         {"80107230", {sub_mode, 4}, {}, {0x80107230}},
-         {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
-         {"80107790", {sub_mode, 6}, {}, {0x80107790}},
-         {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
+    const Values entered{{start_step_flag, 0}, {sub_mode, 5}};
+    play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
+         {{.name = "registers",
+           .calls = {0x8005245C, {register_callback, resident_800452C0, 200, 0, 2}},
+           .stores = entered},
+          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
+          {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
+          {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
+          {"80107230", {sub_mode, 4}, {}, {0x80107230}},
+          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
+          {"80107790", {sub_mode, 6}, {}, {0x80107790}},
+          {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
 }
 
 TEST(StageMode, PassesHeedThePauseState) {

@@ -15,14 +15,14 @@ namespace {
 struct DataHeader : Record {
     static constexpr u32 size = 128;
     TABLE(u8, caption_key, 0x00)
-    FIELD(u32, score, 0x04)
-    FIELD(u32, major_rank, 0x08)
+    FIELD(u32, shown_number, 0x04)
+    FIELD(u32, play_time, 0x08)
     FIELD(u8, icon_flags, 0x11)
     FIELD(u8, count_shown, 0x13)
     TABLE(u8, marks, 0x14)
-    FIELD(s16, minor_rank, 0x2E)
-    FIELD(u16, tasks_begun, 0x38)
-    FIELD(u16, tasks_done, 0x3A)
+    FIELD(s16, half_2E, 0x2E)
+    FIELD(u16, nonzero_byte_count, 0x38)
+    FIELD(u16, byte_255_count, 0x3A)
 };
 
 /// What the BIOS gives of each file of a directory search.
@@ -61,11 +61,11 @@ Address digits_of_name() {
     return word(file->name()) + (file->name(prefix_length) == '0' ? digits_after_zero : prefix_length);
 }
 
-// `found` marks an entry for the port's table, `listed` one that holds a saved game.
-bool in_table(Ptr<CardEntry> entry) { return entry->found() == 1; }
+// `listed` marks an entry for the port's table, `existing_file` one that holds a saved game.
+bool in_table(Ptr<CardEntry> entry) { return entry->listed() == 1; }
 void offer_as_free(Ptr<CardEntry> entry) {
-    entry->found() = true;
-    entry->listed() = false;
+    entry->listed() = true;
+    entry->existing_file() = false;
 }
 
 Answer clear_tables() {
@@ -82,7 +82,7 @@ Answer clear_tables() {
             CALL(resident_fill_bytes(place, 0, CardEntry::size), 0x8018BB20, 4);
             CALL(resident_fill_bytes(entry, 0, CardEntry::size), 0x8018BB30, 8);
             entry->number() = number;
-            entry->found() = false;
+            entry->listed() = false;
             ++entry;
             ++place;
         } while (++number < entries_per_card);
@@ -130,19 +130,19 @@ Answer enter_file() {
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];
-        entry->found() = true;
         entry->listed() = true;
+        entry->existing_file() = true;
         CALL(copy_text(word(entry->path()), text.get()), 0x8018BC98, 22);
-        entry->minor_rank() = header->minor_rank();
+        entry->half_24() = header->half_2E();
         entry->icon_flags() = header->icon_flags();
         entry->caption_key(0) = header->caption_key(0);
         entry->caption_key(1) = header->caption_key(1);
         entry->count_shown() = header->count_shown();
         copy_words(word(entry->marks()), word(header->marks()), 8);
-        entry->tasks_done() = header->tasks_done();
-        entry->tasks_begun() = header->tasks_begun();
-        entry->major_rank() = header->major_rank();
-        entry->score() = header->score();
+        entry->byte_255_count() = header->byte_255_count();
+        entry->nonzero_byte_count() = header->nonzero_byte_count();
+        entry->play_time() = header->play_time();
+        entry->shown_number() = header->shown_number();
         return done();
     }
 }
@@ -192,7 +192,7 @@ Answer offer_free_slots() {
         entry = entries[0];
         do {
             JOIN(0x8018BD34, 4);
-            if (!entry->found()) {
+            if (!entry->listed()) {
                 BLOCK(0x8018BD44, 3);
                 offer_as_free(entry);
                 ++offered;

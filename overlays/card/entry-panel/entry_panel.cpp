@@ -17,9 +17,9 @@ constexpr u8 dim_image_flag = 0x20;
 constexpr u32 count_image = 0xDB, marks_image = 0x13D, no_icons_image = 0x38;
 
 /// The row's icons, named for the flags that add them, in the order in which the row collects them.
-constexpr u32 flag_3_icon = 0xD1, flag_1_icon = 0x39, flag_0_icon = 0x3A, flag_2_icon = 0x3B, rank_bit_9_icon = 0xD0,
+constexpr u32 flag_3_icon = 0xD1, flag_1_icon = 0x39, flag_0_icon = 0x3A, flag_2_icon = 0x3B, bit_9_icon = 0xD0,
               flag_4_or_5_icon = 0x115;
-constexpr u32 rank_bit_9 = 0x200, flags_4_and_5 = 0x3000;  // icon_flags' bits 4 and 5, in the word that holds them
+constexpr u32 bit_9 = 0x200, flags_4_and_5 = 0x3000;  // icon_flags' bits 4 and 5, in the word that holds them
 constexpr u8 counted_mark = 0x80;
 constexpr int mark_count = 8, icon_slot_count = 5;
 
@@ -28,8 +28,8 @@ constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second
 constexpr u32 shown_limit = 1000;  // numbers are shown with three digits at most
 
 // Texts of the overlay: formats for the printer, and two fixed texts.
-constexpr Address slot_format = 0x8018A0DC, time_format = 0x8018A0E4, score_format = 0x8018A0F4,
-                  panel_label = 0x8018A0FC, tasks_format = 0x8018A104, count_format = 0x8018A10C,
+constexpr Address slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
+                  panel_label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
                   free_slot_text = 0x8018A110;
 constexpr Address icon_slot_table = 0x8018A0C8;
 
@@ -108,9 +108,9 @@ Answer icon_row() {
             icons[count++] = flag_2_icon;
         }
         JOIN(0x8018C5F0, 5);
-        if (u16(entry->minor_rank()) & rank_bit_9) {
+        if (u16(entry->half_24()) & bit_9) {
             BLOCK(0x8018C604, 5);
-            icons[count++] = rank_bit_9_icon;
+            icons[count++] = bit_9_icon;
         }
         JOIN(0x8018C618, 5);
         if (entry->flags_word() & flags_4_and_5) {
@@ -175,10 +175,10 @@ Answer entry_panel() {
         JOIN(0x8018C7E8, 9);
         CALL(resident_print_to_buffer(print_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
         CALL(draw_text(x + 4, y + 10, panel_text, print_buffer, panel_layer), 0x8018C834, 4);
-        if (entry->listed() != 1) goto free_slot;
+        if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
-        time = entry->major_rank();
+        time = entry->play_time();
         hours = divide_unsigned_by<counts_per_hour>(time);
         whole_minutes = divide_unsigned_by<counts_per_minute>(time);
         minutes = whole_minutes - hours * 60;
@@ -187,12 +187,12 @@ Answer entry_panel() {
         hours = kept_under_limit(hours);
         CALL(resident_print_to_buffer(print_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
         CALL(draw_text(x + 24, y + 2, panel_text, print_buffer, panel_layer), 0x8018C930, 6);
-        CALL(resident_print_to_buffer(print_buffer, score_format, entry->score()), 0x8018C948, 10);
+        CALL(resident_print_to_buffer(print_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
         CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer, panel_layer), 0x8018C970, 10);
         CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
-        a2 = kept_under_limit(entry->tasks_done());
-        a3 = kept_under_limit(entry->tasks_begun());
-        CALL(resident_print_to_buffer(print_buffer, tasks_format, a2, a3), 0x8018CA20, 10);
+        a2 = kept_under_limit(entry->byte_255_count());
+        a3 = kept_under_limit(entry->nonzero_byte_count());
+        CALL(resident_print_to_buffer(print_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
         CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 

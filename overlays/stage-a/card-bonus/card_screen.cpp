@@ -102,30 +102,30 @@ Answer set_data_block_flags() {
     }
 }
 
-/// Stores how many tasks have been begun, and how many of those are done, a byte each.
-Answer count_tasks() {
+/// Stores how many of the data bytes are nonzero, and how many of those equal 255, a byte each.
+Answer count_data_bytes() {
     constexpr Ref<SavedGame> game{a0};
-    constexpr Int begun_out{a1}, finished_out{a2}, begun{a3}, finished{t0}, index{v1}, task{v0};
+    constexpr Int nonzero_out{a1}, byte_255_out{a2}, nonzero{a3}, byte_255{t0}, index{v1}, task{v0};
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
-        index = finished = begun = 0, t1 = progress_done;
+        index = byte_255 = nonzero = 0, t1 = progress_done;
         do {
             JOIN(0x801211D0, 4);
             if ((task = game->task(index))) {
                 BLOCK(0x801211E0, 2);
-                ++begun;
+                ++nonzero;
                 if (task == progress_done) {
                     BLOCK(0x801211E8, 1);
-                    ++finished;
+                    ++byte_255;
                 }
             }
             JOIN(0x801211EC, 4);
         } while (++index < task_count);
         BLOCK(0x801211FC, 3);
         v0 = game + task_count;  // the base of the entry after the last, as the loop leaves it
-        at<u8>(begun_out) = begun;
-        at<u8>(finished_out) = finished;
+        at<u8>(nonzero_out) = nonzero;
+        at<u8>(byte_255_out) = byte_255;
         return ret();
     }
 }
@@ -134,4 +134,4 @@ Answer count_tasks() {
 
 BODY(stage_a, func_80121040, card_screen());
 BODY(stage_a, func_80121110, set_data_block_flags());
-BODY(stage_a, func_801211BC, count_tasks());
+BODY(stage_a, func_801211BC, count_data_bytes());

@@ -42,7 +42,7 @@ Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
         self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
         CALL(resident_object_set_state_table(self, 0, first_bonus_script + bonus * bonus_script_size), 0x34,
              last_count);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         return done(true);
     }
 }
@@ -196,7 +196,7 @@ Answer fall() {
         next_state = self->state() + 1;  // read before the timer is set
         self->timer() = shake_time;
         self->state() = next_state;
-        camera->shake() = true;
+        camera->byte_76() = true;
         return done();
     }
 }
@@ -228,7 +228,7 @@ Answer arrive() {
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
                 falling_object_stage = has_landed;
-                camera->shake() = false;
+                camera->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);

@@ -9,7 +9,7 @@ constexpr int game_size = 0xA00, check_byte = game_size - 1;  // the XOR of all 
 constexpr int read_in_background = 0x8001;
 constexpr int delay = 11, retry_limit = 50;
 
-constexpr Routine set_data_block_flags{0x80121110}, count_tasks{0x801211BC};
+constexpr Routine set_data_block_flags{0x80121110}, count_data_bytes{0x801211BC};
 
 /// Passes with the file open and at the start of the game.
 Answer open_game(Ref<CardRecord> record, Int path) {
@@ -85,9 +85,9 @@ Answer verify_game() {
     }
 }
 
-Call count_game_tasks() {
+Call count_game_bytes() {
     const Ptr<CardEntry> game = best_game(record->slot());
-    return count_tasks(record->data(), game->tasks_begun().address, game->tasks_done().address);
+    return count_data_bytes(record->data(), game->nonzero_byte_count().address, game->byte_255_count().address);
 }
 
 /// Only a card change gets another try.
@@ -136,7 +136,7 @@ Answer finish_load() {
             if (passed()) {
                 BLOCK(0x8013E4C8, 3);
                 CALL(set_data_block_flags(record->data()), 0x8013E4D4, 13);
-                CALL(count_game_tasks(), 0x8013E508, 4);
+                CALL(count_game_bytes(), 0x8013E508, 4);
                 end_request(record);
                 goto finish;
             }

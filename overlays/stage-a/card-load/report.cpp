@@ -1,4 +1,5 @@
-// The report on a game that has been loaded: its score, and under that how many of its tasks are done and begun.
+// The report on a game that has been loaded: its shown number, and under that how many of its data bytes equal 255
+// and how many are nonzero.
 #include "game/maths.h"
 #include "overlays/stage-a/card-load/workers.h"
 
@@ -6,7 +7,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-constexpr int score_label_length = 2, done_column = 17, begun_column = 21, count_width = 3;
+constexpr int first_label_length = 2, byte_255_column = 17, nonzero_column = 21, count_width = 3;
 constexpr Table<u8> pad_text{0x8010A4CC};
 
 constexpr Int out{a3}, value{a1};
@@ -49,25 +50,25 @@ Answer compose_report() {
         record = a0;
         game = best_game(record->slot());
         a0 = record->message_text();
-        a1 = message_table[Message::score];
+        a1 = message_table[Message::report_first_line];
         CALL(copy_text(a0, a1), 0x80140360, 12);
         text = record->message_text();
-        record->message_id() = Message::score;
-        at<u8>(text + score_label_length) = ' ';
-        out = record->message_text() + score_label_length + 1;
-        value = game->score();
+        record->message_id() = Message::report_first_line;
+        at<u8>(text + first_label_length) = ' ';
+        out = record->message_text() + first_label_length + 1;
+        value = game->shown_number();
         RUN(0x80140390, 0x8014040C, write_digits(0));
 
         BLOCK(0x80140434, 8);
         at<u8>(out) = '\n';
         second_line = out + 1;
-        CALL(copy_text(second_line, message_table[Message::tasks]), 0x80140454, 8);
-        out = second_line + done_column;
-        value = game->tasks_done();
+        CALL(copy_text(second_line, message_table[Message::report_second_line]), 0x80140454, 8);
+        out = second_line + byte_255_column;
+        value = game->byte_255_count();
         RUN(0x80140474, 0x801404F0, write_digits(count_width));
         BLOCK(0x8014051C, 8);
-        out = second_line + begun_column;
-        value = game->tasks_begun();
+        out = second_line + nonzero_column;
+        value = game->nonzero_byte_count();
         RUN(0x8014053C, 0x801405B8, write_digits(count_width));
 
         BLOCK(0x801405E0, 10);

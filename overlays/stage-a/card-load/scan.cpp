@@ -9,9 +9,9 @@ namespace {
 /// The start of a saved game.
 struct GameHead : Record {
     static constexpr u32 size = 128;
-    FIELD(u32, major_rank, 8)
-    FIELD(u32, score, 12)
-    FIELD(u8, minor_rank, 19)
+    FIELD(u32, play_time, 8)
+    FIELD(u32, shown_number, 12)
+    FIELD(u8, byte_19, 19)
 };
 
 enum Step { listing, probing, awaiting_probe };
@@ -44,7 +44,7 @@ Answer clear_entries() {
             CALL(resident_fill_bytes(info + slot_of(port) * SlotInfo::size, 0, CardEntry::size), 0x8013E6F0, 4);
             CALL(resident_fill_bytes(entry, 0, CardEntry::size), 0x8013E700, 6);
             entry->number() = number;
-            entry->found() = false;
+            entry->listed() = false;
             info += CardEntry::size;
         } while (++number < entries_per_card);
         return done();
@@ -91,12 +91,12 @@ Answer enter_file() {
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];
-        entry->found() = true;
         entry->listed() = true;
+        entry->existing_file() = true;
         CALL(copy_text(word(entry->path()), word(path)), 0x8013E850, 9);
-        entry->minor_rank() = head->minor_rank();
-        entry->major_rank() = head->major_rank();
-        entry->score() = head->score();
+        entry->half_24() = head->byte_19();
+        entry->play_time() = head->play_time();
+        entry->shown_number() = head->shown_number();
         return done();
     }
 }
@@ -129,9 +129,9 @@ Answer walk_directory() {
 }
 
 bool outranks(Ptr<CardEntry> game, Ptr<CardEntry> other) {
-    if (const u32 ours = game->score(), theirs = other->score(); ours != theirs) return ours > theirs;
-    if (const u32 ours = game->major_rank(), theirs = other->major_rank(); ours != theirs) return ours > theirs;
-    const s16 ours = game->minor_rank(), theirs = other->minor_rank();
+    if (const u32 ours = game->shown_number(), theirs = other->shown_number(); ours != theirs) return ours > theirs;
+    if (const u32 ours = game->play_time(), theirs = other->play_time(); ours != theirs) return ours > theirs;
+    const s16 ours = game->half_24(), theirs = other->half_24();
     return ours > theirs;
 }
 
@@ -147,7 +147,7 @@ Answer keep_best_game() {
         do {
             JOIN(0x8013E8BC, 7);
             entry = entries[number];
-            if (entry->found() != 1) goto next;
+            if (entry->listed() != 1) goto next;
             BLOCK(0x8013E8D8, 7);
             if (record->file_state(slot_of(port)) == FileState::no_game) {
                 BLOCK(0x8013E8F4, 40);

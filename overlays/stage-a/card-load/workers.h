@@ -19,8 +19,8 @@ struct Message {
         loading = 83,
         load_failed = 84,
         load_done = 85,
-        score = 86,
-        tasks = 87,
+        report_first_line = 86,   // a number follows it
+        report_second_line = 87,  // two more numbers are set into it
     };
 };
 

@@ -71,7 +71,7 @@ Answer choose_start() {
 /// RUN(first, first + 0x18, ...)
 Answer await_greeting(State talk, u32 last_count = 5) {
     SECTION(0) {
-        RUN(0x00, 0x18, answer_greeting(self, common_talk_script, last_count));
+        RUN(0x00, 0x18, answer_greeting(self, common_trigger_sequence, last_count));
         return passed() ? enter(talk) : done();
     }
 }

@@ -111,7 +111,7 @@ Answer await_talk() {
         CALL(test_visibility(self), 0x80131DC0, 2);
         if (!in_view) return done();
         BLOCK(0x80131DC8, 4);
-        RUN(0x80131DD8, 0x80131DF0, answer_greeting(self, second_talk_script, 5));
+        RUN(0x80131DD8, 0x80131DF0, answer_greeting(self, second_trigger_sequence, 5));
         if (passed()) {
             self->state() = talking;
             self->shows_last_part() = false;

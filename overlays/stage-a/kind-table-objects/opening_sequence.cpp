@@ -194,7 +194,7 @@ Answer opening_sequence() {
             if (camera->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011E964, 10);
             ++self->state();
-            camera->shake() = true;
+            camera->byte_76() = true;
             self->counter() = rumble_time;
             self->rumble_frames() = 0;
         }
@@ -202,7 +202,7 @@ Answer opening_sequence() {
             if (time_is_up()) {
                 BLOCK(0x8011E9AC, 6);
                 advance_for(slide_time);
-                camera->shake() = false;
+                camera->byte_76() = false;
             }
             goto rumbling;
         }

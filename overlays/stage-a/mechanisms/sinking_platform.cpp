@@ -91,7 +91,7 @@ Answer play_opening_scene() {
             BLOCK(0x80122218, 7);
             self->sub_state() = playing_script;
             CALL(resident_object_set_state_table(self, 0, opening_script), 0x80122234, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x8012223C, 2);

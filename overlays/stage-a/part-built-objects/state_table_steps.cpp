@@ -45,7 +45,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
             self->sub_state() = running;
             CALL(begin_object_scene(), 0x80126864, 5);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x80126878, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(running) {
             BLOCK(0x80126880, 2);

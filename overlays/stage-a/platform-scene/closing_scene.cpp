@@ -58,7 +58,7 @@ Answer closing_scene() {
             ++self->sub_state();
             turn_scene_flags |= scene_seen;
             CALL(resident_object_set_state_table(self, 0, script), 0x80121BE4, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(playing) {
             BLOCK(0x80121BEC, 2);

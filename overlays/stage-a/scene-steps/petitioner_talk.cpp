@@ -27,8 +27,8 @@ Answer await_address() {
         if (self->event() == (result = addressed)) {
             BLOCK(0x8013CAE0, 2);
             CALL(begin_scripted_scene(1, 1), 0x8013CAE8, 4);
-            CALL(start_actor_script(self, second_talk_script), 0x8013CAF8, 3);
-            self->script_status() = ScriptStatus::idling;
+            CALL(start_actor_script(self, second_trigger_sequence), 0x8013CAF8, 3);
+            self->script_status() = ScriptStatus::started;
             self->state() = result = greeting;
         }
         JOIN(0x8013CB04, 4);
@@ -46,7 +46,7 @@ Answer open_topic() {
             BLOCK(0x8013CB34, 7);
             CALL(start_actor_script(self, topic_scripts[self->selector()]), 0x8013CB50, 4);
             self->state() = talking;
-            self->script_status() = result = ScriptStatus::idling;
+            self->script_status() = result = ScriptStatus::started;
         }
         JOIN(0x8013CB60, 4);
         return frame.ret();

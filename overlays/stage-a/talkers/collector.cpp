@@ -76,7 +76,7 @@ Answer set_up(Ref<Collector> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];
-        CALL(resident_object_set_state_table(self, state_table_80148790, second_talk_script), 0x8012CAE0, 6);
+        CALL(resident_object_set_state_table(self, state_table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_stage(self));
         JOIN(0x8012CB78, 24);
         {
@@ -92,7 +92,7 @@ Answer set_up(Ref<Collector> self) {
         BLOCK(0x8012CBD8, 5);
         self->state() = opening_scene;
         CALL(start_actor_script(self, opening_script), 0x8012CBEC, 5);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         self->flags() = absent;
         return done();
     }
@@ -191,8 +191,8 @@ Answer await_approach() {
         }
         JOIN(0x8012CFC4, 2);
         CALL(begin_scripted_scene(1, 1), 0x8012CFCC, 4);
-        CALL(start_actor_script(self, second_talk_script), 0x8012CFDC, 3);
-        self->script_status() = ScriptStatus::idling;
+        CALL(start_actor_script(self, second_trigger_sequence), 0x8012CFDC, 3);
+        self->script_status() = ScriptStatus::started;
         self->state() = Conversation::greeting;
     finish:
         JOIN(0x8012CFE8, 6);

@@ -31,7 +31,7 @@ Answer await_player() {
                 BLOCK(0x801303AC, 3);
                 CALL(begin_scripted_scene(1, 2), 0x801303B8, 4);
                 CALL(start_actor_script(self, tally_greeting), 0x801303C8, 4);
-                self->script_status() = ScriptStatus::idling;
+                self->script_status() = ScriptStatus::started;
                 self->state() = Conversation::greeting;
                 goto finish;
             }
@@ -124,7 +124,7 @@ Answer guard_gate() {
     greet:
         JOIN(0x80130620, 2);
         CALL(start_actor_script(self, script), 0x80130628, 3);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         self->state() = Conversation::greeting;
     finish:
         JOIN(0x80130634, 4);

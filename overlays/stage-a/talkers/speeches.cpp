@@ -22,7 +22,7 @@ Answer start_speech(Table<u32> speeches) {
             CALL(start_actor_script(self, speeches[self->stage()]), 0x8012D03C, 5);
             self->state() = Conversation::speaking;
             self->sub_state() = 0;
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         JOIN(0x8012D050, 4);
         return frame.ret();

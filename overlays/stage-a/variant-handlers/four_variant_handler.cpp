@@ -98,7 +98,7 @@ Answer attend(int zone) {
         BLOCK(0x00, 6);
         SELECT(state = self->state())
         WHEN(Talk::waiting) {
-            RUN(0x20, 0x58, await_greeting(self, common_talk_script));
+            RUN(0x20, 0x58, await_greeting(self, common_trigger_sequence));
             if (passed()) enter_talk(self);
         }
         WHEN(Talk::talking) {

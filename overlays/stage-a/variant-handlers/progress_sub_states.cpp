@@ -28,7 +28,7 @@ Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script :
 Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
 
 /// Goes with every new state table.
-void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::idling; }
+void mark_script_started(Ptr<Actor> self) { self->script_status() = ScriptStatus::started; }
 
 Call open_scene(Ptr<Actor> self) {
     self->sub_state() = playing;

@@ -120,7 +120,7 @@ Answer variant_0_waits() {
         if (object->event() != addressed) return done();
         BLOCK(0x80139F28, 2);
         CALL(begin_talk(), 0x80139F30, 4);
-        CALL(start_actor_script(object, common_talk_script), 0x80139F40, 7);
+        CALL(start_actor_script(object, common_trigger_sequence), 0x80139F40, 7);
         {
             const u8 talk = object->state();
             mark_script_playing(object);
@@ -242,7 +242,7 @@ Answer variant_1_frame() {
         self = a0;
         SELECT(state = self->state())
         WHEN(Talk::waiting) {
-            RUN(0x8013A23C, 0x8013A274, await_greeting(self, common_talk_script));
+            RUN(0x8013A23C, 0x8013A274, await_greeting(self, common_trigger_sequence));
             if (passed()) enter_talk(self);
         }
         WHEN(Talk::talking) {

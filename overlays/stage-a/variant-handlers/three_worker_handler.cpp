@@ -23,7 +23,7 @@ Answer set_up() {
         RUN(0x8013C900, 0x8013C920, dress(self, look));
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
-        CALL(load_motions(self, second_talk_script), 0x8013C944, 4);
+        CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = fourth_counted_byte;

@@ -57,7 +57,8 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
-            CALL(start_actor_script(self, progress_800BFADB ? departure_script : third_talk_script), 0x8013941C, 1);
+            CALL(start_actor_script(self, progress_800BFADB ? departure_script : common_script_800A3E38), 0x8013941C,
+                 1);
             next_phase = parting;
         script_started:
             JOIN(0x80139420, 4);
@@ -90,7 +91,7 @@ Answer variant_0_work() {
         WHEN(Talk::waiting) {
             BLOCK(0x801392A8, 2);
             CALL(test_visibility_by_zone(self), 0x801392B0, 4);
-            RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_talk_script));
+            RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_trigger_sequence));
             if (passed()) enter_talk(self);
         }
         WHEN(Talk::talking) {
@@ -200,7 +201,7 @@ Answer variant_1_work() {
             if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(test_visibility(self), 0x801394A8, 4);
-            RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_talk_script));
+            RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_trigger_sequence));
             if (passed()) enter_talk(self);
         }
         WHEN(Talk::talking) {

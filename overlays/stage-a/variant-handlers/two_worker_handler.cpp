@@ -49,7 +49,7 @@ Answer advance_item_talk(Ref<Actor> self) {
                 reply = with_choice(self, remarks, reminder);
             } else {
                 progress_800BFA36 = asked;
-                reply = fourth_talk_script;
+                reply = common_closing_sequence;
             }
             CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
             self->sub_state() = parting;
@@ -79,7 +79,7 @@ Answer awaiting_frame() {
         self = a0;
         SELECT(self->state())
         WHEN(Talk::waiting) {
-            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_talk_script, 9));
+            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_trigger_sequence, 9));
             if (passed()) {
                 if (progress_800BFA36 == unmet) {
                     self->sub_state() = introducing;
@@ -124,7 +124,7 @@ Answer hinting_frame() {
         self = a0;
         SELECT(self->state())
         WHEN(Talk::waiting) {
-            RUN(0x8013C564, 0x8013C59C, await_greeting(self, second_talk_script));
+            RUN(0x8013C564, 0x8013C59C, await_greeting(self, second_trigger_sequence));
             if (passed()) enter_talk(self);
         }
         WHEN(Talk::talking) {

@@ -131,12 +131,12 @@ Answer meet_cylinder() {
     }
 }
 
-// ---- a cylinder that stands where a part of the object is ----
+// ---- a cylinder measured from the placement record in a2 ----
 
 constexpr Ref<Part> part{s4};
 constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
 
-Answer leave_part_cylinder() {
+Answer leave_placement_cylinder() {
     SECTION(0x8010AB1C) {
         if (leaves_sideways(at_part)) {
             IF (AT(0x8010AB1C, 5, !is_immovable(player))) {
@@ -170,20 +170,20 @@ Answer leave_part_cylinder() {
 }
 
 /// Answers a ContactResult.
-Answer meet_part_cylinder() {
-    constexpr Frame part_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
+Answer meet_at_placement() {
+    constexpr Frame placement_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
     ROUTINE(0x8010A9A8, 34) {
-        part_frame.open();
+        placement_frame.open();
         player = a0, object = a1, part = a2;
         RUN(0x8010AA30, 0x8010AADC, find_contact(part, at_part, 16));
         if (passed()) {
-            RUN(0x8010AB1C, 0x8010AC58, leave_part_cylinder());
+            RUN(0x8010AB1C, 0x8010AC58, leave_placement_cylinder());
             v0 = verdict();
         } else {
             v0 = ContactResult::none;
         }
         JOIN(0x8010AC5C, 12);
-        return part_frame.ret();
+        return placement_frame.ret();
     }
 }
 
@@ -439,11 +439,11 @@ BODY(stage_b, func_8010C8B4, contacts::meet_cylinder());
 BODY(stage_b, func_8010B45C, contacts::meet_springboard());
 BODY(stage_b, func_8010C03C, contacts::meet_cushion());
 
-BODY(stage_b, func_8010A9A8, contacts::meet_part_cylinder());
-BODY(stage_e, func_8010C008, stage_b::contacts::meet_part_cylinder());
-BODY(stage_h, func_80109808, stage_b::contacts::meet_part_cylinder());
-BODY(stage_j, func_801097FC, stage_b::contacts::meet_part_cylinder());
-BODY(stage_o, func_801097BC, stage_b::contacts::meet_part_cylinder());
+BODY(stage_b, func_8010A9A8, contacts::meet_at_placement());
+BODY(stage_e, func_8010C008, stage_b::contacts::meet_at_placement());
+BODY(stage_h, func_80109808, stage_b::contacts::meet_at_placement());
+BODY(stage_j, func_801097FC, stage_b::contacts::meet_at_placement());
+BODY(stage_o, func_801097BC, stage_b::contacts::meet_at_placement());
 
 BODY(stage_b, func_8010A834, contacts::meet_disc());
 BODY(stage_e, func_8010BE94, stage_b::contacts::meet_disc());

@@ -143,7 +143,7 @@ Answer discover() {
             BLOCK(0x80122FA4, 7);
             self->step() = playing_script;
             CALL(resident_object_set_state_table(self, 0, discovery_script), 0x80122FC0, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(playing_script) {
             BLOCK(0x80122FC8, 2);

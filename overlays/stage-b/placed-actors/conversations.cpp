@@ -247,7 +247,7 @@ Answer continue_summit_talk() {
                 script = item_noticed;
             } else {
                 BLOCK(0x80136C70, 3);
-                script = third_talk_script;
+                script = common_script_800A3E38;
             }
             JOIN(0x80136C7C, 2);
             CALL(start_actor_script(summit, script), 0x80136C84, 1);

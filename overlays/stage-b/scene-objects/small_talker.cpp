@@ -68,7 +68,7 @@ Answer choose_script() {
         }
         JOIN(0x801240C4, 4);
         self->sub_state() = next_step;
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         return done();
     }
 }

@@ -119,7 +119,7 @@ Answer continue_talk() {
                 next_step = leaving;
                 goto play;
             }
-            script = third_talk_script;
+            script = common_script_800A3E38;
         part:
             BLOCK(0x8012A068, 2);
             CALL(start_actor_script(self, script), 0x8012A070, 1);
@@ -266,7 +266,7 @@ Answer act_as_bystander() {
             if (!in_view || self->event() != spoken_to) return done();
             BLOCK(0x8012A380, 2);
             CALL(begin_scripted_scene(1, 1), 0x8012A388, 4);
-            CALL(start_actor_script(self, second_talk_script), 0x8012A398, 6);
+            CALL(start_actor_script(self, second_trigger_sequence), 0x8012A398, 6);
             begin_talking();
             shown = 2;
         }

@@ -100,7 +100,7 @@ Answer carrier_waits() {
                 CALL(start_actor_script(self, joining_script), 0x8013A580, 3);
                 coupling_trigger = spokesman_cued;
             } else {
-                CALL(start_actor_script(self, common_talk_script), 0x8013A56C, 2);
+                CALL(start_actor_script(self, common_trigger_sequence), 0x8013A56C, 2);
             }
             JOIN(0x8013A58C, 4);
             start_greeting();

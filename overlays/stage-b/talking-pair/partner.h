@@ -32,7 +32,7 @@ inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
 inline bool is_spoken_to(Ptr<Partner> self) { return self->event() == 3; }
 inline bool has_news(Ptr<Partner> self) { return (self->stage() & 1) == 0; }
 inline bool speech_is_over(Ptr<Partner> self) { return self->script_flags() == 255; }
-inline void mark_script_started(Ptr<Partner> self) { self->script_status() = ScriptStatus::idling; }
+inline void mark_script_started(Ptr<Partner> self) { self->script_status() = ScriptStatus::started; }
 
 // ---- the behaviour routines, which keep the record in s1 ----
 
@@ -61,7 +61,7 @@ inline Answer dress(Looks looks) {
         if (v0) return done(false);
         BLOCK(0x08, 7);
         partner->resource() = resource_ptr_table[looks.motion_slot];
-        CALL(resident_object_set_state_table(partner, looks.motions, common_talk_script), 0x24, 14);
+        CALL(resident_object_set_state_table(partner, looks.motions, common_trigger_sequence), 0x24, 14);
         clear_rotation(partner);
         partner->stage() = stage_from_key_byte();
         return done(true);

@@ -64,7 +64,7 @@ Answer spokesman_waits() {
                 self->state() = speaking;
                 coupling_trigger = carrier_cued;
             } else {
-                CALL(start_actor_script(self, common_talk_script), 0x8013A040, 4);
+                CALL(start_actor_script(self, common_trigger_sequence), 0x8013A040, 4);
                 self->state() = greeting;
             }
             mark_script_started(self);

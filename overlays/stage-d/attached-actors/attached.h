@@ -28,7 +28,7 @@ enum AnchorKind : u8 {
 };
 
 /// The main actor's extended record, as an attached actor uses it: it holds on to the anchor that `held` names.
-using Rider = MainActor;
+using AttachedActor = MainActor;
 
 /// Values of `step` in both attachment state machines.
 enum Attachment : u8 {
@@ -50,14 +50,14 @@ inline constexpr int released_timer = 8;
 inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
 /// Starts the full wait and goes on to the next sub-state: the sub-state is read before the wait is stored.
-inline void wait_and_step_on(Ptr<Rider> self) {
+inline void wait_and_step_on(Ptr<AttachedActor> self) {
     const u8 step = self->step();
     self->timer() = wait_frames;
     self->step() = step + 1;
 }
 
 /// Ends the attachment through its first sub-state, with the pose given.
-inline Call hand_on(Ptr<Rider> self, s32 pose) {
+inline Call hand_on(Ptr<AttachedActor> self, s32 pose) {
     const u8 flags = self->flags();
     self->step() = handed_on;
     self->hold_angle() = 0;
@@ -69,7 +69,7 @@ inline Call hand_on(Ptr<Rider> self, s32 pose) {
 /// Puts the actor at its hold distance from the centre, half a turn from its heading, and then at its hold height
 /// above it. The cosine returns at `first`: RUN(first, first + 0x28, ...).
 template <class Centre>
-Answer place_about(Ref<Rider> self, Ref<Centre> centre, Var<s16> angle, int count) {
+Answer place_about(Ref<AttachedActor> self, Ref<Centre> centre, Var<s16> angle, int count) {
     SECTION(0x00) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, 10);

@@ -9,7 +9,7 @@ namespace {
 constexpr int let_go_mark = 2;
 
 /// Takes the actor off its anchor, which no longer holds it.
-void let_go_of_anchor(Ptr<Rider> self) {
+void let_go_of_anchor(Ptr<AttachedActor> self) {
     self->held() = nullptr;
     self->contact_code() = 0;
     self->timer() = released_timer;
@@ -17,7 +17,7 @@ void let_go_of_anchor(Ptr<Rider> self) {
 
 Answer control() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Int placing_only{s2};
     constexpr Var<s16> angle{s3};
@@ -64,7 +64,7 @@ Answer control() {
 /// The follow step on the anchor given.
 Answer follow() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s2};
 

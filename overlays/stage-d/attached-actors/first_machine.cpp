@@ -13,7 +13,7 @@ constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3
 /// sixth frame), the other side's starts the choice, and a move button starts a move.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> count{v0};    // the new count, tested as it is stored
     constexpr Var<u16> buttons{v1};  // read once for both moves
@@ -69,7 +69,7 @@ Answer check_input() {
 
 Answer run_first_machine(Table<u32> steps, Routine check) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};

@@ -12,7 +12,7 @@ constexpr Routine place_on_anchor{0x8010B42C}, swing_on_arm{0x8010B29C};
 constexpr int stand_pose = 2, swing_reach = 40;
 constexpr u16 letting_go_buttons = 0x50;
 
-struct Holder : Rider {
+struct Holder : AttachedActor {
     FIELD(s16, arm, 0x64)  // the swing arm's length
 };
 

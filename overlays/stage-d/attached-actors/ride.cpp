@@ -16,7 +16,7 @@ constexpr u8 let_go_state = 4, let_go_sub_state = 2;
 constexpr Frame ride_frame{32, 16, s0, s1, ra};
 
 /// Takes the actor off its anchor into the jump; the sound, the resident let-go and the pose follow.
-void let_go(Ptr<Rider> self, bool stops) {
+void let_go(Ptr<AttachedActor> self, bool stops) {
     self->state() = let_go_state;
     self->sub_state() = let_go_sub_state;
     if (stops) self->speed() = 0;
@@ -27,11 +27,11 @@ void let_go(Ptr<Rider> self, bool stops) {
     self->timer() = released_timer;
 }
 
-void face_the_jump(Ptr<Rider> self) { self->turn_input() = (self->move_input() & 1) + 2; }
+void face_the_jump(Ptr<AttachedActor> self) { self->turn_input() = (self->move_input() & 1) + 2; }
 
 /// On the turning segment of this area.
 Answer ride_segment() {
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
     constexpr Var<u16> buttons{v1};  // read once for both tests
 
@@ -75,7 +75,7 @@ Answer ride_segment() {
 
 /// On an anchor whose step the resident program takes; it sets itself up on its first pass.
 Answer ride_anchor() {
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Int entry{s1};
     constexpr Var<u8> setup{v1};     // the sub-state, read once for both tests
     constexpr Var<u16> buttons{v1};  // read once for both tests
@@ -145,7 +145,7 @@ Answer ride_anchor() {
 /// end. Answers 1 while the actor stays on, 0 once it has dropped off.
 Answer step_on_segment() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s2};
     constexpr Int direction{s3}, angle{v1};

@@ -14,7 +14,7 @@ constexpr u8 own_pose_release = 1;
 /// sixth frame), the other side's starts the choice.
 Answer check_choice() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Rider> self{a0};
+    constexpr Ref<AttachedActor> self{a0};
     constexpr Var<s16> count{v0};  // the new count, tested as it is stored
 
     ROUTINE(0x8010C114, 11) {
@@ -65,7 +65,7 @@ Answer check_choice() {
 
 Answer run_second_machine(Table<u32> steps, Routine check) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};

@@ -1,22 +1,22 @@
 // The bobbing actor: it bobs on its base height, starts a fresh bob when touched, can be pushed by the main actor
 // along its heading inside a box, tilts its four parts with the main actor and swings them back once let go. Every
-// bob hands its place, raised by 60, to the record that owns it.
+// bob hands its place, raised by 60, to its parent record.
 #pragma once
 
 #include "game/game.h"
 
 namespace stage_d::bobbing_actor {
 
-/// The record that owns the bobbing actor, as far as the actor tells it what happens.
-struct BobbingOwner : Record {
+/// The bobbing actor's parent record, as far as the actor tells it what happens.
+struct BobbingParent : Record {
     FIELD(s16, mode, 0x40)  // Mode
-    FIELD(s16, rider_x, 0x4E)
-    FIELD(s16, rider_y, 0x50)
-    FIELD(s16, rider_z, 0x52)
+    FIELD(s16, actor_x, 0x4E)
+    FIELD(s16, raised_actor_y, 0x50)
+    FIELD(s16, actor_z, 0x52)
 };
 
 struct BobbingActor : Actor {
-    FIELD(Ptr<BobbingOwner>, owner, 0x10)
+    FIELD(Ptr<BobbingParent>, parent_record, 0x10)
     FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
     FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
     FIELD(s16, sound_countdown, 0x42)  // while pushed
@@ -27,7 +27,7 @@ struct BobbingActor : Actor {
     FIELD(s16, pushed_angle, 0x62)
 };
 
-/// Values of BobbingOwner::mode.
+/// Values of BobbingParent::mode.
 enum Mode : s16 { still, touched, pushed };
 
 /// Values of Actor::sub_state.

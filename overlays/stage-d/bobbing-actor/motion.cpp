@@ -8,7 +8,7 @@ namespace {
 constexpr u32 motions = 9;
 constexpr Table<u32> motion_blocks{0x80109EA0};
 constexpr u16 decay_phase_step = 136, idle_phase_step = 51;
-constexpr s16 idle_phase_base_step = 34, rider_rise = 60;
+constexpr s16 idle_phase_base_step = 34, parent_copy_rise = 60;
 constexpr s32 touch_sound = 146, touch_sound_mode = 4, push_sound = 151;
 constexpr s16 push_sound_every = 10;
 constexpr u8 push_level = 3;  // from this level of the main actor on, a touch becomes a push
@@ -18,16 +18,16 @@ constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, restin
 
 constexpr Ref<BobbingActor> self{s1};
 constexpr Ref<MainActor> main{s2};
-constexpr Ref<BobbingOwner> owner{s0};
+constexpr Ref<BobbingParent> parent_record{s0};
 constexpr Ref<PushBox> box{v1};
 constexpr Int tilt{v1}, swing{v1}, angle{a0}, next_angle{a1};
 
-/// After the sine of the bob's phase has come back in v0: the height, and the owner's copy of the place.
+/// After the sine of the bob's phase has come back in v0: the height, and the parent record's copy of the place.
 void finish_height() {
     self->y() = self->base_height() + (mul(v0, self->bob_amplitude()) >> 12);
-    owner->rider_x() = self->x();
-    owner->rider_y() = self->y() + rider_rise;
-    owner->rider_z() = self->z();
+    parent_record->actor_x() = self->x();
+    parent_record->raised_actor_y() = self->y() + parent_copy_rise;
+    parent_record->actor_z() = self->z();
 }
 
 /// The near parts take the angle, the far ones turn the other way by half as much again.
@@ -83,7 +83,7 @@ Answer motion() {
         self->bob_amplitude() = v0;
         if (s16(v0) > 0) goto height;
         BLOCK(0x801354CC, 4);
-        self->owner()->mode() = still;
+        self->parent_record()->mode() = still;
         self->bob_amplitude() = 0;
         goto height;
     settle_flat:
@@ -108,14 +108,14 @@ Answer motion() {
         self->idle_phase() = self->idle_phase() + idle_phase_base_step + (s32(v0) >> 9);
     height:
         JOIN(0x80135540, 4);
-        owner = self->owner();
+        parent_record = self->parent_record();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135550, 17);
         finish_height();
         goto end;
 
     touch_start:
         BLOCK(0x80135594, 11);
-        self->owner()->mode() = touched;
+        self->parent_record()->mode() = touched;
         self->bob_phase() = fresh_phase;
         self->bob_amplitude() = fresh_amplitude;
         CALL(play_sound(touch_sound, touch_sound_mode, 0), 0x801355C0, 3);
@@ -133,7 +133,7 @@ Answer motion() {
         self->bob_amplitude() = v0;
         if (s16(v0) > 0) goto touch_height;
         BLOCK(0x80135614, 4);
-        self->owner()->mode() = still;
+        self->parent_record()->mode() = still;
         self->bob_amplitude() = 0;
         goto touch_height;
     touch_flat:
@@ -141,7 +141,7 @@ Answer motion() {
         self->bob_amplitude() = 0;
     touch_height:
         JOIN(0x80135628, 4);
-        owner = self->owner();
+        parent_record = self->parent_record();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135638, 15);
         finish_height();
     touch_bobbed:
@@ -170,7 +170,7 @@ Answer motion() {
         goto end;
 
         BLOCK(0x8013578C, 7);
-        self->owner()->mode() = pushed;
+        self->parent_record()->mode() = pushed;
         self->sub_state() = pushing;
         self->pushed_angle() = main->roll();
 
@@ -249,7 +249,7 @@ Answer motion() {
         JOIN(0x80135980, 5);
         if (main->level() >= push_level) goto push_tilt_check;
         BLOCK(0x80135994, 5);
-        self->owner()->mode() = touched;
+        self->parent_record()->mode() = touched;
         self->sub_state() = touching;
     push_tilt_check:
         JOIN(0x801359A8, 4);
@@ -265,7 +265,7 @@ Answer motion() {
     push_bob:
         JOIN(0x80135A80, 7);
         self->bob_amplitude() = fresh_amplitude;
-        owner = self->owner();
+        parent_record = self->parent_record();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135A9C, 16);
         finish_height();
         JOIN(0x80135ADC, 7);
@@ -294,7 +294,7 @@ Answer motion() {
         self->bob_amplitude() = v0;
         if (s16(v0) > 0) goto swing_height;
         BLOCK(0x80135B88, 4);
-        self->owner()->mode() = still;
+        self->parent_record()->mode() = still;
         self->bob_amplitude() = 0;
         goto swing_height;
     swing_flat:
@@ -302,7 +302,7 @@ Answer motion() {
         self->bob_amplitude() = 0;
     swing_height:
         JOIN(0x80135B9C, 4);
-        owner = self->owner();
+        parent_record = self->parent_record();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135BAC, 15);
         finish_height();
     swing_bobbed:

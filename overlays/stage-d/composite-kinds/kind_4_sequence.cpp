@@ -182,7 +182,7 @@ Answer sequence() {
             first_part()->offset_y() = raised_lift;
             last_part()->scale_y() = -raised_lift;
             advance();
-            camera->shake() = 1;
+            camera->byte_76() = 1;
             self->countdown() = 20;
             sequence_progress = raised;
             CALL(play_sound(142, 0, 24), 0x8012B1E4, 11);
@@ -214,7 +214,7 @@ Answer sequence() {
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012B2B4, 6);
             advance();
-            camera->shake() = 0;
+            camera->byte_76() = 0;
             goto epilogue;
         }
         CASE(0x8012B2CC, 10) {
@@ -410,7 +410,7 @@ Answer sequence() {
             BLOCK(0x8012BC20, 32);
             first_part()->offset_y() = lowest_lift;
             advance();
-            camera->shake() = 1;
+            camera->byte_76() = 1;
             self->countdown() = 60;
             sequence_progress = landed;
             CALL(change_main_state(185, 2), 0x8012BCA0, 2);
@@ -427,7 +427,7 @@ Answer sequence() {
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BD34, 9);
             advance();
-            camera->shake() = 0;
+            camera->byte_76() = 0;
             self->countdown() = 60;
             CALL(set_camera_key(view, landing_shot), 0x8012BD58, 17);
             camera->focus()->x() = self->x();

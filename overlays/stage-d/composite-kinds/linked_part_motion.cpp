@@ -37,7 +37,7 @@ struct FallingPart : Part {
 
 // Values of the sequence byte that the motion waits for and writes.
 constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20, motion_done = 21;
-// The signal that the motion gives in camera->shake(): 1 while parts move, 3 once they stop.
+// The signal that the motion gives in camera->signal(): 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
 constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_lift = 90;
@@ -304,7 +304,7 @@ Answer motion() {
             BLOCK(0x8012C610, 3);
             if (self->signalling() != 0) goto signalled;
             BLOCK(0x8012C61C, 6);
-            camera->shake() = moving_signal;
+            camera->signal() = moving_signal;
             self->signalling() = 1;
         signalled:
             JOIN(0x8012C634, 3);
@@ -312,9 +312,9 @@ Answer motion() {
             goto epilogue;
         quiet:
             BLOCK(0x8012C640, 4);
-            if (camera->shake() == 0) goto unsignalled;
+            if (camera->signal() == 0) goto unsignalled;
             BLOCK(0x8012C650, 2);
-            camera->shake() = stopped_signal;
+            camera->signal() = stopped_signal;
         unsignalled:
             JOIN(0x8012C658, 2);
             self->signalling() = 0;

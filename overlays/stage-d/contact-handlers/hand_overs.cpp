@@ -79,7 +79,7 @@ Answer touch_or_knock_back() {
         JOIN(0x80114484, 4);
         if ((answer = object_gate_byte)) goto finish;
         BLOCK(0x80114494, 5);
-        if ((answer = acting->flags() & unsettled)) goto finish;
+        if ((answer = acting->flags() & blocks_knock_back)) goto finish;
         BLOCK(0x801144A8, 5);
         if (!(answer = acting->contact_mode() < firm_contact_mode)) goto finish;
         BLOCK(0x801144BC, 4);

@@ -9,12 +9,12 @@
 namespace four_variant_actor {
 namespace {
 
-constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
+constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
 
-constexpr int finish_event = 5, rider_finish_event = 78;
-constexpr int first_rider_id = 36, held_one_id = 69, second_rider_id = 120, shown_one_id = 83;
+constexpr int finish_event = 5, variant_2_finish_event = 78;
+constexpr int variant_0_id = 36, variant_1_id = 69, variant_2_id = 120, variant_3_id = 83;
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
-constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
+constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
 constexpr s8 held_depth_bias = -16;
 constexpr s32 rider_activity_copied = 2;  // a parent's rider_activity of 2 shows in the rider's flags
 
@@ -40,7 +40,7 @@ Answer set_up() {
         which = self->variant();
         RUN(0x801182B0, 0x801182D8, section::pass_short_tree_of_four(which));
         SELECT(which)
-        WHEN(first_rider) {
+        WHEN(variant_0) {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
             CALL(attach_sprite(self, stage_d_sprite_table, 15), 0x80118314, 8);
@@ -51,7 +51,7 @@ Answer set_up() {
             self->top() = v1;
             goto at_0x80118450;
         }
-        WHEN(held_one) {
+        WHEN(variant_1) {
             BLOCK(0x80118334, 14);
             clear_for_sprite();
             CALL(attach_sprite(self, stage_d_sprite_table, 0), 0x8011836C, 7);
@@ -60,7 +60,7 @@ Answer set_up() {
             self->z() = 11200;
             goto at_0x801183D0;
         }
-        WHEN(second_rider) {
+        WHEN(variant_2) {
             BLOCK(0x80118388, 18);
             self->flags_0B() = 18;
             self->heading() = -384;
@@ -69,7 +69,7 @@ Answer set_up() {
             self->pitch() = 0;
             self->palette() = 0;
             self->flags_0D() = 0;
-            v0 = second_rider_resource;
+            v0 = variant_2_resource;
             self->resource() = v0;
             CALL(attach_sprite(self, image_ptr_table.address, 2), 0x801183D0, 9);
             self->reach() = 30;
@@ -78,7 +78,7 @@ Answer set_up() {
             self->height() = 32;
             goto advance;
         }
-        WHEN(shown_one) {
+        WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
             clear_for_sprite();
             CALL(attach_sprite(self, stage_d_sprite_table, 26), 0x80118428, 10);
@@ -98,7 +98,7 @@ Answer set_up() {
     }
 }
 
-/// The first run sets the rider's offset or the held one's fields; later runs do the variant's work.
+/// The first run sets the offset of variants 0 and 2 or the fields of variant 1; later runs do the variant's work.
 Answer run() {
     constexpr Ref<RidingParent> first_parent{s0}, second_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
@@ -110,14 +110,14 @@ Answer run() {
         variant = self->variant();
         RUN(0x8011847C, 0x801184A8, section::pass_tree_of_four(variant));
         SELECT(variant)
-        WHEN(first_rider) {
+        WHEN(variant_0) {
             BLOCK(0x801184B0, 4);
             run_mark = self->first_run_done();
             first_parent = self->parent();
             if (run_mark == 0) {
                 BLOCK(0x801184D0, 5);
                 self->first_run_done() = one;
-                self->first_offset()->x() = first_rider_offset;
+                self->first_offset()->x() = variant_0_offset;
                 self->first_offset()->y() = 0;
                 self->first_offset()->z() = 0;
             } else {
@@ -147,7 +147,7 @@ Answer run() {
             placed = scratch_vector;
             goto at_0x80118690;
         }
-        WHEN(held_one) {
+        WHEN(variant_1) {
             BLOCK(0x80118530, 5);
             v0 = main_actor_page;
             a2 = word(main_actor);
@@ -198,15 +198,15 @@ Answer run() {
             CALL(advance_sprite_animation(self), 0x801185F8, 2);
             return done();
         }
-        WHEN(second_rider) {
+        WHEN(variant_2) {
             BLOCK(0x80118600, 4);
             run_mark = self->first_run_done();
             second_parent = self->parent();
             if (run_mark == 0) {
                 BLOCK(0x80118620, 8);
-                self->second_offset()->x() = second_rider_offset_x;
+                self->second_offset()->x() = variant_2_offset_x;
                 self->first_run_done() = one;
-                self->second_offset()->y() = second_rider_offset_y;
+                self->second_offset()->y() = variant_2_offset_y;
                 self->second_offset()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
@@ -242,7 +242,7 @@ Answer run() {
             CALL(resident_8004B374(self, 0), 0x801186C0, 2);
             return done();
         }
-        WHEN(shown_one) {
+        WHEN(variant_3) {
             BLOCK(0x801186C8, 2);
             CALL(test_visibility(self), 0x801186D0, 2);
             if (v0 == 0) return done();
@@ -253,23 +253,23 @@ Answer run() {
     }
 }
 
-/// Clears the rider's bit and the one four above it, storing the byte after each.
-void clear_rider_flags(Ptr<FourVariantActor> rider) {
-    const s32 number = rider->flag_number();
+/// Clears the bit of variant 2 and the one four above it, storing the byte after each.
+void clear_rider_flags(Ptr<FourVariantActor> actor) {
+    const s32 number = actor->flag_number();
     u32 bits = progress_800BF9EA & ~(1u << (number & 31));
     progress_800BF9EA = bits;
-    bits &= ~(1u << ((rider->flag_number() + 4) & 31));
+    bits &= ~(1u << ((actor->flag_number() + 4) & 31));
     progress_800BF9EA = bits;
 }
 
-/// Hands the variant's id to resident_8004D4C4 and ends it; the second rider is marked as ending before its call.
+/// Hands the variant's id to resident_8004D4C4 and ends it; variant 2 is marked as ending before its call.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
         variant = self->variant();
         RUN(0x801186FC, 0x80118724, section::pass_short_tree_of_four(variant));
         SELECT(variant)
-        WHEN(first_rider) {
+        WHEN(variant_0) {
             BLOCK(0x8011872C, 2);
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
@@ -278,33 +278,33 @@ Answer finish() {
                 if (refused) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
-            CALL(resident_8004D4C4(first_rider_id, 1), 0x80118748, 2);
+            CALL(resident_8004D4C4(variant_0_id, 1), 0x80118748, 2);
             CALL(resident_8004B0D8(self), 0x80118750, 1);
             v0 = Life::released;
             JOIN(0x80118754, 2);
             self->main_state() = Life::released;
             return done();
         }
-        WHEN(held_one) {
+        WHEN(variant_1) {
             BLOCK(0x8011875C, 3);
-            CALL(resident_8004D4C4(held_one_id, 1), 0x80118768, 2);
+            CALL(resident_8004D4C4(variant_1_id, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
             self->main_state() = Life::released;
             stage_d_scene_bits |= held_one_done;
             return done();
         }
-        WHEN(second_rider) {
+        WHEN(variant_2) {
             BLOCK(0x80118794, 5);
             self->main_state() = v0 = Life::released;
-            CALL(resident_8004D4C4(second_rider_id, 1), 0x801187A8, 2);
+            CALL(resident_8004D4C4(variant_2_id, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_rider_flags(self);
-            CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
+            CALL(resident_80040C00(variant_2_finish_event), 0x801187F0, 2);
             return done();
         }
-        WHEN(shown_one) {
+        WHEN(variant_3) {
             BLOCK(0x801187F8, 2);
-            CALL(resident_8004D4C4(shown_one_id, 1), 0x80118800, 2);
+            CALL(resident_8004D4C4(variant_3_id, 1), 0x80118800, 2);
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             self->main_state() = variant;
             stage_d_finish_bits |= shown_one_done;
@@ -337,19 +337,19 @@ Answer four_variant_actor() {
     }
 }
 
-/// The second rider's finish, as a routine of its own.
-Answer finish_second_rider() {
+/// The finish of variant 2, as a routine of its own.
+Answer finish_variant_2() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<FourVariantActor> rider{s0};
+    constexpr Ref<FourVariantActor> actor{s0};
 
     ROUTINE(0x801188A0, 9) {
         frame.open();
-        rider = a0;
-        rider->main_state() = v0 = Life::released;
-        CALL(resident_8004D4C4(second_rider_id, 1), 0x801188C4, 2);
-        CALL(resident_8004B0D8(rider), 0x801188CC, 17);
-        clear_rider_flags(rider);
-        CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);
+        actor = a0;
+        actor->main_state() = v0 = Life::released;
+        CALL(resident_8004D4C4(variant_2_id, 1), 0x801188C4, 2);
+        CALL(resident_8004B0D8(actor), 0x801188CC, 17);
+        clear_rider_flags(actor);
+        CALL(resident_80040C00(variant_2_finish_event), 0x80118910, 4);
         return frame.ret();
     }
 }
@@ -358,4 +358,4 @@ Answer finish_second_rider() {
 }  // namespace four_variant_actor
 
 BODY(stage_d, func_80118240, four_variant_actor::four_variant_actor());
-BODY(stage_d, func_801188A0, four_variant_actor::finish_second_rider());
+BODY(stage_d, func_801188A0, four_variant_actor::finish_variant_2());

@@ -9,7 +9,7 @@ constexpr int pool = 0, category = 5, kind = 3;
 
 constexpr Ref<FourVariantActor> made{v0};
 
-Answer spawn_second_rider() {
+Answer spawn_variant_2() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int flag_number{s0};
 
@@ -17,7 +17,7 @@ Answer spawn_second_rider() {
         frame.open();
         flag_number = a1;
         CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011886C, 2);
-        v1 = second_rider;
+        v1 = variant_2;
         if (v0 != 0) {
             BLOCK(0x80118874, 6);
             made->variant() = v1;
@@ -40,7 +40,7 @@ Answer spawn_held_one() {
         frame.open();
         mode = a1;
         CALL(resident_actor_alloc(a0, pool, category, kind), 0x80118940, 2);
-        v1 = held_one;
+        v1 = variant_1;
         if (v0 != 0) {
             BLOCK(0x80118948, 6);
             made->variant() = v1;
@@ -55,7 +55,7 @@ Answer spawn_held_one() {
     }
 }
 
-Answer spawn_first_rider() {
+Answer spawn_variant_0() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80118974, 6) {
@@ -63,7 +63,7 @@ Answer spawn_first_rider() {
         CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011898C, 2);
         if (v0 != 0) {
             BLOCK(0x80118994, 4);
-            made->variant() = first_rider;
+            made->variant() = variant_0;
             made->behaviour() = behaviour;
         } else {
             BLOCK(0x801189A4, 1);
@@ -77,6 +77,6 @@ Answer spawn_first_rider() {
 }  // namespace
 }  // namespace four_variant_actor
 
-BODY(stage_d, func_8011884C, four_variant_actor::spawn_second_rider());
+BODY(stage_d, func_8011884C, four_variant_actor::spawn_variant_2());
 BODY(stage_d, func_80118920, four_variant_actor::spawn_held_one());
-BODY(stage_d, func_80118974, four_variant_actor::spawn_first_rider());
+BODY(stage_d, func_80118974, four_variant_actor::spawn_variant_0());

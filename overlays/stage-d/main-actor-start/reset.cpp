@@ -1,5 +1,5 @@
 // Ends what an actor is doing: either it only stops, while progress_800BF89C is to_result_wait, or it is reset and,
-// when it comes back into the second room, put at the start of that room with the room's callback handed over.
+// with the entry flag set in entry mode 2, put back into the mode with the callback handed over.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
@@ -7,7 +7,7 @@ namespace stage_d::main_actor_start {
 namespace {
 
 constexpr int short_path_pose = 167, reset_pose = 2, stopped = 5;
-constexpr int room_sub_mode = 3, room_step = 1;
+constexpr int reentry_sub_mode = 3, reentry_step = 1;
 
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -36,7 +36,7 @@ Answer reset_actor() {
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
         if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
-        if (entry_mode != second_room_entry) goto finish;
+        if (entry_mode != entry_mode_2) goto finish;
         BLOCK(0x8010ACC8, 25);
         sequence_parameter = self->side() << 4;
         self->state() = starting_state;
@@ -45,11 +45,11 @@ Answer reset_actor() {
         support_object_ptr = nullptr;
         registering_callback = 3;
         mode = mode_record_ptr;
-        mode->sub_mode() = room_sub_mode;
-        mode->step() = room_step;
-        handshake_byte = second_room_entry;
+        mode->sub_mode() = reentry_sub_mode;
+        mode->step() = reentry_step;
+        handshake_byte = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(register_callback(reset_callback, second_room_code), 0x8010AD44, 3);
+        CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);
         registering_callback = 0;
         CALL(start_area(area_number), 0x8010AD50);
     finish:

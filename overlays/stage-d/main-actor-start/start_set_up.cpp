@@ -1,19 +1,19 @@
-// Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
-// marks it as in a room and hands the room's callback over; the second takes it out of the room again.
+// Sets the main actor up in state 36 by the entry mode: the first sets the entry flag and, in modes 1 and 2, hands the
+// callback over; the second clears the flag and, in mode 2, places the main actor and the scratchpad points.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr int first_room_zone = 38, room_exit_zone = 31;
+constexpr int mode_2_zone = 38, mode_2_zone_without_flag = 31;
 
-/// The main actor's extended fields that the room's entrance sets.
+/// The main actor's extended fields that entry mode 2 sets.
 struct Entrant : MainActor {
     FIELD(u16, entry_offset, 0x18E)
 };
 
-Answer start_in_room() {
+Answer start_with_entry_flag() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Ref<Entrant> self{s1};
     constexpr Int entry{v1};
@@ -25,22 +25,22 @@ Answer start_in_room() {
         camera->mode() = steered_view;
         support_object_ptr = nullptr;
         entry = entry_mode;
-        if (entry == first_room_entry) {
+        if (entry == entry_mode_1) {
             BLOCK(0x8010CC40, 8);
             s0 = scratchpad;
-            self->ground_mode() = on_room_floor;
+            self->ground_mode() = on_fixed_ground;
             registering_callback = 3;
             start_facing = self->facing();
-            a1 = first_room_code;
+            a1 = mode_1_code;
             goto hand_over;
         }
         BLOCK(0x8010CBB0, 2);
         if (s32(entry) < 2) goto plain;
         BLOCK(0x8010CBB8, 2);
-        if (entry != second_room_entry) goto plain;
+        if (entry != entry_mode_2) goto plain;
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
-        self->zone() = first_room_zone;
+        self->zone() = mode_2_zone;
         if (turned_entry_progress == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
@@ -52,13 +52,13 @@ Answer start_in_room() {
             }
         } else {
             BLOCK(0x8010CC10, 7);
-            self->ground_mode() = on_room_floor;
+            self->ground_mode() = on_fixed_ground;
             start_facing = self->facing();
         }
         JOIN(0x8010CC2C, 5);
         s0 = scratchpad;
         registering_callback = 3;
-        a1 = second_room_code;
+        a1 = mode_2_code;
     hand_over:
         BLOCK(0x8010CC80, 2);
         CALL(register_callback(start_callback, a1), 0x8010CC88, 1);
@@ -66,7 +66,7 @@ Answer start_in_room() {
         goto stance;
     plain:
         BLOCK(0x8010CC60, 8);
-        self->ground_mode() = on_room_floor;
+        self->ground_mode() = on_fixed_ground;
         start_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
@@ -79,7 +79,7 @@ Answer start_in_room() {
     }
 }
 
-Answer start_outside_room() {
+Answer start_without_entry_flag() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Entrant> self{s0};
 
@@ -90,9 +90,9 @@ Answer start_outside_room() {
         start_flag = 0;
         camera->mode() = 0;
         support_object_ptr = nullptr;
-        if (entry_mode == second_room_entry) {
+        if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
-            self->zone() = room_exit_zone;
+            self->zone() = mode_2_zone_without_flag;
             camera->target()->x() = 0x4F00;
             camera->target()->z() = 0x1AEE;
             view_target->z() = 0x1AEE;
@@ -113,5 +113,5 @@ Answer start_outside_room() {
 }  // namespace
 }  // namespace stage_d::main_actor_start
 
-BODY(stage_d, func_8010CB60, stage_d::main_actor_start::start_in_room());
-BODY(stage_d, func_8010DAB0, stage_d::main_actor_start::start_outside_room());
+BODY(stage_d, func_8010CB60, stage_d::main_actor_start::start_with_entry_flag());
+BODY(stage_d, func_8010DAB0, stage_d::main_actor_start::start_without_entry_flag());

@@ -74,7 +74,7 @@ Answer main_actor_meets_first_list() {
                 JOIN(0x80113234, 4);
                 if (object_gate_byte) goto next;
                 BLOCK(0x80113244, 5);
-                if (actor->flags() & unsettled) goto next;
+                if (actor->flags() & blocks_knock_back) goto next;
                 BLOCK(0x80113258, 5);
                 if (actor->contact_mode() >= firm_contact_mode) goto next;
                 BLOCK(0x8011326C, 4);

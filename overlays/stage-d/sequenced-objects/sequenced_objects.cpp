@@ -44,7 +44,7 @@ Answer linked_sequence() {
             if (self->script_status() != ScriptStatus::stopped) goto tail;
             BLOCK(0x80128A80, 5);
             self->parent() = 0;
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
             ++self->sub_state();
             goto tail;
         }

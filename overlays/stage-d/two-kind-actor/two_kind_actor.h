@@ -1,5 +1,5 @@
 // The two-kind actor: kind 0 waits for a trigger, plays its scene and brings out a companion and two children; kind 1
-// waits in a room and plays a short scene of its own. This is its record and what its routines share.
+// waits for the main actor and plays a short scene of its own. This is its record and what its routines share.
 #pragma once
 
 #include "game/main_actor.h"

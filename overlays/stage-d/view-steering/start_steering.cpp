@@ -6,15 +6,15 @@ namespace stage_d::view_steering {
 namespace {
 
 /// Values of entry_mode, the way in.
-enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
+enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
-struct RoomViewPoint : Record {
+struct EntryModeViewPoint : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<RoomViewPoint> room_points{0x80146ED8};  // by entry
+constexpr Array<EntryModeViewPoint> entry_mode_points{0x80146ED8};  // by entry
 constexpr int lift_speed = 20, low_lift = 400, high_lift = 760, near_zones = 40, middle_zones = 49;
 
 Answer steer_in_room() {
@@ -31,9 +31,9 @@ Answer steer_in_room() {
         s0 = progress_flags;
         self = a0;
         entry = entry_mode;
-        if (entry < second_room_entry) goto from_table;
+        if (entry < entry_mode_2) goto from_table;
         BLOCK(0x8010CCEC, 3);
-        if (entry != second_room_entry) goto finish;
+        if (entry != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
         if (turned_entry_progress == progress_done) goto turned;
         BLOCK(0x8010CD04, 2);
@@ -41,9 +41,9 @@ Answer steer_in_room() {
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
-        spot->x() = room_points[entry]->x();
-        spot->y() = room_points[entry]->y();
-        a0 = room_points[u32(entry_mode)]->z();
+        spot->x() = entry_mode_points[entry]->x();
+        spot->y() = entry_mode_points[entry]->y();
+        a0 = entry_mode_points[u32(entry_mode)]->z();
         goto aim;
     turned:
         BLOCK(0x8010CD80, 4);
@@ -97,9 +97,9 @@ Answer steer_in_room() {
     second_room_point:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
-        spot->x() = room_points[second_room_entry]->x();
-        spot->y() = room_points[second_room_entry]->y();
-        a0 = room_points[second_room_entry]->z();
+        spot->x() = entry_mode_points[entry_mode_2]->x();
+        spot->y() = entry_mode_points[entry_mode_2]->y();
+        a0 = entry_mode_points[entry_mode_2]->z();
     aim:
         JOIN(0x8010CEA8, 2);
         spot->z() = a0;

@@ -1,4 +1,4 @@
-// What the actors that ride on a parent share: their record, their linked record's marks, the button masks and the
+// What the actors attached to a parent share: their record, their linked record's marks, the button masks and the
 // placement beside the parent.
 #pragma once
 
@@ -11,14 +11,15 @@ namespace stage_e::attached {
 enum LinkCategory : u8 { attachment_category = 4 };
 enum LinkKind : u8 { following_kind = 0x16, waiting_kind = 0x17 };
 
-/// The main actor's extended record, as an attached actor uses it. `anchor` is the parent that it rides on.
-struct Rider : MainActor {
+/// The main actor's extended record, as an attached actor uses it. `anchor` is the parent that it is attached to.
+struct AttachedActor : MainActor {
     FIELD(s16, offset_length, 0x64)  // of the second offset; in the plain placement an addend to the height
 };
 
 /// Puts the actor at its hold distance from the parent, half a turn from its heading, and at its hold height above
 /// it, each parent half read before the actor's field. The cosine returns at `first`: RUN(first, first + 0x28, ...).
-inline Answer place_beside_parent(Ref<Rider> self, Ref<Part> parent, Var<s16> angle, int cosine_count, int sine_count) {
+inline Answer place_beside_parent(Ref<AttachedActor> self, Ref<Part> parent, Var<s16> angle, int cosine_count,
+                                  int sine_count) {
     SECTION(0x00) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, cosine_count);

@@ -12,7 +12,7 @@ constexpr u16 always_lifting = 0x50;  // buttons that take the plain offset, bes
 constexpr s16 fallen_y = -0xB7B;
 
 /// Takes the actor off the parent and out of the link.
-void come_off(Ptr<Rider> self, Ptr<Actor> link) {
+void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
     self->vertical_speed() = 0;
     self->fall_speed() = 0;
     self->airborne() = 0;
@@ -26,7 +26,7 @@ void come_off(Ptr<Rider> self, Ptr<Actor> link) {
 /// Answers the buttons after the plain placement, 0 after the tilted one or when the actor comes off.
 Answer follow_parent() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
-    constexpr Ref<Rider> self{s2};
+    constexpr Ref<AttachedActor> self{s2};
     constexpr Ref<Actor> link{s0};
     constexpr Ref<Part> parent{s3};
     constexpr Var<s16> tilt_length{s1};
@@ -92,7 +92,7 @@ Answer follow_parent() {
 /// the stage, lets the resident program see to it.
 Answer step_on_following_link() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> link{a1};
     constexpr Int result{s1};
 

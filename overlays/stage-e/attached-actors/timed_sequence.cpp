@@ -1,5 +1,5 @@
-// A timed sequence of an actor that rides its parent: a set-up that poses it and starts an effect, then 40 steps in
-// which it is placed beside the parent, the effect is renewed every fourth frame and its animation runs twice.
+// A timed sequence of an actor that is attached to its parent: a set-up that poses it and starts an effect, then 40
+// steps in which it is placed beside the parent, the effect is renewed every fourth frame and its animation runs twice.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -12,7 +12,7 @@ constexpr int sequence_pose = 0x34, sequence_frames = 0x28, effect = 0xE, effect
 constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 
 /// The effect goes at the actor's foot; only the integer halves of the position are written.
-void write_effect_position(Ptr<Rider> self, Ptr<Position> spot) {
+void write_effect_position(Ptr<AttachedActor> self, Ptr<Position> spot) {
     spot->x() = self->x();
     spot->y() = u16(self->y()) + u16(self->stand_height());
     spot->z() = self->z();
@@ -20,7 +20,7 @@ void write_effect_position(Ptr<Rider> self, Ptr<Position> spot) {
 
 Answer run_sequence() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
-    constexpr Ref<Rider> self{s2};
+    constexpr Ref<AttachedActor> self{s2};
     constexpr Var<s16> angle{s0};
     constexpr Ref<Part> parent{s1};
     constexpr Var<u8> step{v1};

@@ -1,6 +1,6 @@
-// One step of an actor that waits on a linked record of the waiting kind while it rides its parent: two states that
-// hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
-// after each the placement beside the parent and the test for the end of the ride.
+// One step of an actor that waits on a linked record of the waiting kind while attached to its parent: two states
+// that hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
+// after each the placement beside the parent and the test for the end of the attachment.
 #include "game/hold_buttons.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -24,8 +24,8 @@ constexpr s16 fallen_y = -0xB7B;
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
-/// Ends the ride through its first step: the flags are read before anything is stored.
-void hand_on(Ptr<Rider> self) {
+/// Ends the attachment through its first step: the flags are read before anything is stored.
+void hand_on(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
     self->step() = handed_on;
     self->hold_angle() = 0;
@@ -34,7 +34,7 @@ void hand_on(Ptr<Rider> self) {
 }
 
 /// The full wait and the next step; the step is read before the wait is stored.
-void full_wait_and_step(Ptr<Rider> self, u8 next_step) {
+void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
     self->timer() = wait_frames;
     self->step() = next_step;
 }
@@ -43,7 +43,7 @@ void full_wait_and_step(Ptr<Rider> self, u8 next_step) {
 /// frame), the other side's starts the choice, a move button a move; else the resident program moves it along.
 Answer react_to_buttons() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> link{s1};
     constexpr Var<u16> buttons{v1};
 
@@ -108,7 +108,7 @@ Answer react_to_buttons() {
 
 Answer run_wait_step() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<Rider> self{s1};
+    constexpr Ref<AttachedActor> self{s1};
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
@@ -307,7 +307,7 @@ Answer run_wait_step() {
 /// Runs the step while the linked record is of the waiting kind; `a1` says whether only the placement is made.
 Answer step_on_waiting_link(Routine wait_step) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Rider> self{a0};
+    constexpr Ref<AttachedActor> self{a0};
     constexpr Ref<Actor> link{a1};
 
     STORES(0x8010ACC0);

@@ -10,7 +10,7 @@
 namespace stage_e::set_a {
 namespace {
 
-constexpr Cell<u32> riser_resource = resource_ptr_table[10];
+constexpr Cell<u32> type_9_resource = resource_ptr_table[10];
 
 Answer behaviour() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
@@ -81,10 +81,10 @@ Answer behaviour() {
             goto finish;
         }
         CASE(0x801158A8, 4) {
-            self->resource() = riser_resource;
+            self->resource() = type_9_resource;
             CALL(resident_rand(), 0x801158B8, 14);
-            CALL(attach_sprite(self, stage_e_sprite_table, riser_sprite(v0)), 0x801158F0, 16);
-            place_riser(self);
+            CALL(attach_sprite(self, stage_e_sprite_table, type_9_sprite(v0)), 0x801158F0, 16);
+            place_type_9(self);
             goto finish;
         }
         END_JUMP
@@ -170,7 +170,7 @@ Answer behaviour() {
             BLOCK(0x80115AFC, 3);
             if (phase != 0) goto rise_shown;
             BLOCK(0x80115B08, 14);
-            launch_riser(self);
+            launch_type_9(self);
             goto rise_shown;
         rise_motion:
             BLOCK(0x80115B40, 6);

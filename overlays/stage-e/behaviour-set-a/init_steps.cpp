@@ -7,7 +7,7 @@
 namespace stage_e::set_a {
 namespace {
 
-constexpr Cell<u32> riser_resource = resource_ptr_table[10];
+constexpr Cell<u32> type_9_resource = resource_ptr_table[10];
 
 Answer init_posed() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -74,17 +74,17 @@ Answer init_held() {
     }
 }
 
-Answer init_riser() {
+Answer init_type_9() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
     ROUTINE(0x801160F8, 8) {
         frame.open();
         self = a0;
-        self->resource() = riser_resource;
+        self->resource() = type_9_resource;
         CALL(resident_rand(), 0x80116118, 14);
-        CALL(attach_sprite(self, stage_e_sprite_table, riser_sprite(v0)), 0x80116150, 17);
-        place_riser(self);
+        CALL(attach_sprite(self, stage_e_sprite_table, type_9_sprite(v0)), 0x80116150, 17);
+        place_type_9(self);
         return frame.ret();
     }
 }
@@ -96,4 +96,4 @@ BODY(stage_e, func_80115C34, stage_e::set_a::init_posed());
 BODY(stage_e, func_80115DE0, stage_e::set_a::init_strip_object());
 BODY(stage_e, func_80115EC0, stage_e::set_a::init_ranged());
 BODY(stage_e, func_80115FB4, stage_e::set_a::init_held());
-BODY(stage_e, func_801160F8, stage_e::set_a::init_riser());
+BODY(stage_e, func_801160F8, stage_e::set_a::init_type_9());

@@ -39,10 +39,10 @@ inline void become_ranged(Ptr<SetObject> self) {
 }
 
 /// One of three sprites from a random number; the remainder keeps the sign of a negative one.
-inline s32 riser_sprite(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
+inline s32 type_9_sprite(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
 /// Type 9 after its sprite call: a fixed start, and nothing else set.
-inline void place_riser(Ptr<SetObject> self) {
+inline void place_type_9(Ptr<SetObject> self) {
     self->flags_0B() = 16;
     self->x() = 19500;
     self->y() = -2028;

@@ -93,7 +93,7 @@ Answer run_held() {
 }
 
 /// A rise: the launch values on the first call, then 20 calls of motion, the last of which ends the object.
-Answer run_riser() {
+Answer run_type_9() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetObject> self{a2};
     constexpr Var<u8> phase{v1};
@@ -109,7 +109,7 @@ Answer run_riser() {
         if (phase != 0) goto shown;
         BLOCK(0x801161C0, 4);
         v1 = self->selector();
-        self->vertical_speed() = rise_speed;
+        self->vertical_speed() = launch_speed;
         if (v1 == 1) goto fast;
         BLOCK(0x801161D0, 3);
         if (s32(v1) >= 2) goto two_or_more;
@@ -128,7 +128,7 @@ Answer run_riser() {
         self->acceleration() = 512;
     counted:
         JOIN(0x8011620C, 2);
-        self->timer() = rise_calls;
+        self->timer() = motion_calls;
         JOIN(0x80116214, 7);
         self->sub_state() = self->sub_state() + 1;
         goto shown;
@@ -157,4 +157,4 @@ BODY(stage_e, func_80115BF4, stage_e::set_a::run_plain());
 BODY(stage_e, func_80115C74, stage_e::set_a::run_posed());
 BODY(stage_e, func_80115F08, stage_e::set_a::test_ranged());
 BODY(stage_e, func_80115FEC, stage_e::set_a::run_held());
-BODY(stage_e, func_80116194, stage_e::set_a::run_riser());
+BODY(stage_e, func_80116194, stage_e::set_a::run_type_9());

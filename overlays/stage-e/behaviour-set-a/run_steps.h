@@ -6,7 +6,7 @@
 namespace stage_e::set_a {
 
 inline constexpr s32 grip = 2, release_sound = 28, release_notice_id = 112;
-inline constexpr s16 rise_speed = -8192, rise_calls = 20;
+inline constexpr s16 launch_speed = -8192, motion_calls = 20;
 
 /// Whether the area key lies in the range that the object's saved kind names, both ends included.
 inline bool key_in_range(Ptr<SetObject> self) {
@@ -23,17 +23,17 @@ inline void stage_hold_offset() {
     scratch_vector->z() = -32;
 }
 
-/// The launch of a rising object: its speed, its slowing by spawn parameter, and its count of motion calls.
-inline void launch_riser(Ptr<SetObject> self) {
+/// The launch of a type-9 object: its speed, its slowing by spawn parameter, and its count of motion calls.
+inline void launch_type_9(Ptr<SetObject> self) {
     const u8 parameter = self->selector();
-    self->vertical_speed() = rise_speed;
+    self->vertical_speed() = launch_speed;
     self->acceleration() = parameter < 3 ? 512 : 256;
-    self->timer() = rise_calls;
+    self->timer() = motion_calls;
     self->sub_state() = self->sub_state() + 1;
 }
 
 /// One motion call; the call that ends the count ends the object.
-inline void move_riser(Ptr<SetObject> self) {
+inline void move_type_9(Ptr<SetObject> self) {
     if (u16(--self->timer()) == 0) self->main_state() = Life::released;
     self->fine_y() += s32(self->vertical_speed()) << 8;
     self->vertical_speed() += self->acceleration();

@@ -52,7 +52,7 @@ Answer spawn_launcher() {
 }
 
 /// A type-9 object; a1's low byte picks how fast its rise slows.
-Answer spawn_riser() {
+Answer spawn_type_9() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};
     constexpr Ref<SetObject> child{v0};
@@ -77,4 +77,4 @@ Answer spawn_riser() {
 
 BODY(stage_e, func_80115D84, stage_e::set_a::spawn_strip_object());
 BODY(stage_e, func_80115F70, stage_e::set_a::spawn_launcher());
-BODY(stage_e, func_801160A4, stage_e::set_a::spawn_riser());
+BODY(stage_e, func_801160A4, stage_e::set_a::spawn_type_9());

@@ -23,7 +23,7 @@ constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
-constexpr Routine phased_worker_step{0x801244E4}, rise_step{0x8012464C}, table_driven_step{0x801247C8},
+constexpr Routine phased_worker_step{0x801244E4}, y_step{0x8012464C}, table_driven_step{0x801247C8},
     opening_step{0x80124A38}, return_step{0x80124CF8}, bit_set_step{0x80124F14}, bit_clear_step{0x801250B8},
     first_transition_step{0x80125214}, second_transition_step{0x80125304}, mode_worker_step{0x801256EC};
 
@@ -104,7 +104,7 @@ Answer set_up() {
         open_at_start:
             BLOCK(0x80125A4C, 5);
             self->claim_sound() = false;
-            self->phase() = cover_returning;
+            self->phase() = swing_80124CF8_mode;
             self->part_count() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
@@ -148,19 +148,19 @@ Answer set_up() {
             self->approach_mode() = 1;
             self->claim_sound() = true;
             stage = stage_e_cover_progress;
-            if (stage == 0) goto uncovered;
+            if (stage == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
-            if (stage >= cover_lifted) goto lifted;
+            if (stage >= progress_past_gate) goto mode_at_2;
             BLOCK(0x80125B94, 2);
-            v0 = cover_opening;
+            v0 = swing_80124A38_mode;
             goto graded;
-        lifted:
+        mode_at_2:
             BLOCK(0x80125B9C, 2);
-            v0 = cover_returning;
+            v0 = swing_80124CF8_mode;
             goto graded;
-        uncovered:
+        mode_at_0:
             BLOCK(0x80125BA4, 1);
-            v0 = cover_on;
+            v0 = progress_wait_mode;
         graded:
             JOIN(0x80125BA8, 5);
             self->phase() = u8(v0);
@@ -214,11 +214,11 @@ Answer run_80125D5C() {
     SECTION(0x80125D70) {
         a1 = main_actor;
         state = self->state();
-        if (state == zone_entering) goto entering;
+        if (state == group_matched) goto entering;
         RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(state));
-        if (state == zone_waiting) goto waiting;
-        if (state == zone_passing) goto passing;
-        if (state == zone_left) goto left;
+        if (state == group_match_wait) goto waiting;
+        if (state == resident_answer_wait) goto passing;
+        if (state == group_differ_wait) goto left;
         return done();
     waiting:
         BLOCK(0x80125DA4, 5);
@@ -231,7 +231,7 @@ Answer run_80125D5C() {
         return done();
     entering:
         BLOCK(0x80125DD8, 8);
-        self->state() = zone_passing;
+        self->state() = resident_answer_wait;
         self->contact() = u8(one);
         sequence_parameter = u8((one - self->sequence_parameter()) << 4);
     passing:
@@ -245,7 +245,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125E1C, 5);
         if (main_actor->zone() == self->zone()) return done();
         BLOCK(0x80125E30, 2);
-        self->state() = zone_waiting;
+        self->state() = group_match_wait;
         return done();
     }
 }
@@ -275,7 +275,7 @@ Answer run_80125E64() {
         return done();
     mode_1:
         BLOCK(0x80125EDC, 2);
-        CALL(rise_step(self), 0x80125EE4, 2);
+        CALL(y_step(self), 0x80125EE4, 2);
         return done();
     mode_2:
         BLOCK(0x80125EEC, 4);
@@ -289,42 +289,42 @@ Answer run_80125E64() {
 }
 
 Answer run_80125F50() {
-    constexpr Int mode{v1}, cover{v1}, stage{v0};
+    constexpr Int mode{v1}, wait_state{v1}, stage{v0};
 
     SECTION(0x80125F60) {
         mode = self->phase();
-        if (mode == cover_opening) goto opening;
+        if (mode == swing_80124A38_mode) goto opening;
         RUN(0x80125F60, 0x80125F80, section::pass_short_tree_of_three(mode));
-        if (mode == cover_on) goto covered;
-        if (mode == cover_returning) goto returning;
+        if (mode == progress_wait_mode) goto progress_wait;
+        if (mode == swing_80124CF8_mode) goto returning;
         return done();
-    covered:
+    progress_wait:
         BLOCK(0x80125F88, 4);
-        cover = self->state();
-        if (cover == cover_lifting) goto lifting;
+        wait_state = self->state();
+        if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80125F98, 2);
-        if (cover >= 2) goto hidden;
+        if (wait_state >= 2) goto hidden;
         BLOCK(0x80125FA0, 2);
-        if (cover != cover_waiting) goto hidden;
+        if (wait_state != awaiting_progress_1) goto hidden;
         BLOCK(0x80125FA8, 4);
         stage = stage_e_cover_progress;
-        if (stage != cover_starts) goto hidden;
+        if (stage != progress_for_effect) goto hidden;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
-        CALL(spawn_turned_effect(cover_effect, self->position(), cover_effect_bias, self->rotation()), 0x80125FCC, 2);
-        goto rumble;
-    lifting:
+        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80125FCC, 2);
+        goto periodic_sound;
+    second_wait:
         BLOCK(0x80125FD4, 5);
-        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
+        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
-        self->state() = cover_waiting;
-    rumble_if_due:
+        self->state() = awaiting_progress_1;
+    sound_if_due:
         JOIN(0x80125FF0, 5);
-        if (!rumble_is_due()) goto hidden;
-    rumble:
+        if (!periodic_sound_is_due()) goto hidden;
+    periodic_sound:
         BLOCK(0x80126004, 3);
-        CALL(play_rumble(), 0x80126010);
+        CALL(play_periodic_sound(), 0x80126010);
     hidden:
         BLOCK(0x80126010, 2);
         self->visible() = 0;

@@ -5,7 +5,7 @@
 namespace stage_e_set_g {
 namespace {
 
-constexpr Routine rise_step{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
+constexpr Routine y_step{0x8012464C}, opening_step{0x80124A38}, return_step{0x80124CF8};
 
 /// Run handler 80125D5C: it takes in a main actor that is free in its zone, lets it pass, and waits for it to leave.
 Answer run_handler_80125D5C() {
@@ -18,11 +18,11 @@ Answer run_handler_80125D5C() {
         self = a0;
         state = self->state();
         a1 = main_actor;
-        if (state == zone_entering) goto entering;
+        if (state == group_matched) goto entering;
         RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(state));
-        if (state == zone_waiting) goto waiting;
-        if (state == zone_passing) goto passing;
-        if (state == zone_left) goto left;
+        if (state == group_match_wait) goto waiting;
+        if (state == resident_answer_wait) goto passing;
+        if (state == group_differ_wait) goto left;
         goto finish;
 
     waiting:
@@ -31,13 +31,13 @@ Answer run_handler_80125D5C() {
         BLOCK(0x801261B0, 4);
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801261C0, 4);
-        self->state() = zone_entering;
+        self->state() = group_matched;
         object_gate_byte = scene_gate;
         goto finish;
 
     entering:
         BLOCK(0x801261D0, 8);
-        self->state() = zone_passing;
+        self->state() = resident_answer_wait;
         self->contact() = 1;
         sequence_parameter = u8((1 - self->sequence_parameter()) << 4);
     passing:
@@ -52,7 +52,7 @@ Answer run_handler_80125D5C() {
         BLOCK(0x80126214, 5);
         if (main_actor->zone() == self->zone()) goto finish;
         BLOCK(0x80126228, 1);
-        self->state() = zone_waiting;
+        self->state() = group_match_wait;
     finish:
         JOIN(0x8012622C, 4);
         return frame.ret();
@@ -70,11 +70,11 @@ Answer run_handler_80125D5C_with_tail() {
         self = a0;
         state = self->state();
         a1 = main_actor;
-        if (state == zone_entering) goto entering;
+        if (state == group_matched) goto entering;
         RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(state));
-        if (state == zone_waiting) goto waiting;
-        if (state == zone_passing) goto passing;
-        if (state == zone_left) goto left;
+        if (state == group_match_wait) goto waiting;
+        if (state == resident_answer_wait) goto passing;
+        if (state == group_differ_wait) goto left;
         goto labelled;
 
     waiting:
@@ -83,13 +83,13 @@ Answer run_handler_80125D5C_with_tail() {
         BLOCK(0x801262A8, 4);
         if (main_actor->state() != 0) goto finish;
         BLOCK(0x801262B8, 5);
-        self->state() = zone_entering;
+        self->state() = group_matched;
         object_gate_byte = scene_gate;
         goto finish;
 
     entering:
         BLOCK(0x801262CC, 8);
-        self->state() = zone_passing;
+        self->state() = resident_answer_wait;
         self->contact() = 1;
         sequence_parameter = u8((1 - self->sequence_parameter()) << 4);
     passing:
@@ -104,7 +104,7 @@ Answer run_handler_80125D5C_with_tail() {
         BLOCK(0x80126310, 5);
         if (main_actor->zone() == self->zone()) goto finish;
         BLOCK(0x80126324, 1);
-        self->state() = zone_waiting;
+        self->state() = group_match_wait;
     finish:
         JOIN(0x80126328, 1);
         v0 = progress_page;
@@ -133,7 +133,7 @@ Answer run_handler_80125E48() {
     }
 }
 
-/// Mode 0 of run handler 80125E64: it lets the rise begin once both bits are set, and is labelled until then.
+/// Mode 0 of run handler 80125E64: it lets the y step begin once both bits are set, and is labelled until then.
 Answer mode_0_of_80125E64() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetGActor> self{a0};
@@ -210,7 +210,7 @@ Answer run_handler_80125E64() {
 
     mode_1:
         BLOCK(0x80126478, 2);
-        CALL(rise_step(self), 0x80126480, 2);
+        CALL(y_step(self), 0x80126480, 2);
         goto finish;
 
     mode_2:
@@ -244,51 +244,51 @@ Answer run_handler_80125F1C() {
     }
 }
 
-/// Run handler 80125F50, by the mode: while the cover is on, it waits for it to come off and rumbles as it does; then
-/// its opening or its return step runs. It is hidden while the cover is on.
+/// Run handler 80125F50, by the mode: in mode 0 it waits on stage_e_cover_progress and sounds meanwhile; then its
+/// opening or its return step runs. It is hidden in mode 0.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int mode{v1}, cover{v1}, stage{v0};
+    constexpr Int mode{v1}, wait_state{v1}, stage{v0};
 
     ROUTINE(0x801264F8, 8) {
         frame.open();
         self = a0;
         mode = self->phase();
-        if (mode == cover_opening) goto opening;
+        if (mode == swing_80124A38_mode) goto opening;
         RUN(0x80126518, 0x8012653C, section::pass_tree_of_three(mode));
-        if (mode == cover_on) goto covered;
-        if (mode == cover_returning) goto returning;
+        if (mode == progress_wait_mode) goto progress_wait;
+        if (mode == swing_80124CF8_mode) goto returning;
         goto finish;
 
-    covered:
+    progress_wait:
         BLOCK(0x80126544, 4);
-        cover = self->state();
+        wait_state = self->state();
         v0 = 1;
-        if (cover == cover_lifting) goto lifting;
+        if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80126554, 2);
-        if (cover >= 2) goto hidden;
+        if (wait_state >= 2) goto hidden;
         BLOCK(0x8012655C, 2);
-        if (cover != cover_waiting) goto hidden;
+        if (wait_state != awaiting_progress_1) goto hidden;
         BLOCK(0x80126564, 4);
         stage = stage_e_cover_progress;
-        if (stage != cover_starts) goto hidden;
+        if (stage != progress_for_effect) goto hidden;
         BLOCK(0x80126574, 5);
         self->state() = u8(stage);
-        CALL(spawn_turned_effect(cover_effect, self->position(), cover_effect_bias, self->rotation()), 0x80126588, 2);
-        goto rumble;
-    lifting:
+        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80126588, 2);
+        goto periodic_sound;
+    second_wait:
         BLOCK(0x80126590, 5);
-        if (stage_e_cover_progress < cover_off) goto rumble_if_due;
+        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x801265A4, 2);
-        self->phase() = cover_opening;
-        self->state() = cover_waiting;
-    rumble_if_due:
+        self->phase() = swing_80124A38_mode;
+        self->state() = awaiting_progress_1;
+    sound_if_due:
         JOIN(0x801265AC, 5);
-        if (!rumble_is_due()) goto hidden;
-    rumble:
+        if (!periodic_sound_is_due()) goto hidden;
+    periodic_sound:
         BLOCK(0x801265C0, 3);
-        CALL(play_rumble(), 0x801265CC);
+        CALL(play_periodic_sound(), 0x801265CC);
     hidden:
         BLOCK(0x801265CC, 2);
         self->visible() = 0;

@@ -39,9 +39,9 @@ inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
 
-inline constexpr u16 rumble_pace = 0xF;  // the rumble sounds on passes whose low bits these are clear
-inline bool rumble_is_due() { return (run_pass_count & rumble_pace) == 0; }
-inline Call play_rumble() { return play_sound(13, -29, 0); }
+inline constexpr u16 sound_pace = 0xF;  // the sound comes on passes whose low bits these are clear
+inline bool periodic_sound_is_due() { return (run_pass_count & sound_pace) == 0; }
+inline Call play_periodic_sound() { return play_sound(13, -29, 0); }
 
 /// The exit of the completion writes, once the main actor has been let through.
 inline constexpr u16 completion_destination = 0x1000;
@@ -59,17 +59,21 @@ enum Label : s32 {
     label_80125F50 = 106,
 };
 
-/// Run handler 80125D5C: it takes a main actor in that stands in its zone and is free, and waits for it to leave again.
-enum GroupWait : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
+/// Run handler 80125D5C, on +5: it waits for the group bytes to match while the main actor is free, passes in one
+/// frame, waits for resident_80073328 to answer, and waits for the group bytes to differ.
+enum GroupWait : u8 { group_match_wait, group_matched, resident_answer_wait, group_differ_wait };
 
 /// The modes of run handlers 80125E64 and 80125F50.
 enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
-enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
-/// While the cover is on: it begins to come off at stage_e_cover_progress 1, and the actor opens from 2.
-enum Cover : u8 { cover_waiting, cover_lifting };
-/// Values of stage_e_cover_progress; from cover_lifted on the actor swings.
-inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;
-inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
+/// In mode 0 run handler 80125F50 waits on the progress byte; mode 1 runs func_80124A38, mode 2 func_80124CF8.
+enum SwingMode : u8 { progress_wait_mode, swing_80124A38_mode, swing_80124CF8_mode };
+/// The sub-state of mode 0: it waits for the progress byte to be 1, then for it to be 2 or more.
+enum ProgressWait : u8 { awaiting_progress_1, awaiting_progress_2 };
+/// Values of stage_e_cover_progress: at 1 mode 0 makes its effect; from 2 it hands over to mode 1, which swings
+/// without the flag gate from 3.
+inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progress_past_gate = 3;
+/// The arguments of the effect that mode 0 makes.
+inline constexpr s32 mode_0_effect = 522, mode_0_effect_bias = -32;
 
 /// Mode 0 of run handler 80125E64 moves on once both paired launchers are done: bits 2 and 3 of launch_bits.
 inline bool mode_bits_set() { return (launch_bits >> 2 & 3) == 3; }

@@ -1,6 +1,6 @@
-// The swing workers of behaviour set G: the first swings the actor open once the cover is off and takes the main
-// actor through, the second lets a main actor in that comes from the other side and swings back behind it before
-// sending it back.
+// The swing workers of behaviour set G: the first swings the actor open once stage_e_cover_progress allows and takes
+// the main actor through, the second lets a main actor in that comes from the other side and swings back behind it
+// before sending it back.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -16,8 +16,8 @@ constexpr u8 gate_draw_bit = 4;     // in flags_0D
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
-/// Swings open once the cover has come off, and takes the main actor through: the first swing to a limit hands it
-/// over, the next frame asks for the exit. While the cover is on, a touch is refused with a notice.
+/// Swings open once stage_e_cover_progress is past the gate, and takes the main actor through: the first swing to a
+/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a notice.
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
@@ -45,7 +45,7 @@ Answer opening_step() {
 
     mode_0:
         BLOCK(0x80124A94, 5);
-        if (stage_e_cover_progress < cover_lifted) goto wait_for_touch;
+        if (stage_e_cover_progress < progress_past_gate) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
         direction = self->turning_direction();
         limited = 0;
@@ -128,7 +128,7 @@ Answer opening_step() {
             goto finish;
         }
         BLOCK(0x80124BC0, 5);
-        if (stage_e_cover_progress < cover_lifted) goto finish;
+        if (stage_e_cover_progress < progress_past_gate) goto finish;
         BLOCK(0x80124BD4, 4);
         second_direction = self->turning_direction();
         limited = 0;
@@ -172,11 +172,11 @@ Answer opening_step() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & rumble_pace;
+        pass_bits = pass_bits & sound_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
-            CALL(play_rumble(), 0x80124C84);
+            CALL(play_periodic_sound(), 0x80124C84);
         }
         BLOCK(0x80124C84, 2);
         v0 = opening_swung;
@@ -324,11 +324,11 @@ Answer return_step() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & rumble_pace;
+        pass_bits = pass_bits & sound_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);
-            CALL(play_rumble(), 0x80124EC0);
+            CALL(play_periodic_sound(), 0x80124EC0);
         }
         BLOCK(0x80124EC0, 2);
         v1 = 1;

@@ -8,13 +8,13 @@ namespace {
 
 // ---- the y step with spawn ----
 
-enum Rise : u8 { rising, risen, settling };
+enum YStepState : u8 { y_stepping, spawning, counting_down };
 
-constexpr s32 rise_step = 10, pitch_step = 7, focus_step = 11;
-constexpr s32 rise_sound = 139, rise_event = 11, settle_frames = 16;
+constexpr s32 y_decrement = 10, pitch_step = 7, focus_step = 11;
+constexpr s32 y_step_sound = 139, spawn_event = 11, countdown_frames = 16;
 
-/// It rises 10 a frame with the camera tilting after it, shaking the view until it has passed its rest height; then a
-/// piece of it is left below, and 16 frames later the scene ends and the actor waits in its second mode.
+/// It takes 10 a frame off its y with the camera tilting after it, shaking the view until it is below its rest value;
+/// then a piece of it is left below, and 16 frames later the scene ends and the actor waits in its second mode.
 Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -29,15 +29,15 @@ Answer y_step_with_spawn() {
         self = a0;
         state = self->state();
         t0 = 1;
-        if (state == risen) goto leave_piece;
+        if (state == spawning) goto leave_piece;
         RUN(0x8012466C, 0x80124690, section::pass_tree_of_three(state));
-        if (state == rising) goto rise_a_step;
-        if (state == settling) goto settle;
+        if (state == y_stepping) goto take_a_y_step;
+        if (state == counting_down) goto count_down;
         goto finish;
 
-    rise_a_step:
+    take_a_y_step:
         BLOCK(0x80124698, 19);
-        self->y() -= rise_step;
+        self->y() -= y_decrement;
         {
             const u16 pitch = camera->pitch(), focus_y = camera->focus()->y();
             camera->pitch() = pitch - pitch_step;
@@ -45,20 +45,20 @@ Answer y_step_with_spawn() {
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
-        a0 = rise_sound;
+        a0 = y_step_sound;
         if (!below) goto finish;
         BLOCK(0x801246E4, 8);
         a1 = 0;
         a2 = 0;
         self->y() = rest;
         ++self->state();
-        camera->shake() = u8(t0);
-        CALL(play_sound(rise_sound, 0, 0), 0x80124704, 2);
+        camera->byte_76() = u8(t0);
+        CALL(play_sound(y_step_sound, 0, 0), 0x80124704, 2);
         goto finish;
 
     leave_piece:
         BLOCK(0x8012470C, 2);
-        CALL(resident_80040C00(rise_event), 0x80124714, 5);
+        CALL(resident_80040C00(spawn_event), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
         piece = v0;
         v0 = 0x80130000;
@@ -68,10 +68,10 @@ Answer y_step_with_spawn() {
         place_spawned(piece, self);
     count_frames:
         JOIN(0x80124760, 5);
-        v1 = settle_frames;
-        self->delay() = settle_frames;
+        v1 = countdown_frames;
+        self->delay() = countdown_frames;
         ++self->state();
-    settle:
+    count_down:
         JOIN(0x80124774, 8);
         v1 = -1;
         left = s16(--self->delay());
@@ -79,11 +79,11 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124794, 2);
         CALL(end_scripted_scene(), 0x8012479C, 3);
         v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
-        camera->shake() = 0;
+        camera->byte_76() = 0;
         CALL(release_camera(), 0x801247A8, 4);
         v0 = 2;
         self->phase() = 2;
-        self->state() = rising;
+        self->state() = y_stepping;
         self->sub_state() = 0;
 
     finish:

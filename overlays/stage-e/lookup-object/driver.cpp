@@ -153,7 +153,7 @@ Answer close() {
         BLOCK(0x80120584, 4);
         if (u32(form = self->form()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
-        script = third_talk_script;
+        script = common_script_800A3E38;
         goto start;
     answered:
         BLOCK(0x801205A0, 4);

@@ -82,7 +82,7 @@ Answer approach_stage() {
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto routed;
         BLOCK(0x8011F3D4, 3);
-        CALL(start_actor_script(self, third_talk_script), 0x8011F3E0, 2);
+        CALL(start_actor_script(self, common_script_800A3E38), 0x8011F3E0, 2);
         next = watching;
         goto set_state;
     routed:

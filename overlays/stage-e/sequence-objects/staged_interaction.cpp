@@ -99,7 +99,7 @@ Answer play_final_stage() {
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(object, class_table, script), 0x8011A5D4, 3);
-        object->script_status() = ScriptStatus::idling;
+        object->script_status() = ScriptStatus::started;
         goto not_ended;
     not_ended:
         BLOCK(0x8011A608, 1);

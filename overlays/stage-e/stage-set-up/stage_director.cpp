@@ -1,5 +1,5 @@
 // The record that sets stage E's area up and then keeps it going: respawns, a timed effect, the main actor's z limit
-// in some rooms, and the palettes.
+// at some entry bytes, and the palettes.
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
 #include "game/compare_tree.h"
@@ -15,13 +15,12 @@ constexpr int set_up_code = 3;  // what the set-up hands the resident program
 constexpr Cell<s32> effect_timer{0x80135314};
 constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
 
-/// Where the main actor is stopped in each room that has a limit: from this integer z on, it is put back.
+/// Where the main actor is stopped at each entry byte that has a limit: from this integer z on, it is put back.
 struct ZLimit {
     s16 from;
     u32 fine_z;
 };
-constexpr ZLimit first_room_limit{10471, 0x28E60000}, second_room_limit{10497, 0x29000000},
-    fifth_room_limit{16138, 0x3F090000};
+constexpr ZLimit entry_0_limit{10471, 0x28E60000}, entry_1_limit{10497, 0x29000000}, entry_4_limit{16138, 0x3F090000};
 
 constexpr Ref<StageDirector> self{s1};
 
@@ -53,44 +52,44 @@ Answer set_up_area() {
         BLOCK(0x801114A0, 4);
         if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
-        self->list_number() = first_room_list;
-        CALL(spawn_list(self, first_room_list), 0x801114C8, 3);
+        self->list_number() = entry_flag_list;
+        CALL(spawn_list(self, entry_flag_list), 0x801114C8, 3);
         self->state() = 3;
         return done();
     }
 }
 
-/// The main actor may go no further along z than the room's limit.
+/// The main actor may go no further along z than the entry byte's limit.
 Answer hold_main_actor_back() {
     constexpr Ref<MainActor> actor{a0};
-    constexpr Int room{v1}, limited{v0};
+    constexpr Int entry{v1}, limited{v0};
 
     SECTION(0x80111554) {
         JOIN(0x80111554, 4);
         if (!entry_flag) return done();
         BLOCK(0x80111564, 4);
         actor = main_actor;
-        if ((room = entry_byte) == 1) goto second_room;
+        if ((entry = entry_byte) == 1) goto entry_1;
         BLOCK(0x80111574, 2);
-        if (room == 4) goto fifth_room;
+        if (entry == 4) goto entry_4;
         BLOCK(0x8011157C, 2);
-        if (room != 0) return done();
+        if (entry != 0) return done();
         BLOCK(0x80111584, 6);
-        if (actor->z() < first_room_limit.from) return done();
+        if (actor->z() < entry_0_limit.from) return done();
         BLOCK(0x8011159C, 3);
-        limited = first_room_limit.fine_z;
+        limited = entry_0_limit.fine_z;
         goto put_back;
-    second_room:
+    entry_1:
         BLOCK(0x801115A8, 5);
-        if (actor->z() < second_room_limit.from) return done();
+        if (actor->z() < entry_1_limit.from) return done();
         BLOCK(0x801115BC, 3);
-        limited = second_room_limit.fine_z;
+        limited = entry_1_limit.fine_z;
         goto put_back;
-    fifth_room:
+    entry_4:
         BLOCK(0x801115C8, 5);
-        if (actor->z() < fifth_room_limit.from) return done();
+        if (actor->z() < entry_4_limit.from) return done();
         BLOCK(0x801115DC, 1);
-        limited = fifth_room_limit.fine_z;
+        limited = entry_4_limit.fine_z;
     put_back:
         JOIN(0x801115E0, 3);
         actor->fine_z() = limited;
@@ -145,7 +144,7 @@ Answer direct_stage() {
     }
 }
 
-/// The effect timer alone, where neither the greyed area nor a room stops it.
+/// The effect timer alone, where neither the greyed area nor entry_flag stops it.
 Answer step_effect_timer_alone() {
     constexpr Frame frame{40, 32, s0, ra};
 

@@ -13,7 +13,7 @@ using StageDirector = StageKeeper;
 
 /// From this value of area_section on, every walk reads the one fixed table.
 inline constexpr int late_sections = 15;
-inline constexpr int first_room_list = 3;  // with entry_flag, the room that has a table of its own
+inline constexpr int entry_flag_list = 3;  // the spawn list while entry_flag is set
 
 inline constexpr Routine spawn_list{0x80110D88}, animate_palettes{0x801112C0};
 

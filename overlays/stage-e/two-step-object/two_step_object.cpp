@@ -14,7 +14,7 @@ struct TwoStepObject : Actor {
 enum Step : u8 { awaiting_trigger, playing };
 enum Script : u8 { first_script_playing, second_script_playing };
 
-constexpr Address second_script{0x801367D8};  // the first is common_talk_script
+constexpr Address second_script{0x801367D8};  // the first is common_trigger_sequence
 constexpr s32 link_model_bank = 26, link_model = 3, first_motion = 1;
 constexpr u8 place_zone = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
@@ -42,7 +42,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_talk_script), 0x8011EB94, 5);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->rest_value() = one;
         CALL(set_actor_motion(self, first_motion, 0), 0x8011EBA8, 14);
         {
@@ -74,7 +74,7 @@ Answer two_step_object() {
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011EC1C, 3);
         CALL(begin_scripted_scene(1, 1), 0x8011EC28, 4);
-        CALL(start_actor_script(self, common_talk_script), 0x8011EC38, 7);
+        CALL(start_actor_script(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;

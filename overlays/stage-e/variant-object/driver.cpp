@@ -56,7 +56,7 @@ Answer variant_object() {
         goto at_0x8011E4F8;
         BLOCK(0x8011E4F8, 8);
         self->form() = form;
-        script = self->form() == 5 ? fourth_talk_script : late_script;
+        script = self->form() == 5 ? common_closing_sequence : late_script;
         CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E518, 3);
         self->state() = arriving;
         goto at_0x8011E5CC;

@@ -107,7 +107,7 @@ Answer answer() {
         goto at_0x8011E78C;
     late_reply:
         BLOCK(0x8011E780, 3);
-        CALL(start_actor_script(self, fourth_talk_script), 0x8011E78C, 1);
+        CALL(start_actor_script(self, common_closing_sequence), 0x8011E78C, 1);
         self->script_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);

@@ -1,5 +1,5 @@
-// The four-routine actor's first routine: at its place it waits for its trigger in the room, and either turns back
-// after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
+// The four-routine actor's first routine: at its place it waits for its trigger at its entry byte, and either turns
+// back after the gate's reply or, with the gate open, takes the main actor through and hands on to the second.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -53,7 +53,7 @@ Answer first_routine_body() {
             JOIN(0x80128EC8, 5);
             if (entry_flag == 0) goto finish;
             BLOCK(0x80128EDC, 4);
-            if (entry_byte != waiting_room) goto finish;
+            if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);
             CALL(take_trigger(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;

@@ -44,7 +44,7 @@ inline constexpr s16 place_x = 4100, place_z = 11104;
 /// The first and the second sequence of the first, second and last routines.
 inline constexpr Address card_reply = 0x80135764;
 
-/// The room in which the first and the last routine wait for their trigger.
-inline constexpr u8 waiting_room = 10;
+/// The entry byte at which the first and the last routine wait for their trigger.
+inline constexpr u8 awaited_entry_byte = 10;
 
 }  // namespace stage_f_four_routine

@@ -247,7 +247,8 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits in the room, and with the gate open its reply tells how far play has come.
+/// The last routine: at its place it waits at its entry byte, and with the gate open its reply tells how far play
+/// has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -274,7 +275,7 @@ Answer last_routine_body() {
             JOIN(0x80129738, 5);
             if (entry_flag == 0) goto finish;
             BLOCK(0x8012974C, 5);
-            if (entry_byte != waiting_room) goto finish;
+            if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
             CALL(take_trigger(self), 0x8012976C, 2);
             a0 = single_scene_mode;

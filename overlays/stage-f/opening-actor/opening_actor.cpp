@@ -266,7 +266,7 @@ Answer run() {
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
             CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011BA2C, 5);
-            CALL(resident_object_set_state_table(self, 0, fourth_talk_script), 0x8011BA40, 6);
+            CALL(resident_object_set_state_table(self, 0, common_closing_sequence), 0x8011BA40, 6);
             self->script_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;

@@ -28,7 +28,7 @@ struct Phase {
 inline constexpr u8 exchange_done_flag = 0x80;
 
 /// Set while the progress event that the actor waits for runs, and its number.
-inline constexpr u8 awaited_room = 7;
+inline constexpr u8 awaited_entry_byte = 7;
 inline constexpr u8 trigger_event = 3;
 
 /// Hands the last linked part back to the object stack.

@@ -1,5 +1,5 @@
-// The three-phase event actor's last phase: once the main actor is in its room and the actor's event comes, it plays
-// a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
+// The three-phase event actor's last phase: once the main actor is at its entry byte and the actor's event comes, it
+// plays a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
 #include "game/stage-f/support.h"
 #include "game/stage-f/variant_actor.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -72,7 +72,7 @@ Answer last_phase() {
         BLOCK(0x80120870, 4);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (entry_byte != awaited_room) goto finish;
+        if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120890, 2);
         CALL(test_visibility(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

@@ -1,4 +1,4 @@
-// The three-phase event actor's second phase: once the main actor is in its room and the actor's event comes, it
+// The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
 // plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves the story on
 // and hands over to the last phase.
 #include "game/stage-f/support.h"
@@ -89,7 +89,7 @@ Answer scripted_event() {
         JOIN(0x801203DC, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (entry_byte != awaited_room) goto finish;
+        if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120404, 2);
         CALL(test_visibility(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

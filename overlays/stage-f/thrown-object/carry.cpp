@@ -26,7 +26,8 @@ void clear_flight() {
     self->flight_state() = 0;
 }
 
-/// The carry: the carrier's place and heading, the height in s1 above it, and the carrier's speed turning the spinner.
+/// The carry: the carrier's place and heading, the height in s1 above it, and the carrier's speed turning the linked
+/// record.
 Answer carry() {
     constexpr Ref<Carrier> carrier{v1};
     constexpr Int visible{v0};
@@ -43,11 +44,11 @@ Answer carry() {
         self->fine_x() = from->fine_x();
         self->fine_y() = from->fine_y();
         self->fine_z() = from->fine_z();
-        const Ptr<Spinner> spinner = self->spinner();
+        const Ptr<LinkedRecord> linked_record = self->linked_record();
         self->y() = u16(self->y()) + carry_height;
         self->heading() = from->heading();
-        const u16 angle = spinner->angle();
-        spinner->angle() = angle + (from->speed() >> 5);
+        const u16 angle = linked_record->angle();
+        linked_record->angle() = angle + (from->speed() >> 5);
     }
         return done();
     }
@@ -158,7 +159,7 @@ Answer dispatch() {
         BLOCK(0x8012C00C, 8);
         self->flags() = 1;
         self->heading() = 0;
-        self->spinner()->angle() = 0;
+        self->linked_record()->angle() = 0;
         self->mode() = resting;
         clear_flight();
         goto after_mode;

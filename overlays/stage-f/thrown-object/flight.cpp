@@ -1,6 +1,6 @@
-// The thrown object in the air: it swings on its carrier's arm until the carrier throws it, then flies in straight
-// lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each later
-// bounce, before it comes to rest.
+// The thrown object in the air: it swings by its carrier's swing link until the carrier throws it, then flies in
+// straight lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each
+// later bounce, before it comes to rest.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/stage_objects.h"
@@ -46,9 +46,9 @@ constexpr Int one{s5};
 // The moves of a flight frame.
 
 void spin() {
-    const Ptr<Spinner> spinner = self->spinner();
-    const u16 angle = spinner->angle();
-    spinner->angle() = angle + u16(self->spin_rate());
+    const Ptr<LinkedRecord> linked_record = self->linked_record();
+    const u16 angle = linked_record->angle();
+    linked_record->angle() = angle + u16(self->spin_rate());
 }
 
 /// A position word moved by the speed along one direction, read in that order.
@@ -144,8 +144,8 @@ Answer aim() {
 Answer swing_and_fly() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int state{v1}, step{v1};
-    // The arm's angle and the swing radius, read once and held across the two calls that place the object.
-    constexpr Int arm_angle{s0}, radius{s1};
+    // The swing link's angle and the swing radius, read once and held across the two calls that place the object.
+    constexpr Int swing_angle{s0}, radius{s1};
 
     ROUTINE(0x8012B49C, 13) {
         frame.open();
@@ -163,7 +163,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012B4F4, 2);
         goto finish;
 
-        // The swing: the radius first, then the arm's angle places the object on its circle until the throw.
+        // The swing: the radius first, then the swing link's angle places the object on its circle until the throw.
     swing:
         BLOCK(0x8012B4FC, 5);
         CALL(test_visibility(self), 0x8012B510, 3);
@@ -185,15 +185,15 @@ Answer swing_and_fly() {
         BLOCK(0x8012B54C, 3);
         if (carrier->swing_state() == carrier_waits) goto finish;
         BLOCK(0x8012B558, 7);
-        arm_angle = s16(carrier->arm()->angle());
+        swing_angle = s16(carrier->swing_link()->angle());
         radius = self->swing_radius();
-        CALL(resident_sin(arm_angle), 0x8012B574, 12);
+        CALL(resident_sin(swing_angle), 0x8012B574, 12);
         {
             const u16 carrier_y = carrier->y();
             const u16 centre_y = carrier_y - u16(self->height());
             self->y() = centre_y - fixed_mul(radius, v0);
         }
-        CALL(resident_cos(arm_angle), 0x8012B5A4, 12);
+        CALL(resident_cos(swing_angle), 0x8012B5A4, 12);
         self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);

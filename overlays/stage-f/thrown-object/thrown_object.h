@@ -1,5 +1,5 @@
-// The thrown object: a record that an actor creates, carries beside it, swings on an arm and throws at one of three
-// target points, where it bounces to rest.
+// The thrown object: a record that an actor creates, carries beside it, swings by a linked record and throws at one
+// of three target points, where it bounces to rest.
 #pragma once
 
 #include "game/game.h"
@@ -7,15 +7,15 @@
 namespace stage_f::thrown_object {
 
 /// The record linked at +0xC0, whose angle the object turns while it is carried or flies.
-struct Spinner : Record {
+struct LinkedRecord : Record {
     FIELD(u16, angle, 0x0C)
 };
 
 /// The carrier, as the object reads it.
 struct Carrier : Actor {
-    FIELD(u8, target_index, 0x03)   // the target point of a throw
-    FIELD(u8, swing_state, 0x05)    // 0 the swing waits, 1 the object swings, 2 and more it is thrown
-    FIELD(Ptr<Spinner>, arm, 0xC4)  // its angle is the swing's
+    FIELD(u8, target_index, 0x03)               // the target point of a throw
+    FIELD(u8, swing_state, 0x05)                // 0 the swing waits, 1 the object swings, 2 and more it is thrown
+    FIELD(Ptr<LinkedRecord>, swing_link, 0xC4)  // its angle is the swing's
 };
 
 struct ThrownObject : Actor {
@@ -30,7 +30,7 @@ struct ThrownObject : Actor {
     FIELD(s16, fall_speed, 0x60)  // 1/256 of a unit a frame; negative is upward
     FIELD(s16, fall_acceleration, 0x62)
     FIELD(s16, swing_radius, 0x64)
-    FIELD(Ptr<Spinner>, spinner, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 enum Mode : u8 { carried_low, resting, thrown, carried_high };

@@ -123,7 +123,7 @@ Answer behave() {
         self->outcome_phase() = phase + 1;
     playing:
         JOIN(0x8011D918, 4);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto services;
 
     end_scene:

@@ -119,11 +119,11 @@ Answer behave() {
         JUMP(update_cases[index], v0)
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
-            v0 = sweep_room;
+            v0 = sweep_entry_byte;
             if (entry_flag == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = entry_byte;
-            if (v1 != sweep_room) goto finish;
+            if (v1 != sweep_entry_byte) goto finish;
             RUN(0x80116E04, 0x80116E98, sweep_heading(self));
             if (!passed()) goto finish;
             BLOCK(0x80116EA8, 2);

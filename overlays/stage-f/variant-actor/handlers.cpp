@@ -108,8 +108,8 @@ Answer test_view() {
     }
 }
 
-/// Outside the rooms the actor ends; inside, its view is tested.
-Answer test_view_in_room() {
+/// With entry_flag clear the actor ends; inside, its view is tested.
+Answer test_view_with_entry_flag() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantActor> self{a0};
 
@@ -205,7 +205,7 @@ Answer step_sprite() {
 }  // namespace stage_f_variant
 
 BODY(stage_f, func_801171EC, stage_f_variant::set_up_fixed_sprite());
-BODY(stage_f, func_8011725C, stage_f_variant::test_view_in_room());
+BODY(stage_f, func_8011725C, stage_f_variant::test_view_with_entry_flag());
 BODY(stage_f, func_80117294, stage_f_variant::show_when_let());
 BODY(stage_f, func_801172F0, stage_f_variant::set_up_pulsing_model());
 BODY(stage_f, func_80117324, stage_f_variant::test_view());

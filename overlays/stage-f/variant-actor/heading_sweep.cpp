@@ -1,5 +1,5 @@
 // The heading sweep on its own: the set-up that turns the model back a quarter and arms the sweep unless the scripted
-// sequence is already past it, and the update that runs the sweep in its room.
+// sequence is already past it, and the update that runs the sweep at its entry byte.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
 namespace stage_f_variant {
@@ -42,8 +42,8 @@ Answer run_sweep() {
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);
         v1 = entry_byte;
-        v0 = sweep_room;
-        if (v1 != sweep_room) goto finish;
+        v0 = sweep_entry_byte;
+        if (v1 != sweep_entry_byte) goto finish;
         RUN(0x801170D0, 0x80117164, sweep_heading(self));
         if (!passed()) goto finish;
         BLOCK(0x80117174, 2);

@@ -71,11 +71,11 @@ inline void place_z_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 
 // by a step a frame until it has passed the end, rests a little short of it and moves the sequence on.
 inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
 inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
-inline constexpr u8 sweep_room = 6, sweep_begins = 1, sweep_over = 2;
+inline constexpr u8 sweep_entry_byte = 6, sweep_begins = 1, sweep_over = 2;
 inline constexpr int sweep_sound = 133;
 
-/// One frame of the sweep, in the sweep's room: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix is to
-/// be updated.
+/// One frame of the sweep, at the sweep's entry byte: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix
+/// is to be updated.
 inline Answer sweep_heading(Ptr<VariantActor> self) {
     constexpr Int step{v1};
 

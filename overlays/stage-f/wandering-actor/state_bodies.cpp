@@ -77,7 +77,7 @@ Answer stand() {
         if (!passed()) goto leave;
         if (object_gate_byte) goto leave;
         BLOCK(0x8011F7A0, 4);
-        if (self->event() != spoken_to) goto leave;
+        if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F7B0, 2);
         CALL(begin_gated_scene(one), 0x8011F7B8, 5);
         self->sub_state() = 0;
@@ -136,7 +136,7 @@ Answer wander() {
         self->state() = wandering;
     check_spoken:
         JOIN(0x8011F91C, 4);
-        if (self->event() != spoken_to) goto leave;
+        if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F92C, 3);
         CALL(begin_gated_scene(one), 0x8011F938, 4);
         self->sub_state() = 0;

@@ -58,7 +58,7 @@ enum Behaviour : u8 { waiting, armed, interacting, wandering };
 inline constexpr u8 busy = 3, at_rest = 9;
 
 /// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
-inline constexpr u8 spoken_to = 3, hold_still = 2;
+inline constexpr u8 interaction_event = 3, hold_still = 2;
 
 inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
 inline constexpr Cell<u32> first_models = resource_ptr_table[22], other_models = resource_ptr_table[23];

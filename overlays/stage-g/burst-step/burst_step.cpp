@@ -55,7 +55,7 @@ Answer step() {
         if (self->signal()->raised() == 0) goto not_finished;
         BLOCK(0x80120D78, 9);
         a3 = 1;
-        camera->shake() = u8(a3);  // the main actor's byte +0x1FE
+        camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
         CALL(play_sound(shake_sound, shake_sound_second, shake_sound_third), 0x80120D9C, 5);
         story_progress = bursts_begun;
         self->runs() = 0;
@@ -109,7 +109,7 @@ Answer step() {
         BLOCK(0x80120F0C, 5);
         if (self->runs() < bursting_runs) goto not_finished;
         BLOCK(0x80120F20, 2);
-        camera->shake() = 0;
+        camera->byte_76() = 0;
     next_step:
         JOIN(0x80120F28, 5);
         self->step() = u8(self->step() + 1);

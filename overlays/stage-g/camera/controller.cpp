@@ -1,5 +1,5 @@
 // Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
-// and elevation, applies the fixed set-ups that the room asks for, holds the view for a timed spell, or follows
+// and elevation, applies the fixed set-ups that the entry byte asks for, holds the view for a timed spell, or follows
 // closely while a scene has the object gate.
 #include "game/stage_objects.h"
 #include "overlays/stage-g/camera/stage_camera.h"
@@ -8,14 +8,14 @@ namespace stage_g_camera {
 namespace {
 
 constexpr Table<u32> state_bodies{0x80109528};
-constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the room less first_set_up_room
+constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the entry byte less first_set_up_entry
 constexpr Array<SetUpPoint> high_points{0x80129BD0};
 
 constexpr int state_count = 6;
-constexpr u8 first_set_up_room = 3, set_up_rooms = 5, first_high_room = 5;
+constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
 
-/// Elevations and distance adjustments of the follow, the room view and the close follow.
-constexpr s16 low_elevation = 64, raised_elevation = 640, room_elevation = 16, close_elevation = 352;
+/// Elevations and distance adjustments of the follow, the entry byte view and the close follow.
+constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 standard_distance = -2570;
 /// The stretch of the area that keeps the view low, and the surface bits that raise it.
@@ -101,9 +101,9 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (entry_flag == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (entry_byte == orbit_room) goto by_actor;
+            if (entry_byte == orbit_entry_byte) goto by_actor;
             BLOCK(0x80116214, 4);
-            record->elevation() = room_elevation;
+            record->elevation() = entry_elevation;
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
@@ -121,10 +121,10 @@ Answer run_camera_controller() {
             goto finish;
         }
         CASE(0x80116278, 6) {
-            // Fixed set-ups: the room picks one of four, or the room's own point.
-            if (u32(entry_byte - first_set_up_room) >= set_up_rooms) goto room_point;
+            // Fixed set-ups: the entry byte picks one of four, or its own point.
+            if (u32(entry_byte - first_set_up_entry) >= set_up_entries) goto entry_point;
             BLOCK(0x80116290, 9);
-            JUMP(set_up_bodies[entry_byte - first_set_up_room])
+            JUMP(set_up_bodies[entry_byte - first_set_up_entry])
             CASE(0x801162B4, 7) {
                 // Orbit: placed behind the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
@@ -140,11 +140,11 @@ Answer run_camera_controller() {
                 goto fixed;
             }
             CASE(0x80116370, 3) {
-                // Split by depth: the room's point, or one fixed place further in.
+                // Split by depth: the entry byte's point, or one fixed place further in.
                 CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
                 if (actor->z() >= depth_split_z) goto deep;
                 BLOCK(0x8011638C, 30);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
@@ -170,7 +170,7 @@ Answer run_camera_controller() {
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
-                chosen = high_points[entry_byte - first_high_room];
+                chosen = high_points[entry_byte - first_high_entry];
                 view_origin->x() = chosen->x();
                 view_origin->y() = chosen->y();
                 view_origin->z() = chosen->z();
@@ -180,7 +180,7 @@ Answer run_camera_controller() {
                 BLOCK(0x80116538, 3);
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 view_origin->x() = chosen->x();
                 view_origin->y() = chosen->y();
                 view_origin->z() = chosen->z();
@@ -188,17 +188,17 @@ Answer run_camera_controller() {
                 goto fixed;
             eased:
                 BLOCK(0x801165A8, 25);
-                chosen = room_points[entry_byte];
+                chosen = entry_points[entry_byte];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
                 goto hand_point;
             }
             END_JUMP
-        room_point:
+        entry_point:
             BLOCK(0x8011660C, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
-            chosen = room_points[entry_byte];
+            chosen = entry_points[entry_byte];
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();

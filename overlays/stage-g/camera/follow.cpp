@@ -80,7 +80,8 @@ Answer push_out_of_obstacles() {
 }
 
 /// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
-/// it arrived in the ground plane when it is near. Outside a room the place keeps out of the obstacle rectangles.
+/// it arrived in the ground plane when it is near. With entry_flag clear the place keeps out of the obstacle
+/// rectangles.
 Answer approach_beside_actor() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> wanted{16};
@@ -97,7 +98,7 @@ Answer approach_beside_actor() {
         length = record->alternate_distance();
         if (entry_flag == 0) goto own_elevation;
         BLOCK(0x801157DC, 4);
-        if (entry_byte == orbit_room) goto own_elevation;
+        if (entry_byte == orbit_entry_byte) goto own_elevation;
         BLOCK(0x801157EC, 4);
         CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
         goto place;
@@ -155,7 +156,7 @@ Answer approach_target_height() {
         elevation = record->elevation();
         if (entry_flag == 0) goto rise_at;
         BLOCK(0x801159CC, 5);
-        if (entry_byte == orbit_room) goto rise_at;
+        if (entry_byte == orbit_entry_byte) goto rise_at;
         BLOCK(0x801159E0, 1);
         elevation = record->alternate_elevation();
     rise_at:

@@ -25,11 +25,11 @@ struct StageCamera : Camera {
 
 inline constexpr Ptr<StageCamera> stage_camera{camera.address};
 
-/// StageCamera::mode: the alternate distance holds, and in a room the alternate elevation too.
+/// StageCamera::mode: the alternate distance holds, and with entry_flag set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;
-/// The room whose camera is placed around the actor (the orbit set-up), and whose views keep the record's own
-/// elevation in the alternate mode.
-inline constexpr u8 orbit_room = 7;
+/// The entry byte with which the camera is placed around the actor (the orbit set-up), and whose views keep the
+/// record's own elevation in the alternate mode.
+inline constexpr u8 orbit_entry_byte = 7;
 
 /// The elevation that the follow and the second start set-up take by default.
 inline constexpr s16 standard_elevation = 376;
@@ -42,8 +42,8 @@ struct SetUpPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// One set-up point per room number, and four more that the x bands (or the start bits) of the actor pick.
-inline constexpr Array<SetUpPoint> room_points{0x80129BA4}, band_points{0x80129B8C};
+/// One set-up point per entry byte, and four more that the x bands (or the start bits) of the actor pick.
+inline constexpr Array<SetUpPoint> entry_points{0x80129BA4}, band_points{0x80129B8C};
 
 /// The defaults of the alternate distance and elevation.
 inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevation = 160;

@@ -1,13 +1,13 @@
-// Start placement in stage G: a record put at a start point of the room, and the two set-ups that put the main actor
-// at its first or second start point and ready the camera for the first frames, at a fixed point of the room or
-// around the actor.
+// Start placement in stage G: a record put at a start point of the entry byte, and the two set-ups that put the main
+// actor at its first or second start point and ready the camera for the first frames, at a fixed point of the entry
+// byte or around the actor.
 #include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
 namespace stage_g_camera {
 namespace {
 
-/// A start point of a room: the integer halves of a position, and a heading.
+/// A start point of an entry byte: the integer halves of a position, and a heading.
 struct StartPoint : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
@@ -15,11 +15,11 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// The start point lists, one per room.
+/// The start point lists, one per entry byte.
 constexpr Table<u32> start_point_lists{0x80129B6C};
 
-/// The room whose view takes its point by the band of the actor's start bits.
-constexpr u8 banded_room = 4;
+/// The entry byte whose view takes its point by the band of the actor's start bits.
+constexpr u8 banded_entry_byte = 4;
 
 /// A small main actor stands this much higher at its start.
 constexpr s32 small_start_rise = 70;
@@ -93,16 +93,16 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte == orbit_room) goto around_actor;
+        if (entry_byte == orbit_entry_byte) goto around_actor;
         BLOCK(0x80115358, 4);
-        if (entry_byte != banded_room) goto by_room;
+        if (entry_byte != banded_entry_byte) goto by_entry_byte;
         BLOCK(0x80115368, 20);
         view = band_points[actor->surface_flags_low() >> 5];  // bits 5 to 7 of the low byte pick the band
         set_view(view);
         goto fixed_view;
-    by_room:
+    by_entry_byte:
         BLOCK(0x801153B8, 27);
-        view = room_points[entry_byte];
+        view = entry_points[entry_byte];
         set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
@@ -159,7 +159,7 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte != orbit_room) goto standing;
+        if (entry_byte != orbit_entry_byte) goto standing;
         BLOCK(0x80115598, 9);
         actor->state() = scripted_state;
         actor->sub_state() = scripted_sub_state;

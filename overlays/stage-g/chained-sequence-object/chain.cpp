@@ -85,7 +85,7 @@ Answer run_chain_state() {
         goto restart_count;
     close_chain:
         BLOCK(0x80123A5C, 4);
-        CALL(start_actor_script(self, fourth_talk_script), 0x80123A6C, 3);
+        CALL(start_actor_script(self, common_closing_sequence), 0x80123A6C, 3);
         self->state() = closing;
         value = 1;
     restart_count:

@@ -201,7 +201,7 @@ Answer run_state() {
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
-            camera->shake() = 1;
+            camera->byte_76() = 1;
             self->timer() = shake_frames;
             CALL(spawn_turned_effect(arrival_effect, self + 0x2C, arrival_effect_bias, self + 0x54), 0x8011FCE4, 3);
             CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
@@ -217,7 +217,7 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FD38, 5) {
-            if (camera->shake() == 0) goto move_off_step;
+            if (camera->byte_76() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
             if (self->timer() == 0) goto end_shake;
             BLOCK(0x8011FD5C, 2);
@@ -225,7 +225,7 @@ Answer run_state() {
             goto move_off_step;
         end_shake:
             BLOCK(0x8011FD64, 2);
-            camera->shake() = 0;
+            camera->byte_76() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_rise;

@@ -168,7 +168,7 @@ Answer swap_object_body() {
         object->object_id() = -1;
         handled_object_round = swapped_without_key;
         object->countdown() = swap_runs;
-        view->shake() = u8(one_or_two);
+        view->byte_76() = u8(one_or_two);
         object->sub_state() = Swap::animate;
         goto epilogue;
 
@@ -275,7 +275,7 @@ Answer swap_object_body() {
         CALL(continue_camera_move(view), 0x80118EE8, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80118EF0, 2);
-        view->shake() = u8(one_or_two);
+        view->byte_76() = u8(one_or_two);
         goto next_sub_state;
 
     animate:
@@ -307,7 +307,7 @@ Answer swap_object_body() {
         BLOCK(0x80118FA0, 7);
         if (--object->countdown() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
-        view->shake() = 0;
+        view->byte_76() = 0;
         if (handled_object_round & far_point_bit) goto second_shot_start;
         BLOCK(0x80118FD0, 3);
         object->state() = WorkerState::moving;

@@ -162,7 +162,7 @@ Answer swap_with_marker() {
         CALL(continue_camera_move(view), 0x8011924C, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x80119254, 13);
-        view->shake() = u8(one);
+        view->byte_76() = u8(one);
         spot->x() = s16(u16(self->x()));
         spot->y() = s16(u16(self->y()) - marker_rise);
         spot->z() = s16(u16(self->z()) - marker_back);
@@ -187,7 +187,7 @@ Answer swap_with_marker() {
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
         CALL(play_sound(done_sound, done_sound_second, 0), 0x8011931C, 6);
-        view->shake() = 0;
+        view->byte_76() = 0;
         CALL(start_camera_move(view, second_shot, shot_frames), 0x80119334, 4);
         left_marker = self->parent();  // read once: the next block only stores through it
         if (left_marker == 0) goto next_sub_state;

@@ -170,7 +170,7 @@ Answer swap_with_sparks() {
         CALL(continue_camera_move(view), 0x801195A8, 2);
         if (v0 == 0) goto epilogue;
         BLOCK(0x801195B0, 2);
-        view->shake() = u8(constant_one);
+        view->byte_76() = u8(constant_one);
         goto next_sub_state;
 
     animate:
@@ -190,7 +190,7 @@ Answer swap_with_sparks() {
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119638, 4);
         shot = second_shot;
-        view->shake() = 0;
+        view->byte_76() = 0;
     start_shot:
         JOIN(0x80119648, 2);
         CALL(start_camera_move(view, shot, shot_frames), 0x80119650);

@@ -1,5 +1,5 @@
 // The manager that populates stage G with placed objects from the placement lists that the progress selects: the
-// standing set once at set-up and again whenever the stage asks for it, and the tracked set while the room's event
+// standing set once at set-up and again whenever the stage asks for it, and the tracked set while entry byte 7's event
 // runs, which it ends again, object by object, once the event is over.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/placed-objects/placed_object.h"
@@ -14,7 +14,7 @@ struct PlacementManager : Actor {
 enum Watch : u8 { none_out, tracked_out };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
-constexpr u8 tracked_room = 7;
+constexpr u8 tracked_entry_byte = 7;
 constexpr u32 slot_count = 16;
 constexpr u8 placed_kind = 21;
 constexpr int alloc_class = 3, alloc_size = 9;
@@ -130,7 +130,7 @@ Answer manage() {
         BLOCK(0x8011D910, 6);
         if (!entry_flag) goto serve_request;
         BLOCK(0x8011D928, 6);
-        if (entry_byte != tracked_room) goto serve_request;
+        if (entry_byte != tracked_entry_byte) goto serve_request;
         BLOCK(0x8011D940, 17);
         entry = tracked_lists[list_selector];
         index = 0;
@@ -141,14 +141,14 @@ Answer manage() {
         BLOCK(0x8011DA2C, 3);
         self->state() = self->state() + 1;
 
-        // Once the room is left, a request for the standing set turns into one to make it now.
+        // Once entry_flag is clear, a request for the standing set turns into one to make it now.
     serve_request:
         JOIN(0x8011DA38, 5);
         request = placement_request;
-        v0 = renew_after_room;
+        v0 = renew_after_entry_flag;
         if (request == renew_now) goto renew;
         BLOCK(0x8011DA4C, 2);
-        if (request != renew_after_room) goto leave;
+        if (request != renew_after_entry_flag) goto leave;
         BLOCK(0x8011DA54, 5);
         v0 = renew_now;
         if (entry_flag) goto leave;

@@ -1,6 +1,6 @@
 // Stage G's segmented objects: an object built from a row of segment records that the resident program hands out and
 // that the variant's segment list fills. One segment swings on the stage's event phases, others follow its angle,
-// and the visible ones are hidden while the room is entered and shown again when the screen changes.
+// and the visible ones are hidden while entry_flag is set and shown again when the screen changes.
 #pragma once
 
 #include "game/actor.h"
@@ -44,7 +44,7 @@ inline constexpr Routine swing_step{0x801138F0};
 /// (object): the running routines of the variants.
 inline constexpr Routine pair_step{0x80113BC4}, pair_step_copy{0x80113D08}, chosen_pair_step{0x80113E4C},
     chain_step{0x80114024};
-/// (surface bits, room number): which pair the chosen-pair routine swings, 3 to 6 for the four.
+/// (surface bits, entry byte): which pair the chosen-pair routine swings, 3 to 6 for the four.
 inline constexpr Routine choose_pair{0x801176EC};
 
 }  // namespace stage_g::segmented_objects

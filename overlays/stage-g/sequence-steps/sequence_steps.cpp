@@ -191,7 +191,7 @@ Answer shake_camera() {
 
     start:
         BLOCK(0x8011E404, 7);
-        camera->shake() = 1;
+        camera->byte_76() = 1;
         self->timer() = shake_runs;
         self->script_step() = self->script_step() + 1;
     shake:
@@ -206,7 +206,7 @@ Answer shake_camera() {
         v0 = 0;
         if (s16(left) >= 0) goto epilogue;
         BLOCK(0x8011E45C, 2);
-        camera->shake() = 0;
+        camera->byte_76() = 0;
         v0 = 1;
     epilogue:
         JOIN(0x8011E464, 6);

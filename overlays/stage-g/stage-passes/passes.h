@@ -1,6 +1,6 @@
 // What stage G's per-frame dispatcher and its steps on a given record share: the objects that each pass hands on, the
-// two edge boxes of the room where the record is held at an edge, and the exit that the record takes past a corner
-// of the stage.
+// two edge boxes of the entry byte where the record is held at an edge, and the exit that the record takes past a
+// corner of the stage.
 #pragma once
 
 #include "game/main_actor.h"
@@ -33,11 +33,11 @@ struct EdgeBox : Record {
 };
 inline constexpr Address edge_boxes = 0x801287E8;
 constexpr int edge_box_count = 2;
-/// The high half of the boxes' address, which the probe leaves in v0 when the room has changed.
+/// The high half of the boxes' address, which the probe leaves in v0 when the entry byte has changed.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs in one room only, and not once area 2 has changed to its second form.
-constexpr u8 edge_room = 7;
+/// The probe runs with one entry byte only, and not once area 2 has changed to its second form.
+constexpr u8 edge_entry_byte = 7;
 constexpr u16 edge_area_changed = 1 << 2;  // in freed_areas
 /// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
 constexpr u8 held_at_edge = 0x04;

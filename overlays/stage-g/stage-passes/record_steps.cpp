@@ -61,7 +61,7 @@ Answer exit_at_corner() {
     }
 }
 
-/// In the edge room, pushes the record out of the two edge boxes, and sends it into the edge state from the first
+/// At the edge entry byte, pushes the record out of the two edge boxes, and sends it into the edge state from the first
 /// that it was in.
 Answer probe_edges() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
@@ -75,7 +75,7 @@ Answer probe_edges() {
         if ((v0 = entry_flag) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
-        if (entry_byte != edge_room) goto finish;
+        if (entry_byte != edge_entry_byte) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
         if (freed_areas & edge_area_changed) goto finish;

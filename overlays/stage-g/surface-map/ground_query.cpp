@@ -34,13 +34,13 @@ Answer ground_query() {
         t5 = probe_point;
         if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125CA4, 3);
-        if (entry_byte != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125CB0, 4);
-        map = own_room_map;
+        map = own_flagged_map;
         goto map_chosen;
-    room_map_chosen:
+    flagged_map_chosen:
         BLOCK(0x80125CC0, 3);
-        map = room_map;
+        map = flagged_map;
         goto map_chosen;
     area_map_chosen:
         BLOCK(0x80125CCC, 1);

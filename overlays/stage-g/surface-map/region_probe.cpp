@@ -26,13 +26,13 @@ Answer region_probe() {
         t3 = probe_point;
         if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125FA0, 3);
-        if (entry_byte != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125FAC, 4);
-        map = own_room_map;
+        map = own_flagged_map;
         goto map_chosen;
-    room_map_chosen:
+    flagged_map_chosen:
         BLOCK(0x80125FBC, 3);
-        map = room_map;
+        map = flagged_map;
         goto map_chosen;
     area_map_chosen:
         BLOCK(0x80125FC8, 1);

@@ -8,9 +8,10 @@
 
 namespace stage_g::surface_map {
 
-/// The area's map, and the two of its rooms: room `own_map_room` has a map of its own, the others share one.
-inline constexpr Address area_map = 0x801385B8, room_map = 0x801385C4, own_room_map = 0x801385D0;
-inline constexpr u8 own_map_room = 7;
+/// The surface map while entry_flag is clear, and the two while it is set: entry byte `own_map_entry_byte` has a map of
+/// its own, the others share one.
+inline constexpr Address area_map = 0x801385B8, flagged_map = 0x801385C4, own_flagged_map = 0x801385D0;
+inline constexpr u8 own_map_entry_byte = 7;
 
 /// The edge values of the region last tested, which every query writes, and those of the region that the wall
 /// push-out chose in its current pass, which the push-out step reads.

@@ -179,13 +179,13 @@ Answer wall_push_out() {
         s1 = probe_point;
         if (entry_flag == 0) goto area_map_chosen;
         BLOCK(0x80125904, 3);
-        if (entry_byte != own_map_room) goto room_map_chosen;
+        if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125910, 4);
-        map = own_room_map;
+        map = own_flagged_map;
         goto map_chosen;
-    room_map_chosen:
+    flagged_map_chosen:
         BLOCK(0x80125920, 3);
-        map = room_map;
+        map = flagged_map;
         goto map_chosen;
     cell_without_list:
         BLOCK(0x8012592C, 2);

@@ -24,7 +24,7 @@ struct Variant {
 inline constexpr Ptr<ObjectParameters> wander_home{0x8012C67C};
 
 // The sequence records that the class starts.
-inline constexpr Address placed_sequence = 0x8012C5A4, dialogue_sequence = 0x8012C690;
+inline constexpr Address variant_0_sequence = 0x8012C5A4, variant_2_second_sequence = 0x8012C690;
 
 // The routines of the class.
 inline constexpr Routine driver{0x80122728}, wandering_handler{0x80122404}, triggered_pair_handler{0x801225EC};

@@ -183,7 +183,7 @@ Answer play_pair() {
     start_dialogue:
         JOIN(0x801226D0, 5);
         self->script_choice() = u8(dialogue);
-        CALL(start_actor_script(self, dialogue_sequence), 0x801226E4, 6);
+        CALL(start_actor_script(self, variant_2_second_sequence), 0x801226E4, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;

@@ -25,7 +25,7 @@ constexpr Cell<u32> first_progress_word{progress_flags};
 // Scripts of the row, in overlay data.
 constexpr Address choice_script = 0x8012A508, last_script = 0x8012A538;
 constexpr Table<u32> mode_scripts{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address first_row_end_script = fourth_talk_script;
+constexpr Address first_row_end_script = common_closing_sequence;
 
 constexpr u8 script_started = 1, script_over = 0xFF;
 constexpr s32 events_held = 1, scene_mode = 3;

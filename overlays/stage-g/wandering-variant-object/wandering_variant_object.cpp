@@ -146,7 +146,7 @@ Answer run_state() {
         if (u32(variant) >= 3) goto next_step;
     plain_reply:
         BLOCK(0x8011F460, 2);
-        a1 = fourth_talk_script;
+        a1 = common_closing_sequence;
         goto start_script;
     waiting_reply:
         BLOCK(0x8011F468, 5);

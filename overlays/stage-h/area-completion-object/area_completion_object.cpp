@@ -281,7 +281,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         BLOCK(0x80118974, 12);
         self->scene_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto answer_zero;
 
     second_table:
@@ -292,7 +292,7 @@ Answer play_first_scene(FirstSceneTables tables) {
         BLOCK(0x801189C4, 14);
         self->scene_step() = self->scene_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.second[area_index()]), 0x801189FC, 2);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto answer_zero;
 
     third_table:
@@ -312,7 +312,7 @@ Answer play_first_scene(FirstSceneTables tables) {
     install_third:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;
@@ -371,7 +371,7 @@ Answer play_closing_scene(Table<u32> scripts) {
         CALL(turn_offset(turn_offset_block, scratch_vector, turned_offset), 0x80118BEC, 26);
         place_by_view_target();
         CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto answer_zero;
 
     waiting:

@@ -12,7 +12,7 @@ namespace {
 constexpr int loose_span = 0x1200;
 
 /// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `cylinder` is the
-/// stage's own part cylinder contact.
+/// stage's own contact measured from the placement record.
 Answer meet_listed_object(Routine cylinder) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListedRecord> object{a1};
@@ -74,7 +74,7 @@ Answer meet_loose_object() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_part_cylinder));
-BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_part_cylinder));
+BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_at_placement));
+BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_at_placement));
 BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_loose_object());
 BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_loose_object());

@@ -1,5 +1,6 @@
 // The second list's objects for a record on their own, each by its kind: kind 18 to the resident contact, kind 7 to
-// its swing point, kind 23 to a part cylinder about its anchor or to the resident contact for the other forms.
+// its swing point, kind 23 to the contact measured from its placement record or to the resident contact for the
+// other forms.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -61,7 +62,7 @@ Answer pass_over_second_list() {
             a2 = object->anchor();
             if (kind != ListedObject::anchored) goto other_forms;
             BLOCK(0x8010B148, 3);
-            CALL(meet_part_cylinder(record, object, a2), 0x8010B154, 2);
+            CALL(meet_at_placement(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;
             goto next;
         other_forms:

@@ -226,7 +226,7 @@ Answer aim_and_run(RunTables tables) {
             JOIN(0x8010F694, 3);
             CALL(resident_angle_approach(a0 & angle_mask, self->heading(), turn_step), 0x8010F6A0, 7);
             self->heading() = v0;
-            if (!(self->motion_ptr()->motion_word() & ready_bit)) goto finish;
+            if (!(self->status_record()->status_word() & ready_bit)) goto finish;
             BLOCK(0x8010F6BC, 3);
             CALL(change_actor_motion(self, run_motion, run_blend), 0x8010F6C8, 18);
             self->timer() = run_frames;
@@ -260,7 +260,7 @@ Answer aim_and_run(RunTables tables) {
             ++self->sub_state();
         steer_while_running:
             JOIN(0x8010F958, 6);
-            if (self->motion_ptr()->motion_word() == 0) goto steer_to_side;
+            if (self->status_record()->status_word() == 0) goto steer_to_side;
             BLOCK(0x8010F970, 4);
             turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;
@@ -298,7 +298,7 @@ Answer aim_and_run(RunTables tables) {
             self->speed() = slowed;
         steer_while_braking:
             JOIN(0x8010FBBC, 6);
-            if (self->motion_ptr()->motion_word() == 0) goto steer_to_side;
+            if (self->status_record()->status_word() == 0) goto steer_to_side;
             BLOCK(0x8010FBD4, 6);
             turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;

@@ -172,7 +172,7 @@ Answer aim_and_spawn() {
         }
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
-            count = self->motion_ptr()->motion_word();
+            count = self->status_record()->status_word();
             RUN(0x80111520, 0x80111558, send_counted_part_code(self, count, code, false));
             BLOCK(0x80111568, 3);
             if (s32(count) < spawn_count) goto finish;
@@ -207,11 +207,11 @@ Answer aim_and_spawn() {
         release:
             JOIN(0x8011160C, 2);
             CALL(change_actor_motion(self, a1, release_blend), 0x80111614, 5);
-            if (state_actor_code == resting_code) goto rested;
+            if (state_actor_code == uncounted_code) goto code_sent;
             BLOCK(0x80111628, 4);
-            state_actor_code = resting_code;
-            CALL(set_part_model(self->part_record(), part_bank, resting_code), 0x80111638);
-        rested:
+            state_actor_code = uncounted_code;
+            CALL(set_part_model(self->part_record(), part_bank, uncounted_code), 0x80111638);
+        code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;
             goto set_timer;

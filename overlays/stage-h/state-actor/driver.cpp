@@ -42,7 +42,7 @@ Answer set_up_model_and_marker() {
         CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
-        state_actor_code = settled_code;
+        state_actor_code = uncounted_code;
         object_end_flag = 0;
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
@@ -189,12 +189,12 @@ Answer drive() {
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
-        v0 = settled_code;
+        v0 = uncounted_code;
         a1 = part_bank;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        CALL(set_part_model(self->part_record(), a1, settled_code), 0x801128DC);
+        CALL(set_part_model(self->part_record(), a1, uncounted_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;

@@ -13,7 +13,7 @@ namespace {
 struct ScriptTables {
     Table<u32> steps;     // the nine steps by `sub_state`
     Table<u32> area_ids;  // the id that the script hands to resident_8004D604 in each area from 10 on
-    Array<PathShot> shots;
+    Array<PathKey> keys;
     Array<PathPoint> points;
 };
 
@@ -183,7 +183,7 @@ Answer play_script(ScriptTables tables) {
             self->sub_state() = 0;
             self->path_index() = 0;
             ++self->running_state();
-            CALL(set_camera_key(camera, tables.shots[0]), 0x80110FE0, 20);
+            CALL(set_camera_key(camera, tables.keys[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
             CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80111030);
@@ -225,11 +225,11 @@ Answer run_first_sequence() {
         point_index = self->path_index();
         if (point_index == finished) goto path_step;
         BLOCK(0x80112964, 8);
-        CALL(set_camera_key(camera, stage_h_tables.shots[point_index]), 0x80112984, 28);
+        CALL(set_camera_key(camera, stage_h_tables.keys[point_index]), 0x80112984, 28);
         place_on_point(self, stage_h_tables, point_index);
         index = point_index + 1;
         self->path_index() = index;
-        if (stage_h_tables.shots[index]->lead() != 0) goto path_step;
+        if (stage_h_tables.keys[index]->first_half() != 0) goto path_step;
         BLOCK(0x801129F4, 1);
         self->path_index() = finished;
     path_step:

@@ -76,7 +76,7 @@ Answer warp(WarpTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
     constexpr Int point_index{a0}, limit{v0}, linked{v0};
-    constexpr Ref<MotionRecord> sequence{v0};
+    constexpr Ref<StatusRecord> sequence{v0};
     constexpr Ref<LinkHolder> holder{v1};
 
     ROUTINE(0x8010EDF8, 9) {
@@ -108,8 +108,8 @@ Answer warp(WarpTables tables) {
         CALL(change_actor_motion(self, hit_motion, hit_blend), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
-        sequence = self->motion_ptr();
-        if ((sequence->motion_word() & 0x8000) == 0) goto done;
+        sequence = self->status_record();
+        if ((sequence->status_word() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
         CALL(play_sound(fade_out_sound, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;

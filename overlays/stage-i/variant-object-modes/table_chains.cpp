@@ -124,7 +124,7 @@ Answer later_chain() {
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         self->sub_state() = self->sub_state() + 1;
         CALL(announce_cue(), 0x80114378, 2);
         goto leave;
@@ -138,7 +138,7 @@ Answer later_chain() {
         if (long_branch_flag == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, long_last_table), 0x801143BC, 5);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
@@ -214,7 +214,7 @@ Answer sixth_variant_step() {
     store_dialogue:
         JOIN(0x801148D8, 4);
         self->script_choice() = choice;
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto leave;
 
     first_running:
@@ -239,7 +239,7 @@ Answer sixth_variant_step() {
         BLOCK(0x80114930, 8);
         self->sub_state() = installing;
         CALL(install_table(self, second_phase_table), 0x80114950, 2);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto leave;
 
     closing_running:

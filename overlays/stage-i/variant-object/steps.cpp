@@ -96,7 +96,7 @@ Answer first_step() {
     store_dialogue:
         JOIN(0x80113590, 6);
         self->script_choice() = dialogue;
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto epilogue;
 
     run_table:
@@ -216,7 +216,7 @@ Answer second_step() {
     store_dialogue:
         JOIN(0x801137E8, 8);
         self->script_choice() = dialogue;
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto epilogue;
 
     run_table:
@@ -301,7 +301,7 @@ Answer fourth_step() {
     store_dialogue:
         JOIN(0x80113B98, 5);
         self->script_choice() = dialogue;
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto epilogue;
 
     run_table:
@@ -322,7 +322,7 @@ Answer fourth_step() {
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, fourth_last_table), 0x80113C0C, 2);
-        self->script_status() = ScriptStatus::idling;
+        self->script_status() = ScriptStatus::started;
         goto epilogue;
 
     run_last:

@@ -18,8 +18,8 @@ struct SetUpEntry : Record {
     FIELD(u16, heading, 8)
     FIELD(u16, roll, 10)
     FIELD(u16, extent, 12)
-    FIELD(u16, carry_base, 14)
-    FIELD(u16, carry_span, 16)
+    FIELD(u16, first_offset_base, 14)
+    FIELD(u16, second_offset_base, 16)
     FIELD(u16, extent_margin, 18)
     FIELD(u16, extent_reach, 20)
 };
@@ -90,7 +90,7 @@ void write_fixed_values(Ref<DriveMember> self) {
     self->trigger() = 0;
     self->wobble_trigger() = 0;
     self->drive_command() = drive_idle;
-    self->spare_6e() = 0;
+    self->cleared_6e() = 0;
     self->wobble_phase() = 0;
     self->wobble_amplitude() = 0;
     self->jolt_timer() = 0;
@@ -116,8 +116,8 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->heading() = s16(entry->heading());
     self->roll() = s16(entry->roll());
     self->link()->extent() = entry->extent();
-    self->carry_base() = entry->carry_base();
-    self->carry_span() = entry->carry_span();
+    self->first_offset_base() = entry->first_offset_base();
+    self->second_offset_base() = entry->second_offset_base();
     self->extent_margin() = entry->extent_margin();
     self->extent_reach() = entry->extent_reach();
 }

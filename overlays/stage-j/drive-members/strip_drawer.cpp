@@ -1,7 +1,7 @@
 // Draws a drive member as a strip of textured quads along its y axis, 80 units each, one for every 80 units of its
 // linked record's extent. The swaying roles get a slanted base quad and a body that sways along half a sine period
-// by their wobble; while the member's trigger is up, the segment that holds the reference height tells the main
-// actor how far it is carried sideways. The column role is a plain column that starts at half the extent.
+// by their wobble; while the member's trigger is up, the segment that holds the reference height writes the main
+// actor's offset from the member's two bases. The column role is a plain column that starts at half the extent.
 #include "game/draw.h"
 #include "game/packets.h"
 #include "game/stage-j/drive.h"
@@ -132,15 +132,15 @@ Answer draw_strip() {
         BLOCK(0x80115148, 6);
         if (reference >= level + strip_quad_corners[2]->y()) goto draw_segment;
         BLOCK(0x80115160, 6);
-        if (!(main_actor->side() & 1)) goto carried_from_span;
+        if (!(main_actor->side() & 1)) goto from_second_base;
         BLOCK(0x80115178, 6);
-        main_actor->hold_distance() = s16(self->carry_base() + offset);
+        main_actor->hold_distance() = s16(self->first_offset_base() + offset);
         goto draw_segment;
-    carried_from_span:
+    from_second_base:
         BLOCK(0x80115190, 5);
         {
-            const u16 span = self->carry_span();
-            main_actor->hold_distance() = s16(span - (self->carry_base() + offset));
+            const u16 second_base = self->second_offset_base();
+            main_actor->hold_distance() = s16(second_base - (self->first_offset_base() + offset));
         }
 
     draw_segment:

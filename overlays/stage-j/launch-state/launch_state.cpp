@@ -198,7 +198,7 @@ Answer launch() {
             JOIN(0x8010F0D4, 4);
             if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F0E4, 2);
-            CALL(spawn_launched_child(self, launch_variant), 0x8010F0EC, 8);
+            CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
             self->speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             CALL(change_actor_motion(self, launch_motion, motion_blend), 0x8010F10C, 2);

@@ -78,7 +78,7 @@ Answer state_five() {
 
         // Once the motion reaches its mark: the sound, and the effect at the source's point.
         CASE(0x8010EB54, 6) {
-            if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
+            if (self->status_record()->status_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
             CALL(play_sound(sound, sound_second, sound_third), 0x8010EB84, 16);

@@ -231,7 +231,7 @@ Answer behave() {
         }
         BLOCK(0x80118214, 5);
         emitter->drop_timer() = drop_interval;
-        CALL(spawn_launched_child(emitter, s16(emitter->next_number())), 0x80118228, 7);
+        CALL(spawn_trail_object(emitter, s16(emitter->next_number())), 0x80118228, 7);
         {
             const s16 next = s16(u16(emitter->next_number()) + 1);
             emitter->next_number() = next;

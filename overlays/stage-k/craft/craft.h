@@ -18,12 +18,12 @@ struct Craft : KindObject {
 };
 
 /// The main actor as the craft carries it: its offset from the craft when it boarded.
-struct Passenger : Actor {
+struct BoardedMainActor : Actor {
     FIELD(s16, boarding_x, 0x4E)
     FIELD(s16, boarding_y, 0x50)
     FIELD(s16, boarding_z, 0x52)
 };
-inline constexpr Ptr<Passenger> passenger{main_actor.address};
+inline constexpr Ptr<BoardedMainActor> boarded_main_actor{main_actor.address};
 
 /// Values of KindObject::kind_variant for the craft: its stage, which of its lives runs.
 enum Stage : u8 { flying = 0, closing = 1 };

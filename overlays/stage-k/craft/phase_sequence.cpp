@@ -36,12 +36,12 @@ void advance() { self->phase() += 1; }
 
 /// The offset from the craft at which the main actor rides, and the base of the shaking and hovering.
 void take_aboard() {
-    const u16 main_x = passenger->x();
-    passenger->boarding_x() = main_x - u16(self->x());
-    const u16 main_y = passenger->y();
-    passenger->boarding_y() = main_y - u16(self->y());
-    const u16 main_z = passenger->z();
-    passenger->boarding_z() = main_z - u16(self->z());
+    const u16 main_x = boarded_main_actor->x();
+    boarded_main_actor->boarding_x() = main_x - u16(self->x());
+    const u16 main_y = boarded_main_actor->y();
+    boarded_main_actor->boarding_y() = main_y - u16(self->y());
+    const u16 main_z = boarded_main_actor->z();
+    boarded_main_actor->boarding_z() = main_z - u16(self->z());
     self->base_x() = self->x();
     self->base_y() = self->y();
     self->base_z() = self->z();
@@ -70,13 +70,13 @@ Answer bob(Int height, Int rise) {
 }
 
 /// The main actor at the anchor's position plus its boarding offset, turned by the anchor's orientation.
-void place_passenger(Ptr<OrientedActor> anchor) {
+void place_boarded_main_actor(Ptr<OrientedActor> anchor) {
     const u16 x = anchor->x();
-    passenger->x() = x + u16(turned_offset->x());
+    boarded_main_actor->x() = x + u16(turned_offset->x());
     const u16 y = anchor->y();
-    passenger->y() = y + u16(turned_offset->y());
+    boarded_main_actor->y() = y + u16(turned_offset->y());
     const u16 z = anchor->z();
-    passenger->z() = z + u16(turned_offset->z());
+    boarded_main_actor->z() = z + u16(turned_offset->z());
 }
 
 Answer run_phases() {
@@ -98,7 +98,7 @@ Answer run_phases() {
             self->forward_speed() = 0;
             advance();
             take_aboard();
-            CALL(resident_object_change_state(passenger, aboard_state, 0), 0x80110C64);
+            CALL(resident_object_change_state(boarded_main_actor, aboard_state, 0), 0x80110C64);
         }
         CASE(0x80110C64, 6) {
             if (third_sequence_cue >= hover_until_cue) {
@@ -210,12 +210,12 @@ Answer run_phases() {
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
             offset = scratch_vector.address, turned = turned_offset.address;
-            scratch_vector->x() = passenger->boarding_x();
-            scratch_vector->y() = passenger->boarding_y();
-            scratch_vector->z() = passenger->boarding_z();
+            scratch_vector->x() = boarded_main_actor->boarding_x();
+            scratch_vector->y() = boarded_main_actor->boarding_y();
+            scratch_vector->z() = boarded_main_actor->boarding_z();
             anchor = word(anchor_actor_ptr);
             CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
-            place_passenger(anchor);
+            place_boarded_main_actor(anchor);
             goto publish;
         }
         BLOCK(0x80110FB4, 4);
@@ -229,7 +229,7 @@ Answer run_phases() {
     release:
         BLOCK(0x80110FD4, 5);
         self->release_step() = falling;
-        CALL(resident_object_change_state(passenger, released_state, 0), 0x80110FE8, 5);
+        CALL(resident_object_change_state(boarded_main_actor, released_state, 0), 0x80110FE8, 5);
         self->vertical_speed() = release_speed;
         self->fall_acceleration() = release_acceleration;
         goto publish;
@@ -237,8 +237,8 @@ Answer run_phases() {
     fall:
         BLOCK(0x80110FFC, 18);
         speed = s32(self->vertical_speed()) << 8;
-        passenger->fine_y() += speed;
-        passenger->z() += release_drift;
+        boarded_main_actor->fine_y() += speed;
+        boarded_main_actor->z() += release_drift;
         speed = self->vertical_speed();
         speed = speed + u16(self->fall_acceleration());
         self->vertical_speed() = speed;
@@ -248,10 +248,10 @@ Answer run_phases() {
         }
     publish:
         JOIN(0x80111054, 4);
-        ref_position->x() = passenger->x();
+        ref_position->x() = boarded_main_actor->x();
         JOIN(0x80111064, 12);
-        ref_position->y() = passenger->y();
-        ref_position->z() = passenger->z();
+        ref_position->y() = boarded_main_actor->y();
+        ref_position->z() = boarded_main_actor->z();
         return frame.ret();
     }
 }

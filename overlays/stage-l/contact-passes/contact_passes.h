@@ -17,7 +17,7 @@ namespace stage_l::contact_passes {
 struct FirstListKind {
     enum : u8 {
         reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
-        hurting = 208,   // hits the main actor when they touch
+        kind_208 = 208,  // hits the main actor when they touch
         spent = 210,     // hits it when they touch, unless progress byte 0x800BFAD7 is set, and leaves the walks
     };
 };

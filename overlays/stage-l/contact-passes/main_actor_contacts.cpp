@@ -1,4 +1,4 @@
-// The main actor against the active records of the first list: hurting records hit it when they touch it, a record
+// The main actor against the active records of the first list: kind-208 records hit it when they touch it, a record
 // that hurts once is also taken out of the walks by the touch, and a reacting record has a reaction of its own. The
 // two reactions also stand on their own, for one pair of records, where handler tables reach them.
 #include "game/compare_tree.h"
@@ -35,10 +35,10 @@ Answer meet_first_list() {
             BLOCK(0x80109E30, 4);
             kind = object->kind();
             RUN(0x80109E40, 0x80109E64,
-                section::pass_split_tree_of_three_keys(kind, FirstListKind::hurting, FirstListKind::reacting,
+                section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_208, FirstListKind::reacting,
                                                        FirstListKind::spent));
             SELECT(kind)
-            WHEN(FirstListKind::hurting) {
+            WHEN(FirstListKind::kind_208) {
                 BLOCK(0x80109E6C, 3);
                 CALL(test_actor_contact(actor, object), 0x80109E78, 2);
                 if (v0 == 0) goto next;
@@ -71,7 +71,7 @@ Answer meet_first_list() {
     }
 }
 
-/// a0: the main actor, a1: a hurting record. v0: 0 when they do not touch, else what the hit answers.
+/// a0: the main actor, a1: a kind-208 record. v0: 0 when they do not touch, else what the hit answers.
 Answer meet_hurting_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};

@@ -24,7 +24,7 @@ constexpr Sequence sequence{.first_part = entry_preparation,
                             .played_bit = entry_sequence_played,
                             .one_in_v0 = false};
 
-constexpr Array<PathShot> shots{0x801181F8};
+constexpr Array<PathKey> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
 constexpr Table<u32> steps{0x801091E0};
 /// The steps of the playback phase, in `sub_state`: in the order of their targets, turning until the path is far
@@ -54,7 +54,7 @@ Answer run_entry_sequence() {
         if (self->path_index() == finished) goto playback_step;
         BLOCK(0x8010FECC, 8);
         index = self->path_index();
-        CALL(set_camera_key(camera, shots[index]), 0x8010FEEC, 28);
+        CALL(set_camera_key(camera, keys[index]), 0x8010FEEC, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = points[index];
@@ -64,7 +64,7 @@ Answer run_entry_sequence() {
         }
         index = index + 1;
         self->path_index() = index;
-        if (shots[index]->lead() != 0) goto playback_step;
+        if (keys[index]->first_half() != 0) goto playback_step;
         BLOCK(0x8010FF5C, 1);
         self->path_index() = finished;
     playback_step:

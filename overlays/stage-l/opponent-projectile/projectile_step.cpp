@@ -86,7 +86,7 @@ Answer projectile_step() {
 
         // On the launch frame of the motion: the sound and the projectile.
         CASE(0x8010F0E4, 6) {
-            if (self->motion_ptr()->motion_word() != launch_frame) goto finish;
+            if (self->status_record()->status_word() != launch_frame) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(play_sound(launch_sound, 0, 0), 0x8010F114, 4);

@@ -127,7 +127,7 @@ Answer swing_with_motion() {
 
     SECTION(0x00) {
         JOIN(0x00, 5);
-        if (self->motion_ptr()->motion_word() == 0) return done(false);
+        if (self->status_record()->status_word() == 0) return done(false);
         BLOCK(0x14, 4);
         swing = self->speed() >> 4;
         if (s32(swing) < 0) {
@@ -197,7 +197,7 @@ Answer dash() {
             JOIN(0x8010DA8C, 3);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x8010DA98, 6);
             self->heading() = heading;
-            if ((self->motion_ptr()->motion_word() & motion_done) == 0) goto finish;
+            if ((self->status_record()->status_word() & motion_done) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
             CALL(change_actor_motion(self, launch_motion, launch_blend), 0x8010DAC0, 18);
             self->timer() = flight_frames;

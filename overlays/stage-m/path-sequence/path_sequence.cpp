@@ -14,14 +14,14 @@
 namespace stage_m::path_sequence {
 namespace {
 
+using stage_h::state_actor::PathKey;
 using stage_h::state_actor::PathPoint;
-using stage_h::state_actor::PathShot;
 
 /// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
 /// step of the same frame leaves no trace in it.
 struct PathRunner : MachineActor {};
 
-constexpr Array<PathShot> shots{0x801182BC};
+constexpr Array<PathKey> keys{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
 
 /// The phases of the sequence, in `running_state`.
@@ -72,7 +72,7 @@ Answer run_path_sequence() {
         index = self->path_index();  // the test's read gives the entry of the call
         if (index == finished) goto path_step;
         BLOCK(0x80110178, 6);
-        CALL(set_camera_key(camera, shots[index]), 0x80110190, 30);
+        CALL(set_camera_key(camera, keys[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];
@@ -82,7 +82,7 @@ Answer run_path_sequence() {
         }
         index = index + 1;
         self->path_index() = index;
-        if (shots[index]->lead() != 0) goto path_step;
+        if (keys[index]->first_half() != 0) goto path_step;
         BLOCK(0x80110208, 1);
         self->path_index() = finished;
     path_step:

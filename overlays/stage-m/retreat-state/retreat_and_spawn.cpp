@@ -136,7 +136,7 @@ Answer retreat_and_spawn() {
             target = target & angle_mask;
             CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010F8A4, 6);
             self->heading() = v0;
-            if (self->motion_ptr()->motion_word() != spawn_signal) goto finish;
+            if (self->status_record()->status_word() != spawn_signal) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
             CALL(play_sound(spawn_sound, 0, 0), 0x8010F8D4, 4);

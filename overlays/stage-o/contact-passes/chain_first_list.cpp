@@ -38,8 +38,8 @@ Answer chain_against_first_list() {
                 if (!take_active(entry, listed)) goto next;
                 BLOCK(0x8010B214, 4);
                 type = listed->kind();
-                below_89 = s32(type) < FirstListType::hurting + 1;
-                if (type == FirstListType::hurting) goto hurting;
+                below_89 = s32(type) < FirstListType::type_88 + 1;
+                if (type == FirstListType::type_88) goto type_88_contact;
                 BLOCK(0x8010B224, 2);
                 if (below_89 == 0) goto above_88;
                 BLOCK(0x8010B22C, 2);
@@ -58,7 +58,7 @@ Answer chain_against_first_list() {
                 BLOCK(0x8010B264, 5);
                 a0 = chain, a1 = listed, a2 = 0, a3 = plain_blow;
                 goto strike;
-            hurting:
+            type_88_contact:
                 BLOCK(0x8010B278, 4);
                 CALL(resident_8002192C(chain, listed, hit_test_mode), 0x8010B288, 2);
                 if (answer == 0) goto next;

@@ -30,8 +30,8 @@ Answer subject_against_first_list() {
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B05C, 4);
             type = listed->kind();
-            below_89 = s32(type) < FirstListType::hurting + 1;
-            if (type == FirstListType::hurting) goto hurting;
+            below_89 = s32(type) < FirstListType::type_88 + 1;
+            if (type == FirstListType::type_88) goto type_88_contact;
             BLOCK(0x8010B06C, 2);  // also an entry of its own, with v0 and v1 as the tree leaves them
             if (below_89 == 0) goto above_88;
             BLOCK(0x8010B074, 2);
@@ -52,7 +52,7 @@ Answer subject_against_first_list() {
             BLOCK(0x8010B0B8, 5);
             CALL(resolve_contact(subject, listed, answer, resolve_force), 0x8010B0CC, 2);
             goto next;
-        hurting:
+        type_88_contact:
             BLOCK(0x8010B0D4, 3);
             CALL(test_actor_contact(subject, listed), 0x8010B0E0, 2);
             if (answer == 0) goto skipped;

@@ -105,7 +105,7 @@ Answer fire_random_burst() {
             goto finish;
         }
         CASE(0x801109F4, 6) {
-            if (self->motion_ptr()->motion_word() != ballistic_trigger) goto finish;
+            if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110A0C, 6);
             a0 = random_burst_sound();
             self->sub_state() = self->sub_state() + 1;
@@ -351,7 +351,7 @@ Answer fire_fixed_burst() {
             goto finish;
         }
         CASE(0x80110EB4, 6) {
-            if (self->motion_ptr()->motion_word() != ballistic_trigger) goto finish;
+            if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110ECC, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);

@@ -117,7 +117,7 @@ Answer play_event() {
             self->sub_state() = running_script;
             CALL(begin_scripted_scene(1, event_scene_mode), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
             goto not_ended;
         }
         WHEN(running_script) {

@@ -179,7 +179,7 @@ Answer replace_with_shake() {
         BLOCK(0x8010BB54, 12);
         s0 = progress_flags;
         self->script_step() = shaking;
-        camera->shake() = 1;
+        camera->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::released;
         CALL(spawn_effect_at(replacing_effect, word(self->position()), 0), 0x8010BB84, 5);
@@ -191,7 +191,7 @@ Answer replace_with_shake() {
         BLOCK(0x8010BBA4, 8);
         if (!count_down(self, v0)) goto not_done;
         BLOCK(0x8010BBC4, 8);
-        camera->shake() = 0;
+        camera->byte_76() = 0;
         latest = spawned_object_ptr_b;
         if (spawned(latest)) latest->main_state() = Life::released;
         answer = 1;

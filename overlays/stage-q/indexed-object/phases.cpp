@@ -43,7 +43,7 @@ void start_settling(Ptr<IndexedObject> self, Ptr<Position> point) {
     v0 = self->phase_step();
     self->timer() = settle_frames;
     self->phase_step() = v0 + 1;
-    camera->shake() = landing_shake;
+    camera->byte_76() = landing_shake;
     self->flags_0D() = self->flags_0D() & ~dropping;
     point->x() = self->x();
     point->y() = self->y();
@@ -117,7 +117,7 @@ Answer arrive() {
         BLOCK(0x8010C2A0, 8);
         if (--self->timer() != -1) goto not_yet;
         BLOCK(0x8010C2C0, 3);
-        camera->shake() = 0;
+        camera->byte_76() = 0;
         v0 = 1;
         goto leave;
     not_yet:

@@ -8,22 +8,25 @@ namespace stage_z_area {
 
 constexpr int number = 5;
 
-/// Values of area_section. The challenge runs through sections 1 to 3.
+/// Values of area_section. Sections 1 to 3 block the trigger step and give the view its window and y bound; in
+/// section 6 the view is preset at point A; result 3 of the overlay entry exits to section 2.
 struct Section {
-    enum : u8 { first_entrance, challenge_first, challenge_exit, challenge_last, scene_entrance, far_entrance = 6 };
+    enum : u8 { section_0, section_1, section_2, section_3, section_4, section_6 = 6 };
 };
 
-/// Values of challenge_state after the challenge. While it runs, bit 7 is set.
-constexpr int challenge_ended = 1, challenge_left = 2;
+/// The values of challenge_state for which the start set-up turns the main actor; result 3 of the overlay entry
+/// writes the second. While the overlay entry runs, bit 7 is set.
+constexpr int start_turn_first = 1, start_turn_last = 2;
 
-/// The room that keeps the main actor in bounds, and the only one in which a game can start.
-constexpr int bounded_room = 2;
+/// The entry byte whose x and z the area limits hold in the area's bounds, and with which the start set-up takes its
+/// flagged path.
+constexpr int bounded_entry = 2;
 
 /// The value of object_gate_byte while a scene has the stage.
 constexpr int scene_gate = 2;
 
 inline bool is_freed() { return freed_areas & 1 << number; }
-inline bool in_challenge() { return is_between(area_section, Section::challenge_first, Section::challenge_last); }
+inline bool in_sections_1_to_3() { return is_between(area_section, Section::section_1, Section::section_3); }
 
 struct Point {
     s16 x, y, z;
@@ -35,10 +38,10 @@ inline void set_position(Ptr<Position> position, Point point) {
     position->z() = point.z;
 }
 
-/// Point B: where the view stands outside the bounded room.
+/// Point B: the view_point that the entry byte 2 presets.
 constexpr Point point_b{16411, -12556, 14874};
 
-// A room hands a callback over to the resident program, with its code, while registering_callback is 3.
-constexpr int registering = 3, bounded_room_code = 30;
+// A case hands a callback over to the resident program, with its code, while registering_callback is 3.
+constexpr int registering = 3, bounded_entry_code = 30;
 
 }  // namespace stage_z_area

@@ -1,4 +1,4 @@
-// The area's camera routine: keeps the view within each stretch's bounds, and sets its distance and pitch by zone.
+// The area's camera routine: holds the view within the bounds of each view state; sets distance and pitch by zone.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -6,18 +6,18 @@ namespace {
 
 using namespace stage_z_area;
 
-enum Stretch { starting, low_path, shaft, high_path, far_side, stretch_count };
-constexpr int low_zone = 1, high_zone = 3, far_zone = 9, shaft_zone = 11, far_zone_count = 10;
-constexpr int usual_distance = -1750, usual_pitch = 256, challenge_ceiling = -15600;
+enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
+constexpr int low_zone = 1, high_zone = 3, far_zone = 9, zone_to_next_state = 11, far_zone_count = 10;
+constexpr int usual_distance = -1750, usual_pitch = 256, y_bound = -15600;
 constexpr u8 area_steers = 0x80;  // in Camera::mode
 
 /// Values of Camera::follow_flags.
 enum Follow { freely = 0, held_back = 2, held_still = 3, crossing = 0x40 };
 
-constexpr Point far_view{13223, -12792, 19479};
+constexpr Point point_a{13223, -12792, 19479};
 
-constexpr Table<Address> stretch_cases{0x8010966C}, far_zone_cases{0x80109684};
-constexpr Address to_next_stretch = 0x801117B4, to_low_path = 0x80111828, hold_still = 0x80111978,
+constexpr Table<Address> view_state_table{0x8010966C}, view_zone_table{0x80109684};
+constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, hold_still = 0x80111978,
                   nothing_to_do = 0x80111A64;
 
 constexpr Ref<Camera> self{a0};
@@ -45,7 +45,7 @@ Answer keep_z_between(s32 low, s32 high) {
     }
 }
 
-Answer follow_low_path() {
+Answer follow_state_1() {
     constexpr int lowest_z = 4860;
 
     SECTION(0x80111518) {
@@ -64,18 +64,18 @@ Answer follow_low_path() {
             }
         } else IF (AT(0x801115EC, 2, zone == far_zone)) {
             BLOCK(0x801115F4, 3);
-            self->area_state() = far_side;
-        } else IF (AT(0x80111600, 2, zone == shaft_zone)) {
-            return continue_at(to_next_stretch);
+            self->area_state() = state_4;
+        } else IF (AT(0x80111600, 2, zone == zone_to_next_state)) {
+            return continue_at(to_next_state);
         } else IF (AT(0x80111608, 2, zone >= high_zone)) {
             BLOCK(0x80111610, 2);
-            self->area_state() = high_path;
+            self->area_state() = state_3;
         }
         return done();
     }
 }
 
-Answer follow_shaft() {
+Answer follow_state_2() {
     SECTION(0x80111628) {
         if (main_actor->zone() == low_zone) {
             BLOCK(0x80111628, 5);
@@ -86,8 +86,8 @@ Answer follow_shaft() {
     }
 }
 
-/// The challenge is seen from further off, and under a ceiling.
-Answer follow_challenge() {
+/// In sections 1 to 3 the view stands further off, and its y is held at the y bound.
+Answer hold_in_sections_1_to_3() {
     constexpr int lowest_z = 17534, highest_z = 19476;
 
     SECTION(0x801116C4) {
@@ -108,12 +108,12 @@ Answer follow_challenge() {
             view_origin->z() = clamp(view_z, lowest_z, highest_z);
         }
         JOIN(0x80111730, 6);
-        if (view_origin->y() < challenge_ceiling) {
+        if (view_origin->y() < y_bound) {
             BLOCK(0x80111748, 8);
             self->height_mode() = 2;
             self->arrived() |= CameraArrived::vertically;
-            view_origin->y() = challenge_ceiling;
-            self->held_y() = challenge_ceiling;
+            view_origin->y() = y_bound;
+            self->held_y() = y_bound;
         } else {
             BLOCK(0x80111768, 2);
             self->height_mode() = 0;
@@ -122,16 +122,16 @@ Answer follow_challenge() {
     }
 }
 
-Answer follow_high_path() {
+Answer follow_state_3() {
     SECTION(0x801116C4) {
         camera_distance = usual_distance;
         self->follow_flags() = freely;
-        if (in_challenge()) {
-            RUN(0x801116C4, 0x80111768, follow_challenge());
+        if (in_sections_1_to_3()) {
+            RUN(0x801116C4, 0x80111768, hold_in_sections_1_to_3());
             return done();
         }
         BLOCK(0x80111770, 5);
-        if ((zone = main_actor->zone()) < high_zone) return continue_at(to_low_path);
+        if ((zone = main_actor->zone()) < high_zone) return continue_at(to_state_1);
         BLOCK(0x80111784, 3);
         if (zone != high_zone) {
             BLOCK(0x801117AC, 2);
@@ -146,8 +146,8 @@ Answer follow_high_path() {
 }
 
 /// The view comes closer at the near end of this zone, and looks down more steeply at the far one.
-Answer follow_slope() {
-    constexpr int lowest_room_z = 5966, lowest_z = 7300;
+Answer zone_case_8011183C() {
+    constexpr int first_lowest_z = 5966, lowest_z = 7300;
     constexpr Ref<Position> view{v1};
     constexpr Int player_z{v1};
 
@@ -157,10 +157,10 @@ Answer follow_slope() {
             view = view_origin;
             view_z = view->z();
             ENTRY(0x8011185C, 3);
-            v0 = view_z < lowest_room_z;  // the test keeps its answer in v0, which the exit returns
+            v0 = view_z < first_lowest_z;  // the test keeps its answer in v0, which the exit returns
             if (v0) {
                 BLOCK(0x80111868, 7);
-                hold_z_at(lowest_room_z, view);
+                hold_z_at(first_lowest_z, view);
             }
             return done();
         }
@@ -200,8 +200,8 @@ Answer pan_to(Point goal, int speed) {
     return done(true);
 }
 
-/// Before the bounded room, and at the room's far end, the view goes to a fixed point and watches from there.
-Answer follow_bounded_room() {
+/// Zone case 0x80111950: with the entry flag clear, and at the far end of the zone, the view pans to a fixed point.
+Answer zone_case_80111950() {
     constexpr Int player_z{v1};
 
     SECTION(0x80111964) {
@@ -219,7 +219,7 @@ Answer follow_bounded_room() {
             if (player_z > 19010) {
                 BLOCK(0x80111994, 14);
                 CALL(aim_at_player(), 0x801119CC, 10);
-                return pan_to(far_view, 224);
+                return pan_to(point_a, 224);
             }
             BLOCK(0x801119F4, 3);
             self->follow_flags() = held_back;
@@ -229,7 +229,7 @@ Answer follow_bounded_room() {
 }
 
 /// Answers whether the view is to pan to pan_goal.
-Answer follow_far_side() {
+Answer follow_state_4() {
     constexpr int lowest_z = 5162;
 
     SECTION(0x80111808) {
@@ -240,13 +240,13 @@ Answer follow_far_side() {
         self->height_offset() = 0;
         if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
         BLOCK(0x80111808, 7);
-        JUMP(far_zone_cases[zone - 1])
+        JUMP(view_zone_table[zone - 1])
         CASE(0x80111824, 1) {
             JOIN(0x80111828, 2);
-            self->area_state() = low_path;
+            self->area_state() = state_1;
         }
-        CASE(0x80111830, 3) self->area_state() = high_path;
-        CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, follow_slope());
+        CASE(0x80111830, 3) self->area_state() = state_3;
+        CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, zone_case_8011183C());
         CASE(0x80111900, 6) {
             self->height_offset() = -1000;
             camera_distance = -1350;
@@ -258,7 +258,7 @@ Answer follow_far_side() {
             }
         }
         CASE(0x80111950, 5) {
-            RUN(0x80111964, 0x80111A38, follow_bounded_room());
+            RUN(0x80111964, 0x80111A38, zone_case_80111950());
             return done(passed());
         }
         WHEN(hold_still) return continue_at(hold_still);
@@ -270,33 +270,33 @@ Answer follow_far_side() {
 
 Answer steer_camera() {
     constexpr Frame frame{40, 32, ra};
-    constexpr Int stretch{v0};
+    constexpr Int view_state{v0};
 
     ROUTINE(0x80111480, 8) {
         frame.open();
         a1 = main_actor;
-        if ((stretch = self->area_state()) >= stretch_count) goto finish;
+        if ((view_state = self->area_state()) >= state_count) goto finish;
         BLOCK(0x801114A0, 7);
-        JUMP(stretch_cases[stretch])
+        JUMP(view_state_table[view_state])
         CASE(0x801114BC, 5) {
-            if (area_section == Section::far_entrance) {
+            if (area_section == Section::section_6) {
                 BLOCK(0x801114D0, 9);
-                set_position(view_origin, far_view);
-                stretch = far_side;
+                set_position(view_origin, point_a);
+                view_state = state_4;
             } else {
                 BLOCK(0x801114F4, 3);
-                stretch = self->area_state() + 1;
+                view_state = self->area_state() + 1;
             }
             JOIN(0x80111500, 6);
-            self->area_state() = stretch;
+            self->area_state() = view_state;
             ENTRY(0x80111504, 5);
-            RUN(0x80111518, 0x80111610, follow_low_path());
+            RUN(0x80111518, 0x80111610, follow_state_1());
         }
         ALSO(0x80111504);
-        CASE(0x80111618, 4) RUN(0x80111628, 0x80111678, follow_shaft());
-        CASE(0x80111694, 12) RUN(0x801116C4, 0x801117B4, follow_high_path());
+        CASE(0x80111618, 4) RUN(0x80111628, 0x80111678, follow_state_2());
+        CASE(0x80111694, 12) RUN(0x801116C4, 0x801117B4, follow_state_3());
         CASE(0x801117C8, 16) {
-            RUN(0x80111808, 0x80111A38, follow_far_side());
+            RUN(0x80111808, 0x80111A38, follow_state_4());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
                 CALL(move_view_towards(view_origin, pan_goal, pan_speed), 0x80111A64);

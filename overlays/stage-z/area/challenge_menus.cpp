@@ -21,7 +21,7 @@ constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
 constexpr int changing_screen = 2, leaving_exit = 3;
-constexpr u16 exit_from_challenge = number << 8 | Section::challenge_exit;
+constexpr u16 exit_from_challenge = number << 8 | Section::section_2;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
 
@@ -220,7 +220,7 @@ Answer enter_area() {
                 transition_state = changing_screen;
                 events_held = 0;
                 exit_destination = exit_from_challenge;
-                challenge_state = challenge_left;
+                challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);

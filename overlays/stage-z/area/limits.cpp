@@ -1,4 +1,4 @@
-// What the area itself does to the main actor: a room's walls and floor hold it, and outside it may come to harm.
+// What the area itself does to the main actor: the area limits hold it, and outside them it may come to harm.
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/main-actor/player.h"
 
@@ -7,7 +7,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-constexpr int lowest_x = 11563, highest_z = 19252;  // in the bounded room
+constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
 constexpr int sheltered_up_to_z = 6440;
 constexpr u16 surface_triggers = 0x8000, surface_kind = 0x0F00, hazard_surface = 0x0700;
 constexpr u16 protecting_status = 0x0440 | MainStatus::intangible;
@@ -19,16 +19,16 @@ bool above_floor(Ptr<Player> player, s32 floor_y) {
     return player->y() < floor;
 }
 
-/// Answers whether it has come down on the floor. Rooms other than 0 and the bounded one have ground of their own.
-Answer keep_in_room(Ref<Player> player, Int floor_y) {
-    constexpr Int room{v1};
+/// Answers whether it has come down on the floor. Entry bytes other than 0 and the bounded one have no level limit.
+Answer keep_in_area_limits(Ref<Player> player, Int floor_y) {
+    constexpr Int entry{v1};
 
     SECTION(0) {
-        room = entry_byte;
+        entry = entry_byte;
         floor_y = u16(start_point_y);
-        if (room != 0) {
+        if (entry != 0) {
             BLOCK(0x00, 2);
-            if (room != bounded_room) return done(false);
+            if (entry != bounded_entry) return done(false);
             BLOCK(0x08, 4);
             if (boundary_progress != progress_done) {
                 BLOCK(0x18, 5);
@@ -71,7 +71,8 @@ Answer check_hazards(Ref<Player> player) {
     constexpr Int harmed{v0};
 
     SECTION(0x8010A928) {
-        IF (AT(0x8010A928, 8, in_challenge()), OR(0x8010A948, 4, object_gate_byte), OR(0x8010A958, 4, events_held))
+        IF (AT(0x8010A928, 8, in_sections_1_to_3()), OR(0x8010A948, 4, object_gate_byte),
+            OR(0x8010A958, 4, events_held))
             return done();
         BLOCK(0x8010A968, 5);
         if (player->surface_flags() & surface_triggers) {
@@ -118,7 +119,7 @@ Answer apply_area() {
             RUN(0x8010A928, 0x8010AA40, check_hazards(player));
         } else IF (AT(0x8010A878, 4, player->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);
-            RUN(0x8010A898, 0x8010A914, keep_in_room(player, floor_y));
+            RUN(0x8010A898, 0x8010A914, keep_in_area_limits(player, floor_y));
             if (passed()) CALL(report_landing(player, floor_y), 0x8010A920, 2);
         }
         JOIN(0x8010AA60, 4);
@@ -126,7 +127,7 @@ Answer apply_area() {
     }
 }
 
-Answer apply_room() {
+Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Player> player{a1};
     constexpr Int floor_y{a2};
@@ -136,7 +137,7 @@ Answer apply_room() {
         player = a0;
         if (player->flags() != ActorFlag::dealt_with) {
             BLOCK(0x8010E6B4, 5);
-            RUN(0x8010E6C8, 0x8010E744, keep_in_room(player, floor_y));
+            RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(player, floor_y));
             if (passed()) CALL(report_landing(player), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
@@ -147,4 +148,4 @@ Answer apply_room() {
 }  // namespace
 
 BODY(stage_z, func_8010A854, apply_area());
-BODY(stage_z, func_8010E698, apply_room());
+BODY(stage_z, func_8010E698, apply_area_limits());

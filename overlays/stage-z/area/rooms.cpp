@@ -1,4 +1,4 @@
-// Going into the area's rooms and out again: where the main actor and the view are put, and which code each room
+// The main actor's placement by the entry byte: where the main actor and the view are put, and which code each case
 // hands over with its callback.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
@@ -9,15 +9,16 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-/// Those that have a way out of their own.
-enum Room { hall = 0, upper_shaft = 1, bounded = bounded_room, lower_shaft = 3, passage = 6 };
-constexpr int hall_code = 26, upper_shaft_code = 28, lower_shaft_code = 32, passage_code = 22;
-constexpr int room_count = 8, upper_shaft_zone = 11;
-constexpr int leaving_shaft = 3, shaft_motion = 26;
+/// The entry bytes that the placement without the entry flag tests, in its order.
+enum Entry { entry_0 = 0, entry_1 = 1, bounded = bounded_entry, entry_3 = 3, entry_6 = 6 };
+/// The codes that the cases of the entry placement table hand over with the callback.
+constexpr int code_80111108 = 26, code_8011114C = 28, code_801111D4 = 32, code_80111228 = 22;
+constexpr int entry_count = 8, zone_8011114C = 11;
+constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
 
-constexpr Table<Address> room_cases{0x8010964C};
-constexpr Address plain_room = 0x80111270;
-constexpr Routine room_callback{0x80111A74};
+constexpr Table<Address> entry_placement_cases{0x8010964C};
+constexpr Address case_80111270 = 0x80111270;
+constexpr Routine entry_callback{0x80111A74};
 
 constexpr Ref<Player> player{s1};
 
@@ -26,9 +27,9 @@ void set_state_36() {
     player->sub_state() = 0;
 }
 
-/// For a room with a flat floor and data of its own.
+/// For the cases that set ground mode 8 and hand over with the callback.
 void step_onto_floor() {
-    player->ground_mode() = on_room_floor;
+    player->ground_mode() = on_fixed_ground;
     const s16 facing = player->facing();
     set_state_36();
     registering_callback = registering;
@@ -42,54 +43,54 @@ Call drop_in_at(s32 y) {
     return resident_80056D44(player, 0);
 }
 
-Answer enter_room() {
+Answer place_with_entry_flag() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int room{v1}, code{a1};
+    constexpr Int entry{v1}, code{a1};
 
     ROUTINE(0x801110A4, 8) {
         frame.open();
         player = main_actor;
         CALL(resident_80054198(player), 0x801110C4, 10);
         entry_flag = true;
-        room = entry_byte;
+        entry = entry_byte;
         focus_object_ptr = nullptr;
         s0 = scratchpad;
-        if (room >= room_count) return continue_at(plain_room);
+        if (entry >= entry_count) return continue_at(case_80111270);
         BLOCK(0x801110EC, 7);
-        JUMP(room_cases[room])
+        JUMP(entry_placement_cases[entry])
         CASE(0x80111108, 17) {
             step_onto_floor();
-            code = hall_code;
+            code = code_80111108;
             goto hand_over;
         }
         CASE(0x8011114C, 9) {
-            player->zone() = upper_shaft_zone;
+            player->zone() = zone_8011114C;
             CALL(drop_in_at(-8640), 0x80111170, 4);
-            code = upper_shaft_code;
-            goto hand_over_shaft;
+            code = code_8011114C;
+            goto hand_over_after_drop;
         }
         CASE(0x80111180, 21) {
             player->x() = 13757;
             player->z() = 15945;
             step_onto_floor();
-            code = bounded_room_code;
+            code = bounded_entry_code;
             goto hand_over;
         }
         CASE(0x801111D4, 7) {
             CALL(drop_in_at(-7700), 0x801111F0, 3);
-            code = lower_shaft_code;
-        hand_over_shaft:
+            code = code_801111D4;
+        hand_over_after_drop:
             JOIN(0x801111FC, 7);
             scene_running = false;
             registering_callback = registering;
         hand_over:
             JOIN(0x80111218, 2);
-            CALL(register_callback(room_callback, code), 0x80111220, 2);
+            CALL(register_callback(entry_callback, code), 0x80111220, 2);
             registering_callback = 0;
         }
         CASE(0x80111228, 9) {
             registering_callback = registering;
-            CALL(register_callback(room_callback, passage_code), 0x8011124C, 9);
+            CALL(register_callback(entry_callback, code_80111228), 0x8011124C, 9);
             registering_callback = 0;
             ENTRY(0x80111250, 8);
             player->state() = Scripted::released;
@@ -100,7 +101,7 @@ Answer enter_room() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            player->ground_mode() = on_room_floor;
+            player->ground_mode() = on_fixed_ground;
             set_state_36();
             start_facing = player->facing();
         }
@@ -111,15 +112,15 @@ Answer enter_room() {
     }
 }
 
-/// The main actor comes up out of a shaft, and the view is set to its height at once.
-Answer climb_out(Ref<Camera> view) {
+/// Entry bytes 1 and 3: the resident object routines take the main actor on, and the view is set to its height at once.
+Answer hand_to_resident_routines(Ref<Camera> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         player->surface_flags() = 0;
         player->contact_code() = Hold::code_4;
         player->side() = 0;
         CALL(resident_80055284(player), 0x801113F8, 4);
-        CALL(resident_object_change_state(player, shaft_motion, 0), 0x80111408, 9);
+        CALL(resident_object_change_state(player, resident_placed_state, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
         view->target()->y() = player->y();
         view_target->fine_y() = view->target()->fine_y();
@@ -130,9 +131,9 @@ Answer climb_out(Ref<Camera> view) {
     }
 }
 
-Answer leave_room() {
+Answer place_without_entry_flag() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Int room{s0};
+    constexpr Int entry{s0};
     constexpr Ref<Camera> view{s2};
 
     ROUTINE(0x801112B4, 20) {
@@ -141,28 +142,28 @@ Answer leave_room() {
         entry_flag = false;
         view->mode() = 0;
         focus_object_ptr = nullptr;
-        room = entry_byte;
+        entry = entry_byte;
         player->state() = Scripted::released;
         player->step() = 0;
-        PASS(0x80111324, 3, room >= upper_shaft);
-        PASS(0x8011136C, 2, room >= bounded);
-        PASS(0x801113AC, 2, room >= lower_shaft);
-        PASS(0x80111444, 2, room > lower_shaft);
-        SELECT(room)
-        WHEN(hall) {
+        PASS(0x80111324, 3, entry >= entry_1);
+        PASS(0x8011136C, 2, entry >= bounded);
+        PASS(0x801113AC, 2, entry >= entry_3);
+        PASS(0x80111444, 2, entry > entry_3);
+        SELECT(entry)
+        WHEN(entry_0) {
             BLOCK(0x80111304, 8);
             player->sub_state() = 0;
             view_origin->x() = 17360;
             view_origin->z() = 8864;
         }
-        WHEN(upper_shaft) {
+        WHEN(entry_1) {
             BLOCK(0x80111330, 5);
             scene_running = false;
-            player->sub_state() = leaving_shaft;
+            player->sub_state() = resident_placed_sub_state;
             CALL(resident_80053D90(player), 0x80111344, 10);
             set_position(player->position(), {15744, -9220, 11393});
             player->zone() = 1;
-            goto out_of_shaft;
+            goto to_resident_routines;
         }
         WHEN(bounded) {
             BLOCK(0x80111374, 14);
@@ -171,17 +172,17 @@ Answer leave_room() {
             player->sub_state() = 0;
             set_position(view_origin, point_b);
         }
-        WHEN(lower_shaft) {
+        WHEN(entry_3) {
             BLOCK(0x801113B4, 5);
             scene_running = false;
-            player->sub_state() = leaving_shaft;
+            player->sub_state() = resident_placed_sub_state;
             player->step() = 1;
             CALL(resident_80053D90(player), 0x801113C8, 8);
             set_position(player->position(), {14976, -8456, 7281});
-        out_of_shaft:
-            RUN(0x801113E8, 0x8011143C, climb_out(view));
+        to_resident_routines:
+            RUN(0x801113E8, 0x8011143C, hand_to_resident_routines(view));
         }
-        WHEN(passage) {
+        WHEN(entry_6) {
             BLOCK(0x8011144C, 3);
             player->sub_state() = 0;
             player->z() = 6750;
@@ -199,5 +200,5 @@ Answer leave_room() {
 
 }  // namespace
 
-BODY(stage_z, func_801110A4, enter_room());
-BODY(stage_z, func_801112B4, leave_room());
+BODY(stage_z, func_801110A4, place_with_entry_flag());
+BODY(stage_z, func_801112B4, place_without_entry_flag());

@@ -1,5 +1,5 @@
 // A carrier that brings the main actor in at the area's far entrance, and later takes it away from the same place.
-// It moves along y with the main actor on it, and rumbles on every tenth frame while it does.
+// It moves along y with the main actor on it, and sounds on every tenth frame while it does.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -18,7 +18,7 @@ constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
 
-Call carrier_rumble() { return play_sound(carrier_sound, carrier_sound_second, carrier_sound_third); }
+Call play_carrier_sound() { return play_sound(carrier_sound, carrier_sound_second, carrier_sound_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -162,9 +162,9 @@ Answer arrive() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x8012C5D0, 13);
-        if (rumble_is_due()) {
+        if (moving_sound_is_due()) {
             BLOCK(0x8012C604, 4);
-            CALL(carrier_rumble(), 0x8012C614);
+            CALL(play_carrier_sound(), 0x8012C614);
         }
         BLOCK(0x8012C614, 1);
         answer = 0;
@@ -243,9 +243,9 @@ Answer board() {
         JOIN(0x8012C7E8, 4);
         if (self->sub_state() == boarding_due) goto exit;
         BLOCK(0x8012C7F8, 14);
-        if (rumble_is_due()) {
+        if (moving_sound_is_due()) {
             BLOCK(0x8012C830, 3);
-            CALL(carrier_rumble(), 0x8012C83C);
+            CALL(play_carrier_sound(), 0x8012C83C);
         }
     exit:
         BLOCK(0x8012C83C, 7);

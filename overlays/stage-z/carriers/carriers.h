@@ -16,17 +16,17 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
-inline constexpr int rumble_sound = 54, rumble_sound_second = -9, rumble_sound_third = -60;
+inline constexpr int moving_sound = 54, moving_sound_a1 = -9, moving_sound_a2 = -60;
 inline constexpr int scene_camera_distance = 1750, scene_camera_pitch = 64, scene_camera_heading = 3072;
 
-/// The rumble of a moving carrier sounds on every tenth frame.
-inline bool rumble_is_due() {
+/// The sound of a moving carrier comes on every tenth frame.
+inline bool moving_sound_is_due() {
     constexpr u32 period = 10;
     const u32 pass = run_pass_count;
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call sound_rumble() { return play_sound(rumble_sound, rumble_sound_second, rumble_sound_third); }
+inline Call play_moving_sound() { return play_sound(moving_sound, moving_sound_a1, moving_sound_a2); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {

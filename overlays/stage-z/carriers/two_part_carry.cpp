@@ -1,5 +1,5 @@
 // The two carries of the two-part carrier: bringing the main actor in on its first part when the area is entered, and
-// taking it away once it steps aboard. A moving carrier rumbles on every tenth frame.
+// taking it away once it steps aboard. A moving carrier sounds on every tenth frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -96,9 +96,9 @@ Answer carry_on_arrival() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x80129B9C, 13);
-        if (rumble_is_due()) {
+        if (moving_sound_is_due()) {
             BLOCK(0x80129BD0, 4);
-            CALL(sound_rumble(), 0x80129BE0);
+            CALL(play_moving_sound(), 0x80129BE0);
         }
         BLOCK(0x80129BE0, 1);
         answer = 0;
@@ -192,9 +192,9 @@ Answer carry_on_boarding() {
         JOIN(0x80129DFC, 4);
         if (carrier->sub_state() == boarding_due) goto exit;
         BLOCK(0x80129E0C, 14);
-        if (rumble_is_due()) {
+        if (moving_sound_is_due()) {
             BLOCK(0x80129E44, 3);
-            CALL(sound_rumble(), 0x80129E50);
+            CALL(play_moving_sound(), 0x80129E50);
         }
     exit:
         BLOCK(0x80129E50, 6);

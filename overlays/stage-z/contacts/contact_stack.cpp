@@ -83,22 +83,22 @@ void tell_other(Ptr<Actor> other, s32 mode) {
         other->turn_code() = opposite;
     }
     const u8 kind = mover->kind(), other_kind = other->kind();
-    if (kind == Scenery::loose_block && other_kind == Scenery::fixed_block) mover->turn_code() = wedged;
-    if (kind == Scenery::fixed_block && other_kind == Scenery::loose_block) other->turn_code() = wedged;
+    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->turn_code() = wedged;
+    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->turn_code() = wedged;
 }
 
 /// Gives both the side that the push came from.
 Answer tell_both(Ref<PathActor> other, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
-        if (mover->kind() != Creature::roamer && mode & only_if_approaching) {
+        if (mover->kind() != ListKind::kind_8 && mode & only_if_approaching) {
             CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
                 set_turn_code_if_approaching(mover, answer + ahead);
                 goto mover_told;
             }
         }
-        CALL(measure_turn(mover->kind() == Creature::roamer ? mover->heading() : mover->path_heading()), 0x8010CC98, 2);
+        CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->path_heading()), 0x8010CC98, 2);
         set_turn_code(mover, answer);
     mover_told:
         JOIN(0x8010CCA0, 28);
@@ -206,9 +206,7 @@ constexpr Ref<Actor> first{s0}, second{a1};
 constexpr Int kind_index{v1};
 
 bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - first_kind) < kind_count; }
-bool is_heavy(u8 kind) {
-    return kind == Creature::roamer || kind == Scenery::loose_block || kind == Scenery::fixed_block;
-}
+bool is_heavy(u8 kind) { return kind == ListKind::kind_8 || kind == ListKind::kind_47 || kind == ListKind::kind_48; }
 
 void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Manner mode) { a0 = one, a1 = other, a2 = mode; }
 

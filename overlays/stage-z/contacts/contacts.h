@@ -10,26 +10,25 @@ namespace stage_z_contacts {
 
 using namespace stage_z_player;
 
-// Creatures are in the first pair of lists, and scenery in the second.
-constexpr Ptr<ObjectListDesc> creatures = actor_lists, scenery = object_lists;
-
 /// The kinds that the code tells apart; the others are only known to the jump tables.
-struct Creature {
-    enum : u8 { roamer = 8, fragile = 33, sturdy = 45, rooted = 46, guarded = 66, target = 80 };
-};
-
-struct Scenery {
+struct ListKind {
     enum : u8 {
-        springy = 3,
-        deflector = 12,
-        barrier = 18,
-        post = 24,
-        loose_block = 47,
-        fixed_block = 48,
-        talker = 50,
-        catcher = 63,
-        handhold = 65,
-        second_barrier = 103,
+        kind_3 = 3,
+        kind_8 = 8,
+        kind_12 = 12,
+        kind_18 = 18,
+        kind_24 = 24,
+        kind_33 = 33,
+        kind_45 = 45,
+        kind_46 = 46,
+        kind_47 = 47,
+        kind_48 = 48,
+        kind_50 = 50,
+        kind_63 = 63,
+        kind_65 = 65,
+        kind_66 = 66,
+        kind_80 = 80,
+        kind_103 = 103,
     };
 };
 
@@ -94,7 +93,7 @@ void push_player_aside(Ptr<Player> player, const Centre& centre) {
     player->z() = centre->z() - push_z;
 }
 
-/// Between creatures, heights count from the mover's foot. This is how far above the other's y it stands on it.
+/// Between actor_lists, heights count from the mover's foot. This is how far above the other's y it stands on it.
 inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) { return mover->height() + other->top() - mover->top(); }
 
 /// `centre` is where the other stands.

@@ -1,4 +1,4 @@
-// The passes in which creatures meet the scenery, and each other.
+// The passes in which actor_lists meet the object_lists, and each other.
 #include "game/contact_steps.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -18,7 +18,7 @@ constexpr Ref<Actor> creature{s0}, object{s1};
 /// The object as the pass's caller handed it, still in a1.
 constexpr Ref<Actor> handed_object{a1};
 
-// ---- a creature and a piece of scenery ----
+// ---- a creature and a piece of object_lists ----
 
 Answer shatter() {
     SECTION(0) {
@@ -82,8 +82,8 @@ Answer swallow_handler() {
 Answer meet_block() {
     SECTION(0x8010C854) {
         SELECT(creature->kind())
-        WHEN(Creature::sturdy, Creature::roamer) return done();
-        WHEN(Creature::fragile) {
+        WHEN(ListKind::kind_45, ListKind::kind_8) return done();
+        WHEN(ListKind::kind_33) {
             BLOCK(0x8010C854, 3);
             CALL(test_walker_contact(creature, object, 0), 0x8010C860, 2);
             if (answer < 0) return done();
@@ -113,7 +113,7 @@ Answer meet_object() {
         CASE(0x8010C818, 3) CALL(meet_solid(creature, object), 0x8010C824, 2);
         CASE(0x8010C82C, 10) RUN(0x8010C854, 0x8010C88C, meet_block());
         CASE(0x8010C894, 4) {
-            if (creature->kind() != Creature::fragile) return done();
+            if (creature->kind() != ListKind::kind_33) return done();
             BLOCK(0x8010C8A4, 3);
             RUN(0x8010C8B0, 0x8010C8DC, shatter());
         }
@@ -144,9 +144,9 @@ Answer meet_scenery() {
 
     ROUTINE(0x8010C6E0, 20) {
         frame.open();
-        creature_entry = creatures->list_a();
-        count = creatures->count_a();
-        scenery_count = scenery->wide_count_a();
+        creature_entry = actor_lists->list_a();
+        count = actor_lists->count_a();
+        scenery_count = object_lists->wide_count_a();
         outer_pass_cursor = count;
         IF (scenery_count == 0, OR(0x8010C730, 3, count == 0)) goto finish;
         BLOCK(0x8010C73C, 4);
@@ -154,9 +154,10 @@ Answer meet_scenery() {
         do {
             JOIN(0x8010C74C, 9);
             take_creature(creature_entry);
-            IF (creature->kind() != Creature::rooted,
+            IF (creature->kind() != ListKind::kind_46,
                 AND(0x8010C770, 4, (flags = creature->flags()) != ActorFlag::dealt_with),
-                AND(0x8010C780, 2, !(flags & out_of_reach)), AND(0x8010C788, 8, begin_list_a(object_entry, scenery))) {
+                AND(0x8010C780, 2, !(flags & out_of_reach)),
+                AND(0x8010C788, 8, begin_list_a(object_entry, object_lists))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
                 do {
@@ -175,7 +176,7 @@ Answer meet_scenery() {
     }
 }
 
-// ---- two creatures ----
+// ---- two actor_lists ----
 
 bool takes_part(Ptr<Actor> actor) {
     const u8 flags = actor->flags();
@@ -191,10 +192,10 @@ Answer meet_pair() {
     SECTION(0x8010D3E0) {
         BLOCK(0x8010D3E0, 10);
         kind = first->kind();
-        if (kind == Creature::sturdy && second->kind() == Creature::roamer) {
+        if (kind == ListKind::kind_45 && second->kind() == ListKind::kind_8) {
             BLOCK(0x8010D408, 2);
             sturdy = first;
-        } else if (kind == Creature::roamer && second->kind() == Creature::sturdy) {
+        } else if (kind == ListKind::kind_8 && second->kind() == ListKind::kind_45) {
             BLOCK(0x8010D420, 2);
             sturdy = second, roamer = first;
         } else {
@@ -214,12 +215,12 @@ Answer meet_each_other() {
 
     ROUTINE(0x8010D308, 18) {
         frame.open();
-        if ((count = outer_pass_cursor = creatures->count_a()) < 2) goto finish;
+        if ((count = outer_pass_cursor = actor_lists->count_a()) < 2) goto finish;
         BLOCK(0x8010D350, 7);
-        entry = creatures->list_a();
+        entry = actor_lists->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
-        s3 = s6 = scratchpad, s4 = Creature::sturdy, s5 = Creature::roamer, s7 = carried_off, fp = 2;
+        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = carried_off, fp = 2;
         do {
             JOIN(0x8010D380, 8);
             first = entry->actor();

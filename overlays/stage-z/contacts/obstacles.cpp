@@ -76,21 +76,21 @@ Answer walk_contact_lists() {
     ROUTINE(0x8010BE54, 7) {
         frame.open();
         mover = a0, s2 = scratchpad;
-        IF (with_scenery, AND(0x8010BE70, 9, begin_list_b(entry, scenery))) {
+        IF (with_scenery, AND(0x8010BE70, 9, begin_list_b(entry, object_lists))) {
             do {
                 BLOCK(0x8010BE94, 16);
                 if (take_active(entry, object)) {
                     SELECT(object->kind())
-                    WHEN(Scenery::catcher) {
+                    WHEN(ListKind::kind_63) {
                         CALL(run_into_catcher(mover, object, object->part(catching_part)), 0x8010BED4, 2);
                     }
-                    WHEN(Scenery::post) CALL(run_into_post(mover, object), 0x8010BEEC, 1);
+                    WHEN(ListKind::kind_24) CALL(run_into_post(mover, object), 0x8010BEEC, 1);
                 }
                 JOIN(0x8010BEF0, 4);
             } while (walk_goes_on());
         }
         BLOCK(0x8010BF00, 9);
-        if (begin_list_b(entry, creatures)) {
+        if (begin_list_b(entry, actor_lists)) {
             do {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, object) && object->category() == own_contact_category) {

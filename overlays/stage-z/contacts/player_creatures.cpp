@@ -1,4 +1,4 @@
-// The main actor meets the creatures.
+// The main actor meets the actor_lists.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
@@ -230,7 +230,7 @@ Answer meet_creatures() {
     ROUTINE(0x8010D490, 17) {
         frame.open();
         player = a0;
-        if (!begin_list_a(entry, creatures)) goto finish;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
         s3 = creature_cases;
         do {
             JOIN(0x8010D4D4, 13);

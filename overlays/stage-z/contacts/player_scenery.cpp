@@ -1,4 +1,4 @@
-// The main actor meets the scenery. The solid kinds have their routines in solids.cpp.
+// The main actor meets the object_lists. The solid kinds have their routines in solids.cpp.
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
@@ -43,7 +43,7 @@ Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
         marks = block->contact();
         CALL(meet_solid(player, block), 0x00, 3);
         if (answer != ContactResult::beside) return done(touched);
-        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == Scenery::fixed_block),
+        IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == ListKind::kind_48),
             OR(0x2C, 5, block->contact() & Stacking::carrying))
             return done(held_off);
         IF (AT(0x40, 5, pushes_from_its_side(player)), AND(0x54, 4, player->pose() == pushing_motion))
@@ -122,7 +122,7 @@ Answer place_handler() {
 
 constexpr int flare_reach = 220, flare_height = 220;
 
-/// While it is live it hurts on touch, and flares out at a main actor that is ailing.
+/// While it is live it hurts on touch, and flares out at a main actor whose colour fade bit is set.
 Answer hazard() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
@@ -134,7 +134,7 @@ Answer hazard() {
         player = a0, object = a1;
         if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
-        } else IF (AT(0x8010B450, 6, main_actor->condition() & ailing)) {
+        } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, player, dx, dz), 0x8010B4B0, 7);
             IF (u16(answer) > player->reach() + flare_reach,
@@ -182,8 +182,8 @@ bool is_above(Ptr<Actor> player, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// A shaft's mouth. From inside the room it holds the main actor down, unless that is on its way out.
-Answer meet_hatch() {
+/// Case 0x8010D81C: with entry_flag set it holds the main actor down on it, unless its contact code is 4.
+Answer meet_case_8010D81C() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();
         BLOCK(0x8010D830, 3);
@@ -228,7 +228,7 @@ Answer meet_object() {
         CASE(0x8010D7E0, 3) CALL(resident_8001FAE0(player, object), 0x8010D7EC, 2);
         CASE(0x8010D7F4, 3) CALL(resident_80020868(player, object), 0x8010D800, 2);
         CASE(0x8010D808, 3) CALL(resident_8002311C(player, object), 0x8010D814, 2);
-        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_hatch());
+        CASE(0x8010D81C, 5) RUN(0x8010D830, 0x8010D884, meet_case_8010D81C());
         CASE(0x8010D88C, 3) CALL(resident_80020B08(player, object), 0x8010D898, 2);
         CASE(0x8010D8A0, 3) CALL(resident_80023764(player, object), 0x8010D8AC, 2);
         CASE(0x8010D8B4, 4) {
@@ -259,7 +259,7 @@ Answer meet_scenery() {
     ROUTINE(0x8010D720, 17) {
         frame.open();
         player = a0;
-        if (begin_list_a(entry, scenery)) {
+        if (begin_list_a(entry, object_lists)) {
             BLOCK(0x8010D764, 3);
             s3 = 1, s5 = progress_flags;
             do {

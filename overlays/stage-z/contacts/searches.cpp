@@ -70,10 +70,10 @@ Answer search_talkers(Ref<Player> player) {
     SECTION(0x8010AEC0) {
         BLOCK(0x8010AEC0, 9);
         s2 = scratchpad;
-        if (!begin_list_b(entry, scenery)) return done();
+        if (!begin_list_b(entry, object_lists)) return done();
         do {
             BLOCK(0x8010AEE4, 9);
-            IF (take_active(entry, listener), AND(0x8010AF08, 8, listener->kind() == Scenery::talker)) {
+            IF (take_active(entry, listener), AND(0x8010AF08, 8, listener->kind() == ListKind::kind_50)) {
                 CALL(test_within_radius(player, listener, listener->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
@@ -97,8 +97,8 @@ Answer find_listener() {
 
     ROUTINE(0x8010AD64, 20) {
         frame.open(1);
-        entry = creatures->list_b();
-        count = creatures->count_b();
+        entry = actor_lists->list_b();
+        count = actor_lists->count_b();
         frame.save_from(1);
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
@@ -244,17 +244,17 @@ Answer find_hold() {
     ROUTINE(0x8010E36C, 16) {
         frame.open();
         player = a0;
-        if (!begin_list_b(entry, scenery)) goto finish;
+        if (!begin_list_b(entry, object_lists)) goto finish;
         BLOCK(0x8010E3AC, 2);
         s3 = scratchpad, s4 = 1;
         do {
             JOIN(0x8010E3B4, 9);
-            IF (take_active(entry, object), AND(0x8010E3D8, 5, (kind = object->kind()) >= Scenery::loose_block)) {
+            IF (take_active(entry, object), AND(0x8010E3D8, 5, (kind = object->kind()) >= ListKind::kind_47)) {
                 BLOCK(0x8010E3EC, 2);
-                if (kind <= Scenery::fixed_block) {
+                if (kind <= ListKind::kind_48) {
                     BLOCK(0x8010E468, 3);
                     CALL(try_block(player, object), 0x8010E474, 1);
-                } else IF (AT(0x8010E3F4, 2, kind == Scenery::handhold)) {
+                } else IF (AT(0x8010E3F4, 2, kind == ListKind::kind_65)) {
                     BLOCK(0x8010E3FC, 4);
                     RUN(0x8010E40C, 0x8010E41C, grab_handhold(player, object));
                 }
@@ -278,13 +278,13 @@ Answer find_block() {
     ROUTINE(0x8010F034, 14) {
         frame.open();
         player = a0;
-        if (begin_list_b(entry, scenery)) {
+        if (begin_list_b(entry, object_lists)) {
             BLOCK(0x8010F06C, 1);
             s1 = scratchpad;
             do {
                 JOIN(0x8010F070, 9);
-                IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= Scenery::fixed_block),
-                    AND(0x8010F0A8, 2, kind >= Scenery::loose_block)) {
+                IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= ListKind::kind_48),
+                    AND(0x8010F0A8, 2, kind >= ListKind::kind_47)) {
                     BLOCK(0x8010F0B0, 2);
                     CALL(try_block(player, object), 0x8010F0B8, 2);
                     if (answer) {

@@ -1,4 +1,4 @@
-// What the main actor's shots, the actors of the primary chain, do to creatures and scenery.
+// What the main actor's shots, the actors of the primary chain, do to actor_lists and object_lists.
 #include "game/chain_record.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
@@ -134,19 +134,19 @@ Answer shoot_creature() {
     SECTION(0x8010DBF4) {
         BLOCK(0x8010DBF4, 12);
         SELECT(target->kind())
-        WHEN(Creature::roamer) CALL(resident_80021394(shot, target, 256), 0x8010DC60, 2);
-        WHEN(Creature::sturdy) {
+        WHEN(ListKind::kind_8) CALL(resident_80021394(shot, target, 256), 0x8010DC60, 2);
+        WHEN(ListKind::kind_45) {
             CALL(test_actor_contact(shot, target), 0x8010DC74, 7);
             if (!answer) return done();
             CALL(react_to_contact(shot, target, stunning), 0x8010DC90, 5);
             if (!(answer & shrugged_off)) target->event() = stunned;
             end_walk();
         }
-        WHEN(Creature::guarded) {
+        WHEN(ListKind::kind_66) {
             CALL(test_actor_contact(shot, target), 0x8010DCB0, 4);
             if (answer) goto touched;
         }
-        WHEN(Creature::rooted) {
+        WHEN(ListKind::kind_46) {
             if (!stage_z_area::is_freed()) {
                 CALL(meet_barrier(shot, target, 0), 0x8010DD58, 2);
                 return done();
@@ -156,7 +156,7 @@ Answer shoot_creature() {
         touched:
             RUN(0x8010DCFC, 0x8010DD44, strike_unless_on_guard(shot, target));
         }
-        WHEN(Creature::target) CALL(resident_80021DF4(shot, target), 0x8010DD6C, 1);
+        WHEN(ListKind::kind_80) CALL(resident_80021DF4(shot, target), 0x8010DD6C, 1);
         return done();
     }
 }
@@ -168,10 +168,10 @@ Answer shoot_creatures() {
     ROUTINE(0x8010DB50, 15) {
         frame.open();
         s2 = scratchpad;
-        if (creatures->wide_count_a() == 0) goto finish;
+        if (actor_lists->wide_count_a() == 0) goto finish;
         for (shot = primary_object_ptr; word(shot) != 0; shot = shot->next()) {
             BLOCK(0x8010DB8C, 17);
-            if (start_flight(entry, creatures)) {
+            if (start_flight(entry, actor_lists)) {
                 do {
                     BLOCK(0x8010DBD0, 9);
                     if (take_active(entry, target)) RUN(0x8010DBF4, 0x8010DD6C, shoot_creature());
@@ -240,15 +240,15 @@ Answer shoot_object() {
     SECTION(0x8010DE64) {
         BLOCK(0x8010DE64, 16);
         SELECT(target->kind())
-        WHEN(Scenery::springy) RUN(0x8010DEF4, 0x8010DF64, shoot_springy(shot, Ref<Springy>{target}));
-        WHEN(Scenery::deflector) CALL(resident_80023618(shot, target), 0x8010DF70, 2);
-        WHEN(Scenery::loose_block) RUN(0x8010DF84, 0x8010E05C, shoot_loose_block());
-        WHEN(Scenery::fixed_block) RUN(0x8010E070, 0x8010E0E4, shoot_fixed_block());
-        WHEN(Scenery::handhold) {
+        WHEN(ListKind::kind_3) RUN(0x8010DEF4, 0x8010DF64, shoot_springy(shot, Ref<Springy>{target}));
+        WHEN(ListKind::kind_12) CALL(resident_80023618(shot, target), 0x8010DF70, 2);
+        WHEN(ListKind::kind_47) RUN(0x8010DF84, 0x8010E05C, shoot_loose_block());
+        WHEN(ListKind::kind_48) RUN(0x8010E070, 0x8010E0E4, shoot_fixed_block());
+        WHEN(ListKind::kind_65) {
             if (shot->kind() != hand && word(main_actor->held()) == word(target)) return done();
             RUN(0x8010E124, 0x8010E1E0, shoot_handhold(shot, target));
         }
-        WHEN(Scenery::barrier, Scenery::second_barrier) CALL(meet_barrier(shot, target, 0), 0x8010E1F8, 1);
+        WHEN(ListKind::kind_18, ListKind::kind_103) CALL(meet_barrier(shot, target, 0), 0x8010E1F8, 1);
         return done();
     }
 }
@@ -260,10 +260,10 @@ Answer shoot_scenery() {
     ROUTINE(0x8010DDAC, 20) {
         frame.open();
         s2 = scratchpad, s3 = 2, s5 = area_number.address;
-        if (scenery->wide_count_a() == 0) goto finish;
+        if (object_lists->wide_count_a() == 0) goto finish;
         for (shot = primary_object_ptr; word(shot) != 0; shot = shot->next()) {
             BLOCK(0x8010DDFC, 17);
-            if (start_flight(entry, scenery)) {
+            if (start_flight(entry, object_lists)) {
                 do {
                     BLOCK(0x8010DE40, 9);
                     if (take_active(entry, target)) RUN(0x8010DE64, 0x8010E1F8, shoot_object());

@@ -1,4 +1,4 @@
-// The main actor against solid scenery: a block, a ceiling and a springy object.
+// The main actor against solid object_lists: a block, a ceiling and a springy object.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 

@@ -150,7 +150,7 @@ Answer play_bout() {
             }
             WHEN(2) {
                 BLOCK(0x80116D8C, 3);
-                chained = fourth_talk_script;
+                chained = common_closing_sequence;
             }
             WHEN(3) {
                 BLOCK(0x80116D98, 1);

@@ -148,7 +148,7 @@ Answer finish() {
         SELECT(kept_variant)
         WHEN(sprite) {
             BLOCK(0x80112C20, 3);
-            CALL(resident_8004D4C4(sprite_reward, 1), 0x80112C2C, 2);
+            CALL(resident_8004D4C4(sprite_number, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
             hit_object_flags |= sprite_finished;
             CALL(resident_80040B48(sprite_event), 0x80112C50, 2);

@@ -22,7 +22,7 @@ inline constexpr int sprite_resource = 10;  // of resource_ptr_table
 inline constexpr int above_parent = 100, once_spin = 1024;
 
 // The sprite's finish.
-inline constexpr int sprite_reward = 78, sprite_event = 122;
+inline constexpr int sprite_number = 78, sprite_event = 122;
 inline constexpr u8 sprite_finished = 0x02;
 
 /// The parent's position, a little above it.

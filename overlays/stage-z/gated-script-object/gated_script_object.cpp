@@ -126,7 +126,7 @@ Answer play_out() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = first_script;
             CALL(start_script(opening_script), 0x801144D8, 2);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
         }
         WHEN(first_script) {
             BLOCK(0x801144E0, 2);

@@ -6,10 +6,10 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// Outside the room with its number the object is not updated.
-constexpr u8 shown_in_room = 3;
+/// With entry_flag clear, or another entry byte, the object is not updated.
+constexpr u8 shown_entry_byte = 3;
 
-Answer update_in_room() {
+Answer update_at_entry_byte() {
     constexpr Frame frame{24, 16, ra, s0};
 
     STORES(0x8013275C, 0x80132760);
@@ -18,7 +18,7 @@ Answer update_in_room() {
         self = a0;
         if (entry_flag != 0) {
             BLOCK(0x80132774, 4);
-            if (entry_byte == shown_in_room) {
+            if (entry_byte == shown_entry_byte) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
                 self->visible() = 1;
@@ -125,7 +125,7 @@ Answer take_random_pose() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80132750, kind_object::update_in_room());
+BODY(stage_z, func_80132750, kind_object::update_at_entry_byte());
 BODY(stage_z, func_801328DC, kind_object::show_count_while_posing());
 BODY(stage_z, func_801329C0, kind_object::show_count());
 BODY(stage_z, func_80132AC8, kind_object::pick_model());

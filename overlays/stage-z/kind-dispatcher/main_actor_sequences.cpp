@@ -20,7 +20,7 @@ constexpr u16 effect_period_mask = 0xF;
 Answer lead_through_poses() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
-    constexpr int step_count = 5, scene_music = 11;
+    constexpr int step_count = 5, resident_80074BF8_argument = 11;
     constexpr int kneel = 189, rise = 190, stand = 191, rise_frames = 12;
 
     ROUTINE(0x80131988, 11) {
@@ -34,7 +34,7 @@ Answer lead_through_poses() {
         CASE(0x801319D0, 7) {
             ++self->state();
             scene_running = 0;
-            CALL(resident_80074BF8(scene_music), 0x801319EC, 3);
+            CALL(resident_80074BF8(resident_80074BF8_argument), 0x801319EC, 3);
             CALL(spawn_effect(scene_effect, scene_effect_bias), 0x801319F8);
         }
         CASE(0x801319F8, 4) {

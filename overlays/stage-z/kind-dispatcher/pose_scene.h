@@ -12,7 +12,7 @@ enum State : u8 { starting, posing };
 inline constexpr Ref<KindObject> self{s0};
 inline constexpr Ref<MainActor> actor{s1};
 
-inline constexpr int scene_music = 12, wait = 16, held_state = 4, held_step = 33, pose_blend = 4;
+inline constexpr int resident_80074BF8_argument = 12, wait = 16, held_state = 4, held_step = 33, pose_blend = 4;
 
 /// The main actor is handed its pose: it stays held in a state of the scene's own.
 inline void hold_main_actor() {
@@ -39,7 +39,7 @@ inline Answer pose_and_show(Int state, int pose) {
             BLOCK(0x14, 4);
             self->state() = posing;
             scene_running = 0;
-            CALL(resident_80074BF8(scene_music), 0x24);
+            CALL(resident_80074BF8(resident_80074BF8_argument), 0x24);
         }
         BLOCK(0x24, 4);
         if (actor->state() == 0) {

@@ -109,7 +109,7 @@ Answer turn_round() {
         if ((self->heading() = v0) != goal) return done();
         ++self->step();
         ++keeper->state();
-        if (self->condition() & ailing) {
+        if (self->condition() & colour_fade) {
             self->red() = dark;
             self->blue() = dark;
             self->green() = dark;
@@ -125,7 +125,7 @@ Answer recover() {
 
     SECTION(0x8010F640) {
         recovery = progress_800BF87D == self->count_16E() ? healed : 0;
-        if (self->condition() & ailing) {
+        if (self->condition() & colour_fade) {
             if ((self->red() += fade_rate) >= bright) {
                 BLOCK(0x8010F640, 6);
                 recovery |= cured;

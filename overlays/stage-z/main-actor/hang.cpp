@@ -200,7 +200,7 @@ Answer hold_object() {
         frame.open();
         only_place = a1;
         held = player->held();
-        if ((v1 = held->kind()) == Scenery::handhold) {
+        if ((v1 = held->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
             CALL(run_hang(player, held, only_place), 0x80110FA4);
         }

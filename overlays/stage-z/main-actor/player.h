@@ -49,10 +49,10 @@ struct Motion {
 /// Flags that leave it active, but not to be hit again.
 constexpr u8 hit_flags = ActorFlag::active | ActorFlag::dealt_with;
 
-constexpr int ailing = 0x08;       // in condition
-constexpr int trailing = 0x02;     // in frame_flags: keeps its trail alive, and the area from hurting it
-constexpr int direction_held = 2;  // in turn_input and move_input
-constexpr int on_room_floor = 8;   // ground_mode
+constexpr int colour_fade = 0x08;   // in condition: it enables the colour fade
+constexpr int trailing = 0x02;      // in frame_flags: keeps its trail alive, and the area from hurting it
+constexpr int direction_held = 2;   // in turn_input and move_input
+constexpr int on_fixed_ground = 8;  // ground_mode
 constexpr int max_fall_speed = 0x3E00;
 
 /// How far below an object's top its hands hold the edge.

@@ -7,10 +7,10 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_player;
 
-constexpr int room_facing = 2689, handshake_value = 2;
-constexpr int room_sub_mode = 3, playing_step = 1;
+constexpr int flagged_path_facing = 2689, handshake_value = 2;
+constexpr int flagged_path_sub_mode = 3, playing_step = 1;
 
-constexpr Routine empty_contact_stack{0x8010E5A8}, room_callback{0x80110F38};
+constexpr Routine empty_contact_stack{0x8010E5A8}, flagged_path_callback{0x80110F38};
 
 constexpr Ref<Player> self{s2};
 
@@ -25,16 +25,16 @@ void stand_level() {
     self->roll() = 0;
 }
 
-Answer start_in_room() {
+Answer start_on_flagged_path() {
     SECTION(0x8010F148) {
         BLOCK(0x8010F148, 20);
         object_gate_byte = scene_gate;
         focus_object_ptr = nullptr;
-        self->ground_mode() = on_room_floor;
-        start_facing = room_facing;
-        self->facing() = room_facing;
+        self->ground_mode() = on_fixed_ground;
+        start_facing = flagged_path_facing;
+        self->facing() = flagged_path_facing;
         stand_level();
-        mode_record_ptr->sub_mode() = room_sub_mode;
+        mode_record_ptr->sub_mode() = flagged_path_sub_mode;
         mode_record_ptr->step() = playing_step;
         handshake_byte = handshake_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
@@ -43,7 +43,7 @@ Answer start_in_room() {
         start_scripted(Scripted::waiting, 0);
         registering_callback = registering;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(room_callback, bounded_room_code), 0x8010F1E8, 4);
+        CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
         registering_callback = 0;
         CALL(start_area(area_number), 0x8010F1F8, 2);
         return done();
@@ -59,21 +59,21 @@ Answer start_outside() {
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(area_section)
-        WHEN(Section::first_entrance) {
+        WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = scene_gate;
             start_scripted(Scripted::waiting, 0);
         }
-        WHEN(Section::challenge_last) {
+        WHEN(Section::section_3) {
             BLOCK(0x8010F264, 10);
             object_gate_byte = scene_gate;
             start_scripted(Scripted::arriving, 1);
         }
-        WHEN(Section::scene_entrance) {
+        WHEN(Section::section_4) {
             BLOCK(0x8010F294, 3);
             object_gate_byte = scene_gate;
         }
-        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, challenge_ended, challenge_left))) {
+        else IF (AT(0x8010F2A0, 6, is_between(challenge_state, start_turn_first, start_turn_last))) {
             BLOCK(0x8010F2B8, 7);
             object_gate_byte = scene_gate;
             self->state() = Scripted::waiting;
@@ -94,8 +94,8 @@ Answer start() {
         CALL(resident_8006F0E4(), 0x8010F114, 3);
         self->visible() = true;
         CALL(empty_contact_stack(), 0x8010F120, 6);
-        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_room)) {
-            RUN(0x8010F148, 0x8010F1F8, start_in_room());
+        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
+            RUN(0x8010F148, 0x8010F1F8, start_on_flagged_path());
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_outside());
             JOIN(0x8010F2D4, 4);

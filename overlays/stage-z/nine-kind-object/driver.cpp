@@ -1,5 +1,5 @@
 // The driver of the nine-kind object: it sets each kind up from the area's tables, keeps the object out of the
-// walks while another room is shown, and runs the kind's work every frame.
+// walks while entry_flag is set with another entry byte, and runs the kind's work every frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
@@ -23,7 +23,7 @@ constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int opening_room = 2, placed_notice = 120, grey_model = 94;
+constexpr int opening_entry_byte = 2, placed_notice = 120, grey_model = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
 constexpr Routine run_steps{0x801284F0}, run_forward_sequence{0x80128694}, run_backward_sequence{0x80128904},
@@ -98,11 +98,11 @@ Answer set_up() {
                 save_home();
                 if (entry_flag) {
                     BLOCK(0x801291D8, 4);
-                    if (entry_byte == opening_room) {
+                    if (entry_byte == opening_entry_byte) {
                         BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
-                        self->sub_state() = opening_room;
+                        self->sub_state() = opening_entry_byte;
                         CALL(resident_80072EFC(self), 0x801291F8, 2);
                     }
                 }
@@ -142,8 +142,9 @@ Answer set_up() {
     }
 }
 
-/// While another room is shown, the object leaves the walks; it comes back once the hall is shown again.
-Answer follow_shown_room() {
+/// While entry_flag is set with another entry byte, the object leaves the walks; it comes back once entry_flag is clear
+/// again.
+Answer follow_entry_byte() {
     constexpr Int hidden{v1};
 
     SECTION(0x801292A0) {
@@ -153,7 +154,7 @@ Answer follow_shown_room() {
             BLOCK(0x801292B0, 2);
             if (entry_flag) {
                 BLOCK(0x801292B8, 2);
-                if (!leads_to_shown_room(self)) {
+                if (!matches_entry_byte(self)) {
                     BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
                     self->hidden() = hidden + 1;
@@ -187,7 +188,7 @@ Answer run() {
             CALL(test_visibility(self), 0x80129354);
         } else {
             BLOCK(0x80129328, 5);
-            if (leads_to_shown_room(self)) {
+            if (matches_entry_byte(self)) {
                 BLOCK(0x8012933C, 2);
                 CALL(stage_objects::show_object(self), 0x80129344, 2);
             }
@@ -260,7 +261,7 @@ Answer driver() {
                 CALL(release_actor(self), 0x801294CC);
             }
         } else {
-            RUN(0x801292A0, 0x80129314, follow_shown_room());
+            RUN(0x801292A0, 0x80129314, follow_entry_byte());
             RUN(0x80129318, 0x801294BC, run());
         }
         BLOCK(0x801294CC, 4);

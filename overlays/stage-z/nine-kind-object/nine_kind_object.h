@@ -1,4 +1,5 @@
-// The nine-kind object of the area: nine kinds that one driver sets up and runs, each kind known by its room number.
+// The nine-kind object of the area: nine kinds that one driver sets up and runs, each known by the entry byte it
+// answers to.
 #pragma once
 
 #include "game/kind_table_object.h"
@@ -10,7 +11,7 @@ using namespace kind_table_objects;
 struct NineKindObject : KindTableObject {
     FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing backward
     FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
-    FIELD(s16, hidden, 0x7C)  // 1 while another room is shown and the object is out of the walks
+    FIELD(s16, hidden, 0x7C)  // 1 while entry_flag is set with another entry byte, and the object is out of the walks
     FIELD(u16, spare, 0x7E)   // cleared at set-up
     FIELD(s16, home_y, 0x8A)
 };
@@ -19,23 +20,23 @@ inline constexpr int model_bank = 12;
 inline constexpr int swing_preset = 1024;
 inline constexpr int countdown_start = 15;
 
-/// Nonzero while the object's room is the one shown.
-inline bool leads_to_shown_room(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
+/// Nonzero while the entry byte is the object's kind byte.
+inline bool matches_entry_byte(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 
-/// Where the object stands aside while its room is shown.
-inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;
+/// Where the object stands aside while entry_flag is set and the entry byte matches.
+inline constexpr int matched_shift_x = -621, matched_shift_z = 916;
 
-/// Puts the object back at its home, or aside while its room is shown. Its top runs in the caller's block, which tests
-/// entry_flag; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
+/// Puts the object back at its home, or aside while the entry byte matches. Its top runs in the caller's block, which
+/// tests entry_flag; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
 inline Answer restore_home(Ref<NineKindObject> self) {
     SECTION(0x00) {
         if (entry_flag) {
             BLOCK(0x00, 5);
-            if (leads_to_shown_room(self)) {
+            if (matches_entry_byte(self)) {
                 BLOCK(0x14, 9);
-                self->x() = self->home_x() + shown_room_shift_x;
+                self->x() = self->home_x() + matched_shift_x;
                 self->y() = self->home_y();
-                self->z() = self->home_z() + shown_room_shift_z;
+                self->z() = self->home_z() + matched_shift_z;
                 return done();
             }
         }

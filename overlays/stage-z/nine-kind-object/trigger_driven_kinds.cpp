@@ -37,7 +37,7 @@ Answer kind_f7_routine() {
         player = main_actor;
         if (entry_flag) {
             BLOCK(0x80128AA4, 5);
-            if (leads_to_shown_room(self)) {
+            if (matches_entry_byte(self)) {
                 BLOCK(0x80128AB8, 3);
                 value = self->home_z() - 256;
                 goto store_z;

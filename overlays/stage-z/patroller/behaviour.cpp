@@ -66,7 +66,7 @@ Answer set_up() {
     }
 }
 
-/// Only in the room does a patroller run; leaving it releases the record.
+/// Only while entry_flag is set does a patroller run; a clear entry_flag releases the record.
 Answer run_frame() {
     constexpr Int in_view{v0}, kind{v1};
 

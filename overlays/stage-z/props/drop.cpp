@@ -1,5 +1,5 @@
 // The prop that drops to the ground with a shake of the view and a scatter of effects, and ends when the main actor
-// leaves the room.
+// clears entry_flag.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -44,7 +44,7 @@ Answer drop() {
             BLOCK(0x8012EF84, 9);
             self->y() = ground_y;
             self->timer() = 0;
-            camera->shake() = shown;
+            camera->byte_76() = shown;
             CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
             ++self->state();
@@ -55,7 +55,7 @@ Answer drop() {
         self->roll() = jitter_middle - (v0 & jitter_mask);
         if (++self->timer() >= shaking_steps) {
             BLOCK(0x8012F000, 4);
-            camera->shake() = 0;
+            camera->byte_76() = 0;
             {
                 const u8 was = self->state();
                 self->roll() = 0;

@@ -14,7 +14,7 @@ constexpr int throw_sound = 9, throw_sound_second = 6, landing_sound = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
 constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
 
-/// Ends the prop as soon as the main actor is out of the room, whatever the flight has come to. Answers 3.
+/// Ends the prop as soon as entry_flag is clear, whatever the flight has come to. Answers 3.
 Answer hold_throw_and_land() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr LocalRecord<Position> landing_spot{24};
@@ -30,7 +30,7 @@ Answer hold_throw_and_land() {
         if (flight != held) {
             RUN(0x8012FF7C, 0x8012FF9C, section::pass_short_tree_of_three(flight));
             if (flight == flying) goto fly;
-            if (flight != starting) goto check_room;
+            if (flight != starting) goto check_entry_flag;
             BLOCK(0x8012FFA4, 3);
             self->sub_state() = held;
             self->timer() = hold_frames;
@@ -47,7 +47,7 @@ Answer hold_throw_and_land() {
         JOIN(0x80130004, 5);
         CALL(place_on_parts(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
              0x80130018, 2);
-        goto check_room;
+        goto check_entry_flag;
 
     fly:
         BLOCK(0x80130020, 17);
@@ -71,7 +71,7 @@ Answer hold_throw_and_land() {
         ++self->sub_state();
     flying_on:
         JOIN(0x801300C8, 1);
-    check_room:
+    check_entry_flag:
         JOIN(0x801300CC, 4);
         v0 = PropLife::ending;
         if (!entry_flag) {

@@ -163,7 +163,7 @@ Answer slide_and_bounce() {
         a1 = 1;
         if (step >= bounced) {
             BLOCK(0x8012F2BC, 3);
-            if (step == bounced) goto wait_for_room;
+            if (step == bounced) goto wait_for_entry_flag;
             BLOCK(0x8012F2C8, 2);
             goto finish;
         }
@@ -202,7 +202,7 @@ Answer slide_and_bounce() {
         JOIN(0x8012F3D8, 2);
         goto finish;
 
-    wait_for_room:
+    wait_for_entry_flag:
         BLOCK(0x8012F3E0, 4);
         if (!entry_flag) {
             BLOCK(0x8012F3F0, 1);

@@ -159,7 +159,7 @@ Answer run_chain() {
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(start_actor_script(self, third_talk_script), 0x8011FD88, 1);
+                CALL(start_actor_script(self, common_script_800A3E38), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);

@@ -58,7 +58,7 @@ Answer spawn_list() {
         if ((code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x80111C40, 9);
         JUMP(spawn_tests[code])
-        CASE(0x80111C64, 9) {  // the room that the list belongs to
+        CASE(0x80111C64, 9) {  // the entry byte that the list belongs to
             start_point_x = entry->position()->x();
             start_point_y = entry->position()->y();
             start_point_z = entry->position()->z();

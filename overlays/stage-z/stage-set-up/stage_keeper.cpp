@@ -1,4 +1,5 @@
-// The stage keeper: spawns the stage's lists, spawns a room's list again when asked, and keeps an eye on two scenes.
+// The stage keeper: spawns the stage's lists, spawns an entry byte's list again when asked, and keeps an eye on two
+// scenes.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_set_up.h"
@@ -9,8 +10,8 @@ using namespace stage_set_up;
 
 constexpr u8 styled_list_out = 3;  // in `state`
 
-constexpr int styled_room_list = 3, styled_room = 2, far_room = 0;
-constexpr int far_room_z_limit = 12950;
+constexpr int styled_entry_list = 3, styled_entry_byte = 2, far_entry_byte = 0;
+constexpr int far_entry_z_limit = 12950;
 constexpr int scene_waiting = 3, scene_leaving = 4;
 constexpr int opening_sound_bank = 8, all_voices = 0x1FFF;
 
@@ -38,10 +39,10 @@ Answer keep_stage() {
             CALL(resident_800752B4(0), 0x801120A4, 5);
             if (entry_flag != 0) {
                 BLOCK(0x801120B8, 5);
-                if (entry_byte == styled_room) {
+                if (entry_byte == styled_entry_byte) {
                     BLOCK(0x801120CC, 4);
-                    self->list_number() = styled_room_list;
-                    CALL(spawn_list(self, styled_room_list), 0x801120DC, 2);
+                    self->list_number() = styled_entry_list;
+                    CALL(spawn_list(self, styled_entry_list), 0x801120DC, 2);
                     self->state() = styled_list_out;
                 }
             }
@@ -58,11 +59,11 @@ Answer keep_stage() {
             BLOCK(0x80112110, 6);
             if (entry_flag != 0) {
                 BLOCK(0x80112128, 4);
-                if (entry_byte == far_room) {
+                if (entry_byte == far_entry_byte) {
                     BLOCK(0x80112138, 6);
-                    if (main_actor->z() > far_room_z_limit) {
+                    if (main_actor->z() > far_entry_z_limit) {
                         BLOCK(0x80112150, 1);
-                        main_actor->z() = far_room_z_limit;
+                        main_actor->z() = far_entry_z_limit;
                     }
                 }
             }

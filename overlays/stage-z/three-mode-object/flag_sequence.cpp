@@ -66,7 +66,7 @@ Answer play_variant_scene() {
             self->variant_index() = index;
         started:
             BLOCK(0x80114AD8, 3);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
             goto nothing;
         }
         CASE(0x80114AE4, 2) {
@@ -105,7 +105,7 @@ Answer play_variant_scene() {
             a0 = word(self) + 0x2C;
             // The flow controller enters here, with its own record in s0 and the step in v0.
             ENTRY(0x80114B90, 8);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
             self->sub_state() = v0 + 1;
             camera->mode() = facing_pose;
             CALL(stage_objects::focus_camera_on(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
@@ -129,7 +129,7 @@ Answer play_variant_scene() {
             }
             JOIN(0x80114BF4, 7);
             CALL(install(self, a2), 0x80114C10, 4);
-            self->script_status() = ScriptStatus::idling;
+            self->script_status() = ScriptStatus::started;
             ++self->sub_state();
             goto nothing;
         }

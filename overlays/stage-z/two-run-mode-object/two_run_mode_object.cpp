@@ -64,7 +64,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         if (event == signalled) {
             BLOCK(0x80115BBC, 3);
             CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
-            CALL(start_actor_script(self, common_talk_script), 0x80115BD8, 6);
+            CALL(start_actor_script(self, common_trigger_sequence), 0x80115BD8, 6);
             self->script_status() = playing;
             self->sub_state() = 0;
             ++self->state();
@@ -264,7 +264,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
         CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
-        CALL(start_actor_script(self, common_talk_script), 0x80115FF8, 6);
+        CALL(start_actor_script(self, common_trigger_sequence), 0x80115FF8, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         ++self->state();

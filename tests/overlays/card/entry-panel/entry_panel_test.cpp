@@ -6,9 +6,9 @@ namespace {
 constexpr Address panel = 0x8018C790, dimmed_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
 constexpr Address print = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324, draw_image = 0x8007E6DC,
                   caption = 0x80078798, window = 0x8005019C;
-constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, score_format = 0x8018A0F4,
-                  label = 0x8018A0FC, tasks_format = 0x8018A104, count_format = 0x8018A10C, free_text = 0x8018A110,
-                  caption_text = 0x80031234;
+constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
+                  label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
+                  free_text = 0x8018A110, caption_text = 0x80031234;
 constexpr int x = 100, y = 50, bank = 88;
 
 constexpr Record entry = record(0);
@@ -68,10 +68,10 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                      {draw_text, x + 4, y + 10, style, buffer, 5},
                      {print, buffer, time_format, 0, 59, 59},
                      {draw_text, x + 24, y + 2, style, buffer, 5},
-                     {print, buffer, score_format, 123456},
+                     {print, buffer, number_format, 123456},
                      {draw_label, x + 24, y + 20, style, buffer, 5},
                      {draw_label, x + 176, y, style, label, 5},
-                     {print, buffer, tasks_format, 234, 999},
+                     {print, buffer, two_numbers_format, 234, 999},
                      {draw_label, x + 176, y + 8, style, buffer, 5},
                      {icon_row, entry, dim ? 1 : 0, x, y},
                      image(0xDB, x + 112, y + 8, dim),

@@ -197,7 +197,7 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
          });
 }
 
-TEST(SavedGame, TasksAreCounted) {
+TEST(SavedGame, NonzeroBytesAndBytesOf255AreCounted) {
     play({"stage-a", 0x801211BC, {game, self + 2, self}, {self.u8(0), {9, 9, 9}}},
          {
              {"to both ends",

@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), owner = record(1);
+constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, motion = 0x80135414,
                   draw = 0x800517F8, release = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50, rand = 0x8009A450,
                   sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
-                amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44), mode = owner.s16(0x40),
-                parts_left = mem.s16(0x800ED098), scratch_code_byte = mem.u8(0x1F800207),
-                main_zone = mem.u8(0x800E7EAA), level = mem.u8(0x800E7FE8), main_side = mem.u8(0x800E7FC7),
-                main_roll = mem.s16(0x800E7ED8);
+                amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
+                mode = parent_record.s16(0x40), parts_left = mem.s16(0x800ED098),
+                scratch_code_byte = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), level = mem.u8(0x800E7FE8),
+                main_side = mem.u8(0x800E7FC7), main_roll = mem.s16(0x800E7ED8);
 
 Values linked() {
-    Values values = {self.u32(0x10), owner};
+    Values values = {self.u32(0x10), parent_record};
     for (int i = 0; i < 4; ++i) values = values + Values{self.u32(0xC0 + 4 * i), part(i)};
     return values;
 }
@@ -76,10 +76,12 @@ TEST(BobbingActor, SetsUp) {
               .holds = {{main_state, 1}, {x, 1}, {self.u16(0x56), 4}}},
              {.name = "beyond the box", .given = {mem.s16(0x1F800160), 101}, .holds = {x, 500}},
              {.name = "first bob",
-              .given = motions + Values{self.u32(0x10), owner},
+              .given = motions + Values{self.u32(0x10), parent_record},
               .answers = {{motion, runs}, {sine, 2000}},
-              .holds =
-                  {{amplitude, 49}, {phase, 648}, {y, -200 + (2000 * 49 >> 12)}, {owner.s16(0x50), -200 + 23 + 60}}},
+              .holds = {{amplitude, 49},
+                        {phase, 648},
+                        {y, -200 + (2000 * 49 >> 12)},
+                        {parent_record.s16(0x50), -200 + 23 + 60}}},
          });
 }
 
@@ -109,15 +111,16 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
 
 TEST(BobbingActor, Bobs) {
     const Values at = linked() + motions + Values{{main_state, 1}, {x, 10}, {z, 30}, {base, 100}};
-    const Values rider = {{owner.s16(0x4E), {10, 100 + 60, 30}}};
+    const Values parent_copy = {{parent_record.s16(0x4E), {10, 100 + 60, 30}}};
     play({"stage-d-16", 0x80135414, {self}, at, {sine, 4096}},
          {
-             {"settled", {}, {}, {{sine, 0}}, only(rider + Values{{y, 100}, {sub, 1}})},
+             {"settled", {}, {}, {{sine, 0}}, only(parent_copy + Values{{y, 100}, {sub, 1}})},
              {"settling",
               {{amplitude, 2}, {phase, 10}},
               {},
               {{sine, 146}},
-              only(rider + Values{{y, 101}, {amplitude, 1}, {phase, 146}}) + Values{{owner.s16(0x50), 161}}},
+              only(parent_copy + Values{{y, 101}, {amplitude, 1}, {phase, 146}})
+                  + Values{{parent_record.s16(0x50), 161}}},
              {.name = "settled now",
               .given = {{amplitude, 1}, {mode, 1}},
               .holds = {{amplitude, 0}, {mode, 0}, {sub, 0}}},
@@ -131,7 +134,7 @@ TEST(BobbingActor, Bobs) {
               {{sub, 1}, {self.u8(0x2B), 1}, {amplitude, 5}, {phase, 9}},
               {},
               {{sine, 9}},
-              only(Values{{self.u8(0x2B), 0}, {y, 105}, {owner.s16(0x4E), {10, 165, 30}}})},
+              only(Values{{self.u8(0x2B), 0}, {y, 105}, {parent_record.s16(0x4E), {10, 165, 30}}})},
              {"touched while idle",
               {{sub, 1}, {contact, 1}},
               {},

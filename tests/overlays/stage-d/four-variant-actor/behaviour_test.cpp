@@ -14,7 +14,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
     const Values resources{{mem.u32(0x800ECF80), 0xAAAA}, {mem.u32(0x800ECF58), 0xBBBB}};
     play(
         {"stage-d-34", actor, {self}, {resources, fill(self.address, 0x90, 0xEE), {life, 0}}},
-        {{.name = "low rider",
+        {{.name = "variant 0",
           .given = {variant, 0},
           .calls = {{sprite, self, 0x8014C808, 15, with({{self.u32(0x3C), 0xAAAA}, {self.u8(0x0B), 16}, {v0, 0xAAAA}})},
                     {settle, self, 0, with({{self.u16(0x80), {20, 40, 20, 40}}, {v0, 40}, {v1, 20}})}},
@@ -25,7 +25,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
                          {self.u8(0x47), 0},
                          {self.u16(0x5A), {0, 0}},
                          {self.u16(0x80), {20, 40, 20, 40}}})},
-         {.name = "held one",
+         {.name = "variant 1",
           .given = {variant, 1},
           .calls = {{sprite, self, 0x8014C808, 0}},
           .holds = {{life, 1},
@@ -33,7 +33,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
                     {self.s16(0x32), -1900},
                     {self.s16(0x36), 11200},
                     {self.u16(0x80), {30, 40, 16, 32}}}},
-         {.name = "high rider",
+         {.name = "variant 2",
           .given = {variant, 2},
           .calls = {{sprite, self, 0x80017334, 2, with({{self.u32(0x3C), 0xBBBB}, {v0, 0xBBBB}})}},
           .holds = only({{life, 1},
@@ -44,48 +44,47 @@ TEST(FourVariantActor, SetsUpByVariant) {
                          {self.u16(0x54), {0, 0xFE80, 1792}},
                          {self.u16(0x5C), 0},
                          {self.u16(0x80), {30, 40, 16, 32}}})},
-         {.name = "shown one",
+         {.name = "variant 3",
           .given = {variant, 3},
           .calls = {{sprite, self, 0x8014C808, 26}, {settle, self, 0, with({{self.u8(0), 1}, {v0, 40}})}},
           .holds = {{life, 1}, {self.u16(0x80), {32, 64, 20, 40}}}},
          {"another", {variant, 4}, {}, {}, only({life, 1})}});
 }
 
-TEST(FourVariantActor, RidersFollowTheirParentOnceItLetsThemGo) {
+TEST(FourVariantActor, Variants0And2FollowTheirParentOnceItReleasesThem) {
     const Values running{{life, 1}, {self.u32(0x10), parent}, {parent.s16(0x16), 2}};
     const auto placed = sets({scratch, {5, 6, 7}});
     play({"stage-d-34", actor, {self}, running, {{place, placed}}},
-         {{"low rider waits", {}, {}, {}, only({{first, 1}, {self.s16(0x60), {-60, 0, 0}}})},
-          {.name = "low rider goes at once",
+         {{"variant 0 waits", {}, {}, {}, only({{first, 1}, {self.s16(0x60), {-60, 0, 0}}})},
+          {.name = "variant 0 goes at once",
            .given = {parent.u8(0x3F), 1},
            .calls = {{show, self, with({self.u8(1), 1})},
                      {place, parent, self + 0x60, 0x1F8000C0},
                      {follow, self, 0, with({v0, 7})}},
            .holds = {{first, 1}, {self.u8(0), 2}, {self.u16(0x2E), 5}, {self.u16(0x32), 6}, {self.u16(0x36), 7}}},
-          {.name = "high rider's first frame",
+          {.name = "variant 2's first frame",
            .given = {{variant, 2}, {parent.u8(0x3F), 1}},
            .calls = {{settle, self, 0}},
            .holds = only({{first, 1}, {self.s16(0x64), {54, 80, 0}}})},
-          {.name = "high rider goes",
+          {.name = "variant 2 goes",
            .given = {{variant, 2}, {first, 1}, {parent.u8(0x3F), 1}, {parent.s16(0x16), 0x102}},
            .calls = {show, {place, parent, self + 0x64, 0x1F8000C0}, {follow, self, 0}},
            .holds = {{self.u8(0), 1}, {self.u16(0x2E), 5}}},
           {"past its first frames", {first, 2}, {}, {}, only()}});
 }
 
-// A rider reads its first-frame byte once, and before its parent.
-TEST(FourVariantActor, RidersReadTheirFirstFrameByteOnceBeforeTheParent) {
-    const Accesses riding = {load(first, 1), load(self.u32(0x10), parent), load(parent.u8(0x3F), 1)};
+// Variants 0 and 2 read their first-frame byte once, and before its parent.
+TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) {
+    const Accesses parent_release_test = {load(first, 1), load(self.u32(0x10), parent), load(parent.u8(0x3F), 1)};
     const Accesses past = {load(first, 2), load(self.u32(0x10), parent)};
-    play({"stage-d-34", actor, {self}, {{life, 1}, {self.u32(0x10), parent}, {first, 1}, {parent.u8(0x3F), 1}}},
-         {
-             {.name = "low rider", .accesses = {etc, load(variant, 0), riding, etc}},
-             {.name = "high rider", .given = {variant, 2}, .accesses = {etc, load(variant, 2), riding, etc}},
-             {.name = "low rider, past", .given = {first, 2}, .accesses = {etc, load(variant, 0), past}},
-             {.name = "high rider, past",
-              .given = {{variant, 2}, {first, 2}},
-              .accesses = {etc, load(variant, 2), past}},
-         });
+    play(
+        {"stage-d-34", actor, {self}, {{life, 1}, {self.u32(0x10), parent}, {first, 1}, {parent.u8(0x3F), 1}}},
+        {
+            {.name = "variant 0", .accesses = {etc, load(variant, 0), parent_release_test, etc}},
+            {.name = "variant 2", .given = {variant, 2}, .accesses = {etc, load(variant, 2), parent_release_test, etc}},
+            {.name = "variant 0, past", .given = {first, 2}, .accesses = {etc, load(variant, 0), past}},
+            {.name = "variant 2, past", .given = {{variant, 2}, {first, 2}}, .accesses = {etc, load(variant, 2), past}},
+        });
 }
 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
@@ -106,25 +105,25 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
            {{hold, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {animate, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
-          {"shown one in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
-          {"shown one out of view", {variant, 3}, {{view, 0}}, {{view, self}}, only()}});
+          {"variant 3 in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
+          {"variant 3 out of view", {variant, 3}, {{view, 0}}, {{view, self}}, only()}});
 }
 
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{shown, self}};
     play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
-         {{"low rider", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
-          {"low rider refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
-          {"held one", {variant, 1}, {}, {{give, 69, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
-          {.name = "high rider",
+         {{"variant 0", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
+          {"variant 0 refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
+          {"variant 1", {variant, 1}, {}, {{give, 69, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
+          {.name = "variant 2",
            .given = {variant, 2},
            .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
            .stores = {{life, 3}, {flag_bits, 0xFB}, {flag_bits, 0xBB}}},
-          {.name = "high rider with a flag beyond the byte",
+          {.name = "variant 2 with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
            .calls = {give, shown, tell},
            .stores = {{life, 3}, {flag_bits, 0xFF}, {flag_bits, 0xFF}}},
-          {"shown one", {variant, 3}, {}, {{give, 83, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
+          {"variant 3", {variant, 3}, {}, {{give, 83, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
           {"another", {variant, 4}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});

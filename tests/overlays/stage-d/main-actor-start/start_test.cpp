@@ -20,59 +20,56 @@ Calls loaded(int set) {
             {area_music, 4}};
 }
 
-TEST(Start, PutsTheMainActorInARoom) {
+TEST(Start, SetsTheEntryFlagByTheEntryMode) {
     const Values in{started, {entry_flag, 1}, {view_mode, 0x80}};
-    play({"stage-d-09", 0x8010CB60, {}, before},
-         {
-             {"plain",
-              {},
-              {},
-              {{resident_80054198, player}, {area_music, 4}},
-              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-             {"beyond",
-              {entry, 3},
-              {},
-              {{resident_80054198, player}, {area_music, 4}},
-              only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
-             {"first room",
-              {entry, 1},
-              {},
-              loaded(26),
-              only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
-             {"second room",
-              {{entry, 2}, {turn, 0xFE}},
-              {},
-              loaded(28),
-              only({in,
-                    {floor_mode, 8},
-                    {facing_copy, 0x900},
-                    {registering, 0},
-                    {player.u8(0x2A), 38},
-                    {player.u16(0x18E), 0}})},
-             {.name = "second room turned round",
-              .given = {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
-              .calls = loaded(28),
-              .holds = only({in,
-                             {facing, 0x100},
-                             {facing_copy, 0x100},
-                             {registering, 0},
-                             {player.u8(0x2A), 38},
-                             {player.u16(0x18E), 0},
-                             {player.u8(0x147), 0},
-                             {sequence_parameter, 0}}),
-              // the turned heading is read once and stored twice
-              .accesses = {etc, store(sequence_parameter, 0), test::load(facing), store(facing, 0x100),
-                           store(facing_copy, 0x100), store(registering, 3), etc}},
-         });
+    play(
+        {"stage-d-09", 0x8010CB60, {}, before},
+        {
+            {"plain",
+             {},
+             {},
+             {{resident_80054198, player}, {area_music, 4}},
+             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+            {"beyond",
+             {entry, 3},
+             {},
+             {{resident_80054198, player}, {area_music, 4}},
+             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+            {"mode 1", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {registering, 0}})},
+            {"mode 2",
+             {{entry, 2}, {turn, 0xFE}},
+             {},
+             loaded(28),
+             only({in,
+                   {floor_mode, 8},
+                   {facing_copy, 0x900},
+                   {registering, 0},
+                   {player.u8(0x2A), 38},
+                   {player.u16(0x18E), 0}})},
+            {.name = "mode 2 turned round",
+             .given = {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
+             .calls = loaded(28),
+             .holds = only({in,
+                            {facing, 0x100},
+                            {facing_copy, 0x100},
+                            {registering, 0},
+                            {player.u8(0x2A), 38},
+                            {player.u16(0x18E), 0},
+                            {player.u8(0x147), 0},
+                            {sequence_parameter, 0}}),
+             // the turned heading is read once and stored twice
+             .accesses = {etc, store(sequence_parameter, 0), test::load(facing), store(facing, 0x100),
+                          store(facing_copy, 0x100), store(registering, 3), etc}},
+        });
 }
 
-TEST(Start, TakesTheMainActorOutOfTheRoom) {
+TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
     const Values given{before, {entry_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
     const Values out{started, {entry_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
-             {"first room", {entry, 1}, {}, {{resident_80054198, player}}, only(out)},
-             {"second room",
+             {"mode 1", {entry, 1}, {}, {{resident_80054198, player}}, only(out)},
+             {"mode 2",
               {{entry, 2}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
               {},
               {{resident_80054198, player}},
@@ -89,7 +86,7 @@ TEST(Start, TakesTheMainActorOutOfTheRoom) {
          });
 }
 
-TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
+TEST(Start, ResetsAnActorAndReentersEntryMode2) {
     const Calls reset{0x8006F0E4,         {0x80055D5C, self},         {resident_80054198, self},
                       {0x80055284, self}, {change_state, self, 2, 0}, {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
@@ -101,30 +98,31 @@ TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
                        {area, 7},
                        {mem.u32(0x1F800138), mode},
                        {focus, 1}};
-    play({"stage-d-09", 0x8010AC20, {self}, given}, {
-                                                        {"in the opening",
-                                                         {mem.u8(0x800BF89C), 2},
-                                                         {},
-                                                         {0x8006F0E4, {change_state, self, 167, 0}},
-                                                         only({{self.u8(1), 0}, {self.u8(4), 5}})},
-                                                        {"out of a room", {entry_flag, 0}, {}, reset, only(cleared)},
-                                                        {"another way in", {entry, 1}, {}, reset, only(cleared)},
-                                                        {"back into the second room",
-                                                         {},
-                                                         {},
-                                                         {reset,
-                                                          {0x8001CF2C, mode, with({registering, 3})},
-                                                          {load, 0x8010C740, 28, 0, 3, with({registering, 3})},
-                                                          {area_music, 7, with({registering, 0})}},
-                                                         only({cleared,
-                                                               {sequence_parameter, 0x10},
-                                                               {self.u8(5), {36, 0}},
-                                                               {view_mode, 0x80},
-                                                               {focus, 0},
-                                                               {registering, 0},
-                                                               {mode.u16(0x4C), {3, 1}},
-                                                               {handshake, 2}})},
-                                                    });
+    play({"stage-d-09", 0x8010AC20, {self}, given},
+         {
+             {"in the opening",
+              {mem.u8(0x800BF89C), 2},
+              {},
+              {0x8006F0E4, {change_state, self, 167, 0}},
+              only({{self.u8(1), 0}, {self.u8(4), 5}})},
+             {"without the entry flag", {entry_flag, 0}, {}, reset, only(cleared)},
+             {"another way in", {entry, 1}, {}, reset, only(cleared)},
+             {"entry mode 2 again",
+              {},
+              {},
+              {reset,
+               {0x8001CF2C, mode, with({registering, 3})},
+               {load, 0x8010C740, 28, 0, 3, with({registering, 3})},
+               {area_music, 7, with({registering, 0})}},
+              only({cleared,
+                    {sequence_parameter, 0x10},
+                    {self.u8(5), {36, 0}},
+                    {view_mode, 0x80},
+                    {focus, 0},
+                    {registering, 0},
+                    {mode.u16(0x4C), {3, 1}},
+                    {handshake, 2}})},
+         });
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ Rows held_rows(Values also) {
             {"held, no model", turned, {attach, 1}, {attach}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
 }
 
-Rows riser_rows(Values also) {
+Rows type_9_rows(Values also) {
     const Values started{{self.u32(0x3C), 0xABC},
                          {self.u8(0x0B), 16},
                          {self.s16(0x2E), 19500},
@@ -101,8 +101,8 @@ TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
     play({"stage-e-01", 0x80115EC0, {self}}, ranged_rows({}));
     play(at_init(8), held_rows(running));
     play({"stage-e-01", 0x80115FB4, {self}}, held_rows({}));
-    play(at_init(9), riser_rows(running));
-    play({"stage-e-01", 0x801160F8, {self}}, riser_rows({}));
+    play(at_init(9), type_9_rows(running));
+    play({"stage-e-01", 0x801160F8, {self}}, type_9_rows({}));
 }
 
 // The run steps.
@@ -128,7 +128,7 @@ Rows held_run_rows() {
              only({offset, {visible, 1}, {main_state, 3}})}};
 }
 
-Rows riser_run_rows() {
+Rows type_9_run_rows() {
     const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
     const Call step{sprite_step, self};
     return {
@@ -157,8 +157,8 @@ TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play({"stage-e-01", 0x80115C74, {self}}, {{"posed", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
-    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}}, riser_run_rows());
-    play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, riser_run_rows());
+    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}}, type_9_run_rows());
+    play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, type_9_run_rows());
 }
 
 TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
@@ -179,7 +179,7 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
          });
 }
 
-TEST(SetARunSteps, ARiserRisesTwentyCallsAndIsThenHandedBack) {
+TEST(SetARunSteps, AType9ObjectRisesTwentyCallsAndIsThenHandedBack) {
     Machine machine("stage-e-01");
     machine.given({handler_tables(), {type, 9}, {main_state, 1}, {self.u8(0x5E), 2}});
     machine.call(dispatcher, self);
@@ -216,7 +216,7 @@ TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
                                                         });
     play({"stage-e-01", 0x801160A4, {parent, 0x1234}},
          {
-             {"riser",
+             {"type 9",
               {},
               {alloc, self},
               {{alloc, parent, 0, 3, 16}},

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address opening = 0x80124A38, returning = 0x80124CF8, rumble = sound;
+constexpr Address opening = 0x80124A38, returning = 0x80124CF8, periodic_sound = sound;
 constexpr Place countdown = self.s16(0x40);
 
 /// The swing stays within a quarter turn of its shut heading; the limit is reached only past it.
@@ -14,15 +14,15 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
         {"forward to the limit", {{direction, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
         {"from beyond the limit", {{direction, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
         {"not at all", {{direction, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
-        {"rumbles now and then", {{direction, 2}, {tick, 0x20}}, {}, {{rumble, 13, -29, 0}}, {state, 3}},
+        {"sounds now and then", {{direction, 2}, {tick, 0x20}}, {}, {{periodic_sound, 13, -29, 0}}, {state, 3}},
     };
     play({"stage-e-07", returning, {self}, {{state, 3}, {shut_heading, 1000}, {tick, 1}}}, rows);
 }
 
-// The heading reads the shut heading and the swing before the frame counter that times the rumble, and
+// The heading reads the shut heading and the swing before the frame counter that times the sound, and
 // leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the return sets v1 to 1, the opening
 // v0 to 2, on the way out).
-TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheRumble) {
+TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheSound) {
     const Accesses turn = {etc, load(shut_heading), load(swing), load(tick), store(heading), etc};
     const Values turning = {{direction, 2}, {shut_heading, 1000}, {swing, -116}, {tick, 0x23}};
     play({"stage-e-07", returning, {self}, {{state, 3}, turning}},
@@ -62,20 +62,20 @@ TEST(SetGSwingWorkers, TheReturnLetsTheMainActorBackThrough) {
          });
 }
 
-TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheCoverIsOff) {
+TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheProgressBytePassesTheGate) {
     play({"stage-e-07", opening, {self}, {{tick, 1}}},
          {
-             {"touched while covered", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
+             {"touched before the gate", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
              {"not touched", {}, {}, {}, only()},
              {"refuses", {state, 1}, {}, {{notice, 66, 65}, {sound, 25, 0, 15}}, only({{sub_state, 1}, {gate, 0}})},
              {"let go", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
-             {"swings once the cover is off",
-              {{state, 1}, {sub_state, 2}, {cover, 3}, {direction, 1}},
+             {"swings once the progress byte is past the gate",
+              {{state, 1}, {sub_state, 2}, {progress, 3}, {direction, 1}},
               {},
               {},
               only({{swing, 16}, {heading, 16}})},
              {.name = "takes the main actor over at the limit",
-              .given = {{cover, 3}, {direction, 1}, {swing, 760}, {sequence_parameter, 9}},
+              .given = {{progress, 3}, {direction, 1}, {swing, 760}, {sequence_parameter, 9}},
               .holds = only({{swing, 768},
                              {heading, 768},
                              {state, 2},

@@ -3,12 +3,12 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address rise = 0x8012464C, table_driven = 0x801247C8;
+constexpr Address y_step = 0x8012464C, table_driven = 0x801247C8;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), pitch = mem.s16(0x800E8076),
                 focus_y = mem.s16(0x800E8046), shake = mem.u8(0x800E807E);
 
 TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
-    play({"stage-e-07", rise, {self}, {{rest, 50}, {pitch, 10}, {focus_y, 20}}},
+    play({"stage-e-07", y_step, {self}, {{rest, 50}, {pitch, 10}, {focus_y, 20}}},
          {
              {"rises", {y, 100}, {}, {}, only({{y, 90}, {pitch, 3}, {focus_y, 9}})},
              {.name = "passes its rest height",

@@ -13,11 +13,11 @@ constexpr Record main_actor{0x800E7E80};
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
     const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
     const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
-    const Values quiet = {{entry_flag, 1}, {entry_byte, 9}};  // no room limit and no timer
+    const Values quiet = {{entry_flag, 1}, {entry_byte, 9}};  // no entry byte limit and no timer
     play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {rand}},
          {
              {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
-             {"in room 2",
+             {"at entry byte 2",
               {{entry_flag, 1}, {entry_byte, 2}},
               {},
               {set_up, {walk, self, 3, with({self.u8(3), 3})}},
@@ -33,7 +33,7 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
          });
 }
 
-TEST(StageDirector, HoldsTheMainActorBackInThreeRooms) {
+TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
     const struct {
         int entry_byte, z;
         u32 fine_z;
@@ -50,7 +50,7 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeRooms) {
           director,
           {self},
           {{self.u8(4), 1}, {entry_flag, 1}, {entry_byte, 2}, {main_actor.s16(0x36), 30000}}},
-         {{"other rooms have none", {}, {}, {etc}, only()}});
+         {{"other entry bytes have none", {}, {}, {etc}, only()}});
 }
 
 TEST(EffectTimer, FiresOnceItHasRunOut) {
@@ -67,7 +67,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
-                 {"stopped in a room", {{timer, 0}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
+                 {"stopped with entry_flag set", {{timer, 0}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
                  {"stopped while grey", {{timer, 0}, {grey, 1}}, {}, {}, only()},
              });
     }

@@ -77,7 +77,7 @@ TEST(FourRoutineActor, FirstRoutine) {
           {self},
           {{mem.u32(0x1F800214), partner}, {mem.s16(0x1F800160), 700}, {mem.s16(0x1F800164), 900}}},
          {
-             {"placed, then out of the room",
+             {"placed, then entry_flag clear",
               {},
               {},
               {},
@@ -87,7 +87,7 @@ TEST(FourRoutineActor, FirstRoutine) {
                     {self.s16(0x36), 11104},
                     {self.u8(0x28), 0x80},
                     {phase, 1}})},
-             {"another room", {{phase, 1}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
+             {"another entry byte", {{phase, 1}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
              {"not ready", triggered, {}, {{ready, self}}, only()},
              {"gate shut",
               triggered + Values{{part, 7}},
@@ -238,7 +238,7 @@ TEST(FourRoutineActor, LastRoutine) {
     const Calls card_reply = head + Calls{gate, card_query, {start, self, 0x80135764}};
     play({"stage-f-01", 0x801296AC, {self}},
          {
-             {"another room",
+             {"another entry byte",
               {{entry_flag, 1}, {entry_byte, 9}},
               {},
               {},

@@ -14,13 +14,13 @@ constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817)
                 progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F), story = mem.u8(0x800BF9D6),
                 signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
 const Calls closing{{script, self}, {animate, self}};
-const Values in_room_seven{{entry_flag, 1}, {entry_byte, 7}};
+const Values at_entry_byte_7{{entry_flag, 1}, {entry_byte, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
 
 TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
-    play({"stage-f-01", scripted, {self}, in_room_seven + Values{{step, 1}, {event, 3}}},
+    play({"stage-f-01", scripted, {self}, at_entry_byte_7 + Values{{step, 1}, {event, 3}}},
          {
              {"placed, then waiting",
               {{step, 0}, {event, 0}},
@@ -30,8 +30,8 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
                     {step, 1}})},
-             {"out of the room", {entry_flag, 0}, {}, {}, only()},
-             {"another room", {entry_byte, 6}, {}, {}, only()},
+             {"entry_flag clear", {entry_flag, 0}, {}, {}, only()},
+             {"another entry byte", {entry_byte, 6}, {}, {}, only()},
              {"out of view", {}, {}, {{visibility, self}}, only()},
              {"a plain sequence",
               {},
@@ -143,7 +143,7 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
 
 TEST(ThreePhaseEventActor, LastPhase) {
     play(
-        {"stage-f-01", last, {self}, in_room_seven + Values{{step, 1}, {event, 3}}},
+        {"stage-f-01", last, {self}, at_entry_byte_7 + Values{{step, 1}, {event, 3}}},
         {
             {"placed; the waiting starts next frame",
              {step, 0},
@@ -158,7 +158,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {},
              {motion, etc},
              {self.u16(0x32), -3372}},
-            {"out of the room", {entry_flag, 0}, {}, {}, only()},
+            {"entry_flag clear", {entry_flag, 0}, {}, {}, only()},
             {"out of view", {}, {}, {{visibility, self}}, only()},
             {"no event", {event, 2}, {visibility, 1}, Calls{visibility} + closing, only()},
             {"a closed gate",

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), spinner = record(2), object = record(3);
+constexpr Record self = record(0), carrier = record(1), linked_record = record(2), object = record(3);
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
 constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
 constexpr Address show = 0x80077EFC, matrix = 0x800517F8, release = 0x8007A624;
@@ -59,18 +59,18 @@ TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
 TEST(ThrownObject, RunsItsMode) {
     const Values carried = {{main_state, 1},
                             {self.u32(0x10), carrier},
-                            {self.u32(0xC0), spinner},
+                            {self.u32(0xC0), linked_record},
                             {carrier.u32(0x2C), 0x0010'8000},
                             {carrier.u32(0x30), 0xFF00'1234},
                             {carrier.u32(0x34), 0x0030'0001},
                             {carrier.s16(0x44), -0x100},
                             {carrier.u16(0x56), 0x345},
-                            {spinner.u16(0xC), 0x20}};
+                            {linked_record.u16(0xC), 0x20}};
     play({"stage-f-01", dispatcher, {self}, carried},
          {
              {"resting", {{mode, 1}, {visible, 0}}, {}, {{visibility, self}, {probe_ahead, self}}, only()},
              {"thrown", {{mode, 2}, {visible, 1}}, {}, {{flight, self}, {matrix, self}}, only()},
-             {"carried low, the carrier's place 204 higher and its speed turning the spinner back",
+             {"carried low, the carrier's place 204 higher and its speed turning the linked record back",
               {{mode, 0}, {carrier.u8(1), 1}},
               {},
               {{show, self}, {matrix, self}},
@@ -79,7 +79,7 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u32(0x30), 0xFFCC'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
-                    {spinner.u16(0xC), 0x18}})},
+                    {linked_record.u16(0xC), 0x18}})},
              {"carried high, 245 higher, unseen",
               {{mode, 3}, {carrier.u8(1), 0}, {visible, 1}},
               {},
@@ -89,7 +89,7 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u32(0x30), 0xFFF5'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
-                    {spinner.u16(0xC), 0x18}})},
+                    {linked_record.u16(0xC), 0x18}})},
              // The height goes with the mode that led into the carry, not with what the show call leaves there.
              {"carried high, the height taken before the show call",
               {{mode, 3}, {carrier.u8(1), 1}},
@@ -107,7 +107,7 @@ TEST(ThrownObject, RunsItsMode) {
               {{matrix, self}},
               only({{self.u8(0), 1},
                     {self.u16(0x56), 0},
-                    {spinner.u16(0xC), 0},
+                    {linked_record.u16(0xC), 0},
                     {mode, 1},
                     {self.u8(6), 0},
                     {self.u8(5), 0}})},

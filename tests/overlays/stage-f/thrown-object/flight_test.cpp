@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), spinner = record(2), arm = record(3);
+constexpr Record self = record(0), carrier = record(1), linked_record = record(2), swing_link = record(3);
 constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, focus_camera = 0x8006CBA8;
 constexpr Address sound = 0x80074590, begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_camera = 0x8006E1E4,
                   end_scene = 0x80042310;
@@ -12,8 +12,8 @@ constexpr Address targets = 0x801361E4;
 
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
 const Values scene = {{self.u32(0x10), carrier},
-                      {self.u32(0xC0), spinner},
-                      {carrier.u32(0xC4), arm},
+                      {self.u32(0xC0), linked_record},
+                      {carrier.u32(0xC4), swing_link},
                       {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
 TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
@@ -24,7 +24,7 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
                            {self.u16(0x86), 200},
                            {carrier.u16(0x32), 1000},
                            {carrier.u16(0x36), 500},
-                           {arm.u16(0xC), 0}};
+                           {swing_link.u16(0xC), 0}};
     play({"stage-f-01", flight, {self}, scene + on_arm},
          {
              {"the first frame takes the radius",
@@ -39,7 +39,7 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
               {visibility, {math::sin, 0}, {math::cos, 0}},
               only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
              {"a quarter turn on",
-              {{carrier.u8(5), 1}, {arm.u16(0xC), 1024}},
+              {{carrier.u8(5), 1}, {swing_link.u16(0xC), 1024}},
               {},
               {visibility, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
@@ -49,10 +49,14 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
 
 TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
     // Thrown from (0, 500, 0) beside the carrier: the targets lie straight ahead along x.
-    const Values throwing = {{state, 0},          {step, 1},
-                             {self.s16(0x64), 0}, {self.u16(0x86), 0},
-                             {carrier.u8(5), 2},  {carrier.u16(0x32), 500},
-                             {arm.u16(0xC), 0},   {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
+    const Values throwing = {{state, 0},
+                             {step, 1},
+                             {self.s16(0x64), 0},
+                             {self.u16(0x86), 0},
+                             {carrier.u8(5), 2},
+                             {carrier.u16(0x32), 500},
+                             {swing_link.u16(0xC), 0},
+                             {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
     const Calls throw_calls = {visibility,
                                math::sin,
                                math::cos,
@@ -97,7 +101,7 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
                            {self.s16(0x44), 0},
                            {self.s16(0x62), 480},
                            {self.s16(0x52), 0x60},
-                           {spinner.u16(0xC), 0x100},
+                           {linked_record.u16(0xC), 0x100},
                            {self.u32(0x2C), 1000 << 16},
                            {self.u32(0x30), 500 << 16}};
     play({"stage-f-01", flight, {self}, scene + flying},
@@ -106,7 +110,7 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
               {{step, 1}, {self.s16(0x60), -0x1000}},
               {},
               {{show, self}, {focus_camera, self + 0x2C}},
-              {{self.u8(1), 1}, {step, 1}, {spinner.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
+              {{self.u8(1), 1}, {step, 1}, {linked_record.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
              {"falling onto it, the first landing keeps the spin",
               {{step, 1}, {self.s16(0x60), 0}},
               {},
@@ -214,14 +218,14 @@ TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
         {state, 2}, {carrier.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {story, 7}};
     play({"stage-f-01", flight, {self}, scene},
          {
-             {.name = "the arm's angle and the radius once, before the two calls",
+             {.name = "the swing link's angle and the radius once, before the two calls",
               .given = swinging,
-              .accesses = {etc, load(carrier.u32(0xC4)), load(arm.u16(0xC)), load(self.u16(0x64)), math::sin,
+              .accesses = {etc, load(carrier.u32(0xC4)), load(swing_link.u16(0xC)), load(self.u16(0x64)), math::sin,
                            load(carrier.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
                            load(carrier.u16(0x36)), store(self.u16(0x36)), etc}},
              {.name = "the climb reads the word, the speed, then the direction; the clamp tests the new speed",
               .given = arcing,
-              .accesses = {etc, store(spinner.u16(0xC)), load(self.u32(0x30)), load(self.u16(0x44)),
+              .accesses = {etc, store(linked_record.u16(0xC)), load(self.u32(0x30)), load(self.u16(0x44)),
                            load(self.u16(0x4A)), store(self.u32(0x30)), load(self.u16(0x60)), load(self.u16(0x62)),
                            store(self.u16(0x60)), load(self.u32(0x30)), load(self.u16(0x60)), store(self.u32(0x30)),
                            etc}},

@@ -87,9 +87,9 @@ TEST(VariantActor, Updates) {
     const Values sweeping = update(1) + Values{{entry_flag, 1}, {entry_byte, 6}};
     play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
-             // The room number that the sweep waits for is left in v0 on both ways out.
-             {"a sweep outside its room", update(1) + Values{{entry_byte, 6}}, {}, {}, only(), 6},
-             {"in another room", update(1) + Values{{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only(), 6},
+             // The entry byte that the sweep waits for is left in v0 on both ways out.
+             {"a sweep at another entry byte", update(1) + Values{{entry_byte, 6}}, {}, {}, only(), 6},
+             {"in another entry byte", update(1) + Values{{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
              {"a sweep that starts",
               sweeping + Values{{phase, 0}, {progress, 1}},
@@ -109,7 +109,7 @@ TEST(VariantActor, Updates) {
              {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
              {"the event sequence", update(2), {}, {{event_update, self}}, only()},
              {"an ending sprite", update(3), {}, {}, only({life, 3})},
-             {"a sprite in its room",
+             {"a sprite at its entry byte",
               update(3) + Values{{entry_flag, 1}},
               {},
               {{view_test, self, with({v0, 3})}},

@@ -124,7 +124,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
          {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}}, {
-                                                 {"outside the rooms", {}, {}, {}, only({life, 3}), 3},
+                                                 {"entry_flag clear", {}, {}, {}, only({life, 3}), 3},
                                                  {"inside", {entry_flag, 1}, {}, {{view_test, self}}, only()},
                                              });
     play({"stage-f-01", 0x80117294, {self}},
@@ -166,11 +166,11 @@ TEST(VariantHandlers, HeadingSweep) {
              {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
              {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
-    const Values in_its_room{{entry_flag, 1}, {entry_byte, 6}};
-    play({"stage-f-01", 0x8011709C, {self}, in_its_room},
+    const Values at_its_entry_byte{{entry_flag, 1}, {entry_byte, 6}};
+    play({"stage-f-01", 0x8011709C, {self}, at_its_entry_byte},
          {
              {"outside", {entry_flag, 0}, {}, {}, only(), 0},
-             {"in another room", {entry_byte, 5}, {}, {}, only(), 6},
+             {"in another entry byte", {entry_byte, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
              {"starting, with a step read after the sound",
               {progress, 1},

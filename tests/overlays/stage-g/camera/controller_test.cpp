@@ -92,17 +92,21 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
                         {yaw_follow, camera, actor}};
     play({"stage-g-01", controller, {camera}, start},
          {
-             {"a room's view",
+             {"an entry byte's view",
               {{entry_flag, 1}, {entry_byte, 3}},
               {},
               follows,
               only({{elevation, 16}, {adjustment, 864}})},
-             {"room 7 goes by the actor",
+             {"entry byte 7 goes by the actor",
               {{entry_flag, 1}, {entry_byte, 7}},
               {},
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
-             {"outside a room, any room", {entry_byte, 3}, {}, follows, only({{elevation, 376}, {adjustment, 0}})},
+             {"entry_flag clear, any entry byte",
+              {entry_byte, 3},
+              {},
+              follows,
+              only({{elevation, 376}, {adjustment, 0}})},
              {"raising surfaces", {actor.u16(0x6A), 0x0800}, {}, follows, only({{elevation, 640}, {adjustment, 0}})},
              {"section 8 first",
               {{actor.u16(0x6A), 0x4000}, {section, 8}, {actor.u8(0x17A), 1}},
@@ -113,7 +117,7 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
 }
 
 TEST(StageGCameraController, FixedSetUps) {
-    // The room's points at 0x80129BA4, the bands' at 0x80129B8C, the high set-ups' at 0x80129BD0.
+    // The entry bytes' points at 0x80129BA4, the bands' at 0x80129B8C, the high set-ups' at 0x80129BD0.
     const Values start = bodies
                          + Values{{state, 2},
                                   {mem.u16(0x80129BA4), {10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42,
@@ -127,14 +131,18 @@ TEST(StageGCameraController, FixedSetUps) {
     const Values fixed{{arrived, 3}};
     play({"stage-g-01", controller, {camera}, start},
          {
-             {"below the set-up rooms: the room's point", {entry_byte, 2}, {}, handed(30, 31, 32), only(fixed)},
+             {"below the set-up entry bytes: the entry byte's point",
+              {entry_byte, 2},
+              {},
+              handed(30, 31, 32),
+              only(fixed)},
              {"band 0 at 4800", {{entry_byte, 4}, {actor.s16(0x2E), 4800}}, {}, handed(1, 2, 3), only(fixed)},
              {"band 1 at 4801", {{entry_byte, 4}, {actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
              {"band 1 at 6300", {{entry_byte, 4}, {actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
              {"band 2 at 6301", {{entry_byte, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
              {"band 2 at 7600", {{entry_byte, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
              {"band 3 at 7601", {{entry_byte, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
-             {"depth 7899: the room's point",
+             {"depth 7899: the entry byte's point",
               {{entry_byte, 3}, {actor.s16(0x36), 7899}},
               {},
               handed(40, 41, 42),
@@ -145,12 +153,12 @@ TEST(StageGCameraController, FixedSetUps) {
               {},
               {{follow_resident, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 94}, {view_y, 95}, {view_z, 96}, {sub_state, 1}})},
-             {"-4100 after it: the room's point, straight",
+             {"-4100 after it: the entry byte's point, straight",
               {{entry_byte, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
               {},
               {{follow_resident, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 60}, {view_y, 61}, {view_z, 62}, {sub_state, 0}})},
-             {"-4100 otherwise: the room's point, eased",
+             {"-4100 otherwise: the entry byte's point, eased",
               {{entry_byte, 5}, {actor.s16(0x32), -4100}},
               {},
               handed(60, 61, 62),

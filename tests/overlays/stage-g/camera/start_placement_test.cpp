@@ -12,7 +12,7 @@ constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817)
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
 
-/// Room 2's start points: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
+/// Entry byte 2's start points: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
 Values start_points(Record holder) {
     Values list{{mem.u32(0x80129B6C + 4 * 2), points}};
     for (int n = 0; n < 6; ++n) list = list + Values{{points.u16(8 * n), {n, 100 + n, 200 + n, 300 + n}}};
@@ -48,7 +48,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
     const Calls hands_over{{stand, actor}, {place_resident, camera, actor + 0x2C}};
     play({"stage-g-01", first_start, {}, start},
          {
-             {"the room's point",
+             {"the entry byte's point",
               {},
               {},
               hands_over,
@@ -79,7 +79,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {view_z, 9},
                          {actor.u8(5), 36},
                          {actor.u8(6), 0}}},
-             {"room 4 by the band of the start bits",
+             {"entry byte 4 by the band of the start bits",
               {{entry_byte, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
               {},
               hands_over,
@@ -146,7 +146,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                          {yaw, 301 + 2048},
                          {adjustment, 0},
                          {elevation, 376}}},
-             {"facing it in the orbit room",
+             {"facing it in the orbit entry byte",
               {{entry_byte, 7}, {actor.u8(7), 9}},
               {},
               {{behind, camera, 301 + 2048}, {place_resident, camera, actor + 0x2C}},

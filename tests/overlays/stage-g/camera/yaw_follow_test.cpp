@@ -108,7 +108,7 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", probe, {camera}, start},
          {
-             {"in a room it looks at nothing", {entry_flag, 1}, {}, {}, only(), 0},
+             {"with entry_flag set it looks at nothing", {entry_flag, 1}, {}, {}, only(), 0},
              {"clear behind", {}, {}, blocked_behind, only(offsets), 0},
              {"1, then -1", {}, {floor_probe, {1, -1}}, {etc}, {{probe_result, 0xFF}, {side_yaw, 0x1234}}, 0xFF},
              {"255, then clear", {}, {floor_probe, {255, 0, 1}}, {etc}, {probe_result, 0xFF}, 0xFF},

@@ -87,17 +87,17 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
-    const Values edge_room{{state, 0}, {entry_flag, 1}, {entry_byte, 7}, {health, 0}};
+    const Values edge_entry_byte{{state, 0}, {entry_flag, 1}, {entry_byte, 7}, {health, 0}};
     const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
-    play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_room},
+    play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_entry_byte},
          {
              {"out through the -x side", {}, {box_push, {3, 1}}, probes, {held, {actor.u8(0x2B), 0x80}}},
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"another room", {entry_byte, 6}, {}, {prepare, second_list}},
-             {"outside the rooms", {entry_flag, 0}, {}, {prepare, second_list}},
+             {"another entry byte", {entry_byte, 6}, {}, {prepare, second_list}},
+             {"entry_flag clear", {entry_flag, 0}, {}, {prepare, second_list}},
              {"the area changed", {freed, 4}, {}, {prepare, second_list}},
          });
 }
@@ -155,9 +155,9 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
-    const Values edge_room{{entry_flag, 1}, {entry_byte, 7}};
+    const Values edge_entry_byte{{entry_flag, 1}, {entry_byte, 7}};
     const Calls probes{{box_push, mover, first_box}, {box_push, mover, second_box}};
-    play({"stage-g-01 stage-g-08", probe, {mover}, edge_room},
+    play({"stage-g-01 stage-g-08", probe, {mover}, edge_entry_byte},
          {
              {"out through the +z side",
               {},
@@ -167,8 +167,8 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
               0},
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
-             {"outside the rooms", {entry_flag, 0}, {}, {}, only(), 0},
-             {"another room", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
+             {"entry_flag clear", {entry_flag, 0}, {}, {}, only(), 0},
+             {"another entry byte", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
          });
 }

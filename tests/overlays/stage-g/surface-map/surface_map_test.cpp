@@ -129,23 +129,23 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
          });
 }
 
-TEST(StageGPushOut, ReadsTheMapOfTheRoom) {
+TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
     const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
     play({"stage-g-04", push_out, {self + 0x2C, offsets}, square, {push_step, runs}},
          {
-             {"room 7's own map",
+             {"entry byte 7's own map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{entry_flag, 1}, {entry_byte, 7}},
               {},
               {push_step},
               {},
               1},
-             {"the other rooms'",
+             {"the other entry bytes'",
               map({0, 0xFFFF}, 0x801385C4) + Values{{entry_flag, 1}, {entry_byte, 6}},
               {},
               {push_step},
               {},
               1},
-             {"in a room the area's map is not read",
+             {"with entry_flag set the area's map is not read",
               map({0, 0xFFFF})
                   + Values{{entry_flag, 1},
                            {entry_byte, 6},
@@ -329,13 +329,18 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
               only(probe_point + Values{{height, 0}}),
               255},
              {"an empty list", map({0xFFFF}), {}, {}, only(probe_point + Values{{height, 0}}), 0},
-             {"room 7's map",
+             {"entry byte 7's map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{entry_flag, 2}, {entry_byte, 7}},
               {},
               {},
               {{height, -20}},
               1},
-             {"another room's", map({0, 0xFFFF}, 0x801385C4) + Values{{entry_flag, 2}}, {}, {}, {{height, -20}}, 1},
+             {"another entry byte's",
+              map({0, 0xFFFF}, 0x801385C4) + Values{{entry_flag, 2}},
+              {},
+              {},
+              {{height, -20}},
+              1},
              {"a region with B = 0 and a dividend of 0 lies at -1",
               map({0, 0xFFFF}) + at(-1, 0, 511) + Values{{Record{regions}.s16(0xA), {0, 0, 0}}},
               {},

@@ -49,7 +49,7 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{handed, actor, object}}, only({cursor, 0})},
              {"kind 7 meets the swing point", {kind, 7}, {}, {{swing, actor, object, centre}}, only({cursor, 0})},
-             {"kind 23 of form 2 meets the part cylinder",
+             {"kind 23 of form 2 meets at its placement record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
               {{cylinder, actor, object, centre}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address entry = 0x8010F714, first_part = 0x8010E7A4, camera_step = 0x8006CBD0, effect = 0x800310F4,
-                  heading_to = 0x800782B0, approach = 0x800776F8, state_table = 0x80041098, shots = 0x801193B8,
+                  heading_to = 0x800782B0, approach = 0x800776F8, state_table = 0x80041098, keys = 0x801193B8,
                   points = 0x8011AD8C;
 constexpr Place update = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
                 index = self.s16(0x6A), wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
@@ -19,7 +19,7 @@ const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0
 const Calls frame_tail{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Point i of the path, and a shot after it so that the path goes on.
-Values path_point(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(shots + 12 * (i + 1)), 1}}; }
+Values path_point(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(keys + 12 * (i + 1)), 1}}; }
 
 TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
     play({"stage-j-01", entry, {self}, set_up},
@@ -37,7 +37,7 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
          {
              {.name = "a point, its index stored between y and z",
               .given = path_point(3) + Values{{index, 3}},
-              .calls = {{camera_step, 0x800E8008, shots + 36, with({s0, shots})}},
+              .calls = {{camera_step, 0x800E8008, keys + 36, with({s0, keys})}},
               .holds = only(placed + Values{{index, 4}, {update, 1}}),
               .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}, {update, 1}}},
              {"the last point ends the path",
@@ -48,13 +48,13 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
              {"the index is read again after the camera step",
               path_point(7) + Values{{index, 3}},
               {camera_step, sets({index, 7})},
-              {{camera_step, 0x800E8008, shots + 36}},
+              {{camera_step, 0x800E8008, keys + 36}},
               only(placed + Values{{index, 8}, {update, 1}})},
              // Stage O's playback takes the next shot at the stored half, -32768; this one at the plain sum.
              {"the next shot of index 0x7FFF is at 0x8000",
-              {{index, 0x7FFF}, {mem.s16(shots + 12 * 0x8000), 1}},
+              {{index, 0x7FFF}, {mem.s16(keys + 12 * 0x8000), 1}},
               {},
-              {{camera_step, 0x800E8008, shots + 12 * 0x7FFF}},
+              {{camera_step, 0x800E8008, keys + 12 * 0x7FFF}},
               {index, -32768}},
              {"no point once it has ended", {}, {}, {}, only({update, 1})},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, link = record(6);
 constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x80022760, first_list_pass = 0x8010AFF8,
                   resident_contact = 0x8001F650, resident_met = 0x8002311C, cylinder = 0x80109AA0,
-                  tilted_slab = 0x80109E04, part_cylinder = 0x801097BC, chain_first = 0x8010B174,
+                  tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC, chain_first = 0x8010B174,
                   chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 events_held = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
@@ -49,7 +49,7 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                     {resident_met, actor, second},
                     {tilted_slab, actor, slab, link + 0x100},
                     {resident_contact, actor, solid, link + 0x200},
-                    {part_cylinder, actor, part, link + 0x300}};
+                    {meet_at_placement, actor, part, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
         const Calls before = path_state == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_list_pass};

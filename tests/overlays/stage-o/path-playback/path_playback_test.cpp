@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, camera_step = 0x8006CBD0, state_table = 0x80041098,
-                  shots = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
+                  keys = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
 constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
                 wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
 
@@ -17,7 +17,7 @@ const Values set_up{
 const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Entry i of the path, and an entry after it that starts with 1 so that the path goes on.
-Values path_entry(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(shots + 12 * (i + 1)), 1}}; }
+Values path_entry(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(keys + 12 * (i + 1)), 1}}; }
 
 TEST(PathPlayback, HandsTheLeadInOnAndSkipsOtherStates) {
     play({"stage-o-01", entry, {self}, set_up},
@@ -36,7 +36,7 @@ TEST(PathPlayback, PlaysOneEntryACall) {
          {
              {.name = "an entry, its index stored between y and z",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
-              .calls = {{camera_step, 0x800E8008, shots + 36, with({s0, shots})}},
+              .calls = {{camera_step, 0x800E8008, keys + 36, with({s0, keys})}},
               .holds = only(placed + Values{{index, 4}}),
               .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}}},
              {"the entry before one that starts with 0 is the last",
@@ -47,7 +47,7 @@ TEST(PathPlayback, PlaysOneEntryACall) {
              {"an entry that itself starts with 0 is still played",
               path_entry(0) + Values{{index, 0}, {sub_state, 5}},
               {},
-              {{camera_step, 0x800E8008, shots}},
+              {{camera_step, 0x800E8008, keys}},
               only(placed + Values{{index, 1}})},
              {.name = "the index is read once before the camera step and once after it",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
@@ -55,13 +55,13 @@ TEST(PathPlayback, PlaysOneEntryACall) {
              {"the index is read again after the camera step",
               path_entry(7) + Values{{index, 3}, {sub_state, 5}},
               {camera_step, sets({index, 7})},
-              {{camera_step, 0x800E8008, shots + 36}},
+              {{camera_step, 0x800E8008, keys + 36}},
               only(placed + Values{{index, 8}})},
              // An index of 0x7FFF takes the entry at -32768 for the next one, as the halfword index wraps.
              {"the next index wraps as a half",
-              {{index, 0x7FFF}, {sub_state, 5}, {mem.s16(shots - 12 * 32768), 1}},
+              {{index, 0x7FFF}, {sub_state, 5}, {mem.s16(keys - 12 * 32768), 1}},
               {},
-              {{camera_step, 0x800E8008, shots + 12 * 0x7FFF}},
+              {{camera_step, 0x800E8008, keys + 12 * 0x7FFF}},
               {index, -32768}},
              {"no entry and no call once it has ended", {sub_state, 5}, {}, {}, only()},
          });

@@ -1,4 +1,4 @@
-// Limits, rooms and the camera.
+// Limits, the placement by entry byte and the camera.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,9 +9,9 @@ constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36)
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
-TEST(AreaLimits, RoomsHoldTheMainActor) {
+TEST(AreaLimits, EntryBytesHoldTheMainActor) {
     constexpr Address land = 0x80022C78;
-    const Values in_bounded_room{
+    const Values with_bounded_entry{
         {entry_flag, 1}, {entry_byte, 2}, {mem.s16(0x800BF812), -1000}, {player.s16(0x62), 80}, {x, 0x2D2A},
         {y, -1080},      {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
@@ -20,16 +20,16 @@ TEST(AreaLimits, RoomsHoldTheMainActor) {
                      .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
                     {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
                     {"walls lifted", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
-                    {"room 0, rising", {{entry_byte, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
-                    {"another room", {entry_byte, 1}, {}, {}, only()},
+                    {"entry 0, rising", {{entry_byte, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
+                    {"another entry byte", {entry_byte, 1}, {}, {}, only()},
                     {"out of play", {player.u8(0), 2}, {}, {}, only()}};
     };
-    play({"stage-z-01", 0x8010A854, {player}, in_bounded_room}, rows(0xFC18));
-    play({"stage-z-01", 0x8010E698, {player}, in_bounded_room}, rows(player));
+    play({"stage-z-01", 0x8010A854, {player}, with_bounded_entry}, rows(0xFC18));
+    play({"stage-z-01", 0x8010E698, {player}, with_bounded_entry}, rows(player));
     // The floor under its feet is worked out before its height is read, and its foot offset read again for the store.
     const Accesses floor{load(player.s16(0x62)), load(y), load(player.s16(0x62)), store(y, -1080), land, etc};
     for (const Address start : {0x8010A854, 0x8010E698})
-        play({"stage-z-01", start, {player}, in_bounded_room},
+        play({"stage-z-01", start, {player}, with_bounded_entry},
              {{.name = "on the floor", .accesses = {etc, load(player.u8(0x145)), floor}}});
 }
 
@@ -62,12 +62,12 @@ TEST(AreaLimits, OutsideItComesToHarm) {
 constexpr Address rest = 0x80054198;
 constexpr Place focus = mem.u32(0x1F800184), scene_running = mem.u8(0x800BF841), ground_mode = player.u8(0x16B);
 
-TEST(Rooms, EnteringPlacesAndLoads) {
+TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = player.u8(0x146);
     const Values entered{{entry_flag, 1}, {focus, 0}}, passing{player.u8(5), {0x24, 0}};
     const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
-    const Values in_passage{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
+    const Values placed_by_80111250{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
         return Values{{ground_mode, 0}, {action, 0}, {y, height}, {scene_running, 0}, {status, 3}, {status, 0}};
     };
@@ -78,8 +78,8 @@ TEST(Rooms, EnteringPlacesAndLoads) {
           {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
            {player.u16(0x140), 77},
            {mem.u8(0x800BF870), 5}}},
-         {{"hall", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
-          {"upper shaft",
+         {{"entry 0", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
+          {"entry 1",
            {entry_byte, 1},
            {},
            {rest, {fall, player, 0}, loads(0x1C)},
@@ -87,15 +87,15 @@ TEST(Rooms, EnteringPlacesAndLoads) {
            any,
            {entered, {zone, 11}, dropped(-8640)}},
           {"bounded", {entry_byte, 2}, {}, {rest, loads(0x1E)}, {}, any, {entered, {x, 13757}, {z, 15945}, on_floor}},
-          {"lower shaft", {entry_byte, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
-          {"passage",
+          {"entry 3", {entry_byte, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
+          {"case 80111228",
            {entry_byte, 4},
            {},
            {rest, loads(0x16)},
            {},
            any,
-           {entered, {status, 3}, {status, 0}, in_passage}},
-          {"passage, loaded", {entry_byte, 5}, {}, {rest, music}, {}, any, {entered, in_passage}},
+           {entered, {status, 3}, {status, 0}, placed_by_80111250}},
+          {"case 80111250", {entry_byte, 5}, {}, {rest, music}, {}, any, {entered, placed_by_80111250}},
           {"plain",
            {entry_byte, 200},
            {},
@@ -105,45 +105,50 @@ TEST(Rooms, EnteringPlacesAndLoads) {
            {entered, {ground_mode, 8}, passing, {entry_facing, 77}}}});
 }
 
-TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
+TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
         return Values{{entry_flag, 0}, {camera.u8(0x64), 0}, {focus, 0}, {player.u8(5), 0x24}, {player.u8(7), 0}, more,
                       {ground_mode, 0}};
     };
-    const auto out_of_shaft = [](int height) {
+    const auto handed_to_resident_routines = [](int height) {
         return Values{{player.u16(0x6A), 0}, {player.u8(0x164), 4},     {player.u8(0x147), 0},
                       {camera.u32(0x18), 0}, {camera.s16(0xE), height}, {mem.u32(0x1F8000E0), xy(0x1234, height)}};
     };
     constexpr Place sub_state = player.u8(6);
-    play(
-        {"stage-z-01", 0x801112B4, {}, {camera.u16(0xC), 0x1234}},
-        {{.name = "hall", .calls = {{rest, player}}, .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
-         {.name = "upper shaft",
-          .given = {entry_byte, 1},
-          .calls = {{0x80053D90, player},
-                    {0x80055284, player},
-                    {0x80054D14, player, 0x1A, 0},
-                    {0x8006D950, camera, camera + 8},
-                    {0x8006E0F0, camera},
-                    {0x8006E918, camera},
-                    rest},
-          .stores = left({{scene_running, 0},
-                          {sub_state, 3},
-                          {x, 15744},
-                          {y, -9220},
-                          {z, 11393},
-                          {zone, 1},
-                          out_of_shaft(-9220)})},
-         {.name = "bounded",
-          .given = {entry_byte, 2},
-          .stores =
-              left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
-         {.name = "lower shaft",
-          .given = {entry_byte, 3},
-          .stores =
-              left({{scene_running, 0}, {sub_state, {3, 1}}, {x, 14976}, {y, -8456}, {z, 7281}, out_of_shaft(-8456)})},
-         {.name = "passage", .given = {entry_byte, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
-         {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
+    play({"stage-z-01", 0x801112B4, {}, {camera.u16(0xC), 0x1234}},
+         {{.name = "entry 0",
+           .calls = {{rest, player}},
+           .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
+          {.name = "entry 1",
+           .given = {entry_byte, 1},
+           .calls = {{0x80053D90, player},
+                     {0x80055284, player},
+                     {0x80054D14, player, 0x1A, 0},
+                     {0x8006D950, camera, camera + 8},
+                     {0x8006E0F0, camera},
+                     {0x8006E918, camera},
+                     rest},
+           .stores = left({{scene_running, 0},
+                           {sub_state, 3},
+                           {x, 15744},
+                           {y, -9220},
+                           {z, 11393},
+                           {zone, 1},
+                           handed_to_resident_routines(-9220)})},
+          {.name = "bounded",
+           .given = {entry_byte, 2},
+           .stores =
+               left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
+          {.name = "entry 3",
+           .given = {entry_byte, 3},
+           .stores = left({{scene_running, 0},
+                           {sub_state, {3, 1}},
+                           {x, 14976},
+                           {y, -8456},
+                           {z, 7281},
+                           handed_to_resident_routines(-8456)})},
+          {.name = "entry 6", .given = {entry_byte, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
+          {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
 }
 
 constexpr Place stretch = camera.u8(3), bound = camera.u8(0x66), follow = camera.u8(0x72),
@@ -160,38 +165,35 @@ Scene camera_scene(Values given) {
 }
 Values held_at(int bound_z) { return {{bound, 1}, {view_z, bound_z}}; }
 
-TEST(AreaCamera, FollowsTheNearStretches) {
+TEST(AreaCamera, FollowsStatesOneAndTwo) {
     const Values by_ledge{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
-    play(camera_scene({stretch, 1}),
-         {{"starts", {{stretch, 0}, {zone, 2}}, {}, {}, only({stretch, 1})},
-          {"starts far",
-           {{stretch, 0}, {section, 6}},
-           {},
-           {},
-           only({{stretch, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
-          {"to the far side", {zone, 9}, {}, {}, only({stretch, 4})},
-          {"to the shaft", {zone, 11}, {}, {}, only({stretch, 2})},
-          {"to the high path", {zone, 3}, {}, {}, only({stretch, 3})},
-          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
-          {"by the ledge", by_ledge, {}, {}, only({follow, 2})},
-          {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
-          {"room, near", {{zone, 1}, {entry_flag, 1}}, {}, {}, only(held_at(0x29F8))},
-          {"room, far", {{zone, 1}, {entry_flag, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
-          {"shaft", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
-          {"out of the shaft",
-           {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}},
-           {},
-           {},
-           only({{stretch, 1}, held_at(0x29E8)})},
-          {"unknown stretch", {stretch, 5}, {}, {}, only()}});
+    play(
+        camera_scene({stretch, 1}),
+        {{"starts", {{stretch, 0}, {zone, 2}}, {}, {}, only({stretch, 1})},
+         {"starts far",
+          {{stretch, 0}, {section, 6}},
+          {},
+          {},
+          only({{stretch, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
+         {"to the far side", {zone, 9}, {}, {}, only({stretch, 4})},
+         {"to state 2", {zone, 11}, {}, {}, only({stretch, 2})},
+         {"to the high path", {zone, 3}, {}, {}, only({stretch, 3})},
+         {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
+         {"by the ledge", by_ledge, {}, {}, only({follow, 2})},
+         {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
+         {"entry flag, near", {{zone, 1}, {entry_flag, 1}}, {}, {}, only(held_at(0x29F8))},
+         {"entry flag, far", {{zone, 1}, {entry_flag, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
+         {"state 2", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
+         {"out of state 2", {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}}, {}, {}, only({{stretch, 1}, held_at(0x29E8)})},
+         {"unknown stretch", {stretch, 5}, {}, {}, only()}});
 }
 
-TEST(AreaCamera, FollowsTheHighPathAndTheChallenge) {
+TEST(AreaCamera, FollowsStateThreeAndSectionsOneToThree) {
     play(camera_scene({stretch, 3}),
          {{"back down", {zone, 2}, {}, {}, only({{distance, -1750}, {stretch, 1}})},
           {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{follow, 2}, {stretch, 3}}},
           {"onward", {zone, 4}, {}, {}, {stretch, 4}},
-          {"challenge", {{section, 2}, {view_y, -15600}}, {}, {}, only({{distance, -2550}, held_at(0x447E)})},
+          {"section 2", {{section, 2}, {view_y, -15600}}, {}, {}, only({{distance, -2550}, held_at(0x447E)})},
           {"at the ceiling",
            {{section, 3}, {view_y, -15601}, {view_z, 20000}, {player.u8(0x61), 1}},
            {},
@@ -204,7 +206,7 @@ TEST(AreaCamera, FollowsTheHighPathAndTheChallenge) {
             {camera.s16(0x4A), -15600}}}});
 }
 
-TEST(AreaCamera, GoesByZoneOnTheFarSide) {
+TEST(AreaCamera, GoesByZoneInStateFour) {
     constexpr Place pitch = camera.s16(0x56), height = camera.s16(0x26), mode = camera.u8(0x64);
     const auto after = [&](Values more) { return only({{pitch, 0x100}, {mode, 1}, {distance, -1750}, more}); };
     const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
@@ -217,7 +219,7 @@ TEST(AreaCamera, GoesByZoneOnTheFarSide) {
           {"plain zone", {zone, 8}, {}, {}, after({})},
           {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
           {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
-          {"slope, room", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
+          {"zone 3, entry flag", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
           {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{pitch, 0x280}, {distance, -1850}})},
           {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
           {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{height, -400}, {distance, -1450}})},
@@ -229,10 +231,10 @@ TEST(AreaCamera, GoesByZoneOnTheFarSide) {
            {},
            pans(16411, -12556, 14874, 0x200),
            after({{mode, 0x81}, {camera.s16(0xA), {1, 0, 2, 0, 3}}})},
-          {"room, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
-          {"room, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-          {"room, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
-          {"room, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+          {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
+          {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
+          {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
+          {"entry flag, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
           {.name = "entered at the test",
            .given = {{v0, 0x174D}, {v1, record(0)}},
            .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, 
 constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, pose = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = player.u16(0x32), counter = mem.u16(0x1F80017C);
-const Calls rumble{{sound, 39, -16, -40}};
+const Calls periodic_sound{{sound, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
@@ -35,7 +35,7 @@ TEST(Carrier, BringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
-                  .calls = rumble,
+                  .calls = periodic_sound,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -94,7 +94,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"lifting",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
-           rumble,
+           periodic_sound,
            only({{y, 1010}, {player_y, 510}, {timer, 3}})},
           {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
@@ -106,7 +106,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"away", {{step, 3}, {counter, 65530}}, {}, rumble, only({{y, 1010}, {player_y, 510}})}});
+          {"away", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
 }
 
 }  // namespace

@@ -71,13 +71,17 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"triggers", frame_word(0x80132698), {}, {{0x80132154, self}}, only()},
              {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
              {"does nothing", frame_word(0x801326E4), {}, {}, only()},
-             {"in its room",
+             {"at its entry byte",
               frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 3}},
               {},
               {{matrix, self}},
               only({shown, 1})},
-             {"out of rooms", frame_word(0x8013260C) + Values{{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
-             {"in another room", frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()},
+             {"entry_flag clear", frame_word(0x8013260C) + Values{{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
+             {"at another entry byte",
+              frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 2}},
+              {},
+              {},
+              only()},
              {.name = "elsewhere", .given = frame_word(nowhere), .exit = nowhere},
          });
 }
@@ -157,9 +161,9 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"in its room", {{entry_flag, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
-          {"out of rooms", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
-          {"in another room", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
+         {{"at its entry byte", {{entry_flag, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+          {"entry_flag clear", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
+          {"at another entry byte", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"task done", {{stage, 2}, {progress, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
           {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},

@@ -15,7 +15,7 @@ constexpr Address motion = 0x80054D14, sound = 0x80074590, animate = 0x80076D68,
                   posture = 0x800551C4, jumps = 0x80055824, touch_down = 0x8005314C, approach = 0x800776F8,
                   random = 0x8009A450;
 
-TEST(Start, GoesByEntranceOrRoom) {
+TEST(Start, GoesByEntranceOrEntryByte) {
     constexpr Place section = mem.u8(0x800BF871), challenge = mem.u8(0x800BF9C3), registering = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8}, posed{{rest, self}, {0x80055284, self}, {motion, self, 2, 0}};
     const Values shown{self.u8(1), 1}, waiting{shown, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
@@ -28,8 +28,8 @@ TEST(Start, GoesByEntranceOrRoom) {
           {"arriving", {section, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
           {"a scene", {section, 4}, {}, {etc}, only({shown, {gate, 2}})},
           {"after the challenge", {{section, 2}, {challenge, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
-          {"another room", {{section, 7}, {challenge, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
-          {"in the room",
+          {"another entry byte", {{section, 7}, {challenge, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
+          {"on the flagged path",
            {mem.u8(0x800BF816), {1, 2}},
            {},
            {first,

@@ -1,4 +1,4 @@
-// The nine-kind object's driver: set-up from the kind's tables, the room latch and the kind's work of each frame.
+// The nine-kind object's driver: set-up from the kind's tables, the entry byte latch and the kind's work of each frame.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -60,7 +60,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
           {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
 }
 
-TEST(NineKindObject, KindSetUpsTakeTheirPartsAndRooms) {
+TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
     const Scene scene{
         "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), part}, {part.u32(0x40), 5}}};
     play(scene, {{"kind 0 clears its part",
@@ -68,7 +68,7 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndRooms) {
                   {},
                   {attach},
                   {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
-                 {"kind 1 in room 2",
+                 {"kind 1 at entry byte 2",
                   {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
                   {},
                   {attach, {start_call, object}},
@@ -79,17 +79,17 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndRooms) {
                  {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, HidesWhileAnotherRoomIsShown) {
+TEST(NineKindObject, HidesAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{plain, object}, {label, object, 92}};
-    play(scene, {{"hall", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
-                 {"another room", {{entry_flag, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
-                 {"its room",
+    play(scene, {{"entry_flag clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
+                 {"another entry byte", {{entry_flag, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
+                 {"its entry byte",
                   {{entry_flag, 1}, {entry_byte, 0}, {object.u8(1), 1}},
                   {},
                   {{show, object}, plain_run, {matrix, object}},
                   {{latch, 0}}},
-                 {"back in the hall",
+                 {"entry_flag clear again",
                   {{latch, 1}, {active, 3}},
                   {},
                   {{test_view, object}, plain_run},
@@ -113,7 +113,7 @@ TEST(NineKindObject, KindsRunTheirWork) {
                   {},
                   {test_view, {plain, object}, {label, object, 88}},
                   {{x, 1000}, {y, 50}, {z, 2000}}},
-                 {"kind 2 while its room is shown",
+                 {"kind 2 at its entry byte",
                   {{kind, 2}, {entry_flag, 1}, {entry_byte, 2}},
                   {},
                   {show, plain, {label, object, 88}},

@@ -12,14 +12,14 @@ constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
 constexpr Place request = mem.u8(0x800BF839);
 
-TEST(KindF7Routine, FollowsTheRoomAndTheMainActorsCondition) {
+TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
     const Values reaching{{touched, 1}, {player.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
-         {{"hall", {}, {}, {}, only({object.u16(0x36), 0x80})},
-          {"its room shown", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
-          {"another room", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
+         {{"entry_flag clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"its entry byte, flagged", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
+          {"another entry byte", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"high",
            {reaching, {condition, 3}},

@@ -151,7 +151,7 @@ TEST(Patroller, IsSpawnedAndSetUp) {
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
-TEST(Patroller, RunsItsKindInTheRoom) {
+TEST(Patroller, RunsItsKindWithEntryFlagSet) {
     const Place entry_flag = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind", {kind, k}, {}, {{visible, self}, kind_call, {animate, self}, {update, self}}, only()};
@@ -164,7 +164,7 @@ TEST(Patroller, RunsItsKindInTheRoom) {
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
              {"out of sight", {kind, 0}, {visible, 0}, {visible}, only()},
-             {"left the room", {entry_flag, 0}, {}, {}, only({life, 3})},
+             {"entry_flag clear", {entry_flag, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
          });

@@ -28,7 +28,7 @@ TEST(Drop, FallsShakesAndEnds) {
           {0x8009A450, {jointed, self}},
           only({shown, {counter, 8}, {jitter, 0}, {shake, 0}, {state, 2}}),
           1},
-         {"waits for the room", {state, 2}, {}, closing, only(shown), 1},
+         {"waits for entry_flag", {state, 2}, {}, closing, only(shown), 1},
          {"ends out of it", {{state, 2}, {entry_flag, 0}}, {}, closing, only({shown, {life, 3}}), 1},
          {"later states", {state, 7}, {}, closing, only(shown), 1}});
 }

@@ -64,7 +64,7 @@ TEST(LaunchAndLand, HoldsThrowsAndLands) {
            {{y, -7994}, {flight, 2}},
            3},
           {"landed", {flight, 5}, {}, {}, only(), 3},
-          {"ends out of the room", {{flight, 5}, {entry_flag, 0}}, {}, {}, only({life, 3}), 3}});
+          {"ends with entry_flag clear", {{flight, 5}, {entry_flag, 0}}, {}, {}, only({life, 3}), 3}});
 }
 
 }  // namespace

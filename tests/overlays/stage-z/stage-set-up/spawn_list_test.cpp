@@ -110,7 +110,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
     constexpr Place leap = mem.u8(0x800BF929), boundary = mem.u8(0x800BF8CD), counted = mem.u8(0x800BF9C4),
                     side_flag = mem.u8(0x800BF92B), side_bits = mem.u8(0x800BFA4D), stage = mem.u8(0x800BF9C5);
     for (const Case& c : std::initializer_list<Case>{
-             {"room", 0, 0, {}, true},
+             {"the entry byte's place", 0, 0, {}, true},
              {"variant 0 asks the boundary task", 1, 0, {boundary, 255}, false},
              {"variant 1 waits for it", 1, 1, {boundary, 254}, false},
              {"variant 1 after it", 1, 1, {boundary, 255}, true},
@@ -176,7 +176,7 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
 TEST(SpawnList, SomeTestsDoOtherThings) {
     constexpr Place start_point = mem.s16(0x800BF810);
     play({"stage-z", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
-         {{.name = "a room's place, also when no record is free",
+         {{.name = "an entry byte's place, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
            .calls = {alloc},
            .holds = only({{start_point, {7, 8, 9}}, {count, 0}})},

@@ -1,10 +1,11 @@
-// The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands its id on.
+// The once-only spawned actor's spawner and its life: set-up, following or hopping, and the closing table that hands
+// its id on.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-z/companion/companion.h"
+#include "overlays/stage-z/once-only-spawned-actor/spawned_actor.h"
 
-namespace stage_z::companion {
+namespace stage_z::once_only_actor {
 namespace {
 
 constexpr Table<Address> closing_cases{0x80109C40};
@@ -14,11 +15,11 @@ constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
 constexpr u8 parts_kind = 0x10;
 constexpr Int answer{v0};
 
-/// Answers the new companion, or 0 once one has run its course or when no record is free.
+/// Answers the new actor, or 0 once one has run its course or when no record is free.
 Answer spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
-    constexpr Ref<Companion> made{v1};
+    constexpr Ref<SpawnedActor> made{v1};
 
     ROUTINE(0x80127168, 8) {
         v0 = companion_done;
@@ -45,19 +46,19 @@ Answer spawn() {
     }
 }
 
-constexpr Ref<Companion> self{s0};
+constexpr Ref<SpawnedActor> self{s0};
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))); }
 
 /// On its parent, a little above its feet.
 void perch_on(Ptr<Carrier> parent) {
-    self->perch()->x() = 0;
+    self->parent_offset()->x() = 0;
     const s16 top = parent->top();
-    self->perch()->z() = 0;
-    self->perch()->y() = -(top / 2);
+    self->parent_offset()->z() = 0;
+    self->parent_offset()->y() = -(top / 2);
     self->x() = u16(parent->x());
     const u16 parent_y = parent->y();
-    self->y() = parent_y + u16(self->perch()->y());
+    self->y() = parent_y + u16(self->parent_offset()->y());
     self->z() = u16(parent->z());
 }
 
@@ -69,7 +70,7 @@ void place_on_stage() {
 }
 
 void start_drop(Int one) {
-    self->ride_mode() = dropping;
+    self->follow_mode() = dropping;
     self->state() = 0;
     self->sub_state() = 0;
     self->flags() = one;
@@ -78,12 +79,12 @@ void start_drop(Int one) {
 void land(Int one) {
     self->variant() = one;
     self->flags() = one;
-    self->ride_mode() = waiting_for_parent;
+    self->follow_mode() = waiting_for_parent;
 }
 
 Answer live() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int main_state{s1}, one{s2}, mode{v1}, ride{v1};
+    constexpr Int main_state{s1}, one{s2}, mode{v1}, step_byte{v1};
     constexpr Ref<Carrier> parent{a1};
     constexpr Address tail = 0x8012709C;
 
@@ -105,7 +106,7 @@ Answer live() {
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;
-            if (mode == riding) {
+            if (mode == following_parent) {
                 BLOCK(0x80126EEC, 21);
                 perch_on(self->parent().as<Carrier>());
             } else {
@@ -124,9 +125,9 @@ Answer live() {
                 CALL(advance_sprite_animation(self), 0x801270CC);
             }
             BLOCK(0x801270CC, 5);
-            if ((ride = self->state()) >= closing_steps) goto epilogue;
+            if ((step_byte = self->state()) >= closing_steps) goto epilogue;
             BLOCK(0x801270E0, 7);
-            JUMP(closing_cases[ride])
+            JUMP(closing_cases[step_byte])
             CASE(0x80127110, 3) {
                 CALL(resident_8004D4C4(given_id, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
@@ -146,16 +147,16 @@ Answer live() {
 
     running:
         BLOCK(0x80126F7C, 4);
-        if ((mode = self->variant()) == riding) {
+        if ((mode = self->variant()) == following_parent) {
             BLOCK(0x80126F9C, 4);
-            ride = self->ride_mode(), parent = self->parent();
-            if (ride == following) {
+            step_byte = self->follow_mode(), parent = self->parent();
+            if (step_byte == following) {
                 BLOCK(0x80127024, 2);
                 CALL(ride_on_parent(self, parent), 0x8012702C, 2);
                 goto common_tail;
             }
-            RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(ride));
-            if (ride == waiting_for_parent) {
+            RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(step_byte));
+            if (step_byte == waiting_for_parent) {
                 BLOCK(0x80126FD4, 5);
                 if (companion_released & 0x80) {
                     BLOCK(0x80126FE8, 5);
@@ -167,10 +168,10 @@ Answer live() {
                 BLOCK(0x8012700C, 4);
                 if (!parent->ready()) goto common_tail;
                 BLOCK(0x8012701C, 2);
-                self->ride_mode() = following;
+                self->follow_mode() = following;
                 goto steady;
             }
-            if (ride == dropping) {
+            if (step_byte == dropping) {
                 BLOCK(0x80127034, 5);
                 self->y() = u16(self->y()) + drop_step;
                 CALL(follow_path(self, parent), 0x80127048, 8);
@@ -204,22 +205,22 @@ Answer live() {
     }
 }
 
-/// The riding step of its life, for a caller that gives the parent.
-Answer ride() {
+/// The following step of its life, for a caller that gives the parent.
+Answer follow_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int one{s1}, ride{v1};
+    constexpr Int one{s1}, step_byte{v1};
     constexpr Ref<Carrier> parent{a1};
 
     ROUTINE(0x801271CC, 9) {
         frame.open();
-        self = a0, one = 1, ride = self->ride_mode();
-        if (ride == following) {
+        self = a0, one = 1, step_byte = self->follow_mode();
+        if (step_byte == following) {
             BLOCK(0x8012726C, 2);
             CALL(ride_on_parent(self, parent), 0x80127274, 2);
             goto epilogue;
         }
-        RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(ride));
-        if (ride == waiting_for_parent) {
+        RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(step_byte));
+        if (step_byte == waiting_for_parent) {
             BLOCK(0x8012721C, 5);
             if (companion_released & 0x80) {
                 BLOCK(0x80127230, 5);
@@ -231,10 +232,10 @@ Answer ride() {
             BLOCK(0x80127254, 4);
             if (!parent->ready()) goto epilogue;
             BLOCK(0x80127264, 2);
-            self->ride_mode() = following;
+            self->follow_mode() = following;
             goto steady;
         }
-        if (ride == dropping) {
+        if (step_byte == dropping) {
             BLOCK(0x8012727C, 5);
             self->y() = u16(self->y()) + drop_step;
             CALL(follow_path(self, parent), 0x80127290, 8);
@@ -270,9 +271,9 @@ Answer finish() {
 }
 
 }  // namespace
-}  // namespace stage_z::companion
+}  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126E4C, stage_z::companion::live());
-BODY(stage_z, func_80127168, stage_z::companion::spawn());
-BODY(stage_z, func_801271CC, stage_z::companion::ride());
-BODY(stage_z, func_801272EC, stage_z::companion::finish());
+BODY(stage_z, func_80126E4C, stage_z::once_only_actor::live());
+BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn());
+BODY(stage_z, func_801271CC, stage_z::once_only_actor::follow_for_caller());
+BODY(stage_z, func_801272EC, stage_z::once_only_actor::finish());

@@ -1,60 +1,60 @@
-// The main actor's way into and out of the stage's rooms: in state 0x24, with a callback handed over for the
-// rooms that have their own.
+// The main actor's state 0x24 set-up, with the entry flag set or cleared: by the entry byte, with a callback handed
+// over for the entry bytes that have their own.
 #include "game/game.h"
 
-namespace stage_e::room_entry {
+namespace stage_e::main_actor_state_set_up {
 namespace {
 
-/// Values of entry_byte, the way in, that differ from the plain entry.
-enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
-enum CallbackCode { room_0_code = 0x1A, room_2_code = 0x16, room_5_code = 0x18 };
+/// Values of entry_byte that differ from the plain set-up.
+enum EntryByte : u8 { entry_0 = 0, entry_2 = 2, entry_5 = 5, entry_4 = 4 };
+enum CallbackCode { entry_0_code = 0x1A, entry_2_code = 0x16, entry_5_code = 0x18 };
 
-constexpr int room_entry_state = 0x24, on_room_floor = 8, steered_view = 0x80, registering = 3;
-constexpr int room_5_sub_state = 5, room_4_sub_state = 6, area_call_mode = 3;
-constexpr Routine room_callback{0x8010BAA4};
+constexpr int entry_state = 0x24, on_fixed_ground = 8, steered_view = 0x80, registering = 3;
+constexpr int entry_5_sub_state = 5, entry_4_sub_state = 6, area_call_mode = 3;
+constexpr Routine entry_callback{0x8010BAA4};
 
-Answer enter_room() {
+Answer set_up_with_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Camera> view{s0};
-    constexpr Int room{v1};
+    constexpr Int entry{v1};
 
     ROUTINE(0x8010AD08, 10) {
         frame.open();
         player = main_actor;
         view = camera;
         CALL(resident_80054198(player), 0x8010AD30, 11);
-        player->state() = room_entry_state;
+        player->state() = entry_state;
         player->sub_state() = 0;
         entry_flag = true;
-        room = entry_byte;
-        if (room == room_2) goto in_room_2;
+        entry = entry_byte;
+        if (entry == entry_2) goto in_entry_2;
         BLOCK(0x8010AD5C, 2);
-        if (room > room_2) goto beyond_room_2;
+        if (entry > entry_2) goto beyond_entry_2;
         BLOCK(0x8010AD64, 2);
-        if (room == room_0) goto in_room_0;
+        if (entry == entry_0) goto in_entry_0;
         BLOCK(0x8010AD6C, 2);
         view->mode() = steered_view;
         goto finish;
-    beyond_room_2:
+    beyond_entry_2:
         BLOCK(0x8010AD74, 2);
-        if (room == room_5) goto in_room_5;
+        if (entry == entry_5) goto in_entry_5;
         BLOCK(0x8010AD7C, 2);
         view->mode() = steered_view;
         goto finish;
-    in_room_0:
+    in_entry_0:
         BLOCK(0x8010AD84, 6);
-        a0 = room_callback.address, a1 = room_0_code, a2 = 0, a3 = registering;
+        a0 = entry_callback.address, a1 = entry_0_code, a2 = 0, a3 = registering;
         goto steered;
-    in_room_2:
+    in_entry_2:
         BLOCK(0x8010AD9C, 4);
         CALL(resident_800782F0(area_number, area_call_mode), 0x8010ADAC, 6);
-        a0 = room_callback.address, a1 = room_2_code, a2 = 0, a3 = registering;
+        a0 = entry_callback.address, a1 = entry_2_code, a2 = 0, a3 = registering;
         goto hand_over;
-    in_room_5:
+    in_entry_5:
         BLOCK(0x8010ADC4, 6);
-        a0 = room_callback.address, a1 = room_5_code, a2 = 0, a3 = registering;
-        player->sub_state() = room_5_sub_state;
+        a0 = entry_callback.address, a1 = entry_5_code, a2 = 0, a3 = registering;
+        player->sub_state() = entry_5_sub_state;
     steered:
         JOIN(0x8010ADDC, 1);
         view->mode() = steered_view;
@@ -71,7 +71,7 @@ Answer enter_room() {
         {
             const s16 facing = player->facing();
             focus_object_ptr = nullptr;
-            player->ground_mode() = on_room_floor;
+            player->ground_mode() = on_fixed_ground;
             start_facing = facing;
         }
         CALL(start_area(a0), 0x8010AE1C, 5);
@@ -79,28 +79,28 @@ Answer enter_room() {
     }
 }
 
-Answer leave_room() {
+Answer set_up_without_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s0};
     constexpr Ref<Camera> view{s1};
-    constexpr Int room{v1};
+    constexpr Int entry{v1};
 
     ROUTINE(0x8010BAE4, 10) {
         frame.open();
         view = camera;
         player = main_actor;
         CALL(resident_80054198(player), 0x8010BB0C, 7);
-        player->state() = room_entry_state;
-        room = entry_byte;
-        if (room == room_4) goto in_room_4;
+        player->state() = entry_state;
+        entry = entry_byte;
+        if (entry == entry_4) goto in_entry_4;
         BLOCK(0x8010BB28, 3);
-        if (room != room_5) goto plain;
+        if (entry != entry_5) goto plain;
         BLOCK(0x8010BB34, 2);
-        player->sub_state() = room;
+        player->sub_state() = entry;
         goto finish;
-    in_room_4:
+    in_entry_4:
         BLOCK(0x8010BB3C, 2);
-        player->sub_state() = room_4_sub_state;
+        player->sub_state() = entry_4_sub_state;
         goto finish;
     plain:
         BLOCK(0x8010BB44, 1);
@@ -118,7 +118,7 @@ Answer leave_room() {
 }
 
 }  // namespace
-}  // namespace stage_e::room_entry
+}  // namespace stage_e::main_actor_state_set_up
 
-BODY(stage_e, func_8010AD08, stage_e::room_entry::enter_room());
-BODY(stage_e, func_8010BAE4, stage_e::room_entry::leave_room());
+BODY(stage_e, func_8010AD08, stage_e::main_actor_state_set_up::set_up_with_entry_flag());
+BODY(stage_e, func_8010BAE4, stage_e::main_actor_state_set_up::set_up_without_entry_flag());

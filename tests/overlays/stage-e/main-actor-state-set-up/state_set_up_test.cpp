@@ -17,47 +17,55 @@ Calls loaded(int set) {
     return {{register_callback, 0x8010BAA4, set, 0, 3, with({registering, 3})}, {music, 4, with({registering, 0})}};
 }
 
-TEST(Rooms, EnterLoadingTheRoomsData) {
+TEST(MainActorStateSetUp, WithTheEntryFlagLoadsByTheEntryByte) {
     play({"stage-e-01", 0x8010AD08, {}, before},
          {
-             {"room 0",
+             {"entry byte 0",
               {},
               {},
               {{resident_80054198, player}, loaded(0x1A)},
               only({entered, {view_mode, 0x80}, {registering, 0}})},
-             {"room 2",
+             {"entry byte 2",
               {entry_byte, 2},
               {},
               {{resident_80054198, player}, {area_call, 4, 3}, loaded(0x16)},
               only({entered, {registering, 0}})},
-             {"room 5",
+             {"entry byte 5",
               {entry_byte, 5},
               {},
               {resident_80054198, loaded(0x18)},
               only({entered, {player.u8(6), 5}, {view_mode, 0x80}, {registering, 0}})},
-             {"room 1",
+             {"entry byte 1",
               {entry_byte, 1},
               {},
               {{resident_80054198, player}, {music, 4}},
               only({entered, {view_mode, 0x80}})},
-             {"room 4", {entry_byte, 4}, {}, {resident_80054198, music}, only({entered, {view_mode, 0x80}})},
+             {"entry byte 4", {entry_byte, 4}, {}, {resident_80054198, music}, only({entered, {view_mode, 0x80}})},
          });
 }
 
-TEST(Rooms, LeaveByTheWayIn) {
+TEST(MainActorStateSetUp, WithoutTheEntryFlagByTheEntryByte) {
     const Values left{{player.u8(5), 0x24}, {entry_flag, 0}, {focus, 0}, {floor_mode, 0}, {view_mode, 0}};
-    play(
-        {"stage-e-01", 0x8010BAE4, {}, {{entry_flag, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
-        {
-            {"room 4", {entry_byte, 4}, {}, {{resident_80054198, player}}, only({left, {player.u8(6), 6}}), 0x1F800000},
-            {.name = "room 5",
-             .given = {entry_byte, 5},
-             .calls = {resident_80054198},
-             .holds = only({left, {player.u8(6), 5}}),
-             .accesses = {etc, store(view_mode, 0), load(frame(32).u32(24)), load(frame(32).u32(20)),
-                          load(frame(32).u32(16)), store(focus, 0)}},  // the last store after the reloads
-            {"room 2", {{entry_byte, 2}, {player.u8(6), 3}}, {}, {resident_80054198}, only({left, {player.u8(6), 0}})},
-        });
+    play({"stage-e-01", 0x8010BAE4, {}, {{entry_flag, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
+         {
+             {"entry byte 4",
+              {entry_byte, 4},
+              {},
+              {{resident_80054198, player}},
+              only({left, {player.u8(6), 6}}),
+              0x1F800000},
+             {.name = "entry byte 5",
+              .given = {entry_byte, 5},
+              .calls = {resident_80054198},
+              .holds = only({left, {player.u8(6), 5}}),
+              .accesses = {etc, store(view_mode, 0), load(frame(32).u32(24)), load(frame(32).u32(20)),
+                           load(frame(32).u32(16)), store(focus, 0)}},  // the last store after the reloads
+             {"entry byte 2",
+              {{entry_byte, 2}, {player.u8(6), 3}},
+              {},
+              {resident_80054198},
+              only({left, {player.u8(6), 0}})},
+         });
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
-// How the companion moves: it bobs on its parent while the parent carries it, and on its own it hops about.
+// How the once-only spawned actor moves: it follows its parent with a bob, and on its own it hops about.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-z/companion/companion.h"
+#include "overlays/stage-z/once-only-spawned-actor/spawned_actor.h"
 
-namespace stage_z::companion {
+namespace stage_z::once_only_actor {
 namespace {
 
 enum Bob : u8 { starting_bob, bobbing, last_bob };
 enum Hop : u8 { taking_off, rising, falling };
 
-struct Rider : Companion {
+struct FollowingActor : SpawnedActor {
     FIELD(s16, bob_speed, 0x50)    // 1/256 unit a frame
     FIELD(s16, hop_gravity, 0x50)  // while it hops
     FIELD(s16, bob_pull, 0x52)
-    FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its perch
+    FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its offset on the parent
 };
 
 constexpr int bob_start = 0x2000, bob_pull_start = -0x800, bob_end = -0x2000;
@@ -21,16 +21,16 @@ constexpr int strong_rise = -5120, strong_gravity = 384, weak_rise = -3072, weak
 constexpr int landing_effect = 8, landing_bias = -10;
 
 /// One step of the swing; true once it has swung through.
-bool swing(Ptr<Rider> self) {
+bool swing(Ptr<FollowingActor> self) {
     const s16 speed = self->bob_speed(), pull = self->bob_pull(), offset = self->bob_offset();
     self->bob_speed() = speed + pull;
     self->bob_offset() = offset + speed;
     return s16(speed + pull) < bob_end;
 }
 
-Answer ride_with_bob() {
+Answer follow_with_bob() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<Rider> self{s2};
+    constexpr Ref<FollowingActor> self{s2};
     constexpr Ref<Carrier> parent{a1};
     constexpr Ref<Part> carried_on{a2};
     constexpr Int bob{v1};
@@ -42,7 +42,7 @@ Answer ride_with_bob() {
         self = a0, carried_on = parent->part(0);
         if (v0 & 0x80) {
             BLOCK(0x80126B60, 7);
-            self->ride_mode() = dropping;
+            self->follow_mode() = dropping;
             self->state() = 0;
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
@@ -77,7 +77,7 @@ Answer ride_with_bob() {
             BLOCK(0x80126C30, 12);
             if (swing(self)) {
                 BLOCK(0x80126C60, 3);
-                self->ride_mode() = waiting_for_parent;
+                self->follow_mode() = waiting_for_parent;
                 self->state() = 0;
                 self->sub_state() = 0;
             }
@@ -85,7 +85,7 @@ Answer ride_with_bob() {
         BLOCK(place_on_parent, 2);
         s1 = scratchpad, s0 = scratch_vector;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(carried_on, self->perch(), scratch_vector), 0x80126C84, 14);
+        CALL(resident_80051D90(carried_on, self->parent_offset(), scratch_vector), 0x80126C84, 14);
         self->x() = u16(scratch_vector->x());
         self->y() = u16(scratch_vector->y());
         self->z() = u16(scratch_vector->z());
@@ -98,7 +98,7 @@ Answer ride_with_bob() {
 
 Answer hop() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Rider> self{s0};
+    constexpr Ref<FollowingActor> self{s0};
     constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2}, height{a3};
     constexpr LocalRecord<Position> dust{16};
 
@@ -163,7 +163,7 @@ Answer hop() {
 }
 
 }  // namespace
-}  // namespace stage_z::companion
+}  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126B34, stage_z::companion::ride_with_bob());
-BODY(stage_z, func_80126CD4, stage_z::companion::hop());
+BODY(stage_z, func_80126B34, stage_z::once_only_actor::follow_with_bob());
+BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop());

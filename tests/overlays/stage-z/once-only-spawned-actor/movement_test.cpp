@@ -1,4 +1,4 @@
-// The companion's bob on its parent and its hops.
+// The once-only spawned actor's bob on its parent and its hops.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -9,7 +9,7 @@ constexpr Address place = 0x80051D90, rand = 0x8009A450, follow = 0x8004766C, gr
 constexpr Place state = self.u8(5), speed = self.s16(0x50), pull = self.s16(0x52), offset = self.s16(0x6C),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
-TEST(CompanionMovement, BobsOnItsParent) {
+TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
     const Values carried{
         {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {mem.s16(0x1F8000C0), {10, 20, 30}}, {fine_y, 0x00000100}};
     const Calls placed{{place, part, self + 0x60, 0x1F8000C0}};
@@ -48,7 +48,7 @@ TEST(CompanionMovement, BobsOnItsParent) {
            .holds = only({{self.u8(0x5E), 2}, {state, 0}, {self.u8(0), 1}})}});
 }
 
-TEST(CompanionMovement, Hops) {
+TEST(OnceOnlySpawnedActorMovement, Hops) {
     const Values hopping{{self.s16(0x84), {80, 144}}, {fine_y, 0x60000}, {self.s16(0x2E), 5}, {self.s16(0x36), 7}};
     play({"stage-z-01", 0x80126CD4, {self}, hopping, {{ground, 1}}},
          {{"a strong one", {}, {{rand, -3}}, {rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
@@ -73,7 +73,7 @@ TEST(CompanionMovement, Hops) {
           {.name = "beyond its steps", .given = {state, 3}, .calls = {}, .holds = only()}});
 }
 
-TEST(CompanionMovement, ReadsItsHeightBeforeItsRiseIsStored) {
+TEST(OnceOnlySpawnedActorMovement, ReadsItsHeightBeforeItsRiseIsStored) {
     play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {rise, -512}, {speed, 512}}},
          {{.name = "rising",
            .given = {state, 1},

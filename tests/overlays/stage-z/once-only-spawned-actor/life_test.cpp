@@ -1,17 +1,18 @@
-// The companion: made once, set up on its parent or on the stage, riding, dropping, hopping and its closing.
+// The once-only spawned actor: made once, set up on its parent or on the stage, following, dropping, hopping and its
+// closing.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, ride = 0x80126B34, hop = 0x80126CD4, visibility = 0x8007778C,
-                  animate = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250, effect = 0x8003116C,
-                  give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
+                  visibility = 0x8007778C, animate = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250,
+                  effect = 0x8003116C, give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
 constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
-                state = self.u8(5), ride_mode = self.u8(0x5E);
+                state = self.u8(5), follow_mode = self.u8(0x5E);
 
-TEST(Companion, IsMadeOnlyOnce) {
+TEST(OnceOnlySpawnedActor, IsMadeOnlyOnce) {
     play({"stage-z-01", 0x80127168, {parent, 0}, {}, {{alloc, made}}},
          {{"made", {}, {}, {{alloc, parent, 0, 2, 80}}, only({{made.u32(0x1C), 0x80126E4C}, {made.u8(3), 0}}), made},
           {.name = "made to hop", .given = {a1, 1}, .holds = {made.u8(3), 1}, .result = made},
@@ -19,7 +20,7 @@ TEST(Companion, IsMadeOnlyOnce) {
           {.name = "already done", .given = {done, 1}, .holds = only(), .result = 0}});
 }
 
-TEST(Companion, SetsUpOnItsParentOrOnTheStage) {
+TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
     const Values parented{{self.u32(0x10), parent},
                           {parent.s16(0x2E), {100, 0, 200, 0, 300}},
                           {parent.s16(0x84), -7},
@@ -44,34 +45,34 @@ TEST(Companion, SetsUpOnItsParentOrOnTheStage) {
                    {self.s16(0x2E), 0x3A80}, {self.u16(0x32), 0xD3AA}, {self.s16(0x36), 0x2936}, {self.u8(0), 1}}}});
 }
 
-TEST(Companion, RidesDropsAndHops) {
+TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
     const Calls tail{{visibility, self}, {animate, self}};
-    const Values riding{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", 0x80126E4C, {self}, riding, {{ground, 1}}},
+    const Values following_parent{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{ground, 1}}},
          {{"waits", {}, {}, tail, only()},
           {"parent ready",
            {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}, {state, 4}},
            {},
            tail,
-           only({{ride_mode, 1}, {state, 0}})},
+           only({{follow_mode, 1}, {state, 0}})},
           {"parent half ready", {parent.u8(0x5F), 1}, {}, tail, only()},
-          {"let go", {released, 0x80}, {}, tail, only({{ride_mode, 2}, {self.u8(0), 1}})},
-          {"rides", {ride_mode, 1}, {}, Calls{{ride, self, parent}} + tail},
+          {"let go", {released, 0x80}, {}, tail, only({{follow_mode, 2}, {self.u8(0), 1}})},
+          {"follows", {follow_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
           {"drops",
-           {{ride_mode, 2}, {self.u16(0x32), 10}},
+           {{follow_mode, 2}, {self.u16(0x32), 10}},
            {{ground, 0}},
            Calls{{follow, self, parent}, {ground, self, 0, 64}} + tail,
            only({self.u16(0x32), 26})},
           {"lands",
-           {ride_mode, 2},
+           {follow_mode, 2},
            {},
            Calls{follow, ground, {effect, 8, self + 0x2C, -10}} + tail,
-           {{mode, 1}, {self.u8(0), 1}, {ride_mode, 0}}},
+           {{mode, 1}, {self.u8(0), 1}, {follow_mode, 0}}},
           {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
           {"neither", {mode, 2}, {}, tail, only()}});
 }
 
-TEST(Companion, ClosesAndHandsOverItsItem) {
+TEST(OnceOnlySpawnedActor, ClosesAndHandsOverItsItem) {
     const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
     play({"stage-z-01", 0x80126E4C, {self}, closing, {{visibility, 1}}},
          {{"advances", {}, {}, {visibility, animate}, only({state, 1})},
@@ -87,15 +88,15 @@ TEST(Companion, ClosesAndHandsOverItsItem) {
          {{"finishes for a caller", {}, {}, {{give, 59, 1}, {collected, self}}, only({{main_state, 3}, {done, 3}})}});
 }
 
-TEST(Companion, RidesForACaller) {
-    const Values riding{{self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", 0x801271CC, {self, parent}, riding, {{ground, 1}}},
+TEST(OnceOnlySpawnedActor, FollowsForACaller) {
+    const Values following_parent{{self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{ground, 1}}},
          {{.name = "waits", .calls = {}, .holds = only()},
           {.name = "parent ready",
            .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},
-           .holds = only({ride_mode, 1})},
-          {"rides", {ride_mode, 1}, {}, {{ride, self, parent}}},
-          {"lands", {ride_mode, 2}, {}, {{follow, self, parent}, ground, effect}, {{mode, 1}, {ride_mode, 0}}}});
+           .holds = only({follow_mode, 1})},
+          {"follows", {follow_mode, 1}, {}, {{follow_with_bob, self, parent}}},
+          {"lands", {follow_mode, 2}, {}, {{follow, self, parent}, ground, effect}, {{mode, 1}, {follow_mode, 0}}}});
 }
 
 }  // namespace

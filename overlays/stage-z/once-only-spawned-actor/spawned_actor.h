@@ -1,0 +1,36 @@
+// The once-only spawned actor: an actor that follows the parent that spawned it, or hops about the stage, and plays
+// a closing sequence at its end. Only one is ever made.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_z::once_only_actor {
+
+/// Values of variant.
+enum Mode : u8 { following_parent, hopping };
+
+/// Values of follow_mode in variant 0.
+enum FollowMode : u8 { waiting_for_parent, following, dropping };
+
+struct SpawnedActor : Actor {
+    // Cleared at set-up; nothing of the actor's reads them.
+    FIELD(u8, cleared_47, 0x47)
+    FIELD(u16, cleared_5a, 0x5A)
+    FIELD(u16, cleared_5c, 0x5C)
+    FIELD(u8, follow_mode, 0x5E)
+    NESTED(MatrixRow, parent_offset, 0x60)  // the local offset on the parent
+};
+
+/// The parent's fields that it goes by.
+struct Carrier : Actor {
+    FIELD(u8, carrying, 0x5F)
+    FIELD(s16, ready, 0x62)
+};
+
+inline constexpr Routine companion_behaviour{0x80126E4C};
+/// (actor, parent): one frame on the parent, with a bob.
+inline constexpr Routine ride_on_parent{0x80126B34};
+/// (actor): one frame of hopping about.
+inline constexpr Routine hop_about{0x80126CD4};
+
+}  // namespace stage_z::once_only_actor
