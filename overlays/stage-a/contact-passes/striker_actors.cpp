@@ -1,60 +1,61 @@
 // Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
-#include "overlays/stage-a/contacts/grabber.h"
+#include "overlays/stage-a/contacts/kind_95_actor.h"
 
 namespace {
 
 using namespace stage_a_passes;
-using stage_a_contacts::Grabber;
+using stage_a_contacts::Kind95Actor;
 
-enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, grabber_kind = 95, stinger = 96 };
+enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, kind_95 = 95, stinger = 96 };
 constexpr int common_push = 256;
 constexpr int knocked_aside = 2;  // a stinger's event, plus the striker's side
 
 constexpr Ref<ChainRecord> striker{s1};
 constexpr Ref<Actor> actor{s0};
-constexpr Ref<Grabber> grabber{actor};
+constexpr Ref<Kind95Actor> kind_95_actor{actor};
 constexpr Int touching{v0}, outcome{v0};
 
 void knock_aside(Ptr<Actor> target, Ptr<ChainRecord> by) {
     target->event() = knocked_aside + (by->direction_code() & 1);
 }
 
-// A grabber's head turns a blow away; its body takes one while it is exposed. One striker may meet both.
+// A kind-95 actor's main part turns a blow away; its part 0 takes one while it has no companion. One striker may meet
+// both.
 
-Call test_body() { return resident_80022E04(striker, grabber, grabber->body()); }
+Call test_body() { return resident_80022E04(striker, kind_95_actor, kind_95_actor->part_0()); }
 
 /// Passes if the body is to be tried too.
 Answer strike_head() {
     SECTION(0) {
-        CALL(resident_80022E04(striker, grabber, grabber->head()), 0x00, 2);
+        CALL(resident_80022E04(striker, kind_95_actor, kind_95_actor->main_part()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(contact_response(striker, grabber, grabber->head()), 0x18, 3);
+            CALL(contact_response(striker, kind_95_actor, kind_95_actor->main_part()), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
             }
         }
         JOIN(0x28, 4);
-        return done(grabber->body_exposed() != 0);
+        return done(kind_95_actor->no_companion() != 0);
     }
 }
 
 /// Passes if the striker has been stopped.
-Answer strike_grabber() {
+Answer strike_kind_95_actor() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
-        if (grabber->withdrawn()) return done(false);
+        if (kind_95_actor->flag_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (grabber->variant() & Grabber::headless) {
+        if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
-            CALL(test_actor_contact(striker, grabber), 0x8010EBF0, 2);
+            CALL(test_actor_contact(striker, kind_95_actor), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(contact_response(striker, grabber), 0x8010EC0C, 3);
-            grabber->was_hit() = true;
+            CALL(contact_response(striker, kind_95_actor), 0x8010EC0C, 3);
+            kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
             RUN(0x8010EC24, 0x8010EC4C, strike_head());
@@ -63,7 +64,7 @@ Answer strike_grabber() {
             CALL(test_body(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(react_to_contact(striker, grabber, 0, grabber->body()), 0x8010EC88);
+            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & ReactionAnswer::goes_on));
@@ -106,18 +107,18 @@ Answer strike_by_kind() {
         PASS(0x8010EB60, 3, kind > prey && kind < frail);
         PASS(0x8010EB6C, 2, kind > prey && kind < missile);
         PASS(0x8010EB74, 3, kind > frail);
-        PASS(0x8010EB80, 2, kind > frail && kind != grabber_kind);
-        PASS(0x8010EB88, 2, kind > frail && kind < grabber_kind);
+        PASS(0x8010EB80, 2, kind > frail && kind != kind_95);
+        PASS(0x8010EB88, 2, kind > frail && kind < kind_95);
         PASS(0x8010EB90, 2, kind > frail && kind < walker);
-        PASS(0x8010EB98, 3, kind > grabber_kind);
+        PASS(0x8010EB98, 3, kind > kind_95);
         PASS(0x8010EBA4, 2, kind > stinger);
         SELECT(kind)
         WHEN(common_enemy) {
             BLOCK(0x8010EBAC, 4);
             CALL(resident_80021394(striker, actor, common_push), 0x8010EBBC, 2);
         }
-        WHEN(grabber_kind) {
-            RUN(0x8010EBC4, 0x8010EC88, strike_grabber());
+        WHEN(kind_95) {
+            RUN(0x8010EBC4, 0x8010EC88, strike_kind_95_actor());
             if (!passed()) return done();
         stopped:
             BLOCK(0x8010EC94, 2);
@@ -184,22 +185,22 @@ Answer strikers_meet_actors() {
     }
 }
 
-Answer strike_grabber_alone() {
+Answer strike_kind_95_actor_alone() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     STORES(0x8010F4A0, 0x8010F4A8, 0x8010F4AC, 0x8010F4FC, 0x8010F534, 0x8010F578);
     ROUTINE(0x8010F49C, 9) {
         frame.open();
         striker = a0, actor = a1;
-        if (grabber->withdrawn()) goto finish;
+        if (kind_95_actor->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (grabber->variant() & Grabber::headless) {
+        if (kind_95_actor->variant() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
-            CALL(test_actor_contact(striker, grabber), 0x8010F4DC, 2);
+            CALL(test_actor_contact(striker, kind_95_actor), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(contact_response(striker, grabber), 0x8010F4F4, 3);
-            grabber->was_hit() = true;
+            CALL(contact_response(striker, kind_95_actor), 0x8010F4F4, 3);
+            kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
             RUN(0x8010F510, 0x8010F538, strike_head());
@@ -208,7 +209,7 @@ Answer strike_grabber_alone() {
             CALL(test_body(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(react_to_contact(striker, grabber, 0, grabber->body()), 0x8010F56C);
+            CALL(react_to_contact(striker, kind_95_actor, 0, kind_95_actor->part_0()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -271,6 +272,6 @@ Answer strike_walker_alone() {
 }  // namespace
 
 BODY(stage_a, func_8010EA88, strikers_meet_actors());
-BODY(stage_a, func_8010F49C, strike_grabber_alone());
+BODY(stage_a, func_8010F49C, strike_kind_95_actor_alone());
 BODY(stage_a, func_8010F590, strike_stinger_alone());
 BODY(stage_a, func_8010F790, strike_walker_alone());

@@ -1,9 +1,9 @@
-// A drifter that has been struck spins away along its stream until it hits something.
-#include "overlays/stage-a/drifters/drifter.h"
+// A drifting object that has been struck flies off along its side until it hits something.
+#include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
 
-using namespace drifters;
+using namespace drifting_objects;
 
 enum Step { launching, flying };
 
@@ -11,7 +11,7 @@ constexpr int flight_speed = 4096, launch_lift = -512, gravity = 48, fastest_fal
 constexpr int clear_time = 20;  // in which it hits nothing
 constexpr int hit_ground = -1, surface_kind_mask = 0x0F00, bottomless = 0x0700;
 
-constexpr Ref<Drifter> self{s1};
+constexpr Ref<DriftingObject> self{s1};
 
 Answer launch() {
     constexpr Var<s16> course{s0};

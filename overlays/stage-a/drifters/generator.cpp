@@ -1,14 +1,14 @@
-// Sends fast and slow drifters down the stream of this part of the area, in a fixed pattern.
-#include "overlays/stage-a/drifters/drifter.h"
+// The generator: sends fast and slow drifting objects along the side of this part of the area, in a fixed pattern.
+#include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
 
-using namespace drifters;
+using namespace drifting_objects;
 
 enum State { clearing, sending };
 
-/// Whether a drifter may start just now, and on which stream.
-enum Clearance { refused, on_upper_stream, on_lower_stream };
+/// Whether a drifting object may start just now, and on which side.
+enum Clearance { refused, on_side_0, on_side_1 };
 
 constexpr int kind = 92, no_slot = -1, pattern_mask = 15;
 constexpr int first_middle_section = 9, first_upper_section = 16, upper_sections_end = 21;
@@ -18,16 +18,16 @@ constexpr int last_unseen_x = 11360;  // from beyond it the player would see the
 constexpr int retry_wait = 150, even_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
 
 constexpr Table<u8> pattern{0x80146210};  // nonzero: fast
-constexpr Routine drifter_behaviour{0x8012EEC8};
+constexpr Routine drifting_behaviour{0x8012EEC8};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
 Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
 
-void adopt(Ptr<Generator> generator, Ptr<Drifter> drifter, s32 slot) {
-    drifter->behaviour() = drifter_behaviour;
-    drifter->slot_index() = slot;
-    drifter->stream() = generator->stream();
+void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 slot) {
+    drifting_object->behaviour() = drifting_behaviour;
+    drifting_object->slot_index() = slot;
+    drifting_object->side() = generator->side();
 }
 
 /// Answers a Clearance: RUN(first, first + 0x68, ...).
@@ -35,7 +35,7 @@ Answer ask_clearance(Ref<Generator> self) {
     constexpr Int player_zone{v1}, is_near{v0};
 
     SECTION(0) {
-        if (self->stream() == upper_stream) {
+        if (self->side() == side_0) {
             BLOCK(0x00, 5);
             is_near = scratch_code_byte >= first_upper_zone;
             PASS(0x14, 2, !is_near);
@@ -49,9 +49,9 @@ Answer ask_clearance(Ref<Generator> self) {
         JOIN(0x3C, 2);
         if (is_near) {
             BLOCK(0x44, 4);
-            if (self->stream() == upper_stream) return done(on_upper_stream);
+            if (self->side() == side_0) return done(on_side_0);
             BLOCK(0x54, 5);
-            if (ref_position->x() <= last_unseen_x) return done(on_lower_stream);
+            if (ref_position->x() <= last_unseen_x) return done(on_side_1);
         }
         BLOCK(0x68, 2);
         return done(refused);
@@ -66,7 +66,7 @@ Answer find_slot() {
     ROUTINE(0x8012FD38, 4) {
         RUN(0x8012FD48, 0x8012FDB0, ask_clearance(self));
         if (verdict() == refused) return ret(no_slot);
-        PASS(0x8012FDC0, 1, verdict() == on_upper_stream);
+        PASS(0x8012FDC0, 1, verdict() == on_side_0);
         index = 0;
         do {
             JOIN(0x8012FDC4, 4);
@@ -82,10 +82,10 @@ Answer find_slot() {
     }
 }
 
-/// Takes a generator and a slot, which it leaves to the caller to fill. Answers the drifter, or 0.
+/// Takes a generator and a slot, which it leaves to the caller to fill. Answers the drifting object, or 0.
 Answer spawn() {
     constexpr Ref<Generator> generator{s0};
-    constexpr Ref<Drifter> spawned{v0};
+    constexpr Ref<DriftingObject> spawned{v0};
     constexpr Int slot{s1};
 
     ROUTINE(0x8012FCD8, 10) {
@@ -108,7 +108,7 @@ constexpr Ref<Generator> self{s1};
 constexpr Int slot{s0};
 
 Answer set_up() {
-    constexpr Int section{v1}, stream{v0}, random{v0};
+    constexpr Int section{v1}, side{v0}, random{v0};
 
     SECTION(0x8012F878) {
         BLOCK(0x8012F878, 5);
@@ -119,17 +119,17 @@ Answer set_up() {
         PASS(0x8012F8B0, 3, section >= first_upper_section);
         if (section < first_middle_section) {
             BLOCK(0x8012F8A0, 2);
-            stream = lower_stream;
+            side = side_1;
         } else if (section >= first_upper_section && section < upper_sections_end) {
             BLOCK(0x8012F8BC, 2);
-            stream = upper_stream;
+            side = side_0;
         } else {
         stay_idle:
             BLOCK(0x8012F8C4, 1);
-            stream = no_stream;
+            side = no_side;
         }
         JOIN(0x8012F8C8, 2);
-        self->stream() = stream;
+        self->side() = side;
         CALL(resident_rand(), 0x8012F8D0, 6);
         self->pattern_index() = random & pattern_mask;
         ++self->main_state();
@@ -146,7 +146,7 @@ Answer choose_slot() {
             slot = no_slot;
             return done();
         }
-        WHEN(on_upper_stream) BLOCK(0x8012FA20, 1);
+        WHEN(on_side_0) BLOCK(0x8012FA20, 1);
         slot = 0;
         JOIN(0x8012FA24, 1);
         do {
@@ -161,7 +161,7 @@ Answer choose_slot() {
 }
 
 Answer send() {
-    constexpr Ref<Drifter> spawned{a0};
+    constexpr Ref<DriftingObject> spawned{a0};
     constexpr Int fast{v1};
 
     SECTION(0x8012F984) {
@@ -205,7 +205,7 @@ Answer run() {
     constexpr Int state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->stream() == no_stream), OR(0x8012F8F8, 5, objects_held),
+        IF (AT(0x8012F8E8, 4, self->side() == no_side), OR(0x8012F8F8, 5, objects_held),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
             OR(0x8012F92C, 4, drifting_object_progress != progress_done))
             return done();

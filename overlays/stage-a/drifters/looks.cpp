@@ -1,22 +1,22 @@
-// Whether a drifter shows, and what it does to the water.
+// Whether a drifting object shows, and the effects that it makes at its level.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/drifters/drifter.h"
+#include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
 
-using namespace drifters;
+using namespace drifting_objects;
 
 constexpr int bob_step = 64, bob_shift = 7, splash_style = 9;
-constexpr Routine stream_test{0x8012FB64};
+constexpr Routine side_test{0x8012FB64};
 
-/// Takes a stream. The test for the lower one is a body of its own, which is handed the scratchpad's address.
-Answer is_stream_near() {
-    constexpr Int stream{a0}, player_zone{a0}, border{v1}, page{v0}, answer{v0};
+/// Takes a side. The test for side 1 is a body of its own, which is handed the scratchpad's address.
+Answer is_side_near() {
+    constexpr Int side{a0}, player_zone{a0}, border{v1}, page{v0}, answer{v0};
 
     ROUTINE(0x8012FB64, 3) {
-        stream = u8(stream);
+        side = u8(side);
         page = scratchpad;
-        if (stream == upper_stream) {
+        if (side == side_0) {
             BLOCK(0x8012FB70, 5);
             if ((answer = scratch_code_byte >= first_upper_zone)) goto finish;
             BLOCK(0x8012FB84, 2);
@@ -38,13 +38,13 @@ Answer is_stream_near() {
 
 Answer show_if_near() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Drifter> self{s0};
+    constexpr Ref<DriftingObject> self{s0};
     constexpr Int is_near{v0};
 
     ROUTINE(0x8012FB28, 7) {
         frame.open();
         self = a0;
-        CALL(stream_test(self->stream()), 0x8012FB44, 2);
+        CALL(side_test(self->side()), 0x8012FB44, 2);
         if (is_near) {
             BLOCK(0x8012FB4C, 2);
             CALL(test_visibility(self), 0x8012FB54);
@@ -54,10 +54,10 @@ Answer show_if_near() {
     }
 }
 
-/// Takes a drifter and two sizes for its ripples. Answers whether it is passing through the surface.
+/// Takes a drifting object and two sizes for its effects. Answers whether it is passing through the surface.
 Answer bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Drifter> self{s1};
+    constexpr Ref<DriftingObject> self{s1};
     constexpr Ref<EffectActor> ripple{v0};
     constexpr Var<s16> first_size{a1}, last_size{a2};
     constexpr Int phase{s0}, sine{v0}, at_surface{v0};
@@ -90,11 +90,11 @@ Answer bob() {
     }
 }
 
-/// Takes a drifter and a count, and makes a splash in the pool below it.
+/// Takes a drifting object and a count, and makes an effect at the level below it.
 Answer splash() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
-    constexpr Ref<Drifter> self{a0};
+    constexpr Ref<DriftingObject> self{a0};
     constexpr Int count{a1}, visible{v0};
 
     ROUTINE(0x8012FC74, 7) {
@@ -103,7 +103,7 @@ Answer splash() {
             BLOCK(0x8012FC90, 10);
             point->x() = self->x();
             point->z() = self->z();
-            point->y() = self->pool_y();
+            point->y() = self->level_y();
             CALL(spawn_effect_record(splash_style, point, count), 0x8012FCB8, 4);
             CALL(play_sound(7, 7, -40), 0x8012FCC8);
         }
@@ -115,6 +115,6 @@ Answer splash() {
 }  // namespace
 
 BODY(stage_a, func_8012FB28, show_if_near());
-BODY(stage_a, func_8012FB64, is_stream_near());
+BODY(stage_a, func_8012FB64, is_side_near());
 BODY(stage_a, func_8012FBB4, bob());
 BODY(stage_a, func_8012FC74, splash());

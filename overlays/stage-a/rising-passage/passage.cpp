@@ -30,7 +30,7 @@ constexpr Array<DiscSpan> outfit_models{load_table};  // the background loads, b
 
 constexpr Routine rise{0x80121208};
 
-constexpr Ref<Passage> self{s0};
+constexpr Ref<PassThroughObject> self{s0};
 
 Call stop_disc_task() { return resident_8001CF2C(); }
 
@@ -59,7 +59,7 @@ Answer set_up() {
             part->draw_mode() = 60;
         }
         self->contact() = 0;
-        self->holds_stage() = false;
+        self->gate_flag() = false;
         CALL(resident_800517F8(self), 0x801215F8, 2);
         return done();
     }
@@ -155,14 +155,14 @@ Answer push_out() {
 
 Answer become_ready() {
     SECTION(0x801218D4) {
-        IF (AT(0x801218D4, 4, self->holds_stage())) {
+        IF (AT(0x801218D4, 4, self->gate_flag())) {
             BLOCK(0x801218E4, 1);
             object_gate_byte = 0;
         }
         JOIN(0x801218E8, 11);
         rising_object_stage = ready;
         self->state() = awaiting_contact;
-        self->holds_stage() = false;
+        self->gate_flag() = false;
         self->contact() = 0;
         self->part(0)->draw_mode() = ready_draw_mode;
         return done();

@@ -1,13 +1,13 @@
-// A passage that rises out of the ground. Whoever touches it is drawn through along x, and comes out changed.
+// The pass-through object: it rises out of the ground, and whoever touches it is drawn through along x.
 #pragma once
 
 #include "game/game.h"
 
 namespace rising_passage {
 
-struct Passage : Actor {
-    FIELD(u8, holds_stage, 0x46)  // the contact closed the object gate, and the passage is to open it
-    FIELD(s16, steady_y, 0x60)    // where it is while it rises, without the shudder
+struct PassThroughObject : Actor {
+    FIELD(u8, gate_flag, 0x46)  // nonzero: the release wait ends by clearing object_gate_byte
+    FIELD(s16, steady_y, 0x60)  // where it is while it rises, without the shudder
     FIELD(s16, steady_x, 0x62)
     FIELD(s16, cloud_count, 0x64)
 };

@@ -13,7 +13,7 @@ constexpr int delay = 30, rise_speed = 2, rumble_sound = 12;
 constexpr int cloud_interval = 8, puffs_along = 10, puffs_across = 5, puff_spacing = 64, half_depth = 200;
 constexpr int dust_y = -6896;
 
-constexpr Ref<Passage> self{s0};
+constexpr Ref<PassThroughObject> self{s0};
 
 /// Walks along all four edges at once, taking them in turn. The short ones run out halfway.
 Answer raise_dust() {

@@ -22,7 +22,7 @@ Answer shoot() {
     constexpr Table<u32> cases{0x8010A37C};
     constexpr int case_count = 6, facing_player = 2, shot_sound = 141;
     constexpr Int phase{v1}, faces_away{v0}, turned{v0};
-    constexpr LocalRecord<ShortVector> muzzle{16};
+    constexpr LocalRecord<ShortVector> spawn_point{16};
 
     STORES(0x80138B0C, 0x80138B14, 0x80138B5C, 0x80138B6C, 0x80138BAC, 0x80138BCC, 0x80138BD4, 0x80138BE4, 0x80138C08,
            0x80138C14, 0x80138C2C, 0x80138C4C, 0x80138C60, 0x80138C78, 0x80138CA0, 0x80138CAC, 0x80138CBC, 0x80138CE0,
@@ -65,10 +65,10 @@ Answer shoot() {
         CASE(0x80138C20, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80138C3C, 16);
-            muzzle->x() = self->muzzle()->x();
-            muzzle->y() = self->muzzle()->y();
-            muzzle->z() = self->muzzle()->z();
-            CALL(spawn_projectile(0, self, muzzle), 0x80138C7C, 4);
+            spawn_point->x() = self->spawn_point_part()->x();
+            spawn_point->y() = self->spawn_point_part()->y();
+            spawn_point->z() = self->spawn_point_part()->z();
+            CALL(spawn_projectile(0, self, spawn_point), 0x80138C7C, 4);
             if (self->visible()) {
                 BLOCK(0x80138C8C, 3);
                 CALL(play_sound(shot_sound, 0, 0), 0x80138C98);
@@ -135,8 +135,8 @@ Answer flinch() {
 bool give_way() {
     if ((self->speed() -= 128) < 0) return true;
     move_vertically();
-    if (self->y() < self->home_y() + leeway) return false;
-    self->y() = self->home_y() + leeway;
+    if (self->y() < self->home_y() + bob_range) return false;
+    self->y() = self->home_y() + bob_range;
     return true;
 }
 

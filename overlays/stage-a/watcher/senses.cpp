@@ -1,5 +1,5 @@
 // What the watcher knows of the player: whether it is active at all, and whether the player is in range.
-// It shares its facing test and its test for being shown with the swimmer.
+// It shares its facing test and its test for being shown with the second handler group.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 

@@ -12,7 +12,7 @@ struct Watcher : HandlerGroupActor {
     FIELD(s16, sway_x, 0x48)
     FIELD(s16, bob_phase, 0x4A)
     FIELD(s16, sway_z, 0x4C)
-    FIELD(Ptr<Part>, muzzle, 0xCC)
+    FIELD(Ptr<Part>, spawn_point_part, 0xCC)
     FIELD(Ptr<Part>, swelling_part, 0xD0)
 };
 
@@ -40,7 +40,7 @@ struct Animation {
 };
 
 inline constexpr Address animation_set = 0x80149A50;
-inline constexpr int leeway = 320;  // how far above or below home it may go
+inline constexpr int bob_range = 320;  // how far above or below home a bob may go
 
 inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
 

@@ -103,11 +103,11 @@ Answer choose_pastime() {
     }
 }
 
-/// Turns the drift back at either end of its leeway.
+/// Turns the drift back at either end of its bob_range.
 void bounce() {
     const s32 y = self->y(), home = self->home_y();
-    if (y < home + leeway && y > home - leeway) return;
-    self->y() = y > home ? home + leeway : home - leeway;
+    if (y < home + bob_range && y > home - bob_range) return;
+    self->y() = y > home ? home + bob_range : home - bob_range;
     self->speed() = -self->speed();
 }
 
@@ -121,7 +121,7 @@ Answer idle(Int step) {
         CASE(0x801389B0, 22) {
             move_vertically();
             bounce();
-            // A drift within its leeway branches past the bounce to the countdown.
+            // A drift within its bob_range branches past the bounce to the countdown.
             JOIN(0x80138A08, 11);
             if (--self->idle_time() != 0) return done();
             self->idle_time() = pause_time;

@@ -225,7 +225,7 @@ Answer run() {
         BLOCK(0x8012BEE8, 12);
         self->visible() = false;
         SELECT(self->variant())
-        WHEN(0, 1, Variant::lurker) CALL(routine::grab(self), 0x8012BF2C, 2);
+        WHEN(0, 1, Variant::lying_in_wait) CALL(routine::grab(self), 0x8012BF2C, 2);
         WHEN(Variant::charger) {
             BLOCK(0x8012BF34, 2);
             CALL(routine::charge(self), 0x8012BF3C, 2);

@@ -25,13 +25,13 @@ struct Catcher : PathActor {
 
 struct Variant {
     enum : u8 {
-        lurker = 2,  // it and those below it lie still until they are touched
-        charger,     // rolls off by itself
-        ride,        // has the main actor from the start, and jumps with it
+        lying_in_wait = 2,  // it and those below it lie still until they are touched
+        charger,            // rolls off by itself
+        ride,               // has the main actor from the start, and jumps with it
     };
 };
 
-/// The states in which the variants up to the lurker run.
+/// The states in which the variants up to the one lying in wait run.
 struct Grab {
     enum : u8 { waiting, grabbing, holding, sliding_out };
 };

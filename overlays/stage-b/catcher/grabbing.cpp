@@ -16,7 +16,7 @@ void enter(u8 state) {
     self->sub_state() = 0;
 }
 
-/// A lurker starts to charge once the main actor has gone past it. Answers whether it has.
+/// One lying in wait starts to charge once the main actor has gone past it. Answers whether it has.
 Answer lurk() {
     constexpr Int near{v0};
 
@@ -47,7 +47,7 @@ Answer lie_in_wait() {
             reset_hold_distance(self);
             return done();
         }
-        if (self->variant() == Variant::lurker) {
+        if (self->variant() == Variant::lying_in_wait) {
             RUN(0x8012B048, 0x8012B124, lurk());
             if (passed()) return done();
         }

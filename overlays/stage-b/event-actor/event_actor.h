@@ -10,17 +10,18 @@
 
 namespace stage_b::event_actor {
 
-/// What it throws. It grows in the thrower's hands.
-struct Missile : Actor {
-    FIELD(s16, lift, 0x60)
+/// The held record that the actor makes for itself in its throw state, and lets go.
+struct HeldRecord : Actor {
+    FIELD(s16, lift, 0x60)         // once it is let go
+    FIELD(s16, target_size, 0x60)  // while it grows, in its own routines
     FIELD(s16, gravity, 0x62)
     FIELD(u16, size, 0xB8)
 };
 
-enum MissileState { missile_ready = 1, missile_thrown = 2 };
+enum HeldState { held_ready = 1, held_released = 2 };
 
 struct EventActor : PathActor {
-    FIELD(Ptr<Missile>, missile, 0x10)
+    FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, motion_number, 0x46)
     FIELD(u8, resizing, 0x5E)
@@ -29,7 +30,7 @@ struct EventActor : PathActor {
     FIELD(s16, shrink_target, 0x66)  // while it shrinks
     FIELD(u32, motions, 0x7C)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
-    FIELD(u8, holding, 0xBF)
+    FIELD(u8, held_flag, 0xBF)
 };
 
 enum State { watching, turning, throwing, growing };
@@ -46,13 +47,13 @@ inline Call measure_side(Ptr<EventActor> self, s32 direction) {
     return resident_turn_direction(direction, self->path_heading(), 0);
 }
 
-inline void aim_missile_x(Ptr<Missile> missile, s32 cosine) { missile->motion_x() = cosine >> 4; }
+inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->motion_x() = cosine >> 4; }
 
 /// Also gives it its arc.
-inline void aim_missile_z(Ptr<Missile> missile, s32 sine) {
-    missile->motion_z() = -sine >> 4;
-    missile->lift() = -6144;
-    missile->gravity() = 896;
+inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
+    held_record->motion_z() = -sine >> 4;
+    held_record->lift() = -6144;
+    held_record->gravity() = 896;
 }
 
 inline void spread_size(Ptr<EventActor> self) {

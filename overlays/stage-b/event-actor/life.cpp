@@ -20,7 +20,7 @@ constexpr Table<u32> event_actor_rearm_table{0x8010A238};
 constexpr int ending_state_count = 9;
 
 constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
-    throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
+    throw_state{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
 using stage_objects::place_on_ground;
 
 constexpr Ref<EventActor> self{s0};
@@ -56,7 +56,7 @@ void start_at(Ptr<Variant> start) {
     self->contact() = 0;
     self->hold_counter() = 0;
     self->resizing() = false;
-    self->holding() = false;
+    self->held_flag() = false;
     self->zone() = start->zone();
     self->fine_x() = start->x() * 0x10000;
     self->fine_y() = start->y() * 0x10000;
@@ -134,7 +134,7 @@ Answer prepare() {
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;
-        self->missile() = nullptr;
+        self->held_record() = nullptr;
         self->companion() = nullptr;
         self->flags() = ActorFlag::active;
         self->main_state() = new_state;
@@ -171,7 +171,7 @@ Answer act() {
         }
         WHEN(throwing) {
             BLOCK(0x801338E8, 2);
-            CALL(throw_missile(self), 0x801338F0, 2);
+            CALL(throw_state(self), 0x801338F0, 2);
         }
         WHEN(growing) {
             BLOCK(0x801338F8, 2);

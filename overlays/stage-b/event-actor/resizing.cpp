@@ -103,31 +103,32 @@ constexpr int tracked_variants = 2;  // those with a nibble in shrink_stages
 
 constexpr Ref<EventActor> self{s1};
 
-/// A missile that is at least half grown rolls off ahead; any other is done away with.
-Answer drop_missile() {
+/// A held_record that is at least half grown rolls off ahead; any other is done away with.
+Answer drop_held_record() {
     constexpr int half_grown = 2048, drop_speed = 3968;
-    constexpr Ref<Missile> missile{s0};
+    constexpr Ref<HeldRecord> held_record{s0};
 
     SECTION(0x80133328) {
-        IF (AT(0x80133328, 4, !self->holding()), OR(0x80133338, 4, !(missile = self->missile()))) return done();
+        IF (AT(0x80133328, 4, !self->held_flag()), OR(0x80133338, 4, !(held_record = self->held_record())))
+            return done();
         BLOCK(0x80133348, 5);
-        if (missile->state() < missile_thrown) {
+        if (held_record->state() < held_released) {
             BLOCK(0x8013335C, 5);
-            if (missile->size() >= half_grown) {
+            if (held_record->size() >= half_grown) {
                 BLOCK(0x80133370, 4);
-                missile->vertical_speed() = 0;
+                held_record->vertical_speed() = 0;
                 CALL(resident_cos(self->heading()), 0x80133380, 5);
-                aim_missile_x(missile, v0);
+                aim_held_x(held_record, v0);
                 CALL(resident_sin(self->heading()), 0x80133394, 12);
-                aim_missile_z(missile, v0);
-                missile->speed() = drop_speed;
-                missile->state() = missile_thrown;
+                aim_held_z(held_record, v0);
+                held_record->speed() = drop_speed;
+                held_record->state() = held_released;
                 return done();
             }
             BLOCK(0x801333C4, 1);
         }
         JOIN(0x801333C8, 1);
-        missile->main_state() = Life::ending;
+        held_record->main_state() = Life::ending;
         return done();
     }
 }
@@ -141,8 +142,8 @@ Answer flinch() {
         JOIN(0x801333CC, 7);
         self->resizing() = true;
         turn_target = self->turn_target();
-        self->holding() = false;
-        self->missile() = nullptr;
+        self->held_flag() = false;
+        self->held_record() = nullptr;
         if (turn_target != no_turn) {
             BLOCK(0x801333E8, 6);
             self->heading() = turn_target;
@@ -251,7 +252,7 @@ Answer state() {
         RUN(0x801332F8, 0x80133320, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(flinching) {
-            RUN(0x80133328, 0x801333C8, drop_missile());
+            RUN(0x80133328, 0x801333C8, drop_held_record());
             RUN(0x801333CC, 0x8013347C, flinch());
         }
         WHEN(dwindling) RUN(0x80133490, 0x8013360C, dwindle());

@@ -1,4 +1,4 @@
-// The event actor makes a missile, aims it and throws it.
+// The event actor makes a held_record, aims it and throws it.
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -7,11 +7,11 @@ namespace {
 namespace aim {
 
 enum ReleaseFrame { early = 1, late = 2 };
-constexpr int steep_from = 180, late_from = 128;  // of the missile's vertical speed
+constexpr int steep_from = 180, late_from = 128;  // of the held_record's vertical speed
 constexpr int throw_sound = 142, throw_speed = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
-constexpr Ref<Missile> missile{s0};
+constexpr Ref<HeldRecord> held_record{s0};
 
 /// Aims roughly at the main actor's height. One that is far below mostly gets a steep throw instead.
 Answer choose_pitch() {
@@ -19,23 +19,23 @@ Answer choose_pitch() {
 
     SECTION(0x80132BC0) {
         BLOCK(0x80132BC0, 18);
-        CALL(measure_distance_between(missile, ref_position), 0x80132C08, 9);
-        CALL(resident_atan2(s16(ref_position->y() - missile->y()), s16(v0)), 0x80132C2C, 2);
+        CALL(measure_distance_between(held_record, ref_position), 0x80132C08, 9);
+        CALL(resident_atan2(s16(ref_position->y() - held_record->y()), s16(v0)), 0x80132C2C, 2);
         CALL(resident_sin(-v0), 0x80132C34, 8);
-        if ((missile->vertical_speed() = -v0 >> 4) >= steep_from) {
+        if ((held_record->vertical_speed() = -v0 >> 4) >= steep_from) {
             BLOCK(0x80132C54, 2);
             CALL(resident_rand(), 0x80132C5C, 3);
             if (random & 7) {
                 BLOCK(0x80132C68, 12);
-                missile->vertical_speed() <<= 1;
-                missile->motion_x() >>= 2;
-                missile->motion_z() >>= 2;
+                held_record->vertical_speed() <<= 1;
+                held_record->motion_x() >>= 2;
+                held_record->motion_z() >>= 2;
                 return done();
             }
         }
         BLOCK(0x80132C98, 2);
         CALL(resident_rand(), 0x80132CA0, 5);
-        missile->vertical_speed() += (random & 0xFF) - 70;
+        held_record->vertical_speed() += (random & 0xFF) - 70;
         return done();
     }
 }
@@ -48,28 +48,28 @@ Answer take() {
     ROUTINE(0x80132B14, 11) {
         frame.open();
         self = a0;
-        missile = self->missile();
+        held_record = self->held_record();
         CALL(resident_cos(self->heading()), 0x80132B40, 5);
-        aim_missile_x(missile, v0);
+        aim_held_x(held_record, v0);
         CALL(resident_sin(self->heading()), 0x80132B54, 19);
-        aim_missile_z(missile, v0);
+        aim_held_z(held_record, v0);
         s2 = s3 = scratchpad;
         CALL(measure_direction_between(self, ref_position), 0x80132BA0, 4);
         CALL(measure_side(self, v0 & angle_mask), 0x80132BB0, 4);
         if (side == self->reversed()) {
             RUN(0x80132BC0, 0x80132CA0, choose_pitch());
             JOIN(0x80132CB4, 5);
-            release_frame = missile->vertical_speed() < late_from ? early : late;
+            release_frame = held_record->vertical_speed() < late_from ? early : late;
             PASS(0x80132CC8, 2, release_frame == late);
         } else {
             BLOCK(0x80132CD0, 1);
-            missile->vertical_speed() = 0;
+            held_record->vertical_speed() = 0;
             release_frame = early;
         }
         JOIN(0x80132CD4, 5);
         self->release_frame() = release_frame;
         CALL(play_sound(throw_sound, 0, 0), 0x80132CE8, 10);
-        missile->speed() = throw_speed;
+        held_record->speed() = throw_speed;
         return frame.ret(self->release_frame());
     }
 }
@@ -78,28 +78,28 @@ Answer take() {
 
 constexpr int step_count = 7, shortest_delay = 4, rest_frames = 30, gloat_frames = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
-constexpr Routine spawn_missile{0x80138998}, take_aim{0x80132B14};
+constexpr Routine spawn_held_record{0x80138998}, take_aim{0x80132B14};
 
 constexpr Ref<EventActor> self{s0};
 
-void forget_missile() {
-    self->holding() = false;
-    self->missile() = nullptr;
+void forget_held_record() {
+    self->held_flag() = false;
+    self->held_record() = nullptr;
 }
 
-/// Fails, and goes back to watching, if the missile is gone.
-Answer check_missile() {
+/// Fails, and goes back to watching, if the held_record is gone.
+Answer check_held_record() {
     constexpr Int still_held{v0};
 
     SECTION(0x80132DA4) {
-        if (self->holding()) {
+        if (self->held_flag()) {
             BLOCK(0x80132DA4, 4);
             still_held = true;
-            if (self->missile()) goto report;
+            if (self->held_record()) goto report;
             BLOCK(0x80132DB4, 1);
         }
         JOIN(0x80132DB8, 5);
-        forget_missile();
+        forget_held_record();
         CALL(play_motion(self, standing_motion), 0x80132DCC, 3);
         self->sub_state() = 0;
         self->state() = watching;
@@ -139,23 +139,23 @@ Answer throw_state() {
             motion = lifting_motion;
             goto change_motion;
         }
-        CASE(0x80132D64, 4) {  // make the missile
+        CASE(0x80132D64, 4) {  // make the held_record
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132D74, 2);
-            CALL(spawn_missile(self, 0), 0x80132D7C, 2);
-            self->missile() = v0;
+            CALL(spawn_held_record(self, 0), 0x80132D7C, 2);
+            self->held_record() = v0;
             if (v0) {
                 BLOCK(0x80132D84, 2);
-                self->holding() = true;
+                self->held_flag() = true;
             } else {
                 BLOCK(0x80132D8C, 2);
-                self->holding() = false;
+                self->held_flag() = false;
             }
             goto next_step;
         }
         CASE(0x80132D94, 4) {  // let it grow
-            RUN(0x80132DA4, 0x80132DD8, check_missile());
-            IF (passed(), AND(0x80132DE0, 6, self->missile()->state() == missile_ready)) {
+            RUN(0x80132DA4, 0x80132DD8, check_held_record());
+            IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
                 BLOCK(0x80132DF8, 2);
                 CALL(resident_rand(), 0x80132E00, 7);
                 self->timer() = shortest_delay + (v0 & 15);
@@ -163,7 +163,7 @@ Answer throw_state() {
             }
         }
         CASE(0x80132E1C, 4) {  // pause, then aim
-            RUN(0x80132E2C, 0x80132E60, check_missile());
+            RUN(0x80132E2C, 0x80132E60, check_held_record());
             IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
                 BLOCK(0x80132E84, 3);
                 CALL(play_motion(self, throwing_motion), 0x80132E90, 2);
@@ -172,11 +172,11 @@ Answer throw_state() {
             }
         }
         CASE(0x80132EA0, 4) {  // let go
-            RUN(0x80132EB0, 0x80132EE4, check_missile());
+            RUN(0x80132EB0, 0x80132EE4, check_held_record());
             IF (passed(), AND(0x80132EEC, 7, self->release_frame() == self->animation_frame()->number())) {
                 BLOCK(0x80132F08, 7);
-                self->missile()->state() = missile_thrown;
-                forget_missile();
+                self->held_record()->state() = held_released;
+                forget_held_record();
                 step = self->sub_state();
                 goto store_next_step;
             }

@@ -17,7 +17,7 @@ constexpr Array<PartPlacement> part_places{0x80141454};
 constexpr Table<u32> state_table{0x80109F2C};
 constexpr Routine step_growth_scene{0x801227D0};
 
-constexpr Ref<Column> self{s2};
+constexpr Ref<ExtendingColumn> self{s2};
 
 // ---- setting up ----
 
@@ -76,15 +76,15 @@ Answer build() {
     }
 }
 
-/// The main actor enters the section already clinging to the shaft.
+/// The main actor enters the section already clinging to part 0.
 void attach_main_actor() {
     main_actor->state() = climbing_state;
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
-    main_actor->parent() = self->shaft();
+    main_actor->parent() = self->part_0();
     main_actor->move_input() = main_actor->side() | 2;
     main_actor->hold_distance() = self->reach() + main_actor->reach() - 12;
-    main_actor->hold_height() = main_actor->y() - self->shaft()->y();
+    main_actor->hold_height() = main_actor->y() - self->part_0()->y();
     main_actor->held() = self;
     main_actor->hold_mode() = 0;
     main_actor->contact_code() = 1;
@@ -96,9 +96,9 @@ Answer start_grown() {
 
     SECTION(0x80122B98) {
         BLOCK(0x80122B98, 3);
-        CALL(set_part_model(self->shaft(), stage_models, shaft_model), 0x80122BA4, 4);
-        CALL(set_part_model(self->crown(), stage_models, crown_model), 0x80122BB4, 14);
-        self->shaft()->scale_y() = INT16_MAX;
+        CALL(set_part_model(self->part_0(), stage_models, part_0_model), 0x80122BA4, 4);
+        CALL(set_part_model(self->part_1(), stage_models, part_1_model), 0x80122BB4, 14);
+        self->part_0()->scale_y() = INT16_MAX;
         set_extents(self, grown_reach, grown_reach, grown_height, grown_height);
         self->state() = awaiting_climber;
         self->kind() = climbable_kind;
@@ -131,12 +131,12 @@ Answer set_up() {
             RUN(0x80122B98, 0x80122C80, start_grown());
         } else {
             BLOCK(0x80122B64, 3);
-            CALL(set_part_model(self->shaft(), stage_models, stump_model), 0x80122B70, 10);
-            self->crown()->model() = 0;
+            CALL(set_part_model(self->part_0(), stage_models, start_model), 0x80122B70, 10);
+            self->part_1()->model() = 0;
             set_extents(self, 80, 80, 200, 200);
         }
         JOIN(0x80122CEC, 1);
-        self->growth_ordered() = false;
+        self->opening_trigger() = false;
         JOIN(0x80122CF0, 2);
         self->turn_code() = 0;
         return done();
@@ -217,7 +217,7 @@ Answer run() {
         ALSO(0x80122EBC);
         END_JUMP
         JOIN(0x80122E90, 11);
-        put_crown_on_top(self);
+        place_part_1_on_top(self);
     show:
         JOIN(0x80122EBC, 4);
         if (self->visible()) {

@@ -1,4 +1,4 @@
-// How the stump becomes a column: a scene when the main actor first comes by, and later the growth itself.
+// How the extending column opens: a scene when the main actor first comes by, and later the growth itself.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "overlays/stage-b/extending-column/column.h"
@@ -20,7 +20,7 @@ constexpr Int finished{v0};
 
 enum GrowthStep { awaiting_order, sprouting, rising, awaiting_announcement };
 
-Answer sprout(Ref<Column> self) {
+Answer sprout(Ref<ExtendingColumn> self) {
     constexpr LocalRecord<Position> spot{16};
 
     SECTION(0x80122600) {
@@ -31,17 +31,17 @@ Answer sprout(Ref<Column> self) {
         spot->y() = self->y() - effect_height;
         spot->z() = self->z();
         CALL(spawn_effect_at(sprouting_effect, word(spot), effect_bias), 0x80122634, 4);
-        CALL(set_part_model(self->shaft(), stage_models, shaft_model), 0x80122644, 4);
-        CALL(set_part_model(self->crown(), stage_models, crown_model), 0x80122654, 12);
-        self->shaft()->scale_y() = first_scale;
+        CALL(set_part_model(self->part_0(), stage_models, part_0_model), 0x80122644, 4);
+        CALL(set_part_model(self->part_1(), stage_models, part_1_model), 0x80122654, 12);
+        self->part_0()->scale_y() = first_scale;
         column_flags |= has_grown;
         self->counter() = 0;
-        self->growth_ordered() = false;
+        self->opening_trigger() = false;
         return done();
     }
 }
 
-void become_climbable(Ptr<Column> self) {
+void become_climbable(Ptr<ExtendingColumn> self) {
     object_gate_byte = 0;
     self->reach() = grown_reach;
     self->width() = grown_reach;
@@ -54,7 +54,7 @@ void become_climbable(Ptr<Column> self) {
 /// Answers whether it is over.
 Answer growth() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Ref<Column> self{s0};
+    constexpr Ref<ExtendingColumn> self{s0};
     constexpr Int step{v1};
 
     ROUTINE(0x8012259C, 9) {
@@ -65,7 +65,7 @@ Answer growth() {
         SELECT(step)
         WHEN(awaiting_order) {
             BLOCK(0x801225F0, 4);
-            if (self->growth_ordered()) RUN(0x80122600, 0x80122654, sprout(self));
+            if (self->opening_trigger()) RUN(0x80122600, 0x80122654, sprout(self));
         }
         WHEN(sprouting) {
             BLOCK(0x80122684, 8);
@@ -85,7 +85,7 @@ Answer growth() {
                 ++self->step();
             } else {
                 BLOCK(0x80122708, 6);
-                self->shaft()->scale_y() += growth_step;
+                self->part_0()->scale_y() += growth_step;
             }
         creak:
             JOIN(0x80122720, 5);
@@ -107,7 +107,7 @@ Answer growth() {
             }
         }
         BLOCK(0x80122790, 11);
-        put_crown_on_top(self);
+        place_part_1_on_top(self);
         finished = false;
     finish:
         JOIN(0x801227BC, 5);
@@ -117,7 +117,7 @@ Answer growth() {
 
 // ---- the discovery ----
 
-constexpr Ref<Column> self{s1};
+constexpr Ref<ExtendingColumn> self{s1};
 
 /// Leaves in `finished` whether the scene has played.
 Answer discover() {

@@ -9,12 +9,11 @@ namespace {
 
 using event_actor::EventActor;
 
-struct Missile : event_actor::Missile {
+struct Missile : event_actor::HeldRecord {
     FIELD(Ptr<EventActor>, thrower, 0x10)
-    FIELD(s16, target_size, 0x60)
 };
 
-enum State { growing, ready = event_actor::missile_ready, thrown = event_actor::missile_thrown, flying };
+enum State { growing, ready = event_actor::held_ready, thrown = event_actor::held_released, flying };
 
 constexpr int missile_kind = 49, longest_flight = 50, unit_reach = 100;
 constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
@@ -124,7 +123,7 @@ void start_growing() {
 void leave_thrower() {
     const Ptr<EventActor> thrower = self->thrower();
     if (!thrower) return;
-    thrower->holding() = false;
+    thrower->held_flag() = false;
     self->thrower() = nullptr;
 }
 

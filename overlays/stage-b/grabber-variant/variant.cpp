@@ -17,7 +17,7 @@ constexpr Int state{v1}, in_view{v0};
 /// Leaves `in_view` for the caller.
 void clear_contacts() {
     in_view = self->visible();
-    forget_contacts(self);
+    clear_contact_bytes(self);
 }
 
 Answer set_up() {
@@ -50,10 +50,10 @@ Answer animate_and_act() {
         BLOCK(0x80132088, 2);
         CALL(advance_animation(self), 0x80132090, 13);
         self->animation_status() = v0;
-        advance_wing_phase(self);
+        advance_sequence_phase(self);
         if (self->animation_status() == animation_restarted) {
             BLOCK(0x801320C4, 1);
-            self->wing_phase() = 0;
+            self->sequence_phase() = 0;
         }
         JOIN(0x801320C8, 5);
         state = self->state();
@@ -75,22 +75,22 @@ Answer animate_and_act() {
 
 /// Passes when the model is to be updated if `in_view`.
 Answer run() {
-    constexpr Int stun_time{v0};
+    constexpr Int skip_countdown{v0};
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
         CALL(test_visibility_by_zone(self), 0x8013204C, 4);
-        stun_time = self->stun_time();
-        if (stun_time) {
+        skip_countdown = self->skip_countdown();
+        if (skip_countdown) {
             BLOCK(0x8013205C, 2);
-            self->stun_time() = stun_time - 1;
+            self->skip_countdown() = skip_countdown - 1;
         } else {
             IF (AT(0x80132064, 5, objects_held), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, animate_and_act());
             if (!in_view) return done(false);
-            IF (AT(0x80132150, 8, beats_wings[self->animation()]), AND(0x80132170, 6, on_cue(self))) {
+            IF (AT(0x80132150, 8, cue_sound_sequences[self->sequence()]), AND(0x80132170, 6, on_cue(self))) {
                 BLOCK(0x80132188, 3);
-                CALL(play_sound(Sound::wing_beat, 0, 0), 0x80132194);
+                CALL(play_sound(Sound::id_143, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
@@ -164,9 +164,9 @@ Answer behave_as_variant() {
         WHEN(Life::released) {
             BLOCK(0x80132270, 5);
             effect_flags = self->effect_flags();
-            if (effect_flags & dazed) {  // the effect gets a frame in which to let go
+            if (effect_flags & effect_attached) {  // the effect gets a frame in which to let go
                 BLOCK(0x80132284, 2);
-                self->effect_flags() = effect_flags & ~dazed;
+                self->effect_flags() = effect_flags & ~effect_attached;
             } else {
                 BLOCK(0x8013228C, 2);
                 CALL(release_actor(self), 0x80132294);
@@ -189,13 +189,13 @@ Answer idle() {
             zone = current_zone;
             IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
                 BLOCK(0x80132474, 3);
-                CALL(play_sound(Sound::cry, 0, 0), 0x80132480);
+                CALL(play_sound(Sound::id_144, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);
         if (--self->timer() == 0) {
             BLOCK(0x8013249C, 1);
-            self->sub_state() = Perch::choosing;
+            self->sub_state() = Wait::choosing;
         }
         return done();
     }
@@ -217,14 +217,14 @@ Answer watch_for_target() {
         } else {
             BLOCK(0x801323E0, 4);
             phase = self->sub_state();
-            PASS(0x801323F0, 2, phase != Perch::choosing);
-            PASS(0x801323F8, 2, phase > Perch::resting);
+            PASS(0x801323F0, 2, phase != Wait::choosing);
+            PASS(0x801323F8, 2, phase > Wait::resting);
             SELECT(phase)
-            WHEN(Perch::choosing) {
+            WHEN(Wait::choosing) {
                 BLOCK(0x80132400, 2);
-                CALL(routine::choose_pastime(self), 0x80132408, 2);
+                CALL(routine::choose_next_action(self), 0x80132408, 2);
             }
-            WHEN(Perch::resting) RUN(0x80132410, 0x8013249C, idle());
+            WHEN(Wait::resting) RUN(0x80132410, 0x8013249C, idle());
         }
         JOIN(0x801324A0, 4);
         return frame.ret();

@@ -43,15 +43,15 @@ Answer run(Ref<Grabber> self) {
 
     SECTION(0x8012CCAC) {
         CALL(test_visibility_by_zone_choice(self), 0x8012CCAC, 15);
-        if (const u8 time = self->stun_time()) {
-            self->stun_time() = time - 1;
+        if (const u8 time = self->skip_countdown()) {
+            self->skip_countdown() = time - 1;
             goto draw;
         }
         if (holds_still()) return done(false);
         CALL(advance_animation(self), 0x8012CCF0, 26);
         self->animation_status() = v0;
-        advance_wing_phase(self);
-        if (self->animation_status() == animation_restarted) self->wing_phase() = 0;
+        advance_sequence_phase(self);
+        if (self->animation_status() == animation_restarted) self->sequence_phase() = 0;
         if ((state = self->state()) < running_state_count) {
             JUMP(running_cases[state])
             CASE(0x8012CD58, 2) CALL(perch(self), 0x8012CD60, 2);
@@ -62,9 +62,9 @@ Answer run(Ref<Grabber> self) {
             END_JUMP
         }
         BLOCK(0x8012CDA0, 16);
-        forget_contacts(self);
+        clear_contact_bytes(self);
         if (!self->visible()) return done(false);
-        if (beats_wings[self->animation()] && on_cue(self)) CALL(play_sound(Sound::wing_beat, 0, 0), 0x8012CDF4);
+        if (cue_sound_sequences[self->sequence()] && on_cue(self)) CALL(play_sound(Sound::id_143, 0, 0), 0x8012CDF4);
     draw:
         BLOCK(0x8012CDF4, 3);
         return done(self->visible());
@@ -101,7 +101,7 @@ Answer run_struck(Ref<Grabber> self) {
             END_JUMP
         }
         BLOCK(0x8012CEAC, 5);
-        forget_contacts(self);
+        clear_contact_bytes(self);
         return done(self->visible());
     }
 }
@@ -125,8 +125,8 @@ Answer behave() {
         }
         WHEN(Life::released) {
             // The effect on its head gets a frame in which to let go of the record.
-            if (self->effect_flags() & dazed) {
-                self->effect_flags() &= ~dazed;
+            if (self->effect_flags() & effect_attached) {
+                self->effect_flags() &= ~effect_attached;
             } else {
                 CALL(release_actor(self), 0x8012CEF4);
             }
@@ -147,8 +147,8 @@ void move_to_spawn_point(Ptr<Grabber> self) {
 void take_starting_pose(Ptr<Grabber> self) {
     self->pitch() = 0;
     self->tilt() = 0;
-    self->grip() = Grip::none;
-    self->wing_phase() = 0;
+    self->hold_mark() = HoldMark::none;
+    self->sequence_phase() = 0;
     const bool reversed = is_large(self);
     const u16 along = ref_heading;
     self->reversed() = reversed;
@@ -157,12 +157,12 @@ void take_starting_pose(Ptr<Grabber> self) {
     if (starts_high(self)) {
         const s16 y = self->y();
         self->y() = y - high_start;
-        self->hover_y() = y - high_hover;
+        self->height_mark() = y - high_hover;
     } else {
-        self->hover_y() = self->y() - hover_height;
+        self->height_mark() = self->y() - hover_height;
     }
     self->target_tilt() = 0;
-    self->head_model() = 0;
+    self->last_model_id() = 0;
 }
 
 Answer place() {
@@ -173,8 +173,8 @@ Answer place() {
         self = a0;
         s1 = 1;
         self->flags() = ActorFlag::active;
-        self->stun_time() = 0;
-        forget_contacts(self);
+        self->skip_countdown() = 0;
+        clear_contact_bytes(self);
         CALL(routine::set_size(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
         move_to_spawn_point(self);
         CALL(follow_path(self), 0x8012CFA4, 2);
@@ -202,13 +202,13 @@ Answer animate() {
             CALL(blend_to_animation(self, animations, animation, s16(blend)), 0x8012F474);
         }
         BLOCK(0x8012F474, 20);
-        self->animation() = animation;
-        self->wing_phase() = full_turn - mul(blend, wing_rates[animation]);
+        self->sequence() = animation;
+        self->sequence_phase() = full_turn - mul(blend, phase_rates[animation]);
         model = head_models[animation];
-        if (self->head_model() != model) {
-            head = self->head();  // read before the kind
+        if (self->last_model_id() != model) {
+            head = self->part_2();  // read before the kind
             CALL(set_part_model(head, is_large(self) ? large_head_bank : head_bank, model), 0x8012F4E0, 1);
-            self->head_model() = model;
+            self->last_model_id() = model;
         }
         JOIN(0x8012F4E4, 6);
         return wide_frame.ret();

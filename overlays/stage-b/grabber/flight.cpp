@@ -71,7 +71,7 @@ Answer bob() {
     ROUTINE(0x8012F054, 7) {
         frame.open();
         self = a0;
-        CALL(resident_sin(self->wing_phase()), 0x8012F070, 8);
+        CALL(resident_sin(self->sequence_phase()), 0x8012F070, 8);
         self->fine_y() -= v0 <<= 6;
         return frame.ret();
     }

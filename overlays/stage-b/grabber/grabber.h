@@ -1,4 +1,4 @@
-// The grabber: a flier that perches, patrols a path, and swoops at the main actor to strike it or carry it off.
+// The grabber: it waits, rises, patrols a path, descends, and swoops at the main actor to strike it or carry it off.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
@@ -11,28 +11,28 @@ namespace stage_b::grabber {
 /// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
 struct Grabber : PathActor {
     FIELD(u8, effect_flags, 0x1B)
-    FIELD(u8, stun_time, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
+    FIELD(u8, skip_countdown, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
     FIELD(s16, motion_y, 0x4A)
-    FIELD(s16, wing_phase, 0x4E)  // one turn to a cycle of its animation
+    FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
     FIELD(s16, turn_rate, 0x50)
     FIELD(s16, tilt_rate, 0x52)
     FIELD(s16, tilt, 0x58)
-    FIELD(u8, grip, 0x5E)
-    FIELD(u8, bumped, 0x5F)
+    FIELD(u8, hold_mark, 0x5E)
+    FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, wall_reach, 0x64)
     FIELD(s16, ground_reach, 0x66)
     FIELD(s16, target_tilt, 0x6A)
     FIELD(s16, target_heading, 0x6C)
-    FIELD(s16, homing, 0x6E)  // its next flight or descent is toward its home point
-    FIELD(s16, hover_y, 0x70)
+    FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
+    FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)
     FIELD(s16, first_zone, 0x74)  // it heeds the main actor from this zone to the last
     FIELD(s16, last_zone, 0x76)
     FIELD(s16, animation_paused, 0x78)
-    FIELD(s16, animation, 0x7A)
+    FIELD(s16, sequence, 0x7A)
     FIELD(s16, animation_status, 0x7C)
-    FIELD(s16, head_model, 0x7E)
-    FIELD(Ptr<Part>, head, 0xC8)
+    FIELD(s16, last_model_id, 0x7E)
+    FIELD(Ptr<Part>, part_2, 0xC8)
 };
 
 struct Spot : Record {
@@ -44,9 +44,9 @@ struct Spot : Record {
 
 /// Its states while it runs, and the sub-states of each.
 struct State {
-    enum : u8 { perching, rising, patrolling, descending, swooping };
+    enum : u8 { waiting, rising, patrolling, descending, swooping };
 };
-struct Perch {
+struct Wait {
     enum : u8 { choosing, resting };
 };
 struct Rise {
@@ -68,13 +68,13 @@ struct Animation {
     enum : u8 { fly, perch, cry, held, knocked_away, grounded, tumble, snatch, lower, dive, hover };
 };
 
-/// Values of Grabber::grip. It is a contact that closes the talons.
-struct Grip {
+/// Values of Grabber::hold_mark. The value 2 is written by a contact handler, and marks a caught main actor.
+struct HoldMark {
     enum : u8 { none, open, closed };
 };
 
 struct Sound {
-    enum : u8 { crash = 27, wing_beat = 143, cry, struck };
+    enum : u8 { crash = 27, id_143 = 143, id_144, struck };
 };
 
 /// What move_vertically answers.
@@ -88,7 +88,7 @@ struct Turn {
 };
 
 inline constexpr u8 large_kind = 28;
-inline constexpr u8 dazed = 0x40;  // in effect_flags: an effect is attached to its head
+inline constexpr u8 effect_attached = 0x40;  // in effect_flags: an effect is attached to its head
 inline constexpr int part_count = 16, animation_slot = 22;
 inline constexpr int running_state_count = 5, struck_state_count = 12;
 inline constexpr int animation_restarted = 1;  // in animation_status
@@ -100,7 +100,7 @@ inline constexpr int unchanged = -1, usual_top = 40, usual_depth = 60, reaching_
 // Both by variant.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
 // Both by animation.
-inline constexpr Table<u8> beats_wings{0x80141B00}, wing_rates{0x80141B0C};
+inline constexpr Table<u8> cue_sound_sequences{0x80141B00}, phase_rates{0x80141B0C};
 
 namespace routine {
 inline constexpr Routine place{0x8012CF08};
@@ -110,7 +110,7 @@ inline constexpr Routine notices_main_actor{0x8012E87C};  // (grabber, surely)
 inline constexpr Routine begin_attack{0x8012E9EC};
 inline constexpr Routine move_vertically{0x8012EAF4};  // (grabber, speed limit)
 inline constexpr Routine aim{0x8012EC48}, draw_in{0x8012EE00}, bob{0x8012F054};
-inline constexpr Routine choose_pastime{0x8012F298}, turn_about{0x8012F32C};
+inline constexpr Routine choose_next_action{0x8012F298}, turn_about{0x8012F32C};
 inline constexpr Routine animate{0x8012F41C};  // (grabber, animation, frames of blending)
 inline constexpr Routine move{0x8012F4FC};     // (grabber, level)
 inline constexpr Routine hold_main_actor{0x8012F56C}, count_presses{0x8012F634};
@@ -130,13 +130,13 @@ inline bool main_actor_in_zones(Ptr<Grabber> self) {
     return zone >= self->first_zone() && zone <= self->last_zone();
 }
 
-inline void forget_contacts(Ptr<Grabber> self) {
+inline void clear_contact_bytes(Ptr<Grabber> self) {
     self->contact() = 0;
-    self->bumped() = false;
+    self->contact_signal() = false;
 }
 
-inline void advance_wing_phase(Ptr<Grabber> self) {
-    self->wing_phase() = (self->wing_phase() + wing_rates[self->animation()]) & angle_mask;
+inline void advance_sequence_phase(Ptr<Grabber> self) {
+    self->sequence_phase() = (self->sequence_phase() + phase_rates[self->sequence()]) & angle_mask;
 }
 
 inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {

@@ -59,7 +59,7 @@ Answer notices_main_actor() {
 Answer open_talons(Ref<Grabber> self) {
     SECTION(0x8012EA4C) {
         CALL(routine::animate(self, Animation::snatch, 4), 0x8012EA4C, 7);
-        if (!main_actor_unnoticed()) self->grip() = Grip::open;
+        if (!main_actor_unnoticed()) self->hold_mark() = HoldMark::open;
         JOIN(0x8012EA68, 6);
         self->tilt_rate() = 0;
         CALL(routine::set_size(self, unchanged, unchanged, reaching_depth), 0x8012EA80, 2);
@@ -88,7 +88,7 @@ Answer begin_attack() {
             self->tilt_rate() = tilt < target ? nose_rate : tilt > target ? -nose_rate : 0;
         }
     cry:
-        CALL(play_sound(Sound::cry, 0, 0), 0x8012EADC, 2);
+        CALL(play_sound(Sound::id_144, 0, 0), 0x8012EADC, 2);
         CALL(routine::aim(self), 0x8012EAE4, 4);
         return frame.ret();
     }
@@ -120,7 +120,7 @@ Answer aim() {
         BLOCK(0x8012ED34, 6);
         CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
         self->timer() = v0;
-        drop += stop_short - (self->grip() == Grip::none ? 0 : snatch_height);
+        drop += stop_short - (self->hold_mark() == HoldMark::none ? 0 : snatch_height);
         CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
         self->target_tilt() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));

@@ -25,7 +25,7 @@ void start_swoop() {
 }
 
 void start_resting() {
-    enter(self, State::perching, Perch::resting);
+    enter(self, State::waiting, Wait::resting);
     self->swoop_at_once() = false;
 }
 
@@ -35,17 +35,17 @@ void time_hovering() {
     self->counter() = 1;
 }
 
-// ---- perching ----
+// ---- waiting ----
 
 Answer rest() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
         if (self->visible() && self->counter() && on_cue(self)) {
             self->counter() = 0;
-            if (main_actor_in_zones(self)) CALL(play_sound(Sound::cry, 0, 0), 0x8012D170);
+            if (main_actor_in_zones(self)) CALL(play_sound(Sound::id_144, 0, 0), 0x8012D170);
         }
         BLOCK(0x8012D170, 8);
-        if (time_is_up()) self->sub_state() = Perch::choosing;
+        if (time_is_up()) self->sub_state() = Wait::choosing;
         return done();
     }
 }
@@ -71,8 +71,8 @@ Answer perch() {
         }
         BLOCK(0x8012D0D0, 8);
         SELECT(self->sub_state())
-        WHEN(Perch::choosing) CALL(routine::choose_pastime(self), 0x8012D0F8, 2);
-        WHEN(Perch::resting) RUN(0x8012D100, 0x8012D170, rest());
+        WHEN(Wait::choosing) CALL(routine::choose_next_action(self), 0x8012D0F8, 2);
+        WHEN(Wait::resting) RUN(0x8012D100, 0x8012D170, rest());
     finish:
         JOIN(0x8012D190, 4);
         return small_frame.ret();
@@ -80,7 +80,7 @@ Answer perch() {
 }
 
 /// It rests in silence or with a cry. Only the large one may leave its perch of its own accord.
-Answer choose_pastime() {
+Answer choose_next_action() {
     constexpr int silent_below = 7, cries_below = 10;  // of 16
 
     ROUTINE(0x8012F298, 5) {
@@ -96,7 +96,7 @@ Answer choose_pastime() {
                 self->counter() = 1;
             }
             self->timer() = rest_frames;
-            self->sub_state() = Perch::resting;
+            self->sub_state() = Wait::resting;
         } else if (is_large(self)) {
             CALL(routine::animate(self, Animation::fly, 0), 0x8012F2D8, 4);
             self->state() = State::rising;
@@ -114,7 +114,7 @@ void start_climb() {
     self->motion_y() = upward;
     self->speed() = gentle_speed;
     self->step() = 0;
-    self->hover_y() = self->y() - self->timer();
+    self->height_mark() = self->y() - self->timer();
     ++self->sub_state();
 }
 
@@ -208,7 +208,7 @@ Answer start_over() {
     SECTION(0x8012D46C) {
         self->zone() = spawn_zone;
         CALL(routine::place(self), 0x8012D46C, 5);
-        self->homing() = false;
+        self->aim_flag() = false;
         CALL(routine::animate(self, Animation::perch, 8), 0x8012D480, 10);
         self->timer() = pause_frames;
         self->motion_y() = perch_sinking;
@@ -243,7 +243,7 @@ Answer plan_flight_home() {
 
 Answer plan_flight() {
     SECTION(0x8012D554) {
-        if (self->homing()) {
+        if (self->aim_flag()) {
             RUN(0x8012D554, 0x8012D5C0, plan_flight_home());
         } else {
             CALL(resident_rand(), 0x8012D5D0, 11);
@@ -277,7 +277,7 @@ Answer turn_for_flight() {
 
 /// The large one lands once it is home, facing against the path.
 void arrive_home() {
-    self->homing() = false;
+    self->aim_flag() = false;
     if (self->reversed()) {
         enter(self, State::descending);
     } else {
@@ -299,7 +299,7 @@ Answer fly_level() {
             if (!blocked) return done();
         }
         BLOCK(0x8012D70C, 18);
-        if (self->homing() && is_large(self)) {
+        if (self->aim_flag() && is_large(self)) {
             arrive_home();
             return done();
         }
@@ -320,7 +320,7 @@ Answer hover_between_flights() {
             start_swoop();
         } else {
             self->sub_state() = Patrol::planning;
-            self->homing() ^= 1;
+            self->aim_flag() ^= 1;
         }
         return done();
     }
@@ -369,7 +369,7 @@ Answer patrol() {
 /// It comes down to its home point or, when homing, to hover above that.
 void start_descent() {
     s32 target_y = home_points[self->variant()]->y();
-    if (self->homing()) self->hover_y() = target_y -= hover_height;
+    if (self->aim_flag()) self->height_mark() = target_y -= hover_height;
     self->timer() = target_y - self->y();
     self->motion_y() = downward;
     self->speed() = gentle_speed;
@@ -383,7 +383,7 @@ void climb_again() {
     self->speed() = gentle_speed;
     enter(self, State::rising, Rise::climbing);
     self->step() = 0;
-    self->timer() = self->y() - self->hover_y();
+    self->timer() = self->y() - self->height_mark();
 }
 
 Answer sink() {
@@ -394,14 +394,14 @@ Answer sink() {
         CALL(routine::move_vertically(self, climb_limit), 0x8012D930, 9);
         progress = v0;
         if (progress == Move::blocked) {
-            self->homing() = false;
+            self->aim_flag() = false;
             CALL(routine::animate(self, Animation::perch, 8), 0x8012D954, 9);
             self->timer() = pause_frames;
             self->counter() = 0;
             self->motion_y() = perch_sinking;
             start_resting();
-        } else if (progress == Move::finished && self->homing()) {
-            self->homing() = false;
+        } else if (progress == Move::finished && self->aim_flag()) {
+            self->aim_flag() = false;
             CALL(routine::animate(self, Animation::hover, 8), 0x8012D9A0, 7);
             time_hovering();
             enter(self, State::rising, Rise::hovering);
@@ -440,4 +440,4 @@ BODY(stage_b, func_8012D05C, grabber::perch());
 BODY(stage_b, func_8012D1A0, grabber::rise());
 BODY(stage_b, func_8012D424, grabber::patrol());
 BODY(stage_b, func_8012D844, grabber::descend());
-BODY(stage_b, func_8012F298, grabber::choose_pastime());
+BODY(stage_b, func_8012F298, grabber::choose_next_action());

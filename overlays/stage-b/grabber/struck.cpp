@@ -1,4 +1,4 @@
-// A grabber that has been struck: it falls dazed and recovers, is held, or is knocked away for good.
+// A grabber that has been struck: it falls effect_attached and recovers, is held, or is knocked away for good.
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
@@ -52,8 +52,8 @@ Answer recover(Ref<Grabber> self) {
         self->flags_0D() = 0;
         self->animation_paused() = false;
         self->step() = 0;
-        self->effect_flags() &= ~dazed;
-        self->timer() = self->y() - self->hover_y();
+        self->effect_flags() &= ~effect_attached;
+        self->timer() = self->y() - self->height_mark();
         return done();
     }
 }
@@ -95,12 +95,12 @@ Answer start() {
         BLOCK(0x8012E0E4, 8);
         shown = self->visible();
         self->event() = 0;
-        self->grip() = Grip::none;
+        self->hold_mark() = HoldMark::none;
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
-        if (!(self->effect_flags() & dazed)) {
-            CALL(resident_800331D8(self, self->head(), -50, 0), 0x8012E128, 4);
-            self->effect_flags() |= dazed;
+        if (!(self->effect_flags() & effect_attached)) {
+            CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
+            self->effect_flags() |= effect_attached;
         }
         JOIN(0x8012E138, 12);
         self->counter() = daze_frames;
@@ -286,8 +286,8 @@ Answer take_wing() {
 }
 
 void go_limp() {
-    self->grip() = Grip::none;
-    self->effect_flags() &= ~dazed;
+    self->hold_mark() = HoldMark::none;
+    self->effect_flags() &= ~effect_attached;
 }
 
 /// Throws it forward or backward along its heading, as the blow came.
@@ -299,8 +299,8 @@ Answer start_knock() {
         {
             const u8 effects = self->effect_flags();
             shown = self->visible();
-            self->grip() = Grip::none;
-            self->effect_flags() = effects & ~dazed;
+            self->hold_mark() = HoldMark::none;
+            self->effect_flags() = effects & ~effect_attached;
         }
         if (shown) CALL(play_sound(Sound::struck, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);

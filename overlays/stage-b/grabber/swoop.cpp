@@ -21,7 +21,7 @@ constexpr Ref<Grabber> self{s1};
 constexpr Int turn{s2}, achieved{s2};
 constexpr Var<s16> progress{v0};
 
-bool is_laden() { return self->grip() == Grip::closed; }
+bool is_laden() { return self->hold_mark() == HoldMark::closed; }
 Call draw_in_talons() { return routine::set_size(self, unchanged, unchanged, usual_depth); }
 
 void take_up_load() {
@@ -57,7 +57,7 @@ Answer lift_and_aim() {
         CALL(routine::move_vertically(self, top_speed), 0x8012DAC8, 5);
         if (progress == Move::under_way) return done();
         CALL(routine::aim(self), 0x8012DADC, 7);
-        if (is_large(self)) self->hover_y() = self->y();
+        if (is_large(self)) self->height_mark() = self->y();
         next_sub_state(self);
         return done();
     }
@@ -118,7 +118,7 @@ Answer dive() {
     constexpr Int blocked{v0}, ground{v0};
 
     SECTION(0x8012DBB4) {
-        if (main_actor_unnoticed()) self->grip() = Grip::none;
+        if (main_actor_unnoticed()) self->hold_mark() = HoldMark::none;
         JOIN(0x8012DBB4, 28);
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
         tilt_toward(self->tilt(), self->target_tilt());
@@ -126,7 +126,7 @@ Answer dive() {
         CALL(follow_path(self), 0x8012DC50, 21);
         {
             const s16 distance = self->timer();  // read before the speed
-            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || is_laden() || self->bumped())
+            if ((self->timer() = distance - (self->speed() >> 8)) < 0 || is_laden() || self->contact_signal())
                 return done(true);
         }
         CALL(probe_for_wall(self, self->wall_reach(), 0), 0x8012DCA4, 5);
@@ -174,7 +174,7 @@ Answer secure_load() {
 }
 
 void head_for_hover_height() {
-    const s16 y = self->y(), mark = self->hover_y();  // the height before the mark
+    const s16 y = self->y(), mark = self->height_mark();  // the height before the mark
     const s16 depth = self->timer() = y - mark;
     if (depth < 0) self->timer() = -depth;
     self->motion_y() = depth < 0 ? downward : upward;
@@ -188,7 +188,7 @@ Answer pull_out() {
         }
         if (tilt_toward(self->target_tilt(), 0)) achieved |= levelled;
         RUN(0x8012DDCC, 0x8012DE10, set_direction(self, self->heading()));
-        if (self->grip() == Grip::none) {
+        if (self->hold_mark() == HoldMark::none) {
             BLOCK(0x8012DE28, 3);
             self->tilt() = self->target_tilt();
         }
@@ -205,7 +205,7 @@ Answer pull_out() {
         if (!is_laden()) {
             CALL(routine::animate(self, Animation::fly, 4), 0x8012DF58, 5);
             CALL(draw_in_talons(), 0x8012DF6C, 6);
-            self->grip() = Grip::none;
+            self->hold_mark() = HoldMark::none;
         }
         next_sub_state(self);
         return done();
@@ -223,7 +223,7 @@ Answer carry() {
         CALL(routine::animate(self, Animation::fly, 4), 0x8012DFC4, 5);
         CALL(draw_in_talons(), 0x8012DFD8, 6);
         self->flags() = ActorFlag::active;
-        self->grip() = Grip::none;
+        self->hold_mark() = HoldMark::none;
         self->sub_state() = Swoop::climbing_back;
         return done();
     }
@@ -241,11 +241,11 @@ Answer climb_back() {
             CALL(routine::animate(self, Animation::fly, 4), 0x8012E054, 8);
             self->ground_reach() -= load_depth;
             CALL(draw_in_talons(), 0x8012E074, 1);
-            self->grip() = Grip::none;
+            self->hold_mark() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
         self->flags() = ActorFlag::active;
-        self->homing() = true;
+        self->aim_flag() = true;
         enter(self, State::patrolling);
         return done();
     }

@@ -1,5 +1,5 @@
-// What the flier and the character on the summit say when they are spoken to: each script's end picks the next.
-#include "overlays/stage-b/placed-actors/flier.h"
+// What placed actor 3 and the character on the summit say when they are spoken to: each script's end picks the next.
+#include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
@@ -22,19 +22,19 @@ Answer open_conversation(Ptr<Actor> self, Address opening_script) {
     }
 }
 
-// ---- the flier ----
+// ---- placed actor 3 ----
 
-constexpr Ref<Flier> flier{s0};
-constexpr int flier_talk_count = 5, hovering = 3;  // sub-states
+constexpr Ref<PlacedActor3> actor_3{s0};
+constexpr int actor_3_talk_count = 5, hovering = 3;  // sub-states
 constexpr int parts_without_prop = 15, parts_with_prop = 16;
 constexpr Table<u32> pair_substate_table{0x8010A2E8};
 
 void set_part_count(int count) {
-    flier->part_count() = count;
-    flier->parts_held() = count;
+    actor_3->part_count() = count;
+    actor_3->parts_held() = count;
 }
 
-Answer choose_flier_request() {
+Answer choose_actor_3_request() {
     constexpr Address first_request = 0x80141E30, repeated_request = 0x80141EC0, item_noticed = 0x80141ED8;
 
     SECTION(0x801366C0) {
@@ -55,27 +55,27 @@ Answer choose_flier_request() {
 }
 
 /// Goes on from a script that has ended. Fails after the last.
-Answer continue_flier_talk(Int talk) {
+Answer continue_actor_3_talk(Int talk) {
     constexpr Address take_off_script = 0x80141F50, hover_script = 0x80142078, departure_script = 0x80142098;
     constexpr Ref<Actor> bystander{v1};
 
     SECTION(0x8013668C) {
         BLOCK(0x8013668C, 7);
         JUMP(pair_substate_table[talk])
-        CASE(0x801366A8, 6) RUN(0x801366C0, 0x801366F4, choose_flier_request());
+        CASE(0x801366A8, 6) RUN(0x801366C0, 0x801366F4, choose_actor_3_request());
         CASE(0x801366FC, 5) {
             if (placed_actor_progress != progress_done) {
                 BLOCK(0x80136740, 2);
-                flier->state() = idle;
+                actor_3->state() = idle;
                 return done();
             }
             BLOCK(0x80136710, 3);
-            CALL(start_actor_script(flier, take_off_script), 0x8013671C, 9);
-            const u32 cargo = handled_object_ptr;  // both are read before the stores
-            const u8 talk = flier->sub_state();
-            mark_script_playing(flier);
-            flier->cargo() = cargo;
-            flier->sub_state() = u8(talk + 1);
+            CALL(start_actor_script(actor_3, take_off_script), 0x8013671C, 9);
+            const u32 attached = handled_object_ptr;  // both are read before the stores
+            const u8 talk = actor_3->sub_state();
+            mark_script_playing(actor_3);
+            actor_3->attached() = attached;
+            actor_3->sub_state() = u8(talk + 1);
             return done();
         }
         CASE(0x80136748, 4) script = hover_script;
@@ -88,15 +88,15 @@ Answer continue_flier_talk(Int talk) {
                 area_actor_ptr->state() = 0;
             }
             JOIN(0x801367B0, 4);
-            flier->main_state() = Life::ending;
+            actor_3->main_state() = Life::ending;
             return done(false);
         }
         END_JUMP
         JOIN(0x80136764, 2);
-        CALL(start_actor_script(flier, script), 0x8013676C, 6);
-        const u8 talk = flier->sub_state();  // read before the script's status is stored
-        mark_script_playing(flier);
-        flier->sub_state() = u8(talk + 1);
+        CALL(start_actor_script(actor_3, script), 0x8013676C, 6);
+        const u8 talk = actor_3->sub_state();  // read before the script's status is stored
+        mark_script_playing(actor_3);
+        actor_3->sub_state() = u8(talk + 1);
         return done();
     }
 }
@@ -107,44 +107,44 @@ Answer hover() {
 
     SECTION(0x801367D0) {
         BLOCK(0x801367D0, 7);
-        CALL(resident_sin(flier->bob_phase() += bob_rate), 0x801367EC, 2);
+        CALL(resident_sin(actor_3->bob_phase() += bob_rate), 0x801367EC, 2);
         PASS(0x801367F4, 1, sine < 0);
         JOIN(0x801367F8, 21);
-        flier->y() = hover_y + sine / bob_divisor;
-        carry_cargo(flier);
+        actor_3->y() = hover_y + sine / bob_divisor;
+        carry_attached(actor_3);
         return done();
     }
 }
 
 /// The script and the animation always see the prop; the drawing only while it is shown.
-Answer flier_talk() {
+Answer placed_actor_3() {
     constexpr Address opening_script = 0x80141E20;
     constexpr Int state{v1}, talk{v1};
 
     ROUTINE(0x801365DC, 9) {
         frame.open();
-        flier = a0;
-        state = flier->state();
+        actor_3 = a0;
+        state = actor_3->state();
         PASS(0x80136600, 2, state != idle);
         SELECT(state)
         WHEN(idle) {
             BLOCK(0x80136610, 2);
-            CALL(test_visibility(flier), 0x80136618, 4);
-            if (flier->event() == spoken_to) {
+            CALL(test_visibility(actor_3), 0x80136618, 4);
+            if (actor_3->event() == spoken_to) {
                 BLOCK(0x80136628, 3);
-                RUN(0x80136634, 0x80136644, open_conversation(flier, opening_script));
+                RUN(0x80136634, 0x80136644, open_conversation(actor_3, opening_script));
             }
         }
         WHEN(talking) {
             BLOCK(0x80136660, 2);
-            flier->visible() = true;
-            CALL(submit_actor(flier), 0x80136668, 4);
-            IF (script_finished(flier), AND(0x80136678, 5, (talk = flier->sub_state()) < flier_talk_count)) {
-                RUN(0x8013668C, 0x801367B0, continue_flier_talk(talk));
+            actor_3->visible() = true;
+            CALL(submit_actor(actor_3), 0x80136668, 4);
+            IF (script_finished(actor_3), AND(0x80136678, 5, (talk = actor_3->sub_state()) < actor_3_talk_count)) {
+                RUN(0x8013668C, 0x801367B0, continue_actor_3_talk(talk));
                 if (!passed()) goto keep_prop;
             }
             BLOCK(0x801367C0, 1);
-            talk = flier->sub_state();
+            talk = actor_3->sub_state();
             JOIN(0x801367C4, 3);
             if (talk != hovering) goto play;
             RUN(0x801367D0, 0x801367F8, hover());
@@ -159,9 +159,9 @@ Answer flier_talk() {
         s1 = parts_with_prop;
         JOIN(0x80136854, 3);
         set_part_count(parts_with_prop);
-        CALL(resident_80041098(flier), 0x80136860, 2);
-        CALL(animate_actor(flier), 0x80136868, 4);
-        if (!flier->prop_shown()) {
+        CALL(resident_80041098(actor_3), 0x80136860, 2);
+        CALL(animate_actor(actor_3), 0x80136868, 4);
+        if (!actor_3->prop_shown()) {
             BLOCK(0x80136878, 3);
             set_part_count(parts_without_prop);
         } else {
@@ -302,5 +302,5 @@ Answer summit_talk() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_801365DC, placed::flier_talk());
+BODY(stage_b, func_801365DC, placed::placed_actor_3());
 BODY(stage_b, func_80136ADC, placed::summit_talk());

@@ -1,5 +1,5 @@
-// The script steps of the flier's take-off, orbit and departure. Each answers whether it is over.
-#include "overlays/stage-b/placed-actors/flier.h"
+// The script steps of placed actor 3's take-off, orbit and departure. Each answers whether it is over.
+#include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
@@ -7,9 +7,9 @@ namespace {
 constexpr int facing_lead = 768;  // from the direction of the orbit's centre
 constexpr Int over{v0}, phase{v1};
 
-Call measure_direction_to_centre(Ptr<Actor> flier) {
-    const s32 dz = flier->z() - ref_position->z();
-    return resident_atan2(dz, ref_position->x() - flier->x());
+Call measure_direction_to_centre(Ptr<Actor> actor_3) {
+    const s32 dz = actor_3->z() - ref_position->z();
+    return resident_atan2(dz, ref_position->x() - actor_3->x());
 }
 
 // ---- the take-off ----
@@ -21,7 +21,7 @@ constexpr int run_up_motion = 22, flying_motion = 23, run_up_frames = 18;
 constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_drag = 56, turn_rate = 16;
 constexpr int orbit_length = 4480;
 
-constexpr Ref<Flier> self{s2};
+constexpr Ref<PlacedActor3> self{s2};
 
 /// Answers whether this was the last frame of it. The timer is read twice, with each signedness.
 bool run_up() {
@@ -45,7 +45,7 @@ void frame_the_flight() {
     camera->distance() = 1792;
 }
 
-/// The orbit will go through the point where the flier leaves the ground.
+/// The orbit will go through the point where placed actor 3 leaves the ground.
 Answer lift_off() {
     constexpr Var<s16> dx{s0}, dz{s1};
 
@@ -95,14 +95,14 @@ Answer climb() {
             return done(true);
         }
         BLOCK(0x80135D68, 18);
-        carry_cargo(self);
+        carry_attached(self);
         return done(false);
     }
 }
 
 Answer step() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
-    constexpr Ref<Actor> old_cargo{a3};
+    constexpr Ref<Actor> old_attached{a3};
 
     ROUTINE(0x80135AC4, 10) {
         frame.open();
@@ -113,9 +113,9 @@ Answer step() {
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
-            old_cargo = self->cargo();
-            self->cargo() = area_actor_ptr;
-            area_actor_ptr = old_cargo;
+            old_attached = self->attached();
+            self->attached() = area_actor_ptr;
+            area_actor_ptr = old_attached;
             CALL(set_actor_motion(self, run_up_motion, 4), 0x80135B44, 4);
             self->timer() = 0;
             ++self->script_step();
@@ -157,10 +157,10 @@ constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
 constexpr int climb_acceleration = 344, fastest_climb = 20480, gone_y = -9000;
 constexpr int flight_sound = 56, flight_sound_period = 16;
 
-constexpr Ref<Flier> self{s1};
+constexpr Ref<PlacedActor3> self{s1};
 constexpr LocalRecord<Position> exhaust{16};
 
-/// From the flier's origin to 256 units behind it, on one of the world's axes.
+/// From placed actor 3's origin to 256 units behind it, on one of the world's axes.
 s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
 /// The last block, which only runs for a second puff, has `last_count` instructions.
@@ -226,13 +226,13 @@ Answer orbit() {
             ++self->script_step();
         }
         JOIN(0x80136024, 25);
-        carry_cargo(self);
+        carry_attached(self);
         RUN(0x80136088, 0x80136114, puff_exhaust(5));
         return done();
     }
 }
 
-/// The two on the ground look up as the flier passes them.
+/// The two on the ground look up as placed actor 3 passes them.
 Answer pass_overhead() {
     constexpr int main_actor_looking_up = 196, bystander_looking_up = 13;
 
@@ -247,7 +247,7 @@ Answer pass_overhead() {
     }
 }
 
-/// Passes once the flier is out of sight.
+/// Passes once placed actor 3 is out of sight.
 Answer depart() {
     SECTION(0x8013616C) {
         JOIN(0x8013616C, 9);
@@ -261,7 +261,7 @@ Answer depart() {
         self->fine_z() += self->motion_z() * 256;
         self->heading() -= 32;
         self->roll() -= 24;
-        carry_cargo(self);
+        carry_attached(self);
         RUN(0x80136248, 0x801362D4, puff_exhaust(4));
         JOIN(0x801362E4, 5);
         if (self->y() > gone_y) {
@@ -274,7 +274,7 @@ Answer depart() {
     }
 }
 
-/// In every phase, the main actor and the scene's second actor turn to follow the flier.
+/// In every phase, the main actor and the scene's second actor turn to follow placed actor 3.
 Answer step() {
     constexpr Frame frame{56, 32, s4, s0, s1, ra, s3, s2};
     constexpr Ref<Actor> watcher{s0};

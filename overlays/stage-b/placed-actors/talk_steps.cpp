@@ -1,5 +1,5 @@
 // Steps that the talkers' scripts call while they are on the ground. Each answers whether it is over.
-#include "overlays/stage-b/placed-actors/flier.h"
+#include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
@@ -7,9 +7,9 @@ namespace {
 constexpr int blend = 4;
 constexpr Int over{v0};
 
-/// Shows or hides the flier's prop, as the script's argument says.
+/// Shows or hides placed actor 3's prop, as the script's argument says.
 Answer show_prop() {
-    constexpr Ref<Flier> self{a0};
+    constexpr Ref<PlacedActor3> self{a0};
 
     ROUTINE(0x80136AC8, 5) {
         self->prop_shown() = at<u8>(self->script_argument(0).address);
@@ -22,13 +22,13 @@ Answer show_prop() {
 /// From the prop's origin to 100 units along its own x axis, on one of the world's axes.
 s32 to_tip(Ptr<Part> prop, int axis) { return prop->matrix()->element(axis, 0) * 25 >> 10; }
 
-/// The flier waves its prop, which flashes on the cue; then it waits for the scene's answer.
+/// Placed actor 3 waves its prop, which flashes on the cue; then it waits for the scene's answer.
 Answer use_prop() {
     enum Phase { starting, awaiting_cue, finishing_motion, awaiting_answer };
     constexpr int waving_motion = 17, resting_motion = 1, flash_effect = 20, flash_sound = 50;
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> tip{16};
-    constexpr Ref<Flier> self{s0};
+    constexpr Ref<PlacedActor3> self{s0};
     constexpr Ref<Part> prop{a3};
     constexpr Ref<Actor> flash{v0};
     constexpr Int phase{v1};
@@ -104,10 +104,10 @@ struct HandedItem : Actor {
 };
 
 constexpr int wanted_item = 45;
-constexpr Ref<Flier> taker{s1};
+constexpr Ref<PlacedActor3> taker{s1};
 constexpr Ref<HandedItem> item{s0};
 
-// The item swings about the flier's hand, with its roll for the angle.
+// The item swings about placed actor 3's hand, with its roll for the angle.
 constexpr int swing_radius = 160;
 void swing_x(s32 sine) { item->x() = taker->hand()->x() - (swing_radius * sine >> 12); }
 void swing_y(s32 cosine) { item->y() = taker->hand()->y() + (swing_radius * cosine >> 12); }
@@ -153,7 +153,7 @@ Answer grasp_item() {
     }
 }
 
-/// Passes once the item has gone all the way round to the flier's back.
+/// Passes once the item has gone all the way round to placed actor 3's back.
 Answer swing_item() {
     constexpr int swing_rate = 120, swing_end = -3000;
     constexpr Int angle{v1};
@@ -182,7 +182,7 @@ Answer swing_item() {
     }
 }
 
-/// The main actor holds the item out, and the flier swings it onto its back.
+/// The main actor holds the item out, and placed actor 3 swings it onto its back.
 Answer take_item() {
     constexpr int phase_count = 5, reaching_motion = 19, closing_frames = 30;
     constexpr Table<u32> step_case_table{0x8010A2D0};

@@ -1,6 +1,6 @@
-// Two characters that wait to be spoken to: the flier, and the one on the summit. Of each, only variant 0 stands in the
-// area and talks; the others are extras that some scene places and steers.
-#include "overlays/stage-b/placed-actors/flier.h"
+// Two characters that wait to be spoken to: placed actor 3, and the one on the summit. Of each, only variant 0 stands
+// in the area and talks; the others are extras that some scene places and steers.
+#include "overlays/stage-b/placed-actors/placed_actor_3.h"
 
 namespace stage_b::placed {
 namespace {
@@ -8,10 +8,10 @@ namespace {
 constexpr int body_parts = 15, talker_flags = 9;
 constexpr int prop_resource = 4, animation_resource = 14, model_resource = 15;
 
-constexpr Routine flier_talk{0x801365DC}, summit_talk{0x80136ADC};
+constexpr Routine placed_actor_3{0x801365DC}, summit_talk{0x80136ADC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Flier> self{s0};
+constexpr Ref<PlacedActor3> self{s0};
 constexpr Int life{v1};
 
 bool is_extra() { return self->variant() != 0; }
@@ -64,7 +64,7 @@ Answer run_talker(Routine talk) {
     }
 }
 
-// ---- the flier ----
+// ---- placed actor 3 ----
 
 void hang_on_hand(Ptr<Part> prop) {
     constexpr int hand_index = 7;
@@ -79,7 +79,7 @@ void hang_on_hand(Ptr<Part> prop) {
     prop->scale_z() = fixed_one;
 }
 
-/// Gives the flier its prop and its place. Fails while no part is free.
+/// Gives placed actor 3 its prop and its place. Fails while no part is free.
 Answer place_flier() {
     constexpr int prop_model = 19, first_motion = 193, later_motion = 195;
     constexpr Ref<Part> prop{v0};
@@ -118,7 +118,7 @@ Answer place_flier() {
     }
 }
 
-Answer flier() {
+Answer actor_3() {
     constexpr Address part_table = 0x8013FBDC;
 
     ROUTINE(0x801368A0, 9) {
@@ -138,7 +138,7 @@ Answer flier() {
             BLOCK(0x80136A4C, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_talker(flier_talk));
+        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_talker(placed_actor_3));
         WHEN(Life::released) {
             BLOCK(0x80136A98, 4);
             if (!is_extra()) {
@@ -207,5 +207,5 @@ Answer summit_talker() {
 }  // namespace
 }  // namespace stage_b::placed
 
-BODY(stage_b, func_801368A0, placed::flier());
+BODY(stage_b, func_801368A0, placed::actor_3());
 BODY(stage_b, func_80136CB8, placed::summit_talker());

@@ -11,7 +11,7 @@ enum MachineState { checking_progress, speeding_up, at_full_speed };
 
 // ---- the wheel ----
 
-struct Wheel : Prop {
+struct Wheel : NineKindActor {
     FIELD(u8, in_second_half, 0xBF)  // of its turn
 };
 
@@ -44,11 +44,11 @@ Answer speed_wheel_up(Ref<Wheel> self) {
     constexpr Int speed{v1};
 
     SECTION(0x8011A434) {
-        IF (AT(0x8011A434, 7, event_step < machines_started), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
+        IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
         BLOCK(0x8011A468, 9);
-        speed = self->wheel_speed() += wheel_acceleration;
+        speed = self->turning_speed() += wheel_acceleration;
         self->pitch() -= speed;
-        speed = self->wheel_speed();  // read again for the tests
+        speed = self->turning_speed();  // read again for the tests
         if (speed >= full_wheel_speed) {
             BLOCK(0x8011A48C, 5);
             ++self->state();
@@ -57,7 +57,7 @@ Answer speed_wheel_up(Ref<Wheel> self) {
         BLOCK(0x8011A4A0, 3);
         if (speed >= full_wheel_speed / 2) {
             BLOCK(0x8011A4AC, 3);
-            event_step = wheel_under_way;
+            event_step = turning_reported;
         }
         return done();
     }
@@ -80,7 +80,7 @@ Answer turn_wheel() {
             if (event_step == 0) {
                 BLOCK(0x8011A41C, 3);
                 self->state() = speeding_up;
-                self->wheel_speed() = 0;
+                self->turning_speed() = 0;
             } else {
                 BLOCK(0x8011A428, 1);
                 self->state() = at_full_speed;
@@ -106,10 +106,10 @@ Answer turn_wheel() {
 
 // ---- the pump ----
 
-constexpr int full_pump_speed = 12, stroke = 120;
+constexpr int full_parts_turning_speed = 12, stroke = 120;
 
 Answer work_pump() {
-    constexpr Ref<Prop> self{a1};
+    constexpr Ref<NineKindActor> self{a1};
     constexpr Int state{v1};
 
     ROUTINE(0x8011A554, 5) {
@@ -123,38 +123,38 @@ Answer work_pump() {
             if (event_step == 0) {
                 BLOCK(0x8011A5A0, 3);
                 self->state() = speeding_up;
-                self->pump_speed() = 0;
+                self->parts_turning_speed() = 0;
             } else {
                 BLOCK(0x8011A5AC, 2);
                 self->state() = at_full_speed;
             }
         }
         WHEN(speeding_up) {
-            IF (AT(0x8011A5B4, 6, event_step >= machines_started), AND(0x8011A5CC, 5, run_pass_count % 4 == 0)) {
+            IF (AT(0x8011A5B4, 6, event_step >= turning_begins), AND(0x8011A5CC, 5, run_pass_count % 4 == 0)) {
                 BLOCK(0x8011A5E0, 9);
-                if (++self->pump_speed() >= full_pump_speed) {
+                if (++self->parts_turning_speed() >= full_parts_turning_speed) {
                     BLOCK(0x8011A604, 4);
                     ++self->state();
                 }
                 JOIN(0x8011A614, 13);
-                self->part(0)->scale_y() += self->pump_speed();
-                self->part(1)->scale_y() -= self->pump_speed();
+                self->part(0)->scale_y() += self->parts_turning_speed();
+                self->part(1)->scale_y() -= self->parts_turning_speed();
             }
         }
         WHEN(at_full_speed) {
             BLOCK(0x8011A648, 12);
-            self->part(0)->scale_y() += full_pump_speed;
-            self->part(1)->scale_y() -= full_pump_speed;
+            self->part(0)->scale_y() += full_parts_turning_speed;
+            self->part(1)->scale_y() -= full_parts_turning_speed;
         }
         JOIN(0x8011A678, 7);
-        if (u16(self->part(0)->scale_y()) >= rod_rest_scale + stroke) {
+        if (u16(self->part(0)->scale_y()) >= part_turn_base + stroke) {
             BLOCK(0x8011A694, 1);
-            self->part(0)->scale_y() = rod_rest_scale;
+            self->part(0)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A698, 7);
-        if (u16(self->part(1)->scale_y()) <= rod_rest_scale - stroke) {
+        if (u16(self->part(1)->scale_y()) <= part_turn_base - stroke) {
             BLOCK(0x8011A6B4, 1);
-            self->part(1)->scale_y() = rod_rest_scale;
+            self->part(1)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A6B8, 3);
         self->visible() = true;
@@ -169,7 +169,7 @@ enum VatState { closed, draining, drained };
 constexpr int opening_sound = 149, opening_effect = 36, outflow_effect = 0x503;
 constexpr int drain_step = 256, empty_level = 128;
 
-constexpr Ref<Prop> vat{s0};
+constexpr Ref<NineKindActor> vat{s0};
 constexpr Ref<Actor> effect{v1};
 
 Answer open_when_due() {

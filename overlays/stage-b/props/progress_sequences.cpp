@@ -7,7 +7,7 @@
 namespace stage_b_props {
 namespace {
 
-struct SequenceProp : Prop {
+struct SequenceProp : NineKindActor {
     FIELD(u8, flag_5e, 0x5E)
     FIELD(u8, progress_871_differs, 0xBF)
 };

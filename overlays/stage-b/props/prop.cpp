@@ -24,7 +24,7 @@ constexpr Int no_room{v0};
 
 // ---- setting up ----
 
-void finish_level_sprite(Ptr<Prop> self) {
+void finish_level_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->palette() = 0;
     self->flags_0B() = plain_sprite;
@@ -33,14 +33,14 @@ void finish_level_sprite(Ptr<Prop> self) {
     self->byte_08() = 0;
 }
 
-void finish_raised_sprite(Ptr<Prop> self) {
+void finish_raised_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = plain_sprite;
     clear_sprite_options(self);
     self->byte_08() = -16;
 }
 
-void finish_sized_sprite(Ptr<Prop> self) {
+void finish_sized_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = scaled_sprite;
     self->byte_08() = -32;
@@ -48,24 +48,24 @@ void finish_sized_sprite(Ptr<Prop> self) {
     set_sprite_scale(self, fixed_one);
 }
 
-void finish_vent(Ptr<Prop> self) {
+void finish_vent(Ptr<NineKindActor> self) {
     self->pitch() = quarter_turn;
     self->heading() = half_turn;
     self->roll() = -256;
     self->timer() = first_puff_delay;
 }
 
-void mark_actor_and_part(Ptr<Prop> self) {
+void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
     self->flags_0D() |= part_modes_apply;
     self->part(0)->draw_mode() = set_up_draw_mode;
     self->cleared_at_set_up() = 0;
 }
 
-void finish_vat(Ptr<Prop> self) { self->heading() = -250; }
+void finish_vat(Ptr<NineKindActor> self) { self->heading() = -250; }
 
 /// Hangs the part that has just been allocated on the prop itself.
-void link_second_part(Ptr<Prop> self, s32 x, s32 y, s32 roll) {
+void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
     constexpr Ref<Part> fresh{v0};
 
     self->part(1) = fresh;
@@ -78,13 +78,13 @@ void link_second_part(Ptr<Prop> self, s32 x, s32 y, s32 roll) {
     self->part(1)->roll() = roll;
 }
 
-void count_two_parts(Ptr<Prop> self) {
+void count_two_parts(Ptr<NineKindActor> self) {
     self->part_count() = 2;
     self->parts_held() = 2;
 }
 
 /// Needs two free parts. Its last call returns to the caller's block at 0xCC.
-Answer build_pump(Ref<Prop> self) {
+Answer build_pump(Ref<NineKindActor> self) {
     constexpr Int rod_scale{s0};
 
     SECTION(0) {
@@ -93,7 +93,7 @@ Answer build_pump(Ref<Prop> self) {
         self->flags_0B() = pump_draw_type;
         self->part(0)->offset_y() = -64;
         self->part(0)->roll() = -1792;
-        self->part(0)->scale_y() = rod_scale = rod_rest_scale;
+        self->part(0)->scale_y() = rod_scale = part_turn_base;
         CALL(allocate_part_record(), 0x40, 33);
         link_second_part(self, 0, 96, -1536);
         self->part(1)->scale_y() = rod_scale;
@@ -101,14 +101,14 @@ Answer build_pump(Ref<Prop> self) {
         self->pitch() = 0;
         self->roll() = 0;
         count_two_parts(self);
-        self->pump_speed() = 0;
+        self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
         return leave_to_callee(set_pump_texture(self), 0xCC);
     }
 }
 
 /// Needs a free part. Its last call returns to the caller's block at 0x90.
-Answer fill_vat(Ref<Prop> self) {
+Answer fill_vat(Ref<NineKindActor> self) {
     constexpr s32 contents_width = 6000;
 
     SECTION(0) {
@@ -126,7 +126,7 @@ Answer fill_vat(Ref<Prop> self) {
 // ---- running ----
 
 /// The mouth lies 128 units along the model's x axis.
-void find_vent_mouth(Ptr<Prop> self, Ptr<Position> mouth) {
+void find_vent_mouth(Ptr<NineKindActor> self, Ptr<Position> mouth) {
     const auto along_axis = [](Ptr<Part> part, int axis) {
         const s32 place = Table<s16>{part->x().address}[2 * axis];  // before the axis
         return place + (part->matrix()->element(axis, 0) >> 5);
@@ -137,7 +137,7 @@ void find_vent_mouth(Ptr<Prop> self, Ptr<Position> mouth) {
 }
 
 /// Answers whether the vent has puffed.
-Answer puff_when_due(Ref<Prop> self) {
+Answer puff_when_due(Ref<NineKindActor> self) {
     constexpr LocalRecord<Position> mouth{16};
     constexpr Ref<Actor> puff{v1};
     constexpr Int random{v0};
@@ -161,7 +161,7 @@ Answer puff_when_due(Ref<Prop> self) {
 }
 
 /// A rider moves with the main actor, and bursts when that lands. Answers whether it is in view.
-Answer ride_main_actor(Ref<Prop> self) {
+Answer ride_main_actor(Ref<NineKindActor> self) {
     constexpr Int in_view{v0};
 
     SECTION(0) {
@@ -182,7 +182,7 @@ Answer ride_main_actor(Ref<Prop> self) {
 // ---- the behaviour ----
 
 /// It runs once: a model that finds no room is not asked for again.
-Answer set_up_prop(Ref<Prop> self) {
+Answer set_up_prop(Ref<NineKindActor> self) {
     constexpr Int kind{v1}, model{a2};
 
     SECTION(0x8011AA30) {
@@ -256,7 +256,7 @@ Answer set_up_prop(Ref<Prop> self) {
     }
 }
 
-Answer run_prop(Ref<Prop> self) {
+Answer run_prop(Ref<NineKindActor> self) {
     constexpr Int kind{v1};
 
     SECTION(0x8011ADC0) {
@@ -302,7 +302,7 @@ Answer run_prop(Ref<Prop> self) {
 
 Answer prop() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Ref<Prop> self{s1};
+    constexpr Ref<NineKindActor> self{s1};
     constexpr Int life{v1};
 
     ROUTINE(0x8011A9E4, 9) {
@@ -328,8 +328,8 @@ Answer prop() {
 constexpr Frame step_frame{24, 16, s0, ra}, small_frame{24, 16, ra};
 
 /// `count` is that of the last block, which holds the stores of `finish`.
-Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<Prop>), u32 count) {
-    constexpr Ref<Prop> self{s0};
+Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<NineKindActor>), u32 count) {
+    constexpr Ref<NineKindActor> self{s0};
 
     constexpr Int images{v0};
 
@@ -346,7 +346,7 @@ Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<Prop>), u32 count) {
 }
 
 Answer animate_sprite() {
-    constexpr Ref<Prop> self{a0};
+    constexpr Ref<NineKindActor> self{a0};
 
     ROUTINE(0x8011B034, 5) {
         small_frame.open();
@@ -357,7 +357,7 @@ Answer animate_sprite() {
 }
 
 Answer set_up_wheel() {
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B0DC, 7) {
         step_frame.open();
@@ -374,7 +374,7 @@ Answer set_up_wheel() {
 
 Answer set_up_pump() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<Prop> self{s1};
+    constexpr Ref<NineKindActor> self{s1};
 
     ROUTINE(0x8011B11C, 9) {
         v0 = object_stack_count;
@@ -392,7 +392,7 @@ Answer set_up_pump() {
 }
 
 Answer set_up_vent() {
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B22C, 7) {
         step_frame.open();
@@ -410,7 +410,7 @@ Answer set_up_vent() {
 
 Answer run_vent() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B27C, 8) {
         v0 = sequence_stage;
@@ -433,7 +433,7 @@ Answer run_vent() {
 }
 
 Answer set_up_vat() {
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B378, 7) {
         step_frame.open();
@@ -458,14 +458,14 @@ Answer set_up_vat() {
 Answer show_still_prop() {
     ROUTINE(0x8011B4D0, 4) {
         small_frame.open();
-        CALL(test_visibility(a0.as<Prop>()), 0x8011B4E0, 4);
+        CALL(test_visibility(a0.as<NineKindActor>()), 0x8011B4E0, 4);
         return small_frame.ret();
     }
 }
 
 /// Takes the parent, and returns the rider or 0.
 Answer spawn_rider() {
-    constexpr Ref<Prop> rider{v0};
+    constexpr Ref<NineKindActor> rider{v0};
 
     ROUTINE(0x8011B4F0, 6) {
         small_frame.open();
@@ -483,7 +483,7 @@ Answer spawn_rider() {
 }
 
 Answer set_up_rider() {
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B538, 8) {
         step_frame.open(1);
@@ -502,7 +502,7 @@ Answer set_up_rider() {
 
 Answer run_rider() {
     constexpr Frame step_frame{24, 16, ra, s0};  // the shared frame, saved in another order
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B57C, 24) {
         step_frame.open();
@@ -518,7 +518,7 @@ Answer run_rider() {
 }
 
 Answer marking_angle_step() {
-    constexpr Ref<Prop> self{s0};
+    constexpr Ref<NineKindActor> self{s0};
 
     ROUTINE(0x8011B618, 7) {
         step_frame.open();

@@ -1,4 +1,5 @@
-// The stage's furnishings: one behaviour serves nine kinds, and each of its steps is also a routine of its own.
+// The nine-kind actor: one behaviour routine serves nine kinds, and each of its kind routines is also a routine of its
+// own.
 #pragma once
 
 #include "game/maths.h"
@@ -8,20 +9,20 @@ namespace stage_b_props {
 
 using namespace stage_b_assets;
 
-struct Prop : SpriteActor {
+struct NineKindActor : SpriteActor {
     FIELD(u8, cleared_at_set_up, 0x46)
-    FIELD(s16, wheel_speed, 0x4E)
-    FIELD(s16, pump_speed, 0x50)
+    FIELD(s16, turning_speed, 0x4E)
+    FIELD(s16, parts_turning_speed, 0x50)
 };
 
-/// The value of event_step from which the wheel and the pump get going, and the one that the wheel reports.
-enum MachineStep { machines_started = 3, wheel_under_way };
+/// The value of event_step from which the two turning kinds get going, and the one that the first of them reports.
+enum TurningStep { turning_begins = 3, turning_reported };
 
 /// Values of sequence_stage.
 enum VatStage { vent_stopped = 3, vat_opened, vat_drained, vat_scene_over };
 
-/// The height that both rods of the pump start from, and snap back to.
-inline constexpr s16 rod_rest_scale = 1800;
+/// The value of the two parts' +0x3A that the set-up gives them, and around which the parts' turning cycles them.
+inline constexpr s16 part_turn_base = 1800;
 
 inline constexpr s32 effect_bias = -50;
 

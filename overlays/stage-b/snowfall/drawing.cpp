@@ -1,17 +1,17 @@
 // The weather's drawer. In the open it shows the snow with its veils, or two streams once the stage is freed; in
 // shelter, glints. Its tables are copied into the frame, where those of different branches share their place.
 #include "game/copy.h"
-#include "overlays/stage-b/snowfall/weather.h"
+#include "overlays/stage-b/snowfall/calm_and_swell.h"
 
-namespace stage_b::weather {
+namespace stage_b::calm_and_swell {
 namespace {
 
 using namespace effects;
 
 constexpr Routine draw_flakes{0x8013AD90};
 
-constexpr Ref<Weather> self{s0};
-constexpr Ref<Wind> wind{s2};
+constexpr Ref<CalmAndSwellActor> self{s0};
+constexpr Ref<DotField> dot_field{s2};
 constexpr Int index{s1}, random{v0};
 
 // ---- glints ----
@@ -102,19 +102,19 @@ Answer draw_small_glints() {
 
 /// The veils appear in a gust and fade in a calm. Answers whether they are to be drawn.
 bool fade_veils() {
-    if (self->gusting()) {
-        if (wind->veil_fade() > 0) wind->veil_fade() -= 128;
+    if (self->swell_mode()) {
+        if (dot_field->element_level() > 0) dot_field->element_level() -= 128;
         return true;
     }
-    if (wind->veil_fade() >= fixed_one) return false;
-    wind->veil_fade() += 204;
+    if (dot_field->element_level() >= fixed_one) return false;
+    dot_field->element_level() += 204;
     return true;
 }
 
 void scroll_veils() {
     constexpr int period = 64;
-    const s16 scroll = wind->scroll() += 4;
-    if (scroll >= period) wind->scroll() = scroll - period;
+    const s16 element_phase = dot_field->element_phase() += 4;
+    if (element_phase >= period) dot_field->element_phase() = element_phase - period;
 }
 
 Answer draw_veils() {
@@ -128,15 +128,15 @@ Answer draw_veils() {
         scroll_veils();
         fade_toward_black();
         CALL(resident_rand(), 0x8013B464, 11);
-        draw_param = wind->veil_fade() + (random & 0x1FF);
+        draw_param = dot_field->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, veil_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
         copy_words(word(models), model_table, veil_count * 4);
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(place_effect(places[index], wind->veil_scale().address, effect_default_rotation), 0x8013B564, 9);
-            a3 = wind->scroll();  // read before the model
+            CALL(place_effect(places[index], dot_field->byte_triple().address, effect_default_rotation), 0x8013B564, 9);
+            a3 = dot_field->element_phase();  // read before the model
             CALL(draw_effect_model(models[index], veil_bias, a3), 0x8013B588, 4);
         } while (++index < veil_count);
         return done();
@@ -151,7 +151,7 @@ Answer draw_streams() {
 
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
-        if (run_pass_count & 1) wind->scroll() = (wind->scroll() + 32) & 0xF8;
+        if (run_pass_count & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
         fade_toward_black();
         copy_unaligned(word(places), place_table, stream_count * ShortVector::size);
         draw_param = 0;
@@ -160,7 +160,7 @@ Answer draw_streams() {
         do {
             JOIN(0x8013B658, 4);
             CALL(place_effect(places[index], scale, effect_default_rotation), 0x8013B668, 7);
-            CALL(draw_effect_model(model, 0, wind->scroll()), 0x8013B684, 4);
+            CALL(draw_effect_model(model, 0, dot_field->element_phase()), 0x8013B684, 4);
         } while (++index < stream_count);
         return done();
     }
@@ -182,11 +182,11 @@ Answer draw_weather() {
     ROUTINE(0x8013B118, 18) {
         frame.open();
         self = a0;
-        wind = self->wind();
+        dot_field = self->dot_field();
         s3 = draw_scale_x.address, s4 = draw_scale_y.address;
         CALL(begin_world_points(), 0x8013B160, 7);
         s5 = scratchpad, s6 = draw_param.address;
-        if (is_sheltered()) {
+        if (in_last_zones()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_large_glints());
             RUN(0x8013B2DC, 0x8013B380, draw_small_glints());
             goto finish;
@@ -207,9 +207,9 @@ Answer draw_weather() {
             fade_toward_black();
             CALL(place_effect(glow_place, glow_scale, effect_default_rotation), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
-            CALL(draw_glow(wind->glow(0), first_glow_model, random), 0x8013B748, 2);
+            CALL(draw_glow(dot_field->glow(0), first_glow_model, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);
-            CALL(draw_glow(wind->glow(1), second_glow_model, random), 0x8013B778);
+            CALL(draw_glow(dot_field->glow(1), second_glow_model, random), 0x8013B778);
         }
     finish:
         BLOCK(0x8013B778, 10);
@@ -218,6 +218,6 @@ Answer draw_weather() {
 }
 
 }  // namespace
-}  // namespace stage_b::weather
+}  // namespace stage_b::calm_and_swell
 
-BODY(stage_b, func_8013B118, weather::draw_weather());
+BODY(stage_b, func_8013B118, calm_and_swell::draw_weather());

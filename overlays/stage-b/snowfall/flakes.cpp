@@ -1,7 +1,7 @@
 // Draws the snow. The flakes keep no state: the same numbers, moved by the drift, wrap into a cube before the camera.
-#include "overlays/stage-b/snowfall/weather.h"
+#include "overlays/stage-b/snowfall/calm_and_swell.h"
 
-namespace stage_b::weather {
+namespace stage_b::calm_and_swell {
 namespace {
 
 constexpr s32 cube_side = 2048, flake_slot = 256, near_depth = 1536;
@@ -9,7 +9,7 @@ constexpr u32 multiplier = 0x7D2B89DD, large_flake = 0x00020002, small_flake = 0
 constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
 
 constexpr LocalRecord<ShortVector> corner{16};
-constexpr Local<Ptr<Wind>> wind{24};
+constexpr Local<Ptr<DotField>> dot_field{24};
 constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};
 constexpr Cursor<TilePacket> packet{s3, a2, 4};
 
@@ -19,7 +19,7 @@ bool has_room() {
     return prim_buffer_ptr < buffer_end - room_needed;
 }
 
-void place_cube(Ptr<Weather> self) {
+void place_cube(Ptr<CalmAndSwellActor> self) {
     // Half the view's forward row, all read before the origin.
     const Ptr<MatrixRow> forward = view_matrix->row(2);
     const s32 ahead_x = forward->x() >> 1;
@@ -88,7 +88,7 @@ Answer draw_projected_flake() {
 
 Answer draw_flakes() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<Weather> self{a0};
+    constexpr Ref<CalmAndSwellActor> self{a0};
     constexpr Int flakes_left{t1};
 
     ROUTINE(0x8013AD90, 30) {
@@ -96,7 +96,7 @@ Answer draw_flakes() {
         generator = effects::fixed_seed;
         packet = prim_buffer_ptr;
         fp = s7 = point_depth_word.address;
-        wind = self->wind();
+        dot_field = self->dot_field();
         if (!has_room()) goto finish;
         BLOCK(0x8013AE10, 46);
         place_cube(self);
@@ -107,7 +107,7 @@ Answer draw_flakes() {
         stage(make_flake());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower
-        flakes_left = wind->last_flake();
+        flakes_left = dot_field->last_dot();
         while (flakes_left >= 0) {
             JOIN(0x8013AFB0, 39);
             if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_flake());
@@ -123,6 +123,6 @@ Answer draw_flakes() {
 }
 
 }  // namespace
-}  // namespace stage_b::weather
+}  // namespace stage_b::calm_and_swell
 
-BODY(stage_b, func_8013AD90, weather::draw_flakes());
+BODY(stage_b, func_8013AD90, calm_and_swell::draw_flakes());

@@ -59,7 +59,7 @@ TEST(Blocker, BlocksUnlessPouncedOn) {
          });
 }
 
-TEST(Grabber, ContactsFallIntoFourClasses) {
+TEST(Kind95Actor, ContactsFallIntoFourClasses) {
     play(meeting(0x8010C378, {object_elsewhere(), {mover.s16(0x84), 21}}),
          {
              {.name = "level, beside", .given = offset(40, -10), .result = 0},
@@ -70,11 +70,11 @@ TEST(Grabber, ContactsFallIntoFourClasses) {
          });
 }
 
-constexpr Address grabber = 0x8010C538, classify_at = 0x8010C378;
+constexpr Address kind_95_actor = 0x8010C538, classify_at = 0x8010C378;
 
-TEST(Grabber, ItsBodyHurtsOrTakesAPounce) {
-    const Values headless{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
-    play(meeting(grabber, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
+TEST(Kind95Actor, ItsBodyHurtsOrTakesAPounce) {
+    const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
+    play(meeting(kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
          {
              {"hurts",
               {},
@@ -89,11 +89,11 @@ TEST(Grabber, ItsBodyHurtsOrTakesAPounce) {
               {classify_at, {blow, object, -32759, 3, 28}},
               only()},
              {"not exposed", {contact_mode, 1}, {}, {classify_at}, only()},
-             {"headless",
-              {{contact_mode, 1}, headless},
+             {"first_form",
+              {{contact_mode, 1}, first_form},
               {},
               {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
-             {"headless and untouched", {headless, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
+             {"first_form and untouched", {first_form, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
              {"pounce from above", {contact_mode, 1}, {classify_at, 2}, {classify_at, hurt}},
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, hurt}},
              {"rebound", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
@@ -103,22 +103,22 @@ TEST(Grabber, ItsBodyHurtsOrTakesAPounce) {
          });
 }
 
-TEST(Grabber, ItsHeadBitesOrGrabs) {
-    constexpr Place attack = object.u8(0x46);
-    play(meeting(grabber, {{object.u32(0xD4), part}, {attack, 2}, offset(0, 80, -140)}, {classify_at, -1}),
+TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
+    constexpr Place hold_phase = object.u8(0x46);
+    play(meeting(kind_95_actor, {{object.u32(0xD4), part}, {hold_phase, 2}, offset(0, 80, -140)}, {classify_at, -1}),
          {
              {.name = "grabs",
-              .stores = {{angle, 1024}, {attack, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+              .stores = {{angle, 1024}, {hold_phase, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
              {"bites",
-              {{attack, 1}, {y, -2070}},
+              {{hold_phase, 1}, {y, -2070}},
               {},
               {classify_at, {hurt, mover, object, 1, 0}},
               only({{angle, 1024}, {direction, 0x40}})},
-             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, hurt}, {attack, 2}},
+             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, hurt}, {hold_phase, 2}},
              {"too far", offset(141, 0), {}, {classify_at}, only()},
              {"too low", offset(0, 81), {}, {classify_at}, only()},
              {"too high", offset(0, -71), {}, {classify_at}, only()},
-             {"holding", {attack, 3}, {}, {classify_at}, only()},
+             {"holding", {hold_phase, 3}, {}, {classify_at}, only()},
              {"in a scene", {gate, 1}, {}, {classify_at}, only()},
              {"struck", {flags, 3}, {}, {classify_at}, only()},
          });

@@ -4,21 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), part = record(2);
-constexpr Place flags = self.u8(0), visible = self.u8(1), stream = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44),
                 resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
                 tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
-                pool = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
+                level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
 constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address drifter = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74, fly_off = 0x8012F5F0;
+constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74,
+                  fly_off = 0x8012F5F0;
 constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
                   set_model = 0x80051B04, sound = 0x80074590;
 
-TEST(Drifter, SetsUpReactsAndFreesItsSlot) {
+TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
     constexpr Place jumping = mem.u8(0x800E7FC5);
-    play({"stage-a", drifter, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
+    play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
          {
              {"upper",
               {},
@@ -37,7 +38,7 @@ TEST(Drifter, SetsUpReactsAndFreesItsSlot) {
                     {surface, {-9412, -7232, 9708}},
                     {resurfaces, 1}})},
              {"lower and fast",
-              {{stream, 1}, {self.u8(0x47), 1}},
+              {{side, 1}, {self.u8(0x47), 1}},
               {},
               {etc},
               only({common,
@@ -68,7 +69,7 @@ TEST(Drifter, SetsUpReactsAndFreesItsSlot) {
          });
 }
 
-TEST(Drifter, GlidesFallsAndComesUp) {
+TEST(DriftingObject, GlidesFallsAndComesUp) {
     constexpr Address probe = 0x8012DE84;
     const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
                        {life, 1},
@@ -76,17 +77,17 @@ TEST(Drifter, GlidesFallsAndComesUp) {
                        {speed, 4096},
                        {motion, {64, 0, -32}},
                        {fall_x, 100},
-                       {pool, 1000},
+                       {level, 1000},
                        {mem.s16(0x1F8001A0), {700, 40, 500}}};
-    play({"stage-a", drifter, {self}, scene, {}, {show}},
+    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
          {
              {"above the first fall", {resurfaces, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
-             {"follows the water",
+             {"follows the probed level",
               {fall, 1},
               {},
               {bob, {track, self, 4096}, {probe, self, 8}, 0x80049674},
               {{surface, 500}, {heading, 700}, {self.s16(0x60), {700, 40}}, {roll, 32}}},
-             {"water far below",
+             {"level far below",
               {{surface, -1}, {roll, 20}},
               {},
               {bob, track, probe},
@@ -94,11 +95,11 @@ TEST(Drifter, GlidesFallsAndComesUp) {
              {"rolls back", {roll, 100}, {}, {etc}, {roll, 68}},
              {"rolls level", {roll, 50}, {}, {etc}, {roll, 40}},
              {"at the fall", {x, 97}, {}, {bob}, {{x, 100}, {tip, 64}, {state, 1}}},
-             {"at the lower fall", {{stream, 1}, {x, 96}}, {}, {bob}, {{x, 100}, {tip, -64}, {state, 1}}},
+             {"at the lower fall", {{side, 1}, {x, 96}}, {}, {bob}, {{x, 100}, {tip, -64}, {state, 1}}},
              {"tips and drops", {{state, 1}, {tip, 64}}, {}, {}, only({{roll, 64}, {fall, 512}, {y, 2}})},
              {"on end", {{state, 1}, {tip, 64}, {roll, 1000}}, {}, {}, only({{roll, 1024}, {flags, 2}, {state, 2}})},
              {"on end below",
-              {{state, 1}, {stream, 1}, {tip, -64}, {roll, -960}},
+              {{state, 1}, {side, 1}, {tip, -64}, {roll, -960}},
               {},
               {},
               only({{roll, -1024}, {flags, 2}, {state, 2}})},
@@ -107,8 +108,8 @@ TEST(Drifter, GlidesFallsAndComesUp) {
               {},
               {{splash, self, 10}},
               only({{fall, 10240}, {y, 850}, {state, 3}})},
-             {"last splash", {{state, 2}, {y, 900}}, {}, {splash}, {pool, 1320}},
-             {"no splash below", {{state, 2}, {stream, 1}, {y, 900}}, {}, {}, {{pool, 1000}, {state, 3}}},
+             {"last splash", {{state, 2}, {y, 900}}, {}, {splash}, {level, 1320}},
+             {"no splash below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{level, 1000}, {state, 3}}},
              {"sinks for good", {{state, 3}, {fall, 512}, {y, 998}}, {}, {}, only({{y, 1000}, {life, 3}})},
              {"sinks to return", {{state, 3}, {y, 1000}, {resurfaces, 1}}, {}, {}, only({{resurfaces, 0}, {state, 4}})},
              {"slows",
@@ -136,11 +137,11 @@ TEST(Drifter, GlidesFallsAndComesUp) {
 }
 
 // The set-up reads its first part once; the glide forms its three steps, each factor before the speed, before it adds
-// any, and keeps the fall's x from the test; the rise forms its steps before it moves, and reads the pool before y.
-TEST(Drifter, ReadsInTheTextsOrder) {
+// any, and keeps the fall's x from the test; the rise forms its steps before it moves, and reads the level before y.
+TEST(DriftingObject, ReadsInTheTextsOrder) {
     const Accesses steps = {load(motion), load(speed),          load(self.s16(0x4A)),
                             load(speed),  load(self.s16(0x4C)), load(speed)};
-    play({"stage-a", drifter, {self}, {self.u32(0xC0), part}},
+    play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}},
          {{.name = "set up",
            .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
                         store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
@@ -149,24 +150,24 @@ TEST(Drifter, ReadsInTheTextsOrder) {
                        {speed, 4096},
                        {motion, {64, 0, -32}},
                        {fall_x, 100}};
-    play({"stage-a", drifter, {self}, scene, {}, {show}},
+    play({"stage-a", drifting_object, {self}, scene, {}, {show}},
          {{.name = "at the fall",
            .given = {x, 97},
            .accesses =
                Accesses{etc, bob} + steps
                + Accesses{load(self.s32(0x2C)), store(self.s32(0x2C)), etc, load(x), load(fall_x), store(x, 100), etc}},
-          {.name = "follows the water",
+          {.name = "follows the probed level",
            .given = {mem.s16(0x1F8001A4), 500},
            .accesses = {etc, load(surface), load(mem.s16(0x1F8001A4)), store(surface, 500), 0x80049674,
                         load(mem.s16(0x1F8001A0)), store(self.s16(0x60)), store(heading), load(mem.s16(0x1F8001A2)),
                         etc}},
           {.name = "resurfaces",
-           .given = {{state, 5}, {y, 1001}, {pool, 1000}},
+           .given = {{state, 5}, {y, 1001}, {level, 1000}},
            .accesses = {etc, load(motion), load(speed), load(self.s16(0x4C)), load(speed), load(self.s16(0x4A)),
-                        load(y), store(y), etc, track, load(pool), load(y), store(y, 1000), etc}}});
+                        load(y), store(y), etc, track, load(level), load(y), store(y, 1000), etc}}});
 }
 
-TEST(Drifter, FliesOff) {
+TEST(DriftingObject, FliesOff) {
     constexpr Address turn = 0x80077768, hits = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
     play({"stage-a",
@@ -210,7 +211,7 @@ TEST(Drifter, FliesOff) {
          });
 }
 
-TEST(Drifter, BobsAndSplashes) {
+TEST(DriftingObject, BobsAndSplashes) {
     constexpr Address ripple = 0x8011B344;
     play({"stage-a",
           bob,
@@ -239,14 +240,14 @@ constexpr Address generator = 0x8012F820, find_slot = 0x8012FD38;
 constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C),
                 progress = mem.u8(0x800BF8E1);
 
-TEST(DrifterGenerator, AndItsDriftersAgreeOnWhereAStreamIsNear) {
+TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnWhereASideIsNear) {
     const struct {
-        int stream, zone;
+        int side, zone;
         bool is_near;
     } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{stream, c.stream}, {player_zone, c.zone}, {life, {1, 1}}, {progress, 255}})
+        machine.given({{side, c.side}, {player_zone, c.zone}, {life, {1, 1}}, {progress, 255}})
             .answer(0x8012FB64, runs);
         machine.call(show, self);
         EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
@@ -256,19 +257,19 @@ TEST(DrifterGenerator, AndItsDriftersAgreeOnWhereAStreamIsNear) {
     }
 }
 
-TEST(DrifterGenerator, ChoosesItsStream) {
+TEST(DriftingObjectGenerator, ChoosesItsSide) {
     constexpr Place section = mem.u8(0x800BF871);
     for (const auto& [value, expected] : {std::pair{8, 1}, {9, 2}, {15, 2}, {16, 0}, {20, 0}, {21, 2}}) {
-        play({"stage-a", generator, {self}, {{section, value}, {stream, 9}}, {0x8009A450, 0x75}},
+        play({"stage-a", generator, {self}, {{section, value}, {side, 9}}, {0x8009A450, 0x75}},
              {
-                 {"by section", {}, {}, {etc}, only({{stream, expected}, {pattern_index, 5}, {life, 1}})},
-                 {"greyed out", {mem.u8(0x800BF873), 1}, {}, {etc}, {stream, 2}},
+                 {"by section", {}, {}, {etc}, only({{side, expected}, {pattern_index, 5}, {life, 1}})},
+                 {"greyed out", {mem.u8(0x800BF873), 1}, {}, {etc}, {side, 2}},
              });
     }
 }
 
-TEST(DrifterGenerator, SendsThePattern) {
-    const Values scene{{stream, 1},
+TEST(DriftingObjectGenerator, SendsThePattern) {
+    const Values scene{{side, 1},
                        {life, {1, 1}},
                        {progress, 255},
                        {player_zone, 30},
@@ -277,7 +278,7 @@ TEST(DrifterGenerator, SendsThePattern) {
                        {wait, 1},
                        {mem.u8(0x80146210), {0, 0, 1}},
                        {mem.u8(0x8014621F), 2}};
-    const Values adopted{{other.u32(0x1C), drifter}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
+    const Values adopted{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
     play({"stage-a", generator, {self}, scene, {alloc, other}},
          {
@@ -297,8 +298,8 @@ TEST(DrifterGenerator, SendsThePattern) {
              {"no room", {}, {alloc, 0}, {alloc}, only({wait, 150})},
              {"full", full, {}, {}, only({wait, 150})},
              {"player at the source", {player_x, 11361}, {}, {}, only({wait, 150})},
-             {"which the upper ignores", {{player_x, 11361}, {stream, 0}}, {}, {alloc}},
-             {"no stream", {stream, 2}, {}, {}, only()},
+             {"which the upper ignores", {{player_x, 11361}, {side, 0}}, {}, {alloc}},
+             {"no side", {side, 2}, {}, {}, only()},
              {"held", {held, 1}, {}, {}, only()},
              {"in a scene", {gate, 1}, {}, {}, only()},
              {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},

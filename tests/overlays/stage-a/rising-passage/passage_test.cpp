@@ -18,7 +18,7 @@ const Values running{
     {mem.u32(0x80109D34), {0x8012165C, 0x8012166C, 0x801216D4, 0x801217F8, 0x8012188C, 0x801218B8, 0x80121914}},
     {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
 
-TEST(Passage, StartsSunkenOrRisen) {
+TEST(PassThroughObject, StartsSunkenOrRisen) {
     constexpr Address attach = 0x80051B70;
     const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {draw_mode, 60}};
     play({"stage-a", passage, {self}, {running, {life, 0}}},
@@ -46,7 +46,7 @@ TEST(Passage, StartsSunkenOrRisen) {
          });
 }
 
-TEST(Passage, CarriesTheMainActorThrough) {
+TEST(PassThroughObject, CarriesTheMainActorThrough) {
     const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
     play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
          {
@@ -92,7 +92,7 @@ TEST(Passage, CarriesTheMainActorThrough) {
 
 // The steps read the flags or the state with the part's address before their stores, and the way out reads the main
 // actor's x and reach before it moves it, the passage's after.
-TEST(Passage, ReadsInTheOrderOfItsInstructions) {
+TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
     play({"stage-a", passage, {self}, {running, {life, 0}, {progress, 1}}},
          {{.name = "set up",
@@ -113,7 +113,7 @@ TEST(Passage, ReadsInTheOrderOfItsInstructions) {
                         load(self.s16(0x80)), etc}}});
 }
 
-TEST(Passage, ReloadsTheMainActorsModels) {
+TEST(PassThroughObject, ReloadsTheMainActorsModels) {
     constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
     constexpr Place scene = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
     const Values second_outfit{
@@ -154,7 +154,7 @@ TEST(Passage, ReloadsTheMainActorsModels) {
          });
 }
 
-TEST(Passage, RisesWithAShudder) {
+TEST(PassThroughObject, RisesWithAShudder) {
     constexpr Address rand = 0x8009A450, effect = 0x8003116C, rumble = 0x800521F4;
     constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {

@@ -55,7 +55,7 @@ TEST(Catcher, SetsUpByVariant) {
                     {self.s16(0x80), {100, 200, 128, 256}},
                     {self.u8(0xBF), 0}})},
              {"no part", {variant, 1}, {attach, 1}, {{attach, self, 12, 52}}, {life, 0}},
-             {"lurker",
+             {"lying in wait",
               {{variant, 2}, {self.u16(0xE), 7}},
               {dice, 0x3F},
               {{attach, self, 12, 50}, settle, dice},

@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), missile = record(1), other = record(2);
+constexpr Record self = record(0), held_record = record(1), other = record(2);
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29), zone = self.u8(0x2A),
                 hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
                 resizing = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
-                extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), holding = self.u8(0xBF);
+                extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place hits = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, align = 0x8004130C,
                   follow = 0x8004766C, sound = 0x80074590, effect = 0x8003116C;
@@ -31,7 +31,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
          {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
         {{"no model", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
          {"placed",
-          {{variant, 1}, {hits, 0x0F}, {held, {1, 1}}, {holding, 1}, {state, 2}},
+          {{variant, 1}, {hits, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
           {},
           {{attach, self, 15, 0xB4, 0x80143D48}, {0x80041718, self, 0, 0}, {place, self, 306, -1, 1}, {align, self, 1}},
           only({full,
@@ -43,7 +43,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
                 {self.u32(0x7C), 0x80144DB4},
                 {target, -1},
                 {held, {0, 0}},
-                {holding, 0}}),
+                {held_flag, 0}}),
           1},
          {.name = "reads each byte as often as its text does",
           .given = {variant, 0x81},
@@ -158,34 +158,39 @@ TEST(EventActor, Throws) {
     constexpr Address spawn = 0x80138998;
     constexpr Place motion_done = self.u8(0x79), player = mem.u8(0x800E7E80);
     const Calls stands = {{motion, self, 0, 8}}, roars = {{motion, self, 1, 4}};
-    const Values lost = only({{held, 0}, {holding, 0}, {state, {0, 0}}}), gloats = only({{timer, 60}, {state, {0, 1}}});
+    const Values lost = only({{held, 0}, {held_flag, 0}, {state, {0, 0}}}),
+                 gloats = only({{timer, 60}, {state, {0, 1}}});
     play({"stage-b-01",
           0x80132D10,
           {self},
           {{mem.u32(0x8010A218), {0x80132D54, 0x80132D64, 0x80132D94, 0x80132E1C, 0x80132EA0, 0x80132F24, 0x80132F8C}},
            {state, 2},
-           {held, missile},
-           {holding, 1},
+           {held, held_record},
+           {held_flag, 1},
            {player, 1},
            {self.u32(0x38), other},
            {other.u16(2), 2}}},
          {{"lifts", {}, {}, {{motion, self, 3, 8}}, only({phase, 1})},
           {"still lifting", {phase, 1}, {}, {}, only()},
           {"makes one",
-           {{phase, 1}, {motion_done, 1}, {holding, 0}},
+           {{phase, 1}, {motion_done, 1}, {held_flag, 0}},
            {spawn, other},
            {{spawn, self, 0}},
-           only({{held, other}, {holding, 1}, {phase, 2}})},
-          {"no room", {{phase, 1}, {motion_done, 1}}, {}, {spawn}, only({{held, 0}, {holding, 0}, {phase, 2}})},
-          {"lost while growing", {{phase, 2}, {holding, 0}}, {}, stands, lost},
+           only({{held, other}, {held_flag, 1}, {phase, 2}})},
+          {"no room", {{phase, 1}, {motion_done, 1}}, {}, {spawn}, only({{held, 0}, {held_flag, 0}, {phase, 2}})},
+          {"lost while growing", {{phase, 2}, {held_flag, 0}}, {}, stands, lost},
           {"growing", {phase, 2}, {}, {}, only()},
-          {"grown", {{phase, 2}, {missile.u8(5), 1}}, {random, 0x1F}, {random}, only({{timer, 19}, {phase, 3}})},
+          {"grown", {{phase, 2}, {held_record.u8(5), 1}}, {random, 0x1F}, {random}, only({{timer, 19}, {phase, 3}})},
           {"lost in the pause", {{phase, 3}, {held, 0}}, {}, stands, lost},
           {"pauses", {phase, 3}, {}, {}, only({timer, -1})},
           {"aims", {{phase, 3}, {timer, 1}}, {}, {{motion, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
           {"lost in the swing", {{phase, 4}, {held, 0}}, {}, stands, lost},
           {"swings", {{phase, 4}, {aim, 1}}, {}, {}, only()},
-          {"lets go", {{phase, 4}, {aim, 2}}, {}, {}, only({{missile.u8(5), 2}, {held, 0}, {holding, 0}, {phase, 5}})},
+          {"lets go",
+           {{phase, 4}, {aim, 2}},
+           {},
+           {},
+           only({{held_record.u8(5), 2}, {held, 0}, {held_flag, 0}, {phase, 5}})},
           {"follows through", {{phase, 5}, {motion_done, 1}}, {}, stands, only({{timer, 30}, {phase, 6}})},
           {"early hit", {{phase, 5}, {player, 3}}, {}, roars, gloats},
           {"late hit", {{phase, 6}, {player, 0}}, {}, roars, gloats},
@@ -193,22 +198,25 @@ TEST(EventActor, Throws) {
 }
 
 TEST(EventActor, Aims) {
-    constexpr Place direction = missile.s16(0x48);
+    constexpr Place direction = held_record.s16(0x48);
     const auto rise = [](int speed) { return Answers{math::sin, {1, -16 * speed}}; };
     play({"stage-b-01",
           0x80132B14,
           {self},
-          {{held, missile},
+          {{held, held_record},
            {ref, {40, 50, 60}},
-           {missile.s16(0x2E), 10},
-           {missile.s16(0x32), 5},
-           {missile.s16(0x36), 20}},
+           {held_record.s16(0x2E), 10},
+           {held_record.s16(0x32), 5},
+           {held_record.s16(0x36), 20}},
           {{math::atan2, 9}}},
          {{"target behind",
-           {{side, 1}, {missile.s16(0x4A), 9}},
+           {{side, 1}, {held_record.s16(0x4A), 9}},
            rise(0),
            {math::cos, math::sin, {math::atan2, -60, 40}, which_side, {sound, 142, 0, 0}},
-           only({{direction, {256, 0, -1}}, {missile.s16(0x44), 0x3400}, {missile.s16(0x60), {-6144, 896}}, {aim, 1}}),
+           only({{direction, {256, 0, -1}},
+                 {held_record.s16(0x44), 0x3400},
+                 {held_record.s16(0x60), {-6144, 896}},
+                 {aim, 1}}),
            1},
           {"level",
            {},
@@ -248,7 +256,7 @@ TEST(EventActor, Grows) {
 TEST(EventActor, ShrinksAndHandsOff) {
     constexpr Address alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
     const Calls flinches = {{sound, 149, 15, 0}, {motion, self, 1, 8}, follow};
-    const Values armed = {{held, missile}, {holding, 1}, {missile.u8(5), 1}, {missile.u16(0xB8), 2048}};
+    const Values armed = {{held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
     play(
         {"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {hits, 2}}},
         {{"first hit", {size, 4608}, {}, flinches, only({{resizing, 1}, {aim, 3584}, {hits, 3}, {phase, 1}, {y, 30}})},
@@ -257,18 +265,18 @@ TEST(EventActor, ShrinksAndHandsOff) {
           {which_side, 1},
           {{which_side, 952, 7, 0}, {align, self, 1}, flinches},
           {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {hits, 18}}},
-         {"drops its missile",
+         {"drops its held_record",
           {armed, {variant, 2}},
           {{math::cos, -1}, {math::sin, -32}},
           {etc},
-          {{missile.s16(0x48), {-1, 0, 2}},
-           {missile.s16(0x60), {-6144, 896}},
-           {missile.s16(0x44), 3968},
-           {missile.u8(4), {0, 2}},
+          {{held_record.s16(0x48), {-1, 0, 2}},
+           {held_record.s16(0x60), {-6144, 896}},
+           {held_record.s16(0x44), 3968},
+           {held_record.u8(4), {0, 2}},
            {held, 0},
-           {holding, 0},
+           {held_flag, 0},
            {hits, 2}}},
-         {"missile too small", {armed, {missile.u16(0xB8), 2047}}, {}, flinches, {missile.u8(4), {2, 1}}},
+         {"held_record too small", {armed, {held_record.u16(0xB8), 2047}}, {}, flinches, {held_record.u8(4), {2, 1}}},
          {"reduced", {{phase, 1}, {size, 3616}, {aim, 3584}}, {}, {follow}, {reduced, {timer, 8}, {phase, 2}}},
          {"spent",
           {{phase, 1}, {size, 2048}, {aim, 3072}, {tick, 0}},

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address column = 0x8012296C, scene = 0x801227D0, growth = 0x8012259C;
-constexpr Place shaft_scale = part.u16(0x3A), crown_y = second_part.s16(2), inner_step = self.u8(7);
+constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), inner_step = self.u8(7);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values climbable = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
 
@@ -23,7 +23,7 @@ TEST(ExtendingColumn, SetUp) {
                              {player.u8(0x164), 1}};
     play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
          {
-             {"a stump",
+             {"at its start model",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
               {},
               {new_part, new_part, {set_model, part, 12, 46}},
@@ -41,7 +41,7 @@ TEST(ExtendingColumn, SetUp) {
               grown,
               {},
               {etc, {set_model, part, 12, 48}, {set_model, second_part, 12, 49}, {update_scaled, self}},
-              {climbable, {shaft_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
+              {climbable, {part_0_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
              {.name = "climbed from below",
               .given = {grown, {variant, 98}, {entrance, 7}},
               .holds = {clinging, {state, 4}}},
@@ -57,38 +57,41 @@ TEST(ExtendingColumn, SetUp) {
 TEST(ExtendingColumn, SteersTheClimber) {
     constexpr Address seen = 0x800778E4;
     constexpr Place input = mem.u16(0x1F800190), player_y = player.s16(0x32);
-    const Values crowned = {crown_y, -4064};
-    play({"stage-b-03",
-          column,
-          {self},
-          {built,
-           {variant, {99, 1}},
-           {gate, 2},
-           {shaft_scale, 0x7FFF},
-           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
-         {
-             {"growing",
-              {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
-              {},
-              {{seen, self, -4}, {scene, self}, {update_scaled, self}},
-              only({self.u8(0x5F), 0})},
-             {"taken hold of", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, crowned})},
-             {"leads up", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
-             {"leads out",
-              {{state, 2}, {player_y, -11201}},
-              {},
-              {seen, prepare_exit},
-              only({{input, 16}, leaving(1031, 3)})},
-             {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
-             {"idle", {state, 3}, {}, {seen}, only()},
-             {.name = "comes up", .given = {{state, 4}, {player_y, -9700}}, .holds = only({{input, 16}, crowned})},
-             {.name = "has come up", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
-             {.name = "slides down", .given = {{state, 5}, {player.u8(5), 4}}, .holds = only({{input, 64}, crowned})},
-             {.name = "lets go", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
-             {.name = "steps off",
-              .given = {{state, {5, 1}}, {timer, 1}},
-              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
-         });
+    const Values part_1_on_top = {part_1_y, -4064};
+    play(
+        {"stage-b-03",
+         column,
+         {self},
+         {built,
+          {variant, {99, 1}},
+          {gate, 2},
+          {part_0_scale, 0x7FFF},
+          {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+        {
+            {"growing",
+             {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+             {},
+             {{seen, self, -4}, {scene, self}, {update_scaled, self}},
+             only({self.u8(0x5F), 0})},
+            {"taken hold of", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, part_1_on_top})},
+            {"leads up", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
+            {"leads out",
+             {{state, 2}, {player_y, -11201}},
+             {},
+             {seen, prepare_exit},
+             only({{input, 16}, leaving(1031, 3)})},
+            {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
+            {"idle", {state, 3}, {}, {seen}, only()},
+            {.name = "comes up", .given = {{state, 4}, {player_y, -9700}}, .holds = only({{input, 16}, part_1_on_top})},
+            {.name = "has come up", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+            {.name = "slides down",
+             .given = {{state, 5}, {player.u8(5), 4}},
+             .holds = only({{input, 64}, part_1_on_top})},
+            {.name = "lets go", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+            {.name = "steps off",
+             .given = {{state, {5, 1}}, {timer, 1}},
+             .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+        });
 }
 
 TEST(ExtendingColumn, IsDiscoveredInAScene) {
@@ -121,7 +124,7 @@ TEST(ExtendingColumn, IsDiscoveredInAScene) {
 TEST(ExtendingColumn, GrowsWhenOrdered) {
     constexpr Address announced = 0x80042728;
     Machine machine("stage-b-06");
-    machine.given({built, position(self, 1, 2, 3), {shaft_scale, 4096}, {gate, 2}});
+    machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {gate, 2}});
     int creaks = 0;
     const auto run = [&](int frames) {
         while (frames--) {
@@ -130,7 +133,7 @@ TEST(ExtendingColumn, GrowsWhenOrdered) {
         }
     };
     run(1);
-    EXPECT_THAT(machine, HoldsOnly({crown_y, -508}));
+    EXPECT_THAT(machine, HoldsOnly({part_1_y, -508}));
     machine.set(self.u8(0xBF), 1);
     run(1);
     EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
@@ -142,7 +145,7 @@ TEST(ExtendingColumn, GrowsWhenOrdered) {
     run(65);
     EXPECT_THAT(machine, Called({{0x80040C00, 111}}));
     run(1);
-    EXPECT_THAT(machine, Holds({{shaft_scale, 16512}, {crown_y, -2048}, {gate, 2}}));
+    EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {gate, 2}}));
     EXPECT_EQ(creaks, 6);
     EXPECT_EQ(machine.answer(announced, 1).call(growth, self), 1);
     EXPECT_THAT(machine, Holds({climbable, {gate, 0}}));

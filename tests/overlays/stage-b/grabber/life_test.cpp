@@ -45,7 +45,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"knocked away", {life, {2, 2}}, {}, {struck_view, knocked_away}},
              {"stays", {life, {2, 4}}, {}, {struck_view, {gone, self, 0, 0}, knocked_away}, only({state, 2})},
              {"gone", {{life, {2, 4}}, touched}, {gone, 1}, {struck_view, gone}, only({life, 3})},
-             {"still dazed", {{life, 3}, {effects, 0x41}}, {}, {}, only({effects, 1})},
+             {"still effect_attached", {{life, 3}, {effects, 0x41}}, {}, {}, only({effects, 1})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -64,21 +64,26 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
               only({{self.u8(0), 1},
                     {contact, 0},
                     {self.u8(0x2B), 0},
-                    {grip, {0, 0}},
+                    {hold_mark, {0, 0}},
                     at(self, 10, -20, 30),
                     {phase, 0},
                     {self.s16(0x54), {0, 0xF00, 0}},
                     {target_tilt, {0, 0xF00}},
-                    {hover_y, -420},
+                    {height_mark, -420},
                     {reversed, 0},
                     {self.s16(0x7E), {0, 60, 120, 40, 100}}})},
              {.name = "large",
               .given = large,
-              .holds =
-                  {{heading, 0x700}, {reversed, 1}, {y, -336}, {hover_y, -576}, {self.s16(0x80), {90, 180, 60, 150}}},
+              .holds = {{heading, 0x700},
+                        {reversed, 1},
+                        {y, -336},
+                        {height_mark, -576},
+                        {self.s16(0x80), {90, 180, 60, 150}}},
               .accesses = {etc, load(self.u8(2)), load(mem.u16(0x1F8001A0)), store(reversed, 1), etc, load(self.u8(2)),
                            load(mem.u8(0x800BF9C8)), load(y), store(y, -336), etc}},
-             {.name = "large, later", .given = {large, {mem.u8(0x800BF9C8), 1}}, .holds = {{y, -20}, {hover_y, -420}}},
+             {.name = "large, later",
+              .given = {large, {mem.u8(0x800BF9C8), 1}},
+              .holds = {{y, -20}, {height_mark, -420}}},
          });
     play({"stage-b-01", resize, {self, -1, -1, 60}, {large, {self.s16(0x80), {1, 2, 3, 4}}}},
          {
@@ -103,7 +108,7 @@ TEST(Grabber, IsPlacedSizedAndAnimated) {
 const Values recovered = {{self.u8(0), 1}, {life, {1, 4, 6, 0}}, {speed, 5120},      {direction_y, -256},
                           {effects, 0},    {self.u8(0xD), 0},    {self.s16(0x78), 0}};
 const Calls recovery = {{animate, self, 0, 8}, {resize, self, -1, 40, 60}};
-const Values dazed = {{effects, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {hover_y, -2400}};
+const Values effect_attached = {{effects, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {height_mark, -2400}};
 constexpr Address tint = 0x80077E20;
 
 TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
@@ -111,13 +116,13 @@ TEST(StruckGrabber, ReadsWhatItTestsBeforeItStores) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, dazed, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, effect_attached, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
           {},
           {follow}},
          {
              {.name = "struck in view",
-              .given = {{visible, 1}, {effects, 0}, {grip, 1}, {self.u8(0x2B), 1}},
-              .accesses = {etc, load(visible), store(self.u8(0x2B), 0), store(grip, 0), {sound, 145}, etc}},
+              .given = {{visible, 1}, {effects, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
+              .accesses = {etc, load(visible), store(self.u8(0x2B), 0), store(hold_mark, 0), {sound, 145}, etc}},
              {.name = "lands",
               .given = {falling, {tilt, -3000}},
               .answers = {ground, 1},
@@ -138,12 +143,12 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
     play({"stage-b-01",
           0x8012E0A8,
           {self},
-          {placed, dazed, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
+          {placed, effect_attached, {self.s16(0x84), {66, 156}}, {path_heading, 77}},
           {},
           {follow}},
          {
              {"in the air",
-              {{visible, 1}, {effects, 0}, {grip, 1}, {self.u8(0x2B), 1}, {tilt, 0x1100}, {state, 5}},
+              {{visible, 1}, {effects, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {tilt, 0x1100}, {state, 5}},
               {{ground, 2}, {dice, 1}},
               {{sound, 145},
                {0x800331D8, self, head, -50, 0},
@@ -152,7 +157,7 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
                {tint, self, 129, 128, 128},
                play_on},
               only({{effects, 0x40},
-                    {grip, 0},
+                    {hold_mark, 0},
                     {self.u8(0x2B), 0},
                     {tilt, 0x100},
                     {counter, 100},
@@ -196,7 +201,7 @@ TEST(StruckGrabber, FallsDazedAndRecovers) {
              {"not yet level", {falling, {step, 2}, {tilt, 257}}, {}, {slide, play_on}, only({tilt, 1})},
              {"level", {falling, {step, 2}, {tilt, 256}}, {}, {slide, recovery, play_on}, recovered},
          });
-    play({"stage-b-01", 0x8012F148, {self}, {placed, dazed}},
+    play({"stage-b-01", 0x8012F148, {self}, {placed, effect_attached}},
          {
              {"recovery alone", {}, {}, recovery, only({recovered, {timer, 400}})},
              {.name = "turn alone",
@@ -212,7 +217,7 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
     play({"stage-b-01",
           0x8012E6A4,
           {self},
-          {{effects, 0x41}, {grip, 1}, {heading, 300}, {self.u8(0x2B), 0x80}},
+          {{effects, 0x41}, {hold_mark, 1}, {heading, 300}, {self.u8(0x2B), 0x80}},
           {{math::cos, 17}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
@@ -220,13 +225,14 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {},
               {},
               {{animate, self, 4, 0}, {turn, 0x800, 300, 0}},
-              only({{effects, 1}, {grip, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
+              only({{effects, 1}, {hold_mark, 0}, {direction, {1, -512, -3}}, {speed, 4096}, {sub_state, 1}})},
              {.name = "backward",
               .given = {{visible, 1}, {state, 8}},
               .answers = {turn, 1},
               .calls = {{sound, 145}, animate, turn, {tint, self, 129, 128, 128}},
               .holds = {direction, {-2, -512, 2}},
-              .accesses = {etc, load(effects), load(visible), store(grip, 0), store(effects, 1), {sound, 145}, etc}},
+              .accesses =
+                  {etc, load(effects), load(visible), store(hold_mark, 0), store(effects, 1), {sound, 145}, etc}},
              {"hurtles",
               {{sub_state, 1}, {direction_y, 4049}},
               {},
@@ -239,13 +245,13 @@ TEST(StruckGrabber, IsKnockedAwayOrHeld) {
               {life, 3}},
              {"unseen", {sub_state, 1}, {crash, 1}, {etc, crash}, {life, 3}},
          });
-    play({"stage-b-01", 0x8012F1E4, {self}, {{effects, 0x41}, {grip, 1}}},
+    play({"stage-b-01", 0x8012F1E4, {self}, {{effects, 0x41}, {hold_mark, 1}}},
          {
              {"seized",
               large,
               {},
               {{sound, 145}, {animate, self, 3, 0}, {0x80026100, 12}, {resize, self, -1, 20, 60}, play_on},
-              only({{effects, 1}, {grip, 0}, {sub_state, 1}})},
+              only({{effects, 1}, {hold_mark, 0}, {sub_state, 1}})},
              {"paused", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
          });
 }

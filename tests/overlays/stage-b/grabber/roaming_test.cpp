@@ -5,7 +5,7 @@ namespace {
 
 const Values home = {mem.s16(0x80141AE6), {1300, -1000, 2600}};
 const Values swooping = {{timer, 15}, {state, {4, 0, 0}}};
-const Values resting = {{timer, {30, 0}}, {direction_y, 8}, {state, {0, 1}}, {eager, 0}, {homing, 0}};
+const Values resting = {{timer, {30, 0}}, {direction_y, 8}, {state, {0, 1}}, {eager, 0}, {aim_flag, 0}};
 
 TEST(RoamingGrabber, Perches) {
     const Values crying = {{contact, 1}, {sub_state, 1}, {visible, 1}, {timer, {2, 1}}, {frame_header.u16(4), 1}};
@@ -42,8 +42,8 @@ TEST(RoamingGrabber, RisesAndLooksRound) {
               {step, 1},
               {},
               {},
-              only({{timer, 400}, {direction_y, -256}, {speed, 1536}, {hover_y, -2400}, {sub_state, {1, 0}}})},
-             {"large", large, {}, {}, {{timer, 240}, {hover_y, -2240}}},
+              only({{timer, 400}, {direction_y, -256}, {speed, 1536}, {height_mark, -2400}, {sub_state, {1, 0}}})},
+             {"large", large, {}, {}, {{timer, 240}, {height_mark, -2240}}},
              {"climbs", {sub_state, 1}, {vertical, 0x10000}, {{vertical, self, 5120}}, only()},
              {"arrives",
               {sub_state, 1},
@@ -69,7 +69,7 @@ TEST(RoamingGrabber, RisesAndLooksRound) {
 TEST(RoamingGrabber, Patrols) {
     constexpr Address starts_over = 0x8012F734;
     const Values cases = {mem.u32(0x8010A180), {0x8012D4F8, 0x8012D644, 0x8012D6A0, 0x8012D794, 0x8012D800}};
-    const Values flying = {{sub_state, 2}, {timer, {12, 12}}}, home_again = {flying, large, {homing, 1}, {timer, 11}};
+    const Values flying = {{sub_state, 2}, {timer, {12, 12}}}, home_again = {flying, large, {aim_flag, 1}, {timer, 11}};
     play({"stage-b-01",
           0x8012D424,
           {self},
@@ -78,7 +78,7 @@ TEST(RoamingGrabber, Patrols) {
           {starts_over, bob, follow, find_heading}},
          {
              {"starts over",
-              {{homing, 1}, {eager, 1}},
+              {{aim_flag, 1}, {eager, 1}},
               {starts_over, 1},
               {{place, self, with({self.u8(0x2A), 17})}, {animate, self, 1, 8}},
               only({resting, {self.u8(0x2A), 17}})},
@@ -89,7 +89,7 @@ TEST(RoamingGrabber, Patrols) {
               only({{timer, {320, 12}}, {target, 0x100}, {sub_state, 1}, {self.s16(0x60), 0xA00}})},
              {"large goes straight on", large, {starts_over, 1}, {dice}, {{timer, 640}, {target, 0x900}}},
              {"homeward",
-              {homing, 1},
+              {aim_flag, 1},
               {math::atan2, 5},
               {{math::atan2, -400, 300}, {turn, -5, 0xA00, 1}, {math::isqrt, 250000}},
               {{timer, 500}, {target, 0x200}}},
@@ -110,13 +110,13 @@ TEST(RoamingGrabber, Patrols) {
               .accesses = {etc, fly_on, load(self.u16(0x40), 12), load(self.u16(0x42), 12), store(self.u16(0x40), 0),
                            etc}},
              {"blocked", flying, {wall, 1}, {fly_on, wall, {animate, self, 10, 8}}, {{timer, 30}, {sub_state, 3}}},
-             {"home", {home_again, {reversed, 1}}, {}, {fly_on}, {{state, {3, 0}}, {homing, 0}}},
+             {"home", {home_again, {reversed, 1}}, {}, {fly_on}, {{state, {3, 0}}, {aim_flag, 0}}},
              {"home the wrong way", home_again, {}, {fly_on}, {{state, {2, 4}}, {target, 0x200}}},
              {"flies again",
               {{sub_state, 3}, {timer, 1}},
               {},
               {{animate, self, 0, 4}, {notices, self, 0}},
-              {{sub_state, 0}, {homing, 1}}},
+              {{sub_state, 0}, {aim_flag, 1}}},
              {"attacks", {{sub_state, 3}, {timer, 1}}, {notices, 1}, {animate, notices}, swooping},
              {"turns to land", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{state, {3, 0}}, {reversed, 1}}},
          });
@@ -126,7 +126,7 @@ TEST(RoamingGrabber, Descends) {
     play({"stage-b-01",
           0x8012D844,
           {self},
-          {placed, home, {state, {3, 1, 1}}, {hover_y, -2100}, {eager, 1}},
+          {placed, home, {state, {3, 1, 1}}, {height_mark, -2100}, {eager, 1}},
           {},
           {follow}},
          {
@@ -135,14 +135,16 @@ TEST(RoamingGrabber, Descends) {
               {},
               {bob, {animate, self, 8, 4}},
               only({{timer, 1000}, {direction_y, 256}, {speed, 1536}, {sub_state, {1, 0}}})},
-             {.name = "to above it", .given = {{sub_state, 0}, {homing, 1}}, .holds = {{timer, 600}, {hover_y, -1400}}},
+             {.name = "to above it",
+              .given = {{sub_state, 0}, {aim_flag, 1}},
+              .holds = {{timer, 600}, {height_mark, -1400}}},
              {"sinks", {}, {}, {bob, {vertical, self, 5120}}, only()},
-             {"lands", {homing, 1}, {vertical, 1}, {etc, {animate, self, 1, 8}}, only(resting)},
+             {"lands", {aim_flag, 1}, {vertical, 1}, {etc, {animate, self, 1, 8}}, only(resting)},
              {"hovers",
-              {homing, 1},
+              {aim_flag, 1},
               {vertical, 2},
               {etc, {animate, self, 10, 8}},
-              only({{homing, 0}, {timer, {30, 1}}, {state, {1, 2}}})},
+              only({{aim_flag, 0}, {timer, {30, 1}}, {state, {1, 2}}})},
              {"finds no perch",
               {},
               {vertical, 2},

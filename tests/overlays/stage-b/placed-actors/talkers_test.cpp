@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), cargo = record(2), other = record(3), player{0x800E7E80},
+constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), player{0x800E7E80},
                  effect = record(4);
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 talk = self.u8(6), parts = self.u8(8), event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
@@ -22,7 +22,7 @@ Values at(Record actor, int ax, int ay, int az) {
     return {{actor.s16(0x2E), ax}, {actor.s16(0x32), ay}, {actor.s16(0x36), az}};
 }
 
-TEST(Flier, IsSetUpWithItsProp) {
+TEST(PlacedActor3, IsSetUpWithItsProp) {
     constexpr Address allocate = 0x8007AAE8;
     constexpr Place free_parts = mem.s16(0x800ED098);
     const Calls set_up = {{attach, self, 15, 0x94, 0x8013FBDC}, {set_table, self, 0x80144404, 0x800A3D18}};
@@ -56,7 +56,7 @@ TEST(Flier, IsSetUpWithItsProp) {
           {"an extra is released", {{life, 3}, {variant, 5}}, {}, {release}, only()}});
 }
 
-TEST(Flier, EachScriptLeadsToTheNext) {
+TEST(PlacedActor3, EachScriptLeadsToTheNext) {
     const Calls tail = {{run_script, self, with({parts, {16, 16}})}, {animate, self}};
     const auto plays = [&](Address table) { return Calls{submit, {script, self, table}, etc, tail}; };
     play({"stage-b-01",
@@ -65,7 +65,7 @@ TEST(Flier, EachScriptLeadsToTheNext) {
           {{mem.u32(0x8010A2E8), {0x801366A8, 0x801366FC, 0x80136748, 0x80136758, 0x80136784}},
            {state, 1},
            {status, 255},
-           {self.u32(0x14), cargo}}},
+           {self.u32(0x14), attached}}},
          {{"idle", {{state, 0}, {event, 2}}, {}, {in_view, tail}, only({parts, {15, 15}})},
           {"spoken to",
            {{state, {0, 4}}, {event, 3}, {self.u8(0x47), 1}},
@@ -102,7 +102,7 @@ TEST(Flier, EachScriptLeadsToTheNext) {
            {{talk, 3}, {status, 254}, {self.u16(0x50), 0x7FF0}, at(self, 1, 0, 2), {heading, {5, 6}}},
            {math::sin, -100},
            {submit, {math::sin, -32752}, tail},
-           {{y, -7101}, at(cargo, 18, -7084, 19), {cargo.u16(0x56), {5, 6}}}},
+           {{y, -7101}, at(attached, 18, -7084, 19), {attached.u16(0x56), {5, 6}}}},
           {"departs", {talk, 3}, {}, plays(0x80142098), {{talk, 4}, {y, 0}}},
           {"ends",
            {{talk, 4}, {area_actor, other}, {other.u8(5), 9}},
@@ -113,7 +113,7 @@ TEST(Flier, EachScriptLeadsToTheNext) {
           {"past the table", {talk, 5}, {}, {submit, tail}}});
 }
 
-TEST(Flier, UsesItsProp) {
+TEST(PlacedActor3, UsesItsProp) {
     const Values prop = {
         {part.s16(0x18), -32768}, {part.s16(0x1E), 4096}, {part.s16(0x24), -1}, {part.u32(0x2C), {1000, 2000, 3000}}};
     play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), part}, prop}},
@@ -146,16 +146,16 @@ TEST(Flier, UsesItsProp) {
            .start = 0x80136AC8}});
 }
 
-TEST(Flier, SwingsTheItemOntoItsBack) {
+TEST(PlacedActor3, SwingsTheItemOntoItsBack) {
     constexpr Address create = 0x8006FB0C;
-    constexpr Place angle = cargo.s16(0x58);
+    constexpr Place angle = attached.s16(0x58);
     const Calls offered = {
         {player_motion, player, 207, 0}, {create, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
     play({"stage-b-01",
           0x8013632C,
           {self},
           {{mem.u32(0x8010A2D0), {0x80136370, 0x801363D8, 0x80136400, 0x801364C8, 0x801365A0}},
-           {handled, cargo},
+           {handled, attached},
            {self.u32(0x38), other},
            {self.u32(0xDC), part},
            {part.u32(0x2C), {1000, 2000, 3000}}},
@@ -172,24 +172,28 @@ TEST(Flier, SwingsTheItemOntoItsBack) {
           {"reaches", {{progress, 1}, {mem.u8(0x800BF80E), 1}}, {}, {{set_motion, self, 19, 4}}, only({progress, 2})},
           {"before the cue", {progress, 2}, {}, {}, only(), 0},
           {"grasps",
-           {{progress, 2}, {other.u16(4), 1}, {angle, 9}, {cargo.u16(0x60), 48}},
+           {{progress, 2}, {other.u16(4), 1}, {angle, 9}, {attached.u16(0x60), 48}},
            {},
            {{set_motion, self, 24, 4}, {player_motion, player, 2, 4}},
-           only({at(cargo, 1000, 2160, 3000), {angle, 0}, {cargo.u16(0x60), 0}, {cargo.u8(5), 1}, {progress, 3}})},
+           only({at(attached, 1000, 2160, 3000),
+                 {angle, 0},
+                 {attached.u16(0x60), 0},
+                 {attached.u8(5), 1},
+                 {progress, 3}})},
           {"swings",
            {{progress, 3}, {angle, -2879}},
            {{math::sin, -1}, {math::cos, -1}},
            {},
-           only({at(cargo, 1001, 1999, 3000), {angle, -2999}}),
+           only({at(attached, 1001, 1999, 3000), {angle, -2999}}),
            0},
           {"arrives",
-           {{progress, 3}, {angle, -2880}, {timer, 9}, {cargo.u8(5), 1}, {cargo.u16(0x62), 1}},
+           {{progress, 3}, {angle, -2880}, {timer, 9}, {attached.u8(5), 1}, {attached.u16(0x62), 1}},
            {},
            {{set_motion, self, 0, 4}},
            {{angle, 0},
-            {cargo.u8(5), 0},
-            {cargo.u8(0x5E), 3},
-            {cargo.u16(0x60), {60, 0}},
+            {attached.u8(5), 0},
+            {attached.u8(0x5E), 3},
+            {attached.u16(0x60), {60, 0}},
             {flags, 2},
             {self.u16(0x80), 140},
             {timer, 0},
@@ -199,14 +203,14 @@ TEST(Flier, SwingsTheItemOntoItsBack) {
           {"is done", {{progress, 4}, {timer, 29}}, {}, {}, only({timer, 30}), 1}});
 }
 
-TEST(Flier, TakesOff) {
+TEST(PlacedActor3, TakesOff) {
     constexpr Place climb = self.s16(0x50);
-    play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), cargo}, {ref, {100, 0, 200}}}},
+    play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref, {100, 0, 200}}}},
          {{"starts",
            {{area_actor, other}, {timer, 9}},
            {},
            {{set_motion, self, 22, 4}},
-           only({{self.u32(0x14), other}, {area_actor, cargo}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
+           only({{self.u32(0x14), other}, {area_actor, attached}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
            0},
           {"end of the run",
            {{progress, 1}, {timer, 17}},
@@ -233,7 +237,7 @@ TEST(Flier, TakesOff) {
            {{progress, 3}, {climb, -2048}, at(self, 130, -7091, 160)},
            {math::atan2, 0},
            {{math::atan2, -40, -30}},
-           {{climb, -1992}, {y, -7099}, {heading, 16}, at(cargo, 147, -7082, 177)},
+           {{climb, -1992}, {y, -7099}, {heading, 16}, at(attached, 147, -7082, 177)},
            0},
           {"arrives",
            {{progress, 3}, {y, -7096}, {heading, 900}},
@@ -243,7 +247,7 @@ TEST(Flier, TakesOff) {
            1}});
 }
 
-TEST(Flier, OrbitsAndDeparts) {
+TEST(PlacedActor3, OrbitsAndDeparts) {
     constexpr Place speed = self.s16(0x44), climb = self.s16(0x4A), orbit = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
     const Calls puffs = {random,
@@ -253,7 +257,7 @@ TEST(Flier, OrbitsAndDeparts) {
     play({"stage-b-01",
           0x80135DCC,
           {self},
-          {{self.u32(0x14), cargo},
+          {{self.u32(0x14), attached},
            {second_actor, other},
            {ref, {100, 0, 200}},
            {tick, 1},
@@ -273,7 +277,7 @@ TEST(Flier, OrbitsAndDeparts) {
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {spawn_effect, {0, effect}}},
            {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1}, puffs},
            {at(self, 99, -7101, 201),
-            at(cargo, 116, -7084, 218),
+            at(attached, 116, -7084, 218),
             {heading, 4764},
             {speed, 512},
             {progress, 0},
@@ -295,7 +299,7 @@ TEST(Flier, OrbitsAndDeparts) {
             {heading, {-32, -24}},
             {progress, 1},
             {effect.u8(0x28), 0x80},
-            {cargo.s16(0x2E), 29}},
+            {attached.s16(0x2E), 29}},
            0},
           {"passes overhead",
            {{progress, 1}, {z, 200}},

@@ -28,7 +28,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
     play({"stage-b-01", prop, {self}, given}, in_behaviour);
 }
 
-TEST(Prop, SetsSpritesUp) {
+TEST(NineKindActor, SetsSpritesUp) {
     const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
                  upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     const auto sprite = [](int number, Values stores) {
@@ -43,7 +43,7 @@ TEST(Prop, SetsSpritesUp) {
             {begun, {self.u8(0x0B), 17}, {self.u8(8), 224}, palette, upright, {self.u16(0x7A), {4096, 4096, 4096}}}));
 }
 
-TEST(Prop, SpriteStepsReadTheImagesBetweenTheirSaves) {
+TEST(NineKindActor, SpriteStepsReadTheImagesBetweenTheirSaves) {
     const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), attach_sprite,
                             etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
@@ -54,7 +54,7 @@ TEST(Prop, SpriteStepsReadTheImagesBetweenTheirSaves) {
          });
 }
 
-TEST(Prop, SetsModelsUp) {
+TEST(NineKindActor, SetsModelsUp) {
     const Values upright = {self.u16(0x54), {0, 0, 0}};
     const Row no_room{.name = "no room", .answers = {attach_model, -1}, .calls = {attach_model}, .stores = {}};
     const auto model = [&](int bank, int number, Values stores) {
@@ -112,7 +112,7 @@ TEST(Prop, SetsModelsUp) {
               });
 }
 
-TEST(Prop, ModelStepsLeaveTheirLastValue) {
+TEST(NineKindActor, ModelStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
          {{.name = "vent", .result = 0x400},
           {.name = "vent without room", .answers = {attach_model, -1}, .result = 0x400}});
@@ -120,7 +120,7 @@ TEST(Prop, ModelStepsLeaveTheirLastValue) {
          {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {attach_model, 7}, .result = 7}});
 }
 
-TEST(Prop, RunsItsKind) {
+TEST(NineKindActor, RunsItsKind) {
     play({"stage-b-01", prop, {self}},
          {
              {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
@@ -136,7 +136,7 @@ TEST(Prop, RunsItsKind) {
     play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});
 }
 
-TEST(Prop, VentPuffs) {
+TEST(NineKindActor, VentPuffs) {
     constexpr Address rand = 0x8009A450;
     const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
     play_both(1, 0x8011AE28, 0x8011B27C,
@@ -152,7 +152,7 @@ TEST(Prop, VentPuffs) {
               });
 }
 
-TEST(Prop, RiderLastsUntilTheMainActorLands) {
+TEST(NineKindActor, RiderLastsUntilTheMainActorLands) {
     constexpr Address alloc = 0x80072DDC;
     play_both(
         1, 0x8011AF24, 0x8011B57C,

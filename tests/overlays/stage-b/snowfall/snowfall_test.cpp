@@ -6,14 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address dice = 0x8009A450, flakes = 0x8013AD90, drawer = 0x8013B118;
 
-constexpr Place life = self.u8(4), gusting = self.u8(5), drift = self.s16(0x2C), time_left = self.s16(0x50);
-constexpr Place last_flake = self.s16(0x52), speed = self.s16(0x54), scroll = self.s16(0x56), fade = self.s16(0x58);
+constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), time_left = self.s16(0x50);
+constexpr Place last_dot = self.s16(0x52), speed = self.s16(0x54), element_phase = self.s16(0x56),
+                fade = self.s16(0x58);
 constexpr Place zone = mem.u8(0x800E7EAA), cue_level = mem.s32(0x1F800090);
 
 const Values freed = {mem.u16(0x800BFE56), 0x10};
 
 TEST(Snowfall, CalmsAndGustsTakeTurns) {
-    const Values given = {{life, 1}, {zone, 43}, {time_left, 8}, {last_flake, 500}, {speed, -20}};
+    const Values given = {{life, 1}, {zone, 43}, {time_left, 8}, {last_dot, 500}, {speed, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
              {"set up in shelter",
@@ -28,20 +29,20 @@ TEST(Snowfall, CalmsAndGustsTakeTurns) {
              {"calm", {}, {}, {}, {{time_left, {7, 497, -19}}, {drift, {-8, 8, -19}}}},
              {.name = "reads the new speed before the drift",
               .accesses = {etc, store(speed, -19), load(speed), load(drift), store(drift, -8), etc}},
-             {"between changes of speed", {{gusting, 1}, {time_left, 9}}, {}, {}, {time_left, {8, 503, -20}}},
-             {"freed", freed, {}, {}, {last_flake, {503, -21}}},
-             {"calmest", {last_flake, {341, -8}}, {}, {}, {last_flake, {341, -8}}},
-             {"wildest", {{gusting, 1}, {last_flake, {1024, -40}}}, {}, {}, {last_flake, {1024, -40}}},
+             {"between changes of speed", {{swell_mode, 1}, {time_left, 9}}, {}, {}, {time_left, {8, 503, -20}}},
+             {"freed", freed, {}, {}, {last_dot, {503, -21}}},
+             {"calmest", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
+             {"wildest", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
              {"a gust",
               {time_left, 0},
               {dice, {24576, 0x10, 3 << 10}},
               {dice, dice, {0x80074590, 129, -7, -60}, dice},
-              {{gusting, 1}, {time_left, 150}}},
+              {{swell_mode, 1}, {time_left, 150}}},
              {"a calm",
-              {{time_left, 0}, {gusting, 1}},
+              {{time_left, 0}, {swell_mode, 1}},
               {dice, {24577, 9 << 10}},
               {dice, dice},
-              {{gusting, 0}, {time_left, 300}}},
+              {{swell_mode, 0}, {time_left, 300}}},
              {"a long calm", {time_left, 0}, {dice, {24577, 10 << 10}}, {dice, dice}, {time_left, 450}},
              {"ending", {life, 2}, {}, {0x8007A624}, only()},
          });
@@ -86,7 +87,7 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
                            load(mem.s16(0x1F8000D2)), store(frame(72).s16(16)), load(mem.s16(0x1F8000D6)),
                            store(frame(72).s16(18)), load(mem.s16(0x1F8000DA)), store(frame(72).s16(20)), etc}},
              {"sets the view",
-              {{last_flake, -1},
+              {{last_dot, -1},
                {mem.s16(0x1F800104), {-3, 200, 4096}},
                {mem.s32(0x1F80010C), {1, 2, 3}},
                {drift, {5, 6, 7}}},
@@ -96,7 +97,7 @@ TEST(Snowfall, DrawsEachFlakeOnceTheNextIsStaged) {
                {mem.s32(0x1F800014), {11, 22, 33}},
                {staged, {(number(0) + 7) & 0x7FF, (number(1) - 94) & 0x7FF, (number(2) + 7) & 0x7FF}}}},
              {.name = "two flakes",
-              .given = {last_flake, 1},
+              .given = {last_dot, 1},
               .holds = {{buffer.u32(0), {0x03001234, 0x60FFFFFF, xy(319, 900), 0x00020002, 0x030C0000}},
                         {slot, buffer + 16},
                         {next, buffer + 32},
@@ -130,17 +131,17 @@ TEST(Snowfall, DrawsVeilsStreamsAndGlows) {
          {
              {"calm", {mem.u8(0x1F800207), 5}, {}, {flakes}, only()},
              {"fading",
-              {{fade, 4095}, {scroll, 62}},
+              {{fade, 4095}, {element_phase, 62}},
               {},
               veils,
-              only({{fade, 4299}, {scroll, 2}, {cue_level, 4299 + 0x181}})},
-             {"gust", {{gusting, 1}, {fade, 100}, {scroll, 62}}, {}, veils, {fade, -28}},
-             {"full gust", {{gusting, 1}, {fade, 0}, {scroll, 62}}, {}, veils, {fade, 0}},
+              only({{fade, 4299}, {element_phase, 2}, {cue_level, 4299 + 0x181}})},
+             {"gust", {{swell_mode, 1}, {fade, 100}, {element_phase, 62}}, {}, veils, {fade, -28}},
+             {"full gust", {{swell_mode, 1}, {fade, 0}, {element_phase, 62}}, {}, veils, {fade, 0}},
              {"freed",
-              {freed, {scroll, 0xF8}, {mem.u16(0x1F80017C), 1}, {cue_level, 9}},
+              {freed, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {cue_level, 9}},
               {},
               {stream(70, 0x18), stream(71, 0x18)},
-              only({{scroll, 0x18}, {cue_level, 0}})},
+              only({{element_phase, 0x18}, {cue_level, 0}})},
              {"glows",
               {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
               {},

@@ -1,0 +1,183 @@
+// The kind-95 actor's contacts: its part 0 hurts the main actor and can be taken hold of; its main part bites or
+// seizes.
+#include "overlays/stage-a/contacts/kind_95_actor.h"
+
+#include "game/main_actor_contact.h"
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+enum HoldPhase { hold_released = 1, hold_open, hold_caught };
+enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
+enum ContactMode { hand_over_mode = 1, rebound_mode };
+constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
+constexpr int first_form_blow = -32767, part_0_blow = -32759;
+constexpr PointMargins main_part_margins{.reach = 100, .top = 50, .span = 100};
+
+constexpr Routine classify_contact_at{0x8010C378};
+
+/// Takes a mover, an actor and the part at which that stands. Answers a ContactClass, or -1.
+Answer classify_contact() {
+    constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
+    constexpr Ref<Actor> mover{s2}, other{s4};
+    constexpr Ref<Part> centre{s0};
+    constexpr Int dy{s0}, depth{a1}, result{v0};
+    constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .clearance = s5, .offset = v1};
+
+    STORES(0x8010C37C, 0x8010C384, 0x8010C38C, 0x8010C390, 0x8010C394, 0x8010C398, 0x8010C39C, 0x8010C3A0, 0x8010C3A4,
+           0x8010C478);
+    ROUTINE(0x8010C378, 31) {
+        frame.open();
+        mover = a0, other = a1, centre = a2;
+        RUN(0x8010C3F4, 0x8010C414, test_overlap(mover, other, centre, overlap));
+        if (verdict() != Separation::none) {
+            PASS(0x8010C454, 2, verdict() == Separation::in_height);
+            result = ContactResult::none;
+            goto finish;
+        }
+        dy = overlap.gap;
+        BLOCK(0x8010C45C, 3);
+        CALL(measure_direction(overlap.dx, overlap.dz), 0x8010C468, 9);
+        contact_angle = v0;
+        depth = overlap.sideways(mover, other);
+        PASS(0x8010C48C, 2, s16(dy) < 0);
+        PASS(0x8010C494, 7, s16(dy) >= 0);
+        choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset);
+        JOIN(0x8010C4B0, 12);
+        if (s16(dy) < -(mover->top() / 2)) {
+            BLOCK(0x8010C4E0, 5);
+            result = s16(depth) < s16(overlap.in_height()) ? high_and_beside : high_and_within;
+            PASS(0x8010C4F4, 2, result == high_and_within);
+        } else {
+            BLOCK(0x8010C4FC, 4);
+            result = s16(depth) < s16(overlap.in_height()) ? level_and_beside : level_and_within;
+        }
+    finish:
+        JOIN(0x8010C50C, 11);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Kind95Actor> kind_95_actor{s3};
+constexpr Int contact_class{v1};
+
+// The two sections pass when the main actor is to be hurt.
+
+/// A main actor whose count_16E is 1 is bitten, not grabbed.
+Answer touch_main_part() {
+    constexpr Ref<Part> main_part{s2};
+    constexpr Int dx{s4}, dz{s0}, phase{v1};
+
+    SECTION(0x8010C5C4) {
+        IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
+            OR(0x8010C5E8, 5, is_invulnerable(player)),
+            OR(0x8010C5FC, 6, !is_between(kind_95_actor->hold_phase(), hold_released, hold_open)))
+            return done(false);
+        BLOCK(0x8010C614, 19);
+        main_part = kind_95_actor->main_part();
+        RUN(0x8010C660, 0x8010C6C0, touch_point(player, main_part, main_part_margins, dx, dz));
+        if (!passed()) return done(false);
+        BLOCK(0x8010C6C8, 4);
+        phase = kind_95_actor->hold_phase();
+        IF (phase == hold_released, OR(0x8010C6D8, 4, player->count_16E() == 1)) return done(true);
+        BLOCK(0x8010C6E8, 2);
+        if (phase == hold_open) {
+            BLOCK(0x8010C6F0, 8);
+            kind_95_actor->hold_phase() = hold_caught;
+            player->flags() = ActorFlag::dealt_with;
+            kind_95_actor->flags() = ActorFlag::dealt_with;
+            enter_state(player, PlayerState::moved_by_object);
+        }
+        return done(false);
+    }
+}
+
+Answer touch_part_0() {
+    constexpr Int mode{a0}, blow{a1};
+
+    SECTION(0x8010C710) {
+        BLOCK(0x8010C710, 4);
+        mode = player->contact_mode();
+        PASS(0x8010C720, 2, mode != hand_over_mode);
+        PASS(0x8010C728, 2, mode != hand_over_mode && mode != rebound_mode);
+        SELECT(mode)
+        WHEN(hand_over_mode) {
+            IF (AT(0x8010C730, 5, kind_95_actor->flags() & guarded_flags),
+                OR(0x8010C744, 2, contact_class >= high_and_beside))
+                goto collide;
+            BLOCK(0x8010C74C, 5);
+            if (kind_95_actor->variant() & Kind95Actor::first_form) {
+                BLOCK(0x8010C760, 2);
+                blow = first_form_blow;
+            } else {
+                BLOCK(0x8010C768, 4);
+                if (!kind_95_actor->no_companion()) return done(false);
+                blow = part_0_blow;
+            }
+            BLOCK(0x8010C778, 3);
+            CALL(hand_over_object(kind_95_actor, blow, 3, 28), 0x8010C784, 2);
+            return done(false);
+        }
+        WHEN(rebound_mode) {
+            IF (AT(0x8010C78C, 5, kind_95_actor->flags() & rebound_solid_flags),
+                AND(0x8010C7A0, 5, !is_intangible(player)), AND(0x8010C7B4, 5, !is_immovable(player))) {
+                BLOCK(0x8010C7C8, 3);
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(player, kind_95_actor, 15));
+            }
+            return done(false);
+        }
+
+    collide:
+        BLOCK(0x8010C834, 5);
+        if (is_intangible(player)) return done(false);
+        BLOCK(0x8010C848, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010C85C, 4);
+            RUN(0x8010C86C, 0x8010C890, push_out(player, kind_95_actor, 14));
+        }
+        return done(true);
+    }
+}
+
+Answer touch_kind_95_actor(Routine classify) {
+    constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
+
+    STORES(0x8010C53C, 0x8010C544, 0x8010C548, 0x8010C54C, 0x8010C550, 0x8010C554, 0x8010C6B8, 0x8010C6F0, 0x8010C6F8,
+           0x8010C6FC, 0x8010C700, 0x8010C704, 0x8010C70C, 0x8010C818, 0x8010C830, 0x8010C8B0, 0x8010C8C4, 0x8010C8E8);
+    ROUTINE(0x8010C538, 12) {
+        frame.open();
+        player = a0, kind_95_actor = a1;
+        IF (player->count_16E() == 0, OR(0x8010C568, 4, kind_95_actor->flag_BF())) goto finish;
+        BLOCK(0x8010C578, 5);
+        if (kind_95_actor->variant() & Kind95Actor::first_form) {
+            BLOCK(0x8010C58C, 2);
+            CALL(classify_contact(player, kind_95_actor, 1), 0x8010C594, 3);
+            if ((contact_class = v0) < 0) goto finish;
+            BLOCK(0x8010C5A0, 2);
+        } else {
+            BLOCK(0x8010C5A8, 4);
+            CALL(classify(player, kind_95_actor, kind_95_actor->part_0()), 0x8010C5B8, 3);
+            contact_class = v0;
+        }
+        if (contact_class < 0) {
+            RUN(0x8010C5C4, 0x8010C6F0, touch_main_part());
+        } else {
+            RUN(0x8010C710, 0x8010C890, touch_part_0());
+        }
+        if (!passed()) goto finish;
+        JOIN(0x8010C8C8, 1);
+        JOIN(0x8010C8CC, 8);
+        CALL(report_contact_at_angle(player, kind_95_actor, 0), 0x8010C8EC);
+    finish:
+        BLOCK(0x8010C8EC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010C378, classify_contact());
+BODY(stage_a, func_8010C538, touch_kind_95_actor(classify_contact_at));

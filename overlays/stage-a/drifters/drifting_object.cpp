@@ -1,0 +1,393 @@
+// A drifting object's life: it glides to its target x, tips over and sinks. On side 0 it comes up once more.
+#include "overlays/stage-a/drifters/drifting_object.h"
+
+#include "game/stage-a/routines.h"
+
+namespace {
+
+using namespace drifting_objects;
+
+enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_count };
+
+constexpr int ridden = 1;  // its state once it is ending; any other knocks it away
+constexpr int slow_speed = 3584, fast_speed = 6144, draught = 8;
+constexpr int tip_speed = 64, follow_speed = 32, rising_roll = -256;
+constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
+constexpr int splash_height = 150, last_level_depth = 320, surface_reach = 500;
+constexpr int second_level_y = -4992, second_fall_x = 13000;
+constexpr int faded = 4, faded_draw_mode = 5;
+
+constexpr Table<u32> states{0x8010A0C0};
+constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
+
+constexpr Ref<DriftingObject> self{s0};
+
+void place(s32 x, s32 y, s32 z, s32 zone, s32 heading) {
+    self->x() = x;
+    self->y() = y;
+    self->z() = z;
+    self->zone() = zone;
+    self->heading() = heading;
+}
+
+/// The model's first part is read once, for both of its stores.
+Answer set_up() {
+    constexpr Int speed{v0}, flags{v0}, cosine{v0}, sine{v0};
+    constexpr Ref<Part> body{v1};
+
+    SECTION(0x8012EF20) {
+        BLOCK(0x8012EF20, 3);
+        CALL(attach_model(self, model_bank, whole_model), 0x8012EF2C, 19);  // a refusal is not heeded
+        body = self->part(0);
+        body->offset_y() -= 70;
+        set_extents(self, 150, 300, 70, 140);
+        ++self->main_state();
+        if (self->side() == side_0) {
+            BLOCK(0x8012EF78, 18);
+            self->flags_0D() |= faded;
+            body->draw_mode() = faded_draw_mode;
+            place(9402, -9412, 8868, 28, 722);
+            speed = self->fast() ? fast_speed : slow_speed;
+            PASS(0x8012EFC0, 2, speed == fast_speed);
+            PASS(0x8012EFC8, 1, speed == slow_speed);
+            JOIN(0x8012EFCC, 10);
+            self->speed() = speed;
+            self->level_y() = -7232;
+            self->fall_x() = 9708;
+            self->resurfaces() = true;
+            self->reversed() = false;
+            flags = ActorFlag::dealt_with;
+        } else {
+            BLOCK(0x8012EFF4, 12);
+            place(13080, -4992, 4276, 35, 302);
+            speed = self->fast() ? fast_speed : slow_speed;
+            PASS(0x8012F024, 2, speed == fast_speed);
+            PASS(0x8012F02C, 1, speed == slow_speed);
+            JOIN(0x8012F030, 8);
+            self->speed() = -speed;
+            self->level_y() = -3072;
+            self->reversed() = true;
+            self->fall_x() = 8020;
+            self->resurfaces() = false;
+            flags = ActorFlag::active;
+        }
+        JOIN(0x8012F050, 7);
+        self->flags() = flags;
+        self->event() = 0;
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->roll() = 0;
+        CALL(resident_cos(self->heading()), 0x8012F06C, 5);
+        self->motion_x() = cosine >> 4;
+        self->vertical_speed() = 0;
+        CALL(resident_sin(self->heading()), 0x8012F080, 7);
+        self->motion_z() = -sine >> 4;
+        self->bob_phase() = 0;
+        self->surface_y() = self->y();
+        return done();
+    }
+}
+
+// ---- drifting ----
+
+/// Takes its height and course from the probe, and rolls toward its slope. A failed probe leaves older readings.
+/// The ground's height and heading are read once for their stores.
+Answer follow_surface() {
+    constexpr Int slope{a0}, roll{v1}, ground{v1};
+
+    SECTION(0x8012F1F0) {
+        BLOCK(0x8012F1F0, 2);
+        CALL(follow_path(self), 0x8012F1F8, 3);
+        CALL(probe_ground(self, self->y()), 0x8012F204, 8);
+        {
+            const s16 surface = self->surface_y();
+            ground = ground_height;
+            if (surface < ground - surface_reach) goto roll_toward_slope;
+        }
+        BLOCK(0x8012F224, 3);
+        self->surface_y() = ground;
+        CALL(read_floor_angles(self), 0x8012F230, 8);
+        {
+            const s16 heading = ref_heading;
+            self->path_heading() = heading;
+            self->heading() = heading;
+        }
+        self->path_slope() = ground_slope;
+    roll_toward_slope:
+        JOIN(0x8012F250, 7);
+        slope = ground_slope;
+        roll = self->roll();
+        if (roll < slope) {
+            BLOCK(0x8012F26C, 5);
+            if ((self->roll() = roll + follow_speed) < slope) return done();
+            BLOCK(0x8012F2A4, 2);
+        } else {
+            BLOCK(0x8012F280, 3);
+            if (roll == slope) return done();
+            BLOCK(0x8012F28C, 4);
+            if ((self->roll() = roll - follow_speed) > slope) return done();
+            BLOCK(0x8012F29C, 2);
+        }
+        self->roll() = slope;
+        return done();
+    }
+}
+
+/// One step of the drift along an axis: the axis's factor, then the speed.
+s32 drift_step(Cell<s16> along) {
+    const s32 factor = along;
+    return mul(factor, self->speed());
+}
+
+/// The fall's x stays in hand from the test.
+void reach_fall(s32 fall_x, s32 tip) {
+    self->x() = fall_x;
+    self->vertical_speed() = 0;
+    self->tip_speed() = tip;
+}
+
+/// Answers whether it has reached the fall. The three steps are formed before any is added.
+Answer glide() {
+    constexpr Int step_y{a1};  // still there when the path is followed
+    constexpr Int fall_x{v1};
+
+    SECTION(0x8012F108) {
+        CALL(bob(self, 50, 200), 0x8012F108, 28);
+        {
+            const s32 step_x = drift_step(self->motion_x());
+            step_y = drift_step(self->vertical_speed());
+            const s32 step_z = drift_step(self->motion_z());
+            self->fine_x() += step_x;
+            self->fine_y() += step_y;
+            self->fine_z() += step_z;
+        }
+        self->y() += draught;
+        if (self->side() == side_0) {
+            BLOCK(0x8012F178, 7);
+            {
+                const s16 x = self->x();
+                fall_x = self->fall_x();
+                if (x < s16(fall_x)) goto on_its_way;
+            }
+            BLOCK(0x8012F194, 6);
+            reach_fall(fall_x, tip_speed);
+            return done(true);
+        } else {
+            BLOCK(0x8012F1AC, 7);
+            {
+                const s16 x = self->x();
+                fall_x = self->fall_x();
+                if (x > s16(fall_x)) goto on_its_way;
+            }
+            BLOCK(0x8012F1C8, 6);
+            reach_fall(fall_x, -tip_speed);
+            return done(true);
+        }
+    on_its_way:
+        BLOCK(0x8012F1E0, 4);
+        if (!self->resurfaces()) RUN(0x8012F1F0, 0x8012F2A4, follow_surface());
+        return done(false);
+    }
+}
+
+/// Answers whether it now stands on end.
+Answer tip() {
+    SECTION(0x8012F2C4) {
+        self->roll() += self->tip_speed();
+        if (self->side() == side_0) {
+            BLOCK(0x8012F2C4, 5);
+            if (self->roll() < quarter_turn) return done(false);
+            BLOCK(0x8012F2D8, 5);
+            self->roll() = quarter_turn;
+        } else {
+            BLOCK(0x8012F2EC, 5);
+            if (self->roll() > -quarter_turn) return done(false);
+            BLOCK(0x8012F300, 5);
+            self->roll() = -quarter_turn;
+        }
+        self->flags() = ActorFlag::dealt_with;
+        return done(true);
+    }
+}
+
+s16 move_vertically() { return self->y() += self->vertical_speed() >> 8; }
+
+Answer drop() {
+    SECTION(0x8012F338) {
+        if ((self->vertical_speed() += gravity) >= fastest_fall) {
+            BLOCK(0x8012F338, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+        JOIN(0x8012F33C, 13);
+        {
+            const s16 y = move_vertically();
+            if (y < self->level_y() - splash_height) return done();
+        }
+        BLOCK(0x8012F370, 4);
+        if (self->side() == side_0) {
+            BLOCK(0x8012F380, 3);
+            CALL(splash(self, 10), 0x8012F38C, 4);
+            if (!self->resurfaces()) {
+                BLOCK(0x8012F39C, 5);
+                self->level_y() += last_level_depth;
+            }
+        }
+        JOIN(0x8012F3B0, 2);
+        self->state() = sinking;
+        return done();
+    }
+}
+
+/// The level is read before the height, and kept for the stores.
+Answer rise() {
+    constexpr Int step_z{a1};  // still there when the path is followed
+    constexpr Int level{v1};
+
+    SECTION(0x8012F464) {
+        if ((self->vertical_speed() -= gravity) <= fastest_rise) {
+            BLOCK(0x8012F464, 1);
+            self->vertical_speed() = fastest_rise;
+        }
+        JOIN(0x8012F468, 10);
+        if ((self->roll() -= self->tip_speed()) <= rising_roll) {
+            BLOCK(0x8012F490, 1);
+            self->roll() = rising_roll;
+        }
+        JOIN(0x8012F494, 24);
+        {
+            const s32 step_x = drift_step(self->motion_x());
+            step_z = drift_step(self->motion_z());
+            move_vertically();
+            self->fine_x() += step_x >> 1;
+            self->fine_z() += step_z >> 1;
+        }
+        CALL(follow_path(self), 0x8012F4F4, 7);
+        level = self->level_y();
+        if (s16(level) < self->y()) return done();
+        BLOCK(0x8012F510, 9);
+        {
+            self->y() = level;
+            self->level_y() = second_level_y;
+            self->fall_x() = second_fall_x;
+            self->vertical_speed() = 0;
+            self->bob_phase() = 0;
+            self->state() = gliding;
+            self->surface_y() = level;
+        }
+        return done();
+    }
+}
+
+Answer drift() {
+    constexpr Int state{v1};
+
+    SECTION(0x8012F0C8) {
+        BLOCK(0x8012F0C8, 5);
+        state = self->state();
+        if (state >= state_count) return done();
+        BLOCK(0x8012F0DC, 7);
+        JUMP(states[state])
+        CASE(0x8012F0F8, 4) {
+            RUN(0x8012F108, 0x8012F2A4, glide());
+            if (passed()) goto next_state;
+        }
+        CASE(0x8012F2AC, 6) {  // it already drops while it tips
+            RUN(0x8012F2C4, 0x8012F300, tip());
+            if (passed()) goto next_state;
+            BLOCK(0x8012F314, 9);
+            RUN(0x8012F338, 0x8012F3B0, drop());
+        }
+        ALSO(0x8012F314);
+        CASE(0x8012F3B8, 12) {  // sinking
+            {
+                const s16 y = move_vertically();
+                if (y < self->level_y()) return done();
+            }
+            BLOCK(0x8012F3E8, 4);
+            if (self->resurfaces()) {
+                BLOCK(0x8012F3F8, 2);
+                self->resurfaces() = false;
+            next_state:
+                JOIN(0x8012F400, 3);
+                ++self->state();
+            } else {
+                BLOCK(0x8012F40C, 2);
+                self->main_state() = Life::released;
+            }
+        }
+        CASE(0x8012F414, 4) {  // it shows in full once it has stopped sinking
+            if (self->vertical_speed() <= 0) {
+                BLOCK(0x8012F424, 7);
+                self->flags() = ActorFlag::active;
+                self->flags_0D() = 0;
+                ++self->state();
+                self->part(0)->draw_mode() = 0;
+            }
+            JOIN(0x8012F440, 9);
+            RUN(0x8012F464, 0x8012F510, rise());
+        }
+        ALSO(0x8012F440);
+        END_JUMP
+        return done();
+    }
+}
+
+// ---- the driver ----
+
+Answer drifting_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, visible{v0};
+
+    ROUTINE(0x8012EEC8, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        life = self->main_state();
+        RUN(0x8012EEEC, 0x8012EF18, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012EF20, 0x8012F080, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8012F09C, 2);
+            CALL(show_if_near(self), 0x8012F0A4, 5);
+            IF (objects_held, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
+            RUN(0x8012F0C8, 0x8012F510, drift());
+            JOIN(0x8012F534, 3);
+            visible = self->visible();
+            goto place_model;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8012F540, 2);
+            CALL(test_visibility(self), 0x8012F548, 4);
+            if (self->state() != ridden) {
+                BLOCK(0x8012F598, 2);
+                CALL(fly_off(self), 0x8012F5A0);
+            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->jump_phase())) {
+                BLOCK(0x8012F578, 3);
+                CALL(break_model(self), 0x8012F584, 5);
+                ++self->sub_state();
+            }
+            BLOCK(0x8012F5A0, 3);
+            visible = self->visible();
+            self->contact() = 0;
+            self->turn_code() = 0;
+        place_model:
+            JOIN(0x8012F5AC, 2);
+            if (visible) {
+                BLOCK(0x8012F5B4, 2);
+                CALL(resident_800517F8(self), 0x8012F5BC, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012F5C4, 6);
+            self->generator()->slot(self->slot_index()) = nullptr;
+            CALL(release_actor(self), 0x8012F5DC);
+        }
+    finish:
+        BLOCK(0x8012F5DC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012EEC8, drifting_object());

@@ -1,0 +1,75 @@
+// The objects of the first handler group: two large figures, one low in the area and one high up, that talk when
+// addressed.
+#pragma once
+
+#include "game/game.h"
+
+namespace first_group {
+
+struct FirstGroupObject : Actor {
+    FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
+    FIELD(u8, effect_enable, 0x47)
+    FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
+    FIELD(s16, focus_y, 0x50)
+    FIELD(s16, focus_z, 0x52)
+    FIELD(u8, shown_in_scene, 0x5F)
+    FIELD(u8, script_byte, 0x72)  // the low byte of the first script argument
+    FIELD(u8, shows_last_part, 0xBF)
+};
+
+/// Values of `selector`.
+enum Role { handler_0, handler_1, handler_2 };
+
+struct Spot {
+    s16 x, y, z;
+};
+
+inline constexpr s16 upper_standing_y = -8652, upper_sunken_y = -8452;
+inline constexpr Spot handler_1_spot{13106, upper_standing_y, 5968}, upper_ledge{13441, -8898, 5788};
+
+inline constexpr int addressed = 3;  // in the event byte
+inline constexpr Address plain_reply_script = 0x80146674, task_reply_script = 0x8014683C;
+inline constexpr int task_open_reply = 9;  // a choice of plain_reply_script
+
+inline Call begin_talk() { return begin_scripted_scene(1, 2); }
+inline bool script_ended(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
+
+inline void place(Ptr<Actor> self, Spot spot) {
+    self->x() = spot.x;
+    self->y() = spot.y;
+    self->z() = spot.z;
+}
+
+/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of its test:
+/// RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
+inline Answer answer_greeting(Ptr<FirstGroupObject> self, Address script, u32 last_count) {
+    SECTION(0) {
+        if (self->event() != addressed) return done(false);
+        BLOCK(0x00, 2);
+        CALL(begin_talk(), 0x08, 4);
+        CALL(start_actor_script(self, script), 0x18, last_count);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = 0;
+        return done(true);
+    }
+}
+
+/// One frame of handler 1's rise, slowing as it goes. Passes once it stands.
+/// RUN(first, first + 8, ...)
+inline Answer rise(Ptr<Actor> self) {
+    constexpr int slowest = -16;
+    constexpr Int y{v1}, step{v0};
+
+    SECTION(0) {
+        y = self->y();
+        step = s16(upper_standing_y - y) >> 4;
+        if (step > slowest) {
+            BLOCK(0x00, 2);
+            step = slowest;
+        }
+        JOIN(0x08, 6);
+        return done((self->y() = y + step) <= upper_standing_y);
+    }
+}
+
+}  // namespace first_group

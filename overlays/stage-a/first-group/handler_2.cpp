@@ -1,0 +1,99 @@
+// First group handler 2: once the scene of handler 1 is over, it stands at its spot and remarks on the player's
+// progress.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/first-group/first_group.h"
+
+using namespace first_group;
+
+namespace {
+
+enum State { placing, awaiting_talk, talking };
+enum Step { greeted, remarked };
+enum Remark { task_open_remark = 11, task_done_remark, area_freed_remark };
+
+constexpr Address remark_script = 0x80146684;
+constexpr u16 watched_area = 1 << 8;  // in freed_areas
+
+constexpr Ref<FirstGroupObject> self{s0};
+
+Answer make_remark() {
+    constexpr Int remark{v0};
+
+    SECTION(0x801321AC) {
+        BLOCK(0x801321AC, 6);
+        remark = task_open_remark;
+        if (colour_effect_progress == progress_done) {
+            BLOCK(0x801321C4, 5);
+            remark = area_freed_remark;
+            if (!(freed_areas & watched_area)) {
+                BLOCK(0x801321D8, 1);
+                remark = task_done_remark;
+            }
+        }
+        JOIN(0x801321DC, 5);
+        self->script_choice() = remark;
+        CALL(start_actor_script(self, remark_script), 0x801321F0, 6);
+        self->script_status() = ScriptStatus::playing;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer run_handler_2() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int state{v1}, step{v1}, in_view{v0}, next_state{v0};
+
+    STORES(0x801320B8, 0x801320C0, 0x801320C4, 0x80132100, 0x80132108, 0x80132114, 0x80132118, 0x80132120, 0x80132160,
+           0x80132168, 0x80132170, 0x801321DC, 0x801321F8, 0x80132204, 0x80132208);
+    ROUTINE(0x801320B4, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        state = self->state();
+        RUN(0x801320D8, 0x801320F8, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(placing, awaiting_talk) {
+            if (state == placing) {
+                BLOCK(0x80132100, 9);
+                self->x() = handler_1_spot.x;
+                self->y() = handler_1_spot.y;
+                self->rest_value() = 0;
+                self->z() = handler_1_spot.z;
+                ++self->state();
+            }
+            JOIN(0x80132124, 2);
+            CALL(test_visibility(self), 0x8013212C, 2);
+            if (!in_view) goto finish;
+            BLOCK(0x80132134, 4);
+            RUN(0x80132144, 0x8013215C, answer_greeting(self, second_trigger_sequence, 4));
+            if (!passed()) goto finish;
+            next_state = talking;
+        }
+        WHEN(talking) {
+            BLOCK(0x8013216C, 2);
+            self->visible() = true;
+            CALL(submit_actor(self), 0x80132174, 2);
+            CALL(resident_80041098(self), 0x8013217C, 4);
+            if (!script_ended(self)) goto finish;
+            BLOCK(0x8013218C, 4);
+            step = self->sub_state();
+            PASS(0x8013219C, 2, step != greeted);
+            PASS(0x801321A4, 2, step > remarked);
+            if (step != remarked) {
+                if (step == greeted) RUN(0x801321AC, 0x801321F0, make_remark());
+                goto finish;
+            }
+            next_state = awaiting_talk;
+        }
+        else goto finish;
+        BLOCK(0x80132208, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x8013220C, 2);
+        CALL(animate_actor(self), 0x80132214, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801320B4, run_handler_2());

@@ -1,0 +1,201 @@
+// The jump arc step routines of handler 1's object: its leap to the ledge and its leap back. Each answers whether it
+// is over.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/first-group/first_group.h"
+
+using namespace first_group;
+
+namespace {
+
+struct Leaper : Actor {
+    FIELD(s16, gravity, 0x50)
+};
+
+enum Motion { standing = 0, perched = 1, leaping = 11 };
+
+constexpr int motion_blend = 8, leap_gravity = 416, leap_speed = 3072, fastest_fall = 14336;
+constexpr int sinking_speed = 16, sunken_time = 30, take_off_x = 13745, take_off_z = 5708;
+constexpr int dive_effect = 2326, splash_effect = 2314, splash_depth = 70;
+constexpr Spot spot_landing{handler_1_spot.x, upper_sunken_y, handler_1_spot.z};
+
+constexpr Ref<Leaper> self{s0};
+constexpr Int step{v1}, finished{v0};
+
+Call play_splash() { return play_sound(7, 2, 0); }
+
+/// Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last block.
+Answer aim(Spot target, int lift, u32 last_count) {
+    constexpr Int angle{v0}, cosine{v0}, sine{v0};
+
+    SECTION(0) {
+        a0 = s16(target.z - self->z());
+        a1 = s16(target.x - self->x());
+        CALL(resident_atan2(a0, a1), 0x00, 5);
+        self->heading() = -angle;
+        CALL(resident_cos(s16(-angle)), 0x14, 4);
+        self->motion_x() = cosine >> 4;
+        CALL(resident_sin(self->heading()), 0x24, last_count);
+        self->motion_z() = -sine >> 4;
+        self->vertical_speed() = lift;
+        self->gravity() = leap_gravity;
+        self->speed() = leap_speed;
+        return done();
+    }
+}
+
+/// Moves across as far as the target, which lies at a smaller x, and gathers downward speed. Each step reads its
+/// direction before the speed.
+/// RUN(first, first + 0x38, ...)
+Answer fly_toward(Spot target) {
+    SECTION(0) {
+        {
+            const s32 along_x = self->motion_x();
+            self->fine_x() += mul(along_x, self->speed());
+            const s32 along_z = self->motion_z();
+            self->fine_z() += mul(along_z, self->speed());
+        }
+        if (self->x() <= target.x) {
+            BLOCK(0x00, 4);
+            self->x() = target.x;
+            self->z() = target.z;
+        }
+        JOIN(0x10, 10);
+        if ((self->vertical_speed() += self->gravity()) >= fastest_fall) {
+            BLOCK(0x38, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+        return done();
+    }
+}
+
+void move_vertically() { self->fine_y() += self->vertical_speed() * 256; }
+
+/// Sinks, comes up again beside the ledge, and leaps onto it.
+Answer leap_to_ledge() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> cases{0x8010A178};
+    constexpr int step_count = 5, lift = -10240;
+    constexpr Ref<EffectActor> effect{v0};
+
+    ROUTINE(0x8013169C, 10) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step >= step_count) goto unfinished;
+        BLOCK(0x801316C4, 7);
+        JUMP(cases[step])
+        CASE(0x801316E0, 4) {  // stirs the effect
+            CALL(spawn_effect_at_point(dive_effect, 0, -30), 0x801316F0, 2);
+            if (effect) {
+                BLOCK(0x801316F8, 2);
+                effect->parent() = self;
+            }
+        }
+        CASE(0x80131700, 9) {  // sinks
+            if ((self->y() += sinking_speed) < upper_sunken_y) goto unfinished;
+            BLOCK(0x80131724, 7);
+            self->y() = upper_sunken_y;
+            self->timer() = 0;
+            ++self->script_step();
+            goto unfinished;
+        }
+        CASE(0x80131740, 9) {  // stays under
+            if (++self->timer() < sunken_time) goto unfinished;
+            BLOCK(0x80131764, 6);
+            self->x() = take_off_x;
+            self->z() = take_off_z;
+            goto advance;
+        }
+        CASE(0x8013177C, 9) {  // rises and takes off
+            s1 = upper_standing_y;
+            RUN(0x801317A0, 0x801317A8, rise(self));
+            if (!passed()) goto unfinished;
+            BLOCK(0x801317C0, 10);
+            RUN(0x801317E8, 0x8013180C, aim(upper_ledge, lift, 14));
+            self->y() = upper_standing_y;
+            CALL(play_splash(), 0x80131844, 4);
+            CALL(set_actor_motion(self, leaping, motion_blend), 0x80131854);
+        }
+        CASE(0x80131868, 19) {  // flies
+            RUN(0x801318B4, 0x801318EC, fly_toward(upper_ledge));
+            JOIN(0x801318F0, 7);
+            move_vertically();
+            IF (self->vertical_speed() < 0, OR(0x8013190C, 5, self->y() < upper_ledge.y)) goto unfinished;
+            BLOCK(0x80131920, 9);
+            place(self, upper_ledge);
+            CALL(set_actor_motion(self, perched, motion_blend), 0x80131944, 2);
+            finished = true;
+            goto finish;
+        }
+        END_JUMP
+        BLOCK(0x80131854, 1);
+    advance:
+        JOIN(0x80131858, 4);
+        ++self->script_step();
+        finished = false;
+        goto finish;
+    unfinished:
+        BLOCK(0x8013194C, 1);
+        finished = false;
+    finish:
+        JOIN(0x80131950, 5);
+        return frame.ret();
+    }
+}
+
+Answer leap_back() {
+    enum Step { taking_off, flying, surfacing };
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr int lift = -6144;
+
+    ROUTINE(0x80131964, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x80131984, 0x801319A4, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(taking_off) {
+            BLOCK(0x801319AC, 11);
+            RUN(0x801319D8, 0x801319FC, aim(spot_landing, lift, 13));
+            CALL(set_actor_motion(self, leaping, motion_blend), 0x80131A30, 5);
+            ++self->script_step();
+        }
+        WHEN(flying) {
+            BLOCK(0x80131A44, 19);
+            RUN(0x80131A90, 0x80131AC8, fly_toward(spot_landing));
+            JOIN(0x80131ACC, 10);
+            move_vertically();
+            if (self->y() >= spot_landing.y) {
+                BLOCK(0x80131AF4, 10);
+                place(self, spot_landing);
+                CALL(set_actor_motion(self, standing, motion_blend), 0x80131B1C, 4);
+                CALL(play_splash(), 0x80131B2C, 7);
+                self->y() += splash_depth;
+                CALL(spawn_effect_at_position(splash_effect, self->position(), -10), 0x80131B48, 7);
+                self->y() -= splash_depth;
+                ++self->script_step();
+            }
+        }
+        WHEN(surfacing) {
+            BLOCK(0x80131B64, 9);
+            RUN(0x80131B88, 0x80131B90, rise(self));
+            if (passed()) {
+                BLOCK(0x80131BA8, 2);
+                self->y() = upper_standing_y;
+                finished = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x80131BB0, 1);
+        finished = false;
+    finish:
+        JOIN(0x80131BB4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013169C, leap_to_ledge());
+BODY(stage_a, func_80131964, leap_back());

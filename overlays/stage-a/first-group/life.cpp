@@ -1,0 +1,153 @@
+// The driver of the first handler group: set-up, the handler of its role, and release.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/first-group/first_group.h"
+
+using namespace first_group;
+
+namespace {
+
+enum Variant { lower_variant, upper_variant, built };
+
+constexpr int model_slot = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_model = 11;
+constexpr int talker_flags = 9, start_heading = 2350;
+
+constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x801320B4};
+
+constexpr Ref<FirstGroupObject> self{s0};
+
+Call attach_parts(int count) {
+    return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table_8014168C);
+}
+
+/// Fails while too few part records are free.
+Answer build_model() {
+    constexpr Int variant{v1}, refused{v0}, height{v0};
+
+    SECTION(0x8013227C) {
+        BLOCK(0x8013227C, 4);
+        variant = self->variant();
+        PASS(0x8013228C, 2, variant != lower_variant);
+        SELECT(variant)
+        WHEN(lower_variant) {
+            BLOCK(0x8013229C, 6);
+            CALL(attach_parts(lower_parts), 0x801322B4, 2);
+            if (refused) return done(false);
+            BLOCK(0x801322BC, 6);
+            self->reach() = 170, self->width() = 340, self->top() = 340, height = 940;
+        }
+        WHEN(upper_variant) {
+            BLOCK(0x801322D4, 5);
+            CALL(attach_parts(upper_parts), 0x801322E8, 2);
+            if (refused) return done(false);
+            BLOCK(0x801322F0, 8);
+            CALL(set_part_model(self->part(self->parts_held() - 1), model_slot, last_part_model), 0x80132310, 6);
+            self->reach() = 150, self->width() = 300, self->top() = 300, height = 900;
+        }
+        else {
+            BLOCK(0x80132294, 2);
+            return done(true);
+        }
+        JOIN(0x80132328, 3);
+        self->height() = height;
+        return done(true);
+    }
+}
+
+Answer take_role() {
+    constexpr Int variant{v1};
+
+    SECTION(0x80132334) {
+        JOIN(0x80132334, 7);
+        self->resource() = resource_ptr_table[animation_slot];
+        CALL(resident_object_set_state_table(self, state_table_80148E68, common_script_800A3D18), 0x80132350, 5);
+        self->rest_value() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
+        variant = self->variant();
+        self->flags() = talker_flags;
+        self->heading() = start_heading;
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->pitch() = 0;
+        if (variant == upper_variant) {
+            BLOCK(0x80132390, 5);
+            if (blocked_corner_progress == progress_done) {
+                BLOCK(0x801323A4, 2);
+                self->selector() = handler_2;
+            } else {
+                BLOCK(0x801323AC, 2);
+                self->selector() = handler_1;
+            }
+        } else {
+            BLOCK(0x801323B4, 1);
+            self->selector() = handler_0;
+        }
+        JOIN(0x801323B8, 6);
+        self->variant() = built;
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer play_role() {
+    constexpr Int role{v1};
+
+    SECTION(0x801323D0) {
+        BLOCK(0x801323D0, 4);
+        role = self->selector();
+        RUN(0x801323E0, 0x80132400, section::pass_short_tree_of_three(role));
+        SELECT(role)
+        WHEN(handler_0) {
+            BLOCK(0x80132408, 2);
+            CALL(run_lower(self), 0x80132410, 2);
+        }
+        WHEN(handler_1) {
+            BLOCK(0x80132418, 2);
+            CALL(run_upper(self), 0x80132420, 2);
+        }
+        WHEN(handler_2) {
+            BLOCK(0x80132428, 2);
+            CALL(run_settled(self), 0x80132430);
+        }
+        BLOCK(0x80132430, 4);
+        if (self->visible()) {
+            BLOCK(0x80132440, 2);
+            CALL(update_jointed_model(self), 0x80132448);
+        }
+        BLOCK(0x80132448, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer first_group_driver() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    STORES(0x8013222C, 0x80132234, 0x801322BC, 0x801322C4, 0x801322C8, 0x80132314, 0x8013231C, 0x80132320, 0x80132328,
+           0x8013234C, 0x80132360, 0x8013236C, 0x80132374, 0x8013237C, 0x80132380, 0x80132384, 0x8013238C, 0x801323A8,
+           0x801323B0, 0x801323B4, 0x801323C0, 0x801323CC, 0x8013244C);
+    ROUTINE(0x80132228, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80132248, 0x80132274, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x8013227C, 0x80132328, build_model());
+            if (passed()) RUN(0x80132334, 0x801323B8, take_role());
+        }
+        WHEN(Life::running) RUN(0x801323D0, 0x80132448, play_role());
+        WHEN(Life::released) {
+            BLOCK(0x80132450, 2);
+            CALL(release_actor(self), 0x80132458);
+        }
+        BLOCK(0x80132458, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80132228, first_group_driver());

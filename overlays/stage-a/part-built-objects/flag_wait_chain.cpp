@@ -1,0 +1,60 @@
+// The run block that waits for a progress byte to reach 5 and later 7, and marks the object and its parts 1 and 2.
+#include "overlays/stage-a/part-built-objects/part_built_object.h"
+
+using namespace part_built_objects;
+
+namespace {
+
+enum State { waiting_for_5, unheld_step, waiting_for_7 };
+
+constexpr int first_wait_value = 5;  // of turning_object_stage
+constexpr int mark_draw_mode = 70;
+constexpr Address unheld_step_code = 0x80125FF4;  // no module holds this state's code
+
+// The module cuts the routine into four bodies, which hand these on.
+constexpr Ref<PartBuiltObject> self{a0};
+constexpr Int page{v0}, state{v1}, one{a1};
+
+u8 waited_byte() { return at<u8>(word(page) + (turning_object_stage.address - progress_page)); }
+
+Answer flag_wait_chain() {
+    ROUTINE(0x80125F6C, 4) {
+        state = self->state();
+        one = 1, v0 = state < waiting_for_7;
+        if (state == unheld_step) return leave(unheld_step_code);
+        BLOCK(0x80125F7C, 2);
+        if (state < waiting_for_7) {
+            BLOCK(0x80125F84, 2);
+            page = progress_page;
+            IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == first_wait_value)) {
+                BLOCK(0x80125FB8, 15);
+                self->flags_0D() |= object_steps::own_draw_modes;
+                self->part(1)->draw_mode() = mark_draw_mode;
+                self->part(2)->draw_mode() = mark_draw_mode;
+                ++self->state();
+                return ret();
+            }
+        } else {
+            BLOCK(0x80125F94, 3);
+            page = progress_page;
+            if (state != waiting_for_7) {
+                BLOCK(0x80125FA0, 2);
+                return ret();
+            }
+            BLOCK(0x80126064, 4);
+            if (waited_byte() == second_wait_value) {
+                BLOCK(0x80126074, 7);
+                self->part_count() = one;
+                self->state() = chain_over;
+                self->flags_0D() &= ~object_steps::own_draw_modes;
+                return ret();
+            }
+        }
+        BLOCK(0x80125F8C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80125F6C, flag_wait_chain());

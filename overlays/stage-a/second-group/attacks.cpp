@@ -1,0 +1,249 @@
+// The second group's shot and lunge handlers.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int inhaling_time = 45, aiming_time = 15;
+constexpr int breath_effect = 0x905, mouth_reach = 90, mouth_height = 40, spit_sound = 0x88;
+// Where the shot starts, by aim pose.
+constexpr Table<u16> shot_heights{0x80146E4C};
+constexpr Table<s16> shot_reaches{0x80146E54};
+
+constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, overshoot = 200;
+
+constexpr Int footing{v0}, cosine{v0}, sine{v0};
+
+Answer inhale(Ref<SecondGroupObject> self) {
+    constexpr LocalRecord<Position> mouth{0x10};
+    constexpr Ref<EffectActor> breath{v0};
+
+    SECTION(0x8013321C) {
+        BLOCK(0x8013321C, 3);
+        CALL(set_animation(self, Animation::inhale, 6), 0x80133228, 7);
+        self->timer() = inhaling_time;
+        ++self->sub_state();
+        CALL(resident_cos(self->heading()), 0x80133244, 16);
+        mouth->x() = self->x() + (mouth_reach * cosine >> 12);
+        mouth->y() = self->y() - mouth_height;
+        CALL(resident_sin(self->heading()), 0x80133284, 15);
+        mouth->z() = self->z() + (mouth_reach * -sine >> 12);
+        CALL(spawn_turned_effect(breath_effect, mouth, effect_bias, self->rotation()), 0x801332C0, 2);
+        if (breath) {
+            BLOCK(0x801332C8, 2);
+            breath->parent() = self;
+        }
+        return done();
+    }
+}
+
+Answer shoot(Ref<SecondGroupObject> self) {
+    constexpr LocalRecord<ShortVector> muzzle{0x20};
+    constexpr Int pose{v1}, reach{s0};
+
+    SECTION(0x80133328) {
+        BLOCK(0x80133328, 18);
+        pose = self->aim_pose();
+        muzzle->y() = self->y() - shot_heights[pose];
+        reach = shot_reaches[pose];
+        CALL(resident_cos(self->heading()), 0x80133370, 10);
+        muzzle->x() = self->x() + fixed_mul(cosine, reach);
+        CALL(resident_sin(self->heading()), 0x80133398, 14);
+        muzzle->z() = self->z() + fixed_mul(-sine, reach);
+        CALL(spawn_projectile(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
+        if (self->visible()) {
+            BLOCK(0x801333E0, 3);
+            CALL(play_sound(spit_sound, 29, 30), 0x801333EC, 2);
+        }
+        return done();
+    }
+}
+
+Answer spit() {
+    enum Step { starting, inhaling, aiming, recovering };  // nothing here leads to the last
+    constexpr Frame frame{56, 0x28, s0, s1, ra};
+    constexpr Ref<SecondGroupObject> self{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801331A8, 6) {
+        frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x801331C0, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x801331CC, 3);
+        CALL(bob_gently(self), 0x801331D8, 4);
+        step = self->sub_state();
+        RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(starting) RUN(0x8013321C, 0x801332C8, inhale(self));
+        WHEN(inhaling) {
+            BLOCK(0x801332D0, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x801332EC, 3);
+            self->timer() = aiming_time;
+            CALL(choose_aim(self), 0x801332F8, 5);
+            ++self->sub_state();
+        }
+        WHEN(aiming) {
+            BLOCK(0x8013330C, 7);
+            if (--self->timer() != 0) goto finish;
+            RUN(0x80133328, 0x801333EC, shoot(self));
+            goto rest;
+        }
+        WHEN(recovering) {
+            BLOCK(0x801333F4, 4);
+            if (self->driver_call_result() != 1) goto finish;
+            BLOCK(0x80133404, 1);
+        rest:
+            JOIN(0x80133408, 4);
+            start_resting(self, 6);
+        }
+    finish:
+        JOIN(0x80133418, 5);
+        return frame.ret();
+    }
+}
+
+Call skim(Ptr<SecondGroupObject> self) { return bob_at_depth(self, 0, 1, 5); }
+
+/// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left the player behind.
+Answer dash(Ref<SecondGroupObject> self) {
+    constexpr Var<s16> blocked{v0};
+    constexpr Int stop{s1}, faces_away{v0};
+
+    SECTION(0x80133504) {
+        CALL(move_ahead(self), 0x80133504, 7);
+        stop = blocked;
+        CALL(skim(self), 0x80133520, 3);
+        if (footing == fell) return done(false);
+        BLOCK(0x8013352C, 2);
+        CALL(steer_by_path(self), 0x80133534, 5);
+        RUN(0x80133548, 0x80133548, note_push(self, stop, 5));
+        JOIN(0x8013355C, 3);
+        if (stop & 2) return done(false);
+        BLOCK(0x80133568, 2);
+        if (stop) return done(true);
+        BLOCK(0x80133570, 7);
+        if (--self->timer() > 0) {
+            BLOCK(0x8013358C, 2);
+            CALL(must_turn(self), 0x80133594, 2);
+            if (!faces_away) goto decided;
+            BLOCK(0x8013359C, 2);
+            CALL(measure_range(self), 0x801335A4, 5);
+            if (self->distance() < overshoot) goto decided;
+        }
+        BLOCK(0x801335B8, 1);
+        stop = true;
+    decided:
+        JOIN(0x801335BC, 2);
+        return done(stop != 0);
+    }
+}
+
+/// Turns round while it brakes; what speed is left then carries it backward.
+Answer skid(Ref<SecondGroupObject> self) {
+    constexpr Int turned{v0};
+
+    SECTION(0x801335F8) {
+        CALL(make_splash(self, 3, Splash::wake_ahead), 0x801335F8, 5);
+        self->speed() -= braking;
+        CALL(move_ahead(self), 0x8013360C, 5);
+        CALL(skim(self), 0x80133620, 3);
+        if (footing == fell) return done();
+        BLOCK(0x8013362C, 2);
+        CALL(steer_by_path(self), 0x80133634, 2);
+        CALL(step_half_turn(self), 0x8013363C, 2);
+        if (turned) {
+            BLOCK(0x80133644, 7);
+            self->speed() = -self->speed();
+            ++self->sub_state();
+        }
+        return done();
+    }
+}
+
+Answer slide(Ref<SecondGroupObject> self) {
+    constexpr Int level{s1};
+
+    SECTION(0x80133670) {
+        CALL(make_splash(self, 3, Splash::wake_behind), 0x80133670, 7);
+        if ((self->speed() += braking) >= 0) {
+            BLOCK(0x8013368C, 1);
+            self->speed() = slowest_slide;
+        }
+        JOIN(0x80133690, 2);
+        CALL(move_ahead(self), 0x80133698, 5);
+        CALL(skim(self), 0x801336AC, 4);
+        level = footing;
+        if (footing == fell) return done();
+        BLOCK(0x801336BC, 2);
+        CALL(steer_by_path(self), 0x801336C4, 2);
+        if (level) {
+            BLOCK(0x801336CC, 4);
+            start_resting(self, 4);
+        }
+        return done();
+    }
+}
+
+/// It starts and ends where its bobbing passes the middle.
+Answer lunge() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> cases{0x8010A230};
+    constexpr int step_count = 5;
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int step{v1};
+    constexpr Var<s16> level{v0};
+
+    ROUTINE(0x8013342C, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80133454, 7);
+        JUMP(cases[step])
+        CASE(0x80133470, 2) {  // starts
+            CALL(stay_on_path(self), 0x80133478, 3);
+            if (footing == fell) goto finish;
+            BLOCK(0x80133484, 3);
+            CALL(set_animation(self, Animation::dash, 6), 0x80133490, 4);
+            self->timer() = 1;
+            goto advance;
+        }
+        CASE(0x801334A0, 2) {  // gets ready
+            CALL(stay_on_path(self), 0x801334A8, 3);
+            if (footing == fell) goto finish;
+            BLOCK(0x801334B4, 3);
+            CALL(bob_heavily(self), 0x801334C0, 3);
+            IF (!level, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
+            BLOCK(0x801334E8, 5);
+            self->speed() = lunging_speed;
+            self->timer() = lunging_time;
+            goto advance;
+        }
+        CASE(0x801334FC, 2) {
+            RUN(0x80133504, 0x801335BC, dash(self));
+            if (!passed()) goto finish;
+            BLOCK(0x801335C4, 4);
+            CALL(set_animation(self, Animation::skid, 10), 0x801335D4, 2);
+            self->turn_phase() = Turn::requested;
+        advance:
+            JOIN(0x801335DC, 3);
+            ++self->sub_state();
+        }
+        CASE(0x801335E8, 4) RUN(0x801335F8, 0x80133644, skid(self));
+        CASE(0x80133660, 4) RUN(0x80133670, 0x801336CC, slide(self));
+        END_JUMP
+    finish:
+        JOIN(0x801336DC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801331A8, spit());
+BODY(stage_a, func_8013342C, lunge());

@@ -1,0 +1,355 @@
+// The second group after a hit: knocked down until it recovers, its one-shot step, or its knock-away flight.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
+
+constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
+constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
+constexpr int slipping_off_speed = 0x800, grace_time = 20;
+constexpr Table<u32> stun_cases{0x8010A290};
+
+constexpr Frame small_frame{24, 16, s0, ra};
+constexpr Ref<SecondGroupObject> self{s0};
+constexpr Int step{v1}, below{v0};
+
+void move_vertically(s16 speed) { self->y() += speed >> 7; }
+
+Answer abandon_turn() {
+    constexpr Int heading{v0};
+
+    SECTION(0x80134120) {
+        BLOCK(0x80134120, 5);
+        self->turn_phase() = Turn::none;
+        heading = ref_heading;
+        self->path_heading() = heading;
+        if (self->reversed()) {
+            BLOCK(0x80134134, 4);
+            heading = opposite(heading);
+        }
+        JOIN(0x80134144, 1);
+        self->heading() = heading;
+        return done();
+    }
+}
+
+/// Passes when it was struck in the air.
+Answer take_hit() {
+    constexpr Int hit{v1};
+
+    SECTION(0x801340A4) {
+        if (self->visible()) {
+            BLOCK(0x801340A4, 3);
+            CALL(play_sound(knock_down_sound, 0, 0), 0x801340B0);
+        }
+        BLOCK(0x801340B0, 5);
+        if (!(self->status_flags() & hit_call_made)) {
+            BLOCK(0x801340C4, 5);
+            CALL(make_hit_call(self), 0x801340D8, 5);
+            self->status_flags() |= hit_call_made;
+        }
+        JOIN(0x801340EC, 3);
+        CALL(set_part_1_model(self, Part1Model::hurt), 0x801340F8, 4);
+        CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
+        CALL(read_path_angles(self), 0x80134110, 4);
+        if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
+        JOIN(0x80134148, 13);
+        self->gravity() = air_gravity;
+        self->airborne() = Air::falling;
+        self->timer() = recovery_time;
+        self->leap_angle() = 0;
+        self->vertical_speed() = 0;
+        self->speed() = 0;
+        self->event() = 0;
+        hit = self->state();
+        RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
+        JOIN(0x801341C4, 6);
+        if (self->y() < self->floor_height()) return done(true);
+        BLOCK(0x801341DC, 6);
+        self->sub_state() = floating_up;
+        self->airborne_flag() = false;
+        CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
+        return done(false);
+    }
+}
+
+/// Fails when it perishes there.
+Answer hit_water() {
+    SECTION(0x80134290) {
+        BLOCK(0x80134290, 5);
+        if ((ground_flags & ground_kind_bits) == deadly_ground) goto perish;
+        IF (AT(0x801342A4, 5, self->variant() > last_roaming_variant),
+            AND(0x801342B8, 6, ground_height >= lowest_home_y)) {
+            BLOCK(0x801342D0, 4);
+            RUN(0x801342E0, 0x801342EC, cue_effects(self));
+            BLOCK(0x801342F4, 1);
+        perish:
+            JOIN(0x801342F8, 2);
+            self->main_state() = Life::released;
+            return done(false);
+        }
+        PASS(0x80134300, 1, self->variant() <= last_roaming_variant);
+        JOIN(0x80134304, 2);
+        CALL(make_splash(self, 0, Splash::ripple), 0x8013430C, 4);
+        IF (self->zone() == flag_47_zone, AND(0x8013431C, 5, self->y() < flag_47_y)) {
+            BLOCK(0x80134330, 2);
+            self->flag_47() = true;
+        } else {
+            BLOCK(0x80134338, 1);
+            self->flag_47() = false;
+        }
+        JOIN(0x8013433C, 8);
+        self->airborne_flag() = false;
+        self->floor_height() = ground_height;
+        CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
+        self->gravity() = water_drag;
+        return done(true);
+    }
+}
+
+Answer drop() {
+    constexpr Int next_step{v0};
+
+    SECTION(0x80134230) {
+        if ((self->vertical_speed() += self->gravity()) >= fastest_drop) {
+            BLOCK(0x80134230, 2);
+            self->vertical_speed() = fastest_drop;
+        }
+        JOIN(0x80134238, 9);
+        move_vertically(self->vertical_speed());
+        CALL(probe_below(self), 0x8013425C, 4);
+        IF (below == Below::solid, OR(0x8013426C, 4, self->contact())) {
+            BLOCK(0x8013427C, 2);
+            self->airborne_flag() = true;
+            next_step = recovering;
+        } else {
+            BLOCK(0x80134284, 3);
+            if (below != Below::water) goto keep_heading;
+            RUN(0x80134290, 0x8013435C, hit_water());
+            if (!passed()) return done();
+            next_step = self->sub_state() + 1;
+        }
+        JOIN(0x8013436C, 1);
+        self->sub_state() = next_step;
+    keep_heading:
+        JOIN(0x80134370, 2);
+        CALL(steer_by_path(self), 0x80134378, 2);
+        return done();
+    }
+}
+
+/// Bobs on the water, or drops again if that has gone.
+Answer lie_afloat() {
+    constexpr Int level{v1};
+
+    SECTION(0x8013440C) {
+        BLOCK(0x8013440C, 3);
+        CALL(probe_ground(self, self->y()), 0x80134418, 10);
+        level = ground_height;
+        if (is_between(s16(self->floor_height() - level), -floor_tolerance, floor_tolerance)) {
+            BLOCK(0x80134440, 4);
+            self->floor_height() = level;
+            CALL(bob_heavily(self), 0x80134450, 2);
+        } else {
+            BLOCK(0x80134458, 6);
+            self->vertical_speed() = 0;
+            self->sub_state() = dropping;
+            CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
+        }
+        return done();
+    }
+}
+
+/// Presses down on what it lies on, in case that gives way to water.
+Answer lie_stranded() {
+    SECTION(0x80134478) {
+        BLOCK(0x80134478, 6);
+        self->y() += slip;
+        CALL(probe_below(self), 0x80134490, 3);
+        IF (below == Below::water, AND(0x8013449C, 6, self->y() >= ground_height),
+            AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == water_ground)) {
+            BLOCK(0x801344C8, 4);
+            self->airborne_flag() = false;
+            self->floor_height() = ground_height;
+        }
+        return done();
+    }
+}
+
+Answer revive() {
+    SECTION(0x801344F4) {
+        BLOCK(0x801344F4, 6);
+        s1 = 1;
+        self->flags() = ActorFlag::active;
+        self->main_state() = Life::running;
+        CALL(set_part_1_model(self, Part1Model::awake), 0x8013450C, 4);
+        if (self->airborne_flag()) {
+            BLOCK(0x8013455C, 6);
+            hand_over(self, State::leaping, Leap::falling);
+            CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
+            self->speed() = slipping_off_speed;
+            self->timer() = 0;
+            self->airborne() = Air::falling;
+        } else {
+            BLOCK(0x8013451C, 4);
+            if (self->flag_47()) {
+                BLOCK(0x80134550, 3);
+                hand_over(self, State::leaping, Leap::starting);
+            } else {
+                BLOCK(0x8013452C, 6);
+                hand_over(self, State::watching, Watch::settling);
+                CALL(set_animation(self, Animation::afloat, 6), 0x80134544, 3);
+                self->timer() = settling_time;
+            }
+        }
+        JOIN(0x80134588, 6);
+        self->step() = 0;
+        self->flags_0D() = 0;
+        self->hit_began_in_state_4() = false;
+        self->status_flags() &= ~hit_call_made;
+        return done();
+    }
+}
+
+Answer knock_down_and_recover() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Var<s16> speed{v1};
+
+    ROUTINE(0x8013404C, 6) {
+        frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x80134064, 5);
+        step = self->sub_state();
+        if (step >= stun_step_count) goto finish;
+        BLOCK(0x80134078, 7);
+        JUMP(stun_cases[step])
+        CASE(0x80134094, 4) {
+            RUN(0x801340A4, 0x801341F4, take_hit());
+            if (!passed()) goto finish;
+            BLOCK(0x801341FC, 3);
+            goto advance;
+        }
+        CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
+        CASE(0x80134380, 12) {  // plunging
+            speed = self->vertical_speed() -= self->gravity();
+            move_vertically(speed);
+            if (speed > 0) goto finish;
+            BLOCK(0x801343B0, 3);
+            goto advance;
+        }
+        CASE(0x801343BC, 11) {  // floating_up
+            if (!float_up(self)) goto finish;
+            BLOCK(0x801343E8, 3);
+            self->y() = self->floor_height() + floating_depth;
+        advance:
+            JOIN(0x801343F4, 2);
+            ++self->sub_state();
+        }
+        CASE(0x801343FC, 4) {  // recovering
+            if (!self->airborne_flag()) {
+                RUN(0x8013440C, 0x80134470, lie_afloat());
+            } else {
+                RUN(0x80134478, 0x801344C8, lie_stranded());
+            }
+            JOIN(0x801344D8, 7);
+            if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, revive());
+        }
+        END_JUMP
+    finish:
+        JOIN(0x801345A0, 5);
+        return frame.ret();
+    }
+}
+
+Answer one_shot_step() {
+    ROUTINE(0x801350D8, 8) {
+        small_frame.open();
+        self = a0;
+        if (self->sub_state() == 0) {
+            BLOCK(0x801350F8, 6);
+            self->status_flags() &= ~hit_call_made;
+            CALL(set_part_1_model(self, Part1Model::hurt), 0x80135110, 4);
+            CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
+            CALL(resident_80026100(8), 0x80135128, 4);
+            CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
+            ++self->sub_state();
+        }
+        JOIN(0x80135148, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer take_off() {
+    SECTION(0x801345E4) {
+        BLOCK(0x801345E4, 10);
+        self->zone() = scratch_code_byte;
+        self->status_flags() &= ~hit_call_made;
+        CALL(set_part_1_model(self, Part1Model::hurt), 0x8013460C, 4);
+        CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
+        RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
+        BLOCK(0x801346E0, 4);
+        if (self->visible()) {
+            BLOCK(0x801346F0, 3);
+            CALL(play_sound(flight_sound, 0, 0), 0x801346FC);
+        }
+        BLOCK(0x801346FC, 6);
+        self->timer() = grace_time;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// Once its grace time is over, it perishes on the first thing that it meets.
+Answer fly() {
+    constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, impact{v0};
+
+    SECTION(0x80134714) {
+        BLOCK(0x80134714, 26);
+        tumble(self, step_x, step_y, step_z);
+        CALL(follow_path(self, step_x, step_z), 0x8013477C, 4);
+        grace = self->timer();
+        if (grace) {
+            BLOCK(0x8013478C, 2);
+            self->timer() = grace - 1;
+        } else {
+            BLOCK(0x80134794, 4);
+            CALL(test_impact(self), 0x801347A4, 2);
+            if (impact) {
+                BLOCK(0x801347AC, 4);
+                RUN(0x801347BC, 0x801347C8, cue_effects(self));
+                BLOCK(0x801347D0, 3);
+                self->main_state() = Life::released;
+                return done();
+            }
+        }
+        RUN(0x801347DC, 0x80134800, pull_down(self));
+        return done();
+    }
+}
+
+Answer knock_away_flight() {
+    enum Step { taking_off, flying };
+
+    ROUTINE(0x801345B4, 8) {
+        small_frame.open();
+        self = a0;
+        step = self->sub_state();
+        PASS(0x801345D4, 2, step != taking_off);
+        SELECT(step)
+        WHEN(taking_off) RUN(0x801345E4, 0x801346FC, take_off());
+        WHEN(flying) RUN(0x80134714, 0x80134800, fly());
+        else BLOCK(0x801345DC, 2);
+        JOIN(0x80134804, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013404C, knock_down_and_recover());
+BODY(stage_a, func_801345B4, knock_away_flight());
+BODY(stage_a, func_801350D8, one_shot_step());

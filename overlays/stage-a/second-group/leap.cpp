@@ -1,0 +1,340 @@
+// The second group's sink-and-leap handler: it sinks, waits, leaps at the player, and comes down or perishes. A fall
+// joins halfway.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int lurking_time = 45, leaping_distance = 300, leap_back_angle = 256;
+constexpr int lift = -9216, bounce_lift = -5120, gravity = 384, fastest_fall = 4096, head_room = -140;
+constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, splash_size = 10;
+constexpr Table<u32> cases{0x8010A248};
+
+constexpr Routine probe_above = resident_800493E8;
+
+constexpr Ref<SecondGroupObject> self{s0};
+constexpr Int footing{v0}, next_state{v0};
+
+/// What lurking has come to.
+enum Outcome { still_lurking, in_range, out_of_range, ready };
+
+Answer start() {
+    SECTION(0x8013373C) {
+        CALL(stay_on_path(self), 0x8013373C, 3);
+        if (footing == fell) return done();
+        BLOCK(0x80133748, 3);
+        CALL(set_animation(self, Animation::dive, 6), 0x80133754, 11);
+        self->dive_mark() = true;
+        self->timer() = lurking_time;
+        ++self->sub_state();
+        CALL(make_splash(self, 0, Splash::ripple), 0x80133780, 2);
+        return done();
+    }
+}
+
+/// A leap with flag_47 set neither waits nor aims, and always goes against the path.
+Answer lurk() {
+    SECTION(0x801337E4) {
+        if (self->flag_47()) {
+            BLOCK(0x801337E4, 4);
+            if (self->reversed()) return done(ready);
+            BLOCK(0x801337F4, 4);
+            self->turn_phase() = Turn::requested;
+            self->sub_state() = Leap::turning;
+            return done(still_lurking);
+        }
+        BLOCK(0x80133804, 7);
+        if (--self->timer() > 0) return done(still_lurking);
+        BLOCK(0x80133820, 2);
+        CALL(measure_range(self), 0x80133828, 5);
+        return done(self->distance() > leaping_distance ? out_of_range : in_range);
+    }
+}
+
+/// Its last call returns to a block of its caller.
+Answer launch() {
+    constexpr Int angle{v0}, sine{v0};
+
+    SECTION(0x80133898) {
+        if (!self->flag_47()) {
+            BLOCK(0x80133898, 2);
+            CALL(measure_elevation(self), 0x801338A0, 2);
+        } else {
+            BLOCK(0x801338A8, 1);
+            angle = leap_back_angle;
+        }
+        JOIN(0x801338AC, 4);
+        self->leap_angle() = angle;
+        self->vertical_speed() = lift;
+        CALL(resident_sin(s16(angle)), 0x801338BC, 10);
+        self->speed() = 3 * sine >> 1;
+        self->airborne() = Air::rising;
+        return leave_to_callee(set_animation(self, Animation::leap, 4), 0x801338E4);
+    }
+}
+
+/// Rises until its speed is spent or it meets a ceiling.
+Answer rise() {
+    constexpr Int ceiling{v0};
+
+    SECTION(0x80133934) {
+        CALL(move_ahead(self), 0x80133934, 7);
+        if ((self->vertical_speed() += gravity) >= 0) {
+            BLOCK(0x80133950, 3);
+            CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
+        } else {
+            BLOCK(0x80133968, 3);
+            CALL(probe_above(self, 0, head_room), 0x80133974, 2);
+            if (!ceiling) return done();
+            BLOCK(0x8013397C, 3);
+            CALL(set_animation(self, Animation::fall, 4), 0x80133988, 3);
+            self->vertical_speed() = 0;
+        }
+        JOIN(0x80133994, 5);
+        self->leap_angle() = 0;
+        self->sub_state() = Leap::falling;
+        ++self->airborne();
+        return done();
+    }
+}
+
+/// Bounces off something solid. The timer counts the bounces left before it turns for home, which it does once; the
+/// game measures that bearing with x and z exchanged.
+Answer bounce() {
+    constexpr Int bounces_left{v0}, bearing{v0}, faces_away{v0};
+
+    SECTION(0x80133A08) {
+        BLOCK(0x80133A08, 4);
+        bounces_left = self->timer();
+        if (bounces_left == 0) {
+            BLOCK(0x80133A18, 11);
+            {
+                const s16 home_x = self->home_x();
+                a0 = s16(home_x - self->x());
+                const s16 home_z = self->home_z();
+                a1 = s16(home_z - self->z());
+            }
+            CALL(resident_atan2(a0, a1), 0x80133A44, 6);
+            CALL(resident_turn_direction(s16(-bearing), self->heading(), 1), 0x80133A5C, 2);
+            if (faces_away) {
+                BLOCK(0x80133A64, 7);
+                self->reversed() ^= 1;
+                self->heading() = opposite(self->heading());
+            }
+            JOIN(0x80133A80, 3);
+            bounces_left = self->timer();
+        } else {
+            BLOCK(0x80133A8C, 2);
+            if (bounces_left < 0) goto rebound;
+        }
+        BLOCK(0x80133A94, 1);
+        self->timer() = bounces_left - 1;
+    rebound:
+        JOIN(0x80133A98, 8);
+        self->airborne() = Air::rising;
+        self->vertical_speed() = bounce_lift;
+        self->sub_state() = Leap::rising;
+        if (self->visible()) {
+            BLOCK(0x80133AB8, 4);
+            CALL(play_sound(bounce_sound, -5, 0), 0x80133AC8, 2);
+        }
+        return done();
+    }
+}
+
+/// Fails on deadly ground, which ends the frame at once.
+Answer land() {
+    SECTION(0x80133AD8) {
+        BLOCK(0x80133AD8, 5);
+        if ((ground_flags & ground_kind_bits) == deadly_ground) {
+            BLOCK(0x80133AEC, 3);
+            self->main_state() = Life::released;
+            return done(false);
+        }
+        BLOCK(0x80133AF8, 3);
+        CALL(make_splash(self, splash_size, Splash::big), 0x80133B04, 4);
+        IF (self->zone() == flag_47_zone, AND(0x80133B14, 5, self->y() < flag_47_y)) {
+            BLOCK(0x80133B28, 2);
+            CALL(probe_ground(self, self->y()), 0x80133B30, 2);
+            self->flag_47() = true;
+            goto landed;
+        }
+        IF (AT(0x80133B38, 5, self->variant() > last_roaming_variant),
+            AND(0x80133B4C, 5, ground_height >= lowest_home_y)) {
+            BLOCK(0x80133B60, 4);
+            RUN(0x80133B70, 0x80133B7C, cue_effects(self));
+            BLOCK(0x80133B84, 3);
+            self->main_state() = Life::released;
+        } else {
+            BLOCK(0x80133B90, 1);
+            self->flag_47() = false;
+        }
+    landed:
+        JOIN(0x80133B94, 7);
+        self->floor_height() = ground_height;
+        ++self->sub_state();
+        return done(true);
+    }
+}
+
+/// Fails when the frame is to end without steering.
+Answer fall() {
+    constexpr Int below{v0};
+
+    SECTION(0x801339B0) {
+        CALL(move_ahead(self), 0x801339B0, 9);
+        if ((self->vertical_speed() += gravity) >= fastest_fall) {
+            BLOCK(0x801339D4, 2);
+            self->vertical_speed() = fastest_fall;
+        }
+        JOIN(0x801339DC, 3);
+        CALL(probe_below(self), 0x801339E8, 4);
+        s1 = 1;
+        IF (below == Below::solid, OR(0x801339F8, 4, self->contact())) {
+            RUN(0x80133A08, 0x80133AC8, bounce());
+            return done(true);
+        }
+        BLOCK(0x80133AD0, 2);
+        if (below != Below::water) return done(true);
+        RUN(0x80133AD8, 0x80133B94, land());
+        return done(passed());
+    }
+}
+
+/// Passes once the water has stopped it.
+Answer plunge() {
+    SECTION(0x80133BDC) {
+        if ((self->speed() -= drag) <= 0) {
+            BLOCK(0x80133BDC, 1);
+            self->speed() = 0;
+        }
+        JOIN(0x80133BE0, 2);
+        CALL(move_ahead(self), 0x80133BE8, 7);
+        return done((self->vertical_speed() -= vertical_drag) <= 0);
+    }
+}
+
+/// Passes once it floats again.
+Answer come_back_up() {
+    SECTION(0x80133C34) {
+        CALL(stay_on_path(self), 0x80133C34, 3);
+        IF (footing == fell, OR(0x80133C40, 11, !float_up(self))) return done(false);
+        BLOCK(0x80133C6C, 5);
+        self->y() = self->floor_height() + floating_depth;
+        CALL(make_splash(self, 0, Splash::ripple), 0x80133C80, 4);
+        return done(true);
+    }
+}
+
+Answer leap() {
+    static_assert(int{Rest::starting} == int{Surface::deep});
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int step{v1}, faces_away{v0}, turned{v0};
+
+    ROUTINE(0x801336F0, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step >= Leap::count) goto finish;
+        BLOCK(0x80133718, 7);
+        JUMP(cases[step])
+        CASE(0x80133734, 2) RUN(0x8013373C, 0x80133780, start());
+        CASE(0x80133788, 14) {  // sinking
+            --self->timer();
+            if (!sink(self)) goto finish;
+            BLOCK(0x801337C0, 5);
+            self->y() = self->floor_height() + diving_depth;
+            goto hover;
+        }
+        CASE(0x801337D4, 4) {
+            RUN(0x801337E4, 0x80133828, lurk());
+            SELECT(verdict())
+            WHEN(still_lurking) goto finish;
+            WHEN(ready) goto facing_right;
+            WHEN(out_of_range) {
+                next_state = State::surfacing;
+                goto hand_on;
+            }
+            BLOCK(0x8013383C, 6);
+            ++self->sub_state();
+            ENTRY(0x8013384C, 2);  // facing
+            CALL(must_turn(self), 0x80133854, 2);
+            if (faces_away) {
+                BLOCK(0x8013385C, 3);
+                self->turn_phase() = Turn::requested;
+                goto advance;
+            }
+        facing_right:
+            BLOCK(0x80133868, 2);
+            self->sub_state() = Leap::launching;
+        }
+        ALSO(0x8013384C);
+        CASE(0x80133870, 2) {  // turning
+            CALL(step_half_turn(self), 0x80133878, 2);
+            if (turned) goto step_done;
+            BLOCK(0x80133880, 2);
+        }
+        CASE(0x80133888, 4) {
+            RUN(0x80133898, 0x801338BC, launch());
+            BLOCK(0x801338E4, 11);
+            self->timer() = 1;
+            ++self->sub_state();
+            ENTRY(0x801338F8, 6);  // breaking_surface
+            if (!is_too_deep_to_splash(self)) {
+                BLOCK(0x80133910, 3);
+                CALL(make_splash(self, splash_size, Splash::big), 0x8013391C, 4);
+                self->dive_mark() = false;
+                ++self->sub_state();
+            }
+            JOIN(0x8013392C, 2);
+            RUN(0x80133934, 0x80133994, rise());
+            goto in_flight;
+        }
+        ALSO(0x801338F8);
+        ALSO(0x8013392C);
+        CASE(0x801339A8, 2) {
+            RUN(0x801339B0, 0x80133B94, fall());
+            if (!passed()) goto finish;
+        in_flight:
+            JOIN(0x80133BB0, 2);
+            CALL(steer_by_path(self), 0x80133BB8, 2);
+        }
+        CASE(0x80133BC0, 7) {
+            RUN(0x80133BDC, 0x80133BE8, plunge());
+            if (!passed()) goto finish;
+            BLOCK(0x80133C04, 3);
+            self->airborne() = Air::none;
+        hover:
+            JOIN(0x80133C10, 2);
+            CALL(set_animation(self, Animation::afloat, 6), 0x80133C18);
+        step_done:
+            BLOCK(0x80133C18, 1);
+        advance:
+            JOIN(0x80133C1C, 4);
+            ++self->sub_state();
+        }
+        CASE(0x80133C2C, 2) {
+            RUN(0x80133C34, 0x80133C80, come_back_up());
+            if (!passed()) goto finish;
+            if (self->flag_47()) {
+                BLOCK(0x80133CA0, 1);
+                self->sub_state() = Leap::starting;
+                goto finish;
+            }
+            next_state = State::resting;
+        hand_on:
+            BLOCK(0x80133C90, 4);
+            hand_over(self, next_state, Rest::starting);
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80133CA4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801336F0, leap());

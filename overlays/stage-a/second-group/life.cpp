@@ -1,0 +1,187 @@
+// The driver of the second handler group: set-up, the handler of its state, the second mode, and the end.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int part_total = 15, model_slot = 25, animation_slot = 26, hit_count = 12;
+constexpr Address part_table = 0x801416E4;
+constexpr Table<u8> home_zones{0x80146DDC};
+constexpr Table<u32> state_cases{0x8010A1D0}, hit_cases{0x8010A200};
+
+constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, swim{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
+    nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surface{0x80133CB8}, rest{0x80133E8C};
+constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
+constexpr Routine show_if_active{0x80135354}, release_hopper{0x8012E1A4};
+
+constexpr Ref<SecondGroupObject> self{s0};
+
+void start_running() {
+    self->turn_phase() = Turn::none;
+    ++self->main_state();
+    self->flags() = ActorFlag::active;
+    self->event() = 0;
+    self->contact() = 0;
+    self->turn_code() = 0;
+    self->dive_mark() = false;
+    self->airborne() = Air::none;
+    self->airborne_flag() = false;
+    self->flag_47() = false;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->hit_began_in_state_4() = false;
+    self->way_home() = false;
+    self->zone() = home_zones[self->variant()];
+}
+
+/// Reads the ground and the place once, into the floor query's arguments, before it stores them.
+void make_home(Int x, Int z) {
+    const s16 level = ground_height;
+    x = u16(self->x());
+    z = u16(self->z());
+    self->y() = level + floating_depth;
+    self->floor_height() = level;
+    self->home_x() = x;
+    self->home_z() = z;
+}
+
+Answer set_up() {
+    constexpr Int refused{v0}, faces_away{v0};
+
+    SECTION(0x80132804) {
+        BLOCK(0x80132804, 7);
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80132820, 2);
+        if (refused) return done();
+        BLOCK(0x80132828, 5);
+        self->resource() = resource_ptr_table[animation_slot];
+        CALL(set_part_1_model(self, Part1Model::asleep), 0x8013283C, 4);
+        CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
+        start_running();
+        CALL(follow_path(self), 0x801328B0, 3);
+        CALL(probe_ground(self, self->y()), 0x801328BC, 11);
+        make_home(a1, a2);
+        CALL(read_floor_angles(self, a1, a2), 0x801328E8, 7);
+        face_along_path(self);
+        CALL(must_turn(self), 0x80132904, 2);
+        if (faces_away) {
+            BLOCK(0x8013290C, 8);
+            turn_round(self);
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int animation_status{v0}, state{v1};
+
+    SECTION(0x8013292C) {
+        BLOCK(0x8013292C, 2);
+        RUN(0x80132934, 0x80132960, open_frame(self, show_if_active));
+        if (verdict() == halted) return done();
+        if (verdict() == waits) goto close;
+        BLOCK(0x80132970, 2);
+        CALL(advance_animation(self), 0x80132978, 5);
+        self->driver_call_result() = animation_status;
+        state = self->state();
+        if (state >= State::count) goto close;
+        BLOCK(0x8013298C, 7);
+        JUMP(state_cases[state])
+        CASE(0x801329A8, 2) CALL(doze(self), 0x801329B0, 2);
+        CASE(0x801329B8, 2) CALL(watch(self), 0x801329C0, 2);
+        CASE(0x801329C8, 2) CALL(swim(self), 0x801329D0, 2);
+        CASE(0x801329D8, 2) CALL(dive(self), 0x801329E0, 2);
+        CASE(0x801329E8, 2) CALL(idle(self), 0x801329F0, 2);
+        CASE(0x801329F8, 2) CALL(nap(self), 0x80132A00, 2);
+        CASE(0x80132A08, 2) CALL(spit(self), 0x80132A10, 2);
+        CASE(0x80132A18, 2) CALL(lunge(self), 0x80132A20, 2);
+        CASE(0x80132A28, 2) CALL(leap(self), 0x80132A30, 2);
+        CASE(0x80132A38, 2) CALL(surface(self), 0x80132A40, 2);
+        CASE(0x80132A48, 2) CALL(rest(self), 0x80132A50);
+        END_JUMP
+    close:
+        BLOCK(0x80132A50, 4);
+        if (self->visible()) {
+            BLOCK(0x80132A60, 2);
+            CALL(update_jointed_model(self), 0x80132A68);
+        }
+        BLOCK(0x80132A68, 3);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+/// One that can neither turn into a hopper nor be captured takes the knock-away flight instead.
+Answer suffer_hit() {
+    constexpr Int hit{v1}, captured{v0};
+    constexpr Var<s16> replaced{v0};
+
+    SECTION(0x80132A74) {
+        BLOCK(0x80132A74, 5);
+        hit = self->state();
+        if (hit >= hit_count) goto close;
+        BLOCK(0x80132A88, 7);
+        JUMP(hit_cases[hit])
+        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, knock_down_and_recover));
+        CASE(0x80132AF8, 2) {
+            CALL(test_visibility(self), 0x80132B00, 2);
+            CALL(advance_animation(self), 0x80132B08, 2);
+            CALL(one_shot_step(self), 0x80132B10, 2);
+        }
+        CASE(0x80132B18, 2) {
+            CALL(release_hopper(self), 0x80132B20, 3);
+            if (!replaced) goto start_flight;
+            BLOCK(0x80132B2C, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        CASE(0x80132B34, 4) {
+            CALL(test_for_end(self, self->part(0), 2), 0x80132B44, 2);
+            if (captured) {
+                BLOCK(0x80132B4C, 2);
+                self->main_state() = Life::released;
+                return done();
+            }
+            BLOCK(0x80132B54, 1);
+        start_flight:
+            JOIN(0x80132B58, 3);
+            self->state() = Hit::state_2;
+            ENTRY(0x80132B5C, 2);
+            CALL(test_visibility(self), 0x80132B64, 2);
+            CALL(knock_away_flight(self), 0x80132B6C);
+        }
+        ALSO(0x80132B5C);
+        ALSO(0x80132B6C);
+        END_JUMP
+    close:
+        BLOCK(0x80132B6C, 4);
+        RUN(0x80132B7C, 0x80132B84, close_struck_frame(self));
+        return done();
+    }
+}
+
+Answer run_second_group() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x801327A8, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x801327D0, 0x801327FC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
+        WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
+        WHEN(Life::ending) RUN(0x80132A74, 0x80132B84, suffer_hit());
+        WHEN(Life::released) RUN(0x80132B8C, 0x80132BA8, release(self));
+        BLOCK(0x80132BB0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801327A8, run_second_group());

@@ -1,0 +1,293 @@
+// How an object of the second group moves: its animations and their extents, its path, its depth, and the start of a
+// fall.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+namespace second_group::movement {
+namespace {
+
+struct Extents : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, reach, 0)
+    FIELD(s16, top, 2)
+    FIELD(s16, height, 4)
+};
+
+constexpr Address animation_set = 0x80149190;
+constexpr Table<s16> extents_of_animation{0x80146E5C};
+constexpr Array<Extents> extents{0x80146E88};
+constexpr Table<u16> bob_masks{0x80146E44};  // by rate
+
+constexpr int falling_drop = 500, falling_speed = 0x1000, ground_pressure = 8;
+// A fall goes along the path from between these heights, and against it from all others.
+constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
+constexpr int bob_period = 64, half_period = 32;
+
+constexpr Routine probe_bank = resident_800468AC;
+
+constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
+
+void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
+    const Ptr<Extents> row = extents[extents_of_animation[animation]];
+    self->reach() = row->reach();
+    self->width() = row->reach() * 2;
+    self->top() = row->top();
+    self->height() = v0 = row->height();  // left in v0, as the game leaves it
+}
+
+/// (actor, animation, blend)
+Answer set_animation() {
+    constexpr Ref<SecondGroupObject> self{s1};
+    constexpr Int animation{s0}, blend{a2};
+
+    ROUTINE(0x80135630, 8) {
+        frame.open();
+        self = a0, animation = a1;
+        if (!blend) {
+            BLOCK(0x80135650, 4);
+            CALL(start_animation(self, animation_set, animation), 0x80135660, 2);
+        } else {
+            BLOCK(0x80135668, 7);
+            CALL(blend_to_animation(self, animation_set, animation, s16(blend)), 0x80135684, 1);
+        }
+        JOIN(0x80135688, 28);
+        fit_extents(self, animation);
+        return frame.ret();
+    }
+}
+
+Answer start_fall(Ref<SecondGroupObject> self) {
+    constexpr Int height{v1};
+
+    SECTION(0x80134D28) {
+        BLOCK(0x80134D28, 9);
+        hand_over(self, State::leaping, Leap::falling);
+        self->timer() = 0;
+        CALL(blend_to_animation(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
+        fit_extents(self, Animation::fall);
+        if (self->turn_phase() != Turn::none) {
+            BLOCK(0x80134DB0, 1);
+            self->turn_phase() = Turn::none;
+        }
+        JOIN(0x80134DB4, 5);
+        height = self->floor_height();
+        IF (height >= highest_forward_fall, AND(0x80134DC8, 3, height <= lowest_forward_fall)) {
+            BLOCK(0x80134DD4, 2);
+            self->reversed() = false;
+        } else {
+            BLOCK(0x80134DDC, 1);
+            self->reversed() = true;
+        }
+        JOIN(0x80134DE0, 4);
+        if (self->reversed()) {
+            BLOCK(0x80134DF0, 5);
+            self->heading() = opposite(self->path_heading());
+        } else {
+            BLOCK(0x80134E04, 1);
+            self->heading() = self->path_heading();
+        }
+        JOIN(0x80134E08, 9);
+        self->speed() = falling_speed;
+        self->vertical_speed() = 0;
+        self->airborne() = Air::falling;
+        return done();
+    }
+}
+
+/// Follows the water's height. Answers whether that has dropped so far that a fall has begun.
+Answer check_for_fall() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int level{v1}, falls{v0};
+
+    ROUTINE(0x80134CEC, 7) {
+        small_frame.open();
+        self = a0;
+        CALL(probe_ground(self, self->y()), 0x80134D08, 8);
+        level = ground_height;
+        if (self->floor_height() < level - falling_drop) {
+            RUN(0x80134D28, 0x80134E08, start_fall(self));
+            falls = true;
+        } else {
+            BLOCK(0x80134E2C, 2);
+            self->floor_height() = level;
+            falls = false;
+        }
+        JOIN(0x80134E34, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Answers `fell` or 0.
+Answer stay_on_path() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int falls{v0}, footing{v0};
+
+    ROUTINE(0x80135158, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x8013516C, 2);
+        CALL(second_group::check_for_fall(self), 0x80135174, 3);
+        footing = falls ? fell : 0;
+        PASS(0x80135180, 1, footing != fell);
+        JOIN(0x80135184, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Moves at its speed. Answers whether a wall, a bank or a drop lies ahead.
+Answer move_ahead() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Var<s16> speed{a1}, direction{s1};
+    constexpr Int blocked{v0};
+
+    ROUTINE(0x801349CC, 9) {
+        frame.open();
+        self = a0;
+        if (!self->reversed()) {
+            BLOCK(0x801349F0, 4);
+            speed = self->speed();
+            direction = self->path_heading();
+        } else {
+            BLOCK(0x80134A00, 6);
+            speed = -self->speed();
+            direction = opposite(self->path_heading());
+        }
+        JOIN(0x80134A18, 17);
+        self->fine_x() += mul(speed, self->motion_x());
+        self->fine_z() += mul(speed, self->motion_z());
+        if (self->airborne()) {
+            BLOCK(0x80134A5C, 7);
+            self->y() += self->vertical_speed() >> 7;
+        } else {
+            BLOCK(0x80134A78, 11);
+            self->fine_y() += mul(speed, self->vertical_speed());
+            self->y() += ground_pressure;
+        }
+        JOIN(0x80134AA4, 2);
+        CALL(follow_path(self), 0x80134AAC, 7);
+        CALL(probe_wall(self, 100, 0, direction), 0x80134AC8, 2);
+        if (!blocked) {
+            BLOCK(0x80134AD0, 5);
+            CALL(probe_bank(self, 300, 0, direction), 0x80134AE4, 2);
+        }
+        if (blocked) {
+            BLOCK(0x80134B14, 1);
+            blocked = true;
+        } else {
+            BLOCK(0x80134AEC, 4);
+            CALL(probe_resting_point(self, 500, 140, direction), 0x80134AFC, 6);
+            blocked = self->y() < ground_height - falling_drop;
+        }
+        JOIN(0x80134B18, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes the path's direction, and faces it unless a half turn is under way.
+Answer steer_by_path() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int direction{a0};
+
+    ROUTINE(0x801354F4, 8) {
+        small_frame.open();
+        self = a0;
+        if (self->airborne()) {
+            BLOCK(0x80135514, 2);
+            CALL(read_path_angles(self), 0x8013551C, 2);
+        } else {
+            BLOCK(0x80135524, 2);
+            CALL(read_floor_angles(self), 0x8013552C, 1);
+        }
+        JOIN(0x80135530, 5);
+        direction = ref_heading;
+        self->path_heading() = direction;
+        if (self->turn_phase() == Turn::none) {
+            BLOCK(0x80135544, 4);
+            if (!self->reversed()) {
+                BLOCK(0x80135554, 2);
+                self->heading() = direction;
+            } else {
+                BLOCK(0x8013555C, 2);
+                self->heading() = opposite(direction);
+            }
+        }
+        JOIN(0x80135564, 4);
+        return small_frame.ret();
+    }
+}
+
+/// (actor, depth, rate, shift): bobs at a depth while under way. Answers `fell`, or whether the bob passes its middle.
+Answer bob_at_depth() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<SecondGroupObject> self{s2};
+    constexpr Int depth{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, level{v0};
+    constexpr Var<s16> phase{s0};
+
+    ROUTINE(0x80135424, 11) {
+        frame.open();
+        self = a0, depth = a1, rate = a2, shift = a3;
+        CALL(second_group::check_for_fall(self), 0x80135450, 2);
+        if (falls) {
+            level = fell;
+            goto finish;
+        }
+        BLOCK(0x80135458, 21);
+        self->y() = ground_height + depth + floating_depth;
+        phase = run_pass_count & bob_masks[s16(rate)];
+        CALL(resident_sin(phase << ((rate + 6) & 31)), 0x801354AC, 5);
+        self->y() += sine >> (shift & 31);
+        level = false;
+        IF (phase == 0, OR(0x801354C0, 5, s16(phase << (rate & 31)) == half_period)) {
+            BLOCK(0x801354D4, 1);
+            level = true;
+        }
+    finish:
+        JOIN(0x801354D8, 7);
+        return frame.ret();
+    }
+}
+
+/// (actor, two values for the ripple): bobs in place. Answers whether the bob passes its middle, where it ripples.
+Answer bob_in_place() {
+    constexpr Ref<SecondGroupObject> self{s1};
+    constexpr Var<s16> ripple_start{a1}, ripple_size{a2};
+    constexpr Int phase{s0}, sine{v0}, level{v0};
+    constexpr Ref<EffectActor> ripple{v0};
+
+    ROUTINE(0x80135574, 13) {
+        frame.open();
+        self = a0;
+        phase = run_pass_count % bob_period;
+        if (self->visible()) {
+            IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
+                BLOCK(0x801355B8, 7);
+                CALL(spawn_ring(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
+                if (ripple) {
+                    BLOCK(0x801355E0, 3);
+                    ripple->y() = self->floor_height();
+                }
+            }
+        }
+        JOIN(0x801355EC, 2);
+        CALL(resident_sin(phase * (full_turn / bob_period)), 0x801355F4, 6);
+        self->y() = self->floor_height() + floating_depth + (sine >> 7);
+        level = false;
+        IF (phase == 0, OR(0x8013560C, 3, phase == half_period)) {
+            BLOCK(0x80135618, 1);
+            level = true;
+        }
+        JOIN(0x8013561C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace second_group::movement
+
+BODY(stage_a, func_801349CC, second_group::movement::move_ahead());
+BODY(stage_a, func_80134CEC, second_group::movement::check_for_fall());
+BODY(stage_a, func_80135158, second_group::movement::stay_on_path());
+BODY(stage_a, func_80135424, second_group::movement::bob_at_depth());
+BODY(stage_a, func_801354F4, second_group::movement::steer_by_path());
+BODY(stage_a, func_80135574, second_group::movement::bob_in_place());
+BODY(stage_a, func_80135630, second_group::movement::set_animation());

@@ -1,0 +1,193 @@
+// The objects of the second handler group: each waits until the player comes near, and then walks, dives, shoots,
+// lunges or leaps.
+#pragma once
+
+#include "game/handler_group_actor.h"
+#include "game/stage-a/routines.h"
+
+namespace second_group {
+
+using namespace handler_group;
+
+struct SecondGroupObject : HandlerGroupActor {
+    FIELD(s16, swim_countdown, 0x42)  // counted down while the player is within 600 of a dive
+    FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
+    FIELD(u8, flag_47, 0x47)          // 1 in zone 28 above y -7500
+    FIELD(s16, gravity, 0x50)
+    FIELD(s16, leap_angle, 0x58)
+    FIELD(u8, dive_mark, 0x5E)
+    FIELD(s16, aim_pose, 0x72)
+    FIELD(s16, way_home, 0x78)  // 1 while it is on its way home
+    FIELD(Ptr<Part>, part_1, 0xC4)
+};
+
+/// Values of `state` while it runs.
+struct State {
+    enum : u8 {
+        dozing,
+        watching,
+        swimming,
+        diving,
+        idling,
+        napping,
+        spitting,
+        lunging,
+        leaping,
+        surfacing,
+        resting,
+        count,
+    };
+};
+
+// The sub-states at which one handler may enter another.
+struct Watch {
+    enum : u8 { starting, settling, turning, choosing };
+};
+struct Rest {
+    enum : u8 { blending, starting, waiting, turning };
+};
+struct Surface {
+    enum : u8 { starting, deep, shallow, shaking, settling, count };
+};
+struct Leap {
+    enum : u8 {
+        starting,
+        sinking,
+        lurking,
+        facing,
+        turning,
+        launching,
+        breaking_surface,
+        rising,
+        falling,
+        plunging,
+        floating_up,
+        count,
+    };
+};
+
+/// Values of `airborne`.
+struct Air {
+    enum : u8 { none, rising, falling };
+};
+
+struct Animation {
+    enum : s32 {
+        asleep = 0,
+        afloat = 1,
+        idle = 2,
+        swim = 3,
+        dash = 4,
+        shake = 5,
+        inhale = 7,
+        first_aim = 8,
+        skid = 12,
+        dive = 13,
+        leap = 15,
+        fall = 16,
+        knock_down = 17,
+        struck = 18,
+        flight = 20,
+    };
+};
+
+/// Models of part 1.
+struct Part1Model {
+    enum : s32 { awake = 1, hurt = 15, asleep = 16 };
+};
+
+/// The last argument of make_splash.
+struct Splash {
+    enum : s32 { big, wake_ahead, wake_behind, ripple };
+};
+
+/// What measure_range answers.
+struct Range {
+    enum : s32 { none, far, middle, near };
+};
+
+/// What probe_below answers.
+struct Below {
+    enum : s32 { nothing, solid, water };
+};
+
+// Depths below the surface.
+inline constexpr int floating_depth = 40, breaking_depth = 140, diving_depth = 200;
+inline constexpr int buoyancy = 20;  // units a frame, sinking as well as rising
+
+inline constexpr int flag_47_zone = 28, flag_47_y = -7500;
+/// Variants above this one perish where they land at lowest_home_y or lower.
+inline constexpr int last_roaming_variant = 3, lowest_home_y = -5000;
+inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_ground = 0x0700;
+
+/// What stay_on_path and bob_at_depth answer when the water has dropped away and a fall has begun.
+inline constexpr int fell = -1;
+inline constexpr int settling_time = 30;
+inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
+
+inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
+    make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
+    measure_elevation{0x80135230}, must_turn{0x801352CC}, bob_at_depth{0x80135424}, steer_by_path{0x801354F4},
+    bob_in_place{0x80135574}, set_animation{0x80135630};
+
+inline Call set_part_1_model(Ptr<SecondGroupObject> self, s32 model) {
+    return set_part_model(self->part_1(), 25, model);
+}
+inline Call bob_gently(Ptr<SecondGroupObject> self) { return bob_in_place(self, 20, 200); }
+inline Call bob_heavily(Ptr<SecondGroupObject> self) { return bob_in_place(self, 100, 300); }
+inline Call probe_below(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }
+
+inline void hand_over(Ptr<SecondGroupObject> self, s32 state, s32 sub_state) {
+    self->state() = state;
+    self->sub_state() = sub_state;
+}
+
+/// The rest takes the timer as the length of the blend to its animation.
+inline void start_resting(Ptr<SecondGroupObject> self, s32 blend) {
+    hand_over(self, State::resting, Rest::blending);
+    self->timer() = blend;
+}
+
+inline bool is_too_deep_to_splash(Ptr<SecondGroupObject> self) {
+    return self->floor_height() < self->y() - breaking_depth;
+}
+
+/// One frame of floating up. True once it has reached its floating depth.
+inline bool float_up(Ptr<SecondGroupObject> self) {
+    const s16 y = self->y() -= buoyancy;
+    return y <= self->floor_height() + floating_depth;
+}
+
+/// One frame of sinking. True once it has reached its diving depth.
+inline bool sink(Ptr<SecondGroupObject> self) {
+    const s16 y = self->y() += buoyancy;
+    return y >= self->floor_height() + diving_depth;
+}
+
+/// ORs 1 into `stop` when a contact has pushed it from ahead: RUN(first, first, ...).
+inline Answer note_push(Ptr<SecondGroupObject> self, Int stop, u32 count) {
+    constexpr int pushed = 2;
+    constexpr Int code{v1};
+
+    SECTION(0) {
+        code = self->turn_code();
+        if (code & pushed) {
+            BLOCK(0x00, count);
+            stop |= self->reversed() ^ (code & 1) ^ 1;
+        }
+        return done();
+    }
+}
+
+/// The sound and effect cues of its end, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
+/// caller's block at first + 0x14.
+inline Answer cue_effects(Ptr<SecondGroupObject> self) {
+    SECTION(0) {
+        if (!self->visible()) return done();
+        BLOCK(0x00, 3);
+        CALL(play_sound(cue_sound, 0, 0), 0x0C, 2);
+        return leave_to_callee(cue_effect_at(self->position()), 0x14);
+    }
+}
+
+}  // namespace second_group

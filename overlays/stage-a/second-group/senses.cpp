@@ -1,0 +1,187 @@
+// What an object of the second group knows of the player: whether it is active at all, the range, the bearing, and how
+// to aim.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int far_limit = 1500, middle_limit = 1000, near_limit = 400;
+
+enum Pose { level_pose, raised_pose, steep_pose };
+constexpr int steep_from_distance = 1151, raised_from_elevation = 510, level_from_elevation = 850;
+
+constexpr Routine test_active{0x80135388};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<SecondGroupObject> self{s0};
+
+bool player_is_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+
+/// Answers whether the player is in a zone in which this variant acts. The table has one more case, which lies in
+/// front of these two and is left to the host.
+Answer is_active() {
+    constexpr Table<u32> cases{0x8010A2A8};
+    constexpr int case_count = 6, side_zone = 7, first_middle_zone = 11, first_upper_zone = 25;
+    constexpr Ref<SecondGroupObject> actor{a0};
+    constexpr Int variant{v1}, zone{v1}, active{v0};
+
+    ROUTINE(0x80135388, 5) {
+        variant = actor->variant();
+        if (variant < case_count) {
+            BLOCK(0x8013539C, 7);
+            JUMP_OUT(cases[variant])
+            CASE(0x801353D8, 6) {
+                zone = scratch_code_byte;
+                if (zone < first_middle_zone) {
+                    BLOCK(0x801353F0, 2);
+                    active = zone == side_zone;
+                    PASS(0x801353F8, 2, !active);
+                    goto finish;
+                }
+            }
+            CASE(0x80135400, 6) {
+                active = false;
+                if (scratch_code_byte < first_upper_zone) goto finish;
+            }
+            END_JUMP
+        }
+        BLOCK(0x80135418, 1);
+        active = true;
+    finish:
+        JOIN(0x8013541C, 2);
+        return ret();
+    }
+}
+
+Answer show_if_active(Routine test) {
+    constexpr Int active{v0};
+
+    ROUTINE(0x80135354, 5) {
+        frame.open();
+        self = a0;
+        CALL(test(self), 0x80135368, 2);
+        if (active) {
+            BLOCK(0x80135370, 2);
+            CALL(test_visibility(self), 0x80135378);
+        }
+        BLOCK(0x80135378, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers a Range. `distance` keeps its old value while the player goes unnoticed or the object is inactive.
+Answer range_to_player() {
+    constexpr Int active{v0}, root{v0}, range{v0};
+    constexpr Var<s16> distance{v1};
+
+    ROUTINE(0x80134904, 8) {
+        frame.open();
+        self = a0;
+        if (player_is_unnoticed()) goto out_of_range;
+        BLOCK(0x80134924, 2);
+        CALL(test_active(self), 0x8013492C, 2);
+        if (!active) goto out_of_range;
+        BLOCK(0x8013493C, 19);
+        CALL(resident_isqrt(squared_distance(self)), 0x80134988, 6);
+        distance = self->distance() = root;
+        if (distance > far_limit) {
+        out_of_range:
+            BLOCK(0x80134934, 2);
+            range = Range::none;
+        } else {
+            BLOCK(0x801349A0, 2);
+            PASS(0x801349A8, 2, distance <= middle_limit);
+            PASS(0x801349B0, 2, distance <= near_limit);
+            PASS(0x801349B8, 1, distance > near_limit && distance <= middle_limit);
+            range = distance > middle_limit ? Range::far : distance > near_limit ? Range::middle : Range::near;
+        }
+        JOIN(0x801349BC, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers the player's angle from straight up: a quarter turn when the two are level.
+Answer elevation_of_player() {
+    constexpr Ref<SecondGroupObject> actor{a0};
+    constexpr Var<s16> drop{s0}, distance{v0};
+    constexpr Int angle{v0};
+
+    ROUTINE(0x80135230, 28) {
+        frame.open();
+        {
+            const s32 sum = squared_distance(actor);  // x and z before y
+            drop = ref_position->y() - actor->y();
+            a0 = sum;
+        }
+        CALL(resident_isqrt(a0), 0x801352A0, 5);
+        CALL(resident_atan2(drop, distance), 0x801352B4, 6);
+        return frame.ret((angle + quarter_turn) & angle_mask);
+    }
+}
+
+Answer player_is_behind() {
+    constexpr Int bearing{v0}, turn{v0}, behind{v0};
+
+    ROUTINE(0x801352CC, 8) {
+        frame.open();
+        self = a0;
+        if (!player_is_unnoticed()) {
+            BLOCK(0x801352EC, 13);
+            a0 = s16(ref_position->z() - self->z());
+            a1 = s16(ref_position->x() - self->x());
+            CALL(resident_atan2(a0, a1), 0x80135320, 6);
+            CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80135338, 2);
+            behind = turn != 0;
+        } else {
+            BLOCK(0x80135340, 1);
+            behind = false;
+        }
+        JOIN(0x80135344, 4);
+        return frame.ret();
+    }
+}
+
+/// Aims by the distance when the player is far off, and by the elevation otherwise.
+Answer aim_at_player() {
+    constexpr Int range{v0}, pose{v0};
+    constexpr Var<s16> elevation{v0};
+
+    ROUTINE(0x80135194, 5) {
+        frame.open();
+        self = a0;
+        CALL(measure_range(self), 0x801351A8, 3);
+        if (range < Range::middle) {
+            BLOCK(0x801351B4, 5);
+            pose = self->distance() < steep_from_distance ? raised_pose : steep_pose;
+            PASS(0x801351C8, 2, pose == steep_pose);
+        } else {
+            BLOCK(0x801351D0, 2);
+            CALL(measure_elevation(self), 0x801351D8, 5);
+            pose = elevation < raised_from_elevation  ? steep_pose
+                   : elevation < level_from_elevation ? raised_pose
+                                                      : level_pose;
+            PASS(0x801351EC, 3, pose == steep_pose);
+            PASS(0x801351F8, 2, pose != steep_pose);
+            PASS(0x80135200, 2, pose == raised_pose);
+            PASS(0x80135208, 1, pose == level_pose);
+        }
+        JOIN(0x8013520C, 5);
+        self->aim_pose() = pose;
+        CALL(set_animation(self, Animation::first_aim + self->aim_pose(), 4), 0x80135220, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80134904, range_to_player());
+BODY(stage_a, func_80135194, aim_at_player());
+BODY(stage_a, func_80135230, elevation_of_player());
+BODY(stage_a, func_801352CC, player_is_behind());
+BODY(stage_a, func_80137898, player_is_behind());  // the third group's
+BODY(stage_a, func_801391C4, player_is_behind());  // the watcher's
+BODY(stage_a, func_80135354, show_if_active(test_active));
+BODY(stage_a, func_8013900C, show_if_active(test_watcher_variant));
+BODY(stage_a, func_80135388, is_active());

@@ -1,0 +1,103 @@
+// The effects that an object of the second group makes at the ground line, with their sounds.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int splash_row = 9, wake_distance = 64, water_sound = 7, ripple_sound = 136;
+
+constexpr Routine spawn_wake{0x8011C0C0};
+
+constexpr Ref<SecondGroupObject> self{s1};
+constexpr Int size{s2}, kind{a2};
+constexpr Int sound{a0}, second{a1}, third{a2};
+constexpr LocalRecord<Position> centre{16};
+constexpr LocalRecord<ShortVector> spot{32};
+
+template <class Point>
+void put_on_surface(Point point) {
+    point->x() = self->x();
+    point->y() = self->floor_height();
+    point->z() = self->z();
+}
+
+Answer leave_wake() {
+    constexpr Int backward{v1}, cosine{v0}, sine{v0};
+    constexpr Var<s16> direction{s0};
+
+    SECTION(0x80134BDC) {
+        BLOCK(0x80134BDC, 2);
+        backward = kind == Splash::wake_ahead;
+        PASS(0x80134BE4, 1, backward);
+        JOIN(0x80134BE8, 4);
+        if (!self->reversed()) {
+            BLOCK(0x80134BF8, 1);
+            backward ^= 1;
+        }
+        JOIN(0x80134BFC, 2);
+        if (backward) {
+            BLOCK(0x80134C04, 3);
+            direction = self->path_heading() + half_turn;
+        } else {
+            BLOCK(0x80134C10, 1);
+            direction = self->path_heading();
+        }
+        JOIN(0x80134C14, 5);
+        CALL(resident_cos(direction), 0x80134C28, 7);
+        spot->x() = self->x() + (cosine * wake_distance >> 12);
+        CALL(resident_sin(direction), 0x80134C44, 12);
+        spot->y() = self->floor_height();
+        spot->z() = self->z() - (sine * wake_distance >> 12);
+        return leave_to_callee(spawn_wake(10, spot, size, direction), 0x80134C74);
+    }
+}
+
+/// (actor, size, Splash)
+Answer splash() {
+    constexpr Frame frame{56, 40, s0, s1, s2, ra};
+
+    ROUTINE(0x80134B2C, 10) {
+        frame.open();
+        self = a0, size = a1;
+        if (!self->visible()) goto finish;
+        BLOCK(0x80134B54, 3);
+        PASS(0x80134B60, 2, kind < Splash::ripple);
+        PASS(0x80134B68, 2, kind <= Splash::big);
+        PASS(0x80134B70, 2, kind < Splash::big);
+        PASS(0x80134B78, 3, kind >= Splash::ripple);
+        PASS(0x80134B84, 2, kind > Splash::ripple);
+        SELECT(kind)
+        WHEN(Splash::big) {
+            BLOCK(0x80134B8C, 10);
+            put_on_surface(spot);
+            CALL(spawn_effect_record(splash_row, spot, size), 0x80134BB4, 4);
+            sound = water_sound, second = 7, third = -40;
+        }
+        WHEN(Splash::wake_ahead, Splash::wake_behind) {
+            BLOCK(0x80134BC4, 6);
+            if (run_pass_count & 1) RUN(0x80134BDC, 0x80134C44, leave_wake());
+            BLOCK(0x80134C74, 6);
+            if (run_pass_count & 3) goto finish;
+            BLOCK(0x80134C8C, 3);
+            sound = water_sound, second = 5, third = -75;
+        }
+        WHEN(Splash::ripple) {
+            BLOCK(0x80134C98, 10);
+            put_on_surface(centre);
+            CALL(spawn_ring(centre, effect_bias, 20, 100), 0x80134CC0, 3);
+            sound = ripple_sound, second = 8, third = -50;
+        }
+        else goto finish;
+        JOIN(0x80134CCC, 2);
+        CALL(play_sound(sound, second, third), 0x80134CD4);
+    finish:
+        BLOCK(0x80134CD4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80134B2C, splash());

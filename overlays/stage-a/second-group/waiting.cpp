@@ -1,0 +1,321 @@
+// The second group at rest: the wait-and-choose handler, the small timed handlers, and the rest-and-return handler.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/second-group/second_group.h"
+
+using namespace second_group;
+
+namespace {
+
+constexpr int patience = 90, waking_time = 75, waking_blend = 6;
+constexpr int homing_speed = 24;  // units that a dive covers in a frame
+
+// A row of moves for each range, and how long each lasts.
+constexpr Table<u8> moves{0x80146DE4}, move_times{0x80146E14};
+constexpr int moves_per_range = 16, leap_move = 15;
+
+constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Int footing{v0}, measured{v0}, turned{v0};
+
+Answer doze() {
+    enum Step { asleep, disturbed, waking };
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int range{s1}, step{v1};
+
+    ROUTINE(0x80134E44, 6) {
+        frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x80134E5C, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x80134E68, 2);
+        CALL(measure_range(self), 0x80134E70, 5);
+        range = measured;
+        CALL(bob_heavily(self), 0x80134E84, 4);
+        step = self->sub_state();
+        RUN(0x80134E94, 0x80134EB8, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(asleep) {
+            BLOCK(0x80134EC0, 2);
+            if (range <= Range::none) goto finish;
+            BLOCK(0x80134EC8, 3);
+            self->sub_state() = disturbed;
+            self->timer() = waking_time;
+        }
+        WHEN(disturbed) {
+            BLOCK(0x80134ED4, 2);
+            if (range <= Range::none) goto restart;
+            BLOCK(0x80134EDC, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80134EF8, 5);
+            self->timer() = waking_blend;
+            CALL(set_part_1_model(self, Part1Model::awake), 0x80134F0C, 4);
+            CALL(set_animation(self, Animation::afloat, waking_blend), 0x80134F1C, 5);
+            ++self->sub_state();
+        }
+        WHEN(waking) {
+            BLOCK(0x80134F30, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80134F4C, 1);
+            self->state() = State::watching;
+        restart:
+            JOIN(0x80134F50, 1);
+            self->sub_state() = 0;
+        }
+    finish:
+        JOIN(0x80134F54, 5);
+        return frame.ret();
+    }
+}
+
+/// Keeps facing the player, and picks a move for the range, or gives up when there has been none for long.
+Answer choose_move(Ref<SecondGroupObject> self, Int range) {
+    constexpr Int faces_away{v0}, random{v0}, move{a0}, time{v0};
+
+    SECTION(0x80132CE4) {
+        BLOCK(0x80132CE4, 2);
+        CALL(must_turn(self), 0x80132CEC, 2);
+        if (faces_away) {
+            BLOCK(0x80132CF4, 3);
+            self->turn_phase() = Turn::requested;
+            self->sub_state() = Watch::turning;
+            return done();
+        }
+        BLOCK(0x80132D00, 2);
+        if (range == Range::none) {
+            BLOCK(0x80132D08, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80132D24, 4);
+            hand_over(self, State::resting, Rest::waiting);
+            time = patience;
+        } else {
+            BLOCK(0x80132D34, 2);
+            self->sub_state() = 0;
+            CALL(resident_rand(), 0x80132D3C, 5);
+            move = random & (moves_per_range - 1);
+            IF (self->zone() == flag_47_zone, AND(0x80132D50, 4, !self->reversed()),
+                AND(0x80132D60, 5, self->y() <= flag_47_y)) {
+                BLOCK(0x80132D74, 3);
+                range = Range::near, move = leap_move;
+                self->flag_47() = true;
+            }
+            JOIN(0x80132D80, 12);
+            move += (range - Range::far) * moves_per_range;
+            self->state() = moves[move];
+            time = move_times[move];
+        }
+        JOIN(0x80132DB0, 2);
+        self->timer() = time;
+        return done();
+    }
+}
+
+Answer watch() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int range{s1}, step{v1}, faces_away{v0};
+
+    ROUTINE(0x80132BC8, 8) {
+        large_frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x80132BE8, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x80132BF4, 2);
+        CALL(measure_range(self), 0x80132BFC, 5);
+        range = measured;
+        CALL(bob_gently(self), 0x80132C10, 4);
+        step = self->sub_state(), s2 = 2, s3 = 1;
+        RUN(0x80132C20, 0x80132C48, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(Watch::starting) {
+            BLOCK(0x80132C50, 3);
+            CALL(set_animation(self, Animation::idle, 2), 0x80132C5C, 4);
+            self->timer() = settling_time;
+            goto advance;
+        }
+        WHEN(Watch::settling) {
+            BLOCK(0x80132C6C, 7);
+            if (--self->timer() > 0) goto finish;
+            BLOCK(0x80132C88, 3);
+            CALL(set_animation(self, Animation::afloat, 2), 0x80132C94, 4);
+            self->timer() = patience;
+            CALL(must_turn(self), 0x80132CA4, 2);
+            if (faces_away) {
+                BLOCK(0x80132CAC, 3);
+                self->turn_phase() = Turn::requested;
+                goto advance;
+            }
+            BLOCK(0x80132CB8, 2);
+            self->sub_state() = Watch::choosing;
+        }
+        WHEN(Watch::turning) {
+            BLOCK(0x80132CC0, 2);
+            CALL(step_half_turn(self), 0x80132CC8, 2);
+            if (!turned) goto finish;
+            BLOCK(0x80132CD0, 1);
+        advance:
+            JOIN(0x80132CD4, 4);
+            ++self->sub_state();
+        }
+        WHEN(Watch::choosing) RUN(0x80132CE4, 0x80132DB0, choose_move(self, range));
+    finish:
+        JOIN(0x80132DB8, 7);
+        return large_frame.ret();
+    }
+}
+
+enum PauseStep { starting, pausing };
+
+/// Pauses for as long as the chosen move lasts.
+Answer idle() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80134F68, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x80134F7C, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x80134F88, 3);
+        CALL(bob_gently(self), 0x80134F94, 4);
+        step = self->sub_state();
+        PASS(0x80134FA4, 2, step != starting);
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80134FB4, 4);
+            CALL(set_animation(self, Animation::idle, 4), 0x80134FC4, 5);
+            ++self->sub_state();
+        }
+        WHEN(pausing) {
+            BLOCK(0x80134FD8, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80134FF4, 2);
+            hand_over(self, State::resting, Rest::starting);
+        }
+        else BLOCK(0x80134FAC, 2);
+    finish:
+        JOIN(0x80134FFC, 4);
+        return small_frame.ret();
+    }
+}
+
+/// The same with its eyes shut.
+Answer nap() {
+    constexpr Ref<SecondGroupObject> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013500C, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x80135020, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x8013502C, 3);
+        CALL(bob_heavily(self), 0x80135038, 4);
+        step = self->sub_state();
+        PASS(0x80135048, 2, step != starting);
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80135058, 4);
+            CALL(set_part_1_model(self, Part1Model::asleep), 0x80135068, 4);
+            CALL(set_animation(self, Animation::asleep, 6), 0x80135078, 5);
+            ++self->sub_state();
+        }
+        WHEN(pausing) {
+            BLOCK(0x8013508C, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x801350A8, 3);
+            CALL(set_part_1_model(self, Part1Model::awake), 0x801350B4, 5);
+            start_resting(self, waking_blend);
+        }
+        else BLOCK(0x80135050, 2);
+    finish:
+        JOIN(0x801350C8, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Times the dive home, and passes when it can start without a turn. The game measures this bearing with x and z
+/// exchanged, and turns when the test answers zero.
+Answer plan_way_home(Ref<SecondGroupObject> self) {
+    constexpr Var<s16> dx{s1}, dz{s0};
+    constexpr Int distance{v0}, bearing{v0}, faces_home{v0};
+
+    SECTION(0x80133F54) {
+        BLOCK(0x80133F54, 19);
+        dx = self->home_x() - self->x();
+        dz = self->home_z() - self->z();
+        self->way_home() = true;
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80133FA0, 11);
+        self->timer() = divide_by<homing_speed>(distance);
+        CALL(resident_atan2(dx, dz), 0x80133FCC, 6);
+        CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80133FE4, 2);
+        return done(faces_home != 0);
+    }
+}
+
+/// Waits for the player to come back in range, and otherwise dives for home.
+Answer rest() {
+    constexpr Ref<SecondGroupObject> self{s2};
+    constexpr Int step{s0};
+
+    ROUTINE(0x80133E8C, 8) {
+        large_frame.open();
+        self = a0;
+        CALL(stay_on_path(self), 0x80133EAC, 3);
+        if (footing == fell) goto finish;
+        BLOCK(0x80133EB8, 3);
+        CALL(bob_gently(self), 0x80133EC4, 4);
+        step = self->sub_state(), s3 = 1;
+        RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(Rest::blending, Rest::starting) {
+            if (step == Rest::blending) {
+                BLOCK(0x80133F08, 3);
+                CALL(set_animation(self, Animation::idle, self->timer()), 0x80133F14);
+            }
+            BLOCK(0x80133F14, 5);
+            self->timer() = patience;
+            self->sub_state() = Rest::waiting;
+        }
+        WHEN(Rest::waiting) {
+            BLOCK(0x80133F28, 2);
+            CALL(measure_range(self), 0x80133F30, 2);
+            if (measured != Range::none) {
+                BLOCK(0x80134008, 4);
+                hand_over(self, State::watching, Watch::settling);
+                self->timer() = settling_time;
+                goto finish;
+            }
+            BLOCK(0x80133F38, 7);
+            if (--self->timer() != 0) goto finish;
+            RUN(0x80133F54, 0x80133FE4, plan_way_home(self));
+            if (passed()) {
+                BLOCK(0x80133FEC, 2);
+                self->state() = State::diving;
+                goto start_dive;
+            }
+            BLOCK(0x80133FF4, 5);
+            self->turn_phase() = Turn::requested;
+            ++self->sub_state();
+        }
+        WHEN(Rest::turning) {
+            BLOCK(0x80134018, 2);
+            CALL(step_half_turn(self), 0x80134020, 2);
+            if (!turned) goto finish;
+            BLOCK(0x80134028, 1);
+            self->state() = State::diving;
+        start_dive:
+            JOIN(0x8013402C, 1);
+            self->sub_state() = 0;
+        }
+    finish:
+        JOIN(0x80134030, 7);
+        return large_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80132BC8, watch());
+BODY(stage_a, func_80133E8C, rest());
+BODY(stage_a, func_80134E44, doze());
+BODY(stage_a, func_80134F68, idle());
+BODY(stage_a, func_8013500C, nap());

@@ -1,0 +1,270 @@
+// The attached object: it rides on its parent and passes blows on, until it is knocked off or released.
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+struct AttachedObject : HandlerGroupActor {
+    FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
+    FIELD(u8, flag_47, 0x47)
+    FIELD(u8, flag_BF, 0xBF)
+    FIELD(Ptr<Part>, part_0, 0xC0)
+};
+
+constexpr Routine attached_behaviour{0x80137C5C};
+constexpr int attached_model = 18;
+constexpr int own_draw_mode = 0x04;  // in flags_0D
+constexpr int borne_draw_mode = 0xFD, held_draw_mode = 3;
+
+constexpr Frame small_frame{24, 16, s0, ra};
+constexpr Ref<AttachedObject> self{s0};
+constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a struck frame
+constexpr Int in_view{v0};
+
+/// Answers whether the attached object is to be shown with its parent.
+bool follow_parent() {
+    const Ptr<ThirdGroupObject> leader = self->parent();
+    if (!leader) return false;
+    self->x() = leader->part_0()->x();
+    self->y() = leader->part_0()->y();
+    self->z() = leader->part_0()->z();
+    self->heading() = leader->heading();
+    self->part_0()->roll() = leader->part_0()->roll();
+    self->path_heading() = leader->path_heading();
+    self->reversed() = leader->reversed();
+    self->flag_BF() = leader->flag_BF();
+    if (self->main_state() == Life::running) {
+        leader->flag_47() = self->flag_47();
+        leader->event() = self->event();
+    }
+    if (!leader->visible()) return false;
+    self->visible() = true;
+    return true;
+}
+
+/// RUN(first, first + 8, ...). Its last call returns to the caller's block at first + 0x10.
+Answer show() {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(submit_actor(self), 0x08, 2);
+        return leave_to_callee(resident_800517F8(self), 0x10);
+    }
+}
+
+void set_up() {
+    self->resource() = resource_ptr_table[animation_slot];
+    self->flags_0D() |= own_draw_mode;
+    self->part_0()->draw_mode() = borne_draw_mode;
+    self->reach() = 120;
+    self->width() = 240;
+    self->top() = 140;
+    self->flags() = ActorFlag::active;
+    self->height() = 160;
+    self->flag_47() = false;
+    self->event() = 0;
+}
+
+void unlink_from_parent() {
+    parent->companion() = nullptr;
+    parent->no_companion() = true;
+}
+
+/// The parent may be gone already, here and in the other steps of a struck attached object. A knocked-off attached
+/// object takes the parent's zone once the links are cleared.
+void leave_parent() {
+    if (!parent) return;
+    unlink_from_parent();
+    self->zone() = parent->zone();
+}
+
+/// A torn-off attached object reads the parent's zone before it clears the links.
+void let_go_of_parent() {
+    if (!parent) return;
+    const u8 zone = parent->zone();
+    unlink_from_parent();
+    self->zone() = zone;
+}
+
+void start_tug() {
+    if (parent) {
+        parent->sub_state() = Grab::by_companion;
+        parent->main_state() = Life::ending;
+        parent->state() = Hit::state_1;
+        parent->flags() = ActorFlag::dealt_with;
+    }
+    self->top() = 160;
+    self->height() = 180;
+    self->flags_0D() |= own_draw_mode;
+    self->part_0()->draw_mode() = held_draw_mode;
+    ++self->sub_state();
+}
+
+/// Passes when the attached object is to be shown. The main actor's hold moves it on from `tugged`.
+Answer be_torn_off() {
+    enum { seized, tugged, coming_off, carried };
+
+    SECTION(0x80137EEC) {
+        BLOCK(0x80137EEC, 8);
+        SELECT(self->sub_state())
+        WHEN(seized) {
+            BLOCK(0x80137F24, 19);
+            start_tug();
+            goto following;
+        }
+        WHEN(tugged) {
+        following:
+            JOIN(0x80137F70, 48);
+            return done(follow_parent());
+        }
+        WHEN(coming_off) {
+            BLOCK(0x80138040, 10);
+            let_go_of_parent();
+            self->parent() = nullptr;
+            ++self->sub_state();
+            if (parent) self->heading() = parent->heading();
+            goto free;
+        }
+        WHEN(carried) {
+        free:
+            JOIN(0x80138068, 2);
+            CALL(test_visibility(self), 0x80138070, 2);
+            return done(in_view != 0);
+        }
+        return done(false);
+    }
+}
+
+Answer fly() {
+    constexpr Int step_x{a1}, step_y{v1}, step_z{a2}, has_hit{v0};
+
+    SECTION(0x80138184) {
+        BLOCK(0x80138184, 27);
+        tumble(self, step_x, step_y, step_z);
+        CALL(follow_path(self), 0x801381F0, 6);
+        if (const s16 time = self->timer()) {
+            self->timer() = time - 1;
+            goto fall;
+        }
+        BLOCK(0x80138208, 4);
+        CALL(test_impact(self), 0x80138218, 6);
+        if (has_hit) {
+            if (self->visible()) {
+                BLOCK(0x80138230, 3);
+                CALL(play_sound(cue_sound, 0, 0), 0x8013823C, 2);
+                CALL(cue_effect_at(self->position()), 0x80138244);
+            }
+            BLOCK(0x80138244, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+    fall:
+        RUN(0x80138250, 0x80138274, pull_down(self));
+        return done();
+    }
+}
+
+Answer be_knocked_off() {
+    enum { struck, flying };
+    constexpr int harmless_time = 20;  // before it can hit anything
+
+    SECTION(0x80138090) {
+        BLOCK(0x80138090, 2);
+        CALL(test_visibility(self), 0x80138098, 2);
+        if (in_view) RUN(0x801380A0, 0x801380A8, show());
+        BLOCK(0x801380B0, 6);
+        SELECT(self->sub_state())
+        WHEN(struck) {
+            BLOCK(0x801380D0, 13);
+            leave_parent();
+            if (parent) self->heading() = parent->heading();
+            self->parent() = nullptr;
+            RUN(0x80138104, 0x80138158, launch(self, 11));
+            self->timer() = harmless_time;
+            ++self->sub_state();
+        }
+        WHEN(flying) RUN(0x80138184, 0x80138274, fly());
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int refused{v0};
+
+    ROUTINE(0x80137C5C, 14) {
+        frame.open();
+        self = a0;
+        s2 = 1;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            BLOCK(0x80137CB4, 5);
+            self->main_state() = Life::running;  // even without a model: there is no second try
+            CALL(attach_model(self, model_slot, attached_model), 0x80137CC8, 2);
+            if (refused) goto finish;
+            BLOCK(0x80137CD0, 65);
+            set_up();
+            if (follow_parent()) goto shown;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80137DD4, 47);
+            if (follow_parent()) RUN(0x80137E90, 0x80137E98, show());
+            BLOCK(0x80137EA0, 2);
+            self->flag_47() = false;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80137EA8, 9);
+            parent = self->parent();
+            SELECT(self->state())
+            WHEN(Hit::state_0, Hit::state_2) RUN(0x80138090, 0x80138274, be_knocked_off());
+            WHEN(Hit::state_11) self->main_state() = Life::released;
+            WHEN(Hit::state_1) {
+                RUN(0x80137EEC, 0x80138070, be_torn_off());
+                if (!passed()) goto finish;
+            shown:
+                RUN(0x80138078, 0x80138080, show());
+                BLOCK(0x80138088, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013827C, 2);
+            CALL(release_actor(self), 0x80138284);
+        }
+    finish:
+        BLOCK(0x80138284, 6);
+        return frame.ret();
+    }
+}
+
+Answer follow() {
+    ROUTINE(0x8013829C, 55) {
+        small_frame.open();
+        self = a0;
+        if (follow_parent()) RUN(0x80138378, 0x80138380, show());
+        BLOCK(0x80138388, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Answers the attached object, or 0.
+Answer spawn() {
+    constexpr int is_attached = 0x80;  // in the variant
+    constexpr Ref<Actor> owner{s0}, companion{v0};
+
+    ROUTINE(0x80138398, 8) {
+        small_frame.open();
+        owner = a0;
+        CALL(resident_actor_alloc(owner, 1, 2, group_kind), 0x801383B8, 14);
+        if (companion) {
+            companion->behaviour() = attached_behaviour;
+            companion->variant() = owner->variant() | is_attached;
+        }
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80137C5C, behaviour());
+BODY(stage_a, func_8013829C, follow());
+BODY(stage_a, func_80138398, spawn());

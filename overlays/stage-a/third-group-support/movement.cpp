@@ -1,0 +1,148 @@
+// How an object of the third group moves, and the effects that it makes.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+
+/// Leaves the distances moved down and along z in a1 and a2.
+void advance(Ptr<ThirdGroupObject> self, s32 speed) {
+    constexpr int floor_pressure = 8;
+    constexpr Int step_y{a1}, step_z{a2};
+
+    const s32 step_x = mul(self->motion_x(), speed);
+    step_y = mul(self->vertical_speed(), speed);
+    step_z = mul(self->motion_z(), speed);
+    self->fine_y() += step_y;
+    self->fine_x() += step_x;
+    self->y() += floor_pressure;
+    self->fine_z() += step_z;
+}
+
+bool strays_from_home(Ptr<ThirdGroupObject> self, s32 speed) {
+    constexpr int tether = 512;
+    const s16 dx = self->home_x() - self->x(), dz = self->home_z() - self->z();
+    return sum_of_squares(dx, dz) > tether * tether && mul(speed, dx) < 0;
+}
+
+/// Answers whether its way has ended: at a bank, or for the variant in open water at the end of its tether.
+Answer swim_on() {
+    constexpr int open_water_variant = 3, look_ahead = 300;
+    constexpr Ref<ThirdGroupObject> self{s0};
+    constexpr Var<s16> speed{s1};
+    constexpr Int blocked{s1};
+
+    ROUTINE(0x801375D4, 42) {
+        frame.open();
+        self = a0;
+        speed = self->speed();
+        if (self->reversed()) speed = -speed;
+        advance(self, speed);
+        CALL(follow_path(self), 0x8013767C, 4);
+        if (self->variant() != open_water_variant) {
+            BLOCK(0x8013768C, 9);
+            CALL(probe_for_wall(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
+            blocked = v0;
+        } else {
+            BLOCK(0x801376BC, 22);
+            blocked = strays_from_home(self, speed);
+        }
+        BLOCK(0x80137720, 4);
+        CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
+        CALL(read_floor_angles(self), 0x80137738, 16);
+        {
+            const s16 heading = ref_heading;
+            self->path_heading() = heading;
+            self->heading() = self->reversed() ? opposite(heading) : heading;
+        }
+        return frame.ret(s16(blocked));
+    }
+}
+
+struct Wake : EffectActor {
+    FIELD(s32, surface, 0x54)
+};
+
+Answer wake() {
+    constexpr int wake_effect = 2319, ahead = 120;
+    constexpr Ref<ThirdGroupObject> self{s1};
+    constexpr Ref<Wake> wake{s0};
+    constexpr Int cosine{v0}, sine{v0};
+
+    ROUTINE(0x801379BC, 8) {
+        frame.open();
+        self = a0;
+        IF (self->visible(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
+            BLOCK(0x801379F4, 3);
+            CALL(spawn_effect_at(wake_effect, self->position(), effect_bias), 0x80137A00, 3);
+            if ((wake = v0)) {
+                BLOCK(0x80137A0C, 8);
+                wake->y() = self->part_0()->y();
+                CALL(resident_cos(self->heading()), 0x80137A2C, 10);
+                wake->x() += cosine * ahead >> 12;
+                CALL(resident_sin(self->heading()), 0x80137A54, 10);
+                wake->z() += -sine * ahead >> 12;
+                wake->surface() = self->floor_height();
+            }
+        }
+        JOIN(0x80137A7C, 5);
+        return frame.ret();
+    }
+}
+
+/// (actor, part, Splash)
+Answer splash() {
+    constexpr Frame splash_frame{48, 40, ra};
+    constexpr int splash_row = 8, water_sound = 7;
+    constexpr Ref<ThirdGroupObject> self{a3};
+    constexpr Int part{a1}, kind{a2}, size{a2};
+    constexpr LocalRecord<Position> centre{16};
+    constexpr LocalRecord<ShortVector> spot{32};
+
+    ROUTINE(0x80137B18, 7) {
+        splash_frame.open();
+        self = a0;
+        v0 = 1;
+        if (!self->visible()) goto finish;
+        BLOCK(0x80137B34, 7);
+        SELECT(kind)
+        WHEN(Splash::effect_cue) {
+            BLOCK(0x80137B6C, 15);
+            centre->x() = self->x();
+            centre->z() = self->z();
+            centre->y() = self->part(part)->y();
+            CALL(play_sound(cue_sound, 0, 0), 0x80137BA8, 2);
+            CALL(cue_effect_at(centre), 0x80137BB0, 2);
+            goto finish;
+        }
+        WHEN(Splash::surfacing, Splash::diving) {
+            BLOCK(0x80137BB8, 10);
+            spot->x() = self->x();
+            spot->z() = self->z();
+            size = 10;
+        }
+        WHEN(Splash::slam) {
+            BLOCK(0x80137BEC, 17);
+            spot->x() = self->part(part)->x();
+            spot->z() = self->part(part)->z();
+            size = 16;
+        }
+        else goto finish;
+        JOIN(0x80137C30, 3);
+        spot->y() = self->floor_height();
+        CALL(spawn_effect_record(splash_row, spot, size, self), 0x80137C3C, 4);
+        CALL(play_sound(water_sound, 7, -40), 0x80137C4C);
+    finish:
+        BLOCK(0x80137C4C, 4);
+        return splash_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801375D4, swim_on());
+BODY(stage_a, func_801379BC, wake());
+BODY(stage_a, func_80137B18, splash());

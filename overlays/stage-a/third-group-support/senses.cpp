@@ -1,0 +1,115 @@
+// What an object of the third group knows of the player: whether it is active at all, the range, a coming blow, and how
+// to aim.
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+/// 0 for straight up to 4 for straight down.
+constexpr int elevation_band(s32 angle) {
+    const s32 from_above = (angle + quarter_turn) & angle_mask;
+    return (from_above >= 510) + (from_above >= 850) + (from_above >= 1191) + (from_above >= 1531);
+}
+
+Answer aim_bite() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr int highest_bite = 7;  // the first of five animations
+    constexpr Ref<ThirdGroupObject> self{s1};
+    constexpr Var<s16> drop{s0}, distance{v0};
+    constexpr Int angle{v0};
+
+    ROUTINE(0x8013731C, 30) {
+        frame.open();
+        self = a0;
+        a0 = squared_distance(self);
+        drop = ref_position->y() - self->y();
+        CALL(resident_isqrt(a0), 0x80137394, 5);
+        CALL(resident_atan2(drop, distance), 0x801373A8, 16);
+        CALL(start_animation(self, animation_set, highest_bite + elevation_band(angle)), 0x801373FC, 5);
+        return frame.ret();
+    }
+}
+
+constexpr s32 range_at(s32 distance) {
+    if (distance > 1600) return Range::far;
+    return distance > 720 ? Range::middle : distance > 640 ? Range::close : Range::near;
+}
+
+/// Answers a Range. `distance` keeps its old value while the player goes unnoticed or is in another zone.
+Answer range_to_player() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ThirdGroupObject> self{s0};
+    constexpr Int root{v0}, range{v0};
+
+    ROUTINE(0x80137500, 8) {
+        frame.open();
+        self = a0;
+        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80137520, 6, scratch_code_byte == self->zone())) {
+            BLOCK(0x8013753C, 19);
+            CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
+            range = range_at(self->distance() = root);
+        } else {
+            range = Range::middle;
+        }
+        BLOCK(0x801375C4, 4);
+        return frame.ret();
+    }
+}
+
+/// Each variant has its own water, and is looked for only while the player is about there.
+bool is_active(Ptr<ThirdGroupObject> self) {
+    SELECT(self->variant())
+    WHEN(0, 1) return scratch_code_byte < 11 && ref_position->x() >= 9200;
+    WHEN(2) return ref_position->y() >= -5500;
+    WHEN(3) return scratch_code_byte >= 7;
+    return true;
+}
+
+Answer show_if_active() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ThirdGroupObject> self{a0};
+    constexpr Int active{v0};
+
+    ROUTINE(0x80137920, 18) {
+        frame.open();
+        if ((active = is_active(self))) {
+            BLOCK(0x801379A4, 2);
+            CALL(test_visibility(self), 0x801379AC);
+        }
+        BLOCK(0x801379AC, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers whether the player attacks toward the attached object from within the weapon's reach, as last measured.
+Answer sees_blow_coming() {
+    constexpr int first_short_weapon = 6, last_short_weapon = 8, short_reach = 600, long_reach = 1000;
+    constexpr Ref<ThirdGroupObject> self{a0};
+    constexpr Ref<MainActor> player{a1};
+    constexpr Int player_page{v0}, reach{v1};
+
+    ROUTINE(0x80137A90, 4) {
+        if (self->no_companion()) {
+            BLOCK(0x80137AA0, 2);
+            return ret(false);
+        }
+        player_page = main_actor_page;
+        BLOCK(0x80137AA8, 6);
+        player = player_page + (main_actor.address - main_actor_page);
+        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->action() & 1))) {
+            BLOCK(0x80137B10, 2);
+            return ret(false);
+        }
+        BLOCK(0x80137AD4, 14);
+        reach = is_between(player->action_kind(), first_short_weapon, last_short_weapon) ? short_reach : long_reach;
+        return ret(self->distance() <= reach);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013731C, aim_bite());
+BODY(stage_a, func_80137500, range_to_player());
+BODY(stage_a, func_80137920, show_if_active());
+BODY(stage_a, func_80137A90, sees_blow_coming());

@@ -1,0 +1,152 @@
+// The third group's attacks: three in a row, and the one that ends at the ground line.
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+constexpr int step_count = 5, blend = 4;
+constexpr int swing_cue = 1, strike_cue = 2;  // in the animation's frames
+
+constexpr Routine aim_bite{0x8013731C};
+
+constexpr Ref<ThirdGroupObject> self{s0};
+constexpr Int step{v1};
+
+bool frame_has(int cue) { return self->animation_frame()->cue() == cue; }
+
+/// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
+Answer press_forward() {
+    constexpr Var<s16> at_limit{v0};
+
+    SECTION(0) {
+        CALL(swim(self), 0x00, 3);
+        if (at_limit) {
+            BLOCK(0x0C, 1);
+            self->speed() = 0;
+        }
+        return done();
+    }
+}
+
+/// From the third step on, each runs the later ones too.
+Answer bite() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> cases{0x8010A2F8};
+    constexpr int bites = 3, first_rearing_time = 15, rearing_time = 4, aiming_time = 7, speed = 512, rearing = 1;
+
+    ROUTINE(0x801364F8, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80136520, 7);
+        JUMP(cases[step])
+        CASE(0x8013653C, 10) {  // starts
+            self->timer() = first_rearing_time;
+            self->repeats_left() = bites;
+            CALL(animate(self, Animation::rearing, blend), 0x80136564, 3);
+            goto advance;
+        }
+        CASE(0x80136570, 7) {  // rears
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8013658C, 2);
+            CALL(aim_bite(self), 0x80136594, 4);
+            self->timer() = aiming_time;
+        advance:
+            JOIN(0x801365A4, 2);
+            ++self->sub_state();
+        }
+        CASE(0x801365AC, 7) {  // aims
+            if (--self->timer() == 0) {
+                BLOCK(0x801365C8, 4);
+                self->speed() = speed;
+                ++self->sub_state();
+            }
+            JOIN(0x801365D8, 6);  // strikes
+            if (frame_has(strike_cue)) {
+                BLOCK(0x801365F0, 4);
+                RUN(0x80136600, 0x80136600, cry(self, attack_cry));
+                BLOCK(0x8013660C, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8013661C, 2);  // follows through
+            RUN(0x80136624, 0x80136630, press_forward());
+            JOIN(0x80136634, 4);
+            if (self->driver_call_result() != 1) goto finish;
+            BLOCK(0x80136644, 7);
+            if (--self->repeats_left() == 0) {
+                BLOCK(0x80136660, 4);
+                resume_roaming(self);
+                goto finish;
+            }
+            BLOCK(0x80136670, 5);
+            CALL(animate(self, Animation::rearing, blend), 0x80136684, 3);
+            self->timer() = rearing_time;
+            self->sub_state() = rearing;
+        }
+        ALSO(0x801365D8);
+        ALSO(0x8013661C);
+        END_JUMP
+    finish:
+        JOIN(0x80136690, 5);
+        return frame.ret();
+    }
+}
+
+Answer slam() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Table<u32> cases{0x8010A338};
+    constexpr int speed = 2048, recovering = 4;
+
+    ROUTINE(0x80136C94, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80136CB8, 7);
+        JUMP(cases[step])
+        CASE(0x80136CD4, 6) {  // starts
+            CALL(animate(self, Animation::slam, blend), 0x80136CEC, 3);
+            goto advance;
+        }
+        CASE(0x80136CF8, 6) {  // winds up
+            if (!frame_has(swing_cue)) goto finish;
+            BLOCK(0x80136D10, 3);
+            self->speed() = speed;
+        advance:
+            JOIN(0x80136D1C, 2);
+            ++self->sub_state();
+        }
+        CASE(0x80136D24, 7) {  // swings down
+            if (self->main_part()->world_y() >= self->floor_height()) {
+                BLOCK(0x80136D40, 3);
+                CALL(make_splash(self, main_link, Splash::slam), 0x80136D4C, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x80136D5C, 2);  // follows through
+            RUN(0x80136D64, 0x80136D70, press_forward());
+            JOIN(0x80136D74, 6);
+            if (!frame_has(strike_cue)) goto finish;
+            BLOCK(0x80136D8C, 4);
+            RUN(0x80136D9C, 0x80136D9C, cry(self, attack_cry));
+            BLOCK(0x80136DA8, 3);
+            self->sub_state() = recovering;
+        }
+        ALSO(0x80136D5C);
+        CASE(0x80136DB4, 4) {  // recovers
+            if (self->driver_call_result() != 1) goto finish;
+            BLOCK(0x80136DC4, 3);
+            resume_roaming(self);
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80136DD0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801364F8, bite());
+BODY(stage_a, func_80136C94, slam());

@@ -1,0 +1,133 @@
+// The third group's recoil and launch handlers: after a hit it recoils until it recovers, or is launched and parted
+// from its tail.
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+enum Step { struck, suffering };
+
+constexpr HitTriples hit_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<ThirdGroupObject> self{s0};
+constexpr Int step{v1};
+
+Answer take_hit() {
+    constexpr Int hit{v1};
+
+    SECTION(0x80136E14) {
+        BLOCK(0x80136E14, 5);
+        if (!(self->status_flags() & hit_call_made)) {
+            BLOCK(0x80136E28, 4);
+            CALL(make_hit_call(self), 0x80136E38, 5);
+            self->status_flags() |= hit_call_made;
+        }
+        JOIN(0x80136E4C, 4);
+        CALL(start_animation(self, animation_set, Animation::recoil), 0x80136E5C, 8);
+        hit = self->state();
+        self->timer() = recovery_time;
+        self->hold_phase() = HoldPhase::released;
+        self->event() = 0;
+        RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
+        JOIN(0x80136EC4, 4);
+        RUN(0x80136ED4, 0x80136ED4, cry(self, pain_cry));
+        BLOCK(0x80136EE0, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer recoil_handler() {
+    ROUTINE(0x80136DE0, 5) {
+        frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x80136DF4, 4);
+        step = self->sub_state();
+        PASS(0x80136E04, 2, step != struck);
+        SELECT(step)
+        WHEN(struck) RUN(0x80136E14, 0x80136EE0, take_hit());
+        WHEN(suffering) {
+            BLOCK(0x80136EF4, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x80136F10, 14);
+                self->flags() = ActorFlag::active;
+                self->main_state() = Life::running;
+                resume_roaming(self);
+                self->flags_0D() = 0;
+                self->status_flags() &= ~hit_call_made;
+                CALL(animate(self, Animation::idle, 4), 0x80136F48, 1);
+                self->hit_began_in_state_4() = false;
+            }
+        }
+        else BLOCK(0x80136E0C, 2);
+        JOIN(0x80136F4C, 4);
+        return frame.ret();
+    }
+}
+
+/// Only the head and neck fly; the tail goes on as a record of its own.
+Answer take_off() {
+    constexpr Int part{v1};
+
+    SECTION(0x80136F8C) {
+        BLOCK(0x80136F8C, 8);
+        self->status_flags() &= ~hit_call_made;
+        CALL(start_animation(self, animation_set, Animation::launch), 0x80136FAC, 2);
+        part = first_tail_part;
+        do {
+            JOIN(0x80136FB4, 6);
+            self->part(part)->model() = 0;
+        } while (++part < part_total);
+        BLOCK(0x80136FCC, 5);
+        RUN(0x80136FE0, 0x80137088, fling(self, hit_triples));
+        BLOCK(0x80137090, 2);
+        CALL(spawn_remains(self), 0x80137098, 4);
+        RUN(0x801370A8, 0x801370B8, drop_item(self, 5));
+        JOIN(0x801370CC, 4);
+        RUN(0x801370DC, 0x801370DC, cry(self, pain_cry));
+        BLOCK(0x801370E8, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer fly() {
+    constexpr Int step_x{v1}, step_y{a1}, step_z{a2}, impact{v0};
+
+    SECTION(0x801370FC) {
+        BLOCK(0x801370FC, 26);
+        tumble(self, step_x, step_y, step_z);
+        CALL(follow_path(self, step_y, step_z), 0x80137164, 4);
+        CALL(test_impact(self), 0x80137174, 2);
+        if (impact) {
+            BLOCK(0x8013717C, 3);
+            CALL(make_splash(self, first_link, Splash::effect_cue), 0x80137188, 3);
+            self->main_state() = Life::released;
+        } else {
+            RUN(0x80137194, 0x801371B8, pull_down(self));
+        }
+        return done();
+    }
+}
+
+Answer launch_handler() {
+    ROUTINE(0x80136F5C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        PASS(0x80136F7C, 2, step != struck);
+        SELECT(step)
+        WHEN(struck) RUN(0x80136F8C, 0x801370E8, take_off());
+        WHEN(suffering) RUN(0x801370FC, 0x801371B8, fly());
+        else BLOCK(0x80136F84, 2);
+        JOIN(0x801371BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80136DE0, recoil_handler());
+BODY(stage_a, func_80136F5C, launch_handler());

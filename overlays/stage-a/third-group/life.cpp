@@ -1,0 +1,288 @@
+// The driver of the third handler group: set-up, the handler of its state, the second mode, and the end.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+constexpr int plain_neck_model = 19;
+constexpr int remains_sinking_speed = 10;
+constexpr Table<u8> home_zones{0x80146E9C};
+constexpr Table<u32> state_cases{0x8010A2C0};
+
+constexpr Routine lurk{0x80135CB8}, roam{0x80135EE8}, bite{0x801364F8}, seize{0x801366A4}, slam{0x80136C94};
+constexpr Routine recoil_handler{0x80136DE0}, return_after_seize{0x80137780}, launch_handler{0x80136F5C};
+constexpr Routine show_if_active{0x80137920}, place_held_actor{0x8013698C}, spawn_attached{0x80138398};
+
+constexpr Ref<ThirdGroupObject> self{s0};
+
+/// The last three parts up to the head have models without the item.
+Call use_plain_model(int index) {
+    return set_part_model(self->part(main_link - 2 + index), model_slot, plain_neck_model + index);
+}
+
+/// Fails while too few part records are free.
+Answer build_model() {
+    constexpr Int refused{v0};
+
+    SECTION(0x80135754) {
+        BLOCK(0x80135754, 7);
+        s1 = resource_ptr_table.address;  // set-up keeps its constants in s1, where the main state was
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x80135770, 2);
+        if (refused) return done(false);
+        BLOCK(0x80135778, 5);
+        self->resource() = resource_ptr_table[animation_slot];
+        s1 = plain_variant;  // the forced variant, in the branch's delay slot
+        IF (self->variant() == 0, AND(0x8013578C, 5, launch_spawn_made)) {
+            BLOCK(0x801357A0, 1);
+            self->variant() = plain_variant;
+        }
+        JOIN(0x801357A4, 4);
+        if (self->variant() != 0) {
+            BLOCK(0x801357B4, 4);
+            CALL(use_plain_model(0), 0x801357C4, 4);
+            CALL(use_plain_model(1), 0x801357D4, 4);
+            CALL(use_plain_model(2), 0x801357E4);
+        }
+        BLOCK(0x801357E4, 8);
+        return done(true);
+    }
+}
+
+void reset_fields() {
+    self->width() = 240;
+    self->top() = 100;
+    self->reach() = 120;
+    self->height() = 120;
+    self->flag_47() = false;
+    self->event() = 0;
+    self->contact() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->chose_middle_band() = false;
+    self->hit_began_in_state_4() = false;
+    self->zone() = home_zones[self->variant()];
+}
+
+Answer take_place() {
+    constexpr Int faces_away{v0};
+    constexpr Ref<Actor> companion{v0};
+
+    SECTION(0x80135804) {
+        ++self->main_state();
+        CALL(start_animation(self, animation_set, Animation::submerged), 0x80135804, 22);
+        reset_fields();
+        CALL(follow_path(self), 0x8013585C, 4);
+        CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
+        CALL(read_floor_angles(self), 0x80135874, 7);
+        s1 = scratchpad;
+        face_along_path(self);
+        CALL(must_turn(self), 0x80135890, 2);
+        if (faces_away) {
+            BLOCK(0x80135898, 7);
+            turn_round(self);
+        }
+        JOIN(0x801358B4, 4);
+        self->hold_phase() = HoldPhase::released;
+        self->flag_BF() = true;
+        CALL(spawn_attached(self), 0x801358C4, 2);
+        self->companion() = companion;
+        if (!companion) {
+            BLOCK(0x801358CC, 2);
+            self->no_companion() = true;
+        } else {
+            BLOCK(0x801358D4, 1);
+            self->no_companion() = false;
+        }
+        JOIN(0x801358D8, 3);
+        CALL(probe_ground(self, self->y()), 0x801358E4, 8);
+        self->floor_height() = ground_height;
+        self->home_x() = self->x();
+        self->home_z() = self->z();
+        return done();
+    }
+}
+
+/// Breaks off whatever it does when the player reaches the refuge.
+Answer hide_from_refuge() {
+    SECTION(0x80135948) {
+        IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
+            OR(0x80135958, 4, scratch_code_byte != refuge_zone)) {
+            return done();
+        }
+        BLOCK(0x80135968, 8);
+        self->flags() = ActorFlag::dealt_with;
+        self->sub_state() = ProximityStep::hiding;
+        self->state() = State::proximity_trigger;
+        self->hold_phase() = HoldPhase::released;
+        if (self->turn_phase() == Turn::none) {
+            BLOCK(0x80135988, 7);
+            CALL(animate(self, Animation::submerged, 16), 0x801359A4, 3);
+            self->flag_BF() = true;
+            CALL(probe_ground(self, self->y()), 0x801359B0, 4);
+            self->floor_height() = ground_height;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int animation_status{v0}, state{v1};
+
+    SECTION(0x80135904) {
+        BLOCK(0x80135904, 2);
+        RUN(0x8013590C, 0x80135938, open_frame(self, show_if_active));
+        if (verdict() == halted) return done();
+        if (verdict() == waits) goto close;
+        RUN(0x80135948, 0x801359B0, hide_from_refuge());
+        JOIN(0x801359C0, 2);
+        CALL(advance_animation(self), 0x801359C8, 5);
+        self->driver_call_result() = animation_status;
+        state = self->state();
+        if (state >= State::count) goto close;
+        BLOCK(0x801359DC, 7);
+        JUMP(state_cases[state])
+        CASE(0x801359F8, 2) CALL(lurk(self), 0x80135A00, 2);
+        CASE(0x80135A08, 2) CALL(roam(self), 0x80135A10, 2);
+        CASE(0x80135A18, 2) CALL(bite(self), 0x80135A20, 2);
+        CASE(0x80135A28, 2) CALL(seize(self), 0x80135A30, 2);
+        CASE(0x80135A38, 2) CALL(slam(self), 0x80135A40);
+        END_JUMP
+    close:
+        BLOCK(0x80135A40, 4);
+        if (self->visible()) {
+            BLOCK(0x80135A50, 2);
+            CALL(update_jointed_model(self), 0x80135A58, 2);
+            CALL(place_held_actor(self), 0x80135A60);
+        }
+        BLOCK(0x80135A60, 2);
+        self->flag_47() = false;
+        return done();
+    }
+}
+
+Answer pass_hit_tree(Int hit) {
+    SECTION(0x80135A7C) {
+        if (hit < Hit::state_7) {
+            BLOCK(0x80135A7C, 2);
+            PASS(0x80135A84, 2, hit < Hit::state_4);
+            PASS(0x80135A8C, 2, hit < Hit::state_4 && hit != Hit::state_1);
+            PASS(0x80135A94, 2, hit < Hit::state_1);
+            PASS(0x80135A9C, 2, hit < Hit::state_0);
+            PASS(0x80135AA4, 2, hit < Hit::state_4 && hit > Hit::state_1);
+            PASS(0x80135AAC, 2, hit < Hit::state_4 && hit > Hit::state_2);
+        } else {
+            BLOCK(0x80135AB4, 3);
+            PASS(0x80135AC0, 2, hit != Hit::state_9);
+            PASS(0x80135AC8, 2, hit > Hit::state_9);
+            PASS(0x80135AD0, 2, hit > Hit::state_9 && hit != Hit::state_11);
+            PASS(0x80135AD8, 2, hit > Hit::state_9 && hit != Hit::state_11 && hit != remains);
+        }
+        return done();
+    }
+}
+
+/// The remains linger, then sink until their animation ends.
+Answer sink_remains() {
+    enum Step { lingering, sinking };
+    constexpr Int step{v1}, animation_status{v0};
+
+    SECTION(0x80135B88) {
+        BLOCK(0x80135B88, 2);
+        CALL(show_if_active(self), 0x80135B90, 4);
+        step = self->sub_state();
+        PASS(0x80135BA0, 2, step != lingering);
+        SELECT(step)
+        WHEN(lingering) {
+            BLOCK(0x80135BB0, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80135BCC, 5);
+            ++self->sub_state();
+        }
+        WHEN(sinking) {
+            BLOCK(0x80135BE0, 5);
+            self->y() += remains_sinking_speed;
+            CALL(advance_animation(self), 0x80135BF4, 2);
+            if (animation_status != 1) return done();
+            BLOCK(0x80135BFC, 3);
+            CALL(make_splash(self, first_tail_part, Splash::effect_cue), 0x80135C08, 3);
+            self->main_state() = Life::released;
+        }
+        else BLOCK(0x80135BA8, 2);
+        return done();
+    }
+}
+
+Answer suffer_hit() {
+    constexpr Int hit{v1}, captured{v0};
+
+    SECTION(0x80135A68) {
+        BLOCK(0x80135A68, 5);
+        hit = self->state();
+        RUN(0x80135A7C, 0x80135AD8, pass_hit_tree(hit));
+        SELECT(hit)
+        WHEN(Hit::state_0, Hit::state_4, Hit::state_5, Hit::state_6) {
+            BLOCK(0x80135AE0, 2);
+            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, show_if_active, recoil_handler));
+        }
+        WHEN(Hit::state_1) {
+            BLOCK(0x80135B34, 2);
+            CALL(show_if_active(self), 0x80135B3C, 2);
+            CALL(advance_animation(self), 0x80135B44, 2);
+            CALL(return_after_seize(self), 0x80135B4C, 2);
+        }
+        WHEN(Hit::state_11, Hit::state_2, Hit::state_7, Hit::state_8) {
+            if (hit == Hit::state_11) {
+                BLOCK(0x80135B54, 4);
+                CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
+                if (captured) goto gone;
+                BLOCK(0x80135B6C, 1);
+                self->state() = Hit::state_2;
+            }
+            JOIN(0x80135B70, 2);
+            CALL(show_if_active(self), 0x80135B78, 2);
+            CALL(launch_handler(self), 0x80135B80, 2);
+        }
+        WHEN(remains) RUN(0x80135B88, 0x80135C08, sink_remains());
+        WHEN(Hit::state_9) {
+            BLOCK(0x80135C14, 2);
+            CALL(spawn_remains(self), 0x80135C1C, 4);
+            RUN(0x80135C2C, 0x80135C3C, drop_item(self, 6));
+        gone:
+            JOIN(0x80135C54, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80135C5C, 4);
+        RUN(0x80135C6C, 0x80135C74, close_struck_frame(self));
+        return done();
+    }
+}
+
+Answer run_third_group() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x801356F8, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x80135720, 0x8013574C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x80135754, 0x801357E4, build_model());
+            if (passed()) RUN(0x80135804, 0x801358E4, take_place());
+        }
+        WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
+        WHEN(Life::ending) RUN(0x80135A68, 0x80135C74, suffer_hit());
+        WHEN(Life::released) RUN(0x80135C7C, 0x80135C98, release(self));
+        BLOCK(0x80135CA0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801356F8, run_third_group());

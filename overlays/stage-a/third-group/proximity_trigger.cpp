@@ -1,0 +1,121 @@
+// The third group's proximity trigger handler: it keeps turned toward the player, and comes up when the player is
+// close.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+constexpr int surfacing_time = 6, hiding_time = 60;
+
+constexpr Ref<ThirdGroupObject> self{s0};
+constexpr Int busy{s2};  // it is coming up, and so does not turn
+
+/// Lets a turn finish first.
+Answer come_up() {
+    enum Step { starting, rising, risen };
+    constexpr Int step{v1};
+
+    SECTION(0x80135D74) {
+        BLOCK(0x80135D74, 4);
+        step = self->step();
+        RUN(0x80135D84, 0x80135DA4, section::pass_short_tree_of_three(step));
+        if (step > risen) return done();
+        if (step == risen) goto count_down;
+        if (step == starting) {
+            BLOCK(0x80135DAC, 4);
+            if (self->turn_phase() != Turn::none) return done();
+            BLOCK(0x80135DBC, 7);
+            CALL(animate(self, Animation::idle, surfacing_time), 0x80135DD8, 4);
+            self->timer() = surfacing_time;
+            ++self->step();
+        }
+        JOIN(0x80135DE8, 8);
+        if (breaks_surface(self)) RUN(0x80135E08, 0x80135E1C, cross_surface(self, Splash::surfacing));
+    count_down:
+        JOIN(0x80135E2C, 7);
+        busy = true;
+        if (--self->timer() == 0) {
+            BLOCK(0x80135E48, 6);
+            self->flags() = ActorFlag::active;
+            resume_roaming(self);
+            self->flag_BF() = false;
+        }
+        return done();
+    }
+}
+
+Answer keep_facing() {
+    constexpr Int faces_away{v0};
+
+    SECTION(0x80135EA0) {
+        BLOCK(0x80135EA0, 4);
+        if (self->turn_phase() != Turn::none) {
+            BLOCK(0x80135EC8, 2);
+            return leave_to_callee(step_half_turn(self), 0x80135ED0);
+        }
+        BLOCK(0x80135EB0, 2);
+        CALL(must_turn(self), 0x80135EB8, 2);
+        if (faces_away) {
+            BLOCK(0x80135EC0, 2);
+            self->turn_phase() = Turn::requested;
+        }
+        return done();
+    }
+}
+
+Answer lurk() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int measured{v0}, range{s1}, stage{v1};
+
+    ROUTINE(0x80135CB8, 8) {
+        frame.open();
+        self = a0, busy = false;
+        CALL(measure_range(self), 0x80135CD8, 3);
+        range = measured;
+        CALL(leave_wake(self), 0x80135CE4, 4);
+        stage = self->sub_state();
+        RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(stage));
+        SELECT(stage)
+        WHEN(ProximityStep::waiting) {
+            BLOCK(0x80135D28, 2);
+            if (range < Range::close) goto turn;
+            BLOCK(0x80135D30, 3);
+            self->sub_state() = ProximityStep::alerted;
+            self->timer() = 1;
+        }
+        WHEN(ProximityStep::alerted) {
+            BLOCK(0x80135D3C, 2);
+            if (range < Range::close) goto wait_again;
+            BLOCK(0x80135D44, 7);
+            if (--self->timer() != 0) goto turn;
+            BLOCK(0x80135D60, 5);
+            self->step() = 0;
+            ++self->sub_state();
+        }
+        WHEN(ProximityStep::surfacing) RUN(0x80135D74, 0x80135E48, come_up());
+        WHEN(ProximityStep::hiding) {
+            BLOCK(0x80135E60, 4);
+            if (scratch_code_byte == refuge_zone) {
+                BLOCK(0x80135E70, 2);
+                self->timer() = hiding_time;
+                goto turn;
+            }
+            BLOCK(0x80135E78, 7);
+            if (--self->timer() != 0) goto turn;
+        wait_again:
+            BLOCK(0x80135E94, 1);
+            self->sub_state() = ProximityStep::waiting;
+        }
+    turn:
+        JOIN(0x80135E98, 2);
+        if (!busy) RUN(0x80135EA0, 0x80135EC8, keep_facing());
+        BLOCK(0x80135ED0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80135CB8, lurk());

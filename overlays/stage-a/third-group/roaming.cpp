@@ -1,0 +1,368 @@
+// The third group's roaming handler: it turns toward the player, moves to and fro, parries, and chooses its attacks.
+#include "game/compare_tree.h"
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/third-group/third_group.h"
+
+using namespace third_group;
+
+namespace {
+
+enum Activity { planning, swimming, pausing, parrying };
+
+/// The steps of `planning`. From `diving` on they are those of a turn, which it makes under water.
+enum Step { starting, fidgeting, deciding, diving, dived, turning, rising, risen, step_count };
+
+constexpr int patience = 150, fidget_time = 30, crossing_time = 6, diving_height = 20;
+constexpr int long_move = 90, middle_move = 60, short_move = 30;
+constexpr int roaming_speed = 4608, recoil_speed = -4096, recoil_time = 8;
+constexpr Table<u32> step_cases{0x8010A2D8};
+
+constexpr Routine sees_blow_coming{0x80137A90};
+
+constexpr Ref<ThirdGroupObject> self{s0};
+constexpr Int range{s1}, step{v1}, random{v0}, threatened{v0};
+constexpr Var<s16> at_limit{v0};
+
+// Tails that several steps end in.
+constexpr Address start_parry = 0x801363BC, go_to_decision = 0x801364E0;
+
+Answer decide_anew(int time) {
+    self->timer() = time;
+    self->sub_state() = planning;
+    return continue_at(go_to_decision);
+}
+
+void start_swimming(int time) {
+    self->sub_state() = swimming;
+    self->step() = 0;
+    self->timer() = time;
+}
+
+void start_attack(int state) {
+    self->state() = state;
+    self->sub_state() = 0;
+}
+
+Answer maybe_fidget() {
+    SECTION(0x80135F7C) {
+        CALL(resident_rand(), 0x80135F7C, 3);
+        if (random & 1) {
+            BLOCK(0x80135F88, 5);
+            CALL(animate(self, Animation::fidgeting, 4), 0x80135F9C, 3);
+            self->timer() = fidget_time;
+        } else {
+            BLOCK(0x80135FA8, 1);
+            self->timer() = 0;
+        }
+        JOIN(0x80135FAC, 3);
+        ++self->step();
+        return done();
+    }
+}
+
+Answer fidget() {
+    SECTION(0x80135FC0) {
+        CALL(sees_blow_coming(self), 0x80135FC0, 2);
+        if (threatened) return continue_at(start_parry);
+        BLOCK(0x80135FC8, 7);
+        if (--self->timer() > 0) return done();
+        BLOCK(0x80135FE4, 5);
+        CALL(animate(self, Animation::idle, 8), 0x80135FF8, 5);
+        self->timer() = patience;
+        ++self->step();
+        return done();
+    }
+}
+
+/// Goes back under once the player has stayed far off for long.
+Answer lose_interest() {
+    SECTION(0x80136068) {
+        BLOCK(0x80136068, 7);
+        if (--self->timer() != 0) return done();
+        BLOCK(0x80136084, 6);
+        self->flags() = ActorFlag::dealt_with;
+        self->flag_BF() = true;
+        CALL(probe_ground(self, self->y()), 0x8013609C, 11);
+        self->state() = State::proximity_trigger;
+        self->sub_state() = ProximityStep::waiting;
+        self->floor_height() = ground_height;
+        CALL(animate(self, Animation::submerged, 8), 0x801360C8, 2);
+        return done();
+    }
+}
+
+Answer choose_pastime() {
+    constexpr Int roll{v1}, animation{a2};
+
+    SECTION(0x801360D8) {
+        BLOCK(0x801360D8, 2);
+        s1 = 1;
+        self->chose_middle_band() = true;
+        CALL(resident_rand(), 0x801360E0, 4);
+        roll = random & 15;
+        if (roll < 2) {
+            BLOCK(0x801360F0, 2);
+            start_swimming(long_move);
+            return done();
+        }
+        BLOCK(0x801360F8, 3);
+        if (roll < 6) {
+            BLOCK(0x80136104, 2);
+            start_swimming(middle_move);
+            return done();
+        }
+        BLOCK(0x8013610C, 3);
+        animation = roll < 11 ? Animation::idle : Animation::looking;
+        PASS(0x80136118, 6, animation == Animation::idle);
+        PASS(0x80136130, 5, animation == Animation::looking);
+        JOIN(0x80136144, 4);
+        self->sub_state() = pausing;
+        self->timer() = long_move;
+        CALL(animate(self, animation, 8), 0x80136154, 2);
+        return done();
+    }
+}
+
+Answer choose_attack() {
+    constexpr Int roll{v1};
+
+    SECTION(0x8013615C) {
+        BLOCK(0x8013615C, 2);
+        CALL(resident_rand(), 0x80136164, 4);
+        roll = random & 15;
+        self->chose_middle_band() = false;
+        if (roll < 2) {
+            BLOCK(0x80136174, 3);
+            start_swimming(short_move);
+            return done();
+        }
+        BLOCK(0x80136180, 3);
+        if (roll < 8) {
+            BLOCK(0x8013618C, 3);
+            start_attack(State::first_sequencer);
+            return done();
+        }
+        BLOCK(0x80136198, 3);
+        PASS(0x801361A4, 1, roll >= 12);
+        JOIN(0x801361A8, 3);
+        start_attack(roll < 12 ? State::seize : State::second_sequencer);
+        return done();
+    }
+}
+
+Answer decide() {
+    constexpr Int faces_away{v0};
+
+    SECTION(0x80136014) {
+        CALL(must_turn(self), 0x80136014, 2);
+        if (faces_away) {
+            BLOCK(0x8013601C, 3);
+            CALL(probe_ground(self, self->y()), 0x80136028, 11);
+            self->timer() = crossing_time;
+            self->floor_height() = ground_height;
+            CALL(animate(self, Animation::submerged, crossing_time), 0x80136054, 3);
+            ++self->step();
+            return done();
+        }
+        BLOCK(0x80136060, 2);
+        if (range < Range::middle) {
+            RUN(0x80136068, 0x801360C8, lose_interest());
+            return done();
+        }
+        BLOCK(0x801360D0, 2);
+        if (range < Range::near) {
+            RUN(0x801360D8, 0x80136154, choose_pastime());
+        } else {
+            RUN(0x8013615C, 0x801361A8, choose_attack());
+        }
+        return done();
+    }
+}
+
+Answer turn_under_water() {
+    constexpr Int turned{v0};
+
+    SECTION(0x80136234) {
+        CALL(leave_wake(self), 0x80136234, 2);
+        CALL(step_half_turn(self), 0x8013623C, 2);
+        if (!turned) return done();
+        BLOCK(0x80136244, 5);
+        CALL(animate(self, Animation::idle, crossing_time), 0x80136258, 8);
+        self->flags() = ActorFlag::active;
+        self->flag_BF() = false;
+        self->timer() = crossing_time;
+        ++self->step();
+        return done();
+    }
+}
+
+Answer plan() {
+    SECTION(0x80135F44) {
+        BLOCK(0x80135F44, 5);
+        step = self->step();
+        if (step >= step_count) return done();
+        BLOCK(0x80135F58, 7);
+        JUMP(step_cases[step])
+        CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_fidget());
+        CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, fidget());
+        CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
+        CASE(0x801361B4, 8) {  // diving
+            if (self->part_0()->world_y() + diving_height >= self->floor_height()) {
+                RUN(0x801361D4, 0x801361E8, cross_surface(self, Splash::diving));
+            }
+            JOIN(0x801361F8, 7);  // dived
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80136214, 6);
+            self->flags() = ActorFlag::dealt_with;
+            self->flag_BF() = true;
+            self->turn_phase() = Turn::requested;
+            self->step() = turning;
+        }
+        ALSO(0x801361F8);
+        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_under_water());
+        CASE(0x80136278, 8) {  // rising
+            if (breaks_surface(self)) RUN(0x80136298, 0x801362AC, cross_surface(self, Splash::surfacing));
+            JOIN(0x801362BC, 7);  // risen
+            if (--self->timer() != 0) return done();
+            BLOCK(0x801362D8, 3);
+            self->timer() = patience;
+            return continue_at(go_to_decision);
+        }
+        ALSO(0x801362BC);
+        END_JUMP
+        return done();
+    }
+}
+
+/// Reverses at either end of its way. Its last call returns to a block of its caller.
+Answer swim_to_and_fro() {
+    enum SwimStep { setting_off, under_way };
+    constexpr Int animation{a2};
+
+    SECTION(0x801362E4) {
+        BLOCK(0x801362E4, 4);
+        step = self->step();
+        PASS(0x801362F4, 2, step != setting_off);
+        if (step > under_way) {
+            BLOCK(0x801362FC, 2);
+            return done();
+        }
+        if (step == setting_off) {
+            BLOCK(0x80136304, 7);
+            self->speed() = roaming_speed;
+            CALL(animate(self, Animation::forward, 4), 0x80136320, 4);
+            ++self->step();
+        }
+        JOIN(0x80136330, 2);
+        CALL(swim(self), 0x80136338, 3);
+        if (!at_limit) return done();
+        BLOCK(0x80136344, 7);
+        animation = (self->speed() = -self->speed()) > 0 ? Animation::forward : Animation::backward;
+        PASS(0x80136360, 4, animation == Animation::forward);
+        PASS(0x80136370, 3, animation == Animation::backward);
+        JOIN(0x8013637C, 2);
+        return leave_to_callee(animate(self, animation, 4), 0x80136384);
+    }
+}
+
+/// Ends a swim or a pause when the player has come near, a blow threatens, or the time is up.
+Answer stay_alert() {
+    SECTION(0x80136384) {
+        BLOCK(0x80136384, 4);
+        IF (self->chose_middle_band(), AND(0x80136394, 2, range == Range::near)) {
+            BLOCK(0x8013639C, 4);
+            return decide_anew(short_move);
+        }
+        BLOCK(0x801363AC, 2);
+        CALL(sees_blow_coming(self), 0x801363B4, 2);
+        if (threatened) {
+            BLOCK(0x801363BC, 3);  // start_parry
+            self->sub_state() = parrying;
+            self->step() = 0;
+            return done();
+        }
+        BLOCK(0x801363C8, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x801363E4, 3);
+            self->sub_state() = planning;
+            self->step() = starting;
+        }
+        return done();
+    }
+}
+
+Answer parry() {
+    enum ParryStep { raising_guard, guarding, recoiling, stopped };
+
+    SECTION(0x801363F0) {
+        BLOCK(0x801363F0, 4);
+        step = self->step();
+        RUN(0x80136400, 0x80136428, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(raising_guard) {
+            BLOCK(0x80136430, 5);
+            CALL(animate(self, Animation::parry, 2), 0x80136444, 3);
+            ++self->step();
+        }
+        WHEN(guarding) {
+            BLOCK(0x80136450, 4);
+            if (self->flag_47()) {
+                BLOCK(0x80136460, 5);
+                self->timer() = recoil_time;
+                self->step() = recoiling;
+                self->speed() = recoil_speed;
+                return done();
+            }
+            BLOCK(0x80136474, 4);
+            if (self->driver_call_result() != 1) return done();
+            BLOCK(0x80136484, 4);
+            return decide_anew(patience);
+        }
+        WHEN(recoiling, stopped) {
+            if (step == recoiling) {
+                BLOCK(0x80136494, 2);
+                CALL(swim(self), 0x8013649C, 3);
+                if (at_limit) {
+                    BLOCK(0x801364A8, 4);
+                    self->speed() = 0;
+                    ++self->step();
+                }
+            }
+            JOIN(0x801364B8, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x801364D4, 3);
+            self->timer() = patience;
+            self->sub_state() = planning;
+            JOIN(0x801364E0, 1);  // go_to_decision
+            self->step() = deciding;
+        }
+        return done();
+    }
+}
+
+Answer roam() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int measured{v0}, activity{v1};
+
+    ROUTINE(0x80135EE8, 6) {
+        frame.open();
+        self = a0;
+        CALL(measure_range(self), 0x80135F00, 4);
+        range = measured;
+        activity = self->sub_state();
+        RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
+        SELECT(activity)
+        WHEN(planning) RUN(0x80135F44, 0x801362D8, plan());
+        WHEN(swimming, pausing) {
+            if (activity == swimming) RUN(0x801362E4, 0x8013637C, swim_to_and_fro());
+            RUN(0x80136384, 0x801363E4, stay_alert());
+        }
+        WHEN(parrying) RUN(0x801363F0, 0x801364E0, parry());
+        JOIN(0x801364E4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80135EE8, roam());

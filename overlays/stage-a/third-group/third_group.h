@@ -1,0 +1,153 @@
+// The objects of the third handler group (kind 95): each waits below the ground line, comes up when the player is
+// near, and attacks or seizes.
+#pragma once
+
+#include "game/handler_group_actor.h"
+#include "game/stage-a/routines.h"
+
+namespace third_group {
+
+using namespace handler_group;
+
+struct ThirdGroupObject : HandlerGroupActor {
+    FIELD(Ptr<Actor>, companion, 0x10)  // the companion record that its set-up spawns, or 0
+    FIELD(s16, repeats_left, 0x42)
+    FIELD(u8, hold_phase, 0x46)
+    FIELD(u8, flag_47, 0x47)  // a one-frame flag
+    FIELD(u8, no_companion, 0x5E)
+    FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
+    FIELD(s16, motion_variant, 0x72)     // picks one of two motions in the seize
+    FIELD(u8, flag_BF, 0xBF)
+    FIELD(Ptr<Part>, part_0, 0xC0)
+    FIELD(Ptr<Part>, main_part, 0xD4)
+};
+
+/// Values of `state` while it runs.
+struct State {
+    enum : u8 { proximity_trigger, roaming, first_sequencer, seize, second_sequencer, count };
+};
+
+/// Values of `sub_state` in the proximity trigger.
+struct ProximityStep {
+    enum : u8 { waiting, alerted, surfacing, hiding };
+};
+
+/// Values of `hold_phase`: the handshake by which it seizes the main actor.
+struct HoldPhase {
+    enum : u8 {
+        released = 1,
+        open,
+        caught,  // a contact handler's answer to `open`
+        pulling,
+        holding,
+    };
+};
+
+/// Values of `sub_state` after a seize.
+struct Grab {
+    enum : u8 { by_body = 0, by_companion = 128, losing_companion };
+};
+
+/// What measure_range answers.
+struct Range {
+    enum : s32 { far = -1, middle, close, near };
+};
+
+struct Animation {
+    enum : s32 {
+        submerged = 0,
+        idle = 1,
+        looking = 2,
+        fidgeting = 3,
+        forward = 4,
+        backward = 5,
+        rearing = 6,
+        seize_wind_up = 12,
+        reach_high = 13,
+        reach_low = 14,
+        wait_high = 15,
+        wait_low = 16,
+        toss_high = 17,
+        toss_low = 18,
+        slam = 20,
+        parry = 21,
+        recoil = 23,
+        launch = 24,
+    };
+};
+
+/// The last argument of make_splash.
+struct Splash {
+    enum : s32 { effect_cue, surfacing, diving, slam };
+};
+
+inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_tail_part = 6;
+inline constexpr int plain_variant = 1;  // variant 0 wears the item that it drops once
+inline constexpr int refuge_zone = 10;   // it hides while the player is there
+inline constexpr int remains = 255;      // the `state` of what is left in the water when the head has gone
+inline constexpr int breaking_depth = 140;
+inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
+inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
+
+inline constexpr Routine spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
+inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
+inline constexpr Routine swim{0x801375D4};  // its low half is nonzero at the end of the way
+inline constexpr Routine leave_wake{0x801379BC}, make_splash{0x80137B18};
+
+inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
+    return blend_to_animation(self, animation_set, animation, blend);
+}
+
+inline void resume_roaming(Ptr<ThirdGroupObject> self) {
+    self->state() = State::roaming;
+    self->sub_state() = 0;
+    self->step() = 0;
+}
+
+/// Reads part 0's height before the ground line.
+inline bool breaks_surface(Ptr<ThirdGroupObject> self) {
+    const s32 part_0_y = self->part_0()->world_y();
+    return self->floor_height() >= part_0_y - breaking_depth;
+}
+
+/// Splashes, enters or leaves the contact walks, and goes to the next step: RUN(first, first + 0x14, ...).
+inline Answer cross_surface(Ptr<ThirdGroupObject> self, s32 splash) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        self->flags() = splash == Splash::surfacing ? ActorFlag::active : ActorFlag::dealt_with;
+        CALL(make_splash(self, first_link, splash), 0x14, 4);
+        ++self->step();
+        return done();
+    }
+}
+
+/// Cries out if it is in view. Follows the block of that test: RUN(first, first, ...). The call returns to the caller's
+/// block at first + 0xC.
+inline Answer cry(Ptr<ThirdGroupObject> self, s32 sound) {
+    SECTION(0) {
+        if (!self->visible()) return done();
+        BLOCK(0x00, 3);
+        return leave_to_callee(play_sound(sound, 0, 0), 0x0C);
+    }
+}
+inline constexpr int attack_cry = 142, pain_cry = 143;
+
+/// Variant 0 runs the spawner and clears its main part's model: RUN(first, first + 0x10, ...). `last_count` is the
+/// length of the last block.
+inline Answer drop_item(Ptr<ThirdGroupObject> self, u32 last_count) {
+    constexpr Int dropped{v0};
+
+    SECTION(0) {
+        if (self->variant() != 0) return done();
+        BLOCK(0x00, 2);
+        CALL(spawn_drop(self), 0x08, 2);
+        if (dropped) {
+            BLOCK(0x10, last_count);
+            self->main_part()->model() = 0;
+            launch_spawn_made = true;
+        }
+        return done();
+    }
+}
+
+}  // namespace third_group

@@ -1,0 +1,227 @@
+// The leap and walk step routines to fixed points, and the pose and placement-handshake steps of the spawning
+// variants' scene.
+#include "overlays/stage-a/variant-handlers/spawning_variants.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+constexpr Ref<SpawningObject> self{s0};
+constexpr Int step{v1};
+
+/// Turns toward the spot. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
+/// block.
+Answer head_for(Spot spot, u32 last_count) {
+    constexpr Int angle{v0}, cosine{v0}, sine{v0};
+
+    SECTION(0) {
+        a0 = s16(spot.z - self->z());
+        a1 = s16(spot.x - self->x());
+        CALL(resident_atan2(a0, a1), 0x00, 5);
+        CALL(resident_cos(self->heading() = -angle), 0x14, 4);
+        self->motion_x() = cosine >> 4;
+        CALL(resident_sin(self->heading()), 0x24, last_count);
+        self->motion_z() = -sine >> 4;
+        return done();
+    }
+}
+
+/// Answers whether it has arrived. Both spots lie toward smaller x, so that alone is tested, between the two moves.
+bool move_toward(Spot spot) {
+    const s16 motion_x = self->motion_x();
+    const s16 speed = self->speed();
+    const s32 along_x = mul(motion_x, speed);
+    const s32 along_z = mul(self->motion_z(), speed);
+    self->fine_x() += along_x;
+    const bool arrived = self->x() <= spot.x;
+    self->fine_z() += along_z;
+    if (!arrived) return false;
+    self->x() = spot.x;
+    self->z() = spot.z;
+    return true;
+}
+
+// ---- the leap ----
+
+constexpr Spot leap_target{12917, -5136, 4339};
+constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_sound = 23;
+
+void prepare_leap() {
+    constexpr int common_motion_slot = 4;
+
+    self->vertical_speed() = -6144;
+    self->gravity() = 416;
+    self->speed() = 3072;
+    self->motions() = state_table_80017FE8;
+    self->resource() = resource_ptr_table[common_motion_slot];
+}
+
+/// Answers whether it is down.
+bool fly() {
+    constexpr int fastest_fall = 14336;
+
+    move_toward(leap_target);
+    const s16 speed = self->vertical_speed();
+    if ((self->vertical_speed() = speed + self->gravity()) >= fastest_fall) self->vertical_speed() = fastest_fall;
+    self->fine_y() += self->vertical_speed() * 256;
+    return self->y() >= leap_target.y;
+}
+
+Answer leap_down() {
+    enum { taking_off, rising, falling };
+    constexpr int follows_focus = 8;
+
+    ROUTINE(0x80139A9C, 8) {
+        step_frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x80139ABC, 0x80139ADC, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(taking_off) {
+            BLOCK(0x80139AE4, 16);
+            hide_shadow(self);
+            camera->mode() = follows_focus;
+            RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
+            prepare_leap();
+            CALL(set_actor_motion(self, rising_motion, 0), 0x80139B94, 5);
+            ++self->script_step();
+        }
+        WHEN(rising, falling) {
+            IF (step == rising, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
+                BLOCK(0x80139BB8, 3);
+                CALL(set_actor_motion(self, falling_motion, 8), 0x80139BC4, 4);
+                ++self->script_step();
+            }
+            JOIN(0x80139BD4, 40);
+            if (fly()) {
+                BLOCK(0x80139C84, 3);
+                CALL(play_sound(landing_sound, -8, 0), 0x80139C90, 14);
+                place(self, leap_target);
+                show_shadow(self);
+                CALL(set_actor_motion(self, landing_motion, 8), 0x80139CC8, 2);
+                finished = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x80139CD0, 2);
+        CALL(focus_camera_on(self->position()), 0x80139CD8, 1);
+        finished = false;
+    finish:
+        JOIN(0x80139CDC, 4);
+        return step_frame.ret();
+    }
+}
+
+// ---- the walk ----
+
+Answer walk_off() {
+    enum { starting, walking, nearly_there };
+    constexpr Spot target{12500, 0, 4567};
+    constexpr int nearly_there_x = 12600;
+
+    ROUTINE(0x80139CEC, 8) {
+        step_frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x80139D0C, 0x80139D2C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80139D34, 14);
+            ordered_sequence_stage = ProgressCode::code_84;
+            RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
+            step = self->script_step();
+            self->speed() = 2048;
+            self->script_step() = step + 1;
+        }
+        WHEN(walking, nearly_there) {
+            IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
+                BLOCK(0x80139DC8, 6);
+                ordered_sequence_stage = ProgressCode::code_85;
+                ++self->script_step();
+            }
+            JOIN(0x80139DE0, 19);
+            finished = move_toward(target);
+            goto finish;
+        }
+        finished = false;
+    finish:
+        BLOCK(0x80139E48, 4);
+        return step_frame.ret();
+    }
+}
+
+// ---- the companion ----
+
+enum LoadStep { starting, waiting };
+
+Answer lift_companion() {
+    constexpr int lifting_motion = 10;
+
+    ROUTINE(0x8013A578, 10) {
+        step_frame.open();
+        self = a0;
+        SELECT(self->script_step())
+        WHEN(starting) {
+            BLOCK(0x8013A5A8, 4);
+            CALL(set_actor_motion(self, lifting_motion, 0), 0x8013A5B8, 6);
+            step = self->script_step();
+            self->placement_mode() = PlacementMode::between;
+            self->script_step() = step + 1;
+        }
+        WHEN(waiting) {
+            BLOCK(0x8013A5D0, 4);
+            if (self->finish_byte() == 1) {
+                BLOCK(0x8013A5E0, 15);
+                self->x() = 13413;
+                self->y() = main_actor_start_y;
+                {
+                    const u8 flags_0B_value = self->flags_0B();
+                    self->heading() = 1300;
+                    self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
+                }
+                ordered_sequence_stage = ProgressCode::code_82;
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013A620, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer let_load_fall() {
+    constexpr Ref<SpawningObject> spawning_object{a0};
+
+    ROUTINE(0x8013A630, 8) {
+        bare_frame.open();
+        SELECT(spawning_object->script_step())
+        WHEN(starting) {
+            BLOCK(0x8013A658, 6);
+            step = spawning_object->script_step();
+            spawning_object->placement_mode() = PlacementMode::fall;
+            spawning_object->script_step() = step + 1;
+        }
+        WHEN(waiting) {
+            BLOCK(0x8013A670, 4);
+            if (spawning_object->placement_mode() == PlacementMode::placed) {
+                BLOCK(0x8013A680, 3);
+                CALL(set_actor_motion(spawning_object, 0, 0), 0x8013A68C, 2);
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013A698, 4);
+        return bare_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80139A9C, leap_down());
+BODY(stage_a, func_80139CEC, walk_off());
+BODY(stage_a, func_8013A578, lift_companion());
+BODY(stage_a, func_8013A630, let_load_fall());

@@ -1,0 +1,331 @@
+// The hop-to-fixed-point step, the timed eight-step sequence with jitter, and the first step sequences on the step byte
+// +0x78.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+struct FourVariantObject : Actor {
+    FIELD(s16, focus_x, 0x4E)  // what the camera looks at while it shakes
+    FIELD(s16, focus_y, 0x50)
+    FIELD(s16, focus_z, 0x52)
+    FIELD(s16, arc_speed, 0x50)  // of the thrown item
+};
+
+constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
+constexpr Ref<FourVariantObject> self{s1};
+
+// ---- the first thing ----
+
+/// Has the main actor hold it up. Tries again while no record is free.
+Answer present_first_thing() {
+    enum { spawning, waiting };
+    constexpr int presenting_motion = 207, delivered = 2;
+    constexpr Ref<Actor> handler_object{s0}, thing{v0};
+
+    ROUTINE(0x8013BF30, 10) {
+        step_frame.open();
+        handler_object = a0;
+        SELECT(handler_object->script_step())
+        WHEN(spawning) {
+            BLOCK(0x8013BF60, 3);
+            CALL(spawn_set_piece(handler_object, 4), 0x8013BF6C, 2);
+            if (thing) {
+                BLOCK(0x8013BF74, 9);
+                burst_count = delivered;
+                handler_object->companion() = thing;
+                CALL(resident_800440E4(main_actor, presenting_motion, 2), 0x8013BF98, 5);
+                ++handler_object->script_step();
+            }
+        }
+        WHEN(waiting) {
+            BLOCK(0x8013BFAC, 4);
+            finished = main_actor_ready != 0;
+            goto finish;
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013BFC0, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer let_go_of_first_thing() {
+    constexpr Ref<Actor> handler_object{a0};
+
+    ROUTINE(0x8013BFD0, 5) {
+        handler_object->companion()->state() = 1;
+        return ret(true);
+    }
+}
+
+// ---- the second thing ----
+
+constexpr Ref<Actor> item{s0};
+constexpr Spot socket{14249, -8945, 7826};
+constexpr int flight_time = 30;
+
+/// Values of the item's `state`.
+enum ItemState { at_rest = 0, thrown = 2 };
+
+/// `step` is the step as read on entry.
+void aim_throw(u8 step) {
+    const s32 along_x = divide_by<flight_time>((socket.x - item->x()) * 256);
+    const s32 along_y = divide_by<flight_time>((socket.y - item->y()) * 256);
+    const s32 along_z = divide_by<flight_time>((socket.z - item->z()) * 256);
+    self->timer() = flight_time;
+    self->arc_speed() = -12288;
+    self->script_step() = step + 1;
+    self->motion()->x() = along_x;
+    self->motion()->y() = along_y;
+    self->motion()->z() = along_z;
+}
+
+/// Answers whether its time is up.
+bool fly() {
+    item->fine_x() += self->motion()->x() * 256;
+    item->fine_y() += self->motion()->y() * 256;
+    item->fine_z() += self->motion()->z() * 256;
+    item->fine_y() += self->arc_speed() * 256;
+    const s16 time_left = --self->timer();
+    self->arc_speed() += 832;
+    return time_left == 0;
+}
+
+Answer hop_to_fixed_point() {
+    enum { winding_up, releasing, aiming, flying };
+    constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
+    constexpr Int step{v1};
+
+    STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
+           0x8013B570, 0x8013B5B8, 0x8013B5C0, 0x8013B5D8, 0x8013B5EC, 0x8013B600, 0x8013B61C, 0x8013B630, 0x8013B644,
+           0x8013B658, 0x8013B66C, 0x8013B680, 0x8013B68C, 0x8013B6B8, 0x8013B6C0, 0x8013B6C8, 0x8013B6CC, 0x8013B6D0,
+           0x8013B6D8);
+    ROUTINE(0x8013B49C, 16) {
+        wide_frame.open();
+        self = a0;
+        s2 = 2, s3 = 1;
+        step = self->script_step();
+        item = self->companion();
+        SELECT(step)
+        WHEN(winding_up) {
+            BLOCK(0x8013B4FC, 6);
+            item->state() = at_rest;
+            CALL(resident_800440E4(main_actor, throwing_motion, 4), 0x8013B514, 4);
+            step = self->script_step();
+            self->timer() = 15;
+            goto next_step;
+        }
+        WHEN(releasing) {
+            BLOCK(0x8013B524, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x8013B540, 3);
+                CALL(resident_8004ED0C(item_number, 1), 0x8013B54C, 3);
+                CALL(resident_8004D650(item_number, 1), 0x8013B558, 5);
+                item->state() = thrown;
+                step = self->script_step();
+            next_step:
+                JOIN(0x8013B56C, 2);
+                self->script_step() = step + 1;
+            }
+        }
+        WHEN(aiming) {
+            BLOCK(0x8013B574, 43);
+            aim_throw(step);
+        }
+        WHEN(flying) {
+            BLOCK(0x8013B620, 28);
+            if (fly()) {
+                BLOCK(0x8013B690, 4);
+                CALL(play_sound(clank, 22, 0), 0x8013B6A0, 4);
+                CALL(play_sound(click, 20, 0), 0x8013B6B0, 11);
+                place(item, socket);
+                item->state() = at_rest;
+                item->variant() = 2;
+                item->flags() = ActorFlag::active;
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013B6E0, 7);
+        return wide_frame.ret();
+    }
+}
+
+// ---- the timed eight-step sequence ----
+
+/// Frames since the start, as `counter` holds them.
+struct At {
+    enum : s16 {
+        spinning_up = 46,
+        camera_leaves = 115,
+        full_speed = 160,
+        first_whistle = 165,
+        second_whistle = 175,
+        quake_starts = 200,
+        opening = 220,
+        quake_eases = 256,
+        roar_ends = 296,
+        end = 310,
+    };
+};
+
+/// Values of turning_object_stage.
+enum MachineStage { spinning = 3, at_full_speed, opened };
+
+Call knock() { return play_sound(49, -20, 0); }
+Call hum() { return play_sound(28, -18, 0); }
+Call roar() { return play_sound(47, -10, 0); }
+Call whistle() { return play_sound(48, -15, 0); }
+
+/// The last coordinate is read before the step's store, which the copy follows at once.
+void remember_focus() {
+    self->focus_x() = camera->focus()->x();
+    self->focus_y() = camera->focus()->y();
+    const u8 step = self->script_step();
+    const s16 z = camera->focus()->z();
+    self->script_step() = step + 1;
+    self->focus_z() = z;
+}
+
+/// Passes at the end of the last step.
+Answer advance_start(Int step) {
+    constexpr Table<u32> steps{0x8010A3A8};
+    constexpr Address machine_view = 0x80147944;
+    constexpr int whistling = 5;
+    constexpr Int effect{v0}, camera_arrived{v0}, stage{v0};
+    constexpr Var<s16> time{v0};  // the counter, read once for both of a step's tests
+
+    SECTION(0x8013B748) {
+        BLOCK(0x8013B748, 7);
+        JUMP(steps[step])
+        CASE(0x8013B764, 4) {
+            CALL(spawn_effect_at_position(machine_effect, self->position(), effect_bias), 0x8013B774, 5);
+            if (!effect) return done(false);
+            self->counter() = 1;
+            goto next_step;
+        }
+        CASE(0x8013B788, 8) {
+            time = self->counter();
+            if (time >= At::spinning_up) {
+                stage = spinning;
+                goto set_stage;
+            }
+            if (time % 8 == 0) CALL(knock(), 0x8013B8C4);
+        }
+        CASE(0x8013B7B8, 5) {
+            if (self->counter() != At::camera_leaves) goto humming;
+            BLOCK(0x8013B7CC, 3);
+            CALL(focus_camera_on(view_target), 0x8013B7D8, 5);
+            CALL(start_camera_move(camera, machine_view, 30), 0x8013B7EC, 2);
+            goto next_step;
+        }
+        ALSO(0x8013B840);
+        CASE(0x8013B804, 2) {
+            CALL(continue_camera_move(camera), 0x8013B80C, 2);
+            if (camera_arrived) {
+                BLOCK(0x8013B814, 12);
+                remember_focus();
+                ENTRY(0x8013B840, 1);
+            }
+            JOIN(0x8013B844, 4);
+            if (self->counter() == At::full_speed) {
+                BLOCK(0x8013B854, 4);
+                CALL(roar(), 0x8013B864, 6);
+                turning_object_stage = at_full_speed;
+                self->script_step() = whistling;
+                return done(false);
+            }
+        humming:
+            BLOCK(0x8013B87C, 4);
+            if (self->counter() % 16 == 0) CALL(hum(), 0x8013B8C4);
+        }
+        CASE(0x8013B88C, 6) {
+            SELECT(self->counter())
+            WHEN(At::first_whistle) CALL(whistle(), 0x8013B8C4);
+            WHEN(At::second_whistle) {
+                BLOCK(0x8013B8A4, 8);
+                ++self->script_step();
+                CALL(whistle(), 0x8013B8C4, 2);
+            }
+        }
+        CASE(0x8013B8CC, 6) {
+            if (self->counter() < At::opening) return done(false);
+            stage = opened;
+        set_stage:
+            JOIN(0x8013B8E4, 1);
+            turning_object_stage = stage;
+        next_step:
+            JOIN(0x8013B8E8, 5);
+            ++self->script_step();
+        }
+        CASE(0x8013B8FC, 5) return done(self->counter() >= At::end);
+        END_JUMP_WITH_WORD
+        return done(false);
+    }
+}
+
+Answer quake() {
+    constexpr Int mask{s0}, half_mask{s2}, random{v0}, roaring{v0};
+
+    SECTION(0x8013B910) {
+        BLOCK(0x8013B910, 6);
+        if (!is_between(self->counter(), At::quake_starts, At::end)) return done();
+        BLOCK(0x8013B928, 4);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
+        {
+            const s16 time = self->counter();
+            roaring = time % 8 == 0 && time < At::roar_ends;
+        }
+        if (roaring) {
+            BLOCK(0x8013B958, 4);
+            CALL(roar(), 0x8013B968);
+        }
+        BLOCK(0x8013B968, 10);
+        mask = self->counter() < At::quake_eases ? 7 : 3;
+        half_mask = mask >> 1;
+        CALL(resident_rand(), 0x8013B994, 6);
+        camera->focus()->x() = self->focus_x() + jitter(random, mask);
+        CALL(resident_rand(), 0x8013B9AC, 6);
+        camera->focus()->y() = self->focus_y() + jitter(random, mask);
+        CALL(resident_rand(), 0x8013B9C4, 5);
+        camera->focus()->z() = self->focus_z() + jitter(random, mask);
+        return done();
+    }
+}
+
+Answer run_timed_eight_steps() {
+    constexpr int step_count = 8;
+    constexpr Int step{v1};
+
+    STORES(0x8013B700, 0x8013B70C, 0x8013B714, 0x8013B718, 0x8013B71C, 0x8013B730, 0x8013B784, 0x8013B81C, 0x8013B828,
+           0x8013B838, 0x8013B83C, 0x8013B86C, 0x8013B878, 0x8013B8B0, 0x8013B8E4, 0x8013B8F8, 0x8013B9A8, 0x8013B9C0,
+           0x8013B9D4);
+    ROUTINE(0x8013B6FC, 19) {
+        wide_frame.open();
+        self = a0;
+        s3 = camera;
+        if (const s16 time = self->counter()) self->counter() = time + 1;
+        step = self->script_step();
+        if (step < step_count) {
+            RUN(0x8013B748, 0x8013B8FC, advance_start(step));
+            if ((finished = passed())) goto finish;
+        }
+        RUN(0x8013B910, 0x8013B9C4, quake());
+        finished = false;
+    finish:
+        BLOCK(0x8013B9DC, 7);
+        return wide_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013B49C, hop_to_fixed_point());
+BODY(stage_a, func_8013B6FC, run_timed_eight_steps());
+BODY(stage_a, func_8013BF30, present_first_thing());
+BODY(stage_a, func_8013BFD0, let_go_of_first_thing());

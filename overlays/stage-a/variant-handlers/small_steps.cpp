@@ -1,0 +1,146 @@
+// The hop step and the small step routines and spawner of the progress-driven object's scenes.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+struct Hopper : Actor {
+    FIELD(s16, gravity, 0x50)
+};
+
+// Each frame of the hop moves at the speed that the last frame left.
+
+Answer hop_out() {
+    enum { taking_off, rising, falling };
+    constexpr int rising_motion = 99, falling_motion = 100, drift = 8;
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int step{v1};
+    constexpr Var<s16> speed{v0}, height{v0};
+
+    ROUTINE(0x8013A6A8, 8) {
+        step_frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(taking_off) {
+            BLOCK(0x8013A6F0, 5);
+            self->script_step() = rising;
+            CALL(change_actor_motion(self, rising_motion, 0), 0x8013A704, 5);
+            self->vertical_speed() = -6144;
+            self->gravity() = 512;
+        }
+        WHEN(rising) {
+            BLOCK(0x8013A718, 14);
+            {
+                const s16 old_speed = self->vertical_speed();
+                const s32 y = self->fine_y();
+                const s16 gravity = self->gravity();
+                const s16 z = self->z();
+                self->fine_y() = y + old_speed * 256;
+                self->vertical_speed() = speed = old_speed + gravity;
+                self->z() = z - drift;
+            }
+            if (speed > 0) {
+                BLOCK(0x8013A750, 7);
+                ++self->script_step();
+                CALL(change_actor_motion(self, falling_motion, 8), 0x8013A76C, 2);
+            }
+        }
+        WHEN(falling) {
+            BLOCK(0x8013A774, 15);
+            {
+                const s16 old_speed = self->vertical_speed();
+                const s32 y = self->fine_y();
+                const s16 z = self->z();
+                self->fine_y() = y + old_speed * 256;
+                const s16 speed_again = self->vertical_speed();
+                self->z() = z - drift;
+                const s16 gravity = self->gravity();
+                height = self->y();
+                self->vertical_speed() = speed_again + gravity;
+            }
+            if (height >= progress_driven_floor_y) {
+                BLOCK(0x8013A7B0, 4);
+                self->y() = progress_driven_floor_y;
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013A7C4, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer choose_remark() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8013AE4C, 9) {
+        self->script_choice() = progress_800BFB28 ? 15 : 10;
+        return ret(true);
+    }
+}
+
+/// Takes the item from the player and puts it in the room. Tries again while no record is free.
+Answer set_out_item() {
+    constexpr int prop_kind = 16, prop_variant = 26, item = 80, spawned = 0x80;
+    constexpr Ref<Actor> self{a0}, prop{a2};
+
+    ROUTINE(0x8013AE78, 6) {
+        bare_frame.open();
+        CALL(resident_actor_alloc(self, 2, 3, prop_kind), 0x8013AE90, 3);
+        prop = v0;
+        a0 = item;
+        if (prop) {
+            BLOCK(0x8013AEA4, 10);
+            prop->behaviour() = multi_actor_behaviour;
+            {
+                const u8 spawn_flags = prop->spawn_flags();
+                prop->variant() = prop_variant;
+                prop->spawn_flags() = spawn_flags | spawned;
+            }
+            CALL(resident_8004D604(item, 1), 0x8013AECC, 1);
+            finished = true;
+        }
+        JOIN(0x8013AED0, 4);
+        return bare_frame.ret();
+    }
+}
+
+/// Brings the scene's second actor in, above the main actor.
+Answer summon_second_actor() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8013AEE0, 14) {
+        frame.open();
+        {
+            const s16 x = main_actor->x(), y = main_actor->y();
+            spot->z() = 5613;
+            spot->x() = x;
+            spot->y() = y - 200;
+        }
+        CALL(bring_in_second_actor(self, 1, spot), 0x8013AF18, 2);
+        CALL(set_second_actor_mode(3), 0x8013AF20, 4);
+        return frame.ret(true);
+    }
+}
+
+Answer await_second_actor() {
+    ROUTINE(0x8013AF30, 6) {
+        return ret(scratch_actor_ptr->variant() == 0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013A6A8, hop_out());
+BODY(stage_a, func_8013AE4C, choose_remark());
+BODY(stage_a, func_8013AE78, set_out_item());
+BODY(stage_a, func_8013AEE0, summon_second_actor());
+BODY(stage_a, func_8013AF30, await_second_actor());

@@ -1,0 +1,333 @@
+// The object handler with two spawning variants and their workers: variant 0 places its companion record, variant 1
+// hints at the next open task.
+#include "overlays/stage-a/variant-handlers/spawning_variants.h"
+
+#include "game/stage-a/routines.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+enum Role { variant_0, variant_1 };
+enum Phase { replying, parting, leaving };
+
+constexpr Address remarks = 0x80147434;
+constexpr int variant_1_heading = 680;
+
+constexpr Routine run_variant_0{0x80139E58}, run_variant_1{0x8013A208};
+constexpr Routine spawn_for_variant_1{0x801291BC};
+
+// ---- variant 0 ----
+
+constexpr Address request_script = 0x8014744C, lifting_script = 0x801474AC;
+constexpr int reminder_remark = 1, thud = 14;
+constexpr Spot landing{13349, -5630, 4147};
+
+constexpr Ref<SpawningObject> object{s1};
+constexpr Ref<Actor> companion{s2};  // 0 if there was no room for it; the scene then plays without
+
+void place_main_actor_watching() {
+    constexpr u8 in_scene = 4, watching = 24;
+    place(main_actor, {13637, main_actor_start_y, 4160});
+    main_actor->zone() = 33;
+    main_actor->main_state() = in_scene;
+    main_actor->state() = watching;
+    main_actor->sub_state() = 4;
+}
+
+void shift_companion(Cell<s16> coordinate, s32 distance) {
+    if (companion) coordinate += distance;
+}
+
+void put_companion_below() {
+    if (!companion) return;
+    companion->x() = object->x();
+    companion->y() = object->y() + 300;
+    companion->z() = object->z();
+}
+
+void put_companion_between() {
+    if (!companion) return;
+    companion->x() = (object->first_between()->world_x() + object->second_between()->world_x()) / 2;
+    companion->y() = (object->first_between()->world_y() + object->second_between()->world_y()) / 2;
+    companion->z() = (object->first_between()->world_z() + object->second_between()->world_z()) / 2;
+    companion->heading() = (object->heading() - quarter_turn) & angle_mask;
+}
+
+/// Answers whether it is down. A missing companion is at once, so that the script goes on.
+bool drop_companion() {
+    constexpr int fall_step = 16;
+    if (!companion) return true;
+    companion->x() = landing.x;
+    const s16 y = companion->y();
+    companion->z() = landing.z;
+    return (companion->y() = y + fall_step) >= landing.y;
+}
+
+Answer place_companion() {
+    constexpr int held_out = 40;
+    constexpr Int cosine{v0}, sine{v0}, random{v0};
+
+    SECTION(0x8013A008) {
+        BLOCK(0x8013A008, 9);
+        SELECT(object->placement_mode())
+        WHEN(PlacementMode::below) {
+            BLOCK(0x8013A040, 10);
+            put_companion_below();
+        }
+        WHEN(PlacementMode::between) {
+            BLOCK(0x8013A068, 38);
+            put_companion_between();
+            CALL(resident_cos(object->heading()), 0x8013A100, 10);
+            shift_companion(companion->x(), cosine * held_out >> 12);
+            CALL(resident_sin(object->heading()), 0x8013A128, 9);
+            shift_companion(companion->z(), -sine * held_out >> 12);
+            CALL(resident_rand(), 0x8013A14C, 6);
+            shift_companion(companion->x(), jitter(random, 7));
+            CALL(resident_rand(), 0x8013A164, 6);
+            shift_companion(companion->y(), jitter(random, 15));
+            CALL(resident_rand(), 0x8013A17C, 6);
+            shift_companion(companion->z(), jitter(random, 7));
+        }
+        WHEN(PlacementMode::fall) {
+            BLOCK(0x8013A194, 11);
+            if (!drop_companion()) return done();
+            BLOCK(0x8013A1C0, 3);
+            CALL(play_sound(thud, -16, 0), 0x8013A1CC, 7);
+            ordered_sequence_stage = ProgressCode::code_83;
+            if (companion) companion->y() = landing.y;
+            object->placement_mode() = PlacementMode::placed;
+        }
+        return done();
+    }
+}
+
+Answer variant_0_waits() {
+    SECTION(0x80139E90) {
+        BLOCK(0x80139E90, 2);
+        CALL(test_visibility(object), 0x80139E98, 5);
+        if (ordered_sequence_stage == ProgressCode::code_80) {
+            BLOCK(0x80139EAC, 21);
+            scene_running = false;
+            place_main_actor_watching();
+            CALL(start_actor_script(object, lifting_script), 0x80139F00, 6);
+            mark_script_playing(object);
+            enter_talk(object, leaving);
+            return done();
+        }
+        // The greeting of the other handlers, but the state is read before the script is marked playing.
+        BLOCK(0x80139F18, 4);
+        if (object->event() != addressed) return done();
+        BLOCK(0x80139F28, 2);
+        CALL(begin_talk(), 0x80139F30, 4);
+        CALL(start_actor_script(object, common_trigger_sequence), 0x80139F40, 7);
+        {
+            const u8 talk = object->state();
+            mark_script_playing(object);
+            object->sub_state() = replying;
+            object->state() = talk + 1;
+        }
+        return done();
+    }
+}
+
+Address choose_variant_0_reply() {
+    return drifting_object_progress ? with_choice(object, remarks, reminder_remark) : request_script;
+}
+
+Answer advance_variant_0_talk() {
+    SECTION(0x80139F7C) {
+        BLOCK(0x80139F7C, 8);
+        SELECT(object->sub_state())
+        WHEN(replying) {
+            BLOCK(0x80139FB4, 10);
+            CALL(start_actor_script(object, choose_variant_0_reply()), 0x80139FE4, 6);
+            {
+                const u8 phase = object->sub_state();
+                mark_script_playing(object);
+                object->sub_state() = phase + 1;
+            }
+        }
+        WHEN(parting) {
+            BLOCK(0x80139FFC, 2);
+            object->state() = Talk::waiting;
+        }
+        WHEN(leaving) {
+            BLOCK(0x8013A004, 1);
+            object->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer variant_0_frame() {
+    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
+    constexpr Int state{s0};
+
+    STORES(0x80139E5C, 0x80139E64, 0x80139E68, 0x80139E6C, 0x80139EBC, 0x80139ECC, 0x80139ED4, 0x80139EDC, 0x80139EE8,
+           0x80139EF0, 0x80139EF4, 0x80139EFC, 0x80139F04, 0x80139F08, 0x80139F14, 0x80139F48, 0x80139F4C, 0x80139F58,
+           0x80139F60, 0x80139FD0, 0x80139FEC, 0x80139FF8, 0x8013A000, 0x8013A004, 0x8013A048, 0x8013A058, 0x8013A064,
+           0x8013A08C, 0x8013A0B4, 0x8013A0DC, 0x8013A0F0, 0x8013A118, 0x8013A148, 0x8013A160, 0x8013A178, 0x8013A190,
+           0x8013A194, 0x8013A1A0, 0x8013A1A8, 0x8013A1D4, 0x8013A1DC, 0x8013A1E4);
+    ROUTINE(0x80139E58, 12) {
+        handler_frame.open();
+        object = a0;
+        state = object->state();
+        companion = object->companion();
+        SELECT(state)
+        WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, variant_0_waits());
+        WHEN(Talk::talking) {
+            RUN(0x80139F5C, 0x80139F6C, play_talk(object));
+            if (passed()) RUN(0x80139F7C, 0x8013A004, advance_variant_0_talk());
+        }
+        RUN(0x8013A008, 0x8013A1CC, place_companion());
+        JOIN(0x8013A1E8, 2);
+        CALL(animate_actor(object), 0x8013A1F0, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- variant 1 ----
+
+/// Names the task that variant 1 hints at, once it has introduced itself.
+Address choose_hint(Ptr<Actor> self) {
+    constexpr int first_hint = 8;
+
+    if (shift_actor_progress != progress_done) return with_choice(self, remarks, first_hint);
+    if (progress_800BF91F != progress_done) return with_choice(self, remarks, first_hint + 1);
+    if (timed_object_progress != progress_done) return with_choice(self, remarks, first_hint + 2);
+    return with_choice(self, remarks, first_hint + 3);
+}
+
+Answer advance_variant_1_talk(Ref<Actor> self) {
+    constexpr Address introduction_script = 0x801475E4;
+    constexpr int introduced = 1;
+    constexpr Int turned{v0}, flags{v0}, advice{a1};
+
+    SECTION(0x8013A2AC) {
+        BLOCK(0x8013A2AC, 6);
+        SELECT(self->sub_state())
+        WHEN(replying) {
+            BLOCK(0x8013A2CC, 11);
+            flags = timed_object_flags;
+            if (!(flags & introduced)) {
+                timed_object_flags = flags | introduced;
+                advice = introduction_script;
+            } else {
+                BLOCK(0x8013A2F8, 22);
+                advice = choose_hint(self);
+            }
+            CALL(start_actor_script(self, advice), 0x8013A350, 5);
+            self->sub_state() = parting;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x8013A364, 3);
+            CALL(turn_back(self, variant_1_heading), 0x8013A370, 3);
+            if (turned) self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer variant_1_frame() {
+    constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
+    constexpr Ref<Actor> self{s1};
+    constexpr Int state{s0};
+
+    STORES(0x8013A20C, 0x8013A214, 0x8013A218, 0x8013A278, 0x8013A280, 0x8013A288, 0x8013A290, 0x8013A2E8, 0x8013A338,
+           0x8013A354, 0x8013A360, 0x8013A378);
+    ROUTINE(0x8013A208, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(state = self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013A23C, 0x8013A274, await_greeting(self, common_trigger_sequence));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013A28C, 0x8013A29C, play_talk(self));
+            if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_variant_1_talk(self));
+        }
+        BLOCK(0x8013A37C, 2);
+        CALL(animate_actor(self), 0x8013A384, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- both ----
+
+Answer set_up(Ref<Actor> self) {
+    constexpr Ref<Actor> spawned{v0};
+    constexpr Int role{v1};  // read before the stores that stand the object upright
+
+    SECTION(0x8013A3F0) {
+        s1 = resource_ptr_table;
+        RUN(0x8013A3F0, 0x8013A410, dress(self, plain_look));
+        if (!passed()) return done();
+        BLOCK(0x8013A418, 3);
+        CALL(set_part_model(self->part(0), accessory_bank, 15), 0x8013A424, 4);
+        CALL(set_part_model(self->part(8), accessory_bank, 16), 0x8013A434, 8);
+        CALL(load_motions(self), 0x8013A454, 5);
+        CALL(start_idling(self, 0), 0x8013A468, 16);
+        role = self->variant();
+        stand_upright(self, 342);
+        SELECT(role)
+        WHEN(variant_0) {
+            BLOCK(0x8013A4B0, 5);
+            self->heading() = quarter_turn;
+            CALL(spawn_companion_record(self, 0), 0x8013A4C4, 2);
+            self->companion() = spawned;
+        }
+        WHEN(variant_1) {
+            BLOCK(0x8013A4CC, 2);
+            CALL(spawn_for_variant_1(self), 0x8013A4D4, 6);
+            {
+                const u8 flags_0B_value = self->flags_0B();
+                self->heading() = variant_1_heading;
+                self->flags_0B() = (flags_0B_value & shadow_bits) | ground_shadow;
+            }
+        }
+        JOIN(0x8013A4EC, 5);
+        start_running(self);
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1};
+
+    STORES(0x8013A39C, 0x8013A3A4, 0x8013A3A8, 0x8013A3AC, 0x8013A450, 0x8013A464, 0x8013A470, 0x8013A478, 0x8013A480,
+           0x8013A488, 0x8013A490, 0x8013A494, 0x8013A49C, 0x8013A4C0, 0x8013A4C8, 0x8013A4DC, 0x8013A4E8, 0x8013A4F0,
+           0x8013A4FC, 0x8013A554);
+    ROUTINE(0x8013A398, 10) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8013A3C0, 0x8013A3E8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8013A3F0, 0x8013A4EC, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x8013A500, 6);
+            role = self->variant();
+            RUN(0x8013A520, 0x8013A548, work_as(self, role, run_variant_0, run_variant_1));
+            BLOCK(0x8013A550, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013A558, 2);
+            CALL(release_actor(self), 0x8013A560);
+        }
+        BLOCK(0x8013A560, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80139E58, variant_0_frame());
+BODY(stage_a, func_8013A208, variant_1_frame());
+BODY(stage_a, func_8013A398, behaviour());

@@ -1,0 +1,28 @@
+// The object handler with two spawning variants: the record of variant 0, which places its companion record.
+#pragma once
+
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+namespace stage_a::variant_handlers {
+
+struct SpawningObject : Actor {
+    FIELD(s16, gravity, 0x50)
+    FIELD(u8, placement_mode, 0x5F)
+    FIELD(u32, motions, 0x7C)
+    FIELD(Ptr<Part>, first_between, 0xD0)
+    FIELD(Ptr<Part>, second_between, 0xDC)
+};
+
+/// Values of placement_mode: where the worker puts the companion record on every call.
+struct PlacementMode {
+    enum : u8 { below, between, fall, placed };
+};
+
+/// The progress codes of ordered_sequence_stage.
+struct ProgressCode {
+    enum : u8 { code_80 = 0x80, code_82 = 0x82, code_83, code_84, code_85 };
+};
+
+inline constexpr s16 main_actor_start_y = -5772;
+
+}  // namespace stage_a::variant_handlers

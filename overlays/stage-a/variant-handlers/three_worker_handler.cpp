@@ -1,0 +1,117 @@
+// The object handler with three sub-state workers: a low figure that is always shown.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+/// Values of `selector`: the dialogue that it has next.
+enum Topic { request, reminder, hand_over, thanks };
+enum State { waiting, greeting, talking };
+
+constexpr Look look{15, 0x80141614};
+constexpr int waiting_motion = 11, requested = 0x40;
+
+constexpr Routine await_address{0x8013CAC0}, open_topic{0x8013CB14}, close_topic{0x8013CB70};
+
+constexpr Ref<Actor> self{s1};
+
+Answer set_up() {
+    constexpr Int progress{v1}, life{v1};
+
+    SECTION(0x8013C900) {
+        RUN(0x8013C900, 0x8013C920, dress(self, look));
+        if (!passed()) return done();
+        BLOCK(0x8013C928, 7);
+        CALL(load_motions(self, second_trigger_sequence), 0x8013C944, 4);
+        CALL(set_actor_motion(self, waiting_motion, 0), 0x8013C954, 8);
+        self->heading() = 320;
+        progress = fourth_counted_byte;
+        if (progress == progress_done) {
+            BLOCK(0x8013C974, 6);
+            self->selector() = thanks;
+            CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);
+        } else {
+            BLOCK(0x8013C994, 4);
+            if (!(progress & requested)) {
+                self->selector() = request;
+            } else {
+                BLOCK(0x8013C9A4, 6);
+                if (progress_800BFB59) {
+                    self->selector() = hand_over;
+                } else {
+                    BLOCK(0x8013C9BC, 1);
+                    self->selector() = reminder;
+                }
+            }
+        }
+        JOIN(0x8013C9C0, 20);
+        life = self->main_state();
+        self->flags() = approachable;
+        set_extents(self, 140, 280, 80, 144);
+        self->event() = 0;
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->heading() = half_turn;
+        self->roll() = 0;
+        self->main_state() = life + 1;
+        return done();
+    }
+}
+
+Answer run() {
+    SECTION(0x8013CA10) {
+        BLOCK(0x8013CA10, 3);
+        self->visible() = true;
+        CALL(submit_actor(self), 0x8013CA1C, 2);
+        CALL(resident_80041098(self), 0x8013CA24, 2);
+        CALL(animate_actor(self), 0x8013CA2C, 8);
+        SELECT(self->state())
+        WHEN(waiting) {
+            BLOCK(0x8013CA64, 2);
+            CALL(await_address(self), 0x8013CA6C, 2);
+        }
+        WHEN(greeting) {
+            BLOCK(0x8013CA74, 2);
+            CALL(open_topic(self), 0x8013CA7C, 2);
+        }
+        WHEN(talking) {
+            BLOCK(0x8013CA84, 2);
+            CALL(close_topic(self), 0x8013CA8C, 1);
+        }
+        else BLOCK(0x8013CA5C, 2);
+        self->event() = 0;
+        JOIN(0x8013CA90, 2);
+        CALL(update_jointed_model(self), 0x8013CA98, 2);
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
+    constexpr Int life{s0};
+
+    STORES(0x8013C8AC, 0x8013C8B4, 0x8013C8B8, 0x8013C8BC, 0x8013C940, 0x8013C958, 0x8013C978, 0x8013C9A0, 0x8013C9B8,
+           0x8013C9BC, 0x8013C9C8, 0x8013C9D0, 0x8013C9D8, 0x8013C9E0, 0x8013C9E8, 0x8013C9F0, 0x8013C9F4, 0x8013C9F8,
+           0x8013C9FC, 0x8013CA00, 0x8013CA0C, 0x8013CA18, 0x8013CA60, 0x8013CA70, 0x8013CA80, 0x8013CA8C);
+    ROUTINE(0x8013C8A8, 10) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8013C8D0, 0x8013C8F8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8013C900, 0x8013C9C0, set_up());
+        WHEN(Life::running) RUN(0x8013CA10, 0x8013CA98, run());
+        WHEN(Life::released) {
+            BLOCK(0x8013CAA0, 2);
+            CALL(release_actor(self), 0x8013CAA8);
+        }
+        BLOCK(0x8013CAA8, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013C8A8, behaviour());

@@ -1,0 +1,299 @@
+// The two-variant object handler and the workers of its variants 0 and 1. Each worker waits for the trigger, then
+// plays scripts that progress bytes choose; variant 1's also notes which of three progress bytes chose its table.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+struct VariantOneActor : Actor {
+    FIELD(u8, motion_number, 0x46)
+    FIELD(u8, offered_item, 0x47)  // which of the three it is being given
+};
+
+enum Variant { variant_0, variant_1 };
+enum Phase { greeting, replying, following_up, parting };
+
+constexpr Look look{28, 0x80141434};
+constexpr Address greeting_script = 0x80146EA8;
+
+constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
+
+// ---- the worker for variant 0 ----
+
+constexpr Address variant_0_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
+constexpr int item_wanted_remark = 6, journey_made_remark = 12;
+
+/// `task` is progress_800BF8DF as read for the first rule.
+Address choose_variant_0_reply(Ptr<Actor> self, u8 progress) {
+    if (progress == progress_done) return with_choice(self, variant_0_remarks, journey_made_remark);
+    return progress_800BFADB ? departure_script : with_choice(self, variant_0_remarks, item_wanted_remark);
+}
+
+Answer advance_variant_0_talk(Ref<Actor> self) {
+    constexpr Int next_phase{v0}, progress{v1};
+
+    SECTION(0x80139310) {
+        BLOCK(0x80139310, 8);
+        SELECT(self->sub_state())
+        WHEN(greeting) {
+            BLOCK(0x8013934C, 4);
+            CALL(start_actor_script(self, greeting_script), 0x8013935C, 6);
+            mark_script_playing(self);
+            ++self->sub_state();
+            return done();
+        }
+        WHEN(replying) {
+            BLOCK(0x80139374, 11);
+            progress = progress_800BF8DF;
+            if (progress != progress_done && progress_800BFA3A == 0) {
+                CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
+                next_phase = following_up;
+                goto script_started;
+            }
+            BLOCK(0x801393A8, 9);
+            CALL(start_actor_script(self, choose_variant_0_reply(self, progress)), 0x8013941C);
+        }
+        WHEN(following_up) {
+            BLOCK(0x801393F0, 9);
+            CALL(start_actor_script(self, progress_800BFADB ? departure_script : common_script_800A3E38), 0x8013941C,
+                 1);
+            next_phase = parting;
+        script_started:
+            JOIN(0x80139420, 4);
+            self->sub_state() = next_phase;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x80139430, 1);
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer variant_0_work() {
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
+    constexpr Ref<Actor> self{s1};
+
+    ROUTINE(0x8013924C, 12) {
+        frame.open();
+        self = a0;
+        s2 = area_number.address, s3 = progress_done;
+        if (multi_part_progress == progress_done) {
+            BLOCK(0x8013927C, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80139288, 6);
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            BLOCK(0x801392A8, 2);
+            CALL(test_visibility_by_zone(self), 0x801392B0, 4);
+            RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_trigger_sequence));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x801392F0, 0x80139300, play_talk(self));
+            if (passed()) RUN(0x80139310, 0x80139430, advance_variant_0_talk(self));
+        }
+        JOIN(0x80139434, 2);
+        CALL(animate_actor(self), 0x8013943C);
+    finish:
+        BLOCK(0x8013943C, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the worker for variant 1 ----
+
+constexpr Address request_script = 0x80147108, thanks_script = 0x80146EC8, inquiry_script = 0x80146ED8;
+constexpr Address taking_scripts[] = {0x801471D0, 0x80147210, 0x80147250};
+constexpr Address more_wanted_script = 0x80147290, all_given_script = 0x801472A8;
+constexpr int inquiry_remark = 7, thanks_remark = 20;
+constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flags
+constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
+
+/// The script for the first wanted item that the player has, or 0.
+Address offer_item(Ptr<VariantOneActor> self) {
+    for (int item = 0; item < 3; ++item) {
+        if (!progress_800BFAD8[item]) continue;
+        self->offered_item() = item;
+        return taking_scripts[item];
+    }
+    return 0;
+}
+
+Answer take_items(Ref<VariantOneActor> self) {
+    constexpr Int script{a1};
+
+    SECTION(0x80139620) {
+        BLOCK(0x80139620, 15);
+        if ((script = offer_item(self))) {
+            BLOCK(0x80139684, 2);
+            CALL(start_actor_script(self, script), 0x8013968C, 2);
+        } else {
+            BLOCK(0x80139694, 8);
+            if ((multi_part_flags & all_given) != all_given) {
+                CALL(start_actor_script(self, more_wanted_script), 0x801396B4, 2);
+            } else {
+                BLOCK(0x801396BC, 3);
+                CALL(start_actor_script(self, all_given_script), 0x801396C8, 4);
+            }
+            BLOCK(0x801396DC, 2);
+            self->sub_state() = parting;
+        }
+        JOIN(0x801396E4, 3);
+        mark_script_playing(self);
+        return done();
+    }
+}
+
+Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
+    constexpr Int progress{v1};
+
+    SECTION(0x8013954C) {
+        BLOCK(0x8013954C, 8);
+        SELECT(self->sub_state())
+        WHEN(greeting) {
+            BLOCK(0x80139588, 4);
+            CALL(start_actor_script(self, greeting_script), 0x80139598, 4);
+            mark_script_playing(self);
+            self->sub_state() = replying;
+        }
+        WHEN(replying) {
+            BLOCK(0x801395A8, 8);
+            progress = progress_800BF937;
+            if (progress != 0 && progress != progress_done) {
+                BLOCK(0x801395D0, 5);
+                CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
+                mark_script_playing(self);
+                self->sub_state() = following_up;
+                return done();
+            }
+            BLOCK(0x801395F4, 6);
+            CALL(start_actor_script(self, progress ? with_choice(self, thanks_script, thanks_remark) : request_script),
+                 0x8013960C, 5);
+            mark_script_playing(self);
+            self->sub_state() = parting;
+        }
+        WHEN(following_up) RUN(0x80139620, 0x801396E4, take_items(self));
+        WHEN(parting) {
+            BLOCK(0x801396F0, 1);
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+/// It stands outside, so it is not shown while the main actor is in a room.
+Answer variant_1_work() {
+    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
+    constexpr Ref<VariantOneActor> self{s0};
+
+    ROUTINE(0x80139458, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            BLOCK(0x8013948C, 5);
+            if (entry_flag) goto finish;
+            BLOCK(0x801394A0, 2);
+            CALL(test_visibility(self), 0x801394A8, 4);
+            RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_trigger_sequence));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            BLOCK(0x801394E8, 4);
+            if (!entry_flag) {
+                BLOCK(0x801394F8, 3);
+                self->visible() = true;
+                CALL(submit_actor(self), 0x80139504);
+            }
+            BLOCK(0x80139504, 2);
+            CALL(resident_80041098(self), 0x8013950C, 4);
+            IF (self->motion_number() == noisy_motion, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+                BLOCK(0x80139530, 3);
+                CALL(play_sound(noise, 20, 0), 0x8013953C);
+            }
+            BLOCK(0x8013953C, 4);
+            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_variant_1_talk(self));
+        }
+        JOIN(0x801396F4, 2);
+        CALL(animate_actor(self), 0x801396FC);
+    finish:
+        BLOCK(0x801396FC, 5);
+        return worker_frame.ret();
+    }
+}
+
+/// A script step.
+Answer record_gift() {
+    constexpr Ref<VariantOneActor> self{a0};
+
+    STORES(0x801398F4, 0x80139910);
+    ROUTINE(0x801398E0, 15) {
+        bare_frame.open();
+        {
+            const u32 item = self->offered_item();
+            multi_part_flags = (multi_part_flags | 1u << (item & 31)) & ~cleared_by_a_gift;
+        }
+        CALL(play_sound(gift_sound, 27, 0), 0x8013991C, 4);
+        return bare_frame.ret(true);
+    }
+}
+
+// ---- both ----
+
+void take_post(Ptr<Actor> self) {
+    stand_upright(self, 384);
+    show_shadow(self);
+    SELECT(self->variant())
+    WHEN(variant_0) self->heading() = progress_800BFA3A ? 1326 : 3680;
+    WHEN(variant_1) self->heading() = quarter_turn;
+    start_running(self);
+}
+
+Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, variant{v1};
+
+    ROUTINE(0x80139710, 10) {
+        handler_frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x80139768, 0x80139788, dress(self, look));
+            if (!passed()) goto finish;
+            BLOCK(0x80139790, 7);
+            CALL(load_motions(self), 0x801397AC, 5);
+            CALL(start_idling(self, 1), 0x801397C0, 31);
+            take_post(self);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80139848, 6);
+            variant = self->variant();
+            RUN(0x80139868, 0x80139890, work_as(self, variant, variant_0_worker, variant_1_worker));
+            BLOCK(0x80139898, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801398A0, 2);
+            CALL(release_actor(self), 0x801398A8);
+        }
+    finish:
+        BLOCK(0x801398A8, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013924C, variant_0_work());
+BODY(stage_a, func_80139458, variant_1_work());
+BODY(stage_a, func_80139710, behaviour());
+BODY(stage_a, func_801398E0, record_gift());

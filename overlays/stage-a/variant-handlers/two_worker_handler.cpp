@@ -1,0 +1,377 @@
+// The object handler with two alternative workers, and its step sequences on the step byte +0x78.
+#include "overlays/stage-a/variant-handlers/variant_handler.h"
+
+using namespace stage_a::variant_handlers;
+
+namespace {
+
+struct TwoWorkerObject : Actor {
+    NESTED(ShortVector, anvil, 0x48)  // where the item lies
+    FIELD(s16, blow_time, 0x72)       // as a script's argument: nonzero picks the other sound
+};
+
+/// Values of `selector`.
+enum Role { awaiting_item, hinting };
+/// Values of progress_800BFA36.
+enum Stage { unmet, asked, item_brought };
+
+constexpr Address remarks = 0x80147C2C;
+constexpr int home_heading = 1746;
+
+constexpr Routine await_item{0x8013C354}, give_hints{0x8013C530};
+
+// ---- before the item ----
+
+enum Phase { introducing, replying, parting };
+
+Answer advance_item_talk(Ref<Actor> self) {
+    constexpr Address introduction_script = 0x80147C3C, hammering_script = 0x80147C64;
+    constexpr int reminder = 3;
+    constexpr Int turned{v0}, reply{a1};
+
+    SECTION(0x8013C418) {
+        BLOCK(0x8013C418, 8);
+        SELECT(self->sub_state())
+        WHEN(introducing) {
+            BLOCK(0x8013C44C, 4);
+            CALL(start_actor_script(self, introduction_script), 0x8013C45C, 4);
+            mark_script_playing(self);
+            self->sub_state() = replying;
+        }
+        WHEN(replying) {
+            BLOCK(0x8013C46C, 13);
+            if (progress_800BFB52) {
+                BLOCK(0x8013C4B0, 9);
+                progress_800BFA36 = item_brought;
+                reply = hammering_script;
+            } else if (progress_800BFA36 != unmet) {
+                BLOCK(0x8013C4A0, 4);
+                reply = with_choice(self, remarks, reminder);
+            } else {
+                progress_800BFA36 = asked;
+                reply = common_closing_sequence;
+            }
+            CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
+            self->sub_state() = parting;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x8013C4E4, 3);
+            CALL(turn_back(self, home_heading), 0x8013C4F0, 2);
+            if (!turned) return done();
+            BLOCK(0x8013C4F8, 5);
+            if (progress_800BFA36 == item_brought) self->selector() = hinting;
+            JOIN(0x8013C50C, 1);
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer awaiting_frame() {
+    constexpr Frame handler_frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<Actor> self{s2};
+
+    STORES(0x8013C358, 0x8013C360, 0x8013C364, 0x8013C368, 0x8013C3C8, 0x8013C3E4, 0x8013C3E8, 0x8013C3F4, 0x8013C3FC,
+           0x8013C460, 0x8013C468, 0x8013C494, 0x8013C4A8, 0x8013C4BC, 0x8013C4D8, 0x8013C4E0, 0x8013C508, 0x8013C50C);
+    ROUTINE(0x8013C354, 12) {
+        handler_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_trigger_sequence, 9));
+            if (passed()) {
+                if (progress_800BFA36 == unmet) {
+                    self->sub_state() = introducing;
+                } else {
+                    BLOCK(0x8013C3E8, 1);
+                    self->sub_state() = replying;
+                }
+                JOIN(0x8013C3EC, 3);
+                self->state() = Talk::talking;
+            }
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013C3F8, 0x8013C408, play_talk(self));
+            if (passed()) RUN(0x8013C418, 0x8013C50C, advance_item_talk(self));
+        }
+        JOIN(0x8013C510, 2);
+        CALL(animate_actor(self), 0x8013C518, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- afterwards ----
+
+int choose_hint() {
+    if (multi_part_progress != progress_done) return 10;
+    if (drifting_object_progress != progress_done) return 12;
+    if (colour_effect_progress == 0) return 13;
+    if (colour_effect_progress != progress_done) return 11;
+    return timed_object_progress != progress_done ? 13 : 14;
+}
+
+Answer hinting_frame() {
+    constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
+    enum { giving_hint, hint_given };
+    constexpr Ref<Actor> self{s1};
+    constexpr Int hint{v0};
+
+    STORES(0x8013C534, 0x8013C53C, 0x8013C540, 0x8013C5A0, 0x8013C5A8, 0x8013C5B0, 0x8013C5B8, 0x8013C668, 0x8013C684,
+           0x8013C690, 0x8013C694);
+    ROUTINE(0x8013C530, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013C564, 0x8013C59C, await_greeting(self, second_trigger_sequence));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013C5B4, 0x8013C5C4, play_talk(self));
+            if (passed()) {
+                BLOCK(0x8013C5D4, 6);
+                SELECT(self->sub_state())
+                WHEN(giving_hint) {
+                    BLOCK(0x8013C5F4, 20);
+                    hint = choose_hint();
+                    BLOCK(0x8013C668, 5);
+                    CALL(start_actor_script(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
+                    {
+                        const u8 phase = self->sub_state();
+                        mark_script_playing(self);
+                        self->sub_state() = phase + 1;
+                    }
+                }
+                WHEN(hint_given) {
+                    BLOCK(0x8013C694, 1);
+                    self->state() = Talk::waiting;
+                }
+            }
+        }
+        JOIN(0x8013C698, 2);
+        CALL(animate_actor(self), 0x8013C6A0, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- the behaviour ----
+
+void take_post(Ptr<Actor> self) {
+    self->flags() = approachable;
+    self->width() = 256;
+    self->top() = 160;
+    self->height() = 310;
+    self->heading() = home_heading;
+    self->flags_0B() = ground_shadow;
+    self->reach() = 128;
+    self->roll() = 0;
+    self->pitch() = 0;
+}
+
+Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1};
+
+    STORES(0x8013C6B8, 0x8013C6C0, 0x8013C6C4, 0x8013C6C8, 0x8013C75C, 0x8013C774, 0x8013C780, 0x8013C788, 0x8013C790,
+           0x8013C798, 0x8013C7A0, 0x8013C7A8, 0x8013C7AC, 0x8013C7B0, 0x8013C7B4, 0x8013C7CC, 0x8013C7D0, 0x8013C7D8,
+           0x8013C7E4);
+    ROUTINE(0x8013C6B4, 10) {
+        handler_frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x8013C70C, 0x8013C72C, dress(self, plain_look));
+            if (!passed()) goto finish;
+            BLOCK(0x8013C734, 3);
+            CALL(set_part_model(self->part(1), accessory_bank, 17), 0x8013C740, 8);
+            CALL(load_motions(self), 0x8013C760, 6);
+            CALL(start_idling(self, 2), 0x8013C778, 22);
+            take_post(self);
+            if (progress_800BFA36 == item_brought) {
+                BLOCK(0x8013C7D0, 1);
+                self->selector() = hinting;
+            } else {
+                self->selector() = awaiting_item;
+            }
+            JOIN(0x8013C7D4, 5);
+            start_running(self);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8013C7E8, 6);
+            role = self->selector();
+            RUN(0x8013C808, 0x8013C830, work_as(self, role, await_item, give_hints));
+            BLOCK(0x8013C838, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013C840, 2);
+            CALL(release_actor(self), 0x8013C848);
+        }
+    finish:
+        BLOCK(0x8013C848, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- script steps ----
+
+constexpr int flinching_motion = 0x80B4, clang = 49;
+
+Answer put_item_on_anvil() {
+    constexpr Spot anvil{6800, -4702, 11500};
+    constexpr Ref<TwoWorkerObject> self{a0};
+    constexpr Ref<PathActor> item{v1};
+
+    STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
+           0x8013C89C);
+    ROUTINE(0x8013C860, 18) {
+        item = handled_object_ptr;
+        item->state() = 1;
+        item->selector() = 0;
+        item->path_heading() = 0;
+        item->sub_state() = 0;
+        self->anvil()->x() = item->x() = anvil.x;
+        self->anvil()->y() = item->y() = anvil.y;
+        self->anvil()->z() = item->z() = anvil.z;
+        return ret(true);
+    }
+}
+
+/// RUN(first, first + 0x24, ...)
+Answer raise_hammer(Ref<TwoWorkerObject> self, int motion) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(set_actor_motion(self, motion, 4), 0x10, 5);
+        CALL(resident_800440E4(main_actor, flinching_motion, 4), 0x24, 4);
+        ++self->script_step();
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x38, ...)
+Answer rattle(Ref<TwoWorkerObject> self, Ref<Actor> item) {
+    constexpr Int random{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_rand(), 0x08, 6);
+        item->x() = self->anvil()->x() + jitter(random, 15);
+        CALL(resident_rand(), 0x20, 6);
+        item->y() = self->anvil()->y() + jitter(random, 15);
+        CALL(resident_rand(), 0x38, 5);
+        item->z() = self->anvil()->z() + jitter(random, 15);
+        return done();
+    }
+}
+
+Answer strike_item() {
+    constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
+    enum { raising, swinging, ringing };
+    constexpr int striking_motion = 17, thump = 15;
+    constexpr Ref<TwoWorkerObject> self{s1};
+    constexpr Ref<Actor> item{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013BFE4, 16) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        step = self->script_step();
+        item = handled_object_ptr;
+        SELECT(step)
+        WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
+        WHEN(swinging) {
+            BLOCK(0x8013C074, 6);
+            if (self->animation_frame()->cue()) {
+                BLOCK(0x8013C08C, 4);
+                CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
+                CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
+                self->script_step() = ringing;
+            }
+        }
+        WHEN(ringing) {
+            RUN(0x8013C0D0, 0x8013C108, rattle(self, item));
+            if (self->finish_byte() == 1) {
+                BLOCK(0x8013C12C, 10);
+                item->x() = self->anvil()->x();
+                item->y() = self->anvil()->y();
+                item->z() = self->anvil()->z();
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013C158, 6);
+        return handler_frame.ret();
+    }
+}
+
+Answer break_item_open() {
+    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
+    enum { raising, swinging, pounding, breaking };
+    constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
+    constexpr Ref<TwoWorkerObject> self{s0};
+    constexpr Ref<Actor> item{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013C170, 16) {
+        worker_frame.open();
+        self = a0;
+        step = self->script_step();
+        item = handled_object_ptr;
+        SELECT(step)
+        WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
+        WHEN(swinging) {
+            BLOCK(0x8013C1FC, 4);
+            if (self->animation_frame()->cue()) {
+                BLOCK(0x8013C20C, 4);
+                CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
+                step = self->script_step();
+                self->blow_time() = 0;
+                self->script_step() = step + 1;
+            }
+        }
+        WHEN(pounding) {
+            BLOCK(0x8013C228, 5);
+            if (self->blow_time() % 4 == 0) {
+                BLOCK(0x8013C23C, 3);
+                CALL(play_sound(clang, 6, 0), 0x8013C248);
+            }
+            BLOCK(0x8013C248, 9);
+            if (++self->blow_time() >= pounding_time) ++self->script_step();
+        }
+        WHEN(breaking) {
+            BLOCK(0x8013C280, 4);
+            if (self->finish_byte() == 1) {
+                BLOCK(0x8013C290, 3);
+                CALL(spawn_effect_at_position(burst_effect, item->position(), effect_bias), 0x8013C29C, 4);
+                CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
+                item->x() = self->anvil()->x() + 50;
+                item->y() = self->anvil()->y();
+                item->pitch() = 3000;
+                item->z() = self->anvil()->z();
+                finished = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x8013C2DC, 5);
+        if (self->script_step() >= pounding) RUN(0x8013C2F0, 0x8013C328, rattle(self, item));
+        finished = false;
+    finish:
+        BLOCK(0x8013C340, 5);
+        return worker_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013BFE4, strike_item());
+BODY(stage_a, func_8013C170, break_item_open());
+BODY(stage_a, func_8013C354, awaiting_frame());
+BODY(stage_a, func_8013C530, hinting_frame());
+BODY(stage_a, func_8013C6B4, behaviour());
+BODY(stage_a, func_8013C860, put_item_on_anvil());

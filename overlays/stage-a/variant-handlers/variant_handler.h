@@ -1,0 +1,187 @@
+// The object handlers with variant workers: objects with a fixed place, which run a script when the main actor
+// addresses them.
+//
+// Their scripts call step routines. Each runs once a frame, keeps its place in script_step, and answers true when done.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage-a/routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_a::variant_handlers {
+
+/// Values of `state`.
+struct Talk {
+    enum : u8 { waiting, talking };
+};
+
+struct Look {
+    int model_slot;  // of resource_ptr_table
+    Address part_table;
+};
+
+struct Spot {
+    s16 x, y, z;
+};
+
+inline constexpr Look plain_look{30, 0x80141524};
+inline constexpr int accessory_bank = 30;  // the models that set one of the plain look apart
+inline constexpr int motion_slot = 14;     // of resource_ptr_table
+
+inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
+inline constexpr u8 addressed = 3;     // in the event byte
+inline constexpr u8 shadow_bits = 0xC0, ground_shadow = 0x80;
+inline constexpr int effect_bias = -10, machine_effect = 2316;
+inline constexpr s16 progress_driven_floor_y = -3870;
+
+inline constexpr Frame worker_frame{32, 16, s0, s1, ra};
+inline constexpr Frame step_frame{24, 16, s0, ra}, bare_frame{24, 16, ra};
+
+/// What a step routine answers.
+inline constexpr Int finished{v0};
+
+// ---- services ----
+
+using stage_objects::focus_camera_on;
+
+inline Call begin_talk() { return begin_scripted_scene(1, 2); }
+/// Nonzero once it looks the way it did before the talk.
+inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
+
+inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_800A3D18) {
+    self->resource() = resource_ptr_table[motion_slot];
+    return resident_object_set_state_table(self, state_table_80148790, first_script);
+}
+
+inline Call start_idling(Ptr<Actor> self, s32 motion) {
+    self->rest_value() = motion;
+    return set_actor_motion(self, motion, 0);
+}
+
+// ---- small steps ----
+
+/// Goes with every start_actor_script.
+inline void mark_script_playing(Ptr<Actor> self) { self->script_status() = ScriptStatus::playing; }
+inline bool script_finished(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
+
+/// Picks one dialogue of a script that has several.
+inline Address with_choice(Ptr<Actor> self, Address script, s32 choice) {
+    self->script_choice() = choice;
+    return script;
+}
+
+inline void enter_talk(Ptr<Actor> self, s32 first_phase = 0) {
+    self->sub_state() = first_phase;
+    self->state() = Talk::talking;
+}
+
+inline void hide_shadow(Ptr<Actor> self) { self->flags_0B() &= ~shadow_bits; }
+inline void show_shadow(Ptr<Actor> self) { self->flags_0B() = (self->flags_0B() & shadow_bits) | ground_shadow; }
+
+inline void place(Ptr<Actor> actor, Spot spot) {
+    actor->x() = spot.x;
+    actor->y() = spot.y;
+    actor->z() = spot.z;
+}
+
+inline void stand_upright(Ptr<Actor> self, s32 height) {
+    self->flags() = approachable;
+    set_extents(self, 140, 280, 192, height);
+    self->roll() = 0;
+    self->pitch() = 0;
+}
+
+/// The state is read before the event byte is cleared.
+inline void start_running(Ptr<Actor> self) {
+    const u8 life = self->main_state();
+    self->event() = 0;
+    self->main_state() = life + 1;
+}
+
+/// Turns a random number into an offset of about half the mask either way.
+constexpr s32 jitter(s32 random, s32 mask) { return (mask >> 1) - (random & mask); }
+
+// ---- sections ----
+
+/// Fails while too few part records are free: RUN(first, first + 0x20, ...).
+inline Answer dress(Ptr<Actor> self, Look look) {
+    constexpr int part_total = 15;
+    constexpr Int refused{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[look.model_slot], look.part_table), 0x20, 2);
+        return done(!refused);
+    }
+}
+
+/// Passes when the object has been addressed, and then starts `script`. Goes on from the block of that test:
+/// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
+inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
+    SECTION(0) {
+        if (self->event() != addressed) return done(false);
+        BLOCK(0x00, 2);
+        CALL(begin_talk(), 0x08, 4);
+        CALL(start_actor_script(self, script), 0x18, last_count);
+        mark_script_playing(self);
+        return done(true);
+    }
+}
+
+/// The same for one who answers only while in view: RUN(first, first + 0x38, ...).
+inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
+    constexpr Int in_view{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(test_visibility(self), 0x08, 2);
+        if (!in_view) return done(false);
+        BLOCK(0x10, 4);
+        RUN(0x20, 0x38, answer_greeting(self, script, last_count));
+        return done(passed());
+    }
+}
+
+/// One frame of the script. Passes once it has ended: RUN(first, first + 8, ...).
+inline Answer play_script(Ptr<Actor> self) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_80041098(self), 0x08, 4);
+        return done(script_finished(self));
+    }
+}
+
+/// The same, and the object is shown wherever the camera looks: RUN(first, first + 0x10, ...).
+inline Answer play_talk(Ptr<Actor> self) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        self->visible() = true;
+        CALL(submit_actor(self), 0x08, 2);
+        CALL(resident_80041098(self), 0x10, 4);
+        return done(script_finished(self));
+    }
+}
+
+/// Runs the worker of role 0 or 1, and poses the model if that has shown it. Goes on from the block that reads the
+/// role: RUN(first, first + 0x28, ...). Its last call returns to the caller's block at first + 0x30.
+inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine second_worker) {
+    SECTION(0) {
+        SELECT(role)
+        WHEN(0) {
+            BLOCK(0x00, 2);
+            CALL(first_worker(self), 0x08, 2);
+        }
+        WHEN(1) {
+            BLOCK(0x10, 2);
+            CALL(second_worker(self), 0x18);
+        }
+        BLOCK(0x18, 4);
+        if (!self->visible()) return done();
+        BLOCK(0x28, 2);
+        return leave_to_callee(update_jointed_model(self), 0x30);
+    }
+}
+
+}  // namespace stage_a::variant_handlers

@@ -1,0 +1,324 @@
+// The state-machine actor of kind 13: it patrols a path, launches the object that it carries, charges, and curls up
+// into a catcher.
+// This is its record and the steps that its routines have in common.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
+
+namespace stage_b::kind_13_actor {
+
+using stage_b_assets::stage_is_freed;
+
+struct Kind13Actor : Actor {
+    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, landed, 0x29)          // for this frame only
+    FIELD(u8, spin_time, 0x2B)       // while it is running
+    FIELD(u8, hit_direction, 0x2B)   // once it is struck; 256 to the turn
+    FIELD(u8, wanted_side, 0x46)     // from its spawner, until the set-up
+    FIELD(u8, current_motion, 0x46)  // from then on
+    FIELD(s16, forward_speed, 0x4E)  // scales `motion`
+    FIELD(s16, fall_speed, 0x50)     // whole units
+    FIELD(u8, wall_side, 0x5F)       // WallSide; for this frame only
+    FIELD(s16, path_heading, 0x60)
+    FIELD(u16, flag_half, 0x62)
+    FIELD(s8, patrols_left, 0x64)  // until it rests
+    FIELD(u8, first_variant, 0x66)
+    FIELD(u8, cue, 0x67)  // Cue; for this frame only
+    FIELD(u16, surface_flags, 0x68)
+    FIELD(s16, surface_height, 0x6A)
+    FIELD(u32, carry_word, 0x6C)
+    FIELD(s8, blink_time, 0x70)
+    FIELD(u8, chosen_motion, 0x71)
+    TABLE(u16, motion_marks, 0x7C)  // two; every new motion clears them
+    FIELD(Ptr<Part>, carry_part,
+          0xFC)  // its last part, which has no model while the actor is without its carried object
+};
+
+struct Variant {
+    enum : u8 {
+        stationed = 128,  // blinks into being, and stays where it is
+        knocked_out,      // these two are flung out of a catcher that bursts
+        shaken_out,
+    };
+};
+
+/// The states of a running actor, as far as its routines name them. Tables in the overlay's data choose the others.
+struct State {
+    enum : u8 {
+        starting,
+        patrolling,
+        first_gesture = 3,
+        second_gesture,
+        idling,
+        throwing,
+        resting = 9,
+        pausing,
+        blocked,
+        tumbling,
+        rebounding,
+        rearming,
+    };
+};
+
+/// The states of one that is struck.
+struct Struck {
+    enum : u8 { shaken = 0, defeated = 2, scorched = 5 };
+};
+
+struct FlagHalf {
+    enum : u16 {
+        mirrored = 1,  // it faces and travels against path_heading
+        motion_9 = 8,
+    };
+};
+
+struct WallSide {
+    enum : u8 { none = 0, met_mirrored = 2, met_unmirrored = 3 };
+};
+
+struct Cue {
+    enum : u8 { none, footstep, launch };
+};
+
+struct Motion {
+    enum : u8 {
+        stand = 0,
+        jump = 2,
+        hurl = 3,
+        sprawl = 4,
+        run = 7,
+        turn = 8,
+        brace = 9,
+        summon = 10,
+        take_carried = 12,
+        recover = 13,
+        look_around = 14,
+        pant = 15,
+        first_daze = 17,
+        crawl = 19,
+        second_daze = 20,
+        wind_up = 21,
+        swing_round = 22,
+        leap = 23,
+        skid = 24,
+        get_up = 25,
+        first_gesture = 26,
+        second_gesture = 27,
+        idle = 28,
+        fidget = 29,
+        pause = 30,
+        walk = 31,
+    };
+};
+
+/// Bits of the answer of routine::follow_ground.
+struct Met {
+    enum : s32 { ground = 1, wall = 2 };
+};
+
+/// What the steps of an attack answer.
+struct Outcome {
+    enum : s32 { hit_wall = -1, going_on, finished };
+};
+
+/// What routine::patrol answers.
+struct PatrolEnd {
+    enum : s32 { not_yet = 0, alone = 1, at_wall = 3, near_player = 4 };
+};
+
+inline constexpr u8 blinking = 0x08;      // in flags
+inline constexpr u8 tinted = 0x02;        // in flags_0D
+inline constexpr u8 wears_effect = 0x40;  // in effect_flags: the record must outlast the effect by a frame
+inline constexpr Address motions = 0x80144F14;
+inline constexpr int gravity = 4, terminal_speed = 60;
+
+/// is_awake answers 1 for every actor: actors of this stage never sleep.
+namespace routine {
+inline constexpr Routine set_up{0x8012415C}, run_struck{0x80124660}, follow_ground{0x80124A08},
+    choose_action{0x80124BD0}, check_facing{0x80124E18}, tumble{0x80124F04}, rebound{0x80125600}, lie_dazed{0x80125B94},
+    hold_motion{0x80125D5C}, patrol{0x80125ECC}, pause{0x801262F4}, turn_around{0x801264FC}, charge{0x80126718},
+    leap{0x80126A20}, hop{0x801270EC}, launch_carried{0x801272D8}, rearm{0x80127478}, run_stationed{0x80127670},
+    run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, is_awake{0x80127E3C}, sprawl{0x80127E44},
+    face_player{0x80127E68}, change_motion{0x80127EF0}, travel{0x80127FE8}, keep_in_zone{0x8012807C};
+}  // namespace routine
+
+/// Most routines keep this in a register as the base of the actor's own fields.
+inline Address own_fields(Ptr<Kind13Actor> self) { return self->path_heading().address; }
+
+// ---- states ----
+
+constexpr u32 state_word_of(u8 life, u32 state, u8 sub_state = 0) { return life | state << 8 | sub_state << 16; }
+
+inline void enter_state(Ptr<Kind13Actor> self, s32 state) { self->state_word() = state_word_of(Life::running, state); }
+inline void defeat(Ptr<Kind13Actor> self) { self->state_word() = state_word_of(Life::ending, Struck::defeated); }
+
+inline void next_sub_state(Ptr<Kind13Actor> self) {
+    self->step() = 0;
+    ++self->sub_state();
+}
+
+inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
+    if (outcome == Outcome::hit_wall) {
+        self->state() = State::rebounding;
+        self->sub_state() = 0;
+    } else if (outcome == Outcome::finished) {
+        next_sub_state(self);
+    }
+}
+
+inline bool carries_model(Ptr<Kind13Actor> self) { return self->carry_part()->model() != 0; }
+
+// ---- facing and moving ----
+
+inline bool is_mirrored(Ptr<Kind13Actor> self) { return self->flag_half() & FlagHalf::mirrored; }
+inline void set_mirrored(Ptr<Kind13Actor> self, bool mirrored) {
+    self->flag_half() = (self->flag_half() & ~FlagHalf::mirrored) | mirrored;
+}
+
+/// More than a quarter turn apart.
+constexpr bool are_opposed(s32 first, s32 second) {
+    return ((u32(first) - u32(second) + quarter_turn) & angle_mask) > half_turn;
+}
+
+/// A wall that follow_ground has just met does not count until the actor has turned around.
+inline bool is_blocked(Ptr<Kind13Actor> self) {
+    const u8 side = self->wall_side();
+    return side != WallSide::none && (side == WallSide::met_unmirrored) == is_mirrored(self);
+}
+
+/// Moves along the motion factors, backward or forward as `backward` says once the position is loaded.
+template <class Backward>
+void travel_by(Ptr<Kind13Actor> self, Backward backward) {
+    const s16 speed = self->forward_speed();
+    const s32 dx = mul(self->motion_x(), speed);
+    const s32 dz = mul(self->motion_z(), speed);
+    const u32 x = self->fine_x(), z = self->fine_z();
+    const bool back = backward();
+    self->fine_x() = back ? x - dx : x + dx;
+    self->fine_z() = back ? z - dz : z + dz;
+}
+
+inline void travel(Ptr<Kind13Actor> self, bool backward) {
+    travel_by(self, [=] { return backward; });
+}
+
+/// The facing bit is read after the products and the position, as the compiled step has it.
+inline void travel(Ptr<Kind13Actor> self) {
+    travel_by(self, [=] { return is_mirrored(self); });
+}
+
+/// Closes the gap to `target` by one part in 2 to the `shift`.
+inline void ease_speed(Ptr<Kind13Actor> self, s32 target, int shift) {
+    const s16 speed = self->forward_speed();
+    self->forward_speed() = speed + (s32(u32(target) - speed) >> shift);
+}
+
+/// Pushes the actor into the ground, so that it keeps to a slope on the way down.
+inline Call hug_ground(Ptr<Kind13Actor> self) {
+    self->y() += 40;
+    return routine::follow_ground(self);
+}
+
+// ---- the main actor ----
+
+enum Range { out_of_range = -1, long_range, middle_range, close_range };
+
+inline bool player_is_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+
+inline Call measure_range(Ptr<Kind13Actor> self) {
+    const s32 dx = self->x() - ref_position->x();
+    return vector_length_2d(dx, self->z() - ref_position->z());
+}
+
+inline Range classify_range(s16 distance) {
+    if (player_is_unnoticed() || distance > 1600) return out_of_range;
+    return distance > 1100 ? long_range : distance > 600 ? middle_range : close_range;
+}
+
+inline Call find_player_direction(Ptr<Kind13Actor> self) {
+    const s16 x = ref_position->x();
+    return heading_to_point(word(self->position()), x, ref_position->z());
+}
+
+// ---- motions ----
+
+inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 blend) {
+    self->current_motion() = motion;
+    return blend ? blend_to_animation(self, motions, motion, blend) : start_animation(self, motions, motion);
+}
+
+/// Follows switch_motion. Only crawling and bracing differ from standing.
+inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::stand) {
+    if (motion == Motion::crawl) {
+        set_extents(self, 90, 180, 140, 200);
+    } else {
+        set_extents(self, 80, 160, 140, 240);
+    }
+    self->motion_marks(0) = 0;
+    self->motion_marks(1) = 0;
+    self->flag_half() = (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::brace ? FlagHalf::motion_9 : 0);
+}
+
+/// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
+template <class Number>
+Answer start_motion(Ref<Kind13Actor> self, Number motion, s32 blend) {
+    SECTION(0) {
+        if (self->current_motion() == s32(motion)) return done();
+        CALL(switch_motion(self, motion, blend), 0x00, 13);
+        fit_to_motion(self, motion);
+        return done();
+    }
+}
+
+/// A motion that routine::hold_motion plays for a number of frames.
+struct TimedMotion {
+    u8 motion, blend, frames;
+};
+
+inline Call hold_motion(Ptr<Kind13Actor> self, TimedMotion timed) {
+    return routine::hold_motion(self, timed.motion, timed.blend << 8 | timed.frames);
+}
+
+inline constexpr TimedMotion quick_recovery{Motion::recover, 15, 20};
+
+/// Turns around within the present state, and goes on in its sub-state 2, as check_facing does when no turn is needed.
+inline Call turn_to_player(Ptr<Kind13Actor> self) { return routine::turn_around(self, -1, 2); }
+
+/// Begins sub-state 1 with the gesture that goes with the state.
+inline void choose_gesture(Ptr<Kind13Actor> self) {
+    const Ptr<Part> carry_part = self->carry_part();
+    self->sub_state_and_step() = 1;
+    const u8 state = carry_part->model() ? u8(self->state()) : u8(State::idling);
+    self->chosen_motion() = state == State::first_gesture    ? Motion::first_gesture
+                            : state == State::second_gesture ? Motion::second_gesture
+                                                             : Motion::idle;
+}
+
+// ---- effects ----
+
+/// Only the whole parts of the point are written: the fractions are whatever the stack held.
+inline Call raise_dust(Ptr<Kind13Actor> self) {
+    constexpr LocalRecord<Position> feet{16};
+    constexpr int dust = 1282, freed_dust = 0;
+
+    feet->x() = self->x();
+    feet->y() = self->y() + 80;
+    feet->z() = self->z();
+    return spawn_effect_at(stage_is_freed() ? freed_dust : dust, word(feet), -50);
+}
+
+/// It casts a shadow only while it stands on the ground.
+inline void update_shadow(Ptr<Kind13Actor> self) {
+    constexpr int shadow_bits = 0xC0, standing_shadow = 0x80;  // in flags_0B
+
+    if (self->landed()) {
+        self->flags_0B() = (self->flags_0B() & shadow_bits) | standing_shadow;
+    } else {
+        self->flags_0B() &= ~shadow_bits;
+    }
+}
+
+}  // namespace stage_b::kind_13_actor

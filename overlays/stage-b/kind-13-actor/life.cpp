@@ -1,0 +1,346 @@
+// The actor's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
+#include "game/compare_tree.h"
+#include "game/stage-b/routines.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+constexpr int own_kind = 13, part_total = 16;
+constexpr Address skeleton = 0x80143DC0;
+constexpr Cell<u32> models = resource_ptr_table[36], animation_data = resource_ptr_table[37];
+constexpr int blink_frames = 70, flicker_frames = 30, spin_step = 128, throw_sound = 141;
+
+constexpr Ref<Kind13Actor> self{s0};
+
+/// Flings an actor out of `source`. Answers the new record, or 0.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> source{s0};
+    constexpr Int unhurt{s1}, side{s2};
+    constexpr Ref<Kind13Actor> child{v0};
+
+    ROUTINE(0x80127D70, 13) {
+        frame.open();
+        source = a0;
+        side = a1;
+        unhurt = a2;
+        CALL(resident_actor_alloc(0, 3, 2, own_kind), 0x80127DA4, 3);
+        if (child) {
+            BLOCK(0x80127DB0, 19);
+            child->behaviour() = state_machine_behaviour;
+            child->variant() = word(unhurt) + Variant::knocked_out;
+            child->parent() = nullptr;
+            child->companion() = nullptr;
+            child->fine_x() = source->fine_x();
+            child->fine_y() = source->fine_y();
+            child->fine_z() = source->fine_z();
+            child->wanted_side() = side;
+            child->zone() = source->zone();
+        }
+        JOIN(0x80127DFC, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the set-up ----
+
+void stand_on_path() {
+    self->pitch() = 0;
+    self->heading() = ref_heading;
+    self->roll() = ground_slope;
+    self->path_heading() = ref_heading;
+    self->patrols_left() = 0;
+    self->flag_half() = 0;
+    self->flags() = ActorFlag::active;
+    self->wall_side() = WallSide::none;
+    self->effect_flags() &= ~wears_effect;
+}
+
+Answer enter_first_state() {
+    constexpr Int variant{v1}, first_state{v0};
+
+    SECTION(0x80124220) {
+        SELECT(variant = self->variant())
+        WHEN(Variant::stationed) {
+            BLOCK(0x80124220, 19);
+            set_mirrored(self, !self->wanted_side());
+            self->blink_time() = blink_frames;
+            self->flags() |= blinking;
+            CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
+            first_state = state_word_of(Life::running, State::idling);
+        }
+        WHEN(Variant::knocked_out, Variant::shaken_out) {
+            BLOCK(0x80124274, 21);
+            self->flags() = ActorFlag::active | (variant == Variant::knocked_out ? ActorFlag::dealt_with : 0);
+            set_mirrored(self, self->wanted_side());
+            self->blink_time() = 0;
+            first_state = state_word_of(Life::ending, Struck::shaken, 1);
+        }
+        else {
+            BLOCK(0x801242D0, 2);
+            CALL(routine::face_player(self), 0x801242D8, 2);
+            self->blink_time() = 0;
+            first_state = state_word_of(Life::running, State::starting);
+        }
+        JOIN(0x801242E0, 9);
+        self->state_word() = first_state;
+        return done();
+    }
+}
+
+void take_shape() {
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+    self->reach() = 56;
+    self->width() = 112;
+    self->top() = 140;
+    self->forward_speed() = 0;
+    self->fall_speed() = 0;
+    self->height() = 240;
+    self->motion_marks(0) = 0;
+    self->motion_marks(1) = 0;
+    self->carry_word() = self->carry_part()->model();
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int refused{v0}, on_path{v0};
+
+    ROUTINE(0x8012415C, 14) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self), s2 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x80124194, 2);
+        if (refused) goto finish;
+        BLOCK(0x8012419C, 3);
+        self->resource() = animation_data;
+        CALL(follow_path(self), 0x801241A8, 2);
+        if (!on_path) {
+            BLOCK(0x801241B0, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x801241B8, 2);
+        CALL(read_floor_angles(self), 0x801241C0, 24);
+        stand_on_path();
+        RUN(0x80124220, 0x801242E0, enter_first_state());
+        self->first_variant() = self->variant();
+        CALL(switch_motion(self, Motion::stand, 0), 0x80124304, 27);
+        take_shape();
+        if (stage_is_freed()) {
+            BLOCK(0x80124370, 3);
+            self->carry_part()->model() = 0;
+        }
+    finish:
+        JOIN(0x8012437C, 6);
+        return frame.ret();
+    }
+}
+
+/// Answers whether that mirrors the actor.
+Answer face_player() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int direction{v0};
+
+    ROUTINE(0x80127E68, 12) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        CALL(find_player_direction(self), 0x80127E98, 22);
+        const bool mirrored = are_opposed(self->path_heading(), direction);
+        set_mirrored(self, mirrored);
+        return frame.ret(mirrored);
+    }
+}
+
+// ---- every frame ----
+
+/// Counts down the blink that run() has read into `left`.
+Answer blink() {
+    constexpr Int left{v1};
+
+    SECTION(0x80124410) {
+        BLOCK(0x80124410, 6);
+        left = left - 1;
+        self->blink_time() = left;
+        if (left == 0) {
+            BLOCK(0x80124428, 8);
+            self->flags() &= ~blinking;
+            self->flags_0D() &= ~tinted;
+        } else if (left < flicker_frames) {
+            BLOCK(0x80124448, 10);
+            CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
+        }
+        BLOCK(0x80124474, 2);
+        self->spin_time() = 0;
+        return done();
+    }
+}
+
+/// Shows the actor without moving it on. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
+Answer show_still() {
+    constexpr Int in_view{v0};
+
+    SECTION(0) {
+        CALL(test_visibility_by_zone(self), 0x00, 2);
+        if (in_view) {
+            BLOCK(0x08, 2);
+            CALL(update_jointed_model(self), 0x10, 2);
+        }
+        return done();
+    }
+}
+
+Answer act() {
+    constexpr Int awake{v0}, in_view{v0};
+
+    SECTION(0x80124538) {
+        BLOCK(0x80124538, 2);
+        CALL(routine::is_awake(self), 0x80124540, 2);
+        if (!awake) goto forget_frame;
+        BLOCK(0x80124548, 6);
+        if (self->variant() == Variant::stationed) {
+            CALL(routine::run_stationed(self), 0x80124560, 2);
+        } else {
+            CALL(routine::run_state(self), 0x80124570);
+        }
+        BLOCK(0x80124570, 2);
+        CALL(test_visibility_by_zone(self), 0x80124578, 2);
+        if (!in_view) goto forget_frame;
+        BLOCK(0x80124580, 4);
+        if (self->cue() == Cue::launch) {
+            BLOCK(0x80124590, 3);
+            CALL(play_sound(throw_sound, 0, 0), 0x8012459C);
+        }
+        BLOCK(0x8012459C, 2);
+        CALL(advance_animation(self), 0x801245A4, 2);
+        CALL(update_jointed_model(self), 0x801245AC, 13);
+        update_shadow(self);
+    forget_frame:
+        JOIN(0x801245E0, 3);
+        self->landed() = false;
+        self->wall_side() = WallSide::none;
+        self->cue() = Cue::none;
+        return done();
+    }
+}
+
+/// Fails while the actor spins, when it does nothing else.
+Answer run() {
+    constexpr Int awake{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
+
+    SECTION(0x80124400) {
+        BLOCK(0x80124400, 4);
+        blink_left = self->blink_time();
+        if (blink_left > 0) {
+            RUN(0x80124410, 0x80124474, blink());
+        } else {
+            BLOCK(0x8012447C, 4);
+            spins_left = self->spin_time();
+            if (spins_left) {
+                BLOCK(0x8012448C, 13);
+                self->spin_time() = spins_left - 1;
+                self->heading() += run_pass_count & 1 ? spin_step : -spin_step;
+                RUN(0x801244CC, 0x801244DC, show_still());
+                return done(false);
+            }
+        }
+        BLOCK(0x801244E4, 9);
+        if (object_gate_byte || objects_held) {
+            BLOCK(0x80124508, 2);
+            CALL(routine::is_awake(self), 0x80124510, 4);
+            if (awake) RUN(0x80124520, 0x80124530, show_still());
+        } else {
+            RUN(0x80124538, 0x801245E0, act());
+        }
+        JOIN(0x801245EC, 2);
+        CALL(routine::is_out_of_bounds(self), 0x801245F4, 4);
+        if (out_of_bounds) defeat(self);
+        return done(true);
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80124394, 11) {
+        frame.open();
+        self = a0;
+        s1 = own_fields(self);
+        life = self->main_state();
+        RUN(0x801243C0, 0x801243E8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801243F0, 2);
+            CALL(routine::set_up(self), 0x801243F8, 2);
+        }
+        WHEN(Life::running) {
+            RUN(0x80124400, 0x801245F4, run());
+            if (passed()) goto keep_in_zone;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80124604, 2);
+            CALL(routine::run_struck(self), 0x8012460C, 2);
+            CALL(advance_animation(self), 0x80124614);
+        keep_in_zone:
+            BLOCK(0x80124614, 2);
+            CALL(routine::keep_in_zone(self), 0x8012461C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80124624, 8);
+            self->flags() = ActorFlag::dealt_with;
+            if (self->effect_flags() & wears_effect) {
+                self->effect_flags() &= ~wears_effect;
+            } else {
+                BLOCK(0x80124644, 2);
+                CALL(release_actor(self), 0x8012464C);
+            }
+        }
+        BLOCK(0x8012464C, 5);
+        return frame.ret();
+    }
+}
+
+// ---- bounds ----
+
+Answer is_out_of_bounds() {
+    constexpr Ref<Kind13Actor> actor{a0};
+    constexpr int last_zone = 25, nearest_z = 4033;
+
+    ROUTINE(0x80127E14, 5) {
+        if (actor->zone() <= last_zone) {
+            BLOCK(0x80127E28, 3);
+            return ret(actor->z() < nearest_z);
+        }
+        BLOCK(0x80127E34, 2);
+        return ret(true);
+    }
+}
+
+Answer keep_in_zone() {
+    constexpr Ref<Kind13Actor> actor{a0};
+    constexpr int walled_zone = 15, wall_z = 4854;
+
+    ROUTINE(0x8012807C, 4) {
+        if (actor->zone() == walled_zone) {
+            BLOCK(0x8012808C, 6);
+            if (actor->z() < wall_z) actor->z() = wall_z;
+        }
+        JOIN(0x801280A4, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_8012415C, kind_13_actor::set_up());
+BODY(stage_b, func_80124394, kind_13_actor::behave());
+BODY(stage_b, func_80127D70, kind_13_actor::spawn());
+BODY(stage_b, func_80127E14, kind_13_actor::is_out_of_bounds());
+BODY(stage_b, func_80127E68, kind_13_actor::face_player());
+BODY(stage_b, func_8012807C, kind_13_actor::keep_in_zone());

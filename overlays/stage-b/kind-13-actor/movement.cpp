@@ -1,0 +1,137 @@
+// How an actor keeps to the ground, travels and changes its motion.
+#include "game/stage_objects.h"
+#include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace stage_b::kind_13_actor {
+namespace {
+
+Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
+    constexpr int probe_depth = 80;
+    constexpr u16 deadly = 0x8000;  // in ground_flags
+    constexpr Int found{v0};
+
+    SECTION(0x80124AA0) {
+        BLOCK(0x80124AA0, 4);
+        CALL(probe_for_ground(self, 0, probe_depth), 0x80124AB0, 4);
+        if (found & 1) {
+            BLOCK(0x80124AC0, 9);
+            self->surface_flags() = ground_flags;
+            self->surface_height() = ground_height;
+            self->landed() = true;
+            CALL(read_floor_angles(self), 0x80124AE4, 14);
+            self->path_heading() = ref_heading;
+            met |= Met::ground;
+            self->roll() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
+        } else if (found) {
+            BLOCK(0x80124B24, 9);
+            self->surface_flags() = ground_flags;
+            self->surface_height() = ground_height;
+        } else {
+            BLOCK(0x80124B48, 2);
+            CALL(read_path_angles(self), 0x80124B50, 4);
+            self->path_heading() = ref_heading;
+        }
+        JOIN(0x80124B60, 7);
+        if (ground_flags & deadly) defeat(self);
+        return done();
+    }
+}
+
+/// Ends every move: finds walls and the ground, and turns the actor along its path. Answers the bits of Met.
+Answer follow_ground() {
+    constexpr Frame frame{32, 16, s1, s2, s0, ra};
+    constexpr int wall_reach = 80, wall_height = -30;
+    constexpr Ref<Kind13Actor> self{s1};
+    constexpr Int met{s2}, on_path{v0}, wall{v0};
+
+    ROUTINE(0x80124A08, 9) {
+        frame.open();
+        self = a0;
+        met = 0;
+        s0 = own_fields(self);
+        CALL(follow_path(self), 0x80124A2C, 2);
+        if (!on_path) goto finish;
+        BLOCK(0x80124A34, 6);
+        CALL(probe_wall(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
+        if (wall == 1) {
+            BLOCK(0x80124A58, 9);
+            met = Met::wall;
+            self->wall_side() = is_mirrored(self) ? WallSide::met_mirrored : WallSide::met_unmirrored;
+        }
+        JOIN(0x80124A7C, 4);
+        if (self->landed()) {
+            BLOCK(0x80124A8C, 2);
+            CALL(read_path_angles(self), 0x80124A94, 3);
+            self->path_heading() = ref_heading;
+        } else {
+            RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
+        }
+        JOIN(0x80124B7C, 13);
+        {
+            const u16 along = ref_heading;
+            self->heading() = is_mirrored(self) ? (along - half_turn) & angle_mask : along;
+        }
+    finish:
+        JOIN(0x80124BB0, 8);
+        return frame.ret(met);
+    }
+}
+
+Answer travel_on() {
+    constexpr Ref<Kind13Actor> self{a0};
+
+    ROUTINE(0x80127FE8, 5) {
+        if (is_mirrored(self)) {
+            BLOCK(0x80127FFC, 16);
+            travel(self, true);
+            return ret();
+        }
+        BLOCK(0x8012803C, 16);
+        travel(self, false);
+        return ret();
+    }
+}
+
+Answer change_motion() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Kind13Actor> self{s0};
+    constexpr Int motion{s2};
+    constexpr Var<u8> blend{a2};
+
+    ROUTINE(0x80127EF0, 11) {
+        frame.open();
+        self = a0;
+        motion = a1;
+        s1 = own_fields(self);
+        if (self->current_motion() != motion) {
+            BLOCK(0x80127F1C, 8);
+            if (blend) {
+                CALL(switch_motion(self, motion, blend), 0x80127F3C, 2);
+            } else {
+                CALL(switch_motion(self, motion, 0), 0x80127F58);
+            }
+            BLOCK(0x80127F58, 20);
+            fit_to_motion(self, motion);
+        }
+        BLOCK(0x80127FD0, 6);
+        return frame.ret();
+    }
+}
+
+Answer sprawl() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80127E44, 5) {
+        frame.open();
+        CALL(routine::change_motion(a0, Motion::sprawl, 4), 0x80127E58, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::kind_13_actor
+
+BODY(stage_b, func_80124A08, kind_13_actor::follow_ground());
+BODY(stage_b, func_80127E44, kind_13_actor::sprawl());
+BODY(stage_b, func_80127EF0, kind_13_actor::change_motion());
+BODY(stage_b, func_80127FE8, kind_13_actor::travel_on());

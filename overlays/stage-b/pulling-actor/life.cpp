@@ -1,0 +1,214 @@
+// The pulling actor's life: its set-up, its behaviour routine and its end.
+#include "game/compare_tree.h"
+#include "game/stage-b/routines.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
+
+namespace stage_b::pulling_actor {
+namespace {
+
+constexpr Ref<PullingActor> self{s0};
+
+void take_root() {
+    constexpr int stem_height = 70;
+
+    const s16 ground = ground_height, heading = ref_heading, slope = ground_slope;
+    const u8 life = self->main_state();
+    self->front_offset()->y() = resting_front_height;
+    self->shown_layout() = unset;
+    self->aim() = unset;
+    self->height_limit() = 30000;
+    self->pitch() = 0;
+    self->front_offset()->x() = 0;
+    self->front_offset()->z() = 0;
+    self->flag_byte() = 0;
+    self->flag_half() = FlagHalf::none;
+    self->event() = 0;
+    self->target_ended() = false;
+    self->shown_model() = 0;
+    self->holding() = false;
+    self->target_sub_state() = TargetSubState::picking;
+    self->y() = ground - stem_height;
+    self->heading() = heading;
+    self->roll() = slope;
+    self->main_state() = life + 1;
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr int part_total = 5;
+    constexpr Cell<u32> animation_data = resource_ptr_table[32];
+    constexpr Int refused{v0}, counted{v0};
+
+    ROUTINE(0x801282A8, 12) {
+        frame.open();
+        self = a0;
+        s1 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
+        if (refused) goto finish;
+        BLOCK(0x801282E0, 12);
+        {
+            const u32 data = animation_data;
+            const u8 number = self->variant();
+            self->target() = nullptr;
+            self->effect_record() = nullptr;
+            self->resource() = data;
+            counted = instance_counters & counter_unit(number);
+        }
+        if (counted) {
+            BLOCK(0x80128310, 4);
+            CALL(start_animation(self, motions, Motion::finishing), 0x80128320, 3);
+            CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
+            self->variant() |= finished_mark;
+        } else {
+            BLOCK(0x80128340, 4);
+            CALL(start_animation(self, motions, Motion::rest), 0x80128350);
+        }
+        BLOCK(0x80128350, 12);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 80, 160, 80, 150);
+        CALL(follow_path(self), 0x80128380, 2);
+        CALL(resident_80048894(self), 0x80128388, 30);
+        take_root();
+    finish:
+        JOIN(0x80128400, 5);
+        return frame.ret();
+    }
+}
+
+/// A target that passes the target test takes the actor out of any state, unless it holds something.
+Answer act() {
+    constexpr Int state{v1};
+    constexpr Var<s16> in_reach{v0};
+
+    SECTION(0x8012812C) {
+        BLOCK(0x8012812C, 3);
+        CALL(routine::advance_motion(self, model_slot), 0x80128138, 5);
+        self->motion_status() = v0;
+        IF (!(self->flag_byte() & occupied), AND(0x8012814C, 5, !(self->flag_half() & occupied))) {
+            BLOCK(0x80128160, 2);
+            CALL(routine::target_test(self), 0x80128168, 3);
+            if (in_reach) {
+                BLOCK(0x80128174, 2);
+                CALL(routine::let_go_of_effect(self), 0x8012817C, 7);
+                self->flag_byte() = occupied;
+                self->aim() = unset;
+                self->flag_half() = FlagHalf::none;
+                self->state() = State::acting_on_target;
+                self->sub_state() = 0;
+            }
+        }
+        JOIN(0x80128198, 3);
+        state = self->state();
+        RUN(0x801281A4, 0x801281C8, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(State::waiting) {
+            BLOCK(0x801281D0, 2);
+            CALL(routine::wait_state(self), 0x801281D8, 2);
+        }
+        WHEN(State::pulling_main_actor) {
+            BLOCK(0x801281E0, 2);
+            CALL(routine::main_actor_state(self), 0x801281E8, 2);
+        }
+        WHEN(State::acting_on_target) {
+            BLOCK(0x801281F0, 2);
+            return leave_to_callee(routine::target_state(self), 0x801281F8);
+        }
+        return done();
+    }
+}
+
+Answer run_struck() {
+    constexpr u32 state_count = 7;
+    constexpr Table<u32> state_handlers{0x8010A07C};
+    constexpr Int state{v1};
+
+    SECTION(0x80128230) {
+        BLOCK(0x80128230, 2);
+        CALL(test_visibility(self), 0x80128238, 5);
+        state = self->state();
+        if (word(state) < state_count) {
+            BLOCK(0x8012824C, 7);
+            JUMP_OUT(state_handlers[state])
+            CASE(0x80128268, 2) CALL(routine::burst(self), 0x80128270);
+            END_JUMP
+        }
+        BLOCK(0x80128270, 4);
+        if (self->visible()) {
+            BLOCK(0x80128280, 2);
+            CALL(routine::place_parts(self), 0x80128288, 2);
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801280AC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801280CC, 0x801280F8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80128100, 2);
+            CALL(routine::set_up(self), 0x80128108, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80128110, 2);
+            CALL(test_visibility_by_zone(self), 0x80128118, 5);
+            if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, act());
+            BLOCK(0x801281F8, 4);
+            if (!self->visible()) goto finish;
+            BLOCK(0x80128208, 2);
+            CALL(routine::place_parts(self), 0x80128210, 4);
+            if (!self->holding()) goto finish;
+            BLOCK(0x80128220, 2);
+            CALL(routine::hold(self), 0x80128228, 2);
+        }
+        WHEN(Life::ending) RUN(0x80128230, 0x80128288, run_struck());
+        WHEN(Life::released) {
+            BLOCK(0x80128290, 2);
+            CALL(release_actor(self), 0x80128298);
+        }
+    finish:
+        BLOCK(0x80128298, 4);
+        return frame.ret();
+    }
+}
+
+/// Ends the actor and what hangs on it, leaves a pickup, and counts that in the saved game.
+Answer burst() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Routine drop_pickup{0x80119004};
+    constexpr int burst_effect = 36;
+
+    constexpr Ref<Target> target{v1};
+
+    ROUTINE(0x80129D0C, 8) {
+        frame.open();
+        self = a0;
+        target = self->target();
+        if (target) {
+            BLOCK(0x80129D2C, 5);
+            target->main_state() = Life::ending;
+            self->target()->state() = 0;
+            self->target() = nullptr;
+        }
+        JOIN(0x80129D40, 2);
+        CALL(drop_pickup(self), 0x80129D48, 4);
+        CALL(spawn_effect_at(burst_effect, word(self->position()), -10), 0x80129D58, 16);
+        instance_counters += counter_unit(self->variant() & ~finished_mark);
+        self->main_state() = Life::released;
+        return frame.ret(Life::released);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::pulling_actor
+
+BODY(stage_b, func_801280AC, pulling_actor::behave());
+BODY(stage_b, func_801282A8, pulling_actor::set_up());
+BODY(stage_b, func_80129D0C, pulling_actor::burst());

@@ -1,0 +1,200 @@
+// The pulling actor's model: its animation frames choose among three layouts of its parts, and each part has its own
+// scale.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
+
+namespace stage_b::pulling_actor {
+namespace {
+
+// ---- layouts ----
+
+enum Layout { closed, gaping, withered };
+
+struct Joint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, parent_index, 0)
+    FIELD(s16, x, 2)
+    FIELD(s16, y, 4)
+    FIELD(s16, z, 6)
+};
+
+struct ModelSet : Record {
+    TABLE(u32, offset, 4)  // from the set's start, one for each part
+};
+
+/// RUN(first, first + 0x18, ...)
+Answer apply_layout(Ref<PullingActor> self, Layout layout, int parts) {
+    constexpr int joints_per_layout = 5;
+    constexpr Array<Joint> joints{first_layout};
+    constexpr Ref<ModelSet> models{t1};
+    constexpr Int index{t0};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        models = resource_ptr_table[first_models + layout];
+        index = 0;
+        do {
+            JOIN(0x18, 22);
+            const Ptr<Joint> joint = joints[joints_per_layout * layout + word(index)];
+            const Ptr<Part> part = self->part(index);
+            part->parent_index() = joint->parent_index();
+            part->offset_x() = joint->x();
+            part->offset_y() = joint->y();
+            part->offset_z() = joint->z();
+            part->model() = word(models) + models->offset(index);
+        } while (word(++index) < u32(parts));
+        return done();
+    }
+}
+
+/// Rebuilds the parts if the frame asks for another layout than slot a1 records.
+Answer switch_layout() {
+    constexpr Ref<PullingActor> self{a0};
+    constexpr Int slot{a1}, layout{t2};
+
+    ROUTINE(0x80129744, 9) {
+        layout = self->pose()->looks() & 15;
+        if (self->slot(slot) == layout) goto finish;
+        BLOCK(0x80129768, 2);
+        RUN(0x80129770, 0x80129794, section::pass_tree_of_three(layout));
+        SELECT(layout)
+        WHEN(closed) RUN(0x8012979C, 0x801297B4, apply_layout(self, closed, 5));
+        WHEN(gaping) RUN(0x80129810, 0x80129828, apply_layout(self, gaping, 5));
+        WHEN(withered) RUN(0x80129884, 0x8012989C, apply_layout(self, withered, 3));
+        JOIN(0x801298F4, 2);
+        self->slot(slot) = layout;
+    finish:
+        JOIN(0x801298FC, 2);
+        return ret();
+    }
+}
+
+// ---- motions ----
+
+constexpr Frame motion_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Ref<PullingActor> self{s1};
+constexpr Int slot{s3};
+
+/// Brings the layout, in the slot after `slot`, and the third part's model, in `slot`, into line with the frame.
+/// RUN(first, first + 0x60, ...)
+Answer follow_pose() {
+    constexpr int model_bank = 35;
+    constexpr Int model{s2};
+
+    SECTION(0) {
+        s0 = word(slot) + 1;
+        CALL(routine::switch_layout(self, s0), 0x00, 9);
+        if (self->slot(s0) != withered) {
+            BLOCK(0x24, 3);
+            self->slot(slot) = 0;
+            return done();
+        }
+        BLOCK(0x30, 9);
+        model = self->pose()->looks() >> 4;
+        s0 = self->slot(slot).address;
+        if (model == self->slot(slot)) return done();
+        BLOCK(0x54, 3);
+        CALL(set_part_model(self->part(2), model_bank, model), 0x60, 1);
+        self->slot(slot) = model;
+        return done();
+    }
+}
+
+Answer refresh_model() {
+    ROUTINE(0x80129AA8, 11) {
+        motion_frame.open();
+        self = a0;
+        slot = a1;
+        RUN(0x80129AD4, 0x80129B34, follow_pose());
+        JOIN(0x80129B38, 7);
+        return motion_frame.ret();
+    }
+}
+
+Answer begin_motion() {
+    constexpr Int motion{a1}, blend{a2};
+
+    ROUTINE(0x80129B54, 10) {
+        motion_frame.open();
+        self = a0;
+        slot = a3;
+        if (blend == 0) {
+            BLOCK(0x80129B7C, 5);
+            CALL(start_animation(self, motions, motion), 0x80129B90, 2);
+        } else {
+            BLOCK(0x80129B98, 7);
+            CALL(blend_to_animation(self, motions, motion, s16(blend)), 0x80129BB4);
+        }
+        BLOCK(0x80129BB4, 4);
+        RUN(0x80129BC4, 0x80129C24, follow_pose());
+        JOIN(0x80129C28, 7);
+        return motion_frame.ret();
+    }
+}
+
+/// Answers the motion's status.
+Answer advance_motion() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int status{s4};
+
+    ROUTINE(0x80129C44, 10) {
+        frame.open();
+        self = a0;
+        slot = a1;
+        CALL(advance_animation(self), 0x80129C6C, 5);
+        status = v0;
+        RUN(0x80129C80, 0x80129CE0, follow_pose());
+        JOIN(0x80129CE4, 10);
+        return frame.ret(s16(status));
+    }
+}
+
+// ---- placing the parts ----
+
+Ptr<Matrix> matrix_above(Ptr<PullingActor> owner, Ptr<Part> part) {
+    const s16 above = part->parent_index();
+    return above == -1 ? owner->matrix() : owner->part(above)->matrix();
+}
+
+/// Works out all rotations first and scales afterwards, so that no part inherits the scale of the one that it hangs on.
+Answer place_parts() {
+    constexpr Frame frame{64, 48, s2, ra, s1, s0};
+    constexpr LocalRecord<Matrix> work{16};
+    constexpr Ref<PullingActor> owner{s2};
+    constexpr Ref<Actor> cursor{s0};  // moves on by a word, so that its first part is the present one
+    constexpr Int index{s1};
+    constexpr Ref<Part> part{v1};
+
+    ROUTINE(0x80129628, 7) {
+        frame.open();
+        owner = a0;
+        CALL(update_jointed_model(owner), 0x80129644, 5);
+        for (index = 0, cursor = owner; index < owner->parts_held(); ++index, cursor += 4) {
+            JOIN(0x80129658, 5);
+            if (index >= owner->part_count()) break;
+            BLOCK(0x8012966C, 2);
+            CALL(resident_80051794(work), 0x80129674, 4);
+            CALL(resident_800847F0(cursor->part(0)->rotation(), work), 0x80129684, 13);
+            part = cursor->part(0);
+            CALL(multiply_rotations(matrix_above(owner, part), work, part->matrix()), 0x801296C4, 5);
+        }
+        BLOCK(0x801296D8, 5);
+        for (index = 0, cursor = owner; index < owner->part_count(); ++index, cursor += 4) {
+            JOIN(0x801296EC, 7);
+            part = cursor->part(0);
+            CALL(resident_800517BC(work, part->scale_x(), part->scale_y(), part->scale_z()), 0x80129708, 4);
+            CALL(resident_80084250(cursor->part(0)->matrix(), work), 0x80129718, 5);
+        }
+        BLOCK(0x8012972C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::pulling_actor
+
+BODY(stage_b, func_80129628, pulling_actor::place_parts());
+BODY(stage_b, func_80129744, pulling_actor::switch_layout());
+BODY(stage_b, func_80129AA8, pulling_actor::refresh_model());
+BODY(stage_b, func_80129B54, pulling_actor::begin_motion());
+BODY(stage_b, func_80129C44, pulling_actor::advance_motion());

@@ -1,0 +1,182 @@
+// How the pulling actor pulls what it aims at in and holds it, and the effect record that shows the pull.
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
+
+namespace stage_b::pulling_actor {
+namespace {
+
+constexpr Ref<Actor> aimed_at{s0};
+
+/// Squeezes the aimed_at a little, down to three quarters of its size.
+void squeeze() {
+    constexpr int smallest = 3072, step = 64;
+
+    if (u16(aimed_at->scale_x()) <= smallest) return;
+    if (u16(aimed_at->scale_x() -= step) < smallest) aimed_at->scale_x() = smallest;
+    const s16 scale = aimed_at->scale_x();
+    aimed_at->scale_y() = scale;
+    aimed_at->scale_z() = scale;
+}
+
+/// Tilts target as the head is tilted, and places its model anew. RUN(first, first + 0x10, ...).
+Answer align_target(Ref<PullingActor> self) {
+    constexpr u8 rigid = 0x80;  // in the target's variant
+
+    SECTION(0) {
+        aimed_at->roll() = self->part_3()->roll();
+        if (aimed_at->variant() & rigid) {
+            CALL(resident_800517F8(aimed_at), 0x00, 2);
+        } else {
+            CALL(update_jointed_model(aimed_at), 0x10);
+        }
+        BLOCK(0x10, 5);
+        return done();
+    }
+}
+
+constexpr s32 pull_on_player(s32 distance) {
+    return distance <= 336 ? 16 : distance <= 528 ? 12 : distance <= 720 ? 8 : 0;
+}
+
+/// Moves what it aims at toward the front offset. Answers whether it was there already.
+Answer pull() {
+    constexpr Frame frame{48, 16, s5, s6, s1, ra, s4, s3, s2, s0};
+    constexpr int front_radius = 50, pull_on_target = 8;
+    constexpr Ref<PullingActor> self{s5};
+    constexpr Ref<EffectRecord> effect_record{s1};
+    constexpr Int x{s2}, y{s3}, z{s4};  // the front, then the way to it
+    constexpr Int whom{s6}, speed{a1}, product{v1}, step_x{a2}, step_y{a3}, arrived{v0};
+    constexpr Var<s16> distance{a0};
+
+    ROUTINE(0x80129168, 28) {
+        frame.open();
+        self = a0;
+        whom = a1;
+        effect_record = nullptr;
+        aimed_at = whom == the_main_actor ? word(main_actor) : word(self->target());
+        {
+            const Point front = front_of(self);
+            x = front.x, y = front.y, z = front.z;
+        }
+        if (whom == the_main_actor) {
+            BLOCK(0x801291DC, 8);
+            CALL(place_effect(self, {x, y, z}), 0x801291FC, 1);
+            effect_record = v0;
+        }
+        JOIN(0x80129200, 27);
+        x -= u16(aimed_at->x());
+        y -= u16(aimed_at->y());
+        z -= u16(aimed_at->z());
+        CALL(resident_isqrt(sum_of_squares(s16(x), s16(y), s16(z))), 0x8012926C, 22);
+        distance = v0;
+        speed = whom == the_main_actor ? pull_on_player(distance) : pull_on_target;
+        if (effect_record) effect_record->flow() += 1 + 2 * speed;
+        arrived = distance <= front_radius;
+        if (arrived) goto finish;
+
+        BLOCK(0x801292E8, 9);
+        product = mul(s16(x), speed);
+        RUN(0x8012930C, 0x80129324, checked_divide(product, distance));
+        JOIN(0x80129328, 10);
+        step_x = quotient();
+        product = mul(s16(y), speed);
+        RUN(0x80129350, 0x80129368, checked_divide(product, distance));
+        JOIN(0x8012936C, 10);
+        step_y = quotient();
+        product = mul(s16(z), speed);
+        RUN(0x80129394, 0x801293AC, checked_divide(product, distance));
+        JOIN(0x801293B0, 12);
+        aimed_at->x() += step_x;
+        aimed_at->y() += step_y;
+        aimed_at->z() += quotient();
+        if (whom != the_main_actor) {
+            BLOCK(0x801293E0, 11);
+            RUN(0x8012940C, 0x8012941C, align_target(self));
+            BLOCK(0x80129430, 13);
+            squeeze();
+        }
+        arrived = false;
+    finish:
+        JOIN(0x80129464, 10);
+        return frame.ret();
+    }
+}
+
+/// Keeps what it aims at at the front, wherever part 3 swings.
+Answer hold() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<PullingActor> self{s1};
+
+    ROUTINE(0x8012948C, 15) {
+        frame.open();
+        self = a0;
+        aimed_at = self->flag_half() == FlagHalf::caught ? word(main_actor) : word(self->target());
+        CALL(resident_cos(self->part_3()->roll()), 0x801294D0, 9);
+        self->front_offset()->y() = -5 * word(v0) >> 8;
+        CALL(resident_sin(self->part_3()->roll()), 0x801294F4, 6);
+        self->front_offset()->x() = 5 * word(v0) >> 8;
+        CALL(resident_sin(self->heading()), 0x8012950C, 8);
+        turn_front_z(self, v0);
+        CALL(resident_cos(self->heading()), 0x8012952C, 28);
+        turn_front_x(self, v0);
+        aimed_at->x() = self->part_3()->x() + 4 * self->front_offset()->x();
+        aimed_at->y() = self->part_3()->y() + 2 * self->front_offset()->y();
+        aimed_at->z() = self->part_3()->z() + 4 * self->front_offset()->z();
+        if (self->flag_half() != FlagHalf::caught) {
+            BLOCK(0x8012959C, 10);
+            RUN(0x801295C4, 0x801295D4, align_target(self));
+        }
+        BLOCK(0x801295E8, 11);
+        squeeze();
+        JOIN(0x80129614, 5);
+        return frame.ret();
+    }
+}
+
+/// Puts the effect_record at (a1, a2, a3), tilted half as far again as the head. Answers its record, or 0.
+Answer place_effect_record() {
+    constexpr Ref<PullingActor> self{a0};
+    constexpr Ref<EffectRecord> effect_record{t0};
+
+    ROUTINE(0x801299E8, 4) {
+        effect_record = self->effect_record();
+        if (effect_record) {
+            BLOCK(0x801299F8, 34);
+            effect_record->x() = a1;
+            effect_record->y() = a2;
+            effect_record->z() = a3;
+            effect_record->rotation()->x() = self->part_3()->pitch();
+            effect_record->rotation()->y() = self->heading();
+            const s16 roll = self->part_3()->roll();
+            effect_record->rotation()->z() = roll <= half_turn ? roll : roll - full_turn;
+            const s16 tilt = effect_record->rotation()->z();
+            effect_record->rotation()->z() = tilt + (tilt >> 1);
+            effect_record->shape() = self->pose()->effect_shape();
+        }
+        JOIN(0x80129A80, 2);
+        return ret(effect_record);
+    }
+}
+
+Answer let_go_of_effect() {
+    constexpr Ref<PullingActor> self{a0};
+    constexpr Ref<EffectRecord> effect_record{v1};
+
+    ROUTINE(0x80129A88, 4) {
+        effect_record = self->effect_record();
+        if (effect_record) {
+            BLOCK(0x80129A98, 2);
+            effect_record->main_state() = Life::ending;
+            self->effect_record() = nullptr;
+        }
+        JOIN(0x80129AA0, 2);
+        return ret(Life::ending);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::pulling_actor
+
+BODY(stage_b, func_80129168, pulling_actor::pull());
+BODY(stage_b, func_8012948C, pulling_actor::hold());
+BODY(stage_b, func_801299E8, pulling_actor::place_effect_record());
+BODY(stage_b, func_80129A88, pulling_actor::let_go_of_effect());

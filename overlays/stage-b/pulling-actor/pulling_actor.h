@@ -1,0 +1,137 @@
+// The pulling actor: fixed to its spot, it waits for a trigger, aims at the main actor or at a target record, pulls
+// it in, holds it, and ends targets.
+// This is its record and the steps that its routines have in common.
+#pragma once
+
+#include "game/chain_record.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_b::pulling_actor {
+
+/// The effect record that its state 1 makes and places at its front.
+struct EffectRecord : EffectActor {
+    FIELD(u16, flow, 0x4E)
+    FIELD(u32, shape, 0x58)
+};
+
+/// What the actor's motion record carries.
+struct Pose : Record {
+    FIELD(u16, effect_shape, 0x02)
+    FIELD(s16, looks, 0x04)  // bits 0-3 the Layout; above them, in the last layout, the model of the third part
+};
+
+/// What the main actor has thrown. Its `event` is nonzero once it is spent.
+struct Target : ChainRecord {
+    FIELD(u32, identity_word, 0x00)  // flags, visible, kind and variant at once
+};
+
+struct PullingActor : Actor {
+    FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
+    FIELD(Ptr<EffectRecord>, effect_record, 0x14)
+    FIELD(Ptr<Pose>, pose, 0x38)
+    FIELD(u8, flag_byte, 0x5E)               // has the bit `occupied` from the moment that it goes for target
+    TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
+    NESTED(ShortVector, front_offset, 0x60)  // from the head
+    FIELD(s16, shown_model, 0x66)
+    FIELD(s16, shown_layout, 0x68)
+    FIELD(s16, motion_status, 0x6A)  // 1: the motion has played through
+    FIELD(s16, aim, 0x6C)            // the elevation of the front, in eighths of a turn
+    FIELD(s16, height_limit, 0x6E)
+    FIELD(s16, holding, 0x72)
+    FIELD(s16, target_sub_state, 0x74)  // TargetSubState
+    FIELD(s16, flag_half, 0x7E)         // FlagHalf
+    NESTED(Matrix, matrix, 0x98)
+    FIELD(u8, target_ended, 0xBF)
+    FIELD(Ptr<Part>, part_3, 0xCC)
+};
+
+struct State {
+    enum : u8 { waiting, pulling_main_actor, acting_on_target };
+};
+
+/// The sub-states of State::waiting.
+struct TriggerWait {
+    enum : u8 { waiting, stirring, opening, rearing };
+};
+
+struct FlagHalf {
+    enum : s16 { none, pulling, caught };
+};
+
+/// What is known of the target that was last picked.
+struct TargetSubState {
+    enum : s16 { rejected = -1, picking, awaiting_height, awaiting_distance };
+};
+
+/// Whom the aiming and the pulling are for.
+enum AimedAt { the_main_actor, the_target };
+
+struct Motion {
+    enum : u8 {
+        rest = 0,
+        stir = 1,
+        swell = 2,
+        open = 3,
+        rear = 4,
+        finishing = 10,
+        bite_low = 16,
+        bite_high = 17,
+        gulp = 18,
+        digest = 19,
+    };
+};
+
+inline constexpr u8 finished_mark = 0x80;  // in the instance byte, whose other bits are the instance number
+inline constexpr int occupied = 2;
+inline constexpr int unset = 255;  // no aim and no layout equals it
+inline constexpr int upright = 2;  // an aim
+inline constexpr int resting_front_height = 60;
+inline constexpr int model_slot = 3;  // shown_model, with shown_layout after it
+inline constexpr Address motions = 0x80145A00, first_layout = 0x801416BC;
+inline constexpr int first_models = 33;  // in resource_ptr_table: one word for each layout
+
+namespace routine {
+inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_state{0x801285BC},
+    target_state{0x801288E0}, senses_player{0x80128BEC}, take_aim{0x80128D84}, target_test{0x80128EEC},
+    pull{0x80129168}, hold{0x8012948C}, place_parts{0x80129628}, switch_layout{0x80129744}, set_aim{0x80129904},
+    pick_target{0x80129998}, place_effect{0x801299E8}, let_go_of_effect{0x80129A88}, start_motion{0x80129B54},
+    advance_motion{0x80129C44}, burst{0x80129D0C};
+/// (actor, 1 if the finished mark has only just been set)
+inline constexpr Routine spawn_stack{0x80119F24};
+}  // namespace routine
+
+inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 blend) {
+    return routine::start_motion(self, motion, blend, model_slot);
+}
+
+inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_status() == 1; }
+
+/// Sums of unsigned halves: only their low halves mean anything.
+struct Point {
+    s32 x, y, z;
+};
+
+inline Point front_of(Ptr<PullingActor> self, Ptr<Part> head) {
+    const Ptr<ShortVector> offset = self->front_offset();
+    return {u16(offset->x()) + u16(head->x()), u16(offset->y()) + u16(head->y()), u16(offset->z()) + u16(head->z())};
+}
+
+inline Point front_of(Ptr<PullingActor> self) { return front_of(self, self->part_3()); }
+
+inline Call place_effect(Ptr<PullingActor> self, Point at) {
+    return routine::place_effect(self, s16(at.x), s16(at.y), s16(at.z));
+}
+
+/// These two turn the distance in the front offset's x by the heading; the sine comes first.
+inline void turn_front_z(Ptr<PullingActor> self, s32 sine) {
+    self->front_offset()->z() = fixed_mul(0 - u32(sine), self->front_offset()->x());
+}
+inline void turn_front_x(Ptr<PullingActor> self, s32 cosine) {
+    self->front_offset()->x() = fixed_mul(cosine, self->front_offset()->x());
+}
+
+/// The lower of an instance's two bits in instance_counters, if its number is below 4.
+constexpr u32 counter_unit(u32 number) { return 1u << (2 * number & 31); }
+
+}  // namespace stage_b::pulling_actor

@@ -1,0 +1,279 @@
+// How the pulling actor notices the main actor, picks its target and aims at either. Stage E's kind does the last two
+// alike.
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
+
+namespace stage_b::pulling_actor {
+namespace {
+
+/// The square of a distance in the ground plane, from differences that count by their low halves.
+s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
+
+// ---- the main actor ----
+
+bool player_is_free() {
+    return !(main_actor->status() & MainStatus::unnoticed) && !events_held && !main_actor->contact_code()
+           && !(main_actor->flags() & ActorFlag::dealt_with);
+}
+
+/// PullingActor 2 has a stretch of ground to itself. In zone 1 the others only mind the upper path.
+bool player_is_on_its_ground(Ptr<PullingActor> self) {
+    constexpr int upper_path = -8649;
+
+    const bool stands_apart = self->variant() == 2;
+    const u8 zone = current_zone;
+    if (stands_apart) return is_between(zone, 10, 12);
+    return zone == 1 ? main_actor->y() < upper_path : zone == 5;
+}
+
+/// Answers whether the main actor is near the actor, or with a nonzero a1 near the point ahead of its front.
+Answer senses_player() {
+    constexpr int root_range = 736, front_range = 640;
+    constexpr Ref<PullingActor> self{a3};
+    constexpr Int from_front{a1}, sensed{v0};
+
+    ROUTINE(0x80128BEC, 22) {
+        self = a0;
+        IF (!player_is_free(), OR(0x80128C48, 14, !player_is_on_its_ground(self))) {
+            BLOCK(0x80128D00, 2);
+            return ret(false);
+        }
+        BLOCK(0x80128C98, 2);
+        a0 = scratchpad;
+        if (from_front) {
+            BLOCK(0x80128D08, 28);
+            {
+                const Ptr<Part> head = self->part_3();
+                const s32 dx = head->x() + 2 * self->front_offset()->x() - ref_position->x();
+                const s32 dz = head->z() + 2 * self->front_offset()->z() - ref_position->z();
+                sensed = false;
+                if (square_of(dx, dz) > front_range * front_range) goto finish;
+            }
+            BLOCK(0x80128D78, 1);
+            sensed = true;
+        } else {
+            BLOCK(0x80128CA0, 24);
+            const s32 dx = ref_position->x() - self->x();
+            sensed = square_of(dx, ref_position->z() - self->z()) <= root_range * root_range;
+        }
+    finish:
+        JOIN(0x80128D7C, 2);
+        return ret();
+    }
+}
+
+// ---- aiming ----
+
+struct Aiming {
+    Table<u8> motions;  // by aim
+    Routine start_motion, set_aim;
+};
+
+/// From 0, ahead, over `upright` to 4, behind. What lies below the actor counts as the nearer end.
+s32 aim_for(s32 elevation) {
+    constexpr int below = 3 * quarter_turn, last_band = half_turn + eighth_turn / 2;
+
+    const s32 angle = (word(elevation) + eighth_turn / 2) & angle_mask;
+    return angle > below ? 0 : min(angle, last_band) / eighth_turn;
+}
+
+/// Points the front at what it aims at. Answers whether that took a new motion.
+Answer take_aim(Aiming kind) {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<PullingActor> self{s3};
+    constexpr Var<s16> dx{s1}, dz{s0}, distance{s2};
+    constexpr Int dy{s4}, aim{s0}, behind{v0}, changed{v0};
+
+    ROUTINE(0x80128D84, 34) {
+        frame.open();
+        self = a0;
+        {
+            const Ptr<Actor> aimed_at = a1 == the_main_actor ? Ptr<Actor>(main_actor) : Ptr<Actor>(self->target());
+            dx = self->x() - aimed_at->x();
+            dz = self->z() - aimed_at->z();
+            dy = u16(self->y()) - u16(aimed_at->y());
+        }
+        CALL(resident_isqrt(square_of(dx, dz)), 0x80128E14, 5);
+        distance = v0;
+        CALL(resident_atan2(dz, dx), 0x80128E28, 5);
+        CALL(resident_turn_direction(self->heading(), -word(v0) & angle_mask, 1), 0x80128E3C, 7);
+        CALL(resident_atan2(s16(dy), s16(behind ? -distance : +distance)), 0x80128E58, 13);
+        aim = aim_for(v0);
+        changed = false;
+        if (aim != self->aim()) {
+            BLOCK(0x80128E90, 7);
+            CALL(kind.start_motion(self, kind.motions[aim], 8, model_slot), 0x80128EAC, 4);
+            CALL(kind.set_aim(self, aim), 0x80128EBC, 3);
+            changed = true;
+        }
+        JOIN(0x80128EC8, 9);
+        return frame.ret();
+    }
+}
+
+/// Where the front is in one aim.
+struct FrontPlace : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, distance, 0)
+    FIELD(s16, height, 2)
+};
+
+Answer set_aim(Array<FrontPlace> places) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<PullingActor> self{s0};
+    constexpr Int aim{s1};
+
+    ROUTINE(0x80129904, 17) {
+        frame.open();
+        self = a0;
+        aim = a1;
+        {
+            const Ptr<FrontPlace> place = places[s16(aim)];
+            const s16 distance = place->distance(), height = place->height();
+            self->front_offset()->x() = distance;
+            self->front_offset()->y() = height;
+        }
+        CALL(resident_sin(self->heading()), 0x80129948, 8);
+        turn_front_z(self, v0);
+        CALL(resident_cos(self->heading()), 0x80129968, 12);
+        self->aim() = aim;
+        v0 = fixed_mul(v0, self->front_offset()->x());  // the caller finds the turned distance in v0
+        self->front_offset()->x() = v0;
+        return frame.ret();
+    }
+}
+
+// ---- target ----
+
+constexpr int target_height = 70, drop_range = 200, drop_height = 900, throw_range = 800, throw_height = 680;
+
+constexpr Ref<PullingActor> self{s3};
+constexpr Ref<Target> target{s0};
+
+s16 height_of_target() { return self->y() - (target->y() - target_height); }
+
+/// Passes for new target that is in reach at once. Target that drops must come down close by; other target must be
+/// coming this way. What is only too high or too far for now is watched.
+Answer judge_target() {
+    constexpr u8 dropping = 8;  // its aim
+    constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
+    constexpr Int approaching{v0};
+
+    SECTION(0x80128F84) {
+        BLOCK(0x80128F84, 12);
+        self->target() = target;
+        height = height_of_target();
+        if (self->height_limit() < u16(height)) goto reject;
+        BLOCK(0x80128FB4, 10);
+        dx = self->x() - target->x();
+        dz = self->z() - target->z();
+        if (target->direction_code() == dropping) {
+            BLOCK(0x80128FDC, 22);
+            if (square_of(dx, dz) > drop_range * drop_range) goto reject;
+            if (height <= drop_height) return done(true);
+            ++self->target_sub_state();
+            return done(false);
+        }
+        BLOCK(0x80129034, 9);
+        if (height > throw_height) goto reject;
+        CALL(resident_atan2(dz, dx), 0x80129058, 6);
+        CALL(resident_turn_direction(target->heading(), s16(-word(v0)), 1), 0x80129070, 2);
+        if (!approaching) goto reject;
+        BLOCK(0x80129078, 13);
+        if (square_of(dx, dz) <= throw_range * throw_range) return done(true);
+        self->target_sub_state() = TargetSubState::awaiting_distance;
+        return done(false);
+    reject:
+        BLOCK(0x801290AC, 3);
+        self->target_sub_state() = TargetSubState::rejected;
+        return done(false);
+    }
+}
+
+/// Answers whether target is in reach. Target that was rejected blocks all other until something happens to it.
+Answer target_test(Routine pick_target) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int in_reach{v0};
+
+    ROUTINE(0x80128EEC, 15) {
+        frame.open();
+        self = a0;
+        target = self->target();
+        in_reach = false;
+        if (!target) {
+            self->target_sub_state() = TargetSubState::picking;
+        } else if (target->event()) {
+            BLOCK(0x80128F28, 3);
+            self->target() = nullptr;
+            self->target_sub_state() = TargetSubState::picking;
+            goto finish;
+        }
+        BLOCK(0x80128F38, 9);
+        SELECT(self->target_sub_state())
+        WHEN(TargetSubState::picking) {
+            BLOCK(0x80128F70, 2);
+            CALL(pick_target(self), 0x80128F78, 3);
+            target = v0;
+            if (!target) goto finish;
+            RUN(0x80128F84, 0x801290AC, judge_target());
+            in_reach = passed();
+        }
+        WHEN(TargetSubState::awaiting_height) {
+            BLOCK(0x801290B8, 11);
+            in_reach = height_of_target() <= drop_height;
+            if (in_reach) self->target_sub_state() = TargetSubState::picking;
+        }
+        WHEN(TargetSubState::awaiting_distance) {
+            BLOCK(0x801290E8, 25);
+            const s32 dx = self->x() - target->x();
+            in_reach = square_of(dx, self->z() - target->z()) <= throw_range * throw_range;
+            if (in_reach) self->target_sub_state() = TargetSubState::picking;
+        }
+    finish:
+        JOIN(0x8012914C, 7);
+        return frame.ret();
+    }
+}
+
+/// Answers the first actor of the primary chain that is of kind 0 and just active, or 0.
+Answer pick_target() {
+    constexpr Int flags_and_kind{a0}, wanted{a1};
+    constexpr Ref<Target> actor{v1};
+
+    ROUTINE(0x80129998, 5) {
+        actor = primary_object_ptr;
+        if (actor) {
+            BLOCK(0x801299AC, 2);
+            flags_and_kind = 0x00FF00FF, wanted = ActorFlag::active;
+            do {
+                JOIN(0x801299B4, 5);
+                if ((actor->identity_word() & word(flags_and_kind)) == word(wanted)) {
+                    v0 = actor;
+                    BLOCK(0x801299E0, 2);
+                    return ret();
+                }
+                BLOCK(0x801299C8, 4);
+                actor = actor->next();
+            } while (actor);
+        }
+        BLOCK(0x801299D8, 2);
+        return ret(nullptr);
+    }
+}
+
+constexpr Aiming stage_b_aiming{{0x8014190C}, routine::start_motion, routine::set_aim};
+constexpr Aiming stage_e_aiming{{0x8013616C}, {0x8011DE34}, {0x8011DC4C}};
+
+}  // namespace
+}  // namespace stage_b::pulling_actor
+
+using namespace stage_b::pulling_actor;
+
+BODY(stage_b, func_80128BEC, senses_player());
+BODY(stage_b, func_80128D84, take_aim(stage_b_aiming));
+BODY(stage_b, func_80128EEC, target_test(routine::pick_target));
+BODY(stage_b, func_80129904, set_aim({0x80141914}));
+BODY(stage_b, func_80129998, pick_target());
+BODY(stage_e, func_8011CF9C, take_aim(stage_e_aiming));
+BODY(stage_e, func_8011D2C4, target_test({0x8011DD38}));
+BODY(stage_e, func_8011DC4C, set_aim({0x80136174}));
+BODY(stage_e, func_8011DD38, pick_target());

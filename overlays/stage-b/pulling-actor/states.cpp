@@ -1,0 +1,398 @@
+// The pulling actor's three states: waiting for the trigger, pulling the main actor, and acting on a target.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-b/pulling-actor/pulling_actor.h"
+
+namespace stage_b::pulling_actor {
+namespace {
+
+enum Sense { from_root, from_front };
+
+/// What a contact leaves in the event byte.
+enum Touch { by_target = 2, by_player };
+
+constexpr Ref<PullingActor> self{s0};
+constexpr Int sub_state{v1};
+constexpr Var<s16> sensed{v0}, arrived{v0};
+
+Call play_gulp() { return play_sound(8, 18, 0); }
+
+void centre_front() {
+    self->front_offset()->x() = 0;
+    self->front_offset()->z() = 0;
+}
+
+void rest_front() {
+    self->front_offset()->y() = resting_front_height;
+    centre_front();
+    self->aim() = unset;
+}
+
+void return_to_waiting(u8 from = TriggerWait::waiting) {
+    self->state() = State::waiting;
+    self->sub_state() = from;
+}
+
+// ---- waiting ----
+
+void let_go_of_main_actor() {
+    constexpr u8 carried = 24, spat_out = 6;
+
+    main_actor->state() = carried;
+    main_actor->sub_state() = spat_out;
+    main_actor->visible() = true;
+    main_actor->scale_x() = fixed_one;
+    main_actor->scale_y() = fixed_one;
+    main_actor->scale_z() = fixed_one;
+}
+
+/// Opens up when the main actor comes near. The second half of that also serves to let go of it.
+Answer wait_state() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int motion{a1};
+
+    ROUTINE(0x80128414, 10) {
+        frame.open();
+        self = a0;
+        s2 = 1;
+        sub_state = self->sub_state();
+        RUN(0x8012843C, 0x80128464, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(TriggerWait::waiting) {
+            BLOCK(0x8012846C, 3);
+            CALL(routine::senses_player(self, from_root), 0x80128478, 3);
+            if (!sensed) goto finish;
+            BLOCK(0x80128484, 4);
+            CALL(start_motion(self, Motion::stir, 4), 0x80128494, 6);
+            self->timer() = 1;
+            self->step() = 0;
+            ++self->sub_state();
+        }
+        WHEN(TriggerWait::stirring) {
+            BLOCK(0x801284AC, 4);
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x801284BC, 9);
+            if (--self->timer() != 0) goto finish;
+            motion = Motion::swell;
+            goto next_motion;
+        }
+        WHEN(TriggerWait::opening) {
+            BLOCK(0x801284E0, 4);
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x801284F0, 3);
+            if (self->flag_half() != FlagHalf::none) {
+                BLOCK(0x801284FC, 11);
+                let_go_of_main_actor();
+            }
+            motion = Motion::open;
+        next_motion:
+            JOIN(0x80128528, 3);
+            CALL(start_motion(self, motion, 4), 0x80128534, 5);
+            ++self->sub_state();
+        }
+        WHEN(TriggerWait::rearing) {
+            BLOCK(0x80128548, 4);
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x80128558, 8);
+            if (self->flag_half() == FlagHalf::none) {
+                CALL(start_motion(self, Motion::rear, 8), 0x80128578, 3);
+                CALL(routine::set_aim(self, upright), 0x80128584, 2);
+                self->state() = State::pulling_main_actor;
+            } else {
+                self->flag_half() = FlagHalf::none;
+                CALL(start_motion(self, Motion::rest, 2), 0x801285A0);
+            }
+            BLOCK(0x801285A0, 1);
+            self->sub_state() = 0;
+        }
+    finish:
+        JOIN(0x801285A4, 6);
+        return frame.ret();
+    }
+}
+
+// ---- pulling the main actor ----
+
+constexpr int inhale_sound = 148, effect_sound = 149, effect_sound_period = 31;
+
+Answer start_effect() {
+    constexpr int effect_number = 1285;
+    constexpr Ref<Part> head{v1};
+
+    SECTION(0x8012861C) {
+        self->flag_half() = FlagHalf::pulling;
+        self->timer() = effect_sound_period;
+        CALL(play_sound(inhale_sound, 0, 0), 0x8012861C, 4);
+        CALL(play_sound(effect_sound, 0, 0), 0x8012862C, 3);
+        CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
+        head = self->part_3();
+        self->effect_record() = v0;
+        CALL(place_effect(self, front_of(self, head)), 0x80128684, 3);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer draw_in_player() {
+    constexpr u8 engulfing = 4;
+
+    SECTION(0x8012869C) {
+        CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x801286B8, 3);
+            CALL(play_sound(effect_sound, 0, 0), 0x801286C4, 2);
+            self->timer() = effect_sound_period;
+        }
+        JOIN(0x801286CC, 4);
+        if (self->event() == by_player) {
+            BLOCK(0x801286DC, 2);
+            CALL(routine::let_go_of_effect(self), 0x801286E4, 5);
+            self->flag_half() = FlagHalf::caught;
+            self->event() = 0;
+            self->sub_state() = engulfing;
+            return done();
+        }
+        BLOCK(0x801286F8, 2);
+        CALL(routine::senses_player(self, from_front), 0x80128700, 3);
+        if (sensed) {
+            BLOCK(0x80128754, 2);
+            CALL(routine::pull(self, the_main_actor), 0x8012875C, 2);
+            return done();
+        }
+        BLOCK(0x8012870C, 2);
+        CALL(routine::let_go_of_effect(self), 0x80128714, 11);
+        self->aim() = unset;
+        self->flag_half() = FlagHalf::none;
+        ++self->sub_state();
+        CALL(start_motion(self, Motion::gulp, 4), 0x80128740, 3);
+        CALL(routine::set_aim(self, upright), 0x8012874C, 2);
+        return done();
+    }
+}
+
+Answer main_actor_state() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr u32 step_count = 8;
+    constexpr Table<u32> steps{0x8010A09C};
+
+    ROUTINE(0x801285BC, 9) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (word(sub_state) >= step_count) goto finish;
+        BLOCK(0x801285E0, 7);
+        JUMP_OUT(steps[sub_state])
+        CASE(0x801285FC, 8) RUN(0x8012861C, 0x80128684, start_effect());
+        CASE(0x80128690, 3) RUN(0x8012869C, 0x8012875C, draw_in_player());
+        CASE(0x80128764, 4) {  // the main actor got away
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x80128774, 4);
+            CALL(start_motion(self, Motion::stir, 4), 0x80128784, 3);
+            ++self->sub_state();
+        }
+        CASE(0x80128790, 4) {
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x801287A0, 4);
+            CALL(start_motion(self, Motion::rest, 2), 0x801287B0, 9);
+            rest_front();
+            return_to_waiting();
+        }
+        CASE(0x801287D4, 3) {  // it is caught
+            CALL(routine::pull(self, the_main_actor), 0x801287E0, 3);
+            if (!arrived) goto finish;
+            BLOCK(0x801287EC, 4);
+            CALL(start_motion(self, Motion::gulp, 4), 0x801287FC, 7);
+            self->holding() = true;
+            self->timer() = 12;
+            ++self->sub_state();
+        }
+        CASE(0x80128818, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80128834, 6);
+            main_actor->visible() = false;
+            self->holding() = false;
+            CALL(play_gulp(), 0x8012884C, 3);
+            ++self->sub_state();
+        }
+        CASE(0x80128858, 4) {
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x80128868, 9);
+            self->timer() = 30;
+            ++self->sub_state();
+            CALL(start_motion(self, Motion::swell, 4), 0x8012888C, 2);
+        }
+        CASE(0x80128894, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x801288B0, 8);
+            self->front_offset()->y() = resting_front_height;
+            self->aim() = unset;
+            centre_front();
+            return_to_waiting(TriggerWait::opening);
+        }
+        END_JUMP
+    finish:
+        JOIN(0x801288D0, 4);
+        return frame.ret();
+    }
+}
+
+// ---- acting on a target ----
+
+constexpr Ref<Target> target{s1};
+
+constexpr Int ended{v0};
+
+/// Passes if something else got to the target before it touched the actor.
+Answer drop_unusable_target() {
+    SECTION(0x80128904) {
+        if (ended || !target) return done(false);
+        BLOCK(0x80128904, 13);
+        if (self->event() || (!target->event() && target->flags() != ActorFlag::dealt_with)) return done(false);
+        BLOCK(0x8012893C, 5);
+        self->target() = nullptr;
+        CALL(start_motion(self, Motion::rest, 12), 0x80128950, 9);
+        self->front_offset()->y() = resting_front_height;
+        self->flag_byte() = 0;
+        centre_front();
+        self->aim() = unset;
+        return_to_waiting();
+        return done(true);
+    }
+}
+
+// The next three pass when the following sub-state is due.
+
+Answer bite() {
+    SECTION(0x80128A04) {
+        CALL(routine::pull(self, the_target), 0x80128A04, 3);
+        if (!arrived) return done(false);
+        BLOCK(0x80128A10, 14);
+        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->holding() = true;
+        CALL(start_motion(self, self->aim() <= upright ? Motion::bite_low : Motion::bite_high, 4), 0x80128A48, 4);
+        self->timer() = 4;
+        return done(true);
+    }
+}
+
+Answer chew() {
+    SECTION(0x80128A68) {
+        if (!motion_is_over(self)) return done(false);
+        BLOCK(0x80128A68, 7);
+        if (--self->timer() != 0) return done(false);
+        BLOCK(0x80128A84, 6);
+        self->timer() = 9;
+        CALL(start_motion(self, Motion::gulp, 2), 0x80128A9C, 2);
+        return done(true);
+    }
+}
+
+Answer end_target() {
+    SECTION(0x80128AC0) {
+        if (--self->timer() == 0) {
+            BLOCK(0x80128AC0, 9);
+            self->target_ended() = true;
+            self->holding() = false;
+            target->main_state() = Life::released;
+            self->target() = nullptr;
+            CALL(play_gulp(), 0x80128AE4);
+        }
+        BLOCK(0x80128AE4, 4);
+        if (!motion_is_over(self)) return done(false);
+        BLOCK(0x80128AF4, 4);
+        CALL(start_motion(self, Motion::digest, 0), 0x80128B04, 2);
+        return done(true);
+    }
+}
+
+/// The meal is entered in the saved game, unless the event is refused.
+Answer set_finished_mark() {
+    constexpr int finish_event = 102;
+
+    SECTION(0x80128B30) {
+        BLOCK(0x80128B30, 4);
+        CALL(start_motion(self, Motion::finishing, 4), 0x80128B40, 2);
+        CALL(resident_80040B48(finish_event), 0x80128B48, 2);
+        if (v0 >= 0) {
+            BLOCK(0x80128B50, 11);
+            instance_counters |= counter_unit(self->variant());
+            self->flags() = ActorFlag::active;
+            self->variant() |= finished_mark;
+        }
+        JOIN(0x80128B7C, 3);
+        return done();
+    }
+}
+
+Answer target_state() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr u32 step_count = 7;
+    constexpr Table<u32> steps{0x8010A0BC};
+    constexpr u8 biting = 3;
+
+    ROUTINE(0x801288E0, 9) {
+        frame.open();
+        self = a0;
+        ended = self->target_ended();
+        target = self->target();
+        RUN(0x80128904, 0x80128950, drop_unusable_target());
+        if (passed()) goto finish;
+        BLOCK(0x80128974, 5);
+        sub_state = self->sub_state();
+        if (word(sub_state) >= step_count) goto finish;
+        BLOCK(0x80128988, 6);
+        JUMP_OUT(steps[sub_state])
+        CASE(0x801289A0, 3) {
+            CALL(routine::take_aim(self, the_target), 0x801289AC, 2);
+            goto advance;
+        }
+        CASE(0x801289B4, 4) {
+            if (motion_is_over(self)) {
+                BLOCK(0x801289C4, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x801289D4, 4);  // the table leads here too
+            if (self->event() == by_target) {
+                BLOCK(0x801289E4, 5);
+                const u8 flags = self->flag_byte();
+                self->sub_state() = biting;
+                self->flag_byte() = flags + 1;
+            }
+            goto finish;
+        }
+        CASE(0x801289F8, 3) RUN(0x80128A04, 0x80128A48, bite());
+        CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, chew());
+        CASE(0x80128AA4, 7) RUN(0x80128AC0, 0x80128B04, end_target());
+        CASE(0x80128B0C, 4) {
+            if (!motion_is_over(self)) goto finish;
+            BLOCK(0x80128B1C, 5);
+            if (!transition_state) {
+                RUN(0x80128B30, 0x80128B7C, set_finished_mark());
+                CALL(routine::spawn_stack(self, true), 0x80128B88);
+            }
+            BLOCK(0x80128B9C, 4);
+            CALL(start_motion(self, Motion::rest, 16), 0x80128BAC, 11);
+            rest_front();
+            self->flag_byte() = 0;
+            self->event() = 0;
+            self->target_ended() = false;
+            return_to_waiting();
+            goto finish;
+        }
+        END_JUMP
+        if (!passed()) goto finish;
+    advance:
+        BLOCK(0x80128B88, 5);
+        ++self->sub_state();
+    finish:
+        JOIN(0x80128BD8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::pulling_actor
+
+BODY(stage_b, func_80128414, pulling_actor::wait_state());
+BODY(stage_b, func_801285BC, pulling_actor::main_actor_state());
+BODY(stage_b, func_801288E0, pulling_actor::target_state());

@@ -1,0 +1,232 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), effect = record(2);
+constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+                  submit = 0x80077E7C, in_view = 0x8007778C, animate = 0x8004190C, begin_scene = 0x80042354,
+                  start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
+                status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
+constexpr Place corner_progress = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
+
+Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
+Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
+Values ended(int in_state, int in_step) { return {in(in_state, in_step), {status, 255}}; }
+Values playing(int in_state, int in_step) { return {in(in_state, in_step), {status, 2}}; }
+
+TEST(FirstGroupObject, SetsUpByVariantAndRunsItsRole) {
+    const Values common = {
+        {self.u8(0), 9},    {self.u8(3), 2},    {life, 1}, {self.u32(0x3C), 0x222}, {self.u16(0x54), {0, 2350, 0}},
+        {self.u8(0x7B), 0}, {self.u8(0x29), 0}, {event, 0}};
+    const Values used = {fill(self + 0x29, 3, 7), fill(self + 0x54, 12, 7), {self.u8(0x7B), 7}};
+    const Calls start_up = {{set_table, self, 0x80148E68, 0x800A3D18}, {motion, self, 0, 0}};
+    play({"stage-a", 0x80132228, {self}, {{mem.u32(0x800ECFA0), 0x111}, {mem.u32(0x800ECFA8), 0x222}}},
+         {
+             {"no parts free", {}, {attach, 1}, {attach}, only()},
+             {"none for the upper", {self.u8(3), 1}, {attach, 1}, {attach}, only()},
+             {"lower",
+              used,
+              {},
+              {{attach, self, 11, 0x111, 0x8014168C}, start_up},
+              only({common, {role, 0}, {self.u16(0x80), {170, 340, 340, 940}}})},
+             {"upper",
+              {{self.u8(3), 1}, {self.u8(9), 2}, {self.u32(0xC4), part}},
+              {},
+              {{attach, self, 12}, {set_model, part, 18, 11}, start_up},
+              only({common, {role, 1}, {self.u16(0x80), {150, 300, 300, 900}}})},
+             {"settled", {{self.u8(3), 1}, {corner_progress, 255}}, {}, {etc}, {role, 2}},
+             {"built already", {self.u8(3), 5}, {}, start_up, only(common)},
+             {"role 0",
+              {{life, 1}, {event, 3}, {visible, 1}},
+              {},
+              {{0x801310D8, self}, {0x800518FC, self}},
+              only({event, 0})},
+             {"role 1", {{life, 1}, {role, 1}}, {}, {{0x80131BC4, self}}},
+             {"role 2", {{life, 1}, {role, 2}}, {}, {{0x801320B4, self}}},
+             {"idle", {{life, 2}, {event, 3}}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+const Values lower_tables = {{mem.u32(0x8010A128),
+                              {0x8013112C, 0x801311B0, 0x801311E8, 0x801312E4, 0x80131384, 0x801313E8, 0x8013141C,
+                               0x80131458, 0x801314BC, 0x801314F8}},
+                             {mem.u32(0x8010A150), {0x8013167C, 0x801315F0}}};
+
+TEST(FirstGroupHandler0, GoesThroughItsTalks) {
+    constexpr Place progress = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
+                    item = mem.u8(0x800BFB53), effect_enable = self.u8(0x47);
+    const Calls greeting = {{begin_scene, 1, 2}, {start, self, 0x800A3D70}};
+    play({.modules = "stage-a",
+          .start = 0x801310D8,
+          .arguments = {self},
+          .given = {lower_tables, {visible, 1}},
+          .ignore = {submit, animate}},
+         {
+             {"at first", {scene, 0x30}, {}, {}, only({{state, 1}, {effect_enable, 1}})},
+             {"before the scene", {progress, 255}, {}, {}, only({{state, 3}, {effect_enable, 1}})},
+             {"after it", {{progress, 255}, {scene, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
+             {"at the end", {{progress, 255}, {scene, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
+             {"not addressed", {{state, 1}, {event, 2}}, {}, {}, only()},
+             {"addressed in 1", {in(1, 9), {event, 3}}, {}, greeting, only(playing(2, 0))},
+             {"addressed in 3", {in(3, 9), {event, 3}}, {}, greeting, only(playing(4, 0))},
+             {"addressed in 6", {in(6, 9), {event, 3}}, {}, greeting, only(playing(7, 0))},
+             {"addressed in 8", {in(8, 9), {event, 3}}, {}, greeting, only(playing(9, 0))},
+             {"talking", in(2, 1), {}, {{run, self}}, only()},
+             {"asks", ended(2, 0), {}, {run, {start, self, 0x80146694}}, only(playing(2, 1))},
+             {"asks and takes", {ended(2, 0), {item, 1}}, {}, {run, {start, self, 0x80146694}}, only(playing(2, 2))},
+             {"asks again",
+              {ended(2, 0), {asked, 1}},
+              {},
+              {run, {start, self, 0x80146654}},
+              only({playing(2, 1), {choice, 12}})},
+             {"takes", {ended(2, 0), {asked, 1}, {item, 1}}, {}, {run, {start, self, 0x801467FC}}, only(playing(2, 2))},
+             {"waits for the item", ended(2, 1), {}, {run}, only({state, 1})},
+             {"reminds", ended(2, 2), {}, {run, {start, self, 0x80146644}}, only({playing(2, 3), {choice, 14}})},
+             {"has reminded", ended(2, 3), {}, {run}, only({state, 3})},
+             {"reminds later",
+              {ended(4, 0), {mem.u8(0x800BF8DF), 255}},
+              {},
+              {run, {start, self, 0x80146644}},
+              only({playing(4, 1), {choice, 15}})},
+             {"back to waiting", ended(4, 1), {}, {run}, only({state, 3})},
+             {"scene not ready", {{state, 3}, {scene, 8}, {event, 3}}, {}, {}, only()},
+             {"scene starts",
+              {in(3, 1), {scene, 8}, {progress, 255}},
+              {},
+              {{0x80054198, 0x800E7E80}, {begin_scene, 1, 2}, {start, self, 0x801468F4}},
+              only(playing(5, 0))},
+             {"scene ends", ended(5, 0), {}, {run}, only({{state, 6}, {effect_enable, 1}})},
+             {"thanks", ended(7, 0), {}, {run, {start, self, 0x80146954}}, only(playing(7, 1))},
+             {"has thanked", ended(7, 1), {}, {run}, only({state, 8})},
+             {"offers", ended(9, 0), {}, {run, {start, self, 0x8014682C}}, only(playing(9, 1))},
+             {"explains", ended(9, 1), {}, {run, {start, self, 0x8014683C}}, only(playing(9, 2))},
+             {"offered before",
+              {ended(9, 0), {progress_800BF8E0, 1}},
+              {},
+              {run, {start, self, 0x80146674}},
+              only({playing(9, 2), {choice, 9}})},
+             {"chat over", ended(9, 2), {}, {run}, only({state, 8})},
+         });
+}
+
+TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
+    play({"stage-a",
+          0x801310D8,
+          {self},
+          {lower_tables, {self.u8(0x46), {1, 1}}, {y, -500}, in(5, 1), {mem.u16(0x1F80017C), 64}}},
+         {
+             {"before the scene",
+              {},
+              {ripple, effect},
+              {{submit, self}, {ripple, self + 0x2C, -10, 20, 200, with({y, -560})}, {animate, self}},
+              only({{visible, 1}, {effect.u8(0x28), 0x80}})},
+             {"after it, without room",
+              {state, 6},
+              {},
+              {submit, {ripple, with({y, -400})}, animate},
+              only({visible, 1})},
+             {"between effects", {mem.u16(0x1F80017C), 16}, {}, {submit, animate}},
+             {"switched off", {self.u8(0x47), 0}, {}, {submit, animate}},
+             {"another effect", {self.u8(0x46), 0}, {}, {submit, animate}},
+         });
+}
+
+TEST(FirstGroupHandler1, EmergesAndPlaysItsScene) {
+    constexpr Place stage = mem.u8(0x800BFA3B), shown = self.u8(0x5F);
+    const auto focus = [](int x, int height, int z) -> Values {
+        return {{mem.s16(0x800E8042), x}, {mem.s16(0x800E8046), height}, {mem.s16(0x800E804A), z}};
+    };
+    const Values tables = {{mem.u32(0x8010A190), {0x80131E3C, 0x80131EA4, 0x80131EC4, 0x80131EF8, 0x80132044}},
+                           {mem.u32(0x8010A1A8), {0x80131F3C, 0x80131F5C, 0x80131F7C}},
+                           {mem.u32(0x8010A1CC), 0x80131F9C}};
+    play({"stage-a", 0x80131BC4, {self}, {tables, {self.s16(0x4E), {100, 200, 300}}}, {random, {0, 0xFF, 2}}},
+         {
+             {"sunken",
+              {{step, 5}, {self.u8(0xBF), 1}},
+              {},
+              {animate},
+              only({in(1, 0), at(13106, -8452, 5968), {self.u8(0xBF), 0}})},
+             {"standing", {corner_progress, 1}, {}, {animate}, only({{state, 2}, at(13106, -8652, 5968)})},
+             {"on the ledge", {corner_progress, 255}, {}, {animate}, only({{state, 4}, at(13441, -8898, 5788)})},
+             {"shows all parts", {{state, 4}, {self.u8(0xBF), 1}}, {}, {animate}, only({self.u8(8), 12})},
+             {"hidden", {state, 1}, {}, {}, only()},
+             {"called", {{state, 1}, {stage, 1}}, {}, {animate}, only({step, 1})},
+             {"rises fast", {in(1, 1), {y, -8000}}, {}, {submit, animate}, only({{y, -8041}, {visible, 1}})},
+             {"rises slowly", {in(1, 1), {y, -8635}}, {}, {submit, animate}, {{y, -8651}, {step, 1}}},
+             {"has risen",
+              {in(1, 1), {y, -8640}},
+              {},
+              {submit, {start, self, 0x8014683C}, animate},
+              {{y, -8652}, playing(1, 2)}},
+             {"is expected",
+              {in(1, 1), {y, -8636}, {progress_800BF8E0, 1}},
+              {},
+              {submit, {start, self, 0x801468DC}, animate}},
+             {"introduced", ended(1, 2), {}, {submit, run, animate}, {{stage, 2}, in(2, 0)}},
+             {"out of view", {{state, 2}, {event, 3}}, {}, {in_view, animate}, only()},
+             {"addressed",
+              {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
+              {in_view, 1},
+              {in_view, {begin_scene, 1, 2}, {start, self, 0x800A3D90}, animate},
+              only({playing(3, 0), {self.u8(0xBF), 0}})},
+             {"no item",
+              ended(3, 0),
+              {},
+              {run, {start, self, 0x80146674}, submit, animate},
+              {playing(3, 1), {choice, 9}}},
+             {"waits again", ended(3, 1), {}, {etc}, {state, 2}},
+             {"item",
+              {ended(3, 0), {mem.u8(0x800BFB58), 1}},
+              {},
+              {run, {start, self, 0x80146ACC}, etc},
+              {playing(3, 2), {shown, 1}}},
+             {"calm", {in(3, 2), {stage, 10}}, {}, {etc}, {step, 2}},
+             {"starts shaking", {in(3, 2), {stage, 11}}, {}, {etc}, {step, 3}},
+             {"lightly",
+              {in(3, 3), {stage, 11}},
+              {},
+              {run, {rumble, 0, 1, 0x80, 2}, random, random, random, animate},
+              only(focus(103, 196, 301))},
+             {"harder",
+              {in(3, 3), {stage, 12}, {shown, 1}},
+              {},
+              {run, {rumble, 0, 0, 0xA0, 6}, etc, submit, animate},
+              focus(107, 192, 305)},
+             {"hardest", {in(3, 3), {stage, 13}}, {}, {run, {rumble, 0, 0, 0xF0, 4}, etc}, focus(115, 184, 313)},
+             {"last stage", {in(3, 3), {stage, 20}}, {}, {run, animate}, only({{step, 4}, focus(100, 200, 300)})},
+             {"beyond it", {in(3, 3), {stage, 21}}, {}, {run, animate}, only({step, 4})},
+             {"settles", ended(3, 4), {}, {etc}, {{state, 0}, {role, 2}}},
+         });
+}
+
+TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
+    constexpr Place progress = mem.u8(0x800BF8E3), areas = mem.u16(0x800BFE56);
+    play({"stage-a", 0x801320B4, {self}},
+         {
+             {"placed and addressed at once",
+              {{event, 3}, {self.u8(0x7B), 1}},
+              {in_view, 1},
+              {in_view, begin_scene, {start, self, 0x800A3D90}, animate},
+              only({playing(2, 0), at(13106, -8652, 5968), {self.u8(0x7B), 0}})},
+             {"out of view", {{state, 1}, {event, 3}}, {}, {in_view, animate}, only()},
+             {.name = "talking",
+              .given = in(2, 0),
+              .calls = {submit, run, animate},
+              .holds = only({visible, 1}),
+              .stores = {visible, 1, marked(0x80132170)}},
+             {"task open",
+              {ended(2, 0), {areas, 0x100}},
+              {},
+              {submit, run, {start, self, 0x80146684}, animate},
+              {{choice, 11}, playing(2, 1)}},
+             {"task done", {ended(2, 0), {progress, 255}}, {}, {etc}, {choice, 12}},
+             {"area freed", {ended(2, 0), {progress, 255}, {areas, 0x100}}, {}, {etc}, {choice, 13}},
+             {"over", ended(2, 1), {}, {submit, run, animate}, in(1, 1)},
+         });
+}
+
+}  // namespace
+}  // namespace test

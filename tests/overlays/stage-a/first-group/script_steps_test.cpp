@@ -1,0 +1,158 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1), player{0x800E7E80};
+constexpr Address spawn = 0x80031220, motion = 0x80041718, sound = 0x80074590;
+constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), climb = self.s16(0x4A), argument = self.u16(0x72);
+
+Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }
+
+const Answers bearings = {{math::atan2, 300}, {math::cos, -4000}, {math::sin, 800}};
+const Values aimed = {{self.s16(0x56), -300},
+                      {self.s16(0x48), -250},
+                      {self.s16(0x4C), -50},
+                      {self.s16(0x50), 416},
+                      {self.s16(0x44), 3072}};
+
+TEST(JumpArcSteps, ToTheLedge) {
+    const Values table = {mem.u32(0x8010A178), {0x801316E0, 0x80131700, 0x80131740, 0x8013177C, 0x80131868}};
+    const Values flying = {{step, 4}, aimed, {self.s16(0x48), -256}, {self.s16(0x4C), 64}};
+    play({"stage-a", 0x8013169C, {self}, table, bearings},
+         {
+             {"stirs the effect",
+              {},
+              {spawn, effect},
+              {{spawn, 2326, 0, -30}},
+              only({{step, 1}, {effect.u32(0x10), self}}),
+              0},
+             {"no room", {}, {}, {spawn}, only({step, 1}), 0},
+             {"sinking", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
+             {"sunk", {{step, 1}, {y, -8453}, {timer, 9}}, {}, {}, only({{y, -8452}, {timer, 0}, {step, 2}}), 0},
+             {"sunken", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29}), 0},
+             {"moves over", {{step, 2}, {timer, 29}}, {}, {}, {at(13745, 0, 5708), {step, 3}}, 0},
+             {"rising", {{step, 3}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
+             {"takes off",
+              {{step, 3}, at(13745, -8644, 5708)},
+              {},
+              {{math::atan2, 80, -304}, {math::cos, -300}, {math::sin, -300}, {sound, 7, 2, 0}, {motion, self, 11, 8}},
+              only({aimed, {climb, -10240}, {y, -8652}, {step, 4}}),
+              0},
+             {"cannot land while rising",
+              {flying, at(13700, -8700, 5708), {climb, -928}},
+              {},
+              {},
+              only({at(13688, -8702, 5711), {climb, -512}}),
+              0},
+             {"stops over the ledge",
+              {flying, at(13453, -9000, 0), {climb, 14000}},
+              {},
+              {},
+              only({at(13441, -8944, 5788), {climb, 14336}}),
+              0},
+             {"lands",
+              {flying, at(13700, -8898, 0), {climb, -416}},
+              {},
+              {{motion, self, 1, 8}},
+              {at(13441, -8898, 5788), {step, 4}},
+              1},
+             {"no such step", {step, 5}, {}, {}, only(), 0},
+         });
+}
+
+TEST(JumpArcSteps, BackToItsSpot) {
+    play({"stage-a", 0x80131964, {self}, {}, bearings},
+         {
+             {"takes off",
+              at(13441, -8898, 5788),
+              {},
+              {{math::atan2, 180, -335}, math::cos, math::sin, {motion, self, 11, 8}},
+              only({aimed, {climb, -6144}, {step, 1}}),
+              0},
+             {"flies on", {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)}, {}, {}, {{y, -8475}, {step, 1}}, 0},
+             {"lands even while rising",
+              {{step, 1}, aimed, {climb, -6144}, at(13400, -8400, 0)},
+              {},
+              {{motion, self, 0, 8}, {sound, 7, 2, 0}, {0x800312D4, 2314, self + 0x2C, -10, with({y, -8382})}},
+              {at(13106, -8452, 5968), {step, 2}},
+              0},
+             {"surfacing", {{step, 2}, {y, -8452}}, {}, {}, only({y, -8468}), 0},
+             {"stands", {{step, 2}, {y, -8644}}, {}, {}, only({y, -8652}), 1},
+         });
+}
+
+// The aim reads z before x; each step of the flight reads its direction before the speed.
+TEST(JumpArcSteps, ReadsInTheTextsOrder) {
+    const Accesses aims = {load(z), load(x), math::atan2};
+    const Accesses flies = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                            load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};
+    play({"stage-a", 0x80131964, {self}, {}, bearings},
+         {{.name = "takes off", .given = at(13441, -8898, 5788), .accesses = Accesses{etc} + aims + Accesses{etc}},
+          {.name = "flies on",
+           .given = {{step, 1}, aimed, {climb, -6144}, at(13400, -8452, 0)},
+           .accesses = Accesses{etc} + flies + Accesses{etc}}});
+}
+
+TEST(FirstGroupSteps, WaitsForTheSteeredMainActor) {
+    constexpr Place signal = mem.u8(0x800BFA3F);
+    play({"stage-a", 0x80132488, {self}},
+         {
+             {"starts",
+              {{argument, 5}, {mem.u16(0x1F800190), {1, 1}}, {player.u8(6), 1}},
+              {},
+              {{0x80054DAC, player, 2, 4}},
+              only({{argument, 0}, {mem.u16(0x1F800190), {0, 0}}, {player.u8(5), {31, 0}}, {step, 1}}),
+              0},
+             {.name = "reads its step before it clears the count",
+              .accesses = {etc, 0x80054DAC, etc, load(step, 0), store(argument, 0), store(step, 1)}},
+             {"no signal", {{step, 1}, {argument, 15}, {signal, 0x7F}}, {}, {}, only({argument, 0}), 0},
+             {"counting", {{step, 1}, {argument, 14}, {signal, 0x80}}, {}, {}, only({argument, 15}), 0},
+             {"over", {{step, 1}, {argument, 15}, {signal, 0x80}}, {}, {}, only({argument, 16}), 1},
+         });
+}
+
+TEST(FirstGroupSteps, ChangesTheMainActorsItem) {
+    constexpr Address put_on = 0x8013263C, change = 0x8004ED0C;
+    constexpr Place item = player.u8(0x6F), worn = player.u16(0x17E);
+    const Values changing = {
+        {player.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
+    play({"stage-a", 0x80132564, {self}, {{item, 5}, {player.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
+         {
+             {"nothing to take off", {worn, 0x40}, {}, {}, only(), 1},
+             {"takes it off", {worn, 0x80}, {}, {{change, 5, 3}}, only({changing, {item, 0}}), 0},
+             {"the other kind", {worn, 0x100}, {}, {change}},
+             {"changing", {step, 1}, {}, {}, only(), 0},
+             {"changed", {{step, 1}, {player.u8(5), 33}}, {}, {}, only(), 1},
+             {.name = "swaps",
+              .calls = {{0x8004EDDC, 5, 17}},
+              .holds = only({changing, {item, 17}}),
+              .result = 0,
+              .start = put_on},
+             {.name = "puts on", .given = {item, 0}, .calls = {{change, 17, 0}}, .holds = {item, 17}, .start = put_on},
+             {.name = "has put on", .given = {{step, 1}, {player.u8(5), 33}}, .result = 1, .start = put_on},
+         });
+}
+
+TEST(FirstGroupSteps, StepsOfOneCall) {
+    play(
+        {"stage-a", 0x80132754, {self}, {argument, 0x1234}},
+        {
+            {"attaches an effect", {}, {spawn, effect}, {{spawn, 2329, 0, -30}}, only({effect.u32(0x10), self}), 1},
+            {"no room", {}, {}, {spawn}, only(), 1},
+            {.name = "without the item", .result = 2, .start = 0x80132468},
+            {.name = "with it", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
+            {.name = "last part on",
+             .given = {argument, 0x100},
+             .result = 1,
+             .stores = {self.u8(0xBF), 1},
+             .start = 0x8013271C},
+            {.name = "and off", .given = {argument, 0}, .result = 1, .stores = {self.u8(0xBF), 0}, .start = 0x8013271C},
+            {.name = "idle animation", .result = 1, .stores = {self.u8(0x7B), 0x34}, .start = 0x80132740},
+            {.name = "shown", .result = 1, .stores = {self.u8(0x5F), 0x34}, .start = 0x80132794},
+        });
+}
+
+}  // namespace
+}  // namespace test

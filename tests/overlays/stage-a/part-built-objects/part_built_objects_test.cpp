@@ -1,0 +1,187 @@
+#include "tests/overlays/stage-a/set-pieces/scene.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address driver = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
+constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), handshake = mem.u8(0x800BF818),
+                waited_byte = mem.u8(0x800BFA43), scene_flags = mem.u8(0x800BFA3F), lowered = part4.s16(2);
+
+Values running(Address entry) { return {parts, {life, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
+
+TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
+    const Values seeds = {{variant, 10},
+                          {mem.u8(0x8014595C + 20), 2},
+                          {mem.u32(0x80145934 + 40), other},
+                          {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
+    play({"stage-a", driver, {self}, seeds, {new_part, {part0, part1}}},
+         {
+             {"too few parts", {free_parts, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
+             {"built",
+              {{free_parts, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
+              {},
+              {new_part, {set_model, part0, 12, -7}, new_part, {set_model, part1, 12, 17}},
+              only({{life, 1},
+                    {self.u8(8), {2, 2, 0, 0, 9, 0}},
+                    {rotation, {0, 9, 0}},
+                    {flag_BF, 1},
+                    {self.u32(0xC0), {part0, part1}},
+                    {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
+                    {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
+             // Each part is read from its slot before its model from the seeds.
+             {.name = "reads the part before the model",
+              .given = {free_parts, 2},
+              .accesses = {etc,
+                           store(part0.s16(0x0C)),
+                           load(self.u32(0xC0)),
+                           load(other.s16(14), -7),
+                           {set_model, part0, 12, -7},
+                           etc}},
+             {"no such step", {life, 1}, {}, {{update, self}}, only({visible, 1})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(PartBuiltObject, SetsUpEachVariant) {
+    constexpr Place set_up = mem.u32(0x80109E04);
+    const auto set_up_as = [](int direction, int flag_46_value, int flag_BF_value) {
+        return Values{{life, 1}, {heading, direction}, {flag_46, flag_46_value}, {flag_BF, flag_BF_value}};
+    };
+    play({"stage-a", driver, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
+         {
+             {"first", {set_up, 0x8012624C}, {}, {}, only(set_up_as(716, 1, 1))},
+             {"second", {set_up, 0x80126254}, {}, {}, only(set_up_as(-295, 1, 1))},
+             {"lowering, flag not set",
+              {{set_up, 0x8012625C}, {mem.u8(0x800BFA3A), 4}},
+              {},
+              {{set_model, part3, 12, 116}},
+              only(set_up_as(295, 1, 1))},
+             {"lowering, flag set",
+              {{set_up, 0x8012625C}, {mem.u8(0x800BF8DF), 255}, {mem.u8(0x800BFA3A), 5}, {scene_flags, 0x10}},
+              {},
+              {},
+              only({set_up_as(295, 1, 1), {part2.u32(0x40), 0}, {lowered, -732}, {sub_state, 10}})},
+             {"fourth", {set_up, 0x801262DC}, {}, {}, only(set_up_as(0, 1, 1))},
+             {"fifth", {set_up, 0x801262EC}, {}, {}, only(set_up_as(1024, 0, 1))},
+             {"sixth", {set_up, 0x801262FC}, {}, {}, only(set_up_as(-728, 9, 0))},
+             {"seventh", {set_up, 0x8012630C}, {}, {}, only(set_up_as(0, 9, 0))},
+             {"flag-wait chain", {{set_up, 0x80126314}, {waited_byte, 6}}, {}, {}, only(set_up_as(295, 9, 0))},
+             {"flag-wait chain over",
+              {{set_up, 0x80126314}, {waited_byte, 7}},
+              {},
+              {},
+              only({set_up_as(295, 9, 0), {self.u8(8), 1}, {state, 10}})},
+         });
+}
+
+TEST(PartBuiltObject, RunsItsSixSteps) {
+    constexpr Address timer_call = 0x80073194, step_call = 0x8007302C;
+    const Rows rows = {
+        {"init", {part1.s16(0x0A), 77}, {}, {{0x80072FE0, self, part1}}, only({{state, 1}, {part1.s16(0x0E), 77}})},
+        {"not 2 yet", {{state, 1}, {handshake, 3}}, {}, {}, only()},
+        {"2", {{state, 1}, {handshake, 2}, {timer, 9}}, {}, {}, only({{state, 2}, {timer, 0}})},
+        {"timing", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
+        {"timer reached", {{state, 2}, {timer, 24}}, {}, {{timer_call, self, part1}}, only({timer, 25})},
+        {"timer step done", {{state, 2}, {timer, 25}}, {timer_call, 1}, {timer_call}, only({{state, 3}, {timer, 26}})},
+        {"not 3 yet", {{state, 3}, {handshake, 2}}, {}, {}, only()},
+        {"3", {{state, 3}, {handshake, 3}}, {}, {}, only({state, 4})},
+        {"calling", {state, 4}, {}, {{step_call, self, part1}}, only()},
+        {"call step done", {state, 4}, {step_call, 1}, {step_call}, only({state, 5})},
+        {"idle", {state, 5}, {}, {}, only()},
+        {"no such step", {state, 6}, {}, {}, only()},
+    };
+    const auto steps_of = [&](Address start, Address entry, const Values& table) {
+        play({.modules = "stage-a",
+              .start = start,
+              .arguments = {self},
+              .given = {running(entry), table, {visible, 1}, {flag_BF, 1}},
+              .ignore = {update}},
+             rows);
+    };
+    const auto sharing = [](Address table, Address wait_for_2, Address wait_for_3) {
+        return Values{mem.u32(table), {0x80126640, wait_for_2, 0x801263C4, wait_for_3, 0x80126414, 0x80126798}};
+    };
+    steps_of(driver, 0x80126374, sharing(0x80109E54, 0x801263A4, 0x801263F8));
+    steps_of(driver, 0x80126424, sharing(0x80109E6C, 0x80126454, 0x80126474));
+    steps_of(driver, 0x801265A4, sharing(0x80109E9C, 0x801265D4, 0x801265F4));
+    steps_of(driver, 0x80126610, sharing(0x80109EB4, 0x80126668, 0x80126688));
+    steps_of(driver, 0x801264A0,
+             {mem.u32(0x80109E84), {0x801264D0, 0x801264F8, 0x80126518, 0x8012654C, 0x80126568, 0x80126588}});
+    steps_of(lowering_part, 0,
+             {mem.u32(0x80109DEC), {0x80125E84, 0x80125EAC, 0x80125ECC, 0x80125F00, 0x80125F1C, 0x80125F3C}});
+}
+
+TEST(PartBuiltObject, RunsItsRunBlockAndIsShown) {
+    play({"stage-a", driver, {self}, {state, 10}},
+         {
+             {"lowering part", running(0x80126490), {}, {{lowering_part, self}, update}},
+             {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, update}},
+             {"plain", running(0x80126798), {}, {update}, only({visible, 1})},
+             {"hidden", running(0x801264A0), {}, {}, only()},
+             {"revealed", {running(0x801264A0), {mem.u8(0x800BF922), 255}}, {}, {update}, only({visible, 1})},
+             {.name = "foreign step",
+              .given = {running(0x80126424), {state, 0}, {mem.u32(0x80109E6C), nowhere}},
+              .exit = nowhere},
+         });
+}
+
+TEST(PartBuiltObject, LowersPartFour) {
+    play({"stage-a", lowering_part, {self}, {parts, {state, 10}, {flag_BF, 1}, {part1.s16(0x0A), 77}}},
+         {
+             {"no flag", {scene_flags, 0xEF}, {}, {}, only()},
+             {"starts", {scene_flags, 0x10}, {}, {}, only({{lowered, -4}, {sub_state, 1}})},
+             {"lowers", {{sub_state, 1}, {lowered, -728}}, {}, {}, only({lowered, -732})},
+             {"lowered", {{sub_state, 1}, {lowered, -732}}, {}, {}, only({sub_state, 10})},
+             {"byte 0x181 set", {player.u8(0x181), 1}, {}, {}, only({{flag_BF, 0}, {part1.s16(0x0A), 0}})},
+         });
+}
+
+TEST(PartBuiltObject, WaitsForTheFlagByte) {
+    constexpr Place flags_0D = self.u8(0x0D);
+    play({"stage-a", flag_wait_chain, {self}, parts},
+         {
+             {"not 5", {waited_byte, 6}, {}, {}, only()},
+             {"5",
+              {{waited_byte, 5}, {flags_0D, 1}},
+              {},
+              {},
+              only({{state, 1}, {flags_0D, 5}, {part1.u8(0x3F), 70}, {part2.u8(0x3F), 70}})},
+             {.name = "state 1 is the host's",
+              .given = {state, 1},
+              .holds = Values{{a0, self}, {a1, 1}, {v0, 1}, {v1, 1}},
+              .exit = 0x80125FF4},
+             {"not 7", {{state, 2}, {waited_byte, 8}}, {}, {}, only()},
+             {"7",
+              {{state, 2}, {waited_byte, 7}, {flags_0D, 5}},
+              {},
+              {},
+              only({{state, 10}, {self.u8(8), 1}, {flags_0D, 1}})},
+             {"over", {{state, 10}, {waited_byte, 7}}, {}, {}, only()},
+         });
+}
+
+TEST(PartBuiltObject, RunsItsStateTableOnce) {
+    for (const Address start : {driver, 0x801267D4u}) {
+        play({.modules = "stage-a",
+              .start = start,
+              .arguments = {self},
+              .given = {running(0x801266A4), {visible, 1}},
+              .ignore = {update}},
+             {
+                 {"due", {}, {}, {}, only({state, 1})},
+                 {"seen before", {mem.u8(0x800BF8F5), 255}, {}, {}, only({state, 2})},
+                 {"screen changing", {{state, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only()},
+                 {"starts",
+                  {state, 1},
+                  {},
+                  {{begin_scene, 1, 2}, {install, self, 0, 0x8014597C}},
+                  only({{sub_state, 1}, {status, 1}})},
+                 {"plays", {state, {1, 1}}, {}, {{step, self}}, only()},
+                 {"ends", {{state, {1, 1}}, {status, 255}}, {}, {step, end_scene}, only({state, {2, 0}})},
+                 {"over", {state, 2}, {}, {}, only()},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,330 @@
+#include "tests/overlays/stage-a/second-group/scene.h"
+
+namespace test::second_group {
+namespace {
+
+constexpr Address doze = 0x80134E44, watch = 0x80132BC8, swim = 0x80132DD4, dive = 0x80132F90, idle = 0x80134F68,
+                  nap = 0x8013500C, spit = 0x801331A8, lunge = 0x8013342C, leap = 0x801336F0, come_up = 0x80133CB8,
+                  rest = 0x80133E8C, random = 0x8009A450;
+
+const Values given = {parts,
+                      {self.u32(0x38), animation_frame},
+                      {mem.u32(0x8010A230), {0x80133470, 0x801334A0, 0x801334FC, 0x801335E8, 0x80133660}},
+                      {mem.u32(0x8010A248),
+                       {0x80133734, 0x80133788, 0x801337D4, 0x8013384C, 0x80133870, 0x80133888, 0x801338F8, 0x8013392C,
+                        0x801339A8, 0x80133BC0, 0x80133C2C}},
+                      {mem.u32(0x8010A278), {0x80133D08, 0x80133D20, 0x80133D54, 0x80133DAC, 0x80133E00}}};
+
+Scene handler(Address start) {
+    return {.modules = "stage-a", .start = start, .arguments = {self}, .given = given, .ignore = {keep}};
+}
+Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}}; }
+Values resting(int blend) { return {in(10, 0), {timer, blend}}; }
+
+TEST(SecondGroupHandlers, StopWhenAFallBegins) {
+    for (const Address start : {doze, watch, swim, dive, idle, nap, spit, lunge, leap, come_up, rest}) {
+        play({"stage-a", start, {self}, given}, {{"falls", {}, {keep, -1}, {{keep, self}}, only()}});
+    }
+}
+
+TEST(SecondGroupHandlers, Doze) {
+    play(handler(doze), {
+                            {"alone", {}, {}, {range, {bob, self, 100, 300}}, only()},
+                            {"disturbed", {}, {range, 1}, {etc}, only(at_step(1, 75))},
+                            {"left alone again", at_step(1, 9), {}, {etc}, only({step, 0})},
+                            {"stirring", at_step(1, 0), {range, 1}, {range, bob}, only({timer, -1})},
+                            {"wakes",
+                             at_step(1, 1),
+                             {range, 1},
+                             {range, bob, {set_model, part_1, 25, 1}, {animate, self, 1, 6}},
+                             only(at_step(2, 6))},
+                            {"awake", at_step(2, 1), {}, {etc}, in(1, 0)},
+                        });
+}
+
+TEST(SecondGroupHandlers, WatchAndChoose) {
+    const Values choosing = {{step, 3},
+                             {mem.u8(0x80146DE4 + 21), 6},
+                             {mem.u8(0x80146E14 + 21), 200},
+                             {mem.u8(0x80146DE4 + 47), 8},
+                             {mem.u8(0x80146E14 + 47), 9}};
+    const Answers middle = {{range, 2}, {random, 0x35}};
+    play(handler(watch),
+         {
+             {"starts", {}, {}, {range, {bob, self, 20, 200}, {animate, self, 2, 2}}, only(at_step(1, 30))},
+             {"settling", at_step(1, 2), {}, {range, bob}, only({timer, 1})},
+             {"settled", at_step(1, 0), {}, {range, bob, {animate, self, 1, 2}, behind_it}, only(at_step(3, 90))},
+             {"must turn", {at_step(1, 1), {turn, -1}}, {behind_it, 1}, {etc}, only({at_step(2, 90), {turn, 0}})},
+             {"turned", {step, 2}, {half_turn, 1}, {etc}, only({step, 3})},
+             {"turns again", {{step, 3}, {turn, -1}}, {behind_it, 1}, {etc}, only({{step, 2}, {turn, 0}})},
+             {"gives up", at_step(3, 1), {}, {etc}, only({in(10, 2), {timer, 90}})},
+             {"chooses", {choosing, {zone, 28}, {y, -7499}}, middle, {etc}, only({in(6, 0), {timer, 200}})},
+             {"leaps back",
+              {choosing, {zone, 28}, {y, -7500}},
+              middle,
+              {etc},
+              only({in(8, 0), {timer, 9}, {flag_47, 1}})},
+             {"unless reversed", {choosing, {zone, 28}, {y, -7500}, {reversed, 1}}, middle, {etc}, {state, 6}},
+         });
+}
+
+TEST(SecondGroupHandlers, Pause) {
+    play(handler(idle), {
+                            {"starts", {}, {}, {{bob, self, 20, 200}, {animate, self, 2, 4}}, only({step, 1})},
+                            {"pausing", at_step(1, 0), {}, {bob}, only({timer, -1})},
+                            {"ends", at_step(1, 1), {}, {bob}, in(10, 1)},
+                        });
+    play(handler(nap), {
+                           {"starts",
+                            {},
+                            {},
+                            {{bob, self, 100, 300}, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
+                            only({step, 1})},
+                           {"ends", at_step(1, 1), {}, {bob, {set_model, part_1, 25, 1}}, only(resting(6))},
+                       });
+}
+
+TEST(SecondGroupHandlers, RestAndHeadHome) {
+    const Values due = {at_step(2, 1), {self.s16(0x7C), {40, -20}}, {x, 10}, {z, 20}, {heading, 5}, {turn, -1}};
+    play(handler(rest),
+         {
+             {"blends", {timer, 4}, {}, {{bob, self, 20, 200}, {animate, self, 2, 4}}, only(at_step(2, 90))},
+             {"starts", {step, 1}, {}, {bob}, only(at_step(2, 90))},
+             {"the player is back", at_step(2, 1), {range, 1}, {etc}, only({in(1, 1), {timer, 30}})},
+             {"dives for home",
+              due,
+              {{math::atan2, 100}, {turn_test, 1}},
+              {bob, range, {math::isqrt, 2500}, {math::atan2, 30, -40}, {turn_test, -100, 5, 0}},
+              only({in(3, 0), {timer, 2}, {way_home, 1}})},
+             {"turns first", due, {}, {etc}, only({at_step(3, 2), {way_home, 1}, {turn, 0}})},
+             {"turned", {step, 3}, {half_turn, 1}, {etc}, only(in(3, 0))},
+         });
+}
+
+TEST(SecondGroupHandlers, Swim) {
+    const Calls stroke = {move, {depth, self, 0, 0, 8}, steer};
+    play(handler(swim),
+         {
+             {"starts", {}, {}, {{animate, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
+             {"cruises", {at_step(1, 12), {push, 3}}, {move, 0x10000}, stroke, only({timer, 11})},
+             {"time is up", at_step(1, 11), {}, {stroke, {animate, self, 1, 10}}, only(at_step(2, 10))},
+             {"blocked", at_step(1, 50), {move, 1}, {etc}, only(at_step(2, 10))},
+             {"pushed from ahead", {at_step(1, 50), {push, 3}, {reversed, 1}}, {}, {etc}, only(at_step(2, 10))},
+             {"falls", at_step(1, 5), {depth, -1}, {move, depth}, only({timer, 4})},
+             {"falls while braking", at_step(2, 1), {depth, -1}, {move, depth}, only({speed, -0x100})},
+             {"stops", {at_step(2, 1), {speed, 0x300}}, {}, stroke, only({resting(2), {speed, 0x200}})},
+         });
+}
+
+TEST(SecondGroupHandlers, Dive) {
+    constexpr Place swim_countdown = self.s16(0x42);
+    play(handler(dive),
+         {
+             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({{dive_mark, 1}, {step, 1}})},
+             {"sinking", {{step, 1}, {y, 179}}, {}, {}, only({y, 199})},
+             {"down",
+              {{step, 1}, {y, 185}},
+              {},
+              {{animate, self, 4, 6}},
+              only({{y, 200}, {speed, 0x1800}, {swim_countdown, 15}, {step, 2}})},
+             {"under way",
+              {at_step(2, 2), {distance, 601}, {swim_countdown, 1}},
+              {},
+              {range, move, {depth, self, 200, 0, 8}, steer},
+              only({timer, 1})},
+             {"near for long",
+              {at_step(2, 5), {distance, 600}, {swim_countdown, 1}, {way_home, 1}},
+              {},
+              {range, {animate, self, 1, 6}},
+              only({in(8, 2), {timer, 0}, {swim_countdown, 0}, {way_home, 0}})},
+             {"time is up", {at_step(2, 1), {swim_countdown, 5}}, {}, {etc}, {in(9, 0), {swim_countdown, 4}}},
+             {"pushed", {at_step(2, 9), {swim_countdown, 5}, {push, 2}}, {}, {etc}, in(9, 0)},
+         });
+}
+
+TEST(SecondGroupHandlers, ComeUp) {
+    constexpr Address spawn = 0x8003116C;
+    const Values cue = {{step, 3}, {animation_frame.u16(4), 1}};
+    play(handler(come_up),
+         {
+             {"starts", {}, {}, {{animate, self, 1, 6}}, only({step, 1})},
+             {"deep", {{step, 1}, {y, 141}}, {}, {}, only({y, 121})},
+             {"ripples", {{step, 1}, {y, 140}}, {}, {{splash, self, 0, 3}}, only({{y, 120}, {step, 2}})},
+             {"afloat",
+              {{step, 2}, {y, 60}, {dive_mark, 1}},
+              {},
+              {{animate, self, 5, 6}},
+              only({{y, 40}, at_step(3, 60), {dive_mark, 0}})},
+             {"shaking", {step, 3}, {}, {{bob, self, 20, 200}}, only()},
+             {"sprays",
+              cue,
+              {spawn, effect},
+              {bob, {spawn, 0x904, self + 0x2C, -10}},
+              only({{step, 4}, {effect.u32(0x10), self}})},
+             {"no room", cue, {}, {bob, spawn}, only({step, 4})},
+             {"rests", at_step(4, 1), {}, {bob}, only(resting(6))},
+             {"at home",
+              {in(9, 4), {timer, 1}, {way_home, 1}},
+              {},
+              {bob, {set_model, part_1, 25, 16}, {animate, self, 0, 6}},
+              only({in(0, 0), {timer, 0}, {way_home, 0}})},
+         });
+}
+
+TEST(SecondGroupHandlers, Spit) {
+    constexpr Address breath = 0x800313A0, shot = 0x8012E61C;
+    const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}};
+    const Answers bearing = {{math::cos, 2048}, {math::sin, 1024}};
+    const Values firing = {placed, at_step(2, 1), {pose, 2}, {mem.u16(0x80146E50), 70}, {mem.s16(0x80146E58), -101}};
+    play(handler(spit), {
+                            {"inhales",
+                             placed,
+                             {bearing, {breath, effect}},
+                             {{bob, self, 20, 200},
+                              {animate, self, 7, 6},
+                              math::cos,
+                              math::sin,
+                              {breath, 0x905, halves({any, 1045, any, 1960, any, 2977}), -10, self + 0x54}},
+                             only({at_step(1, 45), {effect.u32(0x10), self}})},
+                            {"no room", {}, {}, {etc}, only(at_step(1, 45))},
+                            {"aims", at_step(1, 1), {}, {bob, {0x80135194, self}}, only(at_step(2, 15))},
+                            {"fires",
+                             {firing, {visible, 1}},
+                             bearing,
+                             {etc, {shot, 3, self, halves({949, 1930, 3025})}, {sound, 0x88, 29, 30}},
+                             only(resting(6))},
+                            {"unseen", firing, {}, {etc, shot}},
+                            {"recovers", {{step, 3}, {self.s16(0x6A), 1}}, {}, {bob}, only(resting(6))},
+                        });
+}
+
+TEST(SecondGroupHandlers, Lunge) {
+    const Calls skim = {move, {depth, self, 0, 1, 5}, steer};
+    play(handler(lunge),
+         {
+             {"starts", {}, {}, {{animate, self, 4, 6}}, only(at_step(1, 1))},
+             {"waits for the bob", at_step(1, 1), {}, {{bob, self, 100, 300}}, only()},
+             {"sets off", at_step(1, 1), {bob, 1}, {bob}, only({at_step(2, 50), {speed, 0x1E00}})},
+             {"player ahead", {at_step(2, 9), {distance, 900}}, {}, {skim, behind_it}, only({timer, 8})},
+             {"just behind",
+              {at_step(2, 9), {distance, 199}},
+              {behind_it, 1},
+              {skim, behind_it, range},
+              only({timer, 8})},
+             {"overshot",
+              {at_step(2, 9), {distance, 200}, {turn, -1}},
+              {behind_it, 1},
+              {etc, {animate, self, 12, 10}},
+              only({at_step(3, 8), {turn, 0}})},
+             {"time is up", at_step(2, 1), {}, {skim, animate}, {step, 3}},
+             {"blocked", at_step(2, 9), {move, 1}, {skim, animate}, only({step, 3})},
+             {"pushed", {at_step(2, 9), {push, 2}}, {}, {skim, animate}, only({step, 3})},
+             {"turned",
+              {{step, 3}, {speed, 0x500}},
+              {half_turn, 1},
+              {{splash, self, 3, 1}, skim, half_turn},
+              only({{step, 4}, {speed, -0x400}})},
+             {"sliding", {{step, 4}, {speed, -0x200}}, {}, {{splash, self, 3, 2}, skim}, only({speed, -0x100})},
+             {"ends", {{step, 4}, {speed, -0x100}}, {depth, 1}, {etc}, only({resting(4), {speed, -128}})},
+             {"falls", {{step, 4}, {speed, -0x200}}, {depth, -1}, {splash, move, depth}, {step, 4}},
+         });
+}
+
+TEST(SecondGroupHandlers, LeapOut) {
+    constexpr Address ceiling = 0x800493E8;
+    constexpr Place angle = self.s16(0x58);
+    play(handler(leap),
+         {
+             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({at_step(1, 45), {dive_mark, 1}})},
+             {"sinking", {at_step(1, 45), {y, 179}}, {}, {}, only({{timer, 44}, {y, 199}})},
+             {"down", {{step, 1}, {y, 190}}, {}, {{animate, self, 1, 6}}, {{step, 2}, {y, 200}}},
+             {"lurking", at_step(2, 2), {}, {}, only({timer, 1})},
+             {"too far", {at_step(2, 1), {distance, 301}}, {}, {range}, in(9, 1)},
+             {"in range", {at_step(2, 1), {distance, 300}}, {}, {range, behind_it}, {step, 5}},
+             {"must turn", {{step, 3}, {turn, -1}}, {behind_it, 1}, {behind_it}, only({{step, 4}, {turn, 0}})},
+             {"turns to leap back", {{step, 2}, {flag_47, 1}, {turn, -1}}, {}, {}, only({{step, 4}, {turn, 0}})},
+             {"ready to leap back", {{step, 2}, {flag_47, 1}, {reversed, 1}}, {}, {}, only({step, 5})},
+             {"turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 5})},
+             {"launches",
+              {{step, 5}, {y, 141}},
+              {{elevation, 700}, {math::sin, 1001}},
+              {elevation, {math::sin, 700}, {animate, self, 15, 4}, move, {ceiling, self, 0, -140}, steer},
+              only({{angle, 700}, {climb, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
+             {"leaps back", {{step, 5}, {flag_47, 1}}, {}, {{math::sin, 256}, etc}},
+             {"breaks the surface",
+              {{step, 6}, {y, 140}, {climb, -900}, {dive_mark, 1}},
+              {},
+              {{splash, self, 10, 0}, move, ceiling, steer},
+              {{step, 7}, {dive_mark, 0}}},
+             {"apex",
+              {{step, 7}, {climb, -300}, {angle, 9}, {airborne, 1}},
+              {},
+              {move, {animate, self, 16, 4}, steer},
+              only({{climb, 84}, {angle, 0}, {step, 8}, {airborne, 2}})},
+             {"ceiling",
+              {{step, 7}, {climb, -900}},
+              {ceiling, 1},
+              {move, ceiling, animate, steer},
+              {{climb, 0}, {step, 8}}},
+         });
+}
+
+TEST(SecondGroupHandlers, ComeDown) {
+    const Values falling = {{step, 8}, {ground, -5000}, {flag_47, 1}};
+    play(handler(leap),
+         {
+             {"falling", {falling, {climb, 3800}}, {}, {move, {probe, self, 0, 80}, steer}, only({climb, 4096})},
+             {"first bounce",
+              {falling, {timer, 1}, {visible, 1}},
+              {probe, 1},
+              {move, probe, {sound, 15, -5, 0}, steer},
+              only({at_step(7, 0), {airborne, 1}, {climb, -5120}})},
+             {"second bounce",
+              {falling, {contact, 1}, {self.s16(0x7C), {30, 40}}, {heading, 3000}},
+              {{probe, 2}, {math::atan2, 9}, {turn_test, 1}},
+              {move, probe, {math::atan2, 30, 40}, {turn_test, -9, 3000, 1}, steer},
+              {at_step(7, -1), {heading, 952}, {reversed, 1}}},
+             {.name = "measures the way home by x first",
+              .given = {falling, {contact, 1}, {self.s16(0x7C), {30, 40}}},
+              .accesses =
+                  {etc, load(self.s16(0x7C)), load(x), load(self.s16(0x7E)), load(z), {math::atan2, 30, 40}, etc}},
+             {"later bounces", {falling, {timer, -1}}, {probe, 1}, {move, probe, steer}, at_step(7, -1)},
+             {"deadly ground",
+              {falling, {ground_kind, 0x700}},
+              {probe, 2},
+              {move, probe},
+              only({{life, 3}, {climb, any}})},
+             {"water",
+              {falling, {variant, 3}},
+              {probe, 2},
+              {move, probe, {splash, self, 10, 0}, steer},
+              {{life, 0}, {flag_47, 0}, {surface, -5000}, {step, 9}}},
+             {"high water",
+              {falling, {variant, 4}, {ground, -5001}, {zone, 28}, {y, -7500}},
+              {probe, 2},
+              {etc},
+              {{life, 0}, {flag_47, 0}}},
+             {"with flag 47",
+              {{step, 8}, {zone, 28}, {y, -7501}},
+              {probe, 2},
+              {etc, {floor_query, self, -7501}, steer},
+              {{flag_47, 1}, {step, 9}}},
+             {"too far down",
+              {falling, {variant, 4}, {visible, 1}},
+              {probe, 2},
+              {etc, {sound, 27}, {burst, self + 0x2C}, steer},
+              {{life, 3}, {flag_47, 1}, {step, 9}}},
+             {"plunging", {{step, 9}, {speed, 300}, {climb, 321}}, {}, {move}, only({{speed, 44}, {climb, 1}})},
+             {"stopped",
+              {{step, 9}, {speed, 44}, {climb, 320}, {airborne, 2}},
+              {},
+              {move, {animate, self, 1, 6}},
+              only({{speed, 0}, {climb, 0}, {airborne, 0}, {step, 10}})},
+             {"floating up", {{step, 10}, {y, 61}}, {}, {}, only({y, 41})},
+             {"afloat", {{step, 10}, {y, 50}}, {}, {{splash, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
+             {"once more", {{step, 10}, {flag_47, 1}}, {}, {splash}, in(0, 0)},
+         });
+}
+
+}  // namespace
+}  // namespace test::second_group

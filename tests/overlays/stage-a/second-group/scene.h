@@ -1,0 +1,32 @@
+// The second group's record and callees, as its tests see them.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::second_group {
+
+constexpr Record self = record(0), body = record(1), part_1 = record(2), effect = record(3),
+                 animation_frame = record(4);
+
+constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6),
+                marks = self.u8(0x1B), contact = self.u8(0x29), zone = self.u8(0x2A), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
+                airborne_flag = self.u8(0x46), flag_47 = self.u8(0x47), climb = self.s16(0x4A),
+                heading = self.s16(0x56), dive_mark = self.u8(0x5E), push = self.u8(0x5F), path = self.s16(0x60),
+                turn = self.s16(0x6E), distance = self.s16(0x70), pose = self.s16(0x72), frozen = self.s16(0x74),
+                way_home = self.s16(0x78), surface = self.s16(0x7A), reversed = self.u8(0xBE), airborne = self.u8(0xBF);
+constexpr Place ref_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
+                player_zone = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
+
+constexpr Address half_turn = 0x80134814, range = 0x80134904, move = 0x801349CC, splash = 0x80134B2C,
+                  fall_check = 0x80134CEC, keep = 0x80135158, elevation = 0x80135230, behind_it = 0x801352CC,
+                  depth = 0x80135424, steer = 0x801354F4, bob = 0x80135574, animate = 0x80135630,
+                  floor_query = 0x8012DE84;
+constexpr Address follow = 0x8004766C, sound = 0x80074590, set_model = 0x80051B04, probe = 0x80049250,
+                  turn_test = 0x80077768, burst = 0x800315D4, in_view = 0x8007778C;
+
+inline const Values parts = {self.u32(0xC0), {body, part_1}};
+
+inline Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
+
+}  // namespace test::second_group

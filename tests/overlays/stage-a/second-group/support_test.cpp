@@ -1,0 +1,241 @@
+#include "tests/overlays/stage-a/second-group/scene.h"
+
+namespace test::second_group {
+namespace {
+
+constexpr Address active = 0x80135388, ripple = 0x8011B344, blend = 0x80077CFC;
+constexpr Place player_status = mem.u16(0x800E7FFE);
+
+TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
+    constexpr Place target = self.s16(0x6C);
+    for (const auto& [start, offset] :
+         {std::pair<Address, int>{half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
+        const Place turn_step = self.s16(offset);
+        play({"stage-a", start, {self}, {{heading, 0x100}, {turn, 1}}},
+             {
+                 {.name = "ends upward",
+                  .given = {{turn_step, 128}, {target, 0x180}},
+                  .exit = start + 0xA8,
+                  .accesses = {etc, load(reversed), load(target), store(heading, 0x180), load(reversed), etc}},
+                 {.name = "ends downward",
+                  .given = {{reversed, 1}, {turn_step, -128}, {target, 0x80}},
+                  .accesses = {etc, load(reversed), load(target), store(heading, 0x80), store(turn, -1), etc}},
+             });
+    }
+}
+
+TEST(HalfTurn, StepsEitherWayInEveryCopy) {
+    constexpr Place target = self.s16(0x6C);
+    for (const auto& [start, offset] :
+         {std::pair<Address, int>{half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
+        const Place turn_step = self.s16(offset);
+        play({"stage-a", start, {self}, {heading, 0x100}},
+             {
+                 {"idle", {turn, -1}, {}, {}, only(), 0},
+                 {"starts upward",
+                  {},
+                  {},
+                  {},
+                  only({{turn_step, 128}, {target, 0x900}, {turn, 1}, {heading, 0x180}}),
+                  0},
+                 {.name = "starts downward",
+                  .given = {reversed, 1},
+                  .holds = only({{turn_step, -128}, {target, -0x700}, {turn, 1}, {heading, 0x80}}),
+                  .result = 0,
+                  .stores = {{turn_step, -128, marked(start + 0x38)},
+                             {target, -0x700, marked(start + 0x54)},
+                             {turn, 1, marked(start + 0x64)},
+                             {heading, 0x80, marked(start + 0x7C)}}},
+                 {"ends downward",
+                  {{reversed, 1}, {turn, 1}, {turn_step, -128}, {target, 0x80}},
+                  {},
+                  {},
+                  only({{heading, 0x80}, {turn, -1}, {reversed, 0}}),
+                  1},
+                 {.name = "the host ends it upward",
+                  .given = {{turn, 1}, {turn_step, 128}, {target, 0x170}},
+                  .holds = {{heading, 0x170}, {a1, self}, {v1, 0}},
+                  .result = 1,
+                  .exit = start + 0xA8},
+                 {.name = "a target that wraps",
+                  .given = {heading, 0x7C00},
+                  .holds = {heading, 0x8400},
+                  .exit = start + 0xA8},
+             });
+    }
+}
+
+TEST(SecondGroupSenses, Range) {
+    const Values apart = {{mem.s16(0x1F800160), {130, 0, -30}}, {x, 100}, {z, 10}, {distance, 77}};
+    play({"stage-a", range, {self}, apart, {active, 1}},
+         {
+             {"measures", {}, {}, {{active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
+             {"unnoticed", {player_status, 0x200}, {}, {}, only(), 0},
+             {"inactive", {}, {active, 0}, {active}, only(), 0},
+         });
+    for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
+        play({"stage-a", range, {self}},
+             {{"band", {}, {{active, 1}, {math::isqrt, root}}, {etc}, {distance, root}, band}});
+    }
+}
+
+TEST(SecondGroupSenses, Bearings) {
+    const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
+    play({"stage-a", behind_it, {self}, apart, {math::atan2, -1100}},
+         {
+             {"behind", {}, {turn_test, -1}, {{math::atan2, -40, 30}, {turn_test, 1100, 7, 0}}, only(), 1},
+             {"ahead", {}, {}, {etc}, only(), 0},
+             {"unnoticed", {player_status, 0x8000}, {}, {}, only(), 0},
+             {.name = "elevation",
+              .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
+              .result = 4020,
+              .start = elevation},
+             {.name = "elevation's order",
+              .start = elevation,
+              .accesses = {load(mem.s16(0x1F800160)), load(x), load(mem.s16(0x1F800164)), load(z),
+                           load(mem.s16(0x1F800162)), load(y), math::isqrt, etc}},
+         });
+}
+
+TEST(SecondGroupSenses, Aim) {
+    const auto aims = [](int at) -> Calls { return {etc, {animate, self, 8 + at, 4, with({pose, at})}}; };
+    play({"stage-a", 0x80135194, {self}, {pose, 9}, {range, 2}}, {
+                                                                     {"far", {distance, 1150}, {range, 1}, aims(1)},
+                                                                     {"farther", {distance, 1151}, {range, 0}, aims(2)},
+                                                                     {"steep", {}, {elevation, 509}, aims(2)},
+                                                                     {"raised", {}, {elevation, 510}, aims(1)},
+                                                                     {"still raised", {}, {elevation, 849}, aims(1)},
+                                                                     {"level", {}, {elevation, 850}, aims(0)},
+                                                                 });
+}
+
+TEST(SecondGroupSenses, ActsOnlyInItsZones) {
+    const struct {
+        int variant, zone, answer;
+    } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};
+    for (const auto& c : cases) {
+        play({"stage-a", active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
+             {{"zone", {{variant, c.variant}, {player_zone, c.zone}}, {}, {}, only(), c.answer}});
+    }
+    play({"stage-a", 0x80135354, {self}},
+         {{"active", {}, {active, 1}, {active, {in_view, self}}}, {"inactive", {}, {}, {active}}});
+}
+
+const Values extents_table = {{mem.s16(0x80146E7C), 2}, {mem.u16(0x80146E94), {0x9000, 5, 6}}};
+const Values extents = {self.u16(0x80), {0x9000, 0x2000, 5, 6}};
+
+TEST(SecondGroupMovement, AnimationsSetTheExtents) {
+    play({"stage-a", animate, {self, 16, 0}, extents_table},
+         {
+             {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents), 6},
+             {"blended", {a2, 0x1FFFE}, {}, {{blend, self, 0x80149190, 16, -2}}, only(extents), 6},
+         });
+}
+
+TEST(SecondGroupMovement, FallsWhereTheWaterDropsAway) {
+    play(
+        {"stage-a", fall_check, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
+        {
+            {"follows it", {{surface, -1000}, {ground, -500}}, {}, {{floor_query, self, -9}}, only({surface, -500}), 0},
+            {"falls",
+             {{surface, -1000}, {ground, -499}, {timer, 5}, {climb, 5}},
+             {},
+             {floor_query, {blend, self, 0x80149190, 16, 4}},
+             only({in(8, 8),
+                   {timer, 0},
+                   extents,
+                   {turn, -1},
+                   {reversed, {1, 2}},
+                   {heading, 0x200},
+                   {speed, 0x1000},
+                   {climb, 0}}),
+             1},
+            {"from the top", {surface, -7000}, {}, {etc}, {reversed, 1}},
+            {"from the middle", {{surface, -6999}, {reversed, 1}}, {}, {etc}, {{reversed, 0}, {heading, 0xA00}}},
+            {"from its foot", {surface, -5501}, {}, {etc}, {reversed, 0}},
+            {"from below", {surface, -5500}, {}, {etc}, {reversed, 1}},
+            {.name = "keeps to its path", .calls = {{follow, self}, {fall_check, self}}, .result = 0, .start = keep},
+            {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = keep},
+        });
+}
+
+TEST(SecondGroupMovement, MovesAndSteers) {
+    constexpr Address wall = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
+    play({"stage-a", move, {self}, {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path, 0xA00}}},
+         {
+             {"forward",
+              {ground, 510},
+              {},
+              {follow, {wall, self, 100, 0, 0xA00}, {bank, self, 300, 0, 0xA00}, {ahead, self, 500, 140, 0xA00}},
+              only({{x, 16}, {y, 10}, {z, -1}}),
+              0},
+             {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
+             {"backward into a wall",
+              {reversed, 1},
+              {wall, 5},
+              {follow, {wall, self, 100, 0, 0x200}},
+              only({{x, -16}, {y, 6}, {z, 1}}),
+              1},
+             {"through the air to a bank",
+              {{airborne, 1}, {climb, -0x180}},
+              {bank, 5},
+              {follow, wall, bank},
+              {y, -3},
+              1},
+         });
+    play({"stage-a", steer, {self}, {{ref_heading, 3000}, {turn, -1}}},
+         {
+             {"afloat", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
+             {"in the air, reversed",
+              {reversed, {1, 1}},
+              {},
+              {{0x80049760, self}},
+              only({{path, 3000}, {heading, 952}})},
+             {"turning", {turn, 1}, {}, {etc}, only({path, 3000})},
+         });
+}
+
+TEST(SecondGroupMovement, Bobs) {
+    play({"stage-a", depth, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
+         {
+             {"at the crest", {tick, 40}, {}, {fall_check, {math::sin, 1024}}, only({y, -760 + 128}), 0},
+             {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
+             {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
+             {"falls", {}, {fall_check, 1}, {fall_check}, only(), -1},
+         });
+    play({"stage-a", bob, {self, 20, 200}, {{surface, -1000}, {visible, 1}}},
+         {
+             {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
+             {"ripples",
+              {tick, 0x60},
+              {ripple, effect},
+              {{ripple, self + 0x2C, -10, 20, 200}, math::sin},
+              only({{y, -960}, {effect.s16(0x2E), -1000}}),
+              1},
+             {"no room", {tick, 0x40}, {}, {ripple, math::sin}, only({y, -960}), 1},
+             {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
+         });
+}
+
+TEST(SecondGroupMovement, Splashes) {
+    constexpr Address wake = 0x8011C0C0;
+    play(
+        {"stage-a", splash, {self, 10, 0}, {{visible, 1}, {x, 100}, {surface, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+        {
+            {"big", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
+            {"unseen", {visible, 0}, {}, {}},
+            {"wake ahead", {a2, 1}, {}, {math::cos, math::sin, {wake, 10, halves({100, 200, 236}), 10, 1024}}},
+            {"wake behind", {{a2, 2}, {path, 0}}, {}, {etc, {wake, 10, halves({36, 200, 300}), 10, 2048}}},
+            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {wake, 10, any, 10, 3072}}},
+            {"its sound", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
+            {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
+            {"ripple",
+             {a2, 3},
+             {},
+             {{ripple, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},
+            {"no such kind", {a2, 4}, {}, {}},
+        });
+}
+
+}  // namespace
+}  // namespace test::second_group

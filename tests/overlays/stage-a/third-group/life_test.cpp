@@ -1,0 +1,195 @@
+#include "tests/overlays/stage-a/third-group/scene.h"
+
+namespace test::third_group {
+namespace {
+
+constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
+                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, remains = 0x801371CC, drop = 0x8011629C,
+                  tint = 0x80077E20;
+constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
+
+TEST(ThirdGroupObject, SetsUpUnderWater) {
+    constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached = 0x80138398;
+    play({"stage-a",
+          driver,
+          {self},
+          {{mem.u32(0x800ECFB4), {0x111, 0x222}},
+           {mem.u8(0x80146E9C), {8, 9}},
+           {self.u32(0xCC), {3, 4, 5}},
+           {x, 5},
+           {y, -70},
+           {z, 8},
+           {ground, -100},
+           {mem.s16(0x1F8001A0), 3000}}},
+         {
+             {"no parts free", {}, {attach, 1}, {{attach, self, 18, 0x111, 0x8014175C}}, only()},
+             {"with its item and companion",
+              {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
+              {spawn_attached, other},
+              {attach,
+               {start, self, animations, 0},
+               follow,
+               {0x80049250, self, 0, 530},
+               0x80049674,
+               behind_it,
+               spawn_attached,
+               {floor_query, self, -70}},
+              only({{life, 1},
+                    {self.u32(0x10), other},
+                    {self.u8(0x29), {0, 8, 0}},
+                    {self.u32(0x3C), 0x222},
+                    {hold_phase, {1, 0}},
+                    {self.s16(0x54), {0, 3000, 0}},
+                    {self.u8(0x5E), 0},
+                    {self.s16(0x60), 3000},
+                    {wary, 0},
+                    {frozen, 0},
+                    {surface, {-100, 5, 8, 120, 240, 100, 120}},
+                    {reversed, {0, 1}}})},
+             {"with neither, turned round",
+              {dropped, 1},
+              {behind_it, 1},
+              {attach, {set_model, 3, 23, 19}, {set_model, 4, 23, 20}, {set_model, 5, 23, 21}, etc},
+              {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {reversed, 1}}},
+         });
+}
+
+// Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
+TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
+    constexpr Address attach = 0x800519E0, spawn_attached = 0x80138398;
+    const auto s1_is = [](u32 value) { return with({s1, value}); };
+    play({"stage-a", driver, {self}}, {
+                                          {"set up",
+                                           {},
+                                           {},
+                                           {{attach, s1_is(0x800ECF58)},
+                                            {start, s1_is(1)},
+                                            {follow, s1_is(1)},
+                                            {0x80049250, s1_is(1)},
+                                            {0x80049674, s1_is(1)},
+                                            {behind_it, s1_is(0x1F800000)},
+                                            {spawn_attached, s1_is(0x1F800000)},
+                                            {floor_query, s1_is(0x1F800000)}}},
+                                      });
+}
+
+TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
+    constexpr Address lurk = 0x80135CB8, place = 0x8013698C;
+    const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
+    play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
+         {
+             {"lurks",
+              {{visible, 1}, {player_zone, 10}},
+              {advance, 1},
+              {show, advance, lurk, draw, {place, self}},
+              only({{ended, 1}, {flag_47, 0}})},
+             {"roams", {state, 1}, {}, {show, advance, 0x80135EE8}},
+             {"bites", {state, 2}, {}, {show, advance, 0x801364F8}},
+             {"seizes", {state, 3}, {}, {show, advance, 0x801366A4}},
+             {"slams", {state, 4}, {}, {show, advance, 0x80136C94}},
+             {"flinches", {{self.u8(0x2B), 3}, {gate, 1}}, {}, {show}, only({{self.u8(0x2B), 2}, {flag_47, 0}})},
+             {"in a scene", {gate, 1}, {}, {show}, only()},
+             {"hides while turning",
+              {{state, 2}, {player_zone, 10}},
+              {},
+              {show, advance, lurk},
+              only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
+             {"hides",
+              {{state, 2}, {player_zone, 10}, {turn, -1}, {ground, 9}},
+              {},
+              {show, animates(0, 16), floor_query, advance, lurk},
+              {{flag_BF, 1}, {surface, 9}}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(ThirdGroupObject, SuffersHits) {
+    constexpr Address capture = 0x80080750;
+    const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {visible, 1}, {main_part.u32(0x40), 7}}};
+    for (const int hit : {0, 4, 5, 6}) play(scene, {{"recoil", {state, hit}, {}, {show, advance, recoil, draw}}});
+    for (const int hit : {2, 7, 8}) play(scene, {{"launch", {state, hit}, {}, {show, launch, draw}, only()}});
+    for (const int hit : {3, 10, 12}) play(scene, {{"nothing", {state, hit}, {}, {draw}}});
+    play(scene,
+         {
+             {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
+             {"captured", {state, 11}, {capture, 1}, {{capture, self, part_0, 2}}, only({life, 3})},
+             {"not captured", {state, 11}, {}, {capture, show, launch, draw}, only({state, 2})},
+             {"severed",
+              {state, 9},
+              {drop, 1},
+              {remains, drop},
+              only({{life, 3}, {main_part.u32(0x40), 0}, {dropped, 1}})},
+             {"no room for the item", {state, 9}, {}, {remains, drop}, only({life, 3})},
+             {"no item", {{state, 9}, {variant, 1}}, {}, {remains}, only({life, 3})},
+             {"remains start to sink", {{state, 255}, {timer, 1}}, {}, {show, draw}, only({{timer, 0}, {stage, 1}})},
+             {"sinking", {state, {255, 1}}, {advance, 2}, {show, advance, draw}, only({y, 10})},
+             {"sunk", {state, {255, 1}}, {advance, 1}, {show, advance, {splash, self, 6, 0}, draw}, {life, 3}},
+         });
+}
+
+TEST(ThirdGroupObject, LiesStunnedAndRecovers) {
+    play({"stage-a", recoil, {self}, parts},
+         {
+             {"frozen",
+              {{state, 4}, {visible, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
+              {},
+              {follow,
+               {0x800331D8, self, part_0, -100, 0},
+               {start, self, animations, 23},
+               {tint, self, 64, 112, 160},
+               {sound, 143, 0, 0}},
+              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {frozen, 1}, {stage, 1}})},
+             {"burnt while recoiling",
+              {{state, 5}, {marks, 0x40}, {frozen, 1}},
+              {},
+              {follow, start, {tint, self, 144, 128, 129}},
+              {frozen, 0}},
+             {"dazed", {{state, 6}, {marks, 0x40}, {frozen, 1}}, {}, {follow, start}, {frozen, 1}},
+             {"waiting", {{stage, 1}, {timer, 2}}, {}, {follow}, only({timer, 1})},
+             {"recovers",
+              {{life, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {frozen, 1}, {self.u8(0xD), 1}},
+              {},
+              {follow, animates(1, 4)},
+              only({{flags, 1}, {life, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {frozen, 0}, {self.u8(0xD), 0}})},
+         });
+}
+
+TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
+    constexpr Address impact = 0x800495DC;
+    constexpr Place motion = self.s16(0x48);
+    constexpr Record first = record(5), last = record(6);
+    const Values tail = {
+        {self.u32(0xD8), {first, other, other, other, other, other, other, other, other, other, other, last, part_0}},
+        {first.u32(0x40), 7},
+        {last.u32(0x40), 7},
+        {main_part.u32(0x40), 7},
+        {part_0.u32(0x40), 7}};
+    const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
+    play({"stage-a", launch, {self}, {parts, tail}},
+         {
+             {"takes off",
+              {{variant, 1}, {marks, 0x41}},
+              {},
+              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, remains},
+              only({{marks, 1},
+                    {first.u32(0x40), 0},
+                    {last.u32(0x40), 0},
+                    {motion, {256, -512, 0}},
+                    {speed, 4096},
+                    {stage, 1}})},
+             {"drops its item",
+              {{state, 7}, {visible, 1}},
+              {drop, 1},
+              {etc, {tint, self, 64, 112, 160}, remains, drop, {sound, 143}},
+              {{main_part.u32(0x40), 0}, {dropped, 1}}},
+             {"flies",
+              flying,
+              {},
+              {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
+              only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
+             {"hits something", flying, {impact, 1}, {follow, impact, {splash, self, 0, 0}}, {life, 3}},
+         });
+}
+
+}  // namespace
+}  // namespace test::third_group

@@ -1,0 +1,196 @@
+#include "tests/overlays/stage-a/variant-handlers/variant_handler.h"
+
+namespace test::variant_handlers {
+namespace {
+
+constexpr Address behaviour = 0x8013A9F8, first_visit = 0x8013A7D4;
+constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
+                sent_out = mem.u32(0x800BF854);
+
+const Values first_form = {mem.u16(0x800BF89E), 0x200}, second_form = {mem.u8(0x800BF881), 4};
+
+Calls opens(Address table) { return {{begin_scene, 1, 2}, {install, self, motions, table}}; }
+Values ended(int at) { return {{phase, at}, {status, 255}}; }
+Values started(int at) { return {{phase, at}, {status, 1}}; }
+
+TEST(ProgressDrivenObject, ChoosesTheVisit) {
+    const Values dressed = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
+    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
+         {
+             {"first",
+              {progress, 0},
+              {},
+              {{attach, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
+              only({dressed, {state, 0}})},
+             {.name = "done", .given = {progress, 255}, .holds = only({dressed, {state, 3}, {y, -3870}, {z, 5634}})},
+             {.name = "admitted", .holds = {state, 2}},
+             {.name = "no item", .given = {held, 0}, .holds = {state, 1}},
+             {.name = "first form", .given = first_form, .holds = {state, 1}},
+             {.name = "second form", .given = second_form, .holds = {state, 1}},
+         });
+    play({"stage-a", behaviour, {self}, {{life, 1}, {visible, 1}, {event, 1}}},
+         {
+             {"hidden",
+              {},
+              {},
+              {{in_view, self}, {animate, self}, {first_visit, self}, {pose, self}},
+              only({{visible, 0}, {event, 0}})},
+             {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
+             {.name = "lets in", .answers = {first_visit, 2}, .holds = {state, {2, 1}}},
+             {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
+         });
+}
+
+TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
+    const Values posted = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {flags, 9, marked(0x8013AA94)},
+                           {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
+                           {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
+                           {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
+                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {event, 0, marked(0x8013AAD4)},
+                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
+    play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {held, 1}}},
+         {
+             {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
+             {.name = "admitted", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
+             {.name = "turned away", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+         });
+    play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}}, {{.name = "sends out",
+                                                                       .stores = {{phase, 2, marked(0x8013AC94)},
+                                                                                  {gate, 2, marked(0x8013ACA0)},
+                                                                                  {sent_out, 1, marked(0x8013ACAC)},
+                                                                                  {event, 0, marked(0x8013AE10)},
+                                                                                  {visible, 0, marked(0x8013AE28)}}}});
+    play({"stage-a",
+          first_visit,
+          {self},
+          {{mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}, ended(1)}},
+         {{.name = "questions",
+           .stores = {{phase, 2, marked(0x8013A87C)},
+                      {self.u8(0xBF), 0, marked(0x8013A8E4)},
+                      {status, 1, marked(0x8013A978)}}}});
+}
+
+TEST(ProgressDrivenObject, QuestionsAFirstVisitor) {
+    constexpr Place alarmed = self.u8(0xBF), arrived = player.u8(0x1EE);
+    const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };
+    play({"stage-a",
+          first_visit,
+          {self},
+          {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
+         {
+             {"fading in", {transition, 1}, {}, {}, only(), 0},
+             {"challenges", {}, {}, opens(0x80147604), only(started(1)), 0},
+             {"speaking", started(1), {}, {run_script}, only(), 0},
+             {"questions", {ended(1), {alarmed, 1}}, {}, goes_on(0x80147644), only({started(2), {alarmed, 0}}), 0},
+             {"alarmed", {ended(1), second_form}, {}, goes_on(0x80147664), only({started(2), {alarmed, 1}}), 0},
+             {"admits", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
+             {"no item", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
+             {"wrong form", {ended(2), {held, 1}, {alarmed, 1}}, {}, goes_on(0x8014766C), only(started(3)), 0},
+             {"dismisses", ended(3), {}, {run_script, end_scene}, only({{phase, 4}, {gate, 2}}), 0},
+             {"camera moving", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
+             {"sends out", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {sent_out, 1}}), 0},
+             {"over", {phase, 5}, {}, {}, only(), 0},
+         });
+}
+
+TEST(ProgressDrivenObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
+    const Calls closes = {{run_script, self}, end_scene};
+    const Rows refusal = {
+        {"fading in", {transition, 1}, {}, {}, only()},
+        {"refuses", {}, {}, opens(0x8014767C), only(started(1))},
+        {"alarmed", first_form, {}, opens(0x80147694), only(started(1))},
+        {"speaking", started(1), {}, {run_script}, only()},
+        {"sends out", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {sent_out, 1}})},
+    };
+    const Rows welcome = {
+        {"fading in", {transition, 1}, {}, {}, only()},
+        {"welcomes", {}, {}, opens(0x801478E4), only(started(1))},
+        {"speaking", started(1), {}, {run_script}, only()},
+        {"ends", ended(1), {}, closes, {phase, 0}},
+    };
+    const Rows chat = {
+        {"alone", {}, {}, {}, only()},
+        {"hints", {event, 3}, {}, opens(0x8014791C), started(1)},
+        {"thanks", {{event, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
+        {"speaking", started(1), {}, {run_script}, only()},
+        {"ends", ended(1), {}, closes, only({phase, 0})},
+    };
+    int visit = 1;
+    for (const auto& [alone, rows] : {std::pair{0x8013AF48, refusal}, {0x8013B058, welcome}, {0x8013B110, chat}}) {
+        play({"stage-a", alone, {self}}, rows);
+        play({"stage-a", behaviour, {self}, {life, {1, visit++}}, {}, {in_view, animate, pose}}, rows);
+    }
+    play({"stage-a", 0x8013B058, {self}},
+         {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
+}
+
+TEST(ProgressDrivenObject, HopsOut) {
+    Machine machine("stage-a");
+    machine.given({y, -3870});
+    for (int call = 1; call <= 26; ++call) {
+        EXPECT_EQ(machine.call(0x8013A6A8, self), call == 26) << call;
+        const Calls motion = {{change_motion, self, call == 1 ? 99 : 100, call == 1 ? 0 : 8}};
+        EXPECT_THAT(machine, Called(call == 1 || call == 14 ? motion : Calls{})) << call;
+    }
+    EXPECT_THAT(machine, Holds({{y, -3870}, {z, -200}, {step, 2}}));
+}
+
+TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
+    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
+    play({"stage-a", 0x8013A6A8, {self}, {{fall, -512}, {gravity, 512}}},
+         {
+             // the new speed is tested as it was stored, not read again
+             {.name = "rising",
+              .given = {step, 1},
+              .accesses = {load(step), load(fall), load(fine_y), load(gravity), load(z), store(fine_y), store(fall, 0),
+                           store(z), etc}},
+             {.name = "falling",
+              .given = {step, 2},
+              .accesses = {load(step), load(fall), load(fine_y), load(z), store(fine_y), load(fall), store(z),
+                           load(gravity), load(y), store(fall, 0), etc}},
+         });
+}
+
+TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
+    const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
+    play({"stage-a", 0x8013A9F8, {self}, given},
+         {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
+    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
+         {{.name = "set out",
+           .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});
+    const Record spot = frame(40) + 0x10;
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
+         {{.name = "summons",
+           .accesses = {save(ra), load(player.u16(0x2E)), load(player.u16(0x32)), store(spot.u16(0xA), 5613),
+                        store(spot.u16(2), 7), store(spot.u16(6), -100), etc}}});
+}
+
+TEST(ProgressDrivenObject, HasSmallScriptSteps) {
+    constexpr Address alloc = 0x80072DDC;
+    play({"stage-a", 0x8013AE4C, {self}}, {
+                                              {"without", {}, {}, {}, only({choice, 10}), 1},
+                                              {"with", {mem.u8(0x800BFB28), 1}, {}, {}, only({choice, 15}), 1},
+                                          });
+    play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
+         {
+             {"no room", {}, {}, {{alloc, self, 2, 3, 16}}, only(), 0},
+             {"set out",
+              {},
+              {alloc, other},
+              {alloc, {0x8004D604, 80, 1}},
+              only({{other.u32(0x1C), 0x801280D0}, {other.u8(3), 26}, {other.u8(0x28), 0x81}}),
+              1},
+         });
+    play({"stage-a", 0x8013AEE0, {self}, at_spot(player, 7, 100, 9)},
+         {{"summons",
+           {},
+           {},
+           {{0x80070F00, self, 1, halves({any, 7, any, -100, any, 5613})}, {0x800708B4, 3}},
+           only(),
+           1}});
+    play({"stage-a", 0x8013AF30, {self}, {mem.u32(0x1F800214), other}},
+         {{.name = "ready", .result = 1}, {.name = "busy", .given = {other.u8(3), 1}, .result = 0}});
+}
+
+}  // namespace
+}  // namespace test::variant_handlers

@@ -1,0 +1,203 @@
+#include "tests/overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace test::actor {
+namespace {
+
+constexpr Address attach = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
+                  animate = 0x80076D68, alloc = 0x80072DDC;
+constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
+
+TEST(Kind13Actor, IsFlungOutOfItsSource) {
+    play({"stage-b-18", 0x80127D70, {self, 1, 1}, {{self.u32(0x2C), {11, 22, 33}}, {zone, 9}}},
+         {
+             {"spawned",
+              {},
+              {alloc, other},
+              {{alloc, 0, 3, 2, 13}},
+              only({{other.u32(0x1C), 0x80124394},
+                    {other.u8(3), 130},
+                    {other.u32(0x2C), {11, 22, 33}},
+                    {other.u8(0x46), 1},
+                    {other.u8(0x2A), 9}}),
+              other},
+             {.name = "no room", .holds = only(), .result = 0},
+         });
+}
+
+TEST(Kind13Actor, SetsUpByVariant) {
+    play({"stage-b-01",
+          0x8012415C,
+          {self},
+          {standing, {carries, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
+          {{on_path, 1}, {0x80127E68, runs}}},
+         {
+             {"no parts", {}, {attach, 1}, {{attach, self, 16, 5, 0x80143DC0}}, only()},
+             {"off the path", {}, {on_path, 0}, {attach, on_path}, only({{self.u32(0x3C), 6}, {life, 3}})},
+             {"roaming, the player abeam",
+              {},
+              {bearing, 1124},
+              {etc, {cut, self, motions, 0}},
+              {{states, 1},
+               {flags, 1},
+               {heading, 100},
+               {roll, 20},
+               {path, 100},
+               {flag_half, 0},
+               {carries, 77},
+               {self.u32(0x6C), 77},
+               {self.s16(0x80), {56, 112, 140, 240}},
+               {self.s16(0xB8), {4096, 4096, 4096}}}},
+             {.name = "the player behind", .answers = {bearing, 1125}, .holds = {flag_half, 1}},
+             {"stationed",
+              {variant, 128},
+              {},
+              {etc, {tint, self, 32, 48, 255}, cut},
+              {{states, 0x501}, {flags, 9}, {blink, 70}, {flag_half, 1}, {self.u8(0x66), 128}}},
+             {.name = "knocked out",
+              .given = {{variant, 129}, {motion, 1}},
+              .holds = {{states, 0x10002}, {flags, 3}, {flag_half, 1}, {motion, 0}}},
+             {.name = "shaken out, stage freed",
+              .given = {{variant, 130}, {freed, 0x10}},
+              .holds = {{flags, 1}, {flag_half, 0}, {carries, 0}, {self.u32(0x6C), 77}}},
+         });
+}
+
+TEST(Kind13Actor, RunsItsLifeCycle) {
+    constexpr Address roam = 0x801277D4, stationed = 0x80127670, bound = 0x8012807C;
+    play({.modules = "stage-b-01",
+          .start = 0x80124394,
+          .arguments = {self},
+          .given = {{life, 1}, {z, 4033}, {zone, 25}},
+          .answers = {{0x80127E3C, runs}, {out_of_bounds, runs}, {bound, runs}},
+          .ignore = {0x80127E3C, out_of_bounds, bound}},
+         {
+             {"in view",
+              {{event, 2}, {landed, 1}, {wall, 3}, {self.u8(0xB), 0x41}},
+              {zone_test, 1},
+              {roam, zone_test, {sound, 141, 0, 0}, animate, place},
+              only({{event, 0}, {landed, 0}, {wall, 0}, {self.u8(0xB), 0xC0}})},
+             {"stationed", {variant, 128}, {}, {stationed, zone_test}, only()},
+             {"frozen", {{mem.u8(0x800BF809), 1}, {landed, 1}}, {zone_test, 1}, {zone_test, place}, only()},
+             {.name = "spins",
+              .given = {{spin, 3}, {zone, 26}},
+              .calls = {zone_test},
+              .holds = only({{spin, 2}, {heading, -128}}),
+              .accesses = {etc, load(blink), load(spin, 3), store(spin, 2), etc}},
+             {.name = "flickers",
+              .given = {{blink, 30}, {spin, 3}},
+              .calls = {{tint, self, 128, 128, 255}, roam, etc},
+              .holds = {{blink, 29}, {spin, 0}},
+              .accesses = {etc, load(life), load(blink, 30), store(blink, 29), etc}},
+             {"stops blinking",
+              {{blink, 1}, {flags, 9}, {self.u8(0xD), 3}},
+              {},
+              {roam, etc},
+              {{flags, 1}, {self.u8(0xD), 1}}},
+             {.name = "past the last zone", .given = {zone, 26}, .holds = {states, 0x202}},
+             {.name = "too near, at the wall", .given = {{zone, 15}, {z, 4032}}, .holds = {{states, 0x202}, {z, 4854}}},
+             {"struck", {life, 2}, {}, {0x80124660, animate}},
+             {"outlasts its effect", {{life, 3}, {effects, 0x41}}, {}, {}, only({{flags, 2}, {effects, 1}})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Kind13Actor, IsShakenSeizedOrFlungAway) {
+    constexpr Address sprawl = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8, probe = 0x800495DC,
+                      vanish = 0x800315D4, hopper = 0x80139CBC, shatter = 0x80080750;
+    play({"stage-b-01",
+          0x80124660,
+          {self},
+          {standing,
+           {life, 2},
+           {mem.u32(0x80109F70), {0x801246AC, 0x801247F4, 0x80124868, 0x80124850, 0x801249A0, 0x801246AC}}},
+          {{sprawl, runs}, {change, runs}, {travel, runs}}},
+         {
+             {"scorched",
+              {{state, 5}, {path, 2048}},
+              {},
+              {{tint, self, 255, 48, 48}, {sound, 139, 0, 0}, tumble, out_of_bounds, zone_test},
+              only({{sub, 1}, {flag_half, 1}})},
+             {.name = "comes to rest",
+              .given = {{sub, 1}, {step, 3}},
+              .answers = {tumble, 1},
+              .holds = {states, 0x20002}},
+             {.name = "gets up",
+              .given = {{sub, 2}, {spin, 9}, {effects, 0x40}},
+              .answers = {daze, 1},
+              .holds = only({{states, 1}, {flags, 1}, {spin, 0}, {effects, 0}})},
+             {.name = "gets up out of bounds",
+              .given = {sub, 2},
+              .answers = {{daze, 1}, {out_of_bounds, 1}},
+              .holds = {states, 0x202}},
+             {"seized",
+              {state, 1},
+              {},
+              {{0x80026100, 8}, sprawl, change, {blend, self, motions, 4, 4}, {sound, 139, 4, 0}, zone_test},
+              {{sub, 1}, {self.s16(0x80), {80, 160, 50, 90}}}},
+             {"shatters",
+              {{state, 3}, {self.u32(0xC0), other}},
+              {shatter, 0x10000},
+              {{shatter, self, other, 1}},
+              only({life, 3})},
+             {"launched",
+              {{state, 2}, {spin, 3}, {path, 7}},
+              {hopper, 0x10000},
+              {etc, {0x80077768, 48, 7, 0}, zone_test},
+              {{sub, 1}, {flag_half, 1}, {speed, -8192}, {fall, -40}}},
+             {"falls",
+              {{states, 0x10202}, {speed, 512}, {fall, 58}},
+              {},
+              {hopper, travel, {probe, self, 50, 100}, zone_test},
+              only({{x, 102}, {y, 258}, {z, 296}, {fall, 60}, {roll, 204}})},
+             {"lands, mirrored",
+              {{states, 0x10202}, {landed, 1}, {flag_half, 1}, {speed, 512}},
+              {},
+              {hopper, travel, {vanish, self + 0x2C}},
+              {{life, 3}, {x, 98}, {z, 304}}},
+             {"no such state",
+              {{state, 12}, {self.u8(0xB), 0xC1}},
+              {zone_test, 1},
+              {zone_test, place},
+              only({self.u8(0xB), 1})},
+         });
+}
+
+TEST(Kind13Actor, FollowsTheGround) {
+    constexpr Address walls = 0x80045CAC, probe = 0x80049250;
+    constexpr Place surface = mem.u16(0x1F8001A6);
+    play(
+        {"stage-b-01", ground, {self}, {{mem.u16(0x1F8001A0), {100, 1, 500, 0x300}}, {heading, -5}}, {on_path, 1}},
+        {
+            {"off the path", {}, {on_path, 0}, {on_path}, only(), 0},
+            {"lands at a wall, mirrored",
+             {flag_half, 1},
+             {{walls, 1}, {probe, 3}},
+             {on_path, {walls, self, 80, -30, -5}, {probe, self, 0, 80}, {read_ground, with({landed, 1})}},
+             only({{wall, 2}, {landed, 1}, {self.u16(0x68), {0x300, 500}}, {path, 100}, {roll, 4095}, {heading, 2148}}),
+             3},
+            {.name = "above the ground",
+             .answers = {{walls, 2}, {probe, 2}},
+             .calls = {on_path, walls, probe},
+             .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
+             .result = 0,
+             .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_half), store(heading, 100), etc}},
+            {"over a pit",
+             {surface, 0x8000},
+             {},
+             {etc, read_path},
+             only({{states, 0x202}, {path, 100}, {heading, 100}})},
+            {"landed already",
+             {{landed, 1}, {surface, 0x8000}},
+             {walls, 1},
+             {on_path, walls, read_path},
+             only({{wall, 3}, {path, 100}, {heading, 100}}),
+             2},
+        });
+}
+
+TEST(DoorSignal, IsSetByAScriptStep) {
+    play({"stage-b-01", 0x80124148}, {{"set", {}, {}, {}, only({mem.u8(0x800BF818), 7}), 1}});
+}
+
+}  // namespace
+}  // namespace test::actor

@@ -1,0 +1,166 @@
+#include "tests/overlays/stage-b/kind-13-actor/kind_13_actor.h"
+
+namespace test::actor {
+namespace {
+
+constexpr Address choose = 0x80124BD0, spawn_carried = 0x8013E284;
+
+TEST(Kind13Actor, GoesFromStateToState) {
+    constexpr Address spawn_catcher = 0x8012C658;
+    constexpr Place patrols = self.s8(0x64);
+    const Values tables{
+        {mem.u32(0x8010A028),
+         {0x80127820, 0x80127820, 0x80127BAC, 0x80127B18, 0x80127B18, 0x80127B18, 0x80127CAC, 0x80127C1C, 0x80127CBC,
+          0x80127A14, 0x80127A4C, 0x80127A8C, 0x8012797C, 0x8012797C, 0x80127B9C}},
+        {mem.u32(0x8010A068), {0x80127CFC, 0x80127D0C, 0x80127BDC, 0x80127BF4, 0x80127C04}}};
+    play(
+        {"stage-b-01", 0x801277D4, {self}, {standing, tables, {life, 1}, {carries, 1}}},
+        {
+            {"patrols", {step, 2}, {}, {{patrol, self, with({states, 0x10101})}}},
+            {"pauses", {patrols, 2}, {patrol, 1}, {patrol}, {{states, 0xA01}, {patrols, 1}}},
+            {"rests", {}, {{patrol, 1}, {dice, 0x600}}, {patrol, dice}, {{states, 0x901}, {patrols, 2}}},
+            {"meets a wall", {}, {patrol, 3}, {patrol}, {states, 0xB01}},
+            {"acts",
+             {},
+             {{patrol, 4}, {range, 601}, {choose, 7}},
+             {patrol, {range, 100, 300}, {choose, self, 1}},
+             {states, 0x701}},
+            {.name = "finds nothing to do", .answers = {patrol, 4}, .holds = {states, 0x901}},
+            {"tumbles", {state, 12}, {tumble, 1}, {tumble, daze}, {states, 0x20C01}},
+            {"rebounds", {state, 13}, {rebound, 0x10000}, {rebound}, {states, 0x10D01}},
+            {"gets up", {states, 0x20D01}, {daze, 1}, {daze}, {states, 0x101}},
+            {"has rested", {state, 9}, {pausing, 1}, {pausing}, {states, 0x101}},
+            {"has paused", {state, 10}, {pausing, 1}, {pausing}, {states, 0x20A01}},
+            {"then turns", {states, 0x20A01}, {}, {{turn, self, 1, 0}}},
+            {"looks around",
+             {state, 11},
+             {{timed, 1}, {dice, 0x8000}},
+             {{timed, self, 14, 2093}, dice},
+             {states, 0x101}},
+            {"gestures", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
+            {"idles without its carried object",
+             {{state, 3}, {carries, 0}},
+             {timed, 1},
+             {{timed, self, 28}},
+             {states, 0x101}},
+            {"faces to attack", {state, 2}, {}, {facing}, only()},
+            {"turns to attack", {states, 0x10201}, {}, {{turn, self, -1, 2}}, only()},
+            {"charges", {states, 0x20201}, {}, {{charge, self, 768, 7680}}},
+            {"leaps", {states, 0x30201}, {}, {leap}},
+            {"pants", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
+            {"cannot brace without its carried object", {{state, 7}, {carries, 0}}, {}, {}, {states, 0x101}},
+            {"braces", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
+            {"recovers", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+            {"throws", {state, 6}, {}, {hurl}},
+            {"rearms", {state, 14}, {}, {rearm}},
+            {"hops", {states, 0x20801}, {}, {hop}},
+            {"curls up", {states, 0x30801}, {spawn_catcher, 1}, {{spawn_catcher, self}}, only({{flags, 2}, {life, 3}})},
+            {"no room for the catcher", {states, 0x30801}, {}, {spawn_catcher}, only({states, 0x101})},
+            {"no such state", {state, 15}, {}, {}, only({states, 0x101})},
+        });
+}
+
+TEST(Kind13Actor, StationedIdlesBetweenThrows) {
+    play({"stage-b-01",
+          0x80127670,
+          {self},
+          {standing, {life, 1}, {mem.u32(0x80109FF0), {0x801277AC, 0x801277BC, 0x801276E0}}, {mem.u8(0x80141907), 4}},
+          {timed, 1}},
+         {
+             {"idles", {}, {timed, 0}, {{timed, self, 28, 2138}}, {states, 0x10501}},
+             {"gestures, then throws", {{state, 3}, {carries, 1}}, {}, {{timed, self, 26}, dice}, {states, 0x601}},
+             {.name = "without its carried object", .given = {state, 15}, .holds = {states, 0xE01}},
+             {.name = "draws a state", .answers = {dice, {1, 11}}, .holds = {states, 0x401}},
+             {"rearms", {state, 1}, {}, {rearm}},
+             {"throws", {state, 2}, {}, {hurl}},
+         });
+}
+
+TEST(Kind13Actor, ChoosesItsActionByRange) {
+    Values tables;
+    for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
+    play({"stage-b-01", choose, {self}, {standing, tables, {carries, 1}}, {dice, 0x1500}},
+         {
+             {.name = "600", .answers = {range, 600}, .result = 12},
+             {.name = "1100", .answers = {range, 1100}, .result = 11},
+             {.name = "1600", .answers = {range, 1600}, .result = 10},
+             {.name = "1601", .answers = {range, 1601}, .result = 0},
+             {"without its carried object", {carries, 0}, {}, {dice}, only(), 13},
+             {.name = "stage freed", .given = {freed, 0x10}, .answers = {range, 1101}, .result = 14},
+             {"player unnoticed", {player_status, 0x200}, {}, {dice}, only(), 0},
+         });
+}
+
+TEST(Kind13Actor, ThrowsOnTheCue) {
+    play(
+        {"stage-b-01",
+         hurl,
+         {self},
+         {standing, {carries, 1}, {mem.u32(0x80109FC0), {0x80127320, 0x80127348, 0x80127360, 0x8012742C, 0x80127444}}}},
+        {
+            {"carrying", {}, {}, {facing}},
+            {"without its carried object", {carries, 0}, {}, {}, {states, 0xE01}},
+            {"before the cue", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
+            {"mirrored, no room",
+             {{sub, 2}, {cue, 1}, {flag_half, 1}},
+             {},
+             {timed, {spawn_carried, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
+             only({{carries, 0}, {event, 2}, {sub, 3}})},
+            {"recovers", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+        });
+}
+
+TEST(Kind13Actor, SpawnsANewCarriedObject) {
+    constexpr Place forming = self.u32(0x14);
+    play({"stage-b-01",
+          rearm,
+          {self},
+          {standing,
+           {self.u32(0x6C), 77},
+           {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}}},
+         {
+             {"carries already", {carries, 1}, {}, {}, {states, 0x101}},
+             {"begins", {}, {}, {{timed, self, 10, 2129}}, only({{sub, 1}, {timer, 24}})},
+             {"summons",
+              {sub, 1},
+              {spawn_carried, other},
+              {{spawn_carried, 1, self, self + 0x2C, 0}},
+              only({{forming, other}, {timer, 90}, {sub, 2}})},
+             {"there was no room", {{sub, 2}, {timer, 9}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, 8}})},
+             {"too late", {{sub, 2}, {forming, other}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, -1}})},
+             {"takes it",
+              {{sub, 2}, {timer, 9}, {forming, other}},
+              {timed, 1},
+              {timed, {cut, self, motions, 12}},
+              only({playing(12), {other.u8(4), 3}, {carries, 77}, {sub, 3}, {timer, 8}})},
+             {"has it", {{sub, 3}, {step, 5}}, {timed, 1}, {{timed, self, 12, 20}}, only({{sub, 4}, {step, 0}})},
+             {"recovers", {sub, 4}, {timed, 1}, {{timed, self, 13, 7720}}, {states, 0x101}},
+         });
+}
+
+TEST(Kind13Actor, RearmsReadingItsSubStateBeforeItsOtherStores) {
+    constexpr Place forming = self.u32(0x14);
+    play(
+        {"stage-b-01",
+         rearm,
+         {self},
+         {standing,
+          {self.u32(0x6C), 77},
+          {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}},
+         {timed, 1}},
+        {
+            {.name = "summons",
+             .given = {sub, 1},
+             .answers = {spawn_carried, other},
+             .accesses = {etc, store(forming, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
+            {.name = "takes it",
+             .given = {{sub, 2}, {timer, 9}, {forming, other}},
+             .accesses = {etc, load(sub, 2), store(sub, 3), load(motion), store(step, 0), store(motion, 12), cut, etc}},
+            {.name = "has it",
+             .given = {{sub, 3}, {step, 5}},
+             .accesses = {etc, timed, load(sub, 3), store(step, 0), store(sub, 4), etc}},
+        });
+}
+
+}  // namespace
+}  // namespace test::actor
