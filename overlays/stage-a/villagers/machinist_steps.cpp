@@ -30,7 +30,7 @@ Answer present_first_thing() {
         SELECT(machinist->script_step())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
-            CALL(spawn_set_piece(machinist, 4), 0x8013BF6C, 2);
+            CALL(spawn_eight_variant_object(machinist, 4), 0x8013BF6C, 2);
             if (thing) {
                 BLOCK(0x8013BF74, 9);
                 burst_count = delivered;

@@ -68,7 +68,7 @@ Answer shoot() {
             muzzle->x() = self->muzzle()->x();
             muzzle->y() = self->muzzle()->y();
             muzzle->z() = self->muzzle()->z();
-            CALL(spawn_projectile(0, self, muzzle), 0x80138C7C, 4);
+            CALL(spawn_launched_object(0, self, muzzle), 0x80138C7C, 4);
             if (self->visible()) {
                 BLOCK(0x80138C8C, 3);
                 CALL(play_sound(shot_sound, 0, 0), 0x80138C98);
