@@ -5,21 +5,21 @@
 
 // ---- spawners: each answers the new actor, or 0 when no record is free ----
 
-/// (position, depth bias, radius, span): a ring that spreads out, such as a ripple.
 /// (main actor, object): the contact with an object that only places the main actor on it or under it, never
 /// sideways; a rising main actor passes through. The linked platform takes its position from the record that is its
 /// third argument.
 inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 
-inline constexpr Routine spawn_ring{0x8011B344};
+/// (position, offset, value for +0x50, value for +0x54): the record that resident_8003116C makes for 2327 there.
+inline constexpr Routine spawn_2327_record{0x8011B344};
 /// (entry, point, its +0x5A): an effect record that carries one entry of the spawn parameters.
 inline constexpr Routine spawn_effect_record{0x8011BD98};
-/// (parent, variant).
-inline constexpr Routine spawn_set_piece{0x801238D0};
+/// (parent, variant): the eight-variant stage object.
+inline constexpr Routine spawn_eight_variant_object{0x801238D0};
 /// (parent, an entry's index): the companion record, made from an entry of a spawn table; 0 when none was free.
 inline constexpr Routine spawn_companion_record{0x8012B89C};
-/// (variant, thrower, point).
-inline constexpr Routine spawn_projectile{0x8012E61C};
+/// (variant, spawning record, point): the launched object.
+inline constexpr Routine spawn_launched_object{0x8012E61C};
 
 // ---- behaviours and drawers that others install ----
 

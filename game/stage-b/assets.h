@@ -15,8 +15,8 @@ inline bool stage_is_freed() { return stage_is_freed(freed_areas); }
 
 inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
 
-/// The model number that a held actor takes from bank 12, which a prop shows too.
-inline constexpr Cell<u8> held_actor_model{0x80141AB7};
+/// The model number that the nine-kind actor hands resident_80051B70 with bank 12, which a prop shows too.
+inline constexpr Cell<u8> model_80141AB7{0x80141AB7};
 
 inline constexpr Address sprite_table = 0x80144360;
 

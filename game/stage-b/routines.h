@@ -23,5 +23,5 @@ inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
 inline constexpr Routine probe_ground_ahead{0x801322A8};
-/// (position, manner, index or holder): a drifting item, or 0. The item counts as out even when no record is free.
-inline constexpr Routine spawn_drifting_item{0x8013EBE4};
+/// (position, kind, value for +0x03): an item actor, or 0. The item counts as out even when no record is free.
+inline constexpr Routine spawn_item_actor{0x8013EBE4};

@@ -32,9 +32,9 @@ struct Variant {
 /// Where Actor::selector, the placement mode of a follower, puts it each frame.
 struct Placement {
     enum : u8 {
-        ahead_of_parent,   // ahead of the parent's first part, along its heading
-        between_partners,  // between the main actor's two partners
-        orbiting_parent,   // further ahead, at the height of the parent's own partner
+        ahead_of_parent,             // ahead of the parent's first part, along its heading
+        between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
+        orbiting_parent,             // further ahead, at the height of the record that the parent links at +0xD0
     };
 };
 
@@ -50,7 +50,7 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
     FIELD(u8, placement, 0x5E)           // Placement
-    FIELD(u16, arming_mark, 0x60)        // cleared as an event sequence arms
+    FIELD(u16, cleared_60, 0x60)         // cleared as an event sequence arms
     FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };

@@ -35,16 +35,16 @@ inline constexpr u8 counted_item = 0;
 struct ItemListActor : Actor {
     FIELD(u8, list_number, 0x03)
     FIELD(u32, colour_word, 0x18)  // a GPU command and colour, depth-cued for each item drawn
-    FIELD(u8, sprite_frame, 0x47)
-    FIELD(u16, sprite_angle, 0x5A)
-    FIELD(u16, sprite_tint, 0x5C)
+    FIELD(u8, cleared_47, 0x47)    // 0 for each drawn entry, like the two halves after it
+    FIELD(u16, cleared_5A, 0x5A)
+    FIELD(u16, cleared_5C, 0x5C)
     FIELD(s16, entry_count, 0x6A)
     FIELD(Ptr<ItemEntry>, list, 0x6C)
     FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the trigger pass clears a fired point's bit
     FIELD(u32, taken_mask, 0x74)  // set by the trigger pass when a point fires
-    FIELD(u16, scale_x, 0x7A)
-    FIELD(u16, scale_y, 0x7C)
-    FIELD(u16, scale_z, 0x7E)
+    FIELD(u16, half_7A, 0x7A)     // the three halves take 0x1300 for each drawn entry
+    FIELD(u16, half_7C, 0x7C)
+    FIELD(u16, half_7E, 0x7E)
 };
 
 inline u32 entry_bit(s32 index) { return u32(1) << (index & 31); }

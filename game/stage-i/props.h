@@ -15,7 +15,7 @@ struct Prop : Actor {
     FIELD(u8, sprite_flag, 0x47)  // the sprite set-ups clear it
     // Added to the vertical speed after each motion step. Signed for the falls; the rise adds its low half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
-    FIELD(u16, rest_heading, 0x5A)  // the heading at set-up, or 0
+    FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, sprite_word, 0x5C)   // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)
     FIELD(u8, set_up_marker, 0xBF)  // 1 from the model set-up that depends on the stretch of the area

@@ -8,12 +8,12 @@ namespace stage_o {
 
 /// Its heading follows ref_heading, copied to `path_heading` too; `reversed` starts its pitch at half a turn.
 struct HomingObject : PathActor {
-    FIELD(Ptr<Actor>, partner, 0x10)  // the companion record, and the companion's link back
-    FIELD(u16, beat, 0x40)            // calls to the next hit, while it holds on
-    FIELD(u16, presses, 0x42)         // low byte: calls since the last counted press; high byte: the count
-    FIELD(u16, speed_bits, 0x44)      // `speed` as stored
-    FIELD(u16, lifetime, 0x62)        // calls left before it ends itself
-    FIELD(s16, climb, 0x64)           // the pitch that it moves along; 4096 to the turn
+    FIELD(Ptr<Actor>, companion, 0x10)  // the companion record, and the companion's link back
+    FIELD(u16, call_timer, 0x40)        // calls to the next timed call, in the position test and the hold
+    FIELD(u16, presses, 0x42)           // low byte: calls since the last counted press; high byte: the count
+    FIELD(u16, speed_bits, 0x44)        // `speed` as stored
+    FIELD(u16, lifetime, 0x62)          // calls left before it ends itself
+    FIELD(s16, pitch, 0x64)             // the pitch that it moves along; 4096 to the turn
 };
 
 }  // namespace stage_o

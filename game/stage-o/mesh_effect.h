@@ -1,4 +1,4 @@
-// Stage O's mesh effect: a wobbling, spinning mesh that grows in, follows its parent and leaves a glowing trail, then
+// Stage O's mesh effect: a wobbling textured mesh that grows in, follows its parent and leaves a glowing trail, then
 // fades out.
 #pragma once
 
@@ -7,10 +7,10 @@
 namespace stage_o {
 
 struct MeshEffect : EffectActor {
-    FIELD(s16, fade, 0x50)          // 0 full brightness, 4096 invisible (black)
-    FIELD(s16, size, 0x52)          // in 256ths of the size that the projection gives
-    FIELD(u16, wobble_phase, 0x54)  // 0 to 31; the drawer takes two counts to a texture cell
-    FIELD(u16, spin, 0x56)
+    FIELD(s16, fade, 0x50)               // 0 full brightness, 4096 invisible (black)
+    FIELD(s16, size, 0x52)               // in 256ths of the size that the projection gives
+    FIELD(u16, animation_counter, 0x54)  // 0 to 31; the drawer takes two counts to a texture cell
+    FIELD(u16, half_56, 0x56)            // 68 more in each running call
 };
 
 }  // namespace stage_o

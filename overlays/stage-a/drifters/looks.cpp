@@ -69,7 +69,7 @@ Answer bob() {
         if (self->visible()) {
             IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
                 BLOCK(0x8012FBF4, 7);
-                CALL(spawn_ring(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
+                CALL(spawn_2327_record(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
                 if (ripple) {
                     BLOCK(0x8012FC1C, 3);
                     ripple->y() = self->surface_y();

@@ -52,7 +52,7 @@ Answer build_circle(Array<ShortVector> circle) {
 }
 
 /// (position, depth bias, radius, span). Returns the ring, or 0.
-Answer spawn_ring() {
+Answer spawn_2327_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr int ring_effect = 2327;
     constexpr Int position{a0}, depth_bias{a1}, radius{s0}, span{s1};
@@ -256,7 +256,7 @@ Answer draw() {
 }  // namespace
 
 BODY(stage_a, func_80117E84, drawer::draw());
-BODY(stage_a, func_8011B344, spawn_ring());
+BODY(stage_a, func_8011B344, spawn_2327_record());
 BODY(stage_a, func_8011B9D0, behaviour::standard_ring());
 BODY(stage_a, func_8011BA90, behaviour::sized_ring());
 

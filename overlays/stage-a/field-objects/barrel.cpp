@@ -29,7 +29,7 @@ Answer burst() {
         self->y() += second_burst_drop;
         CALL(burst_model(self->part(0)->model(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012D5D4, 3);
-        CALL(spawn_set_piece(self, released_variant), 0x8012D5E0, 2);
+        CALL(spawn_eight_variant_object(self, released_variant), 0x8012D5E0, 2);
         if (spawned) {
             BLOCK(0x8012D5E8, 5);
             ++burst_count;

@@ -113,7 +113,7 @@ Answer step_motion() {
         WHEN(bobbing) {
             IF (AT(0x8012D9E4, 4, self->bob_phase() == 0)) {
                 BLOCK(0x8012D9F4, 4);
-                CALL(spawn_ring(self->position(), -10, 20, 100), 0x8012DA04);
+                CALL(spawn_2327_record(self->position(), -10, 20, 100), 0x8012DA04);
             }
             BLOCK(0x8012DA04, 3);
             CALL(resident_sin(self->bob_phase()), 0x8012DA10, 8);

@@ -1,47 +1,48 @@
-// What the area's enemies throw: a spear that flies level, or a spinning shot on one of three arcs.
+// The launched object: variant 0 moves along its heading at a fixed speed, the variants from 1 also along one of three
+// vertical arcs.
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct Projectile : FieldObject {
+struct LaunchedObject : FieldObject {
     FIELD(u8, delay, 0x2B)
     FIELD(s16, gravity, 0x50)
     FIELD(u8, texture_u, 0x60)
 };
 
-enum Variant { spear, low_shot, middle_shot, high_shot };
+enum Variant { level, first_arc, second_arc, third_arc };
 
-constexpr int kind = 91, model_bank = 21, spear_model = 3, spear_resource = 22;
-constexpr int spear_speed = 11520, spear_roll = 3834, shot_speed = 12032;
+constexpr int kind = 91, model_bank = 21, level_model = 3, level_resource = 22;
+constexpr int level_speed = 11520, level_roll = 3834, arc_speed = 12032;
 constexpr int picture_width = 40, strip_width = 240, burst_effect = 2310;
-constexpr Routine projectile_behaviour{0x8012E274}, draw_shot{0x8011B654};
+constexpr Routine launched_object_behaviour{0x8012E274}, arc_drawer{0x8011B654};
 
-constexpr Ref<Projectile> self{s0};
+constexpr Ref<LaunchedObject> self{s0};
 
-/// Takes a variant, the thrower and a point. Answers the projectile, or 0.
+/// Takes a variant, the spawning record and a point. Answers the launched object, or 0.
 Answer spawn() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ShortVector> point{s0};
-    constexpr Ref<Actor> thrower{s1}, spawned{v0};
+    constexpr Ref<Actor> spawning{s1}, spawned{v0};
     constexpr Int variant{s2};
 
     ROUTINE(0x8012E61C, 12) {
         frame.open();
-        variant = a0, thrower = a1, point = a2;
+        variant = a0, spawning = a1, point = a2;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x8012E64C, 3);
         if (spawned) {
             BLOCK(0x8012E658, 22);
-            spawned->behaviour() = projectile_behaviour;
-            spawned->parent() = thrower;
+            spawned->behaviour() = launched_object_behaviour;
+            spawned->parent() = spawning;
             spawned->kind() = kind;
             spawned->variant() = variant;
-            spawned->zone() = thrower->zone();
+            spawned->zone() = spawning->zone();
             spawned->x() = point->x();
             spawned->y() = point->y();
             spawned->z() = point->z();
-            spawned->heading() = thrower->heading();
+            spawned->heading() = spawning->heading();
         } else {
             BLOCK(0x8012E6B0, 1);
         }
@@ -61,32 +62,32 @@ Answer choose_arc() {
 
     SECTION(0x8012E380) {
         variant = self->variant();
-        PASS(0x8012E380, 3, variant != low_shot);
-        PASS(0x8012E38C, 2, variant < low_shot);
-        PASS(0x8012E394, 2, variant < spear);
-        PASS(0x8012E39C, 2, variant > low_shot);
-        PASS(0x8012E3A4, 3, variant > middle_shot);
-        PASS(0x8012E3B0, 2, variant > high_shot);
+        PASS(0x8012E380, 3, variant != first_arc);
+        PASS(0x8012E38C, 2, variant < first_arc);
+        PASS(0x8012E394, 2, variant < level);
+        PASS(0x8012E39C, 2, variant > first_arc);
+        PASS(0x8012E3A4, 3, variant > second_arc);
+        PASS(0x8012E3B0, 2, variant > third_arc);
         SELECT(variant)
-        WHEN(spear) {
+        WHEN(level) {
             BLOCK(0x8012E3B8, 6);
-            self->roll() = spear_roll;
-            launch(spear_speed, 0);
+            self->roll() = level_roll;
+            launch(level_speed, 0);
             gravity = 0;
         }
-        WHEN(low_shot) {
+        WHEN(first_arc) {
             BLOCK(0x8012E3D0, 6);
-            launch(shot_speed, -228);
+            launch(arc_speed, -228);
             gravity = 16;
         }
-        WHEN(middle_shot) {
+        WHEN(second_arc) {
             BLOCK(0x8012E3E8, 5);
-            launch(shot_speed, -682);
+            launch(arc_speed, -682);
             gravity = 48;
         }
-        WHEN(high_shot) {
+        WHEN(third_arc) {
             BLOCK(0x8012E3FC, 4);
-            launch(shot_speed, -1364);
+            launch(arc_speed, -1364);
             gravity = 80;
         }
         else return done();
@@ -103,22 +104,22 @@ Answer set_up() {
     SECTION(0x8012E2D0) {
         BLOCK(0x8012E2D0, 4);
         self->flags() = ActorFlag::active;
-        if (self->variant() != spear) {
+        if (self->variant() != level) {
             BLOCK(0x8012E2E0, 15);
             self->width() = 50;
             self->height() = 50;
             self->flags_0B() = custom_draw_type;
-            self->drawer() = draw_shot;
+            self->drawer() = arc_drawer;
             self->reach() = 25;
             self->top() = 25;
             self->texture_u() = 0;
             self->counter() = 30;
         } else {
             BLOCK(0x8012E31C, 4);
-            CALL(attach_model(self, model_bank, spear_model), 0x8012E32C, 2);
+            CALL(attach_model(self, model_bank, level_model), 0x8012E32C, 2);
             if (no_part) return done(false);
             BLOCK(0x8012E334, 15);
-            self->resource() = resource_ptr_table[spear_resource];
+            self->resource() = resource_ptr_table[level_resource];
             self->part(0)->offset_x() -= 50;
             set_extents(self, 50, 100, 15, 55);
         }
@@ -141,12 +142,12 @@ void end_flight() {
     self->main_state() = Life::released;
 }
 
-/// Ends the flight; a shot bursts. Its last call returns to the block after it, at first + 0x38.
+/// Ends the flight; an arc variant makes its end effect. Its last call returns to the block after it, at first + 0x38.
 Answer strike() {
     SECTION(0) {
         BLOCK(0x00, 5);
         end_flight();
-        if (self->variant() == spear) return done();
+        if (self->variant() == level) return done();
         BLOCK(0x14, 5);
         CALL(spawn_turned_effect(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
         return leave_to_callee(play_sound(136, 25, -50), 0x38);
@@ -169,7 +170,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E47C, 4);
-        if (self->variant() != spear) {
+        if (self->variant() != level) {
             BLOCK(0x8012E48C, 14);
             self->vertical_speed() += self->gravity();
             self->y() += self->vertical_speed() >> 4;
@@ -201,7 +202,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E580, 4);
-        if (self->variant() == spear) {
+        if (self->variant() == level) {
             BLOCK(0x8012E5B8, 2);
             CALL(resident_800517F8(self), 0x8012E5C0, 2);
             return done();
@@ -214,7 +215,7 @@ Answer fly() {
     }
 }
 
-Answer projectile() {
+Answer launched_object() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int life{v1};
 
@@ -245,5 +246,5 @@ Answer projectile() {
 
 }  // namespace
 
-BODY(stage_a, func_8012E274, projectile());
+BODY(stage_a, func_8012E274, launched_object());
 BODY(stage_a, func_8012E61C, spawn());

@@ -266,7 +266,7 @@ Answer spawn_selected_effect() {
         }
         JOIN(0x80131630, 8);
         self->y() += depth;
-        CALL(spawn_ring(self->position(), -10, 20, 200), 0x80131650, 7);
+        CALL(spawn_2327_record(self->position(), -10, 20, 200), 0x80131650, 7);
         self->y() -= depth;
         if (effect) {
             BLOCK(0x8013166C, 4);

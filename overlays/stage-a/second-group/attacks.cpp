@@ -53,7 +53,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         muzzle->x() = self->x() + fixed_mul(cosine, reach);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
         muzzle->z() = self->z() + fixed_mul(-sine, reach);
-        CALL(spawn_projectile(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
+        CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
         if (self->visible()) {
             BLOCK(0x801333E0, 3);
             CALL(play_sound(spit_sound, 29, 30), 0x801333EC, 2);

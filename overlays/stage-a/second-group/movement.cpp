@@ -261,7 +261,7 @@ Answer bob_in_place() {
         if (self->visible()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_ring(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
+                CALL(spawn_2327_record(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
                 if (ripple) {
                     BLOCK(0x801355E0, 3);
                     ripple->y() = self->floor_height();

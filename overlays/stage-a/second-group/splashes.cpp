@@ -86,7 +86,7 @@ Answer splash() {
         WHEN(Splash::ripple) {
             BLOCK(0x80134C98, 10);
             put_on_surface(centre);
-            CALL(spawn_ring(centre, effect_bias, 20, 100), 0x80134CC0, 3);
+            CALL(spawn_2327_record(centre, effect_bias, 20, 100), 0x80134CC0, 3);
             sound = ripple_sound, second = 8, third = -50;
         }
         else goto finish;

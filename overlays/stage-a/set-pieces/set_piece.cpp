@@ -224,7 +224,7 @@ Answer set_piece() {
 }
 
 /// (parent, variant): answers the new object, or 0.
-Answer spawn_set_piece() {
+Answer spawn_eight_variant_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1}, piece{v0};
     constexpr Int variant{s0};
@@ -303,7 +303,7 @@ Answer toss_step() {
 
 BODY(stage_a, func_80123288, set_piece());
 BODY(stage_a, func_801237A0, outdoor_wheel_step());
-BODY(stage_a, func_801238D0, spawn_set_piece());
+BODY(stage_a, func_801238D0, spawn_eight_variant_object());
 BODY(stage_a, func_80123940, indoor_wheel_step());
 BODY(stage_a, func_80123A48, held_step());
 BODY(stage_a, func_80123AE4, toss_step());

@@ -31,7 +31,7 @@ Answer present_first_thing() {
         SELECT(handler_object->script_step())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
-            CALL(spawn_set_piece(handler_object, 4), 0x8013BF6C, 2);
+            CALL(spawn_eight_variant_object(handler_object, 4), 0x8013BF6C, 2);
             if (thing) {
                 BLOCK(0x8013BF74, 9);
                 burst_count = delivered;

@@ -68,7 +68,7 @@ Answer shoot() {
             spawn_point->x() = self->spawn_point_part()->x();
             spawn_point->y() = self->spawn_point_part()->y();
             spawn_point->z() = self->spawn_point_part()->z();
-            CALL(spawn_projectile(0, self, spawn_point), 0x80138C7C, 4);
+            CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
             if (self->visible()) {
                 BLOCK(0x80138C8C, 3);
                 CALL(play_sound(shot_sound, 0, 0), 0x80138C98);

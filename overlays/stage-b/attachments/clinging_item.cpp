@@ -103,7 +103,7 @@ Answer cling() {
         parent = self->parent();
         if (parent->main_state() == Life::released) {
             BLOCK(0x8011BC28, 4);
-            CALL(spawn_drifting_item(self->position(), 0, self->variant()), 0x8011BC38, 2);
+            CALL(spawn_item_actor(self->position(), 0, self->variant()), 0x8011BC38, 2);
             self->main_state() = Life::released;
             return done();
         }

@@ -25,7 +25,7 @@ Answer draw_face_block() {
         frame.open();
         ordering_table = a1;
         IF (!stage_b_assets::stage_is_freed(), AND(0x8013DB28, 5, !entry_flag),
-            AND(0x8013DB3C, 5, main_actor->zone() < first_open_zone)) {
+            AND(0x8013DB3C, 5, main_actor->zone() < gradient_zone)) {
             BLOCK(0x8013DB78, 9);
             set_far_colour(fog_brightness, fog_brightness, fog_brightness);
             counts = block->counts();

@@ -56,10 +56,10 @@ Answer is_hidden(Int flags) {
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        if (flags & hidden_from_inside) {
+        if (flags & skipped_in_zones) {
             BLOCK(0x0C, 6);
             zone = at<s8>(current_zone.address);
-            IF (zone >= first_inside_zone, AND(0x24, 3, zone <= last_inside_zone)) return done(true);
+            IF (zone >= first_skipping_zone, AND(0x24, 3, zone <= last_skipping_zone)) return done(true);
         }
         BLOCK(0x30, 3);
         if (!(flags & hidden_when_marked)) return done(false);

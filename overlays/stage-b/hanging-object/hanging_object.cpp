@@ -194,7 +194,7 @@ Answer leave_items() {
         do {
             BLOCK(0x80138CF8, 7);
             if (!(item_bits >> (item & 31) & 1))
-                CALL(spawn_drifting_item(self->position(), leftover_item, item), 0x80138D1C);
+                CALL(spawn_item_actor(self->position(), leftover_item, item), 0x80138D1C);
             BLOCK(0x80138D1C, 4);
         } while (++item < item_count);
         BLOCK(0x80138D2C, 3);

@@ -232,7 +232,7 @@ Answer set_up_prop(Ref<NineKindActor> self) {
             finish_sized_sprite(self);
         }
         CASE(0x8011AD4C, 4) {
-            model = held_actor_model;
+            model = model_80141AB7;
         attach_upright:
             JOIN(0x8011AD5C, 2);
             CALL(attach_model(self, stage_models, model), 0x8011AD64, 2);
@@ -488,7 +488,7 @@ Answer set_up_rider() {
     ROUTINE(0x8011B538, 8) {
         step_frame.open(1);
         self = a0;
-        a2 = held_actor_model;
+        a2 = model_80141AB7;
         step_frame.save_from(1);
         CALL(attach_model(self, stage_models, a2), 0x8011B558, 2);
         if (!no_room) {

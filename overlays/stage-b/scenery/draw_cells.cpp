@@ -38,7 +38,7 @@ Answer draw_listed_cells(FaceDrawers draw) {
         JOIN(0x48, 4);
         if (entry_flag) return done(no_backdrop);
         BLOCK(0x58, 5);
-        return done(main_actor->zone() >= first_open_zone ? open_sky : ground_layers);
+        return done(main_actor->zone() >= gradient_zone ? open_sky : ground_layers);
     }
 }
 

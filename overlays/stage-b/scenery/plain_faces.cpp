@@ -9,14 +9,14 @@ constexpr Table<s32> corner_depths{0x1F800080};
 
 constexpr Int remaining{a2}, ordering_table{a1}, packed{t4}, mode{v1};
 
-/// hidden_from_inside overrides hidden_when_marked.
+/// skipped_in_zones overrides hidden_when_marked.
 Answer is_hidden() {
     constexpr Int hidden{v0};
 
     SECTION(0) {
-        if (face_flags(packed) & hidden_from_inside) {
+        if (face_flags(packed) & skipped_in_zones) {
             BLOCK(0x00, 5);
-            hidden = is_between(current_zone, first_inside_zone, last_inside_zone);
+            hidden = is_between(current_zone, first_skipping_zone, last_skipping_zone);
         } else {
             BLOCK(0x14, 3);
             if (!(face_flags(packed) & hidden_when_marked)) return done(false);

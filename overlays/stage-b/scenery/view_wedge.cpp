@@ -22,7 +22,7 @@ Answer choose_wedge() {
         heading = view_heading & angle_mask;
         zone = main_actor->zone();
         view_z = view_origin->z();
-        if (zone >= first_open_zone) {
+        if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
             model = open_model;  // read before the depth is stored
             wedge_depth = open_depth;

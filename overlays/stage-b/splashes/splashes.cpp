@@ -48,7 +48,7 @@ void set_spot_height_first(Ptr<Actor> over, s32 y) {
 
 Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
 Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
-Call spawn_item() { return spawn_drifting_item(spot, 2, 0); }
+Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
 
 // ---- the freed area ----
 

@@ -48,7 +48,7 @@ Answer give_item() {
         self = a0;
         SELECT(self->script_step())
         WHEN(bringing_out) {
-            CALL(spawn_drifting_item(0, handed_item, self), 0x801307C4, 8);
+            CALL(spawn_item_actor(0, handed_item, self), 0x801307C4, 8);
             self->companion() = v0;
             if (v0 != 0) {
                 self->time_left() = longest_wait;

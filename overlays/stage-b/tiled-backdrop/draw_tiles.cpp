@@ -34,9 +34,9 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     ++sprite;
 }
 
-/// Leaves its verdict in v0, where the game leaves it when the main actor is in the open.
+/// Leaves its verdict in v0, where the game leaves it when the main actor is in gradient_zone or above.
 bool in_fog_zones() {
-    v0 = main_actor->zone() < stage_b_zones::first_open_zone;
+    v0 = main_actor->zone() < stage_b_zones::gradient_zone;
     return v0 != 0;
 }
 

@@ -79,7 +79,7 @@ Answer follow_event_counter() {
             BLOCK(0x80115BD4, 8);
             v1 = area_actor_ptr;
             v0 = self->state();
-            self->arming_mark() = 0;
+            self->cleared_60() = 0;
             self->phase() = 0;
             v0 = v0 + 1;
             self->parent() = v1;

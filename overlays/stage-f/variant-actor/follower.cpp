@@ -1,5 +1,5 @@
 // The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
-// partners, or further ahead of its parent and turned aside, where it can also wind its second part down.
+// linked records, or further ahead of its parent and turned aside, where it can also wind its second part down.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -8,8 +8,8 @@
 namespace stage_f_variant {
 namespace {
 
-constexpr s32 partner_lift = 32;  // the follower between the partners stands this much lower
-constexpr s32 orbit_lift = 20;    // and the orbiting one this much below its parent's linked part
+constexpr s32 midpoint_lift = 32;  // the follower between the main actor's records stands this much lower
+constexpr s32 orbit_lift = 20;     // and the orbiting one this much below its parent's linked part
 constexpr s32 orbit_turn = 3072;
 constexpr s16 wound_roll = 2048, winding_step = 64;
 
@@ -30,9 +30,9 @@ Answer follow() {
         frame.open();
         self = a0;
         mode = self->placement();
-        a1 = Placement::between_partners;
+        a1 = Placement::between_main_actor_records;
         v0 = s32(mode) < 2;
-        if (mode != Placement::between_partners) {
+        if (mode != Placement::between_main_actor_records) {
             RUN(0x80116788, 0x801167A8, section::pass_short_tree_of_three(mode));
             if (mode == Placement::ahead_of_parent) {
                 BLOCK(0x801167B0, 5);
@@ -81,7 +81,7 @@ Answer follow() {
         }
         BLOCK(0x80116840, 36);
         self->x() = records_midway_x();
-        self->y() = records_midway_y() + partner_lift;
+        self->y() = records_midway_y() + midpoint_lift;
         self->z() = records_midway_z();
         self->heading() = v0 = u16(main_actor->heading());
     placed:

@@ -26,7 +26,7 @@ constexpr s32 nearest = 512, farthest = 4609;
 constexpr s32 cone_factor = 3488;
 
 constexpr u8 marked_draw_type = 31, drawing_draw_type = 17, drawing_draw_flags = 2;
-constexpr u16 item_scale = 0x1300;
+constexpr u16 drawn_half = 0x1300;
 constexpr u32 plain_item_colour = 0x2C808080;
 
 constexpr Routine in_view_cone{0x8010FDD8};
@@ -174,7 +174,7 @@ Answer draw_items() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ItemListActor> actor{s0};
     constexpr Cursor<ItemFromKind> item{s1};
-    constexpr Int index{s2}, scale{s4};
+    constexpr Int index{s2}, half{s4};
     constexpr Int x{a0}, y{a1}, z{a2};
 
     ROUTINE(0x8010FC70, 15) {
@@ -187,7 +187,7 @@ Answer draw_items() {
         BLOCK(0x8010FCAC, 5);
         index = 0;
         item = v1 + 3;
-        scale = item_scale;
+        half = drawn_half;
         s6 = resource_ptr_table.address;
         s5 = 0x80120000;
 
@@ -203,16 +203,16 @@ Answer draw_items() {
         actor->fine_x() = x << 16;
         actor->fine_y() = y << 16;
         actor->flags_0B() = drawing_draw_type;
-        actor->scale_x() = scale;
-        actor->scale_y() = scale;
-        actor->scale_z() = scale;
-        actor->sprite_frame() = 0;
-        actor->sprite_angle() = 0;
+        actor->half_7A() = half;
+        actor->half_7C() = half;
+        actor->half_7E() = half;
+        actor->cleared_47() = 0;
+        actor->cleared_5A() = 0;
         actor->flags_0D() = drawing_draw_flags;
         actor->colour_word() = plain_item_colour;
         actor->fine_z() = z << 16;
         CALL(depth_cue_colour(x, y, z, actor + 0x18), 0x8010FD54, 8);
-        actor->sprite_tint() = 0;
+        actor->cleared_5C() = 0;
         actor->resource() = sprite_images;
         if (item->kind() != counted_item) goto other_kind;
         BLOCK(0x8010FD74, 3);

@@ -49,7 +49,7 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
         self->sprite_word() = 0;
         self->flags_0B() = sprite_draw_type;
-        self->rest_heading() = 0;
+        self->heading_copy() = 0;
         self->sprite_flag() = 0;
         return frame.ret();
     }
@@ -77,7 +77,7 @@ Answer set_up_gated_model() {
             self->set_up_marker() = 1;
             self->vertical_acceleration() = 0;
             self->set_up_flag() = 1;
-            self->rest_heading() = heading;
+            self->heading_copy() = heading;
         }
     epilogue:
         JOIN(0x80112110, 4);

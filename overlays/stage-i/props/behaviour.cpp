@@ -70,7 +70,7 @@ void clear_angles() {
 void finish_sprite() {
     self->sprite_word() = 0;
     self->flags_0B() = sprite_draw_type;
-    self->rest_heading() = 0;
+    self->heading_copy() = 0;
     self->sprite_flag() = 0;
 }
 
@@ -244,7 +244,7 @@ Answer run_prop() {
             self->set_up_marker() = 1;
             self->vertical_acceleration() = 0;
             self->set_up_flag() = 1;
-            self->rest_heading() = self->heading();
+            self->heading_copy() = self->heading();
             goto done;
         }
         CASE(0x80111958, 4) {

@@ -17,7 +17,7 @@ constexpr Array<SpeedPair> speed_pairs{0x801268B0};
 constexpr s32 speed_pair_count = 6;
 
 constexpr u8 flags_0B_value = 22;
-constexpr u32 model_data = 0x8011353C, appearance = 0x8011C6F4;
+constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
 constexpr s16 width = 120, height = 120, reach = 60, top = 60;
 constexpr u16 unread_count = 300;
 /// What follow_path is given as its second argument, and its answer that ends the object at once.
@@ -38,8 +38,8 @@ Answer set_up_ballistic_object() {
         s0 = a0 + 0x60;  // the compiled code's base for the halves there, until it takes the pair index
         CALL(resident_rand(), 0x80117C14, 37);
         self->flags_0B() = flags_0B_value;
-        self->model_data() = model_data;
-        self->appearance() = appearance;
+        self->image_address() = image_address;
+        self->data_address() = data_address;
         self->width() = width;
         self->height() = height;
         self->flags_0D() = 1;

@@ -1,6 +1,7 @@
 // The homing object: it speeds up along its pitch and heading, then turns its pitch toward the reference position
 // until something marks it; once it meets the main actor it stays on the reference position, slows the main actor,
-// hits it at a fixed beat and lets go after five quick presses of a button. A companion record goes with it.
+// makes its timed call every 150 calls and lets go after five quick presses of a button. A companion record goes with
+// it.
 #include "game/stage-o/homing_object.h"
 
 #include "game/compare_tree.h"
@@ -26,7 +27,7 @@ constexpr s16 pitched_back = 2048;
 constexpr s16 reach = 80, width = 160, top = 80, height = 160;
 /// What spawn_effect makes for the companion.
 constexpr s32 companion_effect = 3329;
-constexpr u16 hit_beat = 150;
+constexpr u16 timed_call_interval = 150;
 /// The main actor's speed above which it is halved while the object meets it.
 constexpr s32 slowing_threshold = 5120;
 /// The low byte of the press counter stops here; a press counts when it is below `quick_press`.
@@ -44,7 +45,7 @@ constexpr Ref<MainActor> player{s0};
 /// flag of full speed, both 1, come from it too), ending once it meets the main actor, for the fifth quick press.
 constexpr Int next_life{s2};
 
-/// The rate of climb from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
+/// The forward rate from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
 s32 forward_rate(s32 cosine) {
     const s32 speed = self->speed();
     return s16(mul(cosine, speed) >> 12);
@@ -71,18 +72,18 @@ void take_heading() {
     self->heading() = s16(heading);
 }
 
-/// Every 150 calls the main actor takes a hit from the object, its hit direction taken from its own heading:
-/// RUN(first, first + 0x1C). Both ways out come to first + 0x40.
-Answer beat_hit() {
+/// The timed call: every 150 calls the main actor is handed to the resident routine with the object, its byte +0x2B
+/// taken from its own heading: RUN(first, first + 0x1C). Both ways out come to first + 0x40.
+Answer timed_call() {
     SECTION(0) {
         BLOCK(0x00, 7);
         {
-            const u16 left = u16(self->beat() - 1);
-            self->beat() = left;
+            const u16 left = u16(self->call_timer() - 1);
+            self->call_timer() = left;
             if (left != 0) return done();
         }
         BLOCK(0x1C, 9);
-        self->beat() = hit_beat;
+        self->call_timer() = timed_call_interval;
         {
             const u16 heading = u16(player->heading());
             player->event() = u8(heading >> 4);
@@ -127,7 +128,7 @@ Answer count_presses() {
 Answer run_homing_object() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Int state{v1}, rate{s2};
-    constexpr Ref<Actor> partner{v1};
+    constexpr Ref<Actor> companion{v1};
 
     ROUTINE(0x8011845C, 11) {
         frame.open();
@@ -167,11 +168,11 @@ Answer run_homing_object() {
         }
         if (self->reversed() == 0) goto level;
         BLOCK(0x80118520, 3);
-        self->climb() = pitched_back;
+        self->pitch() = pitched_back;
         goto extents;
     level:
         BLOCK(0x8011852C, 1);
-        self->climb() = 0;
+        self->pitch() = 0;
     extents:
         JOIN(0x80118530, 9);
         self->reach() = reach;
@@ -179,10 +180,10 @@ Answer run_homing_object() {
         self->top() = top;
         self->height() = height;
         CALL(spawn_effect(companion_effect, 0), 0x80118554, 2);
-        self->partner() = Ptr<Actor>(u32(v0));
+        self->companion() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
-        v0.as<HomingObject>()->partner() = self;
+        v0.as<HomingObject>()->companion() = self;
         goto leave;
 
     run:
@@ -232,9 +233,9 @@ Answer run_homing_object() {
         self->state() = u8(self->state() + 1);
     move_ahead:
         BLOCK(0x80118640, 3);
-        CALL(resident_cos(self->climb()), 0x8011864C, 7);
+        CALL(resident_cos(self->pitch()), 0x8011864C, 7);
         rate = forward_rate(v0);
-        CALL(resident_sin(self->climb()), 0x80118668, 27);
+        CALL(resident_sin(self->pitch()), 0x80118668, 27);
         advance(rate, v0);
         CALL(follow_path(self, a1, a2), 0x801186D4, 2);  // a3 as it stands
         CALL(read_path_angles(self), 0x801186DC, 6);
@@ -243,9 +244,9 @@ Answer run_homing_object() {
 
     home:
         BLOCK(0x801186F4, 3);
-        CALL(resident_cos(self->climb()), 0x80118700, 7);
+        CALL(resident_cos(self->pitch()), 0x80118700, 7);
         rate = forward_rate(v0);
-        CALL(resident_sin(self->climb()), 0x8011871C, 27);
+        CALL(resident_sin(self->pitch()), 0x8011871C, 27);
         advance(rate, v0);
         CALL(follow_path(self, a1, a2), 0x80118788, 2);
         CALL(read_path_angles(self), 0x80118790, 6);
@@ -254,7 +255,7 @@ Answer run_homing_object() {
         if (self->event() == 0) goto closing;
         BLOCK(0x801187B8, 4);
         self->state() = meeting;
-        self->beat() = hit_beat;
+        self->call_timer() = timed_call_interval;
         goto closing;
 
     meet:
@@ -266,7 +267,7 @@ Answer run_homing_object() {
         self->state() = u8(self->state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
-        if (player->contact_code() != 0) goto meeting_beat;
+        if (player->contact_code() != 0) goto meeting_timed_call;
         BLOCK(0x80118800, 6);
         v1 = player->speed();
         v0 = v1;
@@ -275,11 +276,11 @@ Answer run_homing_object() {
         v0 = -s32(v0);
     compare:
         BLOCK(0x8011881C, 3);
-        if (s32(v0) <= slowing_threshold) goto meeting_beat;
+        if (s32(v0) <= slowing_threshold) goto meeting_timed_call;
         BLOCK(0x80118828, 1);
         player->speed() = s16(s32(v1) >> 1);
-    meeting_beat:
-        RUN(0x8011882C, 0x80118848, beat_hit());
+    meeting_timed_call:
+        RUN(0x8011882C, 0x80118848, timed_call());
         BLOCK(0x8011886C, 8);
         RUN(0x8011888C, 0x801188DC, count_presses());
         if (verdict() == press_cleared) goto clear_presses;
@@ -287,7 +288,7 @@ Answer run_homing_object() {
 
     hold:
         next_life = Life::ending;
-        RUN(0x801188E8, 0x80118904, beat_hit());
+        RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
         if (player->contact_code() != 0) goto on_reference;
         BLOCK(0x80118938, 5);
@@ -311,10 +312,10 @@ Answer run_homing_object() {
 
     release:
         BLOCK(0x801189F8, 4);
-        partner = self->partner();
-        if (!partner) goto released;
+        companion = self->companion();
+        if (!companion) goto released;
         BLOCK(0x80118A08, 1);
-        partner->main_state() = Life::ending;
+        companion->main_state() = Life::ending;
     refused:
     released:
         BLOCK(0x80118A0C, 3);
@@ -362,8 +363,8 @@ Answer turn_toward_reference() {
         }
         CALL(resident_atan2(dy, a1), 0x80118400, 5);
         a0 = s16(v0);
-        CALL(resident_angle_approach(a0, object->climb(), turn_step), 0x80118414, 9);
-        object->climb() = s16(v0);
+        CALL(resident_angle_approach(a0, object->pitch(), turn_step), 0x80118414, 9);
+        object->pitch() = s16(v0);
         {
             const u16 faster = u16(object->speed_bits() + speed_step);
             object->speed_bits() = faster;

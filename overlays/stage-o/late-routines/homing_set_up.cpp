@@ -55,12 +55,12 @@ Answer set_up_homing_object() {
         if (v0 == 0) goto level;
 
         BLOCK(0x80118BD8, 3);
-        self->climb() = pitched_back;
+        self->pitch() = pitched_back;
         goto extent;
 
     level:
         BLOCK(0x80118BE4, 1);
-        self->climb() = 0;
+        self->pitch() = 0;
 
     extent:
         JOIN(0x80118BE8, 9);
@@ -69,7 +69,7 @@ Answer set_up_homing_object() {
         self->top() = top;
         self->height() = height;
         CALL(spawn_effect(companion_effect, 0), 0x80118C0C, 2);
-        self->partner() = v0;
+        self->companion() = v0;
         if (v0 == 0) goto leave;
 
         BLOCK(0x80118C14, 1);

@@ -171,7 +171,7 @@ Answer draw_wobbling_mesh() {
         self = a0;
         next_packet = prim_buffer_ptr;
         {
-            const s32 cell = s16(self->wobble_phase()) >> 1;
+            const s32 cell = s16(self->animation_counter()) >> 1;
             cell_u = (cell & 3) << 6;
             cell_v = (cell & 0xC) << 4;
         }

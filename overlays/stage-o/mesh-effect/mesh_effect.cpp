@@ -33,7 +33,7 @@ struct TrailColour : Record {
 enum MeshState : u8 { set_up, running, fading, ending };
 
 constexpr s16 invisible = 4096, first_size = 30, full_size = 180, growth = 10, fade_in_step = 512, fade_out_step = 256;
-constexpr u16 phase_mask = 31, spin_step = 68;
+constexpr u16 counter_mask = 31, half_56_step = 68;
 constexpr u16 draw_bias = 0xFFCE;  // -50
 /// The set-up scatters each trail point up to this far either way on each axis.
 constexpr s32 scatter_mask = 0xFF, scatter_centre = 128;
@@ -83,7 +83,7 @@ Answer run_mesh_effect() {
         self->main_state() = one;
         self->state() = 0;
         self->size() = first_size;
-        self->wobble_phase() = 0;
+        self->animation_counter() = 0;
         self->draw_bias() = draw_bias;
         self->x() = parent->x();
         self->y() = parent->y();
@@ -147,8 +147,8 @@ Answer run_mesh_effect() {
         self->fade() = fade - fade_in_step;
     faded_in:
         JOIN(0x801118BC, 8);
-        self->wobble_phase() = (self->wobble_phase() + 1) & phase_mask;
-        self->spin() = self->spin() + spin_step;
+        self->animation_counter() = (self->animation_counter() + 1) & counter_mask;
+        self->half_56() = self->half_56() + half_56_step;
         goto finish;
 
     fade_out:
@@ -164,7 +164,7 @@ Answer run_mesh_effect() {
         goto finish;
     still_fading:
         BLOCK(0x80111918, 7);
-        self->wobble_phase() = (self->wobble_phase() + 1) & phase_mask;
+        self->animation_counter() = (self->animation_counter() + 1) & counter_mask;
         self->frame_flag() = one;
         goto finish;
 

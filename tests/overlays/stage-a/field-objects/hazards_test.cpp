@@ -5,7 +5,7 @@ namespace {
 
 constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), roll = self.s16(0x58);
 
-TEST(Projectile, IsSpawnedAndSetUp) {
+TEST(LaunchedObject, IsSpawnedAndSetUp) {
     constexpr Address alloc_alt = 0x8007A980;
     play({"stage-a", 0x8012E61C, {0x102, self, part}, {{part.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
          {
@@ -22,9 +22,9 @@ TEST(Projectile, IsSpawnedAndSetUp) {
               child},
              {"no room", {}, {}, {alloc_alt}, only(), 0},
          });
-    const Values shot{{flags, 1},           {life, 1},
-                      {flags_0B, 32},       {self.u32(0x18), 0x8011B654},
-                      {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
+    const Values arc_set_up{{flags, 1},           {life, 1},
+                            {flags_0B, 32},       {self.u32(0x18), 0x8011B654},
+                            {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
     play({"stage-a",
           0x8012E274,
           {self},
@@ -33,7 +33,7 @@ TEST(Projectile, IsSpawnedAndSetUp) {
           {math::cos, math::sin}},
          {
              {"no part", {}, {attach, 1}, {attach}, only({flags, 1})},
-             {"spear",
+             {"level",
               {},
               {},
               {{attach, self, 21, 3}, cull},
@@ -45,14 +45,18 @@ TEST(Projectile, IsSpawnedAndSetUp) {
                     {roll, 3834},
                     {speed, 11520},
                     {motion, {10, 0, -3}}})},
-             {"low", {variant, 1}, {}, {cull}, only({shot, {speed, 12032}, {motion, {10, -228, -3}}, {gravity, 16}})},
+             {"low",
+              {variant, 1},
+              {},
+              {cull},
+              only({arc_set_up, {speed, 12032}, {motion, {10, -228, -3}}, {gravity, 16}})},
              {"middle", {variant, 2}, {}, {cull}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
              {"high", {variant, 3}, {}, {cull}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
-             {"unknown", {{variant, 4}, {gravity, 5}}, {}, {cull}, only({shot, {motion, {10, 0, -3}}})},
+             {"unknown", {{variant, 4}, {gravity, 5}}, {}, {cull}, only({arc_set_up, {motion, {10, 0, -3}}})},
          });
 }
 
-TEST(Projectile, FliesUntilItHitsOrLeavesTheView) {
+TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
     constexpr Address hits = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), picture = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {sound, 136, 25, -50}};
@@ -65,17 +69,17 @@ TEST(Projectile, FliesUntilItHitsOrLeavesTheView) {
          {
              {"in a scene", {{gate, 1}, {delay, 3}}, {}, {cull}, only()},
              {"delayed", {delay, 3}, {}, {cull}, only({delay, 2})},
-             {"shot",
+             {"arc variant",
               {picture, 160},
               {},
               // The step along x stays in a1 past the view test, for the path call.
               {{cull, self, with({a1, 4096 * 32})}, track, {hits, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {picture, 200}})},
              {"last picture", {picture, 200}, {}, {etc}, {picture, 0}},
-             {"spear", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
+             {"level", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
              {"out of view", {}, {cull, 0}, {cull}, ended},
-             {"shot hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
-             {"spear hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
+             {"arc variant hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
+             {"level variant hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
              {"struck", {life, 2}, {}, {bursts, release}, only(ended)},
              {.name = "reads the speed before each factor",
               .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), linked = record(3), second = record(4),
-                 first_partner = record(5), second_partner = record(6);
+                 record_D0 = record(5), record_DC = record(6);
 constexpr Address follower = 0x80116764, countdown = 0x80116A0C;
 constexpr Address view_test = 0x8007778C, update_matrix = 0x800517F8, cos = 0x80083F50, sin = 0x80083E80,
                   place_on_parts = 0x8004BD64, sound = 0x80074590, effect = 0x8003116C;
@@ -18,53 +18,52 @@ const Values family{{self.u32(0x10), parent},   {self.u32(0xC4), second}, {paren
                     {linked.u16(0x30), 500}};
 
 TEST(Follower, PlacesItselfByItsMode) {
-    const Values partners{
-        {main_actor.u32(0xD0), first_partner}, {main_actor.u32(0xDC), second_partner}, {main_actor.u16(0x56), 0x345}};
-    play(
-        {"stage-f-01", follower, {self}, family + partners},
-        {
-            {"ahead of the parent",
-             {},
-             {{cos, 4096}, {sin, 4096}},
-             {{cos, 2000}, {sin, 2000}, {view_test, self}},
-             only({{x, 1050}, {y, 2000}, {z, 2950}, {heading, 2000}})},
-            {"between the partners",
-             {{mode, 1}, {first_partner.s32(0x2C), {3, 7, -7}}, {second_partner.s32(0x2C), {-4, 0, 0}}, {call_flag, 1}},
-             {},
-             {view_test, update_matrix},
-             only({{x, 0}, {y, 3 + 32}, {z, 0xFFFD}, {heading, 0x345}})},
-            {"orbiting",
-             {mode, 2},
-             {{cos, 2048}, {sin, -4096}},
-             {{cos, 2000}, {sin, 2000}, view_test},
-             only({{x, 1060}, {y, 520}, {z, 3120}, {heading, 976}})},
-            {"winding its second part down",
-             {{mode, 2}, {sub_state, 1}, {roll, 2050}},
-             {},
-             {cos, sin, view_test},
-             {{roll, 2048}, {sub_state, 2}}},
-            {"wound already",
-             {{mode, 2}, {sub_state, 1}, {roll, 2048}},
-             {},
-             {cos, sin, view_test},
-             {{roll, 2048}, {sub_state, 1}}},
-            {"a step of the winding",
-             {{mode, 2}, {sub_state, 1}, {roll, 4096}},
-             {},
-             {cos, sin, view_test},
-             {{roll, 4032}, {sub_state, 1}}},
-            {"orbiting, wound", {{mode, 2}, {sub_state, 2}}, {}, {cos, sin, view_test}},
-            {"no placement in sub-state 3", {{mode, 2}, {sub_state, 3}}, {}, {view_test}, only()},
-            // The flag's test leaves it in v0, over the view test's answer.
-            {"mode 5", {mode, 5}, {{view_test, 7}}, {view_test}, only(), 0},
-        });
+    const Values linked_records{
+        {main_actor.u32(0xD0), record_D0}, {main_actor.u32(0xDC), record_DC}, {main_actor.u16(0x56), 0x345}};
+    play({"stage-f-01", follower, {self}, family + linked_records},
+         {
+             {"ahead of the parent",
+              {},
+              {{cos, 4096}, {sin, 4096}},
+              {{cos, 2000}, {sin, 2000}, {view_test, self}},
+              only({{x, 1050}, {y, 2000}, {z, 2950}, {heading, 2000}})},
+             {"between the main actor's records",
+              {{mode, 1}, {record_D0.s32(0x2C), {3, 7, -7}}, {record_DC.s32(0x2C), {-4, 0, 0}}, {call_flag, 1}},
+              {},
+              {view_test, update_matrix},
+              only({{x, 0}, {y, 3 + 32}, {z, 0xFFFD}, {heading, 0x345}})},
+             {"orbiting",
+              {mode, 2},
+              {{cos, 2048}, {sin, -4096}},
+              {{cos, 2000}, {sin, 2000}, view_test},
+              only({{x, 1060}, {y, 520}, {z, 3120}, {heading, 976}})},
+             {"winding its second part down",
+              {{mode, 2}, {sub_state, 1}, {roll, 2050}},
+              {},
+              {cos, sin, view_test},
+              {{roll, 2048}, {sub_state, 2}}},
+             {"wound already",
+              {{mode, 2}, {sub_state, 1}, {roll, 2048}},
+              {},
+              {cos, sin, view_test},
+              {{roll, 2048}, {sub_state, 1}}},
+             {"a step of the winding",
+              {{mode, 2}, {sub_state, 1}, {roll, 4096}},
+              {},
+              {cos, sin, view_test},
+              {{roll, 4032}, {sub_state, 1}}},
+             {"orbiting, wound", {{mode, 2}, {sub_state, 2}}, {}, {cos, sin, view_test}},
+             {"no placement in sub-state 3", {{mode, 2}, {sub_state, 3}}, {}, {view_test}, only()},
+             // The flag's test leaves it in v0, over the view test's answer.
+             {"mode 5", {mode, 5}, {{view_test, 7}}, {view_test}, only(), 0},
+         });
 }
 
 TEST(Countdown, WaitsMovesAndSignals) {
     const Values start = family
                          + Values{{mem.u32(0x80109594), {0x80116A50, 0x80116A64, 0x80116A90, 0x80116ADC, 0x80116B28}},
-                                  {main_actor.u32(0xD0), first_partner},
-                                  {main_actor.u32(0xDC), second_partner},
+                                  {main_actor.u32(0xD0), record_D0},
+                                  {main_actor.u32(0xDC), record_DC},
                                   {y, 100}};
     play({"stage-f-01", countdown, {self}, start},
          {
@@ -80,7 +79,7 @@ TEST(Countdown, WaitsMovesAndSignals) {
              {"carried",
               {sub_state, 2},
               {},
-              {{place_on_parts, self, 0, second_partner, first_partner, 0}},
+              {{place_on_parts, self, 0, record_DC, record_D0, 0}},
               only({{y, 68}, {call_flag, 1}})},
              {"signalled",
               {{sub_state, 2}, {signal, 1}},

@@ -7,10 +7,10 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Record player{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, follow_path = 0x8004766C, path_angles = 0x80049760,
                   make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  approach = 0x800776F8, meets = 0x8006CEC4, hit = 0x80022D08, visibility = 0x8007778C,
+                  approach = 0x800776F8, meets = 0x8006CEC4, timed = 0x80022D08, visibility = 0x8007778C,
                   release = 0x8007A624;
-constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), partner = self.u32(0x10),
-                marked = self.u8(0x2B), beat = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
+constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
+                marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
                 pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
                 lock = mem.u8(0x800BF80D), frozen = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
@@ -26,11 +26,11 @@ TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoLetGo) {
              {"main state 4", {life, 4}, {}, {}, only()},
              {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
              {"release tells the companion",
-              {{life, 2}, {partner, companion}},
+              {{life, 2}, {companion_link, companion}},
               {},
               {},
               only({{companion.u8(4), 2}, {life, 3}})},
-             {"release with no companion", {{life, 2}, {partner, 0}}, {}, {}, only({life, 3})},
+             {"release with no companion", {{life, 2}, {companion_link, 0}}, {}, {}, only({life, 3})},
              {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{release, self}}, only({count, 1})},
              {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{release, self}}, only({count, 255})},
          });
@@ -53,10 +53,10 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
                                  {heading, 0x345},
                                  {pitch, 0},
                                  {self.u16(0x80), {80, 160, 80, 160}},
-                                 {partner, companion},
+                                 {companion_link, companion},
                                  {companion.u32(0x10), self}}},
              {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
-             {.name = "no companion", .answers = {make_companion, 0}, .holds = {{partner, 0}, {life, 1}}},
+             {.name = "no companion", .answers = {make_companion, 0}, .holds = {{companion_link, 0}, {life, 1}}},
              {.name = "a refused path ends it",
               .answers = {follow_path, 0},
               .calls = {{follow_path, self}},
@@ -103,7 +103,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
               {},
               {etc, {follow_path, self, 8192, -12288}, etc},
               {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
-             {.name = "the climb keeps the 16 bits of its rise",
+             {.name = "the forward rate keeps the 16 bits of its product",
               .given = {speed, 0x7000},
               .answers = {sin, 4096},
               .holds = {{speed, 4096}, {self.s32(0x30), 4096 << 8}}},
@@ -117,37 +117,37 @@ TEST(HomingObject, HomesUntilMarkedThenMeetsTheMainActor) {
              {.name = "homing",
               .calls = {cos, sin, {follow_path, self}, {path_angles, self}, {turn, self}, closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
-             {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {beat, 150}}},
+             {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
          });
 }
 
 TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
-    const Values given = running + Values{{phase, 2}, {beat, 5}, {presses, 0}, {player.u16(0x56), 0x1234}};
+    const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {player.u16(0x56), 0x1234}};
     play({"stage-o-06", run, {self}, given},
          {
-             {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {beat, 4}}},
+             {"the test", {}, {}, {{meets, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {call_timer, 4}}},
              {"met: the rest still runs",
               {player_speed, 6000},
               {meets, 1},
               {etc},
-              {{phase, 3}, {beat, 4}, {player_speed, 3000}, {presses, 1}}},
+              {{phase, 3}, {call_timer, 4}, {player_speed, 3000}, {presses, 1}}},
              {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
              {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
              {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
              {"-5121 is halved", {player_speed, -5121}, {}, {etc}, {player_speed, -2561}},
              {"not while it holds on", {{player_speed, 9000}, {player_hold, 1}}, {}, {etc}, {player_speed, 9000}},
-             {"the beat",
-              {beat, 1},
+             {"the timed call",
+              {call_timer, 1},
               {},
-              {meets, {hit, player, self, 1, 1, with({player_mark, 0x23})}, closing},
-              {{beat, 150}, {player_mark, 0x23}}},
+              {meets, {timed, player, self, 1, 1, with({player_mark, 0x23})}, closing},
+              {{call_timer, 150}, {player_mark, 0x23}}},
          });
 }
 
 TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
     const Values given = running
                          + Values{{phase, 3},
-                                  {beat, 1},
+                                  {call_timer, 1},
                                   {self.u16(0x2C), 0xAAAA},
                                   {self.s16(0x2E), 0x777},
                                   {self.u16(0x30), 0xBBBB},
@@ -159,10 +159,10 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
              {"held",
               {player_speed, -5},
               {},
-              {{hit, player, self, 1, 1, with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
+              {{timed, player, self, 1, 1, with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
               {{player_speed, -3},
-               {beat, 150},
+               {call_timer, 150},
                {self.s16(0x2E), 10},
                {self.s16(0x32), -20},
                {self.s16(0x36), 30},
@@ -177,7 +177,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
 TEST(HomingObject, FiveQuickPressesLetGo) {
     // The same counter serves both phases that hold the main actor.
     for (const u8 holding : {2, 3}) {
-        const Values given = running + Values{{phase, holding}, {beat, 5}, {player_hold, 1}};
+        const Values given = running + Values{{phase, holding}, {call_timer, 5}, {player_hold, 1}};
         play({"stage-o-06", run, {self}, given},
              {
                  {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {life, 1}}},
