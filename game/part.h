@@ -79,12 +79,12 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->roll() = 0;
 }
 
-/// A piece of a shattered model, which the resident program flings away: resident_8007B26C hands one out, 0 when
-/// none is left, and resident_80027058 shapes it from the model.
-struct Shard : Record {
-    FIELD(u8, visible, 0x01)
-    FIELD(u8, number, 0x02)
-    FIELD(s16, scale, 0x0C)
+/// The record of a piece of a released part's model: resident_8007B26C hands one out, 0 when none is left, and
+/// resident_80027058 shapes it from the model. Its setters write +0x01 and +0x0C, whose use is the resident program's.
+struct Piece : Record {
+    FIELD(u8, byte_01, 0x01)
+    FIELD(u8, number, 0x02)  // the piece's index
+    FIELD(s16, half_0C, 0x0C)
     NESTED(Position, position, 0x1C)
 };
 
