@@ -41,7 +41,7 @@ inline bool read_step(Ptr<House> self) {
 
 inline Call init_step(Ptr<House> self) {
     ++self->state();
-    part_1->spare_angle() = part_1->heading();
+    part_1->half_0E() = part_1->heading();
     return resident_80072FE0(self, part_1);
 }
 

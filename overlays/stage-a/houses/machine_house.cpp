@@ -29,8 +29,8 @@ Answer machine_house() {
             IF (state == awaiting_opening, AND(0x80125FA8, 4, machine_stage() == machine_opened)) {
                 BLOCK(0x80125FB8, 15);
                 self->flags_0D() |= object_steps::own_draw_modes;
-                self->part(1)->draw_mode() = fading_draw_mode;
-                self->part(2)->draw_mode() = fading_draw_mode;
+                self->part(1)->byte_3F() = fading_draw_mode;
+                self->part(2)->byte_3F() = fading_draw_mode;
                 ++self->state();
                 return ret();
             }
