@@ -57,8 +57,8 @@ constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 enum DepthMode { by_average, by_farthest, by_nearest };
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 
-/// A quad of a small fixed model (stage E's framed model, stage K's quad model): texture words, colours with the
-/// corners' depths in their top bytes, and the other coordinates, all in eighths of a model unit.
+/// A quad of a small fixed model (stage E's small textured model, stage K's quad model): texture words, colours with
+/// the corners' depths in their top bytes, and the other coordinates, all in eighths of a model unit.
 struct QuadFaceRecord : Record {
     static constexpr u32 size = 36;
     FIELD(u32, texture0, 0x00)     // with the palette

@@ -14,7 +14,7 @@ struct Part : Record {
     FIELD(s16, pitch, 0x08)
     FIELD(s16, heading, 0x0A)
     FIELD(s16, roll, 0x0C)
-    FIELD(s16, spare_angle, 0x0E)
+    FIELD(s16, half_0E, 0x0E)
     FIELD(s16, speed, 0x14)  // of a hop or a swing; the owner's to use
 
     // Where the resident program last placed the part, in whole world units.
@@ -32,8 +32,8 @@ struct Part : Record {
     FIELD(s16, scale_y, 0x3A)
     FIELD(s16, scale_z, 0x3C)
     FIELD(u8, owner_flags, 0x3E)  // the owner's to use
-    FIELD(u8, draw_mode, 0x3F)
-    FIELD(u32, model, 0x40)  // address of its polygons; 0 draws nothing
+    FIELD(u8, byte_3F, 0x3F)      // the owner's to set
+    FIELD(u32, model, 0x40)       // address of its polygons; 0 draws nothing
 };
 
 /// How the entries of the overlays' part tables begin.
@@ -79,12 +79,12 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->roll() = 0;
 }
 
-/// A piece of a shattered model, which the resident program flings away: resident_8007B26C hands one out, 0 when
-/// none is left, and resident_80027058 shapes it from the model.
-struct Shard : Record {
-    FIELD(u8, visible, 0x01)
-    FIELD(u8, number, 0x02)
-    FIELD(s16, scale, 0x0C)
+/// The record of a piece of a released part's model: resident_8007B26C hands one out, 0 when none is left, and
+/// resident_80027058 shapes it from the model. Its setters write +0x01 and +0x0C, whose use is the resident program's.
+struct Piece : Record {
+    FIELD(u8, byte_01, 0x01)
+    FIELD(u8, number, 0x02)  // the piece's index
+    FIELD(s16, half_0C, 0x0C)
     NESTED(Position, position, 0x1C)
 };
 

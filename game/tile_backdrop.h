@@ -30,7 +30,7 @@ struct Backdrop : Record {
     FIELD(u16, span_y, 0x2E)
     FIELD(u16, wrap_width, 0x30)
     FIELD(u16, wrap_height, 0x32)
-    FIELD(u32, last_section_cursor, 0x34)
+    FIELD(u32, last_section_copy, 0x34)  // the same address as +0x1C
     FIELD(s8, countdown, 0x38)
 };
 

@@ -347,7 +347,7 @@ Answer set_up(Ref<Machine> self) {
         }
         PASS(0x8011D304, 4, variant == winch);
         PASS(0x8011D314, 4, variant != winch);
-        self->part(housing)->draw_mode() = variant == winch ? 40 : 80;
+        self->part(housing)->byte_3F() = variant == winch ? 40 : 80;
         return done();
     }
 }

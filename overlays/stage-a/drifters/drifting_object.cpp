@@ -45,7 +45,7 @@ Answer set_up() {
         if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);
             self->flags_0D() |= faded;
-            body->draw_mode() = faded_draw_mode;
+            body->byte_3F() = faded_draw_mode;
             place(9402, -9412, 8868, 28, 722);
             speed = self->fast() ? fast_speed : slow_speed;
             PASS(0x8012EFC0, 2, speed == fast_speed);
@@ -321,7 +321,7 @@ Answer drift() {
                 self->flags() = ActorFlag::active;
                 self->flags_0D() = 0;
                 ++self->state();
-                self->part(0)->draw_mode() = 0;
+                self->part(0)->byte_3F() = 0;
             }
             JOIN(0x8012F440, 9);
             RUN(0x8012F464, 0x8012F510, rise());

@@ -262,8 +262,8 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
         }
         JOIN(0x8C, 13);
         gate->flags_0D() |= 4;
-        gate->part(0)->draw_mode() = 40;
-        gate->part(1)->draw_mode() = 40;
+        gate->part(0)->byte_3F() = 40;
+        gate->part(1)->byte_3F() = 40;
         CALL(allocate_child(gate->part(0)), 0xC0, 3);
         if (child_spawned()) {
             BLOCK(0xCC, last_count);

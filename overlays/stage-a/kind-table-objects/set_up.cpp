@@ -159,7 +159,7 @@ Answer set_up_phased_kind(Ref<KindTableObject> self) {
         }
         JOIN(0x8011F770, 16);
         self->flags_0D() |= 4;
-        self->part(0)->draw_mode() = 16;
+        self->part(0)->byte_3F() = 16;
         self->heading() = phased_heading;
         set_extents(self, 48, 96, 576, 576);
         return done();

@@ -175,7 +175,7 @@ Answer set_up() {
                 activate(80, 104);
             }
             self->flags_0D() |= own_draw_modes;
-            self->part(0)->draw_mode() = gate_draw_mode;
+            self->part(0)->byte_3F() = gate_draw_mode;
         } else IF (AT(0x80122634, 6, !was_set_before())) {
             BLOCK(0x8012264C, 3);
             CALL(attach_model(self, model_bank, empty_model), 0x80122658, 2);

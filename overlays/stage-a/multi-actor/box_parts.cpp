@@ -73,7 +73,7 @@ Answer build_parts(BoxKind kind) {
             ++placement;
             CALL(set_part_model(shifted->part(0), model_bank, kind.first_model + built++), 0x84,
                  kind.draw_mode ? 8 : 5);
-            if (kind.draw_mode) shifted->part(0)->draw_mode() = kind.draw_mode;
+            if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());
         return done();

@@ -74,7 +74,7 @@ inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
     const u8 flags = actor->flags_0D();
     const Ptr<Part> body = actor->part(0);
     actor->flags_0D() = flags | own_draw_mode;
-    return body->draw_mode() = mode;
+    return body->byte_3F() = mode;
 }
 
 inline Call show(Ptr<Actor> actor) {

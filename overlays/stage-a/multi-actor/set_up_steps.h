@@ -128,7 +128,7 @@ inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
     tossed_prop->state() = at_rest;
     const Ptr<Part> body = tossed_prop->part(0);
     tossed_prop->flags_0D() = flags | own_draw_mode;
-    return body->draw_mode() = landed_draw_mode;
+    return body->byte_3F() = landed_draw_mode;
 }
 
 /// Blocks 4, 8, 1; last at 0x30.

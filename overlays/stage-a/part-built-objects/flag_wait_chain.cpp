@@ -29,8 +29,8 @@ Answer flag_wait_chain() {
             IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == first_wait_value)) {
                 BLOCK(0x80125FB8, 15);
                 self->flags_0D() |= object_steps::own_draw_modes;
-                self->part(1)->draw_mode() = mark_draw_mode;
-                self->part(2)->draw_mode() = mark_draw_mode;
+                self->part(1)->byte_3F() = mark_draw_mode;
+                self->part(2)->byte_3F() = mark_draw_mode;
                 ++self->state();
                 return ret();
             }

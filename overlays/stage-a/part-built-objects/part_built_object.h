@@ -39,7 +39,7 @@ inline bool pick_step(Ptr<PartBuiltObject> self) {
 
 inline Call init_step(Ptr<PartBuiltObject> self) {
     ++self->state();
-    first_part->spare_angle() = first_part->heading();
+    first_part->half_0E() = first_part->heading();
     return resident_80072FE0(self, first_part);
 }
 

@@ -52,9 +52,9 @@ Answer build() {
             CALL(set_part_model(part, model_bank, seed->model()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
-        self->frame()->draw_mode() = frame_draw_mode;
-        self->part_1()->draw_mode() = part_draw_mode;
-        self->part_2()->draw_mode() = part_draw_mode;
+        self->frame()->byte_3F() = frame_draw_mode;
+        self->part_1()->byte_3F() = part_draw_mode;
+        self->part_2()->byte_3F() = part_draw_mode;
         self->contact() = 0;
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);

@@ -56,7 +56,7 @@ Answer set_up() {
             const u8 flags = self->flags_0D();
             const Ptr<Part> part = self->part(0);
             self->flags_0D() = flags | 4;
-            part->draw_mode() = 60;
+            part->byte_3F() = 60;
         }
         self->contact() = 0;
         self->gate_flag() = false;
@@ -74,7 +74,7 @@ Answer take_hold() {
             const u8 state = self->state();
             const Ptr<Part> part = self->part(0);
             self->state() = state + 1;
-            part->draw_mode() = 246;
+            part->byte_3F() = 246;
         }
         rising_object_stage = in_use;
         side = self->contact() & toward_low_x;
@@ -164,7 +164,7 @@ Answer become_ready() {
         self->state() = awaiting_contact;
         self->gate_flag() = false;
         self->contact() = 0;
-        self->part(0)->draw_mode() = ready_draw_mode;
+        self->part(0)->byte_3F() = ready_draw_mode;
         return done();
     }
 }

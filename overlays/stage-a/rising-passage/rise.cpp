@@ -97,7 +97,7 @@ Answer move_up() {
 
 /// The steady place and the state are read before the stores that follow the stage's.
 void settle() {
-    self->part(0)->draw_mode() = ready_draw_mode;
+    self->part(0)->byte_3F() = ready_draw_mode;
     rising_object_stage = ready;
     const u16 y = self->steady_y(), x = self->steady_x();
     const u8 state = self->state();

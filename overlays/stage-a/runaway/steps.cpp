@@ -77,7 +77,7 @@ Answer mark_parts() {
             index = 0;
             do {
                 JOIN(0x8013D634, 8);
-                self->part(index)->draw_mode() = marked;
+                self->part(index)->byte_3F() = marked;
             } while ((result = ++index < self->parts_held()));
         }
         BLOCK(0x8013D654, 2);

@@ -69,7 +69,7 @@ Answer come_to_rest() {
         CALL(set_part_model(self->part(0), model_bank, lowered_model), 0x80122FC4, 11);
         self->y() = lowered_y;
         self->flags_0D() |= own_draw_modes;
-        self->part(0)->draw_mode() = resting_draw_mode;
+        self->part(0)->byte_3F() = resting_draw_mode;
         self->state() = lowered;
         return done();
     }

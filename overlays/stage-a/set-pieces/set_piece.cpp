@@ -126,7 +126,7 @@ Answer set_up() {
                 self->y() = winch_load::lowered_y;
                 self->state() = winch_load::lowered;
                 self->flags_0D() |= own_draw_modes;
-                self->part(0)->draw_mode() = lowered_draw_mode;
+                self->part(0)->byte_3F() = lowered_draw_mode;
             } else {
                 BLOCK(0x8012338C, 3);
                 CALL(attach_model(self, model_bank, hanging_model), 0x801233F8);

@@ -55,7 +55,7 @@ Answer show() {
 void set_up() {
     self->resource() = resource_ptr_table[animation_slot];
     self->flags_0D() |= own_draw_mode;
-    self->part_0()->draw_mode() = borne_draw_mode;
+    self->part_0()->byte_3F() = borne_draw_mode;
     self->reach() = 120;
     self->width() = 240;
     self->top() = 140;
@@ -96,7 +96,7 @@ void start_tug() {
     self->top() = 160;
     self->height() = 180;
     self->flags_0D() |= own_draw_mode;
-    self->part_0()->draw_mode() = held_draw_mode;
+    self->part_0()->byte_3F() = held_draw_mode;
     ++self->sub_state();
 }
 

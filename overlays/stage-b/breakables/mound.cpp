@@ -215,7 +215,7 @@ Answer set_up() {
             CALL(read_ground_angles(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
             self->flags_0D() |= part_modes_apply;
-            self->part(0)->draw_mode() = wall_draw_mode;
+            self->part(0)->byte_3F() = wall_draw_mode;
         } else {
             BLOCK(0x8011FF90, 7);
             self->zone() = 0;

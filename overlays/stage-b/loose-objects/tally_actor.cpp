@@ -26,7 +26,7 @@ Answer set_up() {
         BLOCK(0x80135704, 28);
         self->flags_0B() = 15;
         self->flags_0D() |= 0x04;
-        self->part(0)->draw_mode() = 12;
+        self->part(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->flags() = ActorFlag::active;
         self->contact() = 0;

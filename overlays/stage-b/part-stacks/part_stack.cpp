@@ -34,10 +34,10 @@ struct Pace {
 
 /// Where a kind keeps the numbers of the shattering.
 struct ShatterRegisters {
-    Int shard_count, layer;
+    Int piece_count, layer;
 };
 
-constexpr int full_stack = 4, most_shards = 6, pause_frames = 3;
+constexpr int full_stack = 4, most_pieces = 6, pause_frames = 3;
 constexpr int growth_sound = 133, shatter_sound = 45;
 constexpr int encasing_delay = 90, first_encased_sub_state = 2;  // of the main actor's counter and state 0
 
@@ -156,10 +156,10 @@ u8 take_off_layer() {
     return left;
 }
 
-/// Breaks the top layer into shards, then pauses before the next.
+/// Breaks the top layer into pieces, then pauses before the next.
 Answer shatter(ShatterRegisters kept) {
     constexpr Int state{v1}, next_state{v0}, number{s0};
-    constexpr Ref<Shard> shard{a0};
+    constexpr Ref<Piece> piece{a0};
 
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -174,25 +174,25 @@ Answer shatter(ShatterRegisters kept) {
             s1 = word(self) + 4 * kept.layer;
             number = 0;
             CALL(resident_800270F8(self->part(kept.layer)->model()), 0x54, 2);
-            kept.shard_count = v0;
+            kept.piece_count = v0;
             do {
                 JOIN(0x5C, 2);
-                if (number >= kept.shard_count) goto drop_layer;
+                if (number >= kept.piece_count) goto drop_layer;
                 BLOCK(0x64, 2);
                 CALL(resident_8007B26C(), 0x6C, 3);
-                shard = v0;
-                if (shard) {
+                piece = v0;
+                if (piece) {
                     BLOCK(0x78, 23);
-                    shard->visible() = true;
-                    shard->scale() = fixed_one / 2;
-                    shard->number() = number;
-                    shard->position()->x() = self->part(kept.layer)->x();
-                    shard->position()->y() = self->part(kept.layer)->y();
-                    shard->position()->z() = self->part(kept.layer)->z();
-                    CALL(resident_80027058(shard, self->part(kept.layer)->model(), number), 0xD4);
+                    piece->byte_01() = 1;
+                    piece->half_0C() = fixed_one / 2;
+                    piece->number() = number;
+                    piece->position()->x() = self->part(kept.layer)->x();
+                    piece->position()->y() = self->part(kept.layer)->y();
+                    piece->position()->z() = self->part(kept.layer)->z();
+                    CALL(resident_80027058(piece, self->part(kept.layer)->model(), number), 0xD4);
                 }
                 BLOCK(0xD4, 4);
-            } while (++number < most_shards);
+            } while (++number < most_pieces);
             BLOCK(0xE4, 1);
         drop_layer:
             JOIN(0xE8, 19);
@@ -279,7 +279,7 @@ Answer main_actor_stack() {
             goto follow;
         }
         WHEN(Life::ending) {
-            RUN(0x8011992C, 0x80119AA8, shatter({.shard_count = s4, .layer = s5}));
+            RUN(0x8011992C, 0x80119AA8, shatter({.piece_count = s4, .layer = s5}));
         follow:
             JOIN(0x80119AAC, 19);
             copy_position(self, encased);
@@ -347,7 +347,7 @@ Answer spawned_stack() {
             if (passed()) goto place_parts;
         }
         WHEN(Life::ending) {
-            RUN(0x80119D60, 0x80119EDC, shatter({.shard_count = s3, .layer = s4}));
+            RUN(0x80119D60, 0x80119EDC, shatter({.piece_count = s3, .layer = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
             self->visible() = true;

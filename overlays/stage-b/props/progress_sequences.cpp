@@ -109,7 +109,7 @@ Answer progress_sequence(Table<u32> state_table) {
         JUMP(state_table[state])
         CASE(0x80119FE8, 8) {
             ++self->state();
-            part->spare_angle() = part->heading();
+            part->half_0E() = part->heading();
             CALL(resident_80072FE0(self, part), 0x8011A008, 2);
             goto set_flag_5e;
         }
@@ -260,11 +260,11 @@ Answer set_up_parts() {
         SELECT(kind)
         WHEN(kind_0) {
             BLOCK(0x8011A32C, 3);
-            actor->part(0)->draw_mode() = kind_0_draw_mode;
+            actor->part(0)->byte_3F() = kind_0_draw_mode;
         }
         WHEN(kind_1) {
             BLOCK(0x8011A338, 4);
-            actor->part(0)->draw_mode() = set_up_draw_mode;
+            actor->part(0)->byte_3F() = set_up_draw_mode;
         }
         WHEN(kind_2) {
             BLOCK(0x8011A348, 3);

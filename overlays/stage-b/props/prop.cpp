@@ -58,7 +58,7 @@ void finish_vent(Ptr<NineKindActor> self) {
 void mark_actor_and_part(Ptr<NineKindActor> self) {
     clear_rotation(self);
     self->flags_0D() |= part_modes_apply;
-    self->part(0)->draw_mode() = set_up_draw_mode;
+    self->part(0)->byte_3F() = set_up_draw_mode;
     self->cleared_at_set_up() = 0;
 }
 

@@ -37,7 +37,7 @@ s32 set_up() {
     self->last_section() = last_section;
     self->first_section() = first_section;
     self->tile_map() = tile_map;
-    self->last_section_cursor() = last_section;
+    self->last_section_copy() = last_section;
 
     self->wrap_width() = divide_by<tiles_to_a_turn>(mul(self->columns(), span_x));
     const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
@@ -67,7 +67,7 @@ void set_up_reading_back() {
     self->last_section() = last_section;
     self->first_section() = first_section;
     self->tile_map() = tile_map;
-    self->last_section_cursor() = last_section;
+    self->last_section_copy() = last_section;
     self->wrap_width() = width;
     self->wrap_height() = height;
     self->countdown() = 1;

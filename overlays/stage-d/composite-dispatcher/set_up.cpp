@@ -118,7 +118,7 @@ Answer set_up() {
         row_slot->part(0)->heading() = 0;
         row_slot->part(0)->roll() = 0;
         row_slot->part(0)->owner_flags() = 0;
-        row_slot->part(0)->draw_mode() = 0;
+        row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
         if (index == 0) goto first_row_entry;
         BLOCK(0x8012EF74, 2);
@@ -142,7 +142,7 @@ Answer set_up() {
         row_slot->part(0)->heading() = 0x800;
     third_row:
         JOIN(0x8012EFC0, 5);
-        row_slot->part(0)->draw_mode() = 3;
+        row_slot->part(0)->byte_3F() = 3;
         if ((bits & SetUpBit::more_parts) == 0) goto long_model;
         BLOCK(0x8012EFD4, 1);
         entry = entry + 1;
@@ -184,7 +184,7 @@ Answer set_up() {
         row_slot->part(0)->heading() = 0;
         row_slot->part(0)->roll() = 0;
         row_slot->part(0)->owner_flags() = 0;
-        row_slot->part(0)->draw_mode() = 0;
+        row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
         if (slot == 0) goto first_short_entry;
         BLOCK(0x8012F118, 2);
@@ -192,7 +192,7 @@ Answer set_up() {
         BLOCK(0x8012F120, 2);
         if (slot != 2) goto short_model;
         BLOCK(0x8012F128, 5);
-        row_slot->part(0)->draw_mode() = 3;
+        row_slot->part(0)->byte_3F() = 3;
         if ((bits & SetUpBit::more_parts) == 0) goto short_model;
         BLOCK(0x8012F13C, 1);
         entry = entry + 1;

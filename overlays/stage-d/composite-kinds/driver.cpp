@@ -41,7 +41,7 @@ Answer mark_parts() {
         if (self->part_count() == 0) return done();
     next:
         BLOCK(0x8012CB28, 7);
-        self->part(0)->draw_mode() = 0;
+        self->part(0)->byte_3F() = 0;
         index = index + 1;
         if (s32(index) >= s32(self->part_count())) return done();
         BLOCK(0x8012CB44, 2);

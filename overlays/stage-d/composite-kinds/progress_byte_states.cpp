@@ -34,7 +34,7 @@ Answer states() {
         JUMP(state_blocks[v1])
         CASE(0x8012C71C, 7) {
             advance();
-            given->spare_angle() = given->heading();
+            given->half_0E() = given->heading();
             CALL(resident_80072FE0(self, given), 0x8012C738, 2);
             goto epilogue;
         }
@@ -66,7 +66,7 @@ Answer states() {
             if (entry_mode >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->flags_0D() = self->flags_0D() | 4;
-            self->part(1)->draw_mode() = marked_draw_mode;
+            self->part(1)->byte_3F() = marked_draw_mode;
             goto epilogue;
         short_run:
             BLOCK(0x8012C808, 6);

@@ -144,7 +144,7 @@ Answer arrive() {
         self->vertical_mode() = 2;
         self->path_mode() = 0;
         self->contact() = 0;
-        self->part()[0]->draw_mode() = 15;
+        self->part()[0]->byte_3F() = 15;
         v0 = u8(self->target() + 2);
         self->target() = v0;
         parent->reached_target() = v0;  // the new target number, as it stands in the register

@@ -76,7 +76,7 @@ Answer run_step() {
             BLOCK(0x8012AAD0, 3);
             CALL(play_sound(54, -5, 0), 0x8012AADC, 9);
             ++self->state();
-            self->part(i)->spare_angle() = 0;
+            self->part(i)->half_0E() = 0;
             goto out;
         }
         CASE(0x8012AB00, 4) {  // raises the second group, faster and faster, up to its top
@@ -84,16 +84,16 @@ Answer run_step() {
             do {
                 JOIN(0x8012AB10, 11);
                 item = self->part(raised + i);
-                value = s16(item->spare_angle() + rise_gain);
-                item->spare_angle() = value;
+                value = s16(item->half_0E() + rise_gain);
+                item->half_0E() = value;
                 if (s16(value) > fastest_rise) {
                     BLOCK(0x8012AB3C, 3);
-                    item->spare_angle() = fastest_rise;
+                    item->half_0E() = fastest_rise;
                 }
                 JOIN(0x8012AB48, 14);
                 item = self->part(raised + i);
                 value = item->pitch();
-                value = s16(value + item->spare_angle());
+                value = s16(value + item->half_0E());
                 item->pitch() = value;
                 if (s16(value) >= highest) {
                     BLOCK(0x8012AB80, 1);

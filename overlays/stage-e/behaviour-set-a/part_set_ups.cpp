@@ -120,7 +120,7 @@ Answer set_up_paired() {
         if (s32(index) < s32(self->part_count())) goto next_part;
     raised:
         BLOCK(0x80113FF0, 3);
-        self->part(1)->draw_mode() = raised_draw_mode;
+        self->part(1)->byte_3F() = raised_draw_mode;
     done:
         JOIN(0x80113FFC, 7);
         return frame.ret();
@@ -180,7 +180,7 @@ Answer set_up_carrier() {
         a1 = model_bank;
         a2 = description->model() + model_offset;
         CALL(set_part_model(), 0x801144C0, 9);
-        slot->part()->draw_mode() = carrier_draw_mode;
+        slot->part()->byte_3F() = carrier_draw_mode;
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;

@@ -277,7 +277,7 @@ Answer return_step() {
             const u8 drawn = self->flags_0D();
             const Ptr<Part> linked = self->part(0);
             self->flags_0D() = drawn | gate_draw_bit;
-            linked->draw_mode() = link_draw_mode;
+            linked->byte_3F() = link_draw_mode;
         }
         v0 = link_draw_mode;
         goto finish;

@@ -92,7 +92,7 @@ void take_hung_position() {
 void start_running() {
     self->flags_0D() |= 4;
     const Ptr<Part> part = self->part()[0];
-    part->draw_mode() = end_part_draw_mode;
+    part->byte_3F() = end_part_draw_mode;
     part->offset_y() = end_part_offset_y;
 }
 

@@ -37,7 +37,7 @@ constexpr s16 settle_frames = 48;
 /// The child's first run.
 void set_up(Ptr<LinkedChild> child) {
     child->flags_0D() |= 4;
-    child->part()[0]->draw_mode() = child_part_draw_mode;
+    child->part()[0]->byte_3F() = child_part_draw_mode;
     child->flags() = 1;
     child->main_state() = u8(child->main_state() + 1);
 }

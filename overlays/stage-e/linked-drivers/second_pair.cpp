@@ -34,7 +34,7 @@ void start_running(Ptr<LinkedDriver> driver) {
     const Ptr<Part> part = driver->part()[0];
     driver->flags_0B() = 0;
     driver->flags_0D() = flags_0D_value | 4;
-    part->draw_mode() = driver_part_draw_mode;
+    part->byte_3F() = driver_part_draw_mode;
     const u8 life = driver->main_state();
     driver->contact() = 0;
     driver->event() = 0;

@@ -206,7 +206,7 @@ Answer take_parts() {
         v0 = lit_draw_mode;
     mark:
         JOIN(0x80126BE4, 6);
-        Ptr<Part>(v1)->draw_mode() = u8(v0);
+        Ptr<Part>(v1)->byte_3F() = u8(v0);
         ++index;
         more = index < s32(self->part_count());
         if (more) goto take_one;

@@ -85,7 +85,7 @@ Answer run_multi_part() {
         parts_made:
             BLOCK(0x801138A0, 9);
             self->flags_0D() |= built_flag;
-            self->part(0)->draw_mode() = first_part_draw_mode;
+            self->part(0)->byte_3F() = first_part_draw_mode;
             if (u32(variant = self->variant()) >= variant_count) goto finish;
             BLOCK(0x801138C4, 8);
             JUMP(finishing_steps[variant])

@@ -1,5 +1,5 @@
 // The row spawner: a stage object at a fixed place that waits out a countdown, then lays a row of up to eight
-// shards of its model along z, and is shown while the reference stands in one of two zones.
+// pieces of its model along z, and is shown while the reference stands in one of two zones.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -14,9 +14,9 @@ constexpr u32 step_count = 7;
 constexpr s32 model_bank = 12;
 constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
 constexpr s16 countdown_frames = 30;
-constexpr s32 most_shards = 8, shard_spacing = 50;
-constexpr s16 first_shard_z = -200, shard_drop = 160;
-constexpr u16 shard_scale = 0x2000;
+constexpr s32 most_pieces = 8, piece_spacing = 50;
+constexpr s16 first_piece_z = -200, piece_drop = 160;
+constexpr u16 piece_half_0C = 0x2000;
 constexpr s32 row_sound = 12;
 constexpr u8 first_shown_zone = 15, second_shown_zone = 17;
 
@@ -24,7 +24,7 @@ Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, zone{v1};
-    constexpr Ref<Shard> shard{v1};
+    constexpr Ref<Piece> piece{v1};
 
     ROUTINE(0x8012AC84, 11) {
         frame.open();
@@ -88,27 +88,27 @@ Answer behave() {
             CALL(resident_800270F8(self->part(0)->model()), 0x8012ADE0, 4);
             count = v0;
             index = 0;
-            z_offset = first_shard_z;
+            z_offset = first_piece_z;
             if (count <= 0) goto sound;
             do {
                 BLOCK(0x8012ADF0, 2);
-                if (index >= most_shards) goto sound;
+                if (index >= most_pieces) goto sound;
                 BLOCK(0x8012ADF8, 2);
                 CALL(resident_8007B26C(), 0x8012AE00, 3);
-                shard = v0;
-                if (!shard) goto next_shard;
+                piece = v0;
+                if (!piece) goto next_piece;
                 BLOCK(0x8012AE0C, 23);
-                shard->visible() = 0;
-                shard->scale() = shard_scale;
-                shard->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
-                shard->position()->x() = self->x();
-                shard->position()->y() = u16(self->y()) + shard_drop;
-                shard->position()->z() = u16(self->z()) + z_offset;
-                CALL(resident_80027058(shard, self->part(0)->model(), index), 0x8012AE68);
-            next_shard:
+                piece->byte_01() = 0;
+                piece->half_0C() = piece_half_0C;
+                piece->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
+                piece->position()->x() = self->x();
+                piece->position()->y() = u16(self->y()) + piece_drop;
+                piece->position()->z() = u16(self->z()) + z_offset;
+                CALL(resident_80027058(piece, self->part(0)->model(), index), 0x8012AE68);
+            next_piece:
                 BLOCK(0x8012AE68, 4);
                 index = index + 1;
-                z_offset = z_offset + shard_spacing;
+                z_offset = z_offset + piece_spacing;
             } while (index < count);
         sound:
             BLOCK(0x8012AE78, 4);

@@ -69,7 +69,7 @@ Answer set_up() {
             CALL(allocate_part_record(), 0x8011CF7C, 37);
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
-            self->part()[index]->draw_mode() = near_draw_mode;
+            self->part()[index]->byte_3F() = near_draw_mode;
             CALL(set_part_model(self->part()[index], part_model_bank, first_part_model + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
@@ -223,7 +223,7 @@ Answer dispatch() {
         BLOCK(0x8011D394, 6);
         do {
             JOIN(0x8011D3AC, 17);
-            self->part()[index]->draw_mode() = draw_mode;
+            self->part()[index]->byte_3F() = draw_mode;
             ++index;
         } while (s32(index) < s32(self->part_count()));
         BLOCK(0x8011D3F0, 2);

@@ -89,7 +89,7 @@ Answer run_trigger_actor() {
             JOIN(0x8011A504, 6);
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
             self->flags_0D() |= framed_draw_flag;
-            self->part(0)->draw_mode() = framed_draw_mode;
+            self->part(0)->byte_3F() = framed_draw_mode;
             self->approach_mode() = 0;
             self->claim_sound() = 1;
             goto no_set_up;

@@ -141,7 +141,7 @@ Answer set_up_three_parts() {
             fill_on_the_actor(slots, fresh);
             CALL(set_part_model(slots->part(0), model_bank, taken + three_part_models), 0x801165FC, 8);
             taken = taken + 1;
-            slots->part(0)->draw_mode() = 0;
+            slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);

@@ -78,7 +78,7 @@ Answer fourteen_part_object() {
                     slot->part(0) = part;
                     part->parent_index() = -1;
                     owner = entry->owner_flags();
-                    part->draw_mode() = part_draw_mode;
+                    part->byte_3F() = part_draw_mode;
                     part->owner_flags() = owner;
                     part->offset_x() = entry->offset()->x();
                     part->offset_y() = entry->offset()->y();

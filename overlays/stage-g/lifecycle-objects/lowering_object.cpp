@@ -69,7 +69,7 @@ Answer lowering_object() {
             count = at<u32>(base + model_offset);
             base = base + count;
             self->part(0)->model() = base;
-            self->part(0)->draw_mode() = part_draw_mode;
+            self->part(0)->byte_3F() = part_draw_mode;
             y = self->y();
             state = self->variant();
             self->event() = untouched;

@@ -53,7 +53,7 @@ void set_up_swing() {
     const u8 flags = self->flags_0D();
     const Ptr<Part> link = self->link();
     self->flags_0D() = flags | ActorFlag::immovable;
-    link->draw_mode() = link_draw_mode;
+    link->byte_3F() = link_draw_mode;
     self->flags() = 1;
     self->reach() = reach;
     self->width() = width;

@@ -32,7 +32,7 @@ void set_up_one_turn_wide() {
     const Address last_section = tile_map + tile_map_bytes;
     self->last_section() = last_section;
     self->tile_map() = tile_map;
-    self->last_section_cursor() = last_section;
+    self->last_section_copy() = last_section;
     self->wrap_height() = wrap_height;
 }
 

@@ -98,7 +98,7 @@ Answer run_object() {
             CALL(allocate_part_record(), 0x8011116C, 32);
             place_part();
             CALL(give_model(), 0x801111EC, 8);
-            self->part(index)->draw_mode() = 0;
+            self->part(index)->byte_3F() = 0;
         } while (next_part());
 
     main_set_up:
@@ -107,9 +107,9 @@ Answer run_object() {
         BLOCK(0x8011121C, 16);
         self->set_up_marker() = 1;
         self->heading() = 0;
-        self->part(first_moved)->draw_mode() = moved_part_mode;
-        self->part(second_moved)->draw_mode() = moved_part_mode;
-        self->part(third_moved)->draw_mode() = moved_part_mode;
+        self->part(first_moved)->byte_3F() = moved_part_mode;
+        self->part(second_moved)->byte_3F() = moved_part_mode;
+        self->part(third_moved)->byte_3F() = moved_part_mode;
         if (part_model_progress != progress_done) {
             BLOCK(0x80111284, 2);
             self->parts_remodelled() = 0;

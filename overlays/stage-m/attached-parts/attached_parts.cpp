@@ -29,7 +29,7 @@ constexpr Array<PartLayout> part_layout_table{0x8011C120};
 constexpr Routine make_part{0x801144F4};
 
 constexpr int part_total = 4, most_pieces = 6, take_apart_pause = 3;
-constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_scale = 0x800;
+constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
 constexpr s32 part_bank = 0x16, new_part_sound = 0x91;
 constexpr s32 break_sound = 0x2D, break_sound_second = 0xB, break_sound_third = -50;
 
@@ -128,8 +128,8 @@ Answer behave() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Int one{s0}, life{v1}, step{v1}, count{a1};
     constexpr Ref<Part> newest{v1};
-    constexpr Int piece_index{s0}, piece_total{s4}, newest_index{s5}, slot{s1}, piece_flag{s6};
-    constexpr Ref<Shard> piece{v0};
+    constexpr Int piece_index{s0}, piece_total{s4}, newest_index{s5}, slot{s1}, piece_byte_01{s6};
+    constexpr Ref<Piece> piece{v0};
 
     ROUTINE(0x80114608, 15) {
         frame.open();
@@ -232,7 +232,7 @@ Answer behave() {
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;
-        piece_flag = 1;
+        piece_byte_01 = 1;
         newest = slot.as<AttachedObject>()->part(0);
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
         // here: there is nothing to break up, and a 0 given back to the pool would be handed out as a part later.
@@ -246,8 +246,8 @@ Answer behave() {
             CALL(resident_8007B26C(), 0x8011490C, 3);
             if (piece) {
                 BLOCK(0x80114918, 23);
-                piece->visible() = piece_flag;
-                piece->scale() = piece_scale;
+                piece->byte_01() = piece_byte_01;
+                piece->half_0C() = piece_half_0C;
                 piece->number() = piece_index;
                 {
                     const Cell<Ptr<Part>> part = slot.as<AttachedObject>()->part(0);

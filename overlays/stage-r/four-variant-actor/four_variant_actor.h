@@ -21,7 +21,7 @@ inline void mark_anchor_model(Ptr<Actor> self) {
     const u8 flags = self->flags_0D();
     const Ptr<Part> model = self->part(0);
     self->flags_0D() = flags | anchor_draw_bit;
-    model->draw_mode() = anchor_part_mode;
+    model->byte_3F() = anchor_part_mode;
 }
 
 /// The new record runs this routine too, as the anchor's companion, from the anchor's place. The allocator has

@@ -51,7 +51,7 @@ Answer carrier() {
                 if (answer) goto exit;
                 BLOCK(0x8012C8E4, 14);
                 self->flags_0D() = self->flags_0D() | 0x04;
-                self->part(0)->draw_mode() = linked_draw_mode;
+                self->part(0)->byte_3F() = linked_draw_mode;
                 {
                     const u8 state = self->state();
                     self->pitch() = 0;

@@ -75,8 +75,8 @@ Answer build() {
             } while (index < self->part_count());
         }
         BLOCK(0x8012A01C, 10);
-        self->part(0)->draw_mode() = carried_part_mode;
-        self->part(1)->draw_mode() = 0;
+        self->part(0)->byte_3F() = carried_part_mode;
+        self->part(1)->byte_3F() = 0;
         self->part(1)->scale_x() = narrow_part_scale;
         return done();
     }

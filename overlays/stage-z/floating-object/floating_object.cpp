@@ -243,7 +243,7 @@ Answer behave() {
                 a1 = part_bank;
                 a2 = Cell<s16>{u32(setup) + 8};
                 CALL(set_part_model(), 0x8012D4B0, 8);
-                link->part()->draw_mode() = part_draw_mode;
+                link->part()->byte_3F() = part_draw_mode;
                 made = made + 1;
                 setup = setup + part_setup_size;
                 ++link;

@@ -37,7 +37,7 @@ Answer path_model() {
                 const u8 flags = self->flags_0D();
                 const Ptr<Part> part = self->part(0);
                 self->flags_0D() = flags | draw_with_part;
-                part->draw_mode() = part_draw_mode;
+                part->byte_3F() = part_draw_mode;
             }
             self->flags() = one;
             set_extents(self, 160, 320, 160, 320);

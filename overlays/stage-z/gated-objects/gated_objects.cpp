@@ -37,7 +37,7 @@ Answer run_marked() {
             BLOCK(0x80133824, 10);
             self->flags_0D() |= marked;
             ++self->main_state();
-            self->part(0)->draw_mode() = part_mode;
+            self->part(0)->byte_3F() = part_mode;
         }
         WHEN(Life::running) {
             BLOCK(0x8013384C, 3);

@@ -22,7 +22,7 @@ constexpr u32 part_entry_size = 14;
 constexpr s32 part_bank = 18, new_part_sound = 128;
 constexpr int release_sound = 45, release_sound_second = 11, release_sound_third = -50;
 constexpr int most_fragments = 6, release_pause = 3;
-constexpr s16 fragment_scale = 2048;
+constexpr s16 piece_half_0C = 2048;
 
 // The main actor has to be beyond this z, with the objects free, facing the right way and in none of these states.
 constexpr s16 shown_beyond_z = 6441;
@@ -104,7 +104,7 @@ Answer follow() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> leader{s3};
     constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
-    constexpr Ref<Shard> piece{v0};
+    constexpr Ref<Piece> piece{v0};
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
@@ -226,8 +226,8 @@ Answer follow() {
             CALL(resident_8007B26C(), 0x8012E77C, 3);
             if (piece) {
                 BLOCK(0x8012E788, 23);
-                piece->visible() = 1;
-                piece->scale() = fragment_scale;
+                piece->byte_01() = 1;
+                piece->half_0C() = piece_half_0C;
                 piece->number() = fragment;
                 piece->position()->x() = released_part()->x();
                 piece->position()->y() = released_part()->y();

@@ -74,7 +74,7 @@ Answer land_on_first_ledge() {
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
-                self->part(index)->draw_mode() = ledge_part_draw_mode;
+                self->part(index)->byte_3F() = ledge_part_draw_mode;
                 index = index + 1;
             } while (s32(index) < s32(self->parts_held()));
         }

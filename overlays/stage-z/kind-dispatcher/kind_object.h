@@ -47,7 +47,7 @@ inline constexpr u8 pose_draw_type = 16;
 /// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
 inline void mark_model_picked(Ptr<KindObject> self) {
     self->flags_0D() |= picked_flag;
-    self->part(0)->draw_mode() = picked_part_mode;
+    self->part(0)->byte_3F() = picked_part_mode;
 }
 
 /// Between the random pose's two draws.

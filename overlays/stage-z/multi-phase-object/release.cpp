@@ -61,13 +61,13 @@ Answer release_phase() {
             WHEN(marking) {
                 BLOCK(0x8012594C, 10);
                 self->flags_0D() = settled_draw_flags;
-                self->part(0)->draw_mode() = first_part_mode;
+                self->part(0)->byte_3F() = first_part_mode;
                 if (1 < self->parts_held()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
-                        self->part(k)->draw_mode() = other_part_mode;
+                        self->part(k)->byte_3F() = other_part_mode;
                     } while (++k < self->parts_held());
                 }
                 BLOCK(0x80125998, 8);

@@ -146,7 +146,7 @@ Answer run_sequence() {
         JUMP_OUT(scenery_step_table[self->state()])
         CASE(0x8012EB90, 8) {
             ++self->state();
-            sequenced->spare_angle() = sequenced->heading();
+            sequenced->half_0E() = sequenced->heading();
             CALL(resident_80072FE0(self, sequenced), 0x8012EBB0, 2);
             goto closing;
         }

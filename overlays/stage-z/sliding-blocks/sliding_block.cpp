@@ -122,7 +122,7 @@ Answer set_up() {
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->pitch() = 0;
         self->roll() = self->tilt();
-        self->part(0)->draw_mode() = part_draw_mode;
+        self->part(0)->byte_3F() = part_draw_mode;
         CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();
     }

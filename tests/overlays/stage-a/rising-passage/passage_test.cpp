@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), player{0x800E7E80};
 constexpr Address passage = 0x801214FC, rise = 0x80121208;
 constexpr Address sound = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
-constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), draw_mode = part.u8(0x3F);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = player.s16(0x2E);
 
 const Values running{
@@ -20,7 +20,7 @@ const Values running{
 
 TEST(PassThroughObject, StartsSunkenOrRisen) {
     constexpr Address attach = 0x80051B70;
-    const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {draw_mode, 60}};
+    const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
     play({"stage-a", passage, {self}, {running, {life, 0}}},
          {
              {"sunken", {}, {}, {{attach, self, 12, 57}, update}, only({built, {flags, 2}, {y, -6496}})},
@@ -37,7 +37,7 @@ TEST(PassThroughObject, StartsSunkenOrRisen) {
                          {y, -6912, marked(0x801215C8)},
                          {state, 1, marked(0x801215CC)},
                          {self.u8(0x0D), 4, marked(0x801215E0)},
-                         {draw_mode, 60, marked(0x801215E8)},
+                         {part_byte_3F, 60, marked(0x801215E8)},
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
              {"rises", {life, 1}, {}, {{in_view, self}, {rise, self}}},
@@ -55,7 +55,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {{state, 1}, {contact, 3}},
               {},
               {{0x800551C4, player}},
-              only({{state, 2}, {draw_mode, 246}, {progress, 3}, {timer, 0}, {player.u8(0x147), 1}})},
+              only({{state, 2}, {part_byte_3F, 246}, {progress, 3}, {timer, 0}, {player.u8(0x147), 1}})},
              {"down to the middle",
               {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
               {},
@@ -84,7 +84,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
                     {self.u8(0x46), 0},
                     {gate, 0},
                     {progress, 2},
-                    {draw_mode, 30}})},
+                    {part_byte_3F, 30}})},
              {"leaves another's gate", {{state, 5}, {timer, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
              {"past the table", {state, 7}, {}, {}, only(), 0x80110000},
          });
@@ -96,13 +96,13 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
     play({"stage-a", passage, {self}, {running, {life, 0}, {progress, 1}}},
          {{.name = "set up",
-           .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4), store(draw_mode, 60),
-                        etc}}});
+           .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
+                        store(part_byte_3F, 60), etc}}});
     play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
          {{.name = "touched",
            .given = {{state, 1}, {contact, 3}},
-           .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2), store(draw_mode, 246),
-                        etc}},
+           .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2),
+                        store(part_byte_3F, 246), etc}},
           {.name = "clear below",
            .given = {wide, {state, 3}, {contact, 1}, {player_x, 611}},
            .accesses = {etc, load(contact), load(player_x), load(player.s16(0x80)), store(player_x, 599), load(x),
@@ -198,7 +198,7 @@ TEST(PassThroughObject, RisesWithAShudder) {
               {{step, 3}, {height, {-6912, 500}}},
               {},
               {{update, self}},
-              only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {draw_mode, 30}, {y, -6912}, {x, 500}})},
+              only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {timer, 1}},

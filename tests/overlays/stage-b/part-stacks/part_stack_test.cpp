@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), lower = record(1), top = record(2), shard = record(3), parent = record(4),
+constexpr Record self = record(0), lower = record(1), top = record(2), piece = record(3), parent = record(4),
                  free_stack = record(5), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), layers = self.u8(0x46), height = top.u16(0x3A),
                 pause = self.u16(0x40);
@@ -97,7 +97,7 @@ TEST(PartStack, BuildsAroundItsSpawner) {
 }
 
 TEST(PartStack, Shatters) {
-    constexpr Address count_shards = 0x800270F8, new_shard = 0x8007B26C, fling = 0x80027058;
+    constexpr Address count_pieces = 0x800270F8, new_piece = 0x8007B26C, fling = 0x80027058;
     constexpr Place stack_top = mem.u32(0x800E7E74);
     for (const Address kind : {on_main_actor, spawned}) {
         play(
@@ -113,11 +113,11 @@ TEST(PartStack, Shatters) {
             {
                 {"top layer",
                  {},
-                 {{count_shards, 2}, {new_shard, {0, shard}}},
-                 {{sound, 45, 11, -50}, {count_shards, 0x1234}, new_shard, new_shard, {fling, shard, 0x1234, 1}, place},
-                 only({{shard.u8(1), {1, 1}},
-                       {shard.u16(0x0C), 0x800},
-                       {shard.u16(0x1E), {7, 0, 8, 0, 9}},
+                 {{count_pieces, 2}, {new_piece, {0, piece}}},
+                 {{sound, 45, 11, -50}, {count_pieces, 0x1234}, new_piece, new_piece, {fling, piece, 0x1234, 1}, place},
+                 only({{piece.u8(1), {1, 1}},
+                       {piece.u16(0x0C), 0x800},
+                       {piece.u16(0x1E), {7, 0, 8, 0, 9}},
                        {mem.u16(0x800ED098), 1},
                        {stack_top, free_stack + 4},
                        {free_stack.u32(4), top},
@@ -126,17 +126,17 @@ TEST(PartStack, Shatters) {
                        {pause, 3},
                        {state, 1},
                        {self.u8(1), any}})},
-                {"six shards at most",
+                {"six pieces at most",
                  {},
-                 {{count_shards, 9}, {new_shard, shard}},
-                 {etc, {fling, shard, 0x1234, 5}, place}},
+                 {{count_pieces, 9}, {new_piece, piece}},
+                 {etc, {fling, piece, 0x1234, 5}, place}},
                 {"last layer",
                  {layers, 1},
-                 {count_shards, -1},
-                 {sound, count_shards, place},
+                 {count_pieces, -1},
+                 {sound, count_pieces, place},
                  {{free_stack.u32(4), lower}, {life, 3}}},
                 {.name = "both counts are read before either is lowered",
-                 .answers = {count_shards, -1},
+                 .answers = {count_pieces, -1},
                  .accesses = {etc, load(self.u8(9)), load(layers), store(layers, 1), store(self.u8(9), 1), etc}},
                 {"pauses", {{state, 1}, {pause, 2}}, {}, {place}, {{pause, 1}, {state, 1}}},
                 {"goes on", {{state, 1}, {pause, 1}}, {}, {place}, {state, 0}},
