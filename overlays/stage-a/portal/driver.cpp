@@ -5,7 +5,7 @@
 #include "overlays/stage-a/portal/portal.h"
 
 using namespace object_steps;
-using namespace portal;
+using namespace three_part;
 
 namespace {
 
@@ -16,14 +16,14 @@ constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 constexpr Routine check_portal{0x80124DEC}, open_leaves{0x80124F48}, draw_in{0x80125190}, collapse{0x801253A8},
     animate_palette{0x8012579C};
 
-constexpr Ref<Portal> self{s1};
+constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
     constexpr int destination_area = 11;
     self->destination() = destination_area << 4;
     self->listed_id() = 24;
-    self->frame_heading() = quarter_turn;
-    self->return_entrance() = 12;
+    self->part_0_heading() = quarter_turn;
+    self->matched_area_section() = 12;
     self->number() = 27;
     self->pitch() = 0;
     self->roll() = 0;

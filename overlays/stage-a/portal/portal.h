@@ -2,5 +2,5 @@
 // Stages B, E and Q have one too, with the same workers under drivers of their own.
 #pragma once
 
-#include "game/portal.h"
+#include "game/three_part_object.h"
 #include "overlays/stage-a/set-pieces/steps.h"

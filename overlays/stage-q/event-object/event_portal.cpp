@@ -3,14 +3,14 @@
 // state table, and marks the stage's progress when the table has run out.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/portal.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
+#include "game/three_part_object.h"
 
 namespace stage_q::event_portal {
 namespace {
 
-using namespace portal;
+using namespace three_part;
 using namespace stage_objects;
 using stage_set_up::restart_palettes, stage_set_up::step_palettes;
 
@@ -39,7 +39,7 @@ enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
 /// The portal's parameters, as check_portal and draw_in read them.
 constexpr u8 destination_area = 15;
-constexpr s16 portal_listed_id = 28, portal_return_entrance = 99;
+constexpr s16 portal_listed_id = 28, portal_matched_section = 99;
 
 /// What the event spawns at the portal, 800 units lower in z.
 constexpr s32 event_effect = 2563, event_effect_bias = -60;
@@ -58,15 +58,15 @@ constexpr s32 event_scene_mode = 4;
 /// Bits of choice_bits that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
-constexpr Ref<Portal> self{s0};
+constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
     self->destination() = destination_area << 4;
     self->listed_id() = portal_listed_id;
-    self->frame_heading() = quarter_turn;
+    self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
     self->flags() = ActorFlag::active;
-    self->return_entrance() = portal_return_entrance;
+    self->matched_area_section() = portal_matched_section;
     self->state() = step + 1;
 }
 
@@ -91,7 +91,7 @@ Answer show_portal() {
 /// (portal): one frame of the event. Answers 1 in the frame in which it ends.
 Answer play_event() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<Portal> self{s1};
+    constexpr Ref<ThreePartObject> self{s1};
     constexpr Ref<MainActor> taken{s0};
     constexpr Int phase{v1}, step{v0}, ended{v0};
 
