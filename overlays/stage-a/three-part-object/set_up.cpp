@@ -1,6 +1,6 @@
-// Whether a portal exists at all, its parts, and the sequence in which it starts.
-#include "overlays/stage-a/portal/portal.h"
+// Whether a three-part object exists at all, its parts, and the sequence in which it starts.
 #include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
 using namespace part_seeds;
@@ -15,7 +15,7 @@ struct Seed : PartPlacement {
 
 constexpr Routine build_parts{0x80124C14};
 
-/// (portal, seeds): answers 1 if too few part records are free.
+/// (object, seeds): answers 1 if too few part records are free.
 Answer build() {
     constexpr int part_count = 3, frame_draw_mode = 32, part_draw_mode = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -79,7 +79,7 @@ void stand_open(Ptr<ThreePartObject> self) {
     self->part_2()->heading() = half_turn;
 }
 
-/// (portal, seeds): releases the portal, starts one of its sequences, or moves it on to wait shut.
+/// (object, seeds): releases the object, starts one of its sequences, or moves it on to wait shut.
 Answer check() {
     constexpr int id_mask = 0x7F;
     constexpr Frame frame{32, 16, s0, s1, ra};

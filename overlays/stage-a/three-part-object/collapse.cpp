@@ -1,6 +1,6 @@
-// The main actor has come back through the portal, which shakes and bursts before its eyes.
+// The main actor has come back through the three-part object, which shakes and bursts before its eyes.
 #include "game/transform.h"
-#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
 using namespace three_part;
@@ -112,7 +112,7 @@ Answer take_stage(Ref<SceneView> view) {
     }
 }
 
-/// (portal, view)
+/// (object, view)
 Answer collapse(Table<u32> steps) {
     constexpr int step_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};

@@ -1,4 +1,5 @@
-// A portal: a frame with two leaves. It opens as the main actor comes near, draws it in, and falls apart on its return.
+// The three-part object: part 0 and two side parts. It swings open as the main actor comes near, pulls it in, and
+// breaks apart on its return.
 // Stages B, E and Q have one too, with the same workers under drivers of their own.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The way in: a portal opens in a scene, and then draws in the main actor that touches it.
+// The way in: the three-part object opens in a scene, and then draws in the main actor that touches it.
 #include "game/maths.h"
 #include "game/transform.h"
-#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
 using namespace three_part;
@@ -101,10 +101,10 @@ void approach_height(Ptr<Actor> actor, s32 target) {
     }
 }
 
-/// The main actor glides into the portal and shrinks away, and then the area is left.
+/// The main actor glides into the object and shrinks away, and then the area is left.
 Answer draw_in() {
     enum Step { awaiting_touch, pulling, leaving, left };
-    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, portal_transition = 7;
+    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> player{s0};
     constexpr Ref<ThreePartObject> self{s1};
@@ -150,7 +150,7 @@ Answer draw_in() {
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);
             self->state() = left;
-            transition_style = portal_transition;
+            transition_style = three_part_transition;
             exit_request = 1;
             exit_destination = self->destination() << 4;
         }
