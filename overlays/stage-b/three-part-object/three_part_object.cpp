@@ -1,7 +1,9 @@
-// A portal that opens when the main actor first comes near, swallows it at a touch, and bursts once it has come back.
+// A three-part object that opens when the main actor first comes near, takes it in at a touch, and bursts once it
+// has come back.
+#include "game/three_part_object.h"
+
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
-#include "game/three_part_object.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ Answer run() {
     }
 }
 
-Answer drive_portal() {
+Answer drive_three_part_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -124,4 +126,4 @@ Answer drive_portal() {
 
 }  // namespace
 
-BODY(stage_b, func_80123CB0, drive_portal());
+BODY(stage_b, func_80123CB0, drive_three_part_object());

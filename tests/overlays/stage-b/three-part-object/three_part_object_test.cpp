@@ -30,7 +30,7 @@ TEST(ThreePartObject, OpensWithinRangeAndRunsItsPhase) {
          });
 }
 
-// The range is measured along x, y and z in turn, each the reference's coordinate less the portal's.
+// The range is measured along x, y and z in turn, each the reference's coordinate less the object's.
 TEST(ThreePartObject, MeasuresTheRangeAlongEachAxisInTurn) {
     constexpr Place ref = mem.s16(0x1F800160);
     play({"stage-b-03", 0x80123CB0, {self}, {{state, 2}, position(self, 1, 2, 3), {ref, {10, -20, 30}}}},
