@@ -24,7 +24,7 @@ struct CellEntry : Record {
 struct CellList : Record {
     static constexpr int capacity = 254;
     FIELD(u8, count, 6)
-    FIELD(u8, spare_count, 7)
+    FIELD(u8, cleared_07, 7)  // cleared with a fresh list; nothing reads it
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<GridModel>, model, 12)

@@ -53,9 +53,9 @@ struct ListedObject : Actor {
     static constexpr u8 anchored = 2;  // in `contact_form`: it is measured at its anchor, part(0)
 
     FIELD(u8, contact_form, 0x47)
-    FIELD(u8, hold_gate, 0xBF)  // whether the main actor's hands may take it, by the kind's own sense
-    // stage E's contact passes: nonzero: a chain record that meets it rebounds instead of striking it
-    FIELD(u8, deflects, 0xBF)  // stage E's contact passes
+    FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
+    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else contact_response
+    FIELD(u8, response_choice, 0xBF)
 };
 
 /// What most solid contacts answer.

@@ -97,8 +97,8 @@ inline void snap_camera_to_main_actor() {
     camera->target()->z() = main_actor->z();
 }
 
-/// Nonzero once no announcement is on the screen.
-inline Call test_announcement_over() { return resident_80042728(); }
+/// Nonzero once the finish is done.
+inline Call test_finish_done() { return resident_80042728(); }
 
 // ---- leaving the area ----
 

@@ -5,8 +5,8 @@
 
 namespace stage_set_up {
 
-/// No actor: its children lie where an actor keeps its parent and its behaviour.
-struct StageKeeper : Record {
+/// The stage controller: no actor; its tracked records lie where an actor keeps its parent and its behaviour.
+struct StageController : Record {
     static constexpr int most_children = 15;
     FIELD(u8, list_number, 0x03)
     FIELD(u8, main_state, 0x04)
@@ -48,7 +48,7 @@ enum CountRead { count_read_twice, count_read_once };
 
 /// Spawns the entry's actor where the entry puts it, and makes it a child of the owner unless the list is the base
 /// one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
-inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnEntry> entry,
+inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
                           Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
         BLOCK(0x00, 5);

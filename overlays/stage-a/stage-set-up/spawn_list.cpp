@@ -18,7 +18,7 @@ constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
 constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
 
-constexpr Ref<StageKeeper> owner{s4};
+constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s7};
 constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
 constexpr Int variant{v1};
@@ -55,7 +55,7 @@ Answer pass_gates() {
         IF (gate == until_freed, AND(0x80114DD4, 7, freed_areas >> (area_number & 31) & 1)) return done(false);
         IF (AT(0x80114DF0, 2, gate == unless_grey), AND(0x80114DF8, 4, grey_mode_flag)) return done(false);
         IF (AT(0x80114E08, 2, list_number != base_list),
-            AND(0x80114E10, 5, owner->spawned_count() >= StageKeeper::most_children))
+            AND(0x80114E10, 5, owner->spawned_count() >= StageController::most_children))
             return done(false);
         return done();
     }

@@ -13,7 +13,7 @@ using namespace stage_set_up;
 constexpr Routine spawn_list{0x80114CF8}, animate_palettes{0x801152F0}, grey_out_palettes{0x8012AADC},
     fill_circle_table{0x8011B900};
 
-constexpr Ref<StageKeeper> self{s0};
+constexpr Ref<StageController> self{s0};
 
 Answer set_up_stage() {
     constexpr int first_title = 23, second_title = 26, third_title = 28, opening_effect = 0x901;

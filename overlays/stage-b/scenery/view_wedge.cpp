@@ -117,7 +117,7 @@ Answer set_up_cell_list() {
         fresh->model() = model;
         fresh->columns() = columns = model->columns();
         rows = model->rows();
-        fresh->spare_count() = 0;
+        fresh->cleared_07() = 0;
         fresh->rows() = rows;
         return ret();
     }

@@ -13,7 +13,7 @@ constexpr int instance_finished = 2;
 constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
 
-constexpr Ref<StageKeeper> owner{s4};
+constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s7};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
@@ -190,7 +190,7 @@ Answer judge_entry() {
         IF (gate == until_freed, AND(0x8011640C, 7, freed_areas >> (area_number & 31) & 1)) return done(unwanted);
         IF (AT(0x80116428, 2, gate == unless_grey), AND(0x80116430, 4, grey_mode_flag)) return done(unwanted);
         IF (AT(0x80116440, 2, list_number != base_list),
-            AND(0x80116448, 5, owner->spawned_count() >= StageKeeper::most_children))
+            AND(0x80116448, 5, owner->spawned_count() >= StageController::most_children))
             return done(unwanted);
         BLOCK(0x8011645C, 5);
         if (entry->test() >= test_count) return done(wanted);

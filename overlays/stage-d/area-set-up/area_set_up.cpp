@@ -12,7 +12,7 @@ constexpr Routine spawn_list{0x80115CB0}, watch_area{0x80116094}, fill_circle_ta
 /// a0 = restart_palettes or step_palettes.
 constexpr Routine run_palette_streams{0x80115B88};
 
-constexpr Ref<StageKeeper> self{s0};
+constexpr Ref<StageController> self{s0};
 
 Answer keep_area() {
     constexpr Frame frame{24, 16, s0, ra};

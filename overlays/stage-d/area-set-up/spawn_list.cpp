@@ -15,7 +15,7 @@ constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 // Saved cells that only the spawn tests read.
 constexpr Cell<u8> held_item = progress_800BFAD8[0];
 
-constexpr Ref<StageKeeper> owner{s4};
+constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2};
 constexpr Int entry_tail{s0};  // the entry's behaviour word, which the compiled loop keeps apace
@@ -40,7 +40,7 @@ Answer spawn_list() {
 
     judge_entry:
         JOIN(0x80115D1C, 2);
-        IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageKeeper::most_children))
+        IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
         if (u32(code = entry->test()) >= test_count) goto spawn;

@@ -114,7 +114,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 react:
                     BLOCK(0x8010FAC4, 4);
-                    if (!object->deflects()) {
+                    if (!object->response_choice()) {
                         BLOCK(0x8010FAD4, 4);
                         CALL(react_to_contact(chain, object, 3), 0x8010FAE4, 2);
                         answer = answer & ReactionAnswer::goes_on;

@@ -41,7 +41,7 @@ Answer react_in_band() {
         v0 = s32(span) < s32(u16(lead)) ? 1 : 0;
         if (v0) goto out;
         BLOCK(0x80110C54, 4);
-        if (other->hold_gate()) goto rebound;
+        if (other->response_choice()) goto rebound;
         BLOCK(0x80110C64, 4);
         CALL(react_to_contact(mover, other, 3), 0x80110C74, 2);
         goto mark;

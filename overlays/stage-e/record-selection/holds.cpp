@@ -84,7 +84,7 @@ Answer pass_over_holds() {
             goto held;
         height_hold:
             BLOCK(0x8011032C, 4);
-            if (!object->hold_gate()) goto next;
+            if (!object->gate()) goto next;
             BLOCK(0x8011033C, 4);
             CALL(test_contact_with_reference(actor, object, object->part(0)), 0x8011034C, 2);
             if (!answer) goto next;
@@ -147,7 +147,7 @@ Answer take_height_hold_of() {
         frame.open();
         actor = a0;
         object = a1;
-        v0 = object->hold_gate();
+        v0 = object->gate();
         if (!v0) goto out;
         BLOCK(0x80110A3C, 3);
         CALL(test_contact_with_reference(actor, object, object->part(0)), 0x80110A48, 2);

@@ -5,8 +5,8 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// Records of this kind are gated by hold_gate, all others by their selector.
-constexpr u8 hold_gated_kind = 0x19;
+/// Records of this kind are gated by gate, all others by their selector.
+constexpr u8 gate_byte_kind = 0x19;
 constexpr s32 search_margin = 0x190;
 
 Answer select_nearest() {
@@ -18,9 +18,9 @@ Answer select_nearest() {
     ROUTINE(0x80110788, 8) {
         frame.open();
         object = a1;
-        if (object->kind() != hold_gated_kind) goto by_selector;
+        if (object->kind() != gate_byte_kind) goto by_selector;
         BLOCK(0x801107A8, 3);
-        gate = object->hold_gate();
+        gate = object->gate();
         goto test_gate;
     by_selector:
         BLOCK(0x801107B4, 1);

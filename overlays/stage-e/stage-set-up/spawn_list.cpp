@@ -13,7 +13,7 @@ constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
 
-constexpr Ref<StageKeeper> owner{s4};
+constexpr Ref<StageController> owner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
@@ -61,7 +61,7 @@ Answer walk_spawn_list() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (list_number != base_list, AND(0x80110E6C, 4, owner->spawned_count() >= StageKeeper::most_children))
+        IF (list_number != base_list, AND(0x80110E6C, 4, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;

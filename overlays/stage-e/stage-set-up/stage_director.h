@@ -9,7 +9,7 @@ namespace stage_e_set_up {
 using namespace stage_set_up;
 
 /// The director is a stage keeper: its children lie where an actor keeps its parent and its behaviour.
-using StageDirector = StageKeeper;
+using StageDirector = StageController;
 
 /// From this value of area_section on, every walk reads the one fixed table.
 inline constexpr int late_sections = 15;

@@ -4,13 +4,13 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/portal.h"
 #include "game/stage_objects.h"
+#include "game/three_part_object.h"
 
 namespace stage_e::swing_part {
 namespace {
 
-/// Values of Portal::sequence. Each counts its own steps in `state`.
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`.
 enum Sequence : u8 { opening, drawing_in, bursting };
 enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
 
@@ -18,15 +18,15 @@ constexpr Address part_list = 0x80137B48, return_view = 0x80137B68;
 constexpr Routine check_object{0x8012CD00}, open_sides{0x8012CE5C}, draw_in{0x8012D0A4}, burst{0x8012D2BC},
     cycle_images{0x8012D6B0};
 
-constexpr Ref<Portal> self{s1};
+constexpr Ref<ThreePartObject> self{s1};
 constexpr Int one{s2};
 
 void set_parameters() {
     constexpr int destination_area = 12;
     self->destination() = destination_area << 4;
     self->listed_id() = 25;
-    self->frame_heading() = quarter_turn;
-    self->return_entrance() = 5;
+    self->part_0_heading() = quarter_turn;
+    self->matched_area_section() = 5;
     self->number() = 34;
 }
 

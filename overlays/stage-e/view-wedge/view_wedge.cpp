@@ -27,7 +27,7 @@ Answer bind_to_first_grid() {
         grid = first_grid;
         list->model() = grid;
         list->columns() = grid->columns();
-        list->spare_count() = 0;
+        list->cleared_07() = 0;
         list->rows() = grid->rows();
         cell_visibility_grid_ptr = visibility_grid;
         return ret();

@@ -20,7 +20,7 @@ constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_ou
 constexpr Routine run_transition_sequence{0x80113720};
 constexpr Table<u32> sequence_blocks{0x8010946C};
 
-constexpr Ref<StageKeeper> self{s0};
+constexpr Ref<StageController> self{s0};
 
 /// Answers 1 on the frame on which the screen is handed over, when the director spawns its current list.
 Answer transition_sequence() {

@@ -25,7 +25,7 @@ Answer meet_acted_on() {
         actor = a0, object = a1;
         if (actor->status() & MainStatus::intangible) goto finish;
         BLOCK(0x8010B724, 4);
-        if (object->hold_gate()) goto contact;
+        if (object->gate()) goto contact;
         BLOCK(0x8010B734, 18);
         dx = s16(actor->x() - object->x());
         dz = s16(actor->z() - object->z());

@@ -20,7 +20,7 @@ constexpr Routine clear_effect_latch{0x80113708}, start_effect_once{0x80113724};
 /// a0: the controller.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageKeeper> self{s0};
+    constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, set_is_due{v0};
 
     STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);

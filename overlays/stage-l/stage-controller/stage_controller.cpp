@@ -13,7 +13,7 @@ using namespace stage_set_up;
 /// a0: the controller. No result: v0 keeps what the last call left.
 Answer run_stage_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageKeeper> self{s0};
+    constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, running{a0}, list_is_due{v0};
 
     ROUTINE(0x8010BFD0, 8) {

@@ -17,7 +17,7 @@ constexpr s32 first_run_value = 0, all_layers = 0x1FFF;
 /// a0: the controller. No result: v0 keeps what the last call or the state test left.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageKeeper> self{s0};
+    constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, running{a0}, below_idle{v0}, list_is_due{v0};
 
     ROUTINE(0x8010D76C, 8) {

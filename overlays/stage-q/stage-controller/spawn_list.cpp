@@ -13,7 +13,7 @@ constexpr Table<u32> spawn_list_table{0x8010E044};
 /// SpawnEntry::test of stage Q's lists; any other value spawns as `always` does.
 enum SpawnTest : u8 { always, marks_the_room, unless_taken };
 
-constexpr Ref<StageKeeper> owner{s2};
+constexpr Ref<StageController> owner{s2};
 constexpr Int list_number{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
@@ -37,7 +37,7 @@ Answer spawn_stage_list_body() {
 
         do {
             JOIN(0x80109F10, 2);
-            IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageKeeper::most_children))
+            IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
                 goto next;
             BLOCK(0x80109F2C, 4);
             test = entry->test();

@@ -16,7 +16,7 @@ constexpr s32 first_run_value = 0, all_layers = 0x1FFF;
 /// a0: the controller, which no saved register keeps: only the calls before the first one out are given it.
 Answer run_stage_controller() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<StageKeeper> self{a0};
+    constexpr Ref<StageController> self{a0};
     constexpr Int life{v1};
 
     STORES(0x8010A1D4);

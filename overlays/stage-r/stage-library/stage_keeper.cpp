@@ -16,7 +16,7 @@ constexpr Routine spawn_list{0x8010A174};
 /// a0: the keeper. v0 is left at 3 in the states that call nothing.
 Answer keep_stage() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageKeeper> self{s0};
+    constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, list_is_due{v0};
 
     STORES(0x8010A2F0, 0x8010A2F8, 0x8010A340);

@@ -26,7 +26,7 @@ struct KeptStage {
 /// a0: the keeper. v0 is left at 3 in the states that call nothing.
 Answer keep_stage(KeptStage stage) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageKeeper> self{s0};
+    constexpr Ref<StageController> self{s0};
     constexpr Int life{v1}, list_is_due{v0}, progress{v1};
 
     STORES(0x8010BB5C, 0x8010BB64, 0x8010BBAC);

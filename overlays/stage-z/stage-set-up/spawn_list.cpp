@@ -17,7 +17,7 @@ constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_t
 // Saved cells that only the spawn tests read.
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
 
-constexpr Ref<StageKeeper> owner{s1};
+constexpr Ref<StageController> owner{s1};
 constexpr Int list_number{s2};
 constexpr Cursor<SpawnEntry> entry{s0};
 
@@ -52,7 +52,7 @@ Answer spawn_list() {
         IF (gate == until_freed, AND(0x80111BD0, 8, stage_objects::area_is_freed())) goto step_past;
         IF (AT(0x80111BF0, 3, gate == unless_grey), AND(0x80111BFC, 5, grey_mode_flag != 0)) goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
-            AND(0x80111C18, 5, owner->spawned_count() >= StageKeeper::most_children))
+            AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80111C2C, 5);
         if ((code = entry->test()) >= test_count) goto spawn;

@@ -17,7 +17,7 @@ constexpr int opening_sound_bank = 8, all_voices = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
-constexpr Ref<StageKeeper> self{s0};
+constexpr Ref<StageController> self{s0};
 
 Answer keep_stage() {
     constexpr Frame frame{24, 16, s0, ra};

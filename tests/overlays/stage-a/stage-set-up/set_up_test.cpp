@@ -43,7 +43,7 @@ TEST(StretchCallback, GoesByTheStretch) {
     }
 }
 
-TEST(StageKeeper, SetsUpAndTendsTheStage) {
+TEST(StageController, SetsUpAndTendsTheStage) {
     constexpr Address title = 0x8004D8D8, due = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
         tending{{palettes, 1}, {0x80026A68, self}};

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), list = record(2), script =
 constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
 
-TEST(StageKeeper, SetsTheStageUpAndTendsIt) {
+TEST(StageController, SetsTheStageUpAndTendsIt) {
     const auto set_up_ends = [](int title) -> Calls {
         return {{animate, 0}, 0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0}, {0x8004D8D8, title, 0}, 0x8013CF70};
     };

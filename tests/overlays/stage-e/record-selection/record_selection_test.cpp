@@ -124,8 +124,8 @@ TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
               only({{best, -1}, {selected, first}})},
              {"out of reach", {}, {within, 0}, {{within}}, only()},
              {"a selector gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
-             {"whatever the hold gate holds", {first.u8(0xBF), 1}, {}, {{within}}},
-             {"the hold gate gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
+             {"whatever the gate holds", {first.u8(0xBF), 1}, {}, {{within}}},
+             {"the gate gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
              {"whatever the selector holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{within}}},
              {"the reach is summed in 32 bits", {first.s16(0x80), 0x7FFF}, {}, {{within, actor, first, 0x818F}}},
              {"and may come to 0", {first.s16(0x80), -400}, {}, {{within, actor, first, 0}}},
@@ -139,7 +139,7 @@ TEST(StageENearestRecord, AClosedGateRunsToTheEndOfItsCode) {
         const char* name;
         Values given;
         u64 cycles;
-    } paths[] = {{"by the hold gate", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
+    } paths[] = {{"by the gate", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
                  {"by the selector", {first.u8(0x5E), 1}, 8 + 1 + 3 + 4}};
     for (const auto& path : paths) {
         Machine machine("stage-e-05");

@@ -11,12 +11,12 @@ constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
 constexpr Place entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
                 mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
-TEST(StageKeeper, FirstFrameSpawnsTheBaseList) {
+TEST(StageController, FirstFrameSpawnsTheBaseList) {
     play({"stage-g-01 stage-g-08", keeper, {self}},
          {{"set up", {}, {}, {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}}, only({life, 1})}});
 }
 
-TEST(StageKeeper, LaterFrames) {
+TEST(StageController, LaterFrames) {
     play({"stage-g-01", keeper, {self}, {{life, 1}, {list, 9}}},
          {
              {"no spawn asked", {}, {}, {{sequence, self}, {step_a, self}, {palettes, 1}}, only()},

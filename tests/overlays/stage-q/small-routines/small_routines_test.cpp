@@ -102,42 +102,43 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
          });
 }
 
-// The separate body that the game flow controller enters in the portal's shake.
-constexpr Record portal = record(1), frame_part = record(2);
+// The separate body that the game flow controller enters in the event object's shake.
+constexpr Record event_object = record(1), part_0 = record(2);
 constexpr Address roll_dice = 0x8009A450;
 
-TEST(StageQPortalTail, ShakesTheFrameAndCountsTheLastWaitDown) {
-    const Values scene{{s1, portal}, {portal.u32(0xC0), frame_part}};
+TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
+    const Values scene{{s1, event_object}, {event_object.u32(0xC0), part_0}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
-             {"dice 0", {v0, 0}, {roll_dice, 0}, {roll_dice}, only({frame_part.s16(0), {-12, 0}})},
-             {"dice 1", {v0, 1}, {roll_dice, 5}, {roll_dice}, only({frame_part.s16(0), {-6, 6}})},
-             {"dice 2", {v0, 0}, {roll_dice, 0x7E}, {roll_dice}, only({frame_part.s16(0), {0, 0}})},
-             {"dice 3", {v0, 1}, {roll_dice, -1}, {roll_dice}, only({frame_part.s16(0), {6, 6}})},
+             {"dice 0", {v0, 0}, {roll_dice, 0}, {roll_dice}, only({part_0.s16(0), {-12, 0}})},
+             {"dice 1", {v0, 1}, {roll_dice, 5}, {roll_dice}, only({part_0.s16(0), {-6, 6}})},
+             {"dice 2", {v0, 0}, {roll_dice, 0x7E}, {roll_dice}, only({part_0.s16(0), {0, 0}})},
+             {"dice 3", {v0, 1}, {roll_dice, -1}, {roll_dice}, only({part_0.s16(0), {6, 6}})},
              // The offsets pass through v1: the rise is there at the call, the sway after the return.
              {"the offsets in v1", {v0, 1}, {roll_dice, 5}, {{roll_dice, with({v1, 6})}}, {{v1, -6}}},
          });
-    const Place timer = portal.s16(0x40), gate = mem.u8(0x1F800137);
-    play({"stage-q-04", 0x8010B360, {}, {scene, {portal.u8(1), 1}, {gate, 2}}},
+    const Place timer = event_object.s16(0x40), gate = mem.u8(0x1F800137);
+    play({"stage-q-04", 0x8010B360, {}, {scene, {event_object.u8(1), 1}, {gate, 2}}},
          {
-             {"waits", {timer, 5}, {}, {}, only({{timer, 4}, {portal.u8(1), 0}})},
+             {"waits", {timer, 5}, {}, {}, only({{timer, 4}, {event_object.u8(1), 0}})},
              {"ends",
               {timer, 0},
               {},
               {0x8006E1E4},
-              only({{timer, -1}, {portal.u8(4), 3}, {gate, 0}, {portal.u8(1), 0}})},
+              only({{timer, -1}, {event_object.u8(4), 3}, {gate, 0}, {event_object.u8(1), 0}})},
          });
-    // The module's own body of the portal's routine holds only its step dispatch: its last step and its way out lie
-    // in the separate body, in the same frame.
-    const Values last_step{{portal.u8(5), 4}, {mem.u32(0x80109030 + 4 * 4), 0x8010B360}, {portal.u8(1), 1}, {gate, 2}};
-    play({"stage-q-04", 0x8010AFB4, {portal, record(3)}, last_step},
+    // The module's own body of the event object's routine holds only its step dispatch: its last step and its way out
+    // lie in the separate body, in the same frame.
+    const Values last_step{
+        {event_object.u8(5), 4}, {mem.u32(0x80109030 + 4 * 4), 0x8010B360}, {event_object.u8(1), 1}, {gate, 2}};
+    play({"stage-q-04", 0x8010AFB4, {event_object, record(3)}, last_step},
          {
              {"its last step",
               {timer, 0},
               {},
               {0x8006E1E4},
-              only({{timer, -1}, {portal.u8(4), 3}, {gate, 0}, {portal.u8(1), 0}})},
-             {"no step past the last", {portal.u8(5), 5}, {}, {}, only()},
+              only({{timer, -1}, {event_object.u8(4), 3}, {gate, 0}, {event_object.u8(1), 0}})},
+             {"no step past the last", {event_object.u8(5), 5}, {}, {}, only()},
          });
 }
 

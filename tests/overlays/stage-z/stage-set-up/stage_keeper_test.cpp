@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), list_number = self.u8(3), entry_flag = mem.u8
                 entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
                 leaving = mem.u8(0x800BF839);
 
-TEST(StageKeeper, SpawnsItsListsOnce) {
+TEST(StageController, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
     play({"stage-z", keeper, {self}},
          {{.name = "outside",
@@ -28,7 +28,7 @@ TEST(StageKeeper, SpawnsItsListsOnce) {
            .holds = only({life, 1})}});
 }
 
-TEST(StageKeeper, RespawnsWhenAskedAndWatchesTwoScenes) {
+TEST(StageController, RespawnsWhenAskedAndWatchesTwoScenes) {
     const Values running{{life, 1}, {list_number, 5}};
     play({"stage-z", keeper, {self}, running},
          {{.name = "asked", .answers = {ask, 1}, .calls = {{ask, self}, {spawn_list, self, 5}, {after, self}}},
@@ -43,7 +43,7 @@ TEST(StageKeeper, RespawnsWhenAskedAndWatchesTwoScenes) {
           {"another scene stage", {{stage, 2}, {leaving, 1}}, {}, {etc}, only()}});
 }
 
-TEST(StageKeeper, IdlesOrLetsGo) {
+TEST(StageController, IdlesOrLetsGo) {
     play({"stage-z", keeper, {self}}, {{"idle", {life, 2}, {}, {}, only()},
                                        {"released", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
                                        {"unknown", {life, 4}, {}, {}, only()},

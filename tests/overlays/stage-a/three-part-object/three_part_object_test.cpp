@@ -29,7 +29,7 @@ const Values beside_player = {
     {x, 32000}, {z, 100}, {player.s16(0x2E), -32000}, {player.s16(0x36), 40}, {self.s16(0x60), -7}};
 const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
 
-TEST(Portal, WaitsForThePlayerAndRunsItsSequences) {
+TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
     constexpr Address palette = 0x8012579C, length = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},
@@ -71,7 +71,7 @@ TEST(Portal, WaitsForThePlayerAndRunsItsSequences) {
          });
 }
 
-TEST(Portal, ChoosesHowToStart) {
+TEST(ThreePartObject, ChoosesHowToStart) {
     const Values listed = {
         parts, {variant, 1}, {state, 1}, {self.s16(0x7A), {12, 0, 24}}, {mem.u8(0x800BF883), {2, 5, 0x98}}};
     for (const Copy& copy : copies) {
@@ -96,7 +96,7 @@ TEST(Portal, ChoosesHowToStart) {
     }
 }
 
-TEST(Portal, BuildsItsParts) {
+TEST(ThreePartObject, BuildsItsParts) {
     for (const Copy& copy : copies) {
         const Values seeds = {{free_parts, 3},
                               {other.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41, 0, 7, 8, 9, 42}},
@@ -152,7 +152,7 @@ TEST(Portal, BuildsItsParts) {
     }
 }
 
-TEST(Portal, Opens) {
+TEST(ThreePartObject, Opens) {
     constexpr Place scene = mem.u8(0x800BF841);
     for (const Copy& c : copies) {
         const Values table = {
@@ -192,7 +192,7 @@ TEST(Portal, Opens) {
     }
 }
 
-TEST(Portal, DrawsThePlayerIn) {
+TEST(ThreePartObject, DrawsThePlayerIn) {
     constexpr Place speed = self.s16(0x44), player_y = player.s16(0x32), scale = player.s16(0xB8);
     const Values pulling = {{state, 1}, {speed, -2048}, {player.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
     for (const Copy& c : {copies[0], copies[2]}) {
@@ -233,7 +233,7 @@ TEST(Portal, DrawsThePlayerIn) {
     }
 }
 
-TEST(Portal, Collapses) {
+TEST(ThreePartObject, Collapses) {
     const Values placed = {parts,
                            {x, {1, 0, 2, 0, 3}},
                            {part1.s32(0x2C), {4, 5, 6}},
@@ -308,7 +308,7 @@ TEST(Portal, Collapses) {
          {{"entered in the shake", {}, {roll_dice, 3}, {roll_dice}, only({part0.s16(0), {6, 6}})}});
 }
 
-TEST(Portal, CyclesItsPalette) {
+TEST(ThreePartObject, CyclesItsPalette) {
     struct Stream {
         const char* modules;
         Address start, entry, timer;

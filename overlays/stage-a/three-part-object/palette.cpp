@@ -1,4 +1,5 @@
-// Cycles a 16-colour palette in video memory, after a script. It makes the portals shimmer; stage L uses it too.
+// Cycles a 16-colour palette in video memory, after a script. The three-part objects take it for their colours; stage L
+// uses it too.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"

@@ -26,7 +26,7 @@ const Calls shown{{palette, 1}, {show, self}, {scaled, self}};
 const Rows driving{
     {"a main state beyond the table does nothing", {main_state, 5}, {}, {}, only()},
     {"nor does 255", {main_state, 255}, {}, {}, only()},
-    {"set-up prepares the portal and checks it in the same frame",
+    {"set-up prepares the object and checks it in the same frame",
      {state, 0},
      {},
      {{palette, 0}, {check, self, 0x8010E26C}},
@@ -91,7 +91,7 @@ const Rows driving{
      only({{main_state, 1}, {state, 0}, {phase, 0}, {visible, 1}})},
 };
 
-TEST(EventPortal, DrivesItsStates) {
+TEST(EventObject, DrivesItsStates) {
     for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, drive, {self}, cases}, driving);
 }
 
@@ -129,7 +129,7 @@ const Rows event_phases{
     {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},
 };
 
-TEST(EventPortal, PlaysItsEvent) {
+TEST(EventObject, PlaysItsEvent) {
     for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, event, {self}}, event_phases);
 }
 

@@ -1,5 +1,6 @@
-// A portal that opens when the main actor first comes near, swallows it at a touch, and bursts once it has come back.
-#include "game/portal.h"
+// A three-part object that opens when the main actor first comes near, takes it in at a touch, and bursts once it
+// has come back.
+#include "game/three_part_object.h"
 
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -17,13 +18,13 @@ constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
 constexpr Routine cycle_palette{0x80123B90}, build{0x801231E0}, step_opening{0x8012333C}, step_open{0x80123584},
     step_bursting{0x8012379C};
 
-constexpr Ref<Portal> self{s1};
+constexpr Ref<ThreePartObject> self{s1};
 
 void describe() {
     self->destination() = 208;
     self->listed_id() = 26;
-    self->frame_heading() = quarter_turn;
-    self->return_entrance() = 4;
+    self->part_0_heading() = quarter_turn;
+    self->matched_area_section() = 4;
     self->number() = 41;
 }
 
@@ -102,7 +103,7 @@ Answer run() {
     }
 }
 
-Answer drive_portal() {
+Answer drive_three_part_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -125,4 +126,4 @@ Answer drive_portal() {
 
 }  // namespace
 
-BODY(stage_b, func_80123CB0, drive_portal());
+BODY(stage_b, func_80123CB0, drive_three_part_object());

@@ -1,9 +1,9 @@
-// The main actor has come back through the portal, which shakes and bursts before its eyes.
+// The main actor has come back through the three-part object, which shakes and bursts before its eyes.
 #include "game/transform.h"
-#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
-using namespace portal;
+using namespace three_part;
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int shake_time = 60, pause_time = 60;
 constexpr int flash_effect = 21, smoke_effect = 36;
 
 constexpr LocalRecord<Position> point{16};
-constexpr Ref<Portal> self{s1};
+constexpr Ref<ThreePartObject> self{s1};
 constexpr Ref<Actor> effect{v0};
 
 /// Puts the effect point a little below an actor or a part.
@@ -62,9 +62,9 @@ Answer burst() {
         adopt_effect();
         CALL(spawn_below(smoke_effect), 0x8012555C, 10);
         adopt_effect();
-        CALL(scatter_fast(self->frame(), point), 0x80125584, 4);
+        CALL(scatter_fast(self->part_0(), point), 0x80125584, 4);
         CALL(play_break_sound(), 0x80125594, 7);
-        CALL(scatter_slowly(self->frame()), 0x801255B0, 4);
+        CALL(scatter_slowly(self->part_0()), 0x801255B0, 4);
         CALL(play_break_sound(), 0x801255C0, 17);
         RUN(0x80125604, 0x80125654, burst_part(self->part_1()));
         BLOCK(0x80125664, 17);
@@ -83,10 +83,10 @@ Answer shake() {
         odd_frame = run_pass_count & 1;
         ENTRY(0x8012571C, 6);  // stage-q-04's own body starts here, for the game flow controller
         offset = amplitude * word(odd_frame);
-        self->frame()->offset_y() = offset;
+        self->part_0()->offset_y() = offset;
         CALL(resident_rand(), 0x80125734, 8);
         offset = amplitude * ((random & 3) - 2);
-        self->frame()->offset_x() = offset;
+        self->part_0()->offset_x() = offset;
         return done();
     }
 }
@@ -112,7 +112,7 @@ Answer take_stage(Ref<SceneView> view) {
     }
 }
 
-/// (portal, view)
+/// (object, view)
 Answer collapse(Table<u32> steps) {
     constexpr int step_count = 5;
     constexpr Frame frame{48, 32, s0, s1, ra};

@@ -1,24 +1,24 @@
-// Stage Q's portal, under a driver of its own. The shared portal routines set it up; then, by the stage's progress,
-// it either waits shut or draws the main actor in, or it plays the stage's event: it takes the main actor, runs a
-// state table, and marks the stage's progress when the table has run out.
+// Stage Q's event object, a three-part object under a driver of its own. The shared routines set it up; then, by
+// the stage's progress, it either waits shut or draws the main actor in, or it plays the stage's event: it takes the
+// main actor, runs a state table, and marks the stage's progress when the table has run out.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/portal.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
+#include "game/three_part_object.h"
 
-namespace stage_q::event_portal {
+namespace stage_q::event_object {
 namespace {
 
-using namespace portal;
+using namespace three_part;
 using namespace stage_objects;
 using stage_set_up::restart_palettes, stage_set_up::step_palettes;
 
-/// The shared portal routines, at this stage's addresses.
-constexpr Routine check_portal{0x8010A9F8}, draw_in{0x8010AD9C}, animate_palette{0x8010B3A8};
-/// What check_portal hands on to the building of the three parts: five halves for each.
+/// The three-part object's shared routines, at this stage's addresses.
+constexpr Routine check_activation{0x8010A9F8}, draw_in{0x8010AD9C}, animate_palette{0x8010B3A8};
+/// What check_activation hands on to the building of the three parts: five halves for each.
 constexpr Address part_seeds = 0x8010E26C;
-/// (portal): one frame of the event; 1 in the frame in which it ends.
+/// (object): one frame of the event; 1 in the frame in which it ends.
 constexpr Routine event_frame{0x8010B4C8};
 /// The event's state table.
 constexpr Address event_script = 0x8010E28C;
@@ -37,17 +37,17 @@ enum SetUpStep : u8 { preparing, checking, choosing };
 enum EventPhase : u8 { waiting_for_screen, taking_main_actor, starting_script, running_script };
 enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
-/// The portal's parameters, as check_portal and draw_in read them.
+/// The object's parameters, as check_activation and draw_in read them.
 constexpr u8 destination_area = 15;
-constexpr s16 portal_listed_id = 28, portal_return_entrance = 99;
+constexpr s16 object_listed_id = 28, object_matched_section = 99;
 
-/// What the event spawns at the portal, 800 units lower in z.
+/// What the event spawns at the object, 800 units lower in z.
 constexpr s32 event_effect = 2563, event_effect_bias = -60;
 constexpr s16 event_effect_depth = 800;
 
-/// The low five bits of grey_object_bits: once all are set the portal starts by drawing the main actor in.
+/// The low five bits of grey_object_bits: once all are set the object starts by drawing the main actor in.
 constexpr u8 five_objects = 0x1F;
-/// The kind by which the contact walks find the portal once it waits shut.
+/// The kind by which the contact walks find the object once it waits shut.
 constexpr u8 waiting_kind = 31;
 
 /// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
@@ -58,15 +58,15 @@ constexpr s32 event_scene_mode = 4;
 /// Bits of choice_bits that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
-constexpr Ref<Portal> self{s0};
+constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
     self->destination() = destination_area << 4;
-    self->listed_id() = portal_listed_id;
-    self->frame_heading() = quarter_turn;
+    self->listed_id() = object_listed_id;
+    self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
     self->flags() = ActorFlag::active;
-    self->return_entrance() = portal_return_entrance;
+    self->matched_area_section() = object_matched_section;
     self->state() = step + 1;
 }
 
@@ -77,9 +77,9 @@ void stand_open(Ref<Part> sub_object) {
     sub_object->heading() = half_turn;
 }
 
-/// Each frame that the portal runs it steps its palettes and is shown. RUN(first, first + 0x10, ...), in a block of
+/// Each frame that the object runs it steps its palettes and is shown. RUN(first, first + 0x10, ...), in a block of
 /// two that holds the first call; the last call returns to first + 0x18.
-Answer show_portal() {
+Answer step_and_show() {
     SECTION(0) {
         CALL(animate_palette(step_palettes), 0x00, 4);
         self->visible() = true;
@@ -88,10 +88,10 @@ Answer show_portal() {
     }
 }
 
-/// (portal): one frame of the event. Answers 1 in the frame in which it ends.
+/// (object): one frame of the event. Answers 1 in the frame in which it ends.
 Answer play_event() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<Portal> self{s1};
+    constexpr Ref<ThreePartObject> self{s1};
     constexpr Ref<MainActor> taken{s0};
     constexpr Int phase{v1}, step{v0}, ended{v0};
 
@@ -171,8 +171,8 @@ Answer play_event() {
     }
 }
 
-/// (portal): the behaviour routine.
-Answer drive_event_portal() {
+/// (object): the behaviour routine.
+Answer drive_event_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, sequence{v1}, ended{v0};
     constexpr Ref<Part> sub_object{v0};
@@ -200,10 +200,10 @@ Answer drive_event_portal() {
         set_parameters();
     check:
         JOIN(0x8010B71C, 4);
-        CALL(check_portal(self, part_seeds), 0x8010B72C, 2);
+        CALL(check_activation(self, part_seeds), 0x8010B72C, 2);
         goto finish;
 
-        // While the stage's story has not begun, the event plays; after it, the portal waits shut, or draws the main
+        // While the stage's story has not begun, the event plays; after it, the object waits shut, or draws the main
         // actor in once the five objects have been taken.
     choose:
         BLOCK(0x8010B734, 5);
@@ -238,7 +238,7 @@ Answer drive_event_portal() {
         goto finish;
 
         // ---- running ----
-        // Here the opening only marks the portal waiting, with the kind by which the contact walks take it up.
+        // Here the opening only marks the object waiting, with the kind by which the contact walks take it up.
         BLOCK(0x8010B7E8, 4);
         sequence = self->sequence();
         a0 = 1;
@@ -259,7 +259,7 @@ Answer drive_event_portal() {
         CALL(draw_in(self), 0x8010B82C);
     show:
         BLOCK(0x8010B82C, 2);
-        RUN(0x8010B834, 0x8010B844, show_portal());
+        RUN(0x8010B834, 0x8010B844, step_and_show());
         BLOCK(0x8010B84C, 2);
         self->contact() = 0;
         goto finish;
@@ -280,7 +280,7 @@ Answer drive_event_portal() {
         self->sub_state() = 0;
     show_in_event:
         JOIN(0x8010B880, 2);
-        RUN(0x8010B888, 0x8010B898, show_portal());
+        RUN(0x8010B888, 0x8010B898, step_and_show());
 
     finish:
         BLOCK(0x8010B8A0, 5);
@@ -289,7 +289,7 @@ Answer drive_event_portal() {
 }
 
 }  // namespace
-}  // namespace stage_q::event_portal
+}  // namespace stage_q::event_object
 
-BODY(stage_q, func_8010B4C8, stage_q::event_portal::play_event());
-BODY(stage_q, func_8010B664, stage_q::event_portal::drive_event_portal());
+BODY(stage_q, func_8010B4C8, stage_q::event_object::play_event());
+BODY(stage_q, func_8010B664, stage_q::event_object::drive_event_object());

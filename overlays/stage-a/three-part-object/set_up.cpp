@@ -1,10 +1,10 @@
-// Whether a portal exists at all, its parts, and the sequence in which it starts.
-#include "overlays/stage-a/portal/portal.h"
+// Whether a three-part object exists at all, its parts, and the sequence in which it starts.
 #include "overlays/stage-a/set-pieces/part_seeds.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
 using namespace part_seeds;
-using namespace portal;
+using namespace three_part;
 
 namespace {
 
@@ -15,16 +15,16 @@ struct Seed : PartPlacement {
 
 constexpr Routine build_parts{0x80124C14};
 
-/// (portal, seeds): answers 1 if too few part records are free.
+/// (object, seeds): answers 1 if too few part records are free.
 Answer build() {
     constexpr int part_count = 3, frame_draw_mode = 32, part_draw_mode = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<Seed> seed{s1};
-    constexpr Ref<Portal> self{s2};
+    constexpr Ref<ThreePartObject> self{s2};
     constexpr Int made{s3}, refused{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
-    constexpr Var<s16> heading{v1}, slope{a0}, frame_heading{a1};
+    constexpr Var<s16> heading{v1}, slope{a0}, part_0_heading{a1};
 
     ROUTINE(0x80124C14, 14) {
         frame.open();
@@ -52,7 +52,7 @@ Answer build() {
             CALL(set_part_model(part, model_bank, seed->model()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
-        self->frame()->byte_3F() = frame_draw_mode;
+        self->part_0()->byte_3F() = frame_draw_mode;
         self->part_1()->byte_3F() = part_draw_mode;
         self->part_2()->byte_3F() = part_draw_mode;
         self->contact() = 0;
@@ -62,11 +62,11 @@ Answer build() {
         // The three are read before any of them is written.
         heading = ref_heading;
         slope = ground_slope;
-        frame_heading = self->frame_heading();
+        part_0_heading = self->part_0_heading();
         self->path_heading() = heading;
         self->path_slope() = slope;
         self->heading() = heading;
-        self->frame()->heading() = frame_heading;
+        self->part_0()->heading() = part_0_heading;
         refused = false;
     finish:
         JOIN(0x80124DCC, 8);
@@ -74,16 +74,16 @@ Answer build() {
     }
 }
 
-void stand_open(Ptr<Portal> self) {
+void stand_open(Ptr<ThreePartObject> self) {
     self->part_1()->heading() = half_turn;
     self->part_2()->heading() = half_turn;
 }
 
-/// (portal, seeds): releases the portal, starts one of its sequences, or moves it on to wait shut.
+/// (object, seeds): releases the object, starts one of its sequences, or moves it on to wait shut.
 Answer check() {
     constexpr int id_mask = 0x7F;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Portal> self{s0};
+    constexpr Ref<ThreePartObject> self{s0};
     constexpr Int seeds{a1}, index{v1}, count{a2}, id{a3}, refused{v0};
 
     ROUTINE(0x80124DEC, 14) {
@@ -106,7 +106,7 @@ Answer check() {
         release:
             BLOCK(0x80124E90, 3);
             self->main_state() = Life::released;
-        } else IF (AT(0x80124E9C, 5, self->return_entrance() == area_section)) {
+        } else IF (AT(0x80124E9C, 5, self->matched_area_section() == area_section)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);
             start_sequence(self, shake_and_burst);

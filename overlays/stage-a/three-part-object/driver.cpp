@@ -1,11 +1,11 @@
-// The behaviour routine of stage A's portal.
+// The behaviour routine of stage A's three-part object.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_set_up.h"
-#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
-using namespace portal;
+using namespace three_part;
 
 namespace {
 
@@ -13,17 +13,17 @@ enum WaitingState { starting, checking, awaiting_progress, awaiting_player };
 
 constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 
-constexpr Routine check_portal{0x80124DEC}, open_leaves{0x80124F48}, draw_in{0x80125190}, collapse{0x801253A8},
+constexpr Routine check_activation{0x80124DEC}, open_leaves{0x80124F48}, draw_in{0x80125190}, collapse{0x801253A8},
     animate_palette{0x8012579C};
 
-constexpr Ref<Portal> self{s1};
+constexpr Ref<ThreePartObject> self{s1};
 
 void set_parameters() {
     constexpr int destination_area = 11;
     self->destination() = destination_area << 4;
     self->listed_id() = 24;
-    self->frame_heading() = quarter_turn;
-    self->return_entrance() = 12;
+    self->part_0_heading() = quarter_turn;
+    self->matched_area_section() = 12;
     self->number() = 27;
     self->pitch() = 0;
     self->roll() = 0;
@@ -59,7 +59,7 @@ Answer wait() {
         WHEN(checking) {
         check:
             JOIN(0x801259A0, 4);
-            CALL(check_portal(self, part_seeds), 0x801259B0, 2);
+            CALL(check_activation(self, part_seeds), 0x801259B0, 2);
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
@@ -106,7 +106,7 @@ Answer run() {
     }
 }
 
-Answer drive_portal() {
+Answer drive_three_part_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s0};
 
@@ -129,4 +129,4 @@ Answer drive_portal() {
 
 }  // namespace
 
-BODY(stage_a, func_801258BC, drive_portal());
+BODY(stage_a, func_801258BC, drive_three_part_object());

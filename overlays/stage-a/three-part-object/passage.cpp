@@ -1,15 +1,16 @@
-// The way in: a portal opens in a scene, and then draws in the main actor that touches it.
+// The way in: the three-part object opens in a scene, and then draws in the main actor that touches it.
 #include "game/maths.h"
 #include "game/transform.h"
-#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;
-using namespace portal;
+using namespace three_part;
 
 namespace {
 
-/// Leaves the side on which the main actor stands in v0. RUN(first, first, ...); goes on at first + 0x14.
-Answer find_approach_side(Ptr<Portal> self) {
+/// Leaves the turn direction from the object towards the main actor in v0. RUN(first, first, ...); goes on at first +
+/// 0x14.
+Answer find_turn_direction(Ptr<ThreePartObject> self) {
     constexpr Var<s16> direction{v0};
 
     SECTION(0) {
@@ -26,9 +27,9 @@ Answer find_approach_side(Ptr<Portal> self) {
 }
 
 /// Answers whether the leaves now stand open.
-bool swing_leaves(Ptr<Portal> self) {
+bool swing_leaves(Ptr<ThreePartObject> self) {
     constexpr int swing_speed = 64;
-    const int turn = self->approach_side() ? swing_speed : -swing_speed;
+    const int turn = self->turn_direction() ? swing_speed : -swing_speed;
     self->part_1()->heading() += turn;
     self->part_2()->heading() -= turn;
     const s32 heading = self->part_1()->heading();
@@ -38,7 +39,7 @@ bool swing_leaves(Ptr<Portal> self) {
 Answer open_leaves(Table<u32> steps) {
     constexpr int step_count = 5, opening_sound = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Portal> self{s0};
+    constexpr Ref<ThreePartObject> self{s0};
     constexpr Int step{v1}, side{v0};
 
     ROUTINE(0x80124F48, 9) {
@@ -60,9 +61,9 @@ Answer open_leaves(Table<u32> steps) {
             if ((camera->arrived() & CameraArrived::fully) != CameraArrived::fully) goto finish;
             BLOCK(0x80124FE0, 16);
             ++self->state();
-            RUN(0x80125020, 0x80125020, find_approach_side(self));
+            RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
-            self->approach_side() = side;
+            self->turn_direction() = side;
             CALL(play_sound(opening_sound, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
@@ -100,13 +101,13 @@ void approach_height(Ptr<Actor> actor, s32 target) {
     }
 }
 
-/// The main actor glides into the portal and shrinks away, and then the area is left.
+/// The main actor glides into the object and shrinks away, and then the area is left.
 Answer draw_in() {
     enum Step { awaiting_touch, pulling, leaving, left };
-    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, portal_transition = 7;
+    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, three_part_transition = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> player{s0};
-    constexpr Ref<Portal> self{s1};
+    constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> side{v0};
     constexpr Int z_step{a3};
 
@@ -119,9 +120,9 @@ Answer draw_in() {
             if (!self->contact()) goto finish;
             BLOCK(0x801251F4, 14);
             self->state() = pulling;
-            RUN(0x8012522C, 0x8012522C, find_approach_side(self));
+            RUN(0x8012522C, 0x8012522C, find_turn_direction(self));
             BLOCK(0x80125240, 8);
-            self->approach_side() = side;
+            self->turn_direction() = side;
             self->speed() = side == 0 ? pull_speed : -pull_speed;
         }
         WHEN(pulling) {
@@ -149,7 +150,7 @@ Answer draw_in() {
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);
             self->state() = left;
-            transition_style = portal_transition;
+            transition_style = three_part_transition;
             exit_request = 1;
             exit_destination = self->destination() << 4;
         }

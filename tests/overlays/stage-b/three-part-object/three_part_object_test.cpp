@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-TEST(Portal, OpensWithinRangeAndRunsItsPhase) {
+TEST(ThreePartObject, OpensWithinRangeAndRunsItsPhase) {
     constexpr Address palette = 0x80123B90, build = 0x801231E0, length = 0x80078240;
     constexpr Place phase = self.u8(0x5E);
     const Values waiting = {{state, 2}, {phase, 7}};
@@ -30,8 +30,8 @@ TEST(Portal, OpensWithinRangeAndRunsItsPhase) {
          });
 }
 
-// The range is measured along x, y and z in turn, each the reference's coordinate less the portal's.
-TEST(Portal, MeasuresTheRangeAlongEachAxisInTurn) {
+// The range is measured along x, y and z in turn, each the reference's coordinate less the object's.
+TEST(ThreePartObject, MeasuresTheRangeAlongEachAxisInTurn) {
     constexpr Place ref = mem.s16(0x1F800160);
     play({"stage-b-03", 0x80123CB0, {self}, {{state, 2}, position(self, 1, 2, 3), {ref, {10, -20, 30}}}},
          {{.name = "waiting",

@@ -1,0 +1,33 @@
+// The three-part object that stages A, B, E and Q each drive with workers of their own: part 0 and two side parts
+// that swing open as the main actor comes near, pull it in and send it on to another area, and break apart when it
+// comes back into the area section that the object names.
+#pragma once
+
+#include "game/actor.h"
+
+struct ThreePartObject : PathActor {
+    FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way the side parts swing
+    FIELD(u8, sequence, 0x5E)
+    FIELD(s16, number, 0x78)                // set for other code to read
+    FIELD(s16, matched_area_section, 0x7A)  // compared with area_section: on a match the third sequence runs at once
+    FIELD(s16, part_0_heading, 0x7C)        // copied into part 0's heading
+    FIELD(s16, listed_id, 0x7E)             // it exists only while this is among listed_ids
+    FIELD(u8, destination, 0xBF)            // times 16, the destination of the area change
+    FIELD(Ptr<Part>, part_0, 0xC0)
+    FIELD(Ptr<Part>, part_1, 0xC4)
+    FIELD(Ptr<Part>, part_2, 0xC8)
+};
+
+namespace three_part {
+
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third holds the main actor while
+/// part 0 shakes and a burst of effects goes off.
+enum Sequence { opening, drawing_in, shake_and_burst };
+
+inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {
+    self->main_state() = Life::running;
+    self->state() = 0;
+    self->sequence() = sequence;
+}
+
+}  // namespace three_part
