@@ -44,13 +44,13 @@ TEST(StageMode, PassesHeedThePauseState) {
                     closing},
           .stores = counted,
           .start = drawn_pass},
-         {"frozen", {pause, 1}, {}, {0x8003F9A8, closing}},
-         {"hidden; the counts wrap",
+         {"frame list stopped", {pause, 1}, {}, {0x8003F9A8, closing}},
+         {"all stopped; the counts wrap",
           {{pause, 2}, {passes, -1}, {total, -1}},
           {},
           closing,
           only({{passes, 0}, {total, 0}})},
-         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+         {.name = "all stopped meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
 }
 
 TEST(StageMode, HasStepsForOutsideCallers) {

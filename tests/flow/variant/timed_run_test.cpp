@@ -46,9 +46,9 @@ TEST(TimedRun, FramesHeedThePauseState) {
                     closing},
           .stores = {passes, 1},
           .start = short_frame},
-         {.name = "frozen", .given = {pause, 1}, .calls = {{0x8003F9A8, with({v0, 1})}, closing}},
-         {.name = "hidden", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
-         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+         {.name = "frame list stopped", .given = {pause, 1}, .calls = {{0x8003F9A8, with({v0, 1})}, closing}},
+         {.name = "all stopped", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
+         {.name = "all stopped meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
 }
 
 }  // namespace
