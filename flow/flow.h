@@ -41,13 +41,13 @@ inline void next_step() { ++mode_record_ptr->step(); }
 inline void next_sub_mode() { ++mode_record_ptr->sub_mode(); }
 
 inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
-    modes->top_mode() = TopMode::running;
+    modes->top_mode() = TopMode::mode_switch;
     modes->enter(Mode::stage, sub_mode);
 }
 
 /// Closes whatever the stage step was showing, and lets the world run again.
 inline void unpause(Ptr<ModeRecord> modes) {
-    modes->stage_state() = StageState::playing;
+    modes->stage_state() = StageState::request_check;
     pause_state = not_paused;
     progress_800BF819 = 8;
 }

@@ -101,7 +101,7 @@ Answer run_save_menu() {
                 BLOCK(0x80106610, 2);
                 CALL(resident_80078824(), 0x80106618, 6);
                 menu_ptr->sub_mode() = saving;
-                card_cursor = 0;
+                progress_800BF84A = 0;
             } else if (cursor == no) {
                 BLOCK(0x80106630, 4);
                 ++menu->sub_mode();
@@ -136,7 +136,7 @@ Answer choose_from_main_menu() {
         SELECT(cursor)
         WHEN(go_on_entry) {
             BLOCK(0x80106728, 5);
-            menu->top_mode() = TopMode::running;
+            menu->top_mode() = TopMode::mode_switch;
             menu->mode() = Mode::stage;
             menu->sub_mode() = setting_up_area;
             CALL(resident_8001CF2C(), 0x8010673C, 2);
@@ -144,7 +144,7 @@ Answer choose_from_main_menu() {
         WHEN(load_entry) {
             BLOCK(0x80106744, 5);
             menu->sub_mode() = loading;
-            card_cursor = 0;
+            progress_800BF84A = 0;
             CALL(resident_8001CF2C(), 0x80106758, 2);
         }
         WHEN(quit_entry) {
@@ -244,7 +244,7 @@ Answer load_game() {
         if (status == loaded) {
             BLOCK(0x80106974, 2);
             CALL(resident_8007B3F4(menu), 0x8010697C, 8);
-            first_top_mode = TopMode::continued_game;
+            first_top_mode = TopMode::set_up_b;
             menu_ptr->enter(Mode::stage);
             return done();
         }

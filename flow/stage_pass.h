@@ -43,7 +43,7 @@ inline Call finish_preparing() { return resident_80078610(); }
 
 inline void start_playing(Ptr<ModeRecord> modes) {
     modes->step() = running;
-    modes->stage_state() = StageState::playing;
+    modes->stage_state() = StageState::request_check;
 }
 
 // ---- one pass ----
@@ -59,7 +59,7 @@ inline void count_pass(int passes, Int pause) {
 /// Reads the pause state afresh, since the world's update may have changed it.
 inline Answer draw_and_step(Routine draw) {
     SECTION(0) {
-        if ((v0 = pause_state < world_hidden)) {
+        if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x00, 2);
             CALL(draw(), 0x08);
         }

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<Address> state_table{0x801062EC};
 constexpr u32 state_count = 12;
 
-constexpr int sound_held = 0x04;            // in sound_flags
+constexpr int skips_8001CF78 = 0x04;        // in flags_800BE0E4
 constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
 constexpr int entry_gate = 0x80;            // in challenge_state: areas 5 and 20 enter their own entry routine
 constexpr int going_in = 1, going_out = 3;  // handshake_byte
@@ -44,15 +44,15 @@ Answer check_requests() {
 
         IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::start), OR(0x801081B0, 5, pause_request_byte)) {
             BLOCK(0x801081C4, 5);
-            if (!(sound_flags & sound_held)) {
+            if (!(flags_800BE0E4 & skips_8001CF78)) {
                 BLOCK(0x801081D8, 2);
                 CALL(resident_8001CF78(0), 0x801081E0, 1);
             }
             JOIN(0x801081E4, 9);
             mode_record_ptr->stage_state() = StageState::pause_menu;
-            pause_state = world_frozen;
+            pause_state = frame_list_stopped;
             menu_choice_byte = 0;
-            card_cursor = 0;
+            progress_800BF84A = 0;
             CALL(resident_80074BF8(0), 0x80108208, 2);
             return done();
         }
@@ -65,7 +65,7 @@ Answer check_requests() {
             return done(false);
         BLOCK(0x8010827C, 8);
         mode_record_ptr->stage_state() = StageState::area_entry;
-        pause_state = world_frozen;
+        pause_state = frame_list_stopped;
         mode_record_ptr->overlay_sub_state() = 0;
         return done();
     }
@@ -177,9 +177,9 @@ Answer step_stage() {
         CASE(0x801083BC, 6) RUN(0x801083D4, 0x80108444, enter_area());
         CASE(0x8010844C, 2) {
             CALL(resident_80074BC4(), 0x80108454, 8);
-            first_top_mode = TopMode::continued_game;
+            first_top_mode = TopMode::set_up_b;
             modes = mode_record_ptr;
-            modes->top_mode() = TopMode::continued_game;
+            modes->top_mode() = TopMode::set_up_b;
             modes->mode() = Mode::start;
         leave_stage:
             JOIN(0x80108474, 3);
@@ -236,7 +236,7 @@ Answer choose_from_pause_menu() {
             CALL(stage_objects::prepare_exit(), 0x801085F8);
         }
         BLOCK(0x801085F8, 4);
-        pause_state = world_hidden;
+        pause_state = all_stopped;
         return done();
     }
 }
@@ -300,7 +300,7 @@ Answer run_default_area_handler() {
             BLOCK(0x80108674, 4);
             modes->overlay_sub_state() = polling;
             CALL(blank_screen(), 0x80108684, 3);
-            pause_state = world_hidden;
+            pause_state = all_stopped;
             CALL(resident_8007AC6C(), 0x80108690, 2);
         } else if (step == polling) {
             BLOCK(0x80108698, 2);

@@ -75,7 +75,7 @@ Answer reset_mode() {
             BLOCK(0x80108A1C, 13);
             modes->stream_number() = 0;
             modes->stream_state() = 0;
-            modes->stage_state() = StageState::playing;
+            modes->stage_state() = StageState::request_check;
             mode_record_ptr->enter(Mode::start);
             CALL(resident_80052078(1), 0x80108A50);
         }

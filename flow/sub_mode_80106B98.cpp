@@ -96,7 +96,7 @@ void take_destination() {
 
 void start_transition() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
-    modes->top_mode() = TopMode::running;
+    modes->top_mode() = TopMode::mode_switch;
     const u8 kind = transition_style;
     modes->mode() = Mode::mode_5;
     modes->step() = 0;

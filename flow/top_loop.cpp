@@ -8,7 +8,7 @@ constexpr Table<Address> mode_table{0x8010631C};
 constexpr u32 mode_count = 6;
 constexpr int real_game = 2;  // neither the title nor its timed run
 
-constexpr Routine new_game_set_up{0x801086E0}, continued_game_set_up{0x80108720}, mode_switch{0x80108784};
+constexpr Routine set_up_a_routine{0x801086E0}, set_up_b_routine{0x80108720}, mode_switch{0x80108784};
 constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
     reset_mode{0x801089C4}, transition_mode{0x80108A60};
 
@@ -26,7 +26,7 @@ void start_machine() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     a0 = first_top_mode;
     top_pass_count = 0;
-    sound_flags = 0;
+    flags_800BE0E4 = 0;
     modes->top_mode() = a0;
     modes->enter(Mode::start);
     modes->overlay_sub_state() = 0;
@@ -35,7 +35,7 @@ void start_machine() {
 /// Leaves the step as it is.
 void start_running(Mode mode) {
     const Ptr<ModeRecord> modes = mode_record_ptr;
-    modes->top_mode() = TopMode::running;
+    modes->top_mode() = TopMode::mode_switch;
     modes->mode() = mode;
     modes->sub_mode() = 0;
     modes->stream_number() = 0;
@@ -53,21 +53,21 @@ Answer top_loop() {
         for (;;) {
             JOIN(0x801063F4, 6);
             top_mode = mode_record_ptr->top_mode();
-            PASS(0x8010640C, 2, top_mode != TopMode::continued_game);
-            PASS(0x80106414, 2, top_mode == TopMode::new_game);
+            PASS(0x8010640C, 2, top_mode != TopMode::set_up_b);
+            PASS(0x80106414, 2, top_mode == TopMode::set_up_a);
             PASS(0x8010641C, 2, false);
-            PASS(0x80106424, 2, top_mode >= TopMode::running);
-            PASS(0x8010642C, 2, top_mode > TopMode::running);
+            PASS(0x80106424, 2, top_mode >= TopMode::mode_switch);
+            PASS(0x8010642C, 2, top_mode > TopMode::mode_switch);
             SELECT(top_mode)
-            WHEN(TopMode::new_game) {
+            WHEN(TopMode::set_up_a) {
                 BLOCK(0x80106434, 2);
-                CALL(new_game_set_up(), 0x8010643C, 2);
+                CALL(set_up_a_routine(), 0x8010643C, 2);
             }
-            WHEN(TopMode::continued_game) {
+            WHEN(TopMode::set_up_b) {
                 BLOCK(0x80106444, 2);
-                CALL(continued_game_set_up(), 0x8010644C, 2);
+                CALL(set_up_b_routine(), 0x8010644C, 2);
             }
-            WHEN(TopMode::running) {
+            WHEN(TopMode::mode_switch) {
                 BLOCK(0x80106454, 2);
                 CALL(mode_switch(), 0x8010645C);
             }
@@ -78,7 +78,7 @@ Answer top_loop() {
     }
 }
 
-Answer set_up_new_game() {
+Answer set_up_a() {
     ROUTINE(0x801086E0, 10) {
         small_frame.open();
         start_running(Mode::start);
@@ -88,7 +88,7 @@ Answer set_up_new_game() {
     }
 }
 
-Answer set_up_continued_game() {
+Answer set_up_b() {
     ROUTINE(0x80108720, 16) {
         small_frame.open();
         start_running(Mode::stage);
@@ -130,6 +130,6 @@ Answer run_mode() {
 }  // namespace flow
 
 BODY(flow, func_8010637C, top_loop());
-BODY(flow, func_801086E0, set_up_new_game());
-BODY(flow, func_80108720, set_up_continued_game());
+BODY(flow, func_801086E0, set_up_a());
+BODY(flow, func_80108720, set_up_b());
 BODY(flow, func_80108784, run_mode());

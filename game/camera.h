@@ -94,7 +94,7 @@ inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
-inline constexpr Cell<s16> view_roll{0x1F8000F4};
+inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
 /// Five times it is the camera's usual distance; stage Z's kind dispatcher places the records that it sets up at it
 /// in z.
 inline constexpr Cell<s16> standard_view_distance{0x801003F8};

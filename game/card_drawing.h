@@ -14,7 +14,7 @@ using Box = VramRect;  // here in screen pixels
 struct ImageOptions : Record {
     FIELD(u8, flags, 0)
     FIELD(u8, layer, 1)
-    FIELD(u16, palette, 2)
+    FIELD(u16, attribute, 2)
 };
 
 enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
@@ -22,7 +22,15 @@ enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
 enum BoxStyle { normal_box = 64, dim_box = 96 };
 
 /// Entries of message_table.
-enum Label { back_label = 41, confirm_label, close_label, yes_label, no_label, first_slot_label, second_slot_label };
+enum Label {
+    button_2000_label = 41,  // beside the icons of the buttons that it names
+    confirm_label,
+    button_1000_label,
+    first_option_label,  // the two options of the two-option choice
+    second_option_label,
+    first_slot_label,
+    second_slot_label,
+};
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
 

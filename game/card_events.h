@@ -7,9 +7,10 @@
 namespace card_files {
 
 /// Which handle of an event group has answered, by its place in the group from 1 (0: none), and how a request has
-/// ended: done or failed. 255 polls without an answer count as failed; the fourth handle answers a card change.
+/// ended: done or failed. 255 polls without an answer count as failed; after the fourth answer the slot is
+/// re-initialised.
 struct Event {
-    enum : u8 { none, done, failed, third_answer, card_changed };
+    enum : u8 { none, done, failed, third_answer, fourth_answer };
 };
 
 // The card services know a slot by its port.
@@ -18,17 +19,11 @@ constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
 inline Call test_event(u32 handle) { return resident_80080840(handle); }
-/// Ends with a file event.
-inline Call probe_card(s32 port) { return resident_8009BA90(port); }
-/// Every request that fails ends through this.
-inline Call clear_slot(Ptr<CardRecord> record, s32 slot) { return resident_8001CBA8(record, slot); }
-/// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
-template <class InA2, class InA3>
-Call clear_slot(Ptr<CardRecord> record, s32 slot, const InA2& in_a2, const InA3& in_a3) {
-    return resident_8001CBA8(record, slot, in_a2, in_a3);
-}
-/// Ends with a device event.
-inline Call accept_card(s32 port) { return resident_8009BAB0(port); }
+/// Starts the check of the slot, which ends with a file event.
+inline Call start_check(s32 port) { return resident_8009BA90(port); }
+/// Starts an operation on the slot, which ends with an event of the second group.
+inline Call start_slot_operation(s32 port) { return resident_8009BAB0(port); }
+// resident_8001CBA8(record, slot) ends every request that fails.
 
 // Each of these sections starts with a call.
 
@@ -47,7 +42,7 @@ inline Answer poll_events(Ptr<EventGroup> group) {
         if (fired == 1) return done(Event::third_answer);
         BLOCK(0x30, 3);
         CALL(test_event(group->handle(3)), 0x3C, 2);
-        return done(fired == 1 ? Event::card_changed : Event::none);
+        return done(fired == 1 ? Event::fourth_answer : Event::none);
     }
 }
 
@@ -74,12 +69,12 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
     }
 }
 
-/// Re-initialises the slot after a card change, however long the wait for the second group lasts. RUN(first, first +
-/// 0x74, ...).
+/// Re-initialises the slot after the fourth answer, however long the wait for the second group lasts. RUN(first, first
+/// + 0x74, ...).
 inline Answer reinitialise_slot(Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(card_record->second_events(), 2));
-        CALL(accept_card(port & mask), 0x2C);
+        CALL(start_slot_operation(port & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
             RUN(0x38, 0x74, poll_events(card_record->second_events()));

@@ -7,7 +7,7 @@
 namespace card_files {
 
 struct EventGroup : Record {
-    TABLE(u32, handle, 0)  // one per answer: done, failed, the third, card changed
+    TABLE(u32, handle, 0)  // one per answer: done, failed, the third, the fourth
 };
 
 struct CardRecord : Record {
@@ -24,7 +24,7 @@ struct CardRecord : Record {
     FIELD(s16, title_id, 0x1A)
     NESTED(EventGroup, file_events, 0x1C)
     NESTED(EventGroup, second_events, 0x2C)
-    FIELD(u8, purpose, 0x3C)
+    FIELD(u8, byte_3C, 0x3C)  // 2 after the set-up
     FIELD(u8, polled_slot, 0x3D)
     FIELD(u8, event, 0x3E)
     FIELD(u8, request, 0x3F)
@@ -36,7 +36,7 @@ struct CardRecord : Record {
     FIELD(u8, confirmed, 0x45)
     FIELD(u8, slot, 0x46)  // the confirmed one as an index, or no_slot
     FIELD(u8, file_cursor, 0x47)
-    TABLE(u8, slot_known, 0x48)
+    TABLE(u8, per_slot_byte, 0x48)  // cleared when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
     TABLE(u8, check_retries, 0x4C)
     TABLE(u8, file_state, 0x4E)
@@ -44,7 +44,7 @@ struct CardRecord : Record {
     FIELD(u8, load_delay, 0x51)
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
-    FIELD(u8, last_file, 0x5B)  // the card file routines keep their run of failed reads here
+    FIELD(u8, repeat_byte, 0x5B)  // the card file routines keep their run of failed reads here
 };
 
 /// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its texts
@@ -58,7 +58,7 @@ inline constexpr int slot_count = 2;
 
 /// Values of CardRecord::slot_status and poll_result.
 struct SlotStatus {
-    enum : u8 { ready, replaced, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
+    enum : u8 { ready, reinitialised, first_unusable = 3, unknown = 252, failed = 254, being_polled = 255 };
 };
 
 /// What is known of one saved game.

@@ -3,12 +3,13 @@
 
 #include "runtime/values.h"
 
-enum class TopMode : u16 { new_game, continued_game, running };
+/// What the top routine runs on each pass.
+enum class TopMode : u16 { set_up_a, set_up_b, mode_switch };
 enum class Mode : u16 { start, stage, menu, sequence, reset, mode_5 };
 
 /// What the stage step does on each pass. The states between these are the resident program's.
 enum class StageState : u8 {
-    playing = 0,
+    request_check = 0,  // watches for the pause request and the state-6 request
     pause_menu = 1,
     resuming = 2,
     first_pause_choice = 3,  // and one more for each entry of the pause menu
@@ -18,8 +19,8 @@ enum class StageState : u8 {
 /// The values of `pause_state`.
 enum PauseState : u8 {
     not_paused,
-    world_frozen,  // nothing moves, but the stage is still drawn
-    world_hidden,
+    frame_list_stopped,  // the run sequences skip their frame list but still make their gated call
+    all_stopped,         // they skip both
 };
 
 /// Each of the four levels counts within the one above it, and is set along with it.
@@ -70,10 +71,13 @@ inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
 /// Set to 1 by the start steps of the transitions; cleared when a game is set up and by the stage mode's area block.
 inline constexpr psx::Cell<u8> start_step_flag{0x1F800234};
 inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
-inline constexpr psx::Cell<u8> sound_flags{0x800BE0E4};
+/// Cleared when the top routine starts. Its bit 0x04 skips resident_8001CF78 at the pause request; while its bit 0x80
+/// is set, two of stage K's camera scripts count their holds down.
+inline constexpr psx::Cell<u8> flags_800BE0E4{0x800BE0E4};
 /// Nonzero asks the stage step for the pause, as the Start button does.
 inline constexpr psx::Cell<u8> pause_request_byte{0x800BF4F8};
-inline constexpr psx::Cell<u8> card_cursor{0x800BF84A};
+/// A progress byte, cleared by the pause request and by the menu mode's operations.
+inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 
 /// Passes of the top loop, in every mode.
 inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};

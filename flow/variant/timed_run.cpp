@@ -116,10 +116,10 @@ void begin_frame() {
     run_pass_count = count + 1;
 }
 
-/// Draws the world unless it is hidden, and makes the closing calls.
+/// Draws the world unless the pause state stops it all, and makes the closing calls.
 Answer end_frame(Routine draw_world) {
     SECTION(0x80106EBC) {
-        if ((v0 = pause_state < world_hidden)) {
+        if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x80106EBC, 2);
             CALL(draw_world(), 0x80106EC4);
         }

@@ -22,7 +22,7 @@ constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, timed
 constexpr Int result{v0};
 
 void reset_title() {
-    sound_flags = 0;
+    flags_800BE0E4 = 0;
     pad_buttons = 0;
     input_bits = 0;
     resident_800ECF56 = 0;
@@ -99,7 +99,7 @@ Answer follow_first_menu() {
             record->screen() = Screen::loading;
             record->operation_step() = 0;
             modes->operation_status() = 0;
-            card_cursor = 0;
+            progress_800BF84A = 0;
             CALL(resident_8001CF2C(record), 0x801064DC);
         }
         BLOCK(0x801064DC, 3);
@@ -121,7 +121,7 @@ Answer follow_second_menu() {
             if (record->selection() == item_new_game) {
                 BLOCK(0x80106518, 6);
                 show(record, Screen::hand_over, item_start);
-                first_top_mode = TopMode::new_game;
+                first_top_mode = TopMode::set_up_a;
             } else {
                 BLOCK(0x80106530, 11);
                 record->selection() = item_start;
@@ -166,7 +166,7 @@ Answer poll_loading() {
         WHEN(game_loaded) {
             BLOCK(0x801065CC, 4);
             record->screen() = Screen::hand_over;
-            first_top_mode = TopMode::continued_game;
+            first_top_mode = TopMode::set_up_b;
         }
         else return done(false);
         return done(true);

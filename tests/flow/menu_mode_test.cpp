@@ -4,7 +4,7 @@ namespace test::controller {
 namespace {
 
 constexpr Address stop_music = 0x8001CF2C, operation = 0x8007BF20;
-constexpr Place cursor = step, splash_time = modes.u16(0x5C), card_cursor = mem.u8(0x800BF84A);
+constexpr Place cursor = step, splash_time = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
 
 void play_menu(int first_sub_mode, const Rows& rows) {
     play({.modules = "stage-z-03",
@@ -52,7 +52,7 @@ TEST(MenuMode, OffersToSave) {
     play_menu(3, {{.name = "yes",
                    .given = {pad, cross},
                    .calls = {{draw, 0}, 0x80078824, {sound, 17, 0, 0}},
-                   .stores = {{sub_mode, 8}, {card_cursor, 0}, choice_cleared()}},
+                   .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
                   {.name = "no, and down in the same pass",
                    .given = {{pad, cross | down}, {cursor, 1}},
                    .calls = {draw, {sound, 17}, {sound, 21, 0, 0}},
@@ -77,7 +77,7 @@ TEST(MenuMode, OffersToGoOnLoadOrQuit) {
                   {.name = "load",
                    .given = {{pad, cross}, {cursor, 1}},
                    .calls = {{draw, 1}, stop_music, sound},
-                   .stores = {{sub_mode, 7}, {card_cursor, 0}, choice_cleared()}},
+                   .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
                   {.name = "quit",
                    .given = {{pad, cross}, {cursor, 2}},
                    .calls = {draw, sound},

@@ -35,22 +35,23 @@ TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
 }
 
 TEST(StageMode, PassesHeedThePauseState) {
-    play(
-        {"stage-z-03", eleven_call_sequence},
-        {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
-         {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = nine_call_sequence},
-         {.name = "drawn by the overlay",
-          .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
-                    closing},
-          .stores = counted,
-          .start = drawn_pass},
-         {"frozen", {pause, 1}, {}, {0x8003F9A8, closing}},
-         {"hidden; the counts wrap",
-          {{pause, 2}, {passes, -1}, {total, -1}},
-          {},
-          closing,
-          only({{passes, 0}, {total, 0}})},
-         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+    play({"stage-z-03", eleven_call_sequence},
+         {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
+          {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = nine_call_sequence},
+          {.name = "drawn by the overlay",
+           .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
+                     closing},
+           .stores = counted,
+           .start = drawn_pass},
+          {"frame list stopped", {pause, 1}, {}, {0x8003F9A8, closing}},
+          {"all stopped; the counts wrap",
+           {{pause, 2}, {passes, -1}, {total, -1}},
+           {},
+           closing,
+           only({{passes, 0}, {total, 0}})},
+          {.name = "all stopped meanwhile",
+           .answers = {0x80059D28, sets({pause, 2})},
+           .calls = {etc, 0x8001CAC0, closing}}});
 }
 
 TEST(StageMode, HasStepsForOutsideCallers) {

@@ -254,7 +254,7 @@ Answer scan_card() {
         }
         WHEN(starting_check) {
             BLOCK(0x8018BE70, 4);
-            CALL(probe_card(port_code & port_mask), 0x8018BE80, 4);
+            CALL(start_check(port_code & port_mask), 0x8018BE80, 4);
             record->poll_count() = 0;
             record->step() = polling;
             goto finish;
@@ -272,7 +272,7 @@ Answer scan_card() {
         if (result == Event::done) goto end_request;
     failed:
         BLOCK(0x8018BF1C, 4);
-        CALL(clear_slot(record, record->slot()), 0x8018BF2C, 2);
+        CALL(resident_8001CBA8(record, record->slot()), 0x8018BF2C, 2);
         record->event() = Event::failed;
     end_request:
         JOIN(0x8018BF34, 4);

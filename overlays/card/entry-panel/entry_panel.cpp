@@ -46,7 +46,7 @@ struct IconSlot : Record {
 Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
     options->flags() = code & dim_image ? dim_image_flag : 0;
     options->layer() = panel_layer;
-    options->palette() = 0;
+    options->attribute() = 0;
     set_vram_rect(place, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_number_mask];
     const u32 resource = resource_ptr_table[0];

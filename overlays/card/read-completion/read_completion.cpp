@@ -26,7 +26,7 @@ constexpr s32 no_port = 0xFF;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 
 /// The run of failed reads: the last failure's event in the low nibble, how often in a row it came back above.
-Cell<u8> failure_run(Ptr<CardRecord> record) { return record->last_file(); }
+Cell<u8> failure_run(Ptr<CardRecord> record) { return record->repeat_byte(); }
 constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
 constexpr u8 repeats_before_erasing = 2 * one_repeat;
 
@@ -85,8 +85,8 @@ Answer finish_read() {
             failure_run(record) = kind;
         }
         JOIN(0x8018B928, 4);
-        if (record->event() == Event::card_changed) {
-            // However often the card changed, the slot is re-initialised and read again.
+        if (record->event() == Event::fourth_answer) {
+            // However often the fourth answer comes, the slot is re-initialised and read again.
             BLOCK(0x8018B938, 3);
             RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(port));
             BLOCK(0x8018B9C0, 3);

@@ -277,7 +277,7 @@ Answer ask() {
         if (buttons & Pad::cross) {
             BLOCK(0x80120F68, 16);
             ++self->state();
-            pause_state = world_hidden;
+            pause_state = all_stopped;
             mode_record_ptr->stage_state() = card_screen;
             mode_record_ptr->overlay_sub_state() = 0;
             data_block_flag_bits = 0;

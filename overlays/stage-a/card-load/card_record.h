@@ -45,7 +45,7 @@ struct PollPhase {
 
 /// Values of CardRecord::cursor.
 struct Choice {
-    enum : u8 { yes, no };
+    enum : u8 { first_option, second_option };
 };
 
 inline constexpr int no_slot = 255;

@@ -42,7 +42,7 @@ Answer reinitialise_the_slot() {
         s1 = card_file_record, s0 = 1;
         RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(port, port_mask));
         BLOCK(0x8013ED84, 16);
-        if (record->event() != Event::done) record->slot_known(slot_of(port)) = false;
+        if (record->event() != Event::done) record->per_slot_byte(slot_of(port)) = false;
         record->file_state(slot_of(port)) = FileState::unlisted;
         record->event() = Event::none;
         ++record->sub_state();
@@ -54,7 +54,7 @@ Answer reinitialise_the_slot() {
 Answer judge_probe() {
     SECTION(0x8013ECD4) {
         SELECT(event)
-        WHEN(Event::done, Event::card_changed) {
+        WHEN(Event::done, Event::fourth_answer) {
             IF (event == Event::done, AND(0x8013ECD4, 8, record->file_state(slot_of(port)) != FileState::unlisted))
                 return done(true);
             RUN(0x8013ECF4, 0x8013ED84, reinitialise_the_slot());
@@ -66,7 +66,7 @@ Answer judge_probe() {
         }
         WHEN(Event::third_answer) {
             BLOCK(0x8013EE30, 3);
-            CALL(clear_slot(record, slot_of(port)), 0x8013EE3C, 4);
+            CALL(resident_8001CBA8(record, slot_of(port)), 0x8013EE3C, 4);
             record->event() = Event::failed;
             return done(true);
         }
@@ -74,17 +74,17 @@ Answer judge_probe() {
     }
 }
 
-/// Passes when the request is to be ended. A card change gets one more try.
+/// Passes when the request is to be ended. The fourth answer gets one more try.
 Answer judge_directory() {
     SECTION(0x8013EF50) {
         SELECT(event)
         WHEN(Event::none) return done(false);
-        WHEN(Event::card_changed) {
+        WHEN(Event::fourth_answer) {
             BLOCK(0x8013EF50, 7);
             if (record->check_retries(slot_of(port))) return done(true);
             BLOCK(0x8013EF6C, 3);
             record->event() = Event::none;
-            CALL(probe_card(port & port_mask), 0x8013EF78, 11);
+            CALL(start_check(port & port_mask), 0x8013EF78, 11);
             card_file_record->poll_count() = 0;
             ++record->check_retries(slot_of(port));
             record->sub_state() = awaiting_probe;
@@ -116,7 +116,7 @@ Answer check_card() {
         SELECT(step)
         WHEN(probing) {
             BLOCK(0x8013EBF4, 2);
-            CALL(probe_card(port & port_mask), 0x8013EBFC, 8);
+            CALL(start_check(port & port_mask), 0x8013EBFC, 8);
             card_file_record->poll_count() = 0;
             record->check_retries(slot_of(port)) = 0;
             ++record->sub_state();

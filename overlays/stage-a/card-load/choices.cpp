@@ -10,7 +10,7 @@ namespace {
 enum WaitStep { starting, settling, awaiting_statuses };
 constexpr int settling_time = 5;
 
-bool is_pending(s32 status) { return status == SlotStatus::unknown || status == SlotStatus::replaced; }
+bool is_pending(s32 status) { return status == SlotStatus::unknown || status == SlotStatus::reinitialised; }
 
 Answer await_slots() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -154,21 +154,21 @@ constexpr s32 undecided = -1;
 /// The verdict is the Choice that has been taken, if any.
 Answer steer_cursor() {
     SECTION(0x8013FFC0) {
-        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::yes)) {
+        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::first_option)) {
             BLOCK(0x8013FFE8, 3);
             CALL(play(cursor_sound), 0x8013FFF4, 1);
-            record->cursor() = Choice::yes;
+            record->cursor() = Choice::first_option;
         }
         JOIN(0x8013FFF8, 6);
-        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::yes)) {
+        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::first_option)) {
             BLOCK(0x80140024, 3);
             CALL(play(cursor_sound), 0x80140030, 2);
-            record->cursor() = Choice::no;
+            record->cursor() = Choice::second_option;
         }
         JOIN(0x80140038, 14);
         const u16 buttons = pad_buttons;
         if (buttons & Pad::cross) return done(record->cursor());
-        return done(buttons & Pad::circle ? Choice::no : undecided);
+        return done(buttons & Pad::circle ? Choice::second_option : undecided);
     }
 }
 
@@ -197,7 +197,7 @@ Answer confirm_load() {
         }
         RUN(0x8013FFC0, 0x80140038, steer_cursor());
         SELECT(verdict())
-        WHEN(Choice::yes) {
+        WHEN(Choice::first_option) {
             BLOCK(0x80140088, 3);
             CALL(play(confirm_sound), 0x80140094, 7);
             RUN(0x801400B0, 0x801400D8, show_message(Message::loading, texts));
@@ -205,7 +205,7 @@ Answer confirm_load() {
             record->mode() = CardMode::loading;
             record->request() = Request::load;
         }
-        WHEN(Choice::no) {
+        WHEN(Choice::second_option) {
             BLOCK(0x801400FC, 3);
             CALL(play(cancel_sound), 0x80140108, 7);
             RUN(0x80140124, 0x8014014C, show_message(Message::checking, texts));

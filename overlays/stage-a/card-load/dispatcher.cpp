@@ -8,10 +8,10 @@ namespace {
 enum ReportStep { counting_down, awaiting_button };
 
 constexpr int request_count = 7, mode_count = 11;
-constexpr int reading_for_bonuses = 2;  // CardRecord::purpose
-constexpr s16 never_written = -2;       // in place of a message's id
+constexpr int byte_3C_set_up = 2;  // CardRecord::byte_3C
+constexpr s16 never_written = -2;  // in place of a message's id
 constexpr Address buffer_page = 0x800E0000;
-constexpr u8 no_last_file = 255;
+constexpr u8 repeat_byte_set_up = 255;
 
 constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
 
@@ -23,7 +23,7 @@ constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, await_check{
 constexpr Ref<CardRecord> record{s0};
 
 void clear_record() {
-    record->purpose() = reading_for_bonuses;
+    record->byte_3C() = byte_3C_set_up;
     record->file_cursor() = 0;
     record->confirmed() = 0;
     record->selected() = 0;
@@ -45,8 +45,8 @@ void clear_record() {
     at<u8>(title_text_buffer) = 0;
     record->message_id() = never_written;
     record->title_id() = never_written;
-    record->cursor() = Choice::yes;
-    record->last_file() = no_last_file;
+    record->cursor() = Choice::first_option;
+    record->repeat_byte() = repeat_byte_set_up;
 }
 
 Answer set_up() {
@@ -57,8 +57,8 @@ Answer set_up() {
         record = card_file_record;
         clear_record();
         // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
-        CALL(clear_slot(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
-        CALL(clear_slot(record, 1), 0x801408E8, 9);
+        CALL(resident_8001CBA8(record, 0, buffer_page, repeat_byte_set_up), 0x801408DC, 3);
+        CALL(resident_8001CBA8(record, 1), 0x801408E8, 9);
         mode_record_ptr->overlay_sub_state() = screen_running;
         RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));
         JOIN(0x80140944, 6);

@@ -51,7 +51,7 @@ Answer start_load() {
             if (passed()) goto read;
         }
         BLOCK(0x8013E344, 4);
-        CALL(clear_slot(record, record->slot()), 0x8013E354, 6);
+        CALL(resident_8001CBA8(record, record->slot()), 0x8013E354, 6);
         fail_request(record);
         result = Request::none;
         goto finish;
@@ -90,7 +90,7 @@ Call count_game_bytes() {
     return count_data_bytes(record->data(), game->nonzero_byte_count().address, game->byte_255_count().address);
 }
 
-/// Only a card change gets another try.
+/// Only the fourth answer gets another try.
 Answer retry_or_fail() {
     constexpr Int slot{v1}, port{s3};
 
@@ -98,7 +98,7 @@ Answer retry_or_fail() {
         BLOCK(0x8013E518, 11);
         slot = record->slot();
         port = slot == no_slot ? no_slot : port_of(slot);
-        if (record->event() == Event::card_changed && port != no_slot) {
+        if (record->event() == Event::fourth_answer && port != no_slot) {
             BLOCK(0x8013E544, 3);
             RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(port));
         } else {

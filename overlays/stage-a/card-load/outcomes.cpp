@@ -24,7 +24,7 @@ Answer offer_game() {
             BLOCK(0x8013F074, 6);
             RUN(0x8013F08C, 0x8013F0B4, show_message(Message::confirm_load, texts));
             JOIN(0x8013F0C4, 4);
-            record->cursor() = Choice::yes;
+            record->cursor() = Choice::first_option;
             record->mode() = next_mode = CardMode::confirming;
         } else {
             BLOCK(0x8013F0D4, 6);
@@ -67,7 +67,7 @@ Answer await_check() {
         SELECT(event)
         WHEN(Event::none) goto finish;
         WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_offer());
-        WHEN(Event::card_changed) {
+        WHEN(Event::fourth_answer) {
             BLOCK(0x8013FDCC, 7);
             RUN(0x8013FDE8, 0x8013FE10, show_message(Message::unreadable_card, texts));
             JOIN(0x8013FE20, 5);

@@ -185,7 +185,7 @@ Answer scan_card() {
         }
         WHEN(probing) {
             BLOCK(0x8013EA88, 2);
-            CALL(probe_card(port & port_mask), 0x8013EA90, 5);
+            CALL(start_check(port & port_mask), 0x8013EA90, 5);
             record->poll_count() = 0;
             ++record->sub_state();
         }
@@ -199,7 +199,7 @@ Answer scan_card() {
             if (event != Event::done) {
             failed:
                 BLOCK(0x8013EB30, 4);
-                CALL(clear_slot(record, slot_of(port)), 0x8013EB40, 2);
+                CALL(resident_8001CBA8(record, slot_of(port)), 0x8013EB40, 2);
                 record->event() = Event::failed;
             }
             JOIN(0x8013EB48, 4);

@@ -40,13 +40,13 @@ Answer draw_legend() {
             label = resident_800A3A4C[further_text];
         } else {
             BLOCK(0x8013F258, 2);
-            label = message_table[back_label];
+            label = message_table[button_2000_label];
         }
         JOIN(0x8013F260, 3);
         CALL(draw_label(2, label), 0x8013F26C, 4);
         if (record->mode() == CardMode::choosing_slot) {
             BLOCK(0x8013F27C, 5);
-            label = message_table[close_label];
+            label = message_table[button_1000_label];
         } else {
             BLOCK(0x8013F290, 4);
             label = resident_800A3A4C[further_text];
@@ -92,7 +92,7 @@ Answer tile_background() {
                 set_vram_rect(place, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
                 options->flags() = 0;
                 options->layer() = background_layer;
-                options->palette() = 0;
+                options->attribute() = 0;
                 CALL(draw_resource_image(place, image_ptr_table[background_image], resource_ptr_table[0], options),
                      0x8013F3CC, 3);
             } while (++column < columns);
@@ -214,13 +214,13 @@ Answer slot_choices() {
 
 constexpr LocalRecord<Box> answer_box{24};
 
-/// All of yes or no but its window. RUN(first, first + 0x58, ...).
+/// All of an option but its window. RUN(first, first + 0x58, ...).
 Answer fill_answer_box(int choice, int x, int margin) {
     constexpr int answer_y = 128;
 
     SECTION(0) {
         set_vram_rect(answer_box, x, answer_y, margin, line_height);
-        choice_text = message_table[yes_label + choice];
+        choice_text = message_table[first_option_label + choice];
         if (record->cursor() == choice) {
             BLOCK(0x00, 3);
             highlight();
@@ -253,9 +253,9 @@ Answer screen() {
         }
         WHEN(CardMode::confirming) {
             BLOCK(0x8013F73C, 11);
-            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::yes, 120, 0));
+            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::first_option, 120, 0));
             CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F7E4, 14);
-            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::no, 176, 4));
+            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::second_option, 176, 4));
             CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F898);
         }
         BLOCK(0x8013F898, 7);

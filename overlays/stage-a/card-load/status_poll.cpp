@@ -17,20 +17,20 @@ Answer await_probe() {
         RUN(0x8013E0B0, 0x8013E0F4, await_file_event());
         if ((event = verdict()) == Event::none) return done();
         BLOCK(0x8013E118, 8);
-        if (event != Event::card_changed) {
+        if (event != Event::fourth_answer) {
             outcome = event == Event::done ? SlotStatus::ready : SlotStatus::failed;
         } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(port)) == SlotStatus::ready)) {
             outcome = SlotStatus::ready;
         } else {
             BLOCK(0x8013E178, 3);
             RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(port));
-            outcome = SlotStatus::replaced;
+            outcome = SlotStatus::reinitialised;
         }
         BLOCK(0x8013E208, 3);
         record->poll_outcome() = outcome;
         if (outcome != SlotStatus::ready) {
             BLOCK(0x8013E214, 7);
-            record->slot_known(slot_of(port)) = false;
+            record->per_slot_byte(slot_of(port)) = false;
             record->file_state(slot_of(port)) = FileState::unlisted;
         }
         JOIN(0x8013E230, 10);
@@ -56,7 +56,7 @@ Answer poll_status() {
         SELECT(phase)
         WHEN(PollPhase::starting) {
             BLOCK(0x8013E080, 2);
-            CALL(probe_card(port), 0x8013E088, 6);
+            CALL(start_check(port), 0x8013E088, 6);
             record->poll_phase() = PollPhase::waiting;
             record->poll_count() = 0;
             record->poll_result() = SlotStatus::being_polled;

@@ -93,7 +93,7 @@ inline void forget_slot_statuses(Ptr<CardRecord> record) {
 inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->selected() = 0;
     forget_slot_statuses(record);
-    record->slot_known(slot) = false;
+    record->per_slot_byte(slot) = false;
     record->file_state(record->slot()) = FileState::unlisted;
     record->return_mode() = CardMode::awaiting_slots;
     record->slot() = no_slot;
@@ -117,8 +117,8 @@ inline void start_over_after_error(Ptr<CardRecord> record) {
 inline Answer leave_screen(Ptr<CardRecord> record, ScreenState way) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(clear_slot(record, 0), 0x08, 3);
-        CALL(clear_slot(record, 1), 0x14, 4);
+        CALL(resident_8001CBA8(record, 0), 0x08, 3);
+        CALL(resident_8001CBA8(record, 1), 0x14, 4);
         mode_record_ptr->overlay_sub_state() = way;
         return done();
     }

@@ -155,7 +155,7 @@ s32 wobble(s32 random) { return (random >> 11) - 16; }
 void face_view() {
     self->rotation()->x() = -view_pitch;
     self->rotation()->y() = -view_heading;
-    self->rotation()->z() = -view_roll;
+    self->rotation()->z() = -third_view_angle;
 }
 
 Answer rise_or_pop() {

@@ -76,7 +76,7 @@ Answer drift() {
         BLOCK(0x8012E164, 12);
         self->rotation()->x() = -u16(view_pitch);
         self->rotation()->y() = -u16(view_heading);
-        self->rotation()->z() = -u16(view_roll);
+        self->rotation()->z() = -u16(third_view_angle);
         goto leave;
     later:
         BLOCK(0x8012E194, 2);

@@ -173,7 +173,7 @@ Answer entry_routine() {
         if (step == opening) {
             BLOCK(0x80110968, 6);
             modes->overlay_sub_state() = choosing;
-            pause_state = world_frozen;
+            pause_state = frame_list_stopped;
             menu_choice_byte = 0;
             goto finish;
         }
@@ -201,7 +201,7 @@ Answer entry_routine() {
     close:
         JOIN(0x80110A04, 8);
         modes = mode_record_ptr;
-        modes->stage_state() = StageState::playing;
+        modes->stage_state() = StageState::request_check;
         modes = mode_record_ptr;
         pause_state = not_paused;
         modes->overlay_sub_state() = opening;

@@ -24,7 +24,7 @@ inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 inline constexpr u8 script_steers = 0x80;  // Camera::mode, set when a script starts
 inline constexpr s16 list_ended = -1;      // Camera::cam_key_index
 
-/// In sound_flags: while it is set, two of the scripts count their hold down; clear, they go on at once.
+/// In flags_800BE0E4: while it is set, two of the scripts count their hold down; clear, they go on at once.
 inline constexpr u8 hold_bit = 0x80;
 
 }  // namespace stage_k::camera_scripts

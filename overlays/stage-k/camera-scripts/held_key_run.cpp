@@ -36,7 +36,7 @@ Answer play_held_key_run() {
             goto tail;
         }
         CASE(0x8010A044, 6) {
-            if ((sound_flags & hold_bit) == 0) goto held;
+            if ((flags_800BE0E4 & hold_bit) == 0) goto held;
             BLOCK(0x8010A05C, 7);
             {
                 const u16 left = u16(self->cam_timer() - 1);

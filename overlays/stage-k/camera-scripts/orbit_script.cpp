@@ -52,7 +52,7 @@ Answer play_orbit() {
             goto run_ends;
         }
         CASE(0x8010A29C, 6) {
-            if ((sound_flags & hold_bit) == 0) goto held;
+            if ((flags_800BE0E4 & hold_bit) == 0) goto held;
             BLOCK(0x8010A2B4, 7);
             {
                 const u16 left = u16(self->cam_timer() - 1);

@@ -39,7 +39,7 @@ Answer entry_routine() {
     prepare:
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
-        pause_state = world_frozen;
+        pause_state = frame_list_stopped;
         menu_choice_byte = 0;
         goto finish;
 
@@ -73,7 +73,7 @@ Answer entry_routine() {
     close:
         JOIN(0x80111930, 7);
         modes = mode_record_ptr;
-        modes->stage_state() = StageState::playing;
+        modes->stage_state() = StageState::request_check;
         pause_state = not_paused;
         modes = mode_record_ptr;
         modes->overlay_sub_state() = opening;

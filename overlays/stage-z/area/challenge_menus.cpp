@@ -202,7 +202,7 @@ Answer enter_area() {
         WHEN(opening) {
             BLOCK(0x8010A734, 6);
             modes->overlay_sub_state() = choosing;
-            pause_state = world_frozen;
+            pause_state = frame_list_stopped;
             menu_choice_byte = 0;
         }
         WHEN(choosing) {
@@ -224,7 +224,7 @@ Answer enter_area() {
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);
-            mode_record_ptr->stage_state() = StageState::playing;
+            mode_record_ptr->stage_state() = StageState::request_check;
             pause_state = not_paused;
             mode_record_ptr->overlay_sub_state() = opening;
         }

@@ -35,20 +35,21 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
 
 TEST(TimedRun, FramesHeedThePauseState) {
     const Calls closing{0x80077D8C, 0x80075A80};
-    play(
-        {"flow-variant", full_frame},
-        {{.name = "full",
-          .calls = {0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88, 0x80022A80,
-                    0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing},
-          .stores = {passes, 1}},
-         {.name = "short",
-          .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
-                    closing},
-          .stores = {passes, 1},
-          .start = short_frame},
-         {.name = "frozen", .given = {pause, 1}, .calls = {{0x8003F9A8, with({v0, 1})}, closing}},
-         {.name = "hidden", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
-         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+    play({"flow-variant", full_frame},
+         {{.name = "full",
+           .calls = {0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88, 0x80022A80,
+                     0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing},
+           .stores = {passes, 1}},
+          {.name = "short",
+           .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
+                     closing},
+           .stores = {passes, 1},
+           .start = short_frame},
+          {.name = "frame list stopped", .given = {pause, 1}, .calls = {{0x8003F9A8, with({v0, 1})}, closing}},
+          {.name = "all stopped", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
+          {.name = "all stopped meanwhile",
+           .answers = {0x80059D28, sets({pause, 2})},
+           .calls = {etc, 0x8001CAC0, closing}}});
 }
 
 }  // namespace

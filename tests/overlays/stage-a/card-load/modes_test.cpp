@@ -6,7 +6,7 @@ namespace {
 constexpr Address set_up = 0x80140834, dispatcher = 0x8014095C, poll = 0x8013E038, draw = 0x8013F6E4,
                   offer = 0x8013F03C, report = 0x80140314;
 
-const Calls leaves = {{clear_slot, card, 0}, {clear_slot, card, 1}};
+const Calls leaves = {{routine_8001CBA8, card, 0}, {routine_8001CBA8, card, 1}};
 const Values begins_check = {{mode, 102}, {sub_state, 0}, {request, 106}};
 const Values tables = {
     {mem.u32(0x8010A4D0), {0x801409B4, 0x801409D4, 0x801409E4, 0x801409B8, 0x801409F4, 0x801409B8, 0x80140A04}},
@@ -17,8 +17,8 @@ const Values tables = {
 TEST(CardScreen, SetsItsRecordUp) {
     Machine machine("stage-a");
     machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}}).call(set_up);
-    EXPECT_THAT(machine, Called({{clear_slot, card, 0, 0x800E0000, 255},
-                                 {clear_slot, card, 1},
+    EXPECT_THAT(machine, Called({{routine_8001CBA8, card, 0, 0x800E0000, 255},
+                                 {routine_8001CBA8, card, 1},
                                  {copy_text, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
     EXPECT_THAT(machine, HoldsOnly({{mode, {100, 0, 0, 0}},
                                     {card.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
@@ -79,7 +79,7 @@ TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
              {"fourth pass", {{sub_state, 1}, {timer, 3}}, {}, {}, only({timer, 4})},
              {"fifth pass", {{sub_state, 1}, {timer, 4}}, {}, {}, only({{timer, 5}, {sub_state, 2}})},
              {"first unknown", {{sub_state, 2}, {card.u8(0x4A), 252}}, {}, {}, only()},
-             {"second replaced", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
+             {"second reinitialised", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
              {"known", {{sub_state, 2}, {card.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
              {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({screen_state, 2})},
              {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {screen_state, 3}},

@@ -56,7 +56,7 @@ constexpr Place delay = card.u8(0x51), retries = card.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
     const Call opens = {open_file, second_info + 3, 0x8001}, seeks = {seek_file, 6, 0x200, 0};
-    const Call clears = {clear_slot, card, 1};
+    const Call clears = {routine_8001CBA8, card, 1};
     play({"stage-a",
           0x8013E278,
           {card},
@@ -70,7 +70,7 @@ TEST(CardLoad, OpensTheFileAfterADelay) {
               {opens, opens, seeks, tests(1, 4), {read_file, 6, data, 0xA00}},
               only({{delay, 12}, {card.u32(4), 6}, {request, 103}}),
               103},
-             {"no slot", {slot, 255}, {}, {{clear_slot, card, 255}}, fails, 100},
+             {"no slot", {slot, 255}, {}, {{routine_8001CBA8, card, 255}}, fails, 100},
              {"never opens", {}, {open_file, -1}, {times(7, {opens}), clears}, {fails, {card.u32(4), -1}}},
              {"never seeks", {}, {seek_file, -1}, {times(7, {opens, seeks, {close_file, 6}}), clears}, fails},
          });
@@ -106,7 +106,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               {tests(1, 4), closes, reinitialises},
               only({{retries, 50}, {delay, 0}, {request, 102}})},
              {"no more", {retries, 50}, fires(4), {etc}, gives_up},
-             {"card change, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
+             {"fourth answer, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
          });
 }
 
@@ -128,29 +128,32 @@ TEST(CardScan, KeepsTheBestGame) {
     const auto two = [](Reply ninth, Reply second) {
         return Answers{{next_file, {1, 0}}, {parse, {9, 2}}, {read_file, {ninth, second}}};
     };
-    play(
-        {"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
-        {
-            {"empty card", {}, {first_file, 0}, starts, none},
-            {"another game's file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
-            {"one game",
-             {name.u8(18), '1'},
-             {{parse, 14}, {read_file, game(7, 8, 200)}},
-             {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
-             {best(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
-            {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, best(0)},
-            {"by score, unsigned", {}, two(game(0x80000000, 0, 0), game(1, 9, 9)), {etc}, best(9)},
-            {"lower score", {}, two(game(1, 9, 9), game(2, 0, 0)), {etc}, best(2)},
-            {"by the second key", {}, two(game(1, 2, 0), game(1, 1, 9)), {etc}, best(9)},
-            {"by the third", {}, two(game(1, 1, 200), game(1, 1, 9)), {etc}, best(9)},
-            {"a tie", {}, two(game(1, 1, 1), game(1, 1, 1)), {etc}, best(2)},
-            {"a second try",
-             {},
-             {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
-             {starts, matches, open_file, open_file, seek_file, close_file, reads, etc},
-             best(0)},
-            {"unreadable", {}, {read_file, -1}, {starts, matches, times(7, reads), {clear_slot, card, 1}}, only(fails)},
-        });
+    play({"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
+         {
+             {"empty card", {}, {first_file, 0}, starts, none},
+             {"another game's file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
+             {"one game",
+              {name.u8(18), '1'},
+              {{parse, 14}, {read_file, game(7, 8, 200)}},
+              {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
+              {best(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
+             {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, best(0)},
+             {"by score, unsigned", {}, two(game(0x80000000, 0, 0), game(1, 9, 9)), {etc}, best(9)},
+             {"lower score", {}, two(game(1, 9, 9), game(2, 0, 0)), {etc}, best(2)},
+             {"by the second key", {}, two(game(1, 2, 0), game(1, 1, 9)), {etc}, best(9)},
+             {"by the third", {}, two(game(1, 1, 200), game(1, 1, 9)), {etc}, best(9)},
+             {"a tie", {}, two(game(1, 1, 1), game(1, 1, 1)), {etc}, best(2)},
+             {"a second try",
+              {},
+              {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
+              {starts, matches, open_file, open_file, seek_file, close_file, reads, etc},
+              best(0)},
+             {"unreadable",
+              {},
+              {read_file, -1},
+              {starts, matches, times(7, reads), {routine_8001CBA8, card, 1}},
+              only(fails)},
+         });
 }
 
 TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
@@ -167,7 +170,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
 }
 
 TEST(CardScan, EndsWithAProbe) {
-    const Calls clears = {etc, {clear_slot, card, 1}};
+    const Calls clears = {etc, {routine_8001CBA8, card, 1}};
     play(
         {"stage-a", scan, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
         {
@@ -196,8 +199,8 @@ TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
              row("known card", probing, 1, {}, {{event, 1}, ends}),
              row("unlisted card", {probing, {card.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
              row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
-             row("third answer", probing, 3, {{clear_slot, card, 1}}, {{event, 3}, fails}),
-             row("card change", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
+             row("third answer", probing, 3, {{routine_8001CBA8, card, 1}}, {{event, 3}, fails}),
+             row("fourth answer", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
              row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
                  {{poll_count, 0}, {sub_state, 3}}),
              row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
