@@ -82,7 +82,7 @@ Answer set_up_hoist_house() {
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= kind_table_objects::burst_stage) self->wall()->model() = 0;
-        if (slider_scene_flags & hoist_due) {
+        if (progress_800BFA3F & hoist_due) {
             self->hoist()->offset_y() = hoist_top;
             self->hoist_state() = hoist_up;
         }

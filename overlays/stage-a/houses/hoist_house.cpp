@@ -13,7 +13,7 @@ constexpr Ref<House> self{s0};
 void move_hoist() {
     switch (u8(self->hoist_state())) {
         case hoist_down:
-            if (!(slider_scene_flags & hoist_due)) break;
+            if (!(progress_800BFA3F & hoist_due)) break;
             self->hoist()->offset_y() -= hoist_speed;
             self->hoist_state() = hoist_rising;
             break;

@@ -21,7 +21,7 @@ struct House : Actor {
 
 enum HoistState { hoist_down, hoist_rising, hoist_up = 10 };
 
-inline constexpr int hoist_due = 0x10;  // in slider_scene_flags
+inline constexpr int hoist_due = 0x10;  // in progress_800BFA3F
 inline constexpr int hoist_top = -732;
 inline constexpr int machine_finished = 7;  // turning_object_stage
 inline constexpr int machine_gone = 10;     // the machine house's state

@@ -106,7 +106,7 @@ Answer porter_waits() {
         CALL(test_visibility(bearer), 0x80139E98, 5);
         if (ordered_sequence_stage == PorterScene::due) {
             BLOCK(0x80139EAC, 21);
-            scene_running = false;
+            progress_800BF841 = false;
             place_main_actor_watching();
             CALL(start_actor_script(bearer, lifting_script), 0x80139F00, 6);
             mark_script_playing(bearer);

@@ -156,7 +156,7 @@ Answer serve_main_actor_requests() {
             goto finish;
         }
         BLOCK(0x8010E6FC, 4);
-        if (stage_d_scene_bits != 0) goto finish;
+        if (progress_800BF9DF != 0) goto finish;
         BLOCK(0x8010E70C, 5);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E720, 4);

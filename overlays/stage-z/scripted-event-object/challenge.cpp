@@ -145,7 +145,7 @@ Answer run_challenge() {
                 goto leave;
             }
             BLOCK(0x80121388, 5);
-            if (scene_running) goto leave;
+            if (progress_800BF841) goto leave;
             BLOCK(0x8012139C, 4);
             if (runner->path_change()) goto leave;
             BLOCK(0x801213AC, 4);
