@@ -82,9 +82,9 @@ struct MainActor : Actor {
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
     FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
+    FIELD(u8, number_168, 0x168)       // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
-    FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
+    FIELD(u8, code_16A, 0x16A)         // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra

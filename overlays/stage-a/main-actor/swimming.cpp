@@ -106,7 +106,7 @@ Answer move_through_water(RipplePace pace) {
 Answer enter_water() {
     SECTION(0x80110150) {
         BLOCK(0x80110150, 7);
-        self->footing() = 0;
+        self->code_16A() = 0;
         self->drift() = 0;
         self->fall_speed() = 0;
         self->busy() = true;

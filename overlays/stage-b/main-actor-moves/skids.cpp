@@ -51,7 +51,7 @@ void begin_skidding() {
 }
 
 void end_skid(PlayerState state) {
-    self->footing() = 0;
+    self->code_16A() = 0;
     self->frame_flags() = 0;
     set_state(self, state);
 }

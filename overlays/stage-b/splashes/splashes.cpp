@@ -225,7 +225,7 @@ Answer stir_powder() {
         SELECT(surface)
         WHEN(plain) {
             BLOCK(0x801159D4, 4);
-            if (player->footing() == powdery_footing) {
+            if (player->code_16A() == powdery_footing) {
                 BLOCK(0x801159E4, 7);
                 spot->x() = self->x();  // the spot's x before the height
                 y = self->y() + puff_height;

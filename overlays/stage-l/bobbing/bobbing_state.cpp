@@ -72,7 +72,7 @@ Answer bobbing_state(Routine bob_at_level) {
         SELECT(phase)
         WHEN(setting_up) {
             BLOCK(0x8010AB7C, 7);
-            self->footing() = 0;
+            self->code_16A() = 0;
             self->fall_speed() = 0;
             self->roll_speed() = 0;
             self->jump_phase() = 0;
