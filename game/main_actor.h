@@ -40,7 +40,7 @@ struct MainActor : Actor {
     FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
     FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
-    FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
+    FIELD(u8, code_61, 0x61)               // 0x800E7EE1  nonzero: the follow path is not tried; 49 and 65 hold some off
     FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
     FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
@@ -77,7 +77,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
-    FIELD(u8, hold_step, 0x160)         // 0x800E7FE0
+    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
@@ -91,7 +91,7 @@ struct MainActor : Actor {
     FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
     FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
+    FIELD(u8, number_176, 0x176)       // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
     FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
     FIELD(u8, holds_view, 0x17A)       // stage B's camera

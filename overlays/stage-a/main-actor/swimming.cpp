@@ -34,7 +34,7 @@ Answer drift_and_float(s32 mode, Pace pace) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(follow_current(self), 0x08, 24);
         ride_current();
-        IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
+        IF (!self->ground_mode(), AND(0x68, 4, !self->code_61())) {
             BLOCK(0x78, 3);
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {

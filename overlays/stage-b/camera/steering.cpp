@@ -366,7 +366,7 @@ Answer steer_camera() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (player->path_change()) {
+        if (player->code_61()) {
             BLOCK(0x80112090, 3);
             self->follow_flags() = changing_path;
         } else {

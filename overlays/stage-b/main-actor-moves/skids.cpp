@@ -233,7 +233,7 @@ Answer move_in_dive() {
         }
         BLOCK(0x80114AF4, 25);
         fly_forward(ground);
-        IF (ground, OR(0x80114B58, 4, self->path_change())) {
+        IF (ground, OR(0x80114B58, 4, self->code_61())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~wall_bit;
         } else {

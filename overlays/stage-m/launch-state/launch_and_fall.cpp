@@ -96,7 +96,7 @@ Answer launch_and_fall() {
         BLOCK(0x8010B9CC, 8);
         objects_held = 0;
         self->step() = 0;
-        self->path_change() = 0;
+        self->code_61() = 0;
         self->action() = 0;
         self->roll() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);

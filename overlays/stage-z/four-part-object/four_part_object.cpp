@@ -168,7 +168,7 @@ Answer run_scene() {
                 main_actor->main_state() = player_taken_state;
                 main_actor->state() = player_taken_sub_state;
                 main_actor->sub_state() = 0;
-                main_actor->path_change() = 0;
+                main_actor->code_61() = 0;
                 self->flags() = ActorFlag::dealt_with;
                 CALL(begin_scripted_scene(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, scene_script), 0x80128448, 2);

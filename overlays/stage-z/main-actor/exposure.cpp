@@ -207,7 +207,7 @@ Answer take_strike() {
         JOIN(0x80110694, 7);
         objects_held = false;
         flier->step() = 0;
-        flier->path_change() = 0;
+        flier->code_61() = 0;
         flier->action() = 0;
         flier->roll() = 0;
         CALL(resident_80053D90(flier), 0x801106B0, 8);

@@ -147,7 +147,7 @@ Answer run_challenge() {
             BLOCK(0x80121388, 5);
             if (progress_800BF841) goto leave;
             BLOCK(0x8012139C, 4);
-            if (runner->path_change()) goto leave;
+            if (runner->code_61()) goto leave;
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);
