@@ -60,7 +60,7 @@ struct MainActor : Actor {
     FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
-    FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
+    FIELD(u8, steering, 0x149)          // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
     NESTED(ShortVector, probe_point,
@@ -113,11 +113,11 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 inline constexpr Address main_actor_page = 0x800E0000;
 
 /// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
-/// rest in `turn_input` and keeps only the side bit there; from any other state it goes to `plain`.
+/// stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
 struct ReactionState {
     enum : u8 { rising = 6, from_rise = 50, plain = 29 };
 };
-inline constexpr u8 turn_input_side_bit = 0x01, turn_input_at_rest_bit = 0x02;
+inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

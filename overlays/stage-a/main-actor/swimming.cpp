@@ -134,7 +134,7 @@ Answer tread_water() {
             ++self->sub_state();
         } else {
             BLOCK(0x801101DC, 5);
-            if (self->turn_input() & idle_input) {
+            if (self->steering() & idle_input) {
                 BLOCK(0x801101F0, 4);
                 CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110200);
             }

@@ -53,7 +53,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
     if (!side) facing = self->facing();
     self->side() = side;
     if (side) facing = self->facing();
-    self->turn_input() = direction_held | side;
+    self->steering() = direction_held | side;
     self->move_input() = direction_held | side;
     self->heading() = facing + side * half_turn;
 }
@@ -491,7 +491,7 @@ void settle_on_first_path(Ptr<Player> self) {
     constexpr int facing = 3 * quarter_turn;
 
     const u8 flags = self->flags();  // read before the stores
-    self->turn_input() = direction_held;
+    self->steering() = direction_held;
     self->move_input() = direction_held;
     self->heading() = facing;
     self->facing() = facing;

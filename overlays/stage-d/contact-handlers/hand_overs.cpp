@@ -130,7 +130,7 @@ Answer start_recovery() {
         } else {
             BLOCK(0x80114110, 7);
             acting->state() = ReactionState::from_rise;
-            acting->turn_input() = (acting->turn_input() & turn_input_side_bit) | turn_input_at_rest_bit;
+            acting->steering() = (acting->steering() & steering_side_bit) | steering_stopped_bit;
         }
         JOIN(0x80114138, 6);
         acting->main_state() = 1;
