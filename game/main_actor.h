@@ -39,7 +39,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
-    FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
+    FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
     FIELD(u8, code_61, 0x61)               // 0x800E7EE1  nonzero: the follow path is not tried; 49 and 65 hold some off
     FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
     FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
