@@ -39,8 +39,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, pose, 0x46)                  // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)           // 0x800E7ED0  8.8, added to y
-    FIELD(u8, blocked, 0x60)               // 0x800E7EE0  1: something solid has stopped it, as a wall would
-    FIELD(u8, path_change, 0x61)           // 0x800E7EE1  nonzero while it crosses to another path
+    FIELD(u8, flag_60, 0x60)               // 0x800E7EE0  set to 1 by contacts that push it out
+    FIELD(u8, code_61, 0x61)               // 0x800E7EE1  nonzero: the follow path is not tried; 49 and 65 hold some off
     FIELD(s16, stand_height, 0x62)         // 0x800E7EE2  from y down to what it stands on
     FIELD(s16, probe_half_height, 0x68)    // 0x800E7EE8  the vertical half size of the probe
     FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
@@ -60,7 +60,7 @@ struct MainActor : Actor {
     FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an action runs
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
-    FIELD(u8, turn_input, 0x149)        // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
+    FIELD(u8, steering, 0x149)          // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)       // the three above at once
     NESTED(ShortVector, probe_point,
@@ -77,21 +77,21 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
-    FIELD(u8, hold_step, 0x160)         // 0x800E7FE0
+    FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)     // stage D's attached actors
     FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
     FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
+    FIELD(u8, number_168, 0x168)       // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
-    FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
+    FIELD(u8, code_16A, 0x16A)         // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
     FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
     FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
+    FIELD(u8, number_176, 0x176)       // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
     FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
     FIELD(u8, holds_view, 0x17A)       // stage B's camera
@@ -113,11 +113,11 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 inline constexpr Address main_actor_page = 0x800E0000;
 
 /// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
-/// rest in `turn_input` and keeps only the side bit there; from any other state it goes to `plain`.
+/// stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
 struct ReactionState {
     enum : u8 { rising = 6, from_rise = 50, plain = 29 };
 };
-inline constexpr u8 turn_input_side_bit = 0x01, turn_input_at_rest_bit = 0x02;
+inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

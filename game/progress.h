@@ -82,7 +82,7 @@ inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
-inline constexpr Cell<u8> scene_running{0x800BF841};       // an object's own scene has the stage
+inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
 /// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
@@ -257,9 +257,8 @@ inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
 // Stage F: while it is 0, the progress-bit trigger actor calls resident_80040B48(53) whenever something touches it.
 inline constexpr Cell<u8> trigger_actor_progress{0x800BF8E9};
-/// Stage Q: while it is 0, the steps that start the event scene call resident_80040B48(50) whenever they find it free
-/// to start.
-inline constexpr Cell<u8> event_scene_progress{0x800BF8E6};
+/// Stage Q: while it is 0, the contact sequence calls resident_80040B48(50) whenever it finds the contact set.
+inline constexpr Cell<u8> progress_800BF8E6{0x800BF8E6};
 /// 0 lets stage Z's activated object call resident_80040B48(51).
 inline constexpr Cell<u8> progress_800BF8E7{0x800BF8E7};
 inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pillar call resident_80040B48(54)
@@ -399,10 +398,10 @@ inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag o
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
-/// Bits by which stage Z's objects hand on their scenes: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
+/// Bits by which stage Z's objects hand on to one another: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
-inline constexpr Cell<u8> scene_bits{0x800BF9BE};
-inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-step sequence has come
+inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
+inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
 /// is done. Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
@@ -429,8 +428,8 @@ inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 /// Bit 7: the companion lets go of its parent.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
-/// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
-inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
+/// Stage D: the script progress of the companion actor; its spawner writes 1 and 2, other code 3 and 4.
+inline constexpr Cell<u8> companion_script_progress{0x800BF9B5};
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
@@ -453,21 +452,21 @@ inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as i
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
-// Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
-inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
+// Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
+inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
-inline constexpr Cell<u8> first_scene_played{0x800BF9E1};  // stage D's two-kind actor, kind 0
+inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
-inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
+inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
 /// Stage D's slotted actors: a bit for each slot, the variant 0 actors' and those of variants 1 and 5, set when they
 /// finish.
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
-inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
-inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
+inline constexpr Cell<u8> pair_choice{0x800BF9EF};  // stage D: which of a pair of spawn entries spawns; 1 once held
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
@@ -482,8 +481,8 @@ inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};      // slots recorded; up to 7, chain records meet by class
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // 1 once the count has reached 8
 inline constexpr Cell<u8> first_area_progress{0x800BF9F9};  // stage H's morph actor
-/// Stage G reads this progress byte as the choice of scene, 1 to 6; other values take the default scene.
-inline constexpr Cell<u8> scene_choice{0x800BF9F9};  // stage G's progress selected object
+/// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
+inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};      // stage G's placed objects
 inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
@@ -579,7 +578,7 @@ inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once t
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// Stage F's waypoint stage actor: five visits lead to the last stage.
 inline constexpr Cell<u8> visit_count{0x800BFA2F};
-inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
+inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
@@ -601,11 +600,11 @@ inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
 // Stage E: at 1 a held object lets go; the actors of behaviour set G grade it, and one of them sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
-inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
-/// Stage Q: the stage of its scripted scene. Its table-dispatched object's contact sequence starts only at 0 and
+inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
+/// Stage Q: a progress byte. Its table-dispatched object's contact sequence starts only at 0 and
 /// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
 /// the main actor out from 3 on.
-inline constexpr Cell<u8> event_scene_stage{0x800BFA40};
+inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
 /// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
 inline constexpr Cell<u8> appearance_stage{0x800BFA41};
@@ -631,7 +630,7 @@ inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
-inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 /// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
 inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode

@@ -123,7 +123,7 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
-/// Stage D's main actor triggers set it on every call while bit 0x40 of stage_d_scene_bits stays set.
+/// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on

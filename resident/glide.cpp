@@ -19,7 +19,7 @@ constexpr Ref<MainActor> self{a0};
 
 Answer set_push() {
     ROUTINE(0x8005659C, 2) {
-        self->turn_input() = v0;
+        self->steering() = v0;
         return ret();
     }
 }
@@ -38,7 +38,7 @@ Answer brake() {
                    AND(0x80056814, 4, self->jump_phase())) {
             BLOCK(0x80056824, 2);
             step = air_step;
-            self->turn_input() = push & backward;
+            self->steering() = push & backward;
         }
         JOIN(0x8005682C, 4);
         old_speed = u16(self->speed());
@@ -55,7 +55,7 @@ Answer brake() {
             self->speed() = 0;
         }
         JOIN(0x8005686C, 1);
-        self->turn_input() = new_push;
+        self->steering() = new_push;
         JOIN(0x80056870, 2);
         return ret();
     }
@@ -66,7 +66,7 @@ Answer push_forward() {
     constexpr Int push{a1}, amount{t0}, reversed{v0}, speed{v0};
 
     ROUTINE(0x80056960, 5) {
-        push = self->turn_input();
+        push = self->steering();
         reversed = push & backward;
         if (!(push & pushing)) return leave(coast_forward);
         BLOCK(0x80056974, 2);
@@ -77,7 +77,7 @@ Answer push_forward() {
             self->speed() = speed;
         }
         JOIN(0x8005698C, 2);
-        self->turn_input() = 0;
+        self->steering() = 0;
         return ret();
     }
 }
@@ -87,7 +87,7 @@ Answer push_backward() {
     constexpr Int new_push{a1}, push{a2}, amount{t0}, reversed{v0}, speed{v0};
 
     ROUTINE(0x80056A2C, 5) {
-        push = self->turn_input();
+        push = self->steering();
         reversed = push & backward;
         if (!(push & pushing)) return leave(coast_backward);
         BLOCK(0x80056A40, 2);
@@ -96,7 +96,7 @@ Answer push_backward() {
         speed = u16(self->speed()) - amount;
         JOIN(0x80056A54, 3);
         self->speed() = speed;
-        self->turn_input() = new_push;
+        self->steering() = new_push;
         return ret();
     }
 }

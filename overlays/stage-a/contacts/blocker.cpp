@@ -40,7 +40,7 @@ Answer touch_blocker() {
             RUN(0x8010CE40, 0x8010CE64, push_out(player, blocker, 15));
         }
         JOIN(0x8010CEA0, 6);
-        player->blocked() = true;
+        player->flag_60() = true;
         CALL(measure_turn_of(player), 0x8010CEB8, 2);
         set_turn_code(player, v0);
     finish:

@@ -37,7 +37,7 @@ Answer push_along_path() {
         BLOCK(0x8010D068, 2);
         if (!shallow) {
             BLOCK(0x8010D070, 1);
-            player->blocked() = true;
+            player->flag_60() = true;
         }
         JOIN(0x8010D074, 4);
         CALL(measure_turn_of(player), 0x8010D084, 5);

@@ -77,7 +77,7 @@ Answer push_aside(Int height_depth) {
         JOIN(0x8010BD44, 2);
         if (!shallow) {
             BLOCK(0x8010BD4C, 3);
-            player->blocked() = true;
+            player->flag_60() = true;
         }
         JOIN(0x8010BD58, 4);
         CALL(measure_turn_of(player), 0x8010BD68, 4);

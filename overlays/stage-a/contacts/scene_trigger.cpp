@@ -69,7 +69,7 @@ Answer touch_scene_trigger() {
             BLOCK(0x8010A644, 4);
             trigger->contact() = one;
             object_gate_byte = contact_scene;
-            scene_running = one;
+            progress_800BF841 = one;
         }
     finish:
         JOIN(0x8010A654, 7);

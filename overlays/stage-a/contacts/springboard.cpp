@@ -42,7 +42,7 @@ Answer push_aside() {
         {
             const s32 push_z = along_reach(player, board, v0);
             player->x() = centre->x() + shift_x + push_x;
-            player->blocked() = true;
+            player->flag_60() = true;
             const s32 z = centre->z() - push_z;
             (void)measure_turn_of(player);
             player->z() = z;  // in the delay slot of the call

@@ -51,7 +51,7 @@ Answer choose_start() {
             return done();
         }
         BLOCK(0x80131154, 5);
-        flags = slider_scene_flags;
+        flags = progress_800BFA3F;
         if (flags & thanked) {
             BLOCK(0x80131198, 6);
             place(self, after_thanks);
@@ -146,7 +146,7 @@ Answer request() {
 
 Answer await_scene() {
     SECTION(0x80131300) {
-        if (!(slider_scene_flags & scene_due)) {
+        if (!(progress_800BFA3F & scene_due)) {
             BLOCK(0x80131348, 4);
             RUN(0x80131358, 0x80131370, await_greeting(reminding));
             return done();

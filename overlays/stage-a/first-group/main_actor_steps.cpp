@@ -45,7 +45,7 @@ Answer await_steered_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x80132504, 6);
-            if (!(slider_scene_flags & arrived)) {
+            if (!(progress_800BFA3F & arrived)) {
                 BLOCK(0x80132548, 1);
                 self->script_argument(0) = 0;
             } else {

@@ -30,7 +30,7 @@ constexpr int ground_states = 2;  // the first so many
 enum StruckState { sunk = 4, hurt_by_ground = 5 };
 
 constexpr int lifting_action = 4;
-constexpr int direction_held = 2, direction_side = 1;  // in turn_input
+constexpr int direction_held = 2, direction_side = 1;  // in steering
 
 constexpr Array<BumpPoint> bump_points{0x801418BC};
 constexpr int bump_point_count = 3, bump_zones = 3;
@@ -113,7 +113,7 @@ Answer set_afloat(Routine probe, u32 last_count) {
             if (self->state() == carrying) {
                 BLOCK(0x8010B4DC, 7);
                 self->state() = floating_with_load;
-                self->turn_input() = (self->turn_input() & direction_side) | direction_held;
+                self->steering() = (self->steering() & direction_side) | direction_held;
             } else {
                 BLOCK(0x8010B4F8, 2);
                 self->state() = floating;

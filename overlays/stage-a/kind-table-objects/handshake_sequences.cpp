@@ -165,7 +165,7 @@ Answer handshake_sequence() {
 Answer claim_in_zone() {
     SECTION(0x8011E21C) {
         IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->flag_181()),
-            AND(0x8011E22C, 4, !main_actor->path_change())) {
+            AND(0x8011E22C, 4, !main_actor->code_61())) {
             BLOCK(0x8011E23C, 5);
             s1 = gate_value;
             begin_half(self);

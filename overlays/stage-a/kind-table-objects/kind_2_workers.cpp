@@ -61,8 +61,7 @@ Answer await_outside(Ref<KindTableObject> self) {
 
 Answer claim_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011D7F8) {
-        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->path_change()))
-            return done(false);
+        IF (AT(0x8011D7F8, 4, !main_actor->flag_181()), OR(0x8011D808, 4, main_actor->code_61())) return done(false);
         BLOCK(0x8011D818, 6);
         s1 = gate_value;
         begin_half(self);

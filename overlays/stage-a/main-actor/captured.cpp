@@ -89,7 +89,7 @@ Answer fly() {
 
 Answer be_set_free() {
     SECTION(0x80112DB8) {
-        self->path_change() = 0;
+        self->code_61() = 0;
         self->action() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;

@@ -41,7 +41,7 @@ Answer take_side_from_surface(int count) {
 Answer start_approach() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
-        self->path_change() = to_second_fork + 1;
+        self->code_61() = to_second_fork + 1;
         self->flags() |= ActorFlag::immovable;
         if (self->surface_flags() & Surface::corner_barred) {
             BLOCK(0x801115F4, 6);
@@ -135,7 +135,7 @@ Answer join_new_path() {
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
-        self->path_change() = to_second_fork;
+        self->code_61() = to_second_fork;
         if (self->surface_flags() & Surface::corner) {
             BLOCK(0x8011193C, 2);
             next = turning_again;
@@ -209,7 +209,7 @@ Answer pause() {
 
 Answer end_second_turn() {
     SECTION(0x80111FF8) {
-        self->path_change() = to_second_fork;
+        self->code_61() = to_second_fork;
         CALL(advance_animation(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
@@ -246,7 +246,7 @@ Answer cross_at_once() {
         BLOCK(0x18, 15);
         note_junction(corner_code);
         CALL(cross_to_path(self, 0), 0x54, 6);
-        self->path_change() = to_second_fork;
+        self->code_61() = to_second_fork;
         self->timer() = frames;
         self->facing() = target_heading;
         return done();

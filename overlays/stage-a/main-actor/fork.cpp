@@ -42,12 +42,12 @@ Answer commit_to_fork() {
         CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
         if (choice == took_first_fork) {
             BLOCK(0x80110C60, 8);
-            self->path_change() = to_first_fork + 1;
+            self->code_61() = to_first_fork + 1;
             prompt_code = first_fork_prompt;
             crossing = self->surface_extra() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
-            self->path_change() = to_second_fork + 1;
+            self->code_61() = to_second_fork + 1;
             prompt_code = second_fork_prompt;
             crossing = self->surface_extra() >> 8 & 0xF;
         }
@@ -82,7 +82,7 @@ Answer confirm_fork() {
             RUN(0x80110BF8, 0x80110CD4, commit_to_fork());
         } else {
             BLOCK(0x80110B9C, 9);
-            self->path_change() = no_path_change;
+            self->code_61() = no_path_change;
             ++self->sub_state();
             self->side() = self->move_input() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
@@ -225,7 +225,7 @@ Answer swim_across() {
             BLOCK(0x80111134, 5);
             if (is_at_junction(self)) {
                 BLOCK(0x80111148, 6);
-                self->path_change() = to_second_fork + 1;
+                self->code_61() = to_second_fork + 1;
                 set_state(self, swimming_round_corner, under_way);
                 return done(frame_over);
             }

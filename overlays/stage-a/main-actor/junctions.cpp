@@ -40,7 +40,7 @@ Answer choose_at_junction() {
             CALL(examine_junction(self, 1), 0x8010F9E0, 6);
             if (ground_extra & Junction::second_fork) {
                 BLOCK(0x8010F9F8, 18);
-                self->path_change() = to_second_fork;
+                self->code_61() = to_second_fork;
                 note_junction(second_fork_code);
                 RUN(0x8010FA40, 0x8010FA40, switch_to(swimming_to_other_path, took_second_fork));
                 goto finish;
@@ -57,7 +57,7 @@ Answer choose_at_junction() {
         }
         IF (AT(0x8010FABC, 5, player_asks(wants_first_fork)), AND(0x8010FAD0, 3, ways & Junction::first_fork)) {
             BLOCK(0x8010FADC, 18);
-            self->path_change() = to_first_fork;
+            self->code_61() = to_first_fork;
             note_junction(first_fork_code);
             RUN(0x8010FB24, 0x8010FB24, switch_to(swimming_to_other_path, took_first_fork));
             goto finish;

@@ -57,7 +57,7 @@ struct Surface {
 
 inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
 inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in turn_input: at rest
+inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in steering: stopped
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

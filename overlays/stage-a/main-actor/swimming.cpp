@@ -34,7 +34,7 @@ Answer drift_and_float(s32 mode, Pace pace) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(follow_current(self), 0x08, 24);
         ride_current();
-        IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
+        IF (!self->ground_mode(), AND(0x68, 4, !self->code_61())) {
             BLOCK(0x78, 3);
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {
@@ -106,7 +106,7 @@ Answer move_through_water(RipplePace pace) {
 Answer enter_water() {
     SECTION(0x80110150) {
         BLOCK(0x80110150, 7);
-        self->footing() = 0;
+        self->code_16A() = 0;
         self->drift() = 0;
         self->fall_speed() = 0;
         self->busy() = true;
@@ -134,7 +134,7 @@ Answer tread_water() {
             ++self->sub_state();
         } else {
             BLOCK(0x801101DC, 5);
-            if (self->turn_input() & idle_input) {
+            if (self->steering() & idle_input) {
                 BLOCK(0x801101F0, 4);
                 CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110200);
             }

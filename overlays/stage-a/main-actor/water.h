@@ -18,7 +18,7 @@ struct Junction {
 
 /// Values of interaction_code.
 enum JunctionCode { first_fork_code = 0x1000, second_fork_code = 0x1100, corner_code = 0x2000 };
-/// Values of `path_change`. One more marks a change that is under way.
+/// Values of `code_61`. One more marks a change that is under way.
 enum PathChange { no_path_change = 0, to_first_fork = 16, to_second_fork = 32 };
 /// The answer of check_junction.
 enum JunctionChoice { no_junction, took_first_fork, took_corner, took_second_fork };
@@ -48,7 +48,7 @@ inline void note_junction(JunctionCode code) {
 inline void return_to_swimming(Ptr<Player> self) {
     self->recovery_timer() = usual_recovery;
     self->state() = swimming;
-    self->path_change() = no_path_change;
+    self->code_61() = no_path_change;
     self->sub_state() = steered;
     self->flags() &= untouchable;
 }

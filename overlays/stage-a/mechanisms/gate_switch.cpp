@@ -56,7 +56,7 @@ Answer answer_use() {
         ++self->sub_state();
         CALL(begin_object_scene(), 0x8012233C, 10);
         take_over_main_actor(main_actor_held);
-        player->path_change() = 0;
+        player->code_61() = 0;
         CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
         CALL(resident_80040B48(switch_event), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);

@@ -54,7 +54,7 @@ Answer run() {
             IF (AT(0x80124990, 4, self->event() == operated)) {
                 BLOCK(0x801249A0, 8);
                 take_over_main_actor(main_actor_held);
-                main_actor->path_change() = 0;
+                main_actor->code_61() = 0;
                 CALL(begin_object_scene(), 0x801249C0, 6);
                 self->keeper_called() = true;
                 ++self->state();

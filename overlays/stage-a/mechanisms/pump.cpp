@@ -17,7 +17,7 @@ struct Pump : Actor {
 
 enum State { unprimed, primed };
 
-constexpr int pump_primed = 0x08, pump_working = 0x80;  // in slider_scene_flags
+constexpr int pump_primed = 0x08, pump_working = 0x80;  // in progress_800BFA3F
 constexpr int raised_y = -512, pressed_y = -448, plunger_speed = 8, shake_frames = 15;
 
 constexpr Ptr<PartPlacement> body_seed{0x80145658}, plunger_seed{0x80145660};
@@ -57,7 +57,7 @@ Answer set_up() {
         pump->flags() = ActorFlag::active;
         pump->top() = 0;
         pump->shake_time() = 0;
-        flags = slider_scene_flags &= ~pump_working;
+        flags = progress_800BFA3F &= ~pump_working;
         pump->state() = flags & pump_primed ? primed : unprimed;
         ++pump->main_state();
     finish:
@@ -81,7 +81,7 @@ Answer shake() {
         offset->z() = body_seed->offset()->z();
         if (--pump->shake_time() == 0) {
             BLOCK(0x80123D74, 6);
-            slider_scene_flags &= ~pump_working;
+            progress_800BFA3F &= ~pump_working;
             goto finish;
         }
         BLOCK(0x80123D8C, 2);
@@ -93,7 +93,7 @@ Answer shake() {
                 CALL(play_sound(grinding_sound, 7, -40), 0x80123E38);
             }
             BLOCK(0x80123E38, 6);
-            if (const u8 flags = slider_scene_flags; !(flags & pump_working)) slider_scene_flags = flags | pump_working;
+            if (const u8 flags = progress_800BFA3F; !(flags & pump_working)) progress_800BFA3F = flags | pump_working;
         } else IF (AT(0x80123DF0, 5, on_eighth_frame())) {
             BLOCK(0x80123E04, 3);
             CALL(play_sound(dry_sound, -14, 0), 0x80123E10, 2);
@@ -151,7 +151,7 @@ Answer move() {
                 RUN(0x80123E9C, 0x80123EE8, press_plunger());
                 IF (AT(0x80123F58, 6, slider_progress == progress_done), AND(0x80123F70, 4, is_supplied())) {
                     BLOCK(0x80123F80, 7);
-                    slider_scene_flags |= pump_primed;
+                    progress_800BFA3F |= pump_primed;
                     ++self->state();
                 }
             } else {

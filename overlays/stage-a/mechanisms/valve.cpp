@@ -92,7 +92,7 @@ Answer play_scene() {
         BLOCK(0x801243B4, 7);
         JUMP(steps[step])
         CASE(0x801243D0, 6) {  // taking the stage
-            scene_running = true;
+            progress_800BF841 = true;
             CALL(begin_scripted_scene(1, 1), 0x801243E8, 6);
             self->flags() = ActorFlag::dealt_with;
             self->heading() = full_turn;

@@ -38,12 +38,12 @@ struct LiftStage {
     enum : u8 { lower = 12, lowered, sink, sunk, launch, nearly_across, across };
 };
 
-/// Values of piece_scene_stage.
+/// Values of progress_800BFA50.
 struct PieceStage {
     enum : u8 { emptied = 10, flash = 20, end_flash, flash_over, open_lid = 30, lid_opened };
 };
 
-/// Bits of slider_scene_flags.
+/// Bits of progress_800BFA3F.
 struct TossFlag {
     enum : u8 { picked_up = 1, thrown = 2, landed = 4, lit = 0x80 };
 };

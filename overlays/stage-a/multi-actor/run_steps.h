@@ -73,7 +73,7 @@ inline Answer await_journey(Ref<MultiActor> self) {
 
 // ---- the prop that the main actor carries ----
 
-inline bool is_due_to_be_set_down() { return turn_scene_flags & 1; }
+inline bool is_due_to_be_set_down() { return progress_800BFA30 & 1; }
 
 /// Reads the state between the stores of y and z.
 inline void set_down(Ptr<Actor> prop) {
@@ -137,7 +137,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         self->visible() = true;
         if (state == fading) {
             BLOCK(0x14, 6);
-            if (slider_scene_flags & TossFlag::lit) {
+            if (progress_800BFA3F & TossFlag::lit) {
                 BLOCK(0x2C, 2);
                 result = self->state() = growing;
                 return done();
@@ -155,7 +155,7 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
         page = progress_page;
         if (state != growing) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (slider_scene_flags.address - progress_page)) & TossFlag::lit)) {
+        if (!(at<u8>(page + (progress_800BFA3F.address - progress_page)) & TossFlag::lit)) {
             BLOCK(0x6C, 2);
             result = self->state() = fading;
             return done();
@@ -195,7 +195,7 @@ inline Answer open_lid_when_due(Ref<MultiActor> self) {
             BLOCK(0x50, 13);
             return done(swing_lid(self));
         }
-        IF (state == lid_shut, AND(0x20, 5, piece_scene_stage >= PieceStage::open_lid)) {
+        IF (state == lid_shut, AND(0x20, 5, progress_800BFA50 >= PieceStage::open_lid)) {
             BLOCK(0x34, 5);
             self->state() = lid_opening;
             CALL(play_sound(creak_sound, creak_sound_second, 0), 0x48, 2);
@@ -206,7 +206,7 @@ inline Answer open_lid_when_due(Ref<MultiActor> self) {
 
 inline void finish_opening(Ptr<Actor> box) {
     ++box->state();
-    piece_scene_stage = PieceStage::lid_opened;
+    progress_800BFA50 = PieceStage::lid_opened;
 }
 
 // ---- the blocker ----

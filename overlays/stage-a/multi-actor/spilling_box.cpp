@@ -66,7 +66,7 @@ Answer flash() {
             }
         }
         WHEN(holding) {
-            IF (AT(0x80127F88, 5, piece_scene_stage == PieceStage::end_flash)) {
+            IF (AT(0x80127F88, 5, progress_800BFA50 == PieceStage::end_flash)) {
                 BLOCK(0x80127F9C, 3);
                 self->sub_state() = falling;
             }
@@ -85,7 +85,7 @@ Answer flash() {
         JOIN(0x80127FF0, 2);
         if (is_over) {
             BLOCK(0x80127FF8, 5);
-            piece_scene_stage = PieceStage::flash_over;
+            progress_800BFA50 = PieceStage::flash_over;
             result = self->state() = state_after_flash;
         } else {
             result = progress_page;
@@ -205,12 +205,12 @@ Answer run_spilling_box() {
             if (time_is_up()) {
                 BLOCK(0x80127ED4, 7);
                 ++self->state();
-                piece_scene_stage = PieceStage::emptied;
+                progress_800BFA50 = PieceStage::emptied;
             }
             goto waiting;
         }
         CASE(0x80127EF0, 5) {
-            if (piece_scene_stage != PieceStage::flash) goto waiting;
+            if (progress_800BFA50 != PieceStage::flash) goto waiting;
             BLOCK(0x80127F04, 3);
             result = self->state() + 1;
             self->timer() = 0;

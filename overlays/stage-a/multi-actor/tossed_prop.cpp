@@ -64,11 +64,11 @@ Answer sparkle_while_lit() {
         SELECT(look)
         WHEN(dull) {
             BLOCK(0x80127484, 5);
-            if (slider_scene_flags & TossFlag::lit) RUN(0x80127498, 0x801274D8, start_sparkle());
+            if (progress_800BFA3F & TossFlag::lit) RUN(0x80127498, 0x801274D8, start_sparkle());
         }
         WHEN(sparkling) {
             BLOCK(0x80127514, 5);
-            if (slider_scene_flags & TossFlag::lit) return done();
+            if (progress_800BFA3F & TossFlag::lit) return done();
             BLOCK(0x80127528, 6);
             self->effect()->main_state() = Life::ending;
             self->effect() = nullptr;
@@ -82,7 +82,7 @@ Answer wait_to_be_picked_up() {
     constexpr Ref<Actor> sparkle{v1};
 
     SECTION(0x80127428) {
-        if (!(slider_scene_flags & TossFlag::picked_up)) {
+        if (!(progress_800BFA3F & TossFlag::picked_up)) {
             RUN(0x80127450, 0x80127528, sparkle_while_lit());
             return done();
         }
@@ -102,7 +102,7 @@ Answer wait_to_be_thrown() {
 
     SECTION(0x80127560) {
         self->visible() = true;
-        if (slider_scene_flags & TossFlag::thrown) {
+        if (progress_800BFA3F & TossFlag::thrown) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, throwing_motion, blend), 0x80127570, 9);
             set_draw_mode(self, landed_draw_mode);
@@ -216,7 +216,7 @@ Answer run_tossed_prop() {
             if (!fly()) goto update;
             BLOCK(0x80127764, 4);
             CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80127774, 15);
-            slider_scene_flags |= TossFlag::landed;
+            progress_800BFA3F |= TossFlag::landed;
             place(self, landing_spot);
             self->state() = at_rest;
         }

@@ -83,7 +83,7 @@ Answer set_up_lowering_variant() {
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= kind_table_objects::burst_stage) self->part_2()->model() = 0;
-        if (slider_scene_flags & lowering_bit) {
+        if (progress_800BFA3F & lowering_bit) {
             self->part_4()->offset_y() = lowering_limit;
             self->sub_state() = lowered;
         }

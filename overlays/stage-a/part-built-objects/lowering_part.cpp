@@ -13,7 +13,7 @@ constexpr Ref<PartBuiltObject> self{s0};
 void lower_part_4() {
     switch (u8(self->sub_state())) {
         case awaiting_flag:
-            if (!(slider_scene_flags & lowering_bit)) break;
+            if (!(progress_800BFA3F & lowering_bit)) break;
             self->part_4()->offset_y() -= lowering_speed;
             self->sub_state() = lowering;
             break;

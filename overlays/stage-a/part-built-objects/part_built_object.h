@@ -19,7 +19,7 @@ struct PartBuiltObject : Actor {
 /// Values of sub_state in the run block that lowers part 4.
 enum LoweringState { awaiting_flag, lowering, lowered = 10 };
 
-inline constexpr int lowering_bit = 0x10;  // in slider_scene_flags
+inline constexpr int lowering_bit = 0x10;  // in progress_800BFA3F
 inline constexpr int lowering_limit = -732;
 inline constexpr int second_wait_value = 7;  // of turning_object_stage, in the flag-wait chain
 inline constexpr int chain_over = 10;        // the flag-wait chain's last state

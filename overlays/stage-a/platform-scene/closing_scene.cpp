@@ -56,7 +56,7 @@ Answer closing_scene() {
             if (--self->timer() != -1) goto waiting;
             BLOCK(0x80121BB0, 13);
             ++self->sub_state();
-            turn_scene_flags |= scene_seen;
+            progress_800BFA30 |= scene_seen;
             CALL(resident_object_set_state_table(self, 0, script), 0x80121BE4, 2);
             self->script_status() = ScriptStatus::started;
         }

@@ -212,7 +212,7 @@ Answer take_plain_item(int count) {
     }
 }
 
-void note_bobbing_item_taken() { slider_scene_flags |= 0x40; }
+void note_bobbing_item_taken() { progress_800BFA3F |= 0x40; }
 void note_bonus_item_taken() { fourth_counted_byte |= 0x80; }
 
 Answer be_taken() {

@@ -185,7 +185,7 @@ Answer prepare_reload() {
             return done(false);
         }
         BLOCK(0x801219AC, 4);
-        scene_running = true;
+        progress_800BF841 = true;
         CALL(stop_disc_task(), 0x801219BC, 5);
         main_actor->visible() = false;
         main_actor->number_6F() = 0;
@@ -213,7 +213,7 @@ Answer finish_reload() {
         BLOCK(0x80121A94, 2);
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
         main_actor->visible() = true;
-        scene_running = false;
+        progress_800BF841 = false;
         self->state() = pushing_out;
         self->sub_state() = 0;
         return done();

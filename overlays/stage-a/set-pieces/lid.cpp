@@ -7,7 +7,7 @@ using namespace object_steps;
 namespace {
 
 constexpr int lid_model = 36, lid_heading = 286;
-constexpr int lid_broken = 0x20;  // in slider_scene_flags
+constexpr int lid_broken = 0x20;  // in progress_800BFA3F
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
@@ -15,7 +15,7 @@ constexpr Ref<Actor> self{s0};
 Answer show_or_break() {
     SECTION(0x801228DC) {
         CALL(force_into_view(self), 0x801228DC, 6);
-        if (slider_scene_flags & lid_broken) {
+        if (progress_800BFA3F & lid_broken) {
             BLOCK(0x801228F4, 5);
             CALL(burst_model(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);
             self->main_state() = Life::released;

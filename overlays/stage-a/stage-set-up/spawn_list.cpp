@@ -154,7 +154,7 @@ Answer run_own_test() {
             BLOCK(0x80114F04, 2);
         }
         CASE(0x80114F0C, 5) {
-            if (!(slider_scene_flags & slider_gone)) return done(wanted);
+            if (!(progress_800BFA3F & slider_gone)) return done(wanted);
             BLOCK(0x80114F20, 2);
         }
         CASE(0x80114F28, 4) {
@@ -180,7 +180,7 @@ Answer run_own_test() {
         CASE(0x80114FC8, 5) {
             if (progress_800BFA3B < lift_arrived) return done(unwanted);
             BLOCK(0x80114FDC, 5);
-            if (!(slider_scene_flags & lift_item_taken)) return done(wanted);
+            if (!(progress_800BFA3F & lift_item_taken)) return done(wanted);
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {

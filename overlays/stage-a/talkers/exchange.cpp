@@ -233,7 +233,7 @@ Answer move_player() {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(play_sound(45, -18, 0), 0x80131034, 7);
-                slider_scene_flags |= player_moved;
+                progress_800BFA3F |= player_moved;
                 goto advance;
             }
         }

@@ -10,7 +10,7 @@ struct Leaper : Actor {
     FIELD(s16, gravity, 0x50)
 };
 
-constexpr int step_count = 5, leap_begun = 0x10;  // in slider_scene_flags
+constexpr int step_count = 5, leap_begun = 0x10;  // in progress_800BFA3F
 constexpr int take_off_y = -4080, surface_y = -3668, bottom_y = -3468, pool_x = 11883, pool_z = 5992;
 constexpr int climb_speed = 4, leap_speed = 3072, fastest_fall = 10240, gravity = 416, slowest_rise = 16;
 constexpr int leaping_motion = 11, floating_motion = 0, splash = 2314, splash_depth = 70;
@@ -115,7 +115,7 @@ Answer leap() {
         JUMP(steps[step])
         CASE(0x801308F0, 16) {  // the first two steps both climb, so it takes off twice
             self->side() = 0;
-            slider_scene_flags |= leap_begun;
+            progress_800BFA3F |= leap_begun;
             ENTRY(0x8013090C, 9);
             if ((self->y() -= climb_speed) <= take_off_y) RUN(0x80130930, 0x801309E4, take_off());
         }

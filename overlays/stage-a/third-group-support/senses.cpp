@@ -84,7 +84,7 @@ Answer show_if_active() {
 
 /// Answers whether the player attacks toward the attached object from within the weapon's reach, as last measured.
 Answer sees_blow_coming() {
-    constexpr int first_short_weapon = 6, last_short_weapon = 8, short_reach = 600, long_reach = 1000;
+    constexpr int first_short_reach_value = 6, last_short_reach_value = 8, short_reach = 600, long_reach = 1000;
     constexpr Ref<ThirdGroupObject> self{a0};
     constexpr Ref<MainActor> player{a1};
     constexpr Int player_page{v0}, reach{v1};
@@ -102,7 +102,8 @@ Answer sees_blow_coming() {
             return ret(false);
         }
         BLOCK(0x80137AD4, 14);
-        reach = is_between(player->action_kind(), first_short_weapon, last_short_weapon) ? short_reach : long_reach;
+        reach = is_between(player->number_176(), first_short_reach_value, last_short_reach_value) ? short_reach
+                                                                                                  : long_reach;
         return ret(self->distance() <= reach);
     }
 }

@@ -51,7 +51,7 @@ Answer open_leaves(Table<u32> steps) {
         JUMP(steps[step])
         CASE(0x80124F88, 8) {  // taking the stage
             object_gate_byte = scene_gate;
-            scene_running = true;
+            progress_800BF841 = true;
             CALL(set_camera_mode(camera_mode_8), 0x80124FA8, 2);
             CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
@@ -77,7 +77,7 @@ Answer open_leaves(Table<u32> steps) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80125144, 4);
             object_gate_byte = 0;
-            scene_running = false;
+            progress_800BF841 = false;
             CALL(release_camera(), 0x80125154, 11);
             swing_completed_bits |= bit_of(self);
             self->sequence() = drawing_in;

@@ -108,7 +108,7 @@ Answer variant_0_waits() {
         CALL(test_visibility(object), 0x80139E98, 5);
         if (ordered_sequence_stage == ProgressCode::code_80) {
             BLOCK(0x80139EAC, 21);
-            scene_running = false;
+            progress_800BF841 = false;
             place_main_actor_watching();
             CALL(start_actor_script(object, lifting_script), 0x80139F00, 6);
             mark_script_playing(object);

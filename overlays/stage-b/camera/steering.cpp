@@ -314,7 +314,7 @@ Answer watch_chute() {
     SECTION(0x801126DC) {
         self->height_mode() = free_height;
         self->zone_pitch() = usual_pitch;
-        if (player->footing() != chute_footing) {
+        if (player->code_16A() != chute_footing) {
             BLOCK(0x8011275C, 3);
             self->height_offset() = 0;
             self->area_state() = starting;
@@ -366,7 +366,7 @@ Answer steer_camera() {
         frame.open();
         self = a0;
         player = main_actor;
-        if (player->path_change()) {
+        if (player->code_61()) {
             BLOCK(0x80112090, 3);
             self->follow_flags() = changing_path;
         } else {

@@ -143,7 +143,7 @@ Answer meet_shrinking_actor() {
         } else {
             BLOCK(0x8010F66C, 4);
             player->slope() = -dome_top_slope;
-            player->footing() = Footing::dome;
+            player->code_16A() = Footing::dome;
         }
         return done();
     }

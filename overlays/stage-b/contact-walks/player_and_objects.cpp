@@ -46,7 +46,7 @@ Answer meet_pole() {
     SECTION(0x8010F828) {
         CALL(resident_8001F650(player, object, object->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
-            OR(0x8010F844, 4, player->footing() != Footing::slippery),
+            OR(0x8010F844, 4, player->code_16A() != Footing::slippery),
             OR(0x8010F854, 5, !(player->status() & special_garb)))
             return done();
         IF (AT(0x8010F868, 5, faces_contact(player, player->turn_code()))) {
@@ -130,7 +130,7 @@ Answer meet_dome() {
         PASS(0x8010FAA8, 1, slope > 0);
         JOIN(0x8010FAAC, 4);
         player->slope() = slope;
-        player->footing() = Footing::dome;
+        player->code_16A() = Footing::dome;
         return done();
     }
 }

@@ -90,7 +90,7 @@ Answer leave_cylinder() {
             JOIN(0x8010CB04, 2);
             if (cylinder.in_height() > wall_height) {
                 BLOCK(0x8010CB0C, 3);
-                player->blocked() = true;
+                player->flag_60() = true;
             }
             JOIN(0x8010CB18, 4);
             CALL(measure_turn(player->facing()), 0x8010CB28, 4);
@@ -149,7 +149,7 @@ Answer leave_placement_cylinder() {
             set_turn_code(player, v0);
             if (at_part.in_height() > wall_height) {
                 BLOCK(0x8010ABB8, 1);
-                player->blocked() = true;
+                player->flag_60() = true;
             }
             JOIN(0x8010ABBC, 2);
             return done(ContactResult::beside);
@@ -202,7 +202,7 @@ Answer run_into_springboard() {
     SECTION(0x8010B5D8) {
         BLOCK(0x8010B5D8, 2);
         RUN(0x8010B5E0, 0x8010B604, push_out_in_x(part, 19));
-        player->blocked() = true;
+        player->flag_60() = true;
         player->z() = part->z() - push_z;
         CALL(measure_turn(player->facing()), 0x8010B650, 6);
         set_turn_code(player, v0);
@@ -372,7 +372,7 @@ Answer meet_cushion() {
                 player->z() = object->z() - push_z;
             }
             JOIN(0x8010C20C, 5);
-            player->blocked() = true;
+            player->flag_60() = true;
             CALL(measure_turn(player->facing()), 0x8010C220, 3);
             set_turn_code(player, v0);
         } else IF (AT(0x8010C22C, 5, !is_rising(player))) {

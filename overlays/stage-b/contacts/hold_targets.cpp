@@ -134,7 +134,7 @@ Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
         BLOCK(0x8010BBA4, 3);
         RUN(0x8010BBB0, 0x8010BBD4, find_push(player, object, cosine_part, 18));
         player->x() = object->x() + cosine_part;
-        player->blocked() = true;
+        player->flag_60() = true;
         player->z() = object->z() - push_z;
         CALL(measure_turn(player->facing()), 0x8010BC1C, 8);
         set_turn_code(player, v0);
@@ -226,7 +226,7 @@ Answer meet_heavy_object() {
                 RUN(0x8010BD84, 0x8010BDA8, push_out(player, object, 15));
             }
             JOIN(0x8010BDE4, 5);
-            player->blocked() = true;
+            player->flag_60() = true;
             CALL(measure_turn(player->facing()), 0x8010BDF8, 2);
             set_turn_code(player, v0);
         }

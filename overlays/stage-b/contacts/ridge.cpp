@@ -117,7 +117,7 @@ Answer land() {
             footing = v0 != 0 ? Footing::ridge_back : Footing::ridge_front;
             PASS(0x8010DE24, 1, footing == Footing::ridge_back);
             JOIN(0x8010DE28, 5);
-            player->footing() = footing;
+            player->code_16A() = footing;
             CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
             if (player->state() != PlayerState::sliding) {
                 BLOCK(0x8010DE4C, 4);

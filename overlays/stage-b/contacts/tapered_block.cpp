@@ -50,7 +50,7 @@ Answer meet_tapered_block() {
         if (player->z() >= face) {
             BLOCK(0x8010CD80, 8);
             player->z() = face;
-            player->blocked() = true;
+            player->flag_60() = true;
             player->turn_code() = TurnCode::sideways;
             block->event() = 1;
         }

@@ -56,7 +56,7 @@ Answer enter_room() {
             player->z() = 10137;
             CALL(resident_80056D44(player, 0), 0x80111B14, 10);
             code = climbed_room_code;
-            scene_running = false;
+            progress_800BF841 = false;
             registering_callback = registering;
         }
         WHEN(second_room, third_room) {
@@ -105,7 +105,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
         s0 = 1;
-        scene_running = false;
+        progress_800BF841 = false;
         player->sub_state() = 3;
         player->step() = 1;
         CALL(resident_80053D90(player), 0x80111C74, 14);

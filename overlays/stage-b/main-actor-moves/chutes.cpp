@@ -60,7 +60,7 @@ Answer start() {
         CALL(resident_80053D90(self), 0x80114194, 13);
         self->side() = 1;
         self->move_input() = 1;
-        self->turn_input() = 1;
+        self->steering() = 1;
         leave_the_air(self);
         self->flags() |= ActorFlag::dealt_with;
         CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
@@ -143,7 +143,7 @@ Answer ride() {
         medium_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        self->footing() = chute_footing;
+        self->code_16A() = chute_footing;
         if (sub_state >= sub_states) goto finish;
         BLOCK(0x80114148, 7);
         JUMP(sub_state_cases[sub_state])
@@ -168,7 +168,7 @@ Answer ride() {
             CALL(advance_animation(self), 0x801144C4, 3);
             if (v0 != still_playing) {
                 BLOCK(0x801144D0, 4);
-                self->footing() = 0;
+                self->code_16A() = 0;
                 set_state(self, standing);
             }
         }
@@ -213,7 +213,7 @@ Answer start() {
         RUN(0x8011460C, 0x80114614, look_along_speed(self));
         JOIN(0x80114618, 8);
         self->timer() = 0;
-        self->turn_input() = self->move_input() = self->side() + direction_held;
+        self->steering() = self->move_input() = self->side() + direction_held;
         ++self->sub_state();
         return done();
     }
@@ -296,13 +296,13 @@ Answer slide() {
         JOIN(0x801147C8, 4);
         if (self->airborne()) {
             BLOCK(0x801147D8, 2);
-            self->footing() = 0;
+            self->code_16A() = 0;
         } else IF (AT(0x801147E0, 4, self->contact())) {
             BLOCK(0x801147F0, 2);
             CALL(resident_80055824(), 0x801147F8, 2);
             if (v0) {
                 BLOCK(0x80114800, 3);
-                self->footing() = 0;
+                self->code_16A() = 0;
                 self->state() = jumping;
                 return done(true);
             }
@@ -357,7 +357,7 @@ Answer ride() {
             CALL(advance_animation(self), 0x80114984, 2);
             if (v0 != still_playing) {
                 BLOCK(0x8011498C, 2);
-                self->footing() = 0;
+                self->code_16A() = 0;
                 self->state() = standing;
             hand_over:
                 JOIN(0x80114994, 2);

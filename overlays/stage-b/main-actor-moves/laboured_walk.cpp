@@ -402,7 +402,7 @@ Answer start_leap() {
         CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
         self->roll() = 0;
-        self->path_change() = 0;
+        self->code_61() = 0;
         self->action() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
         return done();

@@ -53,7 +53,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
     if (!side) facing = self->facing();
     self->side() = side;
     if (side) facing = self->facing();
-    self->turn_input() = direction_held | side;
+    self->steering() = direction_held | side;
     self->move_input() = direction_held | side;
     self->heading() = facing + side * half_turn;
 }
@@ -371,7 +371,7 @@ Answer cling() {
     ROUTINE(0x801133CC, 9) {
         full_frame.open();
         self = a0, pole = a1;
-        self->hold_step() = 0;
+        self->byte_160() = 0;
         if (held_still) goto place;
         IF (AT(0x801133F0, 2, climbable), OR(0x801133F8, 5, area_is_freed()),
             OR(0x8011340C, 5, self->status() & sure_grip)) {
@@ -491,14 +491,14 @@ void settle_on_first_path(Ptr<Player> self) {
     constexpr int facing = 3 * quarter_turn;
 
     const u8 flags = self->flags();  // read before the stores
-    self->turn_input() = direction_held;
+    self->steering() = direction_held;
     self->move_input() = direction_held;
     self->heading() = facing;
     self->facing() = facing;
     self->zone() = 1;
     self->side() = 0;
     set_state(self, clinging);
-    self->path_change() = 0;
+    self->code_61() = 0;
     self->flags() = flags & lasting_flags;
 }
 

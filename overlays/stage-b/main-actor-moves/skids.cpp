@@ -51,7 +51,7 @@ void begin_skidding() {
 }
 
 void end_skid(PlayerState state) {
-    self->footing() = 0;
+    self->code_16A() = 0;
     self->frame_flags() = 0;
     set_state(self, state);
 }
@@ -233,7 +233,7 @@ Answer move_in_dive() {
         }
         BLOCK(0x80114AF4, 25);
         fly_forward(ground);
-        IF (ground, OR(0x80114B58, 4, self->path_change())) {
+        IF (ground, OR(0x80114B58, 4, self->code_61())) {
             BLOCK(0x80114B78, 4);
             self->turn_code() &= ~wall_bit;
         } else {

@@ -121,7 +121,7 @@ Answer slide_into_pole() {
         v0 = sliding_footing;
         if (object_gate_byte) goto finish;
         BLOCK(0x801113D8, 4);
-        if (player->footing() != sliding_footing) goto finish;
+        if (player->code_16A() != sliding_footing) goto finish;
         BLOCK(0x801113E8, 5);
         v0 = player->status() & may_cling;
         if (v0) {

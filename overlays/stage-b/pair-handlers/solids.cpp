@@ -124,7 +124,7 @@ Answer slip_off() {
         JOIN(0x80110E00, 3);
         player->slope() = slope;
         v0 = slippery_footing;
-        player->footing() = v0;
+        player->code_16A() = v0;
     finish:
         JOIN(0x80110E0C, 5);
         return pair_frame.ret();
@@ -154,7 +154,7 @@ Answer slip_back() {
                     BLOCK(0x80110E6C, 3);
                     player->slope() = -gentle;
                     v0 = slippery_footing;
-                    player->footing() = v0;
+                    player->code_16A() = v0;
                 }
             }
         }

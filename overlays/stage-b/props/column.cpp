@@ -35,7 +35,7 @@ constexpr Ref<Actor> self{s0};
 void begin_scene() {
     object_gate_byte = scene_gate;
     const u8 flags = column_flags;  // read before the scene is marked as running
-    scene_running = true;
+    progress_800BF841 = true;
     column_flags = flags | has_risen;
     self->timer() = shake_frames;
     ++self->state();
@@ -114,7 +114,7 @@ Answer rising_scene() {
             BLOCK(0x8011C750, 9);
             ++self->state();
             object_gate_byte = 0;
-            scene_running = false;
+            progress_800BF841 = false;
             camera->mode() = 0;
         }
         ALSO(0x8011C774);

@@ -109,7 +109,7 @@ Answer resist() {
         if (--self->timer() != 0) return done();
         BLOCK(0x80122150, 2);
         CALL(watch_boulder(), 0x80122158, 6);
-        scene_running = true;
+        progress_800BF841 = true;
         objects_held = true;
         CALL(set_camera_mode(camera_mode_8), 0x80122170, 6);
         self->speed() = rolling_speed;
@@ -269,7 +269,7 @@ Answer end() {
         }
         WHEN(handing_back) {
             BLOCK(0x80122548, 11);
-            scene_running = false;
+            progress_800BF841 = false;
             objects_held = false;
             object_gate_byte = 0;
             item_bits |= item_released;

@@ -101,7 +101,7 @@ Answer kick_up_item() {
         if (abs(speed) < least_speed) return done(false);
         BLOCK(0x801157C4, 2);
         CALL(resident_rand(), 0x801157CC, 3);
-        IF (v0 & odds_mask, OR(0x801157D8, 4, player->path_change())) return done(false);
+        IF (v0 & odds_mask, OR(0x801157D8, 4, player->code_61())) return done(false);
         BLOCK(0x801157E8, 12);
         {  // the spot's x is taken before the height
             spot->x() = player->x();
@@ -198,7 +198,7 @@ Answer wade_through_powder() {
         set_spot_height_first(self, ground_height - puff_height);
         CALL(spawn_puff(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
-        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->path_change()), AND(0x80115A84, 5, !object_gate_byte)) {
+        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
             CALL(spawn_item(), 0x80115AA8, 2);
         }
@@ -225,7 +225,7 @@ Answer stir_powder() {
         SELECT(surface)
         WHEN(plain) {
             BLOCK(0x801159D4, 4);
-            if (player->footing() == powdery_footing) {
+            if (player->code_16A() == powdery_footing) {
                 BLOCK(0x801159E4, 7);
                 spot->x() = self->x();  // the spot's x before the height
                 y = self->y() + puff_height;

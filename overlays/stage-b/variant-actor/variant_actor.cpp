@@ -164,7 +164,7 @@ Answer work_opening(Ref<VariantActor> opening) {
                 BLOCK(0x8011E438, 10);
                 opening->sub_state() = leaving;
                 object_gate_byte = scene_gate;
-                scene_running = true;
+                progress_800BF841 = true;
                 CALL(prepare_exit(), 0x8011E460, 2);
             }
         }

@@ -5,7 +5,7 @@
 namespace stage_d::area_checks {
 namespace {
 
-/// What the first trigger leaves in stage_d_scene_bits: bit 0 once it has fired, bit 6 until the gate byte lets go.
+/// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte lets go.
 constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
 /// The state that the first trigger puts the main actor in, and the pose it takes.
 constexpr u8 scene_state = 4, scene_step = 33;
@@ -30,7 +30,7 @@ Answer watch_main_actor() {
         areas = area_number.address;
         if (start_flag != 0) goto bounds;
         BLOCK(0x801160C4, 6);
-        if (stage_d_scene_bits != 0) goto after_first;
+        if (progress_800BF9DF != 0) goto after_first;
         BLOCK(0x801160DC, 4);
         parts = turned_parts;  // read once for both tests
         if (parts != 0) {
@@ -53,19 +53,19 @@ Answer watch_main_actor() {
         }
         JOIN(0x8011614C, 2);
         CALL(begin_scripted_scene(1, 3), 0x80116154, 6);
-        stage_d_scene_bits = fired_latch;
+        progress_800BF9DF = fired_latch;
         CALL(resident_80070724(14, 4, 25), 0x8011616C, 1);
 
     after_first:
         JOIN(0x80116170, 6);
         flags = area_number.address;
-        bits = stage_d_scene_bits;
+        bits = progress_800BF9DF;
         if (bits & held_bit) {
             BLOCK(0x80116188, 4);
             bits = bits & ~held_bit;
             if (object_gate_byte == 0) {
                 BLOCK(0x80116198, 1);
-                stage_d_scene_bits = bits;
+                progress_800BF9DF = bits;
             }
             JOIN(0x8011619C, 3);
             first_trigger_mark = 1;

@@ -82,7 +82,7 @@ Answer spawn_list() {
         CASE(0x80115E0C, 4) {  // the first two children, once their stage has come and until they have come
             if ((variant = entry->variant()) < 2) {
                 BLOCK(0x80115E34, 5);
-                if (scene_sequence < 2) {
+                if (progress_800BF9E5 < 2) {
                     BLOCK(0x80115E2C, 2);
                     goto step_past;
                 }
@@ -101,7 +101,7 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80115E78, 5) {
-            if ((stage_d_scene_bits & 0x30) == 0x10) goto spawn;
+            if ((progress_800BF9DF & 0x30) == 0x10) goto spawn;
             BLOCK(0x80115E8C, 2);
             goto step_past;
         }
@@ -111,13 +111,13 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115EAC, 4) {
-            if (scene_sequence == 4) goto spawn;
+            if (progress_800BF9E5 == 4) goto spawn;
             BLOCK(0x80115EBC, 2);
             goto step_past;
         }
         CASE(0x80115EC4, 2) {
             JOIN(0x80115ECC, 2);
-            if (scene_sequence == 2) goto spawn;
+            if (progress_800BF9E5 == 2) goto spawn;
             BLOCK(0x80115ED4, 2);
             goto step_past;
         }

@@ -40,7 +40,7 @@ void turn_parts(s16 near) {
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's level less 2.
-s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->level()) - level_offset) >> 12; }
+s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->number_168()) - level_offset) >> 12; }
 
 Answer motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -164,7 +164,7 @@ Answer motion() {
         turn_parts(tilt);
     touch_level:
         JOIN(0x80135700, 5);
-        if (main->level() < push_level) goto end;
+        if (main->number_168() < push_level) goto end;
         BLOCK(0x80135714, 2);
         self->sub_state() = push_start;
         goto end;
@@ -247,7 +247,7 @@ Answer motion() {
     push_level_check:
         // The push ends when the main actor's level falls, but the rest of this frame still runs.
         JOIN(0x80135980, 5);
-        if (main->level() >= push_level) goto push_tilt_check;
+        if (main->number_168() >= push_level) goto push_tilt_check;
         BLOCK(0x80135994, 5);
         self->parent_record()->mode() = touched;
         self->sub_state() = touching;

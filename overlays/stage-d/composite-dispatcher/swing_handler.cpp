@@ -57,11 +57,11 @@ Answer swing_part() {
     ROUTINE(0x8012F5B4, 12) {
         frame.open();
         self = a0;
-        if (main_actor->path_change() == first_holding_path_change) goto back;
+        if (main_actor->code_61() == first_holding_path_change) goto back;
         BLOCK(0x8012F5E4, 3);
-        if (main_actor->path_change() == second_holding_path_change) goto back;
+        if (main_actor->code_61() == second_holding_path_change) goto back;
         BLOCK(0x8012F5F0, 4);
-        if (scene_running != 0) goto back;
+        if (progress_800BF841 != 0) goto back;
         BLOCK(0x8012F600, 4);
         if (objects_held != 0) goto back;
         BLOCK(0x8012F610, 5);

@@ -139,7 +139,7 @@ Answer meet_circling_cylinder() {
                 v1 = 3;
             }
             JOIN(0x8010EF60, 5);
-            actor->footing() = v1;
+            actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
             if (object->kind() == CylinderObject::armed_kind) {
                 BLOCK(0x8010EF84, 1);
@@ -277,7 +277,7 @@ Answer meet_linked_cylinder() {
                 v1 = 3;
             }
             JOIN(0x8010F2B4, 5);
-            actor->footing() = v1;
+            actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010F2C8, 4);
             if (actor->state() != plain_state) {
                 BLOCK(0x8010F2D8, 4);

@@ -66,7 +66,7 @@ Answer meet_support_part() {
             record->z() = u16(link->z()) - along_reach(record, platform, v0);
             if (depth >= wall_depth) {
                 BLOCK(0x80111FFC, 1);
-                record->blocked() = 1;
+                record->flag_60() = 1;
             }
             JOIN(0x80112000, 7);
             CALL(measure_turn(record->facing()), 0x8011201C, 6);

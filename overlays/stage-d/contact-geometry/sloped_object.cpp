@@ -114,7 +114,7 @@ Answer ride_part() {
             BLOCK(0x80111DB4, 14);
             target_heading = rider->facing();
             v1 = rider->flags();
-            rider->path_change() = edge_path;
+            rider->code_61() = edge_path;
             rider->main_state() = 1;
             rider->state() = edge_state;
             rider->sub_state() = 0;

@@ -66,7 +66,7 @@ Answer touch_or_knock_back() {
         if (contact < 0) goto finish;
         BLOCK(0x80114434, 6);
         end_walk();
-        if (scene_sequence != hand_over_sequence) goto gates;
+        if (progress_800BF9E5 != hand_over_sequence) goto gates;
         BLOCK(0x8011444C, 4);
         if (acting->contact_mode() != 1) goto gates;
         BLOCK(0x8011445C, 3);
@@ -86,7 +86,7 @@ Answer touch_or_knock_back() {
         v0 = progress_page;
         if (acting->contact_code()) goto finish;
         BLOCK(0x801144CC, 4);
-        if (scene_sequence == hand_over_sequence) goto knocked;
+        if (progress_800BF9E5 == hand_over_sequence) goto knocked;
         BLOCK(0x801144DC, 2);
         CALL(show_notice(knock_notice), 0x801144E4);
     knocked:
@@ -130,7 +130,7 @@ Answer start_recovery() {
         } else {
             BLOCK(0x80114110, 7);
             acting->state() = ReactionState::from_rise;
-            acting->turn_input() = (acting->turn_input() & turn_input_side_bit) | turn_input_at_rest_bit;
+            acting->steering() = (acting->steering() & steering_side_bit) | steering_stopped_bit;
         }
         JOIN(0x80114138, 6);
         acting->main_state() = 1;

@@ -19,7 +19,7 @@ Answer push_out_or_knock_back() {
         actor = a0, object = a1, s0 = scratchpad;
         if (u16(actor->status()) & MainStatus::intangible) goto finish;
         BLOCK(0x8010EAAC, 5);
-        if (scene_running) goto finish;
+        if (progress_800BF841) goto finish;
         BLOCK(0x8010EAC0, 2);
         CALL(classify_contact(actor, object, 1), 0x8010EAC8, 3);
         if ((contact = answer) < 0) goto finish;

@@ -44,8 +44,8 @@ void start_fade(Ref<Fader> self) {
 
 /// The end of a fade: its own bit of the scene byte (the byte is read first), the level cleared, the actor final.
 void end_fade(Ref<Fader> self) {
-    const u8 bits = stage_d_scene_bits;
-    stage_d_scene_bits = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));
+    const u8 bits = progress_800BF9DF;
+    progress_800BF9DF = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));
     set_level(self, 0);
     self->main_state() = 3;
 }
@@ -85,7 +85,7 @@ Answer behaviour() {
         ++self->main_state();
         if (self->variant() >= 2) goto shown;
         BLOCK(0x8012D580, 5);
-        if (stage_d_scene_bits != 0) goto already_done;
+        if (progress_800BF9DF != 0) goto already_done;
         BLOCK(0x8012D594, 2);
         self->flags_0B() = 0;
         goto update;
@@ -126,7 +126,7 @@ Answer behaviour() {
             goto move_and_fade;
         first_wait:
             BLOCK(0x8012D64C, 6);
-            if ((stage_d_scene_bits & start_bit) == 0) goto first_raise_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto first_raise_test;
             BLOCK(0x8012D664, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
@@ -145,7 +145,7 @@ Answer behaviour() {
             goto back;
         second_wait:
             BLOCK(0x8012D710, 6);
-            if ((stage_d_scene_bits & start_bit) == 0) goto second_raise_test;
+            if ((progress_800BF9DF & start_bit) == 0) goto second_raise_test;
             BLOCK(0x8012D728, 4);
             self->fade_state() = moving;
             ++self->sequence_step();
@@ -183,23 +183,23 @@ Answer behaviour() {
             goto raise_and_update;
         }
         CASE(0x8012D85C, 4) {
-            if (stage_d_scene_bits != 0) goto raise;
+            if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D86C, 2);
             if (scratch_code_byte >= last_flag_zone_c) goto raise;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
-            if (stage_d_scene_bits != 0) goto raise;
+            if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D88C, 2);
             if (scratch_code_byte >= last_flag_zone_d) goto raise;
             BLOCK(0x8012D894, 2);
             goto back;
         }
         CASE(0x8012D89C, 5) {
-            if (companion_scene_stage == 3) goto raise;
+            if (companion_script_progress == 3) goto raise;
             BLOCK(0x8012D8B0, 4);
-            if (stage_d_scene_bits != 0) goto raise;
+            if (progress_800BF9DF != 0) goto raise;
             BLOCK(0x8012D8C0, 5);
             zone = u32(scratch_code_byte) - 30;
             if (u32(zone) >= 2) goto raise;

@@ -290,7 +290,7 @@ Answer finish() {
             CALL(resident_8004D4C4(variant_1_id, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
             self->main_state() = Life::released;
-            stage_d_scene_bits |= held_one_done;
+            progress_800BF9DF |= held_one_done;
             return done();
         }
         WHEN(variant_2) {

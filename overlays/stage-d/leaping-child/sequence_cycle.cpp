@@ -29,7 +29,7 @@ Answer run_sequence_cycle() {
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
         self->script_status() = one;
-        scene_signal = 0;
+        signal_byte = 0;
         goto answer_nothing;
 
     play:

@@ -64,10 +64,10 @@ Answer serve_main_actor_requests() {
         self->surface_flags() = 0;
         if (self->state() == ReactionState::rising) {
             BLOCK(0x8010E4CC, 4);
-            kept = self->turn_input();
+            kept = self->steering();
             self->state() = ReactionState::from_rise;
             JOIN(0x8010E4DC, 7);
-            self->turn_input() = (kept & turn_input_side_bit) | turn_input_at_rest_bit;
+            self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
         } else {
             BLOCK(0x8010E4F8, 3);
             self->state() = ReactionState::plain;
@@ -156,7 +156,7 @@ Answer serve_main_actor_requests() {
             goto finish;
         }
         BLOCK(0x8010E6FC, 4);
-        if (stage_d_scene_bits != 0) goto finish;
+        if (progress_800BF9DF != 0) goto finish;
         BLOCK(0x8010E70C, 5);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E720, 4);
@@ -196,11 +196,11 @@ Answer serve_main_actor_requests() {
             self->surface_flags() = 0;
             if (self->state() == ReactionState::rising) {
                 BLOCK(0x8010E808, 2);
-                kept = self->turn_input();
+                kept = self->steering();
                 JOIN(0x8010E810, 6);
                 self->state() = ReactionState::from_rise;
                 self->step() = 0;
-                self->turn_input() = (kept & turn_input_side_bit) | turn_input_at_rest_bit;
+                self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
             } else {
                 BLOCK(0x8010E828, 4);
                 self->state() = ReactionState::plain;

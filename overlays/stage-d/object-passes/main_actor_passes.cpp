@@ -61,7 +61,7 @@ Answer main_actor_meets_first_list() {
                 if (answer < 0) goto next;
                 BLOCK(0x801131E8, 5);
                 end_walk();
-                if (scene_sequence != hand_over_sequence) goto knock_back;
+                if (progress_800BF9E5 != hand_over_sequence) goto knock_back;
                 BLOCK(0x801131FC, 4);
                 if (actor->contact_mode() != 1) goto knock_back;
                 BLOCK(0x8011320C, 3);
@@ -80,7 +80,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011326C, 4);
                 if (actor->contact_code()) goto next;
                 BLOCK(0x8011327C, 4);
-                if (scene_sequence == hand_over_sequence) goto knocked;
+                if (progress_800BF9E5 == hand_over_sequence) goto knocked;
                 BLOCK(0x8011328C, 2);
                 CALL(show_notice(knock_notice), 0x80113294);
             knocked:

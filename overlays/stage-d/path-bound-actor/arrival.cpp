@@ -127,7 +127,7 @@ Answer arrive() {
             BLOCK(0x80125C04, 2);
             CALL(stage_objects::release_camera(), 0x80125C0C, 4);
             self->tracked() = 0;
-            scene_running = 0;
+            progress_800BF841 = 0;
             self->main_state() = Life::released;
             goto tail;
         }

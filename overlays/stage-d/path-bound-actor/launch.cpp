@@ -72,7 +72,7 @@ Answer launch() {
         BLOCK(0x80125DC8, 7);
         // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
         top = self->variant();
-        scene_running = 1;
+        progress_800BF841 = 1;
         progress_event_mask = u8(1 << (top & 31));
         CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
         CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);

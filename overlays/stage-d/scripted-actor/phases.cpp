@@ -1,5 +1,5 @@
 // The variant 1 actor's phases: it follows its parent's source part until the parent is ready, arcs to a fixed point
-// and holds there, then drops from another fixed point; the third phase shows it while scene_sequence runs on.
+// and holds there, then drops from another fixed point; the third phase shows it while progress_800BF9E5 runs on.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -94,12 +94,12 @@ Answer arc() {
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_ready) goto finish;
             BLOCK(0x801169B4, 8);
-            scene_sequence = arc_started;
+            progress_800BF9E5 = arc_started;
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
             CALL(set_camera_mode(camera_mode_8), 0x801169DC, 2);
             CALL(focus_camera_on(self->position()), 0x801169E4, 5);
-            scene_running = one;
+            progress_800BF841 = one;
             objects_held = one;
             goto finish;
         }
@@ -181,7 +181,7 @@ Answer arc() {
         BLOCK(0x80116C84, 7);
         self->selector() = drop_phase;
         self->sub_state() = 0;
-        scene_running = 0;
+        progress_800BF841 = 0;
         objects_held = 0;
         CALL(end_scripted_scene(), 0x80116CA0, 2);
         CALL(release_camera(), 0x80116CA8);
@@ -305,7 +305,7 @@ Answer select_phase() {
         a2 = 3;
     shown:
         JOIN(0x80116F10, 6);
-        if (scene_sequence == phase_two_over) {
+        if (progress_800BF9E5 == phase_two_over) {
             BLOCK(0x80116F28, 3);
             self->main_state() = Life::released;
             goto out;

@@ -1,5 +1,5 @@
 // The scripted actor of two variants: variant 0 runs an eight-step script against script_progress, variant 1 moves
-// through three phases that scene_sequence follows.
+// through three phases that progress_800BF9E5 follows.
 #pragma once
 
 #include "game/game.h"
@@ -26,8 +26,8 @@ struct ScriptTarget : Actor {
     FIELD(Ptr<Part>, source_part, 0xE4)  // where the variant 1 actor is kept before the arc
 };
 
-/// Values of scene_sequence along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase 2,
-/// 7 ends it.
+/// Values of progress_800BF9E5 along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
+/// 2, 7 ends it.
 enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 
 /// Values of ScriptedActor::selector for variant 1.

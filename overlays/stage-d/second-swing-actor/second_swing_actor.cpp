@@ -134,11 +134,11 @@ Answer swing() {
             self->swinging()->swing_angle() = v0;
         height:
             JOIN(0x8013396C, 7);
-            level = rider->level();
+            level = rider->number_168();
             if (u32(level) < rising_level) goto out;
             BLOCK(0x80133988, 4);
             v1 = rider->side();
-            v0 = height_step * (s32(rider->level()) - 2);
+            v0 = height_step * (s32(rider->number_168()) - 2);
             if (v1 == 0) goto rise;
             BLOCK(0x80133998, 9);
             self->y() = u16(self->y()) - v0;
@@ -163,7 +163,7 @@ Answer swing() {
         ALSO(0x80133874);
         ALSO(0x8013392C);
         CASE(0x80133A3C, 4) {  // let go: the speed comes from the main actor's level
-            level = rider->level();
+            level = rider->number_168();
             if (level == 1) goto medium;
             BLOCK(0x80133A4C, 2);
             if (s32(level) >= 2) goto high;

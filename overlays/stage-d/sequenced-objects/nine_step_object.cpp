@@ -64,13 +64,13 @@ Answer nine_steps_body() {
             if (self->script_status() != ScriptStatus::stopped) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_held_one(self, 0), 0x80128E48, 9);
-            stage_d_scene_bits = stage_d_scene_bits | helper_bits;
+            progress_800BF9DF = progress_800BF9DF | helper_bits;
             CALL(play_sound(144, -23, 56), 0x80128E6C, 3);
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128E78, 6) {
-            if ((stage_d_scene_bits & all_helpers) != all_helpers) goto tail;
+            if ((progress_800BF9DF & all_helpers) != all_helpers) goto tail;
             BLOCK(0x80128E90, 3);
             CALL(spawn_flag_gated_actor(self, 5, 2), 0x80128E9C, 4);
             CALL(spawn_flag_gated_actor(self, 5, 3), 0x80128EAC, 4);

@@ -37,7 +37,7 @@ Answer set_up_by_flags() {
             write_choice(usual);
         }
         JOIN(0x80117554, 6);
-        if (scene_sequence == story_over) {
+        if (progress_800BF9E5 == story_over) {
             BLOCK(0x8011756C, 3);
             self->main_state() = v0 = Life::released;
         } else {

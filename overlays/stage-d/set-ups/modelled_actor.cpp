@@ -6,7 +6,7 @@ namespace {
 constexpr Routine behaviour{0x80117228};
 constexpr int pool = 129, category = 5, kind = 1;
 constexpr int model_bank = 1, model = 2;
-constexpr u8 second_variant_stage = 4;  // of scene_sequence, at which the actor takes variant 1
+constexpr u8 second_variant_stage = 4;  // of progress_800BF9E5, at which the actor takes variant 1
 
 constexpr Ref<Actor> made{v0};
 constexpr Ref<Actor> self{s0};
@@ -51,7 +51,7 @@ Answer set_up() {
         actor_presets::clear_rotation(self);
         self->contact() = 0;
         v0 = 1;
-        if (scene_sequence == second_variant_stage) {
+        if (progress_800BF9E5 == second_variant_stage) {
             BLOCK(0x801174C4, 1);
             self->selector() = v0;
         }

@@ -248,7 +248,7 @@ Answer behave() {
             main_actor->main_state() = main_actor_scene_state;
             main_actor->state() = main_actor_scene_motion;
             main_actor->sub_state() = 0;
-            main_actor->path_change() = 0;
+            main_actor->code_61() = 0;
             self->flags() = in_scene_flag;
             self->sub_state() = state + 1;
             CALL(begin_scripted_scene(1, 1), 0x80136C84, 2);

@@ -102,7 +102,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132194, 2);
         self->sub_state() = free_swing;
         self->vertical_motion() = 0;
-        v1 = rider->level();
+        v1 = rider->number_168();
         if (v1 == 1) goto ninety_six;
         BLOCK(0x8013219C, 2);
         if (s32(v1) >= 2) goto high_level;
@@ -145,7 +145,7 @@ Answer swing_behaviour() {
         self->swinging()->swing_angle() = 0 - u16(rider->roll());
     level_test:
         JOIN(0x80132228, 5);
-        if (holder->level() < rising_level) goto level;
+        if (holder->number_168() < rising_level) goto level;
         BLOCK(0x8013223C, 4);
         if (holder->side() != 0) goto lower;
         BLOCK(0x8013224C, 12);

@@ -65,7 +65,7 @@ Answer kind_0_phases_body() {
             a0 = self;
             a1 = scene_data;
             a2 = walk_pose;
-            scene_signal = 0;
+            signal_byte = 0;
             place();
             CALL(start_animation(), 0x8011C708, 5);
             ++self->state();
@@ -82,7 +82,7 @@ Answer kind_0_phases_body() {
             if (self->event() != met_event) goto tail;
             BLOCK(0x8011C764, 5);
             v0 = items_collected;
-            scene_signal = 0;
+            signal_byte = 0;
             a0 = 1;
             if (v0) {
                 BLOCK(0x8011C778, 3);
@@ -95,12 +95,12 @@ Answer kind_0_phases_body() {
             JOIN(0x8011C78C, 2);
             CALL(begin_scripted_scene(), 0x8011C794, 6);
             held = area_number.address;
-            v0 = first_scene_played;
+            v0 = first_table_chosen;
             area_actor_ptr = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
                 CALL(play_scene(first_scene), 0x8011C7C4, 3);
-                first_scene_played = 1;
+                first_table_chosen = 1;
                 goto scene_armed;
             }
             BLOCK(0x8011C7D0, 4);
@@ -148,7 +148,7 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C8E8, 2);
             CALL(stage_objects::release_camera(), 0x8011C8F0, 5);  // a0 is the actor from the test
-            scene_signal = 2;
+            signal_byte = 2;
             self->state() = 3;
             goto tail;
         }
@@ -176,7 +176,7 @@ Answer kind_0_phases_body() {
             JOIN(0x8011C99C, 3);
             CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
-            scene_sequence = 2;
+            progress_800BF9E5 = 2;
             pair_choice = held;
             self->main_state() = Life::ending;
         }

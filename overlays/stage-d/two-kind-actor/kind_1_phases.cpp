@@ -48,7 +48,7 @@ Answer kind_1_phases_body() {
         a0 = self;
         a1 = scene_data;
         a2 = 0;
-        scene_signal = 0;
+        signal_byte = 0;
         place_turned_round();
         CALL(start_animation(), 0x8011CA98, 5);
         ++self->state();

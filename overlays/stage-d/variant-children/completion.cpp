@@ -34,7 +34,7 @@ Answer complete() {
         child_spawn_flags = flags;
         if ((flags & 3) == 3) {
             BLOCK(0x8011C120, 2);
-            scene_sequence = two_ended_stage;
+            progress_800BF9E5 = two_ended_stage;
         }
         JOIN(0x8011C128, 4);
         if ((flags & 7) == 7) {

@@ -148,7 +148,7 @@ Answer run_variant_0() {
                 self->sub_state() = one;
                 CALL(play(cycle_state_table), 0x80122804, 3);
                 self->script_status() = one;
-                scene_signal = 0;
+                signal_byte = 0;
                 goto first_not_done;
             }
             WHEN(2) {

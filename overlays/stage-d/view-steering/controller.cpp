@@ -399,7 +399,7 @@ Answer steer() {
             self->zone_pitch() = 128;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
-            if (!stage_d_scene_bits) goto near_view_10;
+            if (!progress_800BF9DF) goto near_view_10;
             BLOCK(0x8010D64C, 4);
             if (player->zone() != 29) goto near_view_10_b;  // read again past the scene bits
             BLOCK(0x8010D65C, 5);
@@ -465,7 +465,7 @@ Answer steer() {
             self->zone_pitch() = 0;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
-            if (stage_d_scene_bits) {
+            if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
                 if (player->y() >= -2299) {
                     BLOCK(0x8010D790, 5);

@@ -120,7 +120,7 @@ Answer run_wait_step() {
         frame.open();
         self = a0;
         link = a1;
-        self->hold_step() = 0;
+        self->byte_160() = 0;
         if (!a2) goto steps;
         BLOCK(0x8010A554, 5);
         a0 = self, a1 = link, a2 = still;

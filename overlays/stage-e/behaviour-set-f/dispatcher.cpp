@@ -300,7 +300,7 @@ Answer behaviour() {
         JOIN(0x801227D4, 4);
         if (object_gate_byte != 0) goto push_glow;
         BLOCK(0x801227E4, 4);
-        if (scene_running != 0) goto push_glow;
+        if (progress_800BF841 != 0) goto push_glow;
         BLOCK(0x801227F4, 4);
         if (main_actor->side() == 0) goto push_forward;
         BLOCK(0x80122804, 5);

@@ -226,7 +226,7 @@ Answer select_target() {
     end_test:
         JOIN(0x8010B5DC, 4);
         v0 = path_changing;
-        if (q->path_change()) {
+        if (q->code_61()) {
             BLOCK(0x8010B5EC, 1);
             self->follow_flags() = path_changing;
         }

@@ -13,7 +13,7 @@ enum Phase : u8 { summoning, waiting };
 
 /// (owner, variant): the summoned object of the sequence objects, linked back to its owner; 0 when none is free.
 constexpr Routine summon_companion{0x8011A43C};
-constexpr u8 companion_done = 2;  // in scene_signal
+constexpr u8 companion_done = 2;  // in signal_byte
 
 /// Answers 1 once the companion has signalled, 0 until then and on the call that summons it.
 Answer summon_and_wait() {
@@ -34,12 +34,12 @@ Answer summon_and_wait() {
     summon:
         BLOCK(0x8012367C, 3);
         CALL(summon_companion(self, 0), 0x80123688, 7);
-        scene_signal = 0;
+        signal_byte = 0;
         self->wait_phase() = u8(self->wait_phase() + 1);
         goto not_yet;
     wait:
         BLOCK(0x801236A4, 5);
-        if (scene_signal == companion_done) goto leave;
+        if (signal_byte == companion_done) goto leave;
     not_yet:
         BLOCK(0x801236B8, 1);
         v0 = 0;

@@ -83,7 +83,7 @@ Answer meet_margined_cylinder() {
                 v1 = 2;
             }
             JOIN(0x8010DE84, 5);
-            actor->footing() = v1;
+            actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010DE98, 1);
         }
         JOIN(0x8010DE9C, 7);

@@ -152,7 +152,7 @@ Answer push_out_and_turn() {
         JOIN(0x8010E46C, 2);
         if (meeting & 1) goto finish;
         BLOCK(0x8010E474, 6);
-        actor->blocked() = 1;
+        actor->flag_60() = 1;
         CALL(measure_turn(actor->facing()), 0x8010E48C, 2);
         set_turn_code(actor, answer);
     finish:

@@ -66,7 +66,7 @@ Answer face_requester() {
         CALL(resident_atan2(a0, a1), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
-        if (scene_signal != 1) goto show_marked;
+        if (signal_byte != 1) goto show_marked;
         BLOCK(0x8011A208, 4);
         CALL(start_actor_script(self, closing_script), 0x8011A218, 6);
         self->script_status() = 2;

@@ -150,7 +150,7 @@ Answer first_scene_mode() {
         CALL(test_visibility(self), 0x80127BCC, 4);
         if (sequence_cue != scene_start_cue) goto tail;
         BLOCK(0x80127BDC, 8);
-        scene_signal = scene_signal + 1;
+        signal_byte = signal_byte + 1;
         CALL(start_actor_script(self, scene_sequence), 0x80127BFC, 5);
         self->script_status() = ScriptStatus::playing;
         self->sound_latch() = 0;

@@ -71,7 +71,7 @@ Answer post_mode() {
         CASE(0x80126654, 5) {
             if (object_gate_byte != 0) goto held;
             BLOCK(0x80126668, 4);
-            if (main_actor->path_change() != 0) goto held;
+            if (main_actor->code_61() != 0) goto held;
             BLOCK(0x80126678, 4);
             if (scratchpad_gate == 0) goto steer;
         held:

@@ -223,7 +223,7 @@ Answer push_out_then_offer() {
         interaction_code = code;
         interaction_object = object;
         object->event() = in_range;
-        if (player->path_change() == quiet_path_change) goto finish;
+        if (player->code_61() == quiet_path_change) goto finish;
         BLOCK(0x8010BA7C, 2);
         prompt_code = push_first_prompt;
     finish:

@@ -181,7 +181,7 @@ Answer second_routine() {
         CALL(test_visibility(self), 0x80128830, 4);
         if (sequence_cue != scene_start_cue) goto trigger_test;
         BLOCK(0x80128840, 9);
-        scene_signal = scene_signal + 1;
+        signal_byte = signal_byte + 1;
         CALL(start_actor_script(self, scene_sequence), 0x80128864, 6);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = SecondStep::handing_over;
@@ -204,7 +204,7 @@ Answer second_routine() {
     gate_open:
         BLOCK(0x801288C0, 2);
         CALL(start_actor_script(self, scene_sequence), 0x801288C8, 5);
-        scene_signal = 0;
+        signal_byte = 0;
         sequence_cue = scene_start_cue;
         self->reaction_step() = SecondStep::handing_over;
     started:

@@ -178,7 +178,7 @@ Answer third_routine() {
         BLOCK(0x80125008, 5);
         CALL(start_actor_script(self, common_script_800A3CD0), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
-        scene_signal = scene_signal + 1;
+        signal_byte = signal_byte + 1;
         self->phase_step() = ReplyStep::ending;
         goto advance;
 
@@ -200,7 +200,7 @@ Answer third_routine() {
         BLOCK(0x80125084, 3);
         CALL(start_actor_script(self, common_script_800A3CD0), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
-        scene_signal = 0;
+        signal_byte = 0;
         sequence_cue = later_reply_cue;
         self->phase_step() = ReplyStep::ending;
     advance:

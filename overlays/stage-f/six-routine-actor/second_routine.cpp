@@ -737,7 +737,7 @@ Answer second_routine() {
             CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
-            scene_signal = 0;
+            signal_byte = 0;
             CALL(start_actor_script(self, walk_off_script), 0x80124D98, 12);
             self->script_status() = ScriptStatus::playing;
             self->speed() = walk_speed;
@@ -760,7 +760,7 @@ Answer second_routine() {
             if (self->z() <= 0x2F9E) goto common_exit;
             BLOCK(0x80124EB0, 15);
             self->flags_0B() = (self->flags_0B() & drawn_mask) | drawn_in_front;
-            scene_signal = 1;
+            signal_byte = 1;
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
 

@@ -71,7 +71,7 @@ Answer run_state() {
         BLOCK(0x8011F7B0, 3);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F7BC, 7);
-        choice = scene_choice;
+        choice = jump_table_choice;
         if (u32(choice - 1) >= scene_case_count) goto default_case;
         BLOCK(0x8011F7D8, 6);
         word = scene_cases[choice - 1];

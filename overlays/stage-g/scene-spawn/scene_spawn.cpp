@@ -16,7 +16,7 @@ Answer spawn() {
     ROUTINE(0x8011C9A0, 4) {
         frame.open();
         CALL(spawn_kind_29(a0, 0), 0x8011C9B0, 6);
-        scene_signal = 0;
+        signal_byte = 0;
         return frame.ret(1);
     }
 }

@@ -130,10 +130,10 @@ Answer run_follow_controller() {
             self->return_timer() = timer;
             if ((timer << 16) != 0) goto hold;
             BLOCK(0x8010C02C, 6);
-            if (scene_running == 0) goto back_to_waiting;
+            if (progress_800BF841 == 0) goto back_to_waiting;
             BLOCK(0x8010C044, 2);
             objects_held = 0;
-            scene_running = 0;
+            progress_800BF841 = 0;
         back_to_waiting:
             JOIN(0x8010C04C, 1);
             self->follow_state() = one;

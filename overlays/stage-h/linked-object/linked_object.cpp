@@ -41,7 +41,7 @@ Answer run_linked_state() {
         frame.open();
         self = a0;
         link = a1;
-        self->hold_step() = 0;
+        self->byte_160() = 0;
         if (!a2) goto states;
         BLOCK(0x8010B50C, 5);
         a0 = self, a1 = link, a2 = still;

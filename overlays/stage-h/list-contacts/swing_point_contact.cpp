@@ -160,7 +160,7 @@ Answer resolve_swing_point() {
         v0 = hangs_turned;
     footing_set:
         JOIN(0x8010A200, 5);
-        record->footing() = v0;
+        record->code_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
         v0 = low_side_mark_value;
         if (object->kind() != SwingingObject::marked_kind) goto marked;

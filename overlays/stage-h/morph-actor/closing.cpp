@@ -147,7 +147,7 @@ Answer close_down(ClosingPlaces places) {
         if (v0 == 0) goto out;
         BLOCK(0x80119850, 12);
         proximity_byte = 0;
-        scene_running = 0;
+        progress_800BF841 = 0;
         place = places_by_area[area_number];
         if (area_number != fifth_area) goto place_found;
         BLOCK(0x80119880, 1);

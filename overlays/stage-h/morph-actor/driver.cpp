@@ -225,7 +225,7 @@ Answer behave() {
 
     facing_frame:
         BLOCK(0x8011A0D0, 5);
-        if (scene_running != 0) goto face;
+        if (progress_800BF841 != 0) goto face;
         BLOCK(0x8011A0E4, 12);
         self->z() = sway_line_z;
         CALL(resident_sin(s16(self->sway_angle())), 0x8011A114, 16);

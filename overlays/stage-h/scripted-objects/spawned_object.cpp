@@ -92,7 +92,7 @@ Answer spawn_for() {
         CALL(spawn(owner), 0x8011838C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
-        scene_signal = 0;
+        signal_byte = 0;
         owner->companion() = v0;
         v0 = 1;
     leave:

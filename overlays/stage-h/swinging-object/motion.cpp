@@ -38,7 +38,7 @@ void bob_height() {
 
 /// One unit of the carry along the heading: the sine or cosine in v0, times the main actor's level less 2, times 6.
 s32 carry_step() {
-    const s32 level = s32(main->level()) - level_offset;
+    const s32 level = s32(main->number_168()) - level_offset;
     return s32(u32(mul(v0, level)) * carry_factor) >> 12;
 }
 
@@ -148,7 +148,7 @@ Answer motion() {
         catch_turn:
             JOIN(0x8011709C, 34);
             turn_parts(angle);
-            if (u32(main_actor->level()) < carry_level) goto end;
+            if (u32(main_actor->number_168()) < carry_level) goto end;
             BLOCK(0x80117124, 4);
             self->swing_state() = carry_start;
             goto end;
@@ -228,7 +228,7 @@ Answer motion() {
             self->z() = bounds->greatest_z();
         level:
             JOIN(0x801172E4, 4);
-            if (!(u32(main->level()) < carry_level)) goto carry_turn;
+            if (!(u32(main->number_168()) < carry_level)) goto carry_turn;
             BLOCK(0x801172F4, 2);
             self->swing_state() = caught;
         carry_turn:

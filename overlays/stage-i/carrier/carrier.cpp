@@ -217,7 +217,7 @@ Answer carrier() {
         view_target->y() = s16(self->y() - view_ref_drop);
         view_target->z() = self->z();
         CALL(update_jointed_model(self), 0x80112C60, 4);
-        if (rider->turn_input() != special_input) goto by_speed;
+        if (rider->steering() != special_input) goto by_speed;
         BLOCK(0x80112C70, 3);
         CALL(change_actor_motion(self, special_motion, motion_blend), 0x80112C7C, 4);
         pace = special_pace;

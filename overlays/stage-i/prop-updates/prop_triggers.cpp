@@ -38,7 +38,7 @@ Answer trigger_first_scene() {
         if (v0 == 0) goto finish;
         BLOCK(0x80111EA0, 7);
         self->state() = self->state() + 1;
-        scene_running = 0;
+        progress_800BF841 = 0;
         CALL(resident_80074BF8(first_scene), 0x80111EBC, 2);
         CALL(resident_8004FB20(), 0x80111EC4);
     finish:
@@ -85,7 +85,7 @@ Answer trigger_second_scene() {
         if (v0 == 0) goto finish;
         BLOCK(0x80111F24, 7);
         self->state() = self->state() + 1;
-        scene_running = 0;
+        progress_800BF841 = 0;
         CALL(resident_80074BF8(second_scene), 0x80111F40, 2);
         CALL(resident_8004FB20(), 0x80111F48, 2);
         goto finish;
@@ -158,7 +158,7 @@ Answer trigger_reward() {
         BLOCK(0x80112044, 8);
         a0 = trigger_sound, a1 = 0, a2 = 0;
         self->state() = self->state() + 1;
-        scene_running = 0;
+        progress_800BF841 = 0;
         CALL(play_sound(trigger_sound, 0, 0), 0x80112064, 2);
         CALL(resident_8004FB20(), 0x8011206C, 2);
         goto finish;

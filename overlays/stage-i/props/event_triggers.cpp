@@ -22,7 +22,7 @@ constexpr Ref<Actor> linked{v0};
 
 void start_scene() {
     ++self->state();
-    scene_running = 0;
+    progress_800BF841 = 0;
 }
 
 /// a0: the prop. One run of the trigger of its mode.

@@ -227,7 +227,7 @@ Answer behave() {
 
     engaged_frame:
         BLOCK(0x80117DB0, 5);
-        if (scene_running != 0) goto face;
+        if (progress_800BF841 != 0) goto face;
         BLOCK(0x80117DC4, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117DD4, 10);
         self->x() = s16(circle_x(v0));

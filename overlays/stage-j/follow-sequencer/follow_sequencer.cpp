@@ -94,10 +94,10 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7D8, 7);
         if (--self->delay() != 0) goto finish;
         BLOCK(0x8010B7F4, 5);
-        if (scene_running == 0) goto rearm;
+        if (progress_800BF841 == 0) goto rearm;
         BLOCK(0x8010B808, 2);
         objects_held = 0;
-        scene_running = 0;
+        progress_800BF841 = 0;
     rearm:
         BLOCK(0x8010B810, 1);
         self->sequence_step() = one;  // back to waiting, not to priming

@@ -38,10 +38,10 @@ inline Answer knock_up_reaction() {
         SELECT(step)
         WHEN(throw_up) {
             BLOCK(0x8010D914, 5);
-            if (scene_running == 0) goto cleared;
+            if (progress_800BF841 == 0) goto cleared;
             BLOCK(0x8010D928, 2);
             objects_held = 0;
-            scene_running = 0;
+            progress_800BF841 = 0;
         cleared:
             JOIN(0x8010D930, 10);
             reacting->flags() = thrown;

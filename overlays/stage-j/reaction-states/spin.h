@@ -68,7 +68,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->skip_countdown() = 0;
             reacting->reach() = reach;
             reacting->top() = top;
-            scene_running = scene_on;
+            progress_800BF841 = scene_on;
             objects_held = scene_on;
             a1 = anchor_point->x();
             {

@@ -101,7 +101,7 @@ Answer meet_margined_cylinder() {
                 v1 = footing_along;
             }
             JOIN(0x80109E68, 5);
-            actor->footing() = v1;
+            actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);

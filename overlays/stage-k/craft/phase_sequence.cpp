@@ -194,7 +194,7 @@ Answer run_phases() {
                 BLOCK(0x80110EB8, 4);
                 self->phase() = 0;
                 self->kind_variant() = Stage::closing;
-                scene_running = 1;
+                progress_800BF841 = 1;
             }
             JOIN(0x80110EC8, 8);
             self->fine_y() += s32(s16(speed)) << 8;

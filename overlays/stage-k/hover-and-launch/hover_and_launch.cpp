@@ -144,7 +144,7 @@ Answer hover() {
             self->visible() = u8(life);
             CALL(submit_actor(self), 0x8010DA28, 2);
             CALL(resident_80041098(self), 0x8010DA30, 5);
-            if (scene_running != 0) goto by_section;
+            if (progress_800BF841 != 0) goto by_section;
             BLOCK(0x8010DA44, 7);
             v0 = u16(self->bob_phase() + bob_step);
             a0 = s16(v0);

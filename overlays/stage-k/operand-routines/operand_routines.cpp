@@ -27,7 +27,7 @@ Answer set_scene_running() {
     STORES(0x8010D468);
     ROUTINE(0x8010D460, 5) {
         v1 = self->operand_byte();
-        scene_running = u8(v1);
+        progress_800BF841 = u8(v1);
         return ret(1);
     }
 }
@@ -73,7 +73,7 @@ Answer set_flag() {
 /// Answers whether a scene holds the stage; when one does, it also sets the flag, through the next routine.
 Answer set_flag_while_scene_runs() {
     ROUTINE(0x8010DFC4, 5) {
-        v1 = scene_running;
+        v1 = progress_800BF841;
         v0 = 1;
         if (v1 != 0) return leave(set_flag_from_v0);
         BLOCK(0x8010DFD8, 2);

@@ -131,7 +131,7 @@ Answer run_carrier() {
 
     run:
         BLOCK(0x8010F6CC, 5);
-        if (scene_running == 0) goto animate;
+        if (progress_800BF841 == 0) goto animate;
         BLOCK(0x8010F6E0, 3);
         self->visible() = 1;
         CALL(submit_actor(self), 0x8010F6EC, 2);

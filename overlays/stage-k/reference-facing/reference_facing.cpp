@@ -36,7 +36,7 @@ Answer turn_toward_reference() {
 
     STORES(0x8010F25C, 0x8010F268, 0x8010F274, 0x8010F2B4, 0x8010F2D8, 0x8010F31C, 0x8010F328);
     ROUTINE(0x8010F250, 7) {
-        v0 = scene_running;
+        v0 = progress_800BF841;
         frame.open();
         self = a0;
         if (v0 == 0) goto steps;

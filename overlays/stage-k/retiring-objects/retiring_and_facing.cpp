@@ -161,7 +161,7 @@ Answer switching_object(const Member& member) {
 
         gated:
             BLOCK(0x8010FBB0, 4);
-            if (scene_running == 0) goto check_switch;
+            if (progress_800BF841 == 0) goto check_switch;
             BLOCK(0x8010FBC0, 3);
             self->visible() = 1;
             CALL(submit_actor(self), 0x8010FBCC, 2);
@@ -219,7 +219,7 @@ Answer facing_object(const Member& member) {
         }
         WHEN(Life::running) {
             BLOCK(0x80110000, 5);
-            if (scene_running == 0) goto face;
+            if (progress_800BF841 == 0) goto face;
             BLOCK(0x80110014, 3);
             self->visible() = 1;
             CALL(submit_actor(self), 0x80110020, 2);
@@ -282,7 +282,7 @@ Answer facing_object_by_section(const Member& member) {
         }
         WHEN(Life::running) {
             BLOCK(0x801104B4, 5);
-            if (scene_running == 0) goto face;
+            if (progress_800BF841 == 0) goto face;
             BLOCK(0x801104C8, 3);
             self->visible() = 1;
             CALL(submit_actor(self), 0x801104D4, 2);

@@ -350,7 +350,7 @@ Answer rider() {
         self->visible() = 1;
         CALL(submit_actor(self), 0x8010E384, 2);
         CALL(update_jointed_model(self), 0x8010E38C, 5);
-        if (scene_running != 0) goto leave;
+        if (progress_800BF841 != 0) goto leave;
         BLOCK(0x8010E3A0, 2);
         CALL(animate_actor(self), 0x8010E3A8, 2);
         goto leave;

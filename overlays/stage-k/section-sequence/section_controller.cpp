@@ -63,7 +63,7 @@ Answer control_sections() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010D290, 10);
-            scene_signal = 0;
+            signal_byte = 0;
             second_sequence_cue = 0;
             third_sequence_cue = 0;
             area_counter = 0;

@@ -226,7 +226,7 @@ Answer tally() {
         BLOCK(0x8010EAF0, 3);
         if (stretch >= past_facing) goto tail;
         BLOCK(0x8010EAFC, 4);
-        if (scene_running == 0) goto turn;
+        if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
         self->visible() = 1;
         CALL(submit_actor(self), 0x8010EB18, 2);

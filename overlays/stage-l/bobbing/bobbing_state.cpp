@@ -18,7 +18,7 @@ enum Phase : u8 { setting_up, waiting, idling, pressed };
 
 constexpr int held_pose = 220, lifted_pose = 221, idle_pose = 219, set_up_blend = 4, blend = 6;
 constexpr int press_frames = 8, idle_sound_period = 15, pressed_sound_period = 7, bob_sound = 51;
-constexpr u16 no_direction = 2;  // of `move_input`, and of `turn_input` the same bit
+constexpr u16 no_direction = 2;  // of `move_input`, and of `steering` the same bit
 
 constexpr Ref<Bobber> self{s0};
 constexpr Int one{s1};
@@ -72,7 +72,7 @@ Answer bobbing_state(Routine bob_at_level) {
         SELECT(phase)
         WHEN(setting_up) {
             BLOCK(0x8010AB7C, 7);
-            self->footing() = 0;
+            self->code_16A() = 0;
             self->fall_speed() = 0;
             self->roll_speed() = 0;
             self->jump_phase() = 0;
@@ -95,7 +95,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 goto wait_moves;
             }
             BLOCK(0x8010ABF8, 5);
-            if (!(self->turn_input() & no_direction)) goto wait_moves;
+            if (!(self->steering() & no_direction)) goto wait_moves;
             BLOCK(0x8010AC0C, 3);
             CALL(resident_object_change_state(self, lifted_pose, blend), 0x8010AC18);
         wait_moves:

@@ -133,10 +133,10 @@ Answer run_follow_point_sequence() {
             actor->jump_phase() = 0;
             CALL(resident_80053D90(actor), 0x8010B9C4, 2);
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
-            if (scene_running == 0) goto finish;
+            if (progress_800BF841 == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
             objects_held = 0;
-            scene_running = 0;
+            progress_800BF841 = 0;
             goto finish;
 
         pause_first:
@@ -179,10 +179,10 @@ Answer run_follow_point_sequence() {
         CASE(0x8010BAB4, 7) {
             if (--self->timer() != 0) goto late_floor_check;
             BLOCK(0x8010BAD0, 6);
-            if (scene_running == 0) goto rearm;
+            if (progress_800BF841 == 0) goto rearm;
             BLOCK(0x8010BAE8, 2);
             objects_held = 0;
-            scene_running = 0;
+            progress_800BF841 = 0;
         rearm:
             JOIN(0x8010BAF0, 1);
             JOIN(0x8010BAF4, 1);

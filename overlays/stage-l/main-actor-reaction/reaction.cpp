@@ -21,10 +21,10 @@ Answer start_reaction() {
         BLOCK(0x8010A3EC, 4);
         if ((v1 = acting->state()) == ReactionState::rising) {
             BLOCK(0x8010A3FC, 8);
-            v0 = acting->turn_input();
+            v0 = acting->steering();
             acting->surface_flags() = 0;
             acting->state() = ReactionState::from_rise;
-            acting->turn_input() = (v0 & turn_input_side_bit) | turn_input_at_rest_bit;
+            acting->steering() = (v0 & steering_side_bit) | steering_stopped_bit;
         } else {
             BLOCK(0x8010A41C, 3);
             acting->state() = ReactionState::plain;

@@ -117,10 +117,10 @@ Answer hold_and_react() {
         if (self->state() != ReactionState::rising) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
-            const u8 input = self->turn_input();
+            const u8 input = self->steering();
             self->surface_flags() = 0;
             self->state() = ReactionState::from_rise;
-            self->turn_input() = u8((input & turn_input_side_bit) | turn_input_at_rest_bit);
+            self->steering() = u8((input & steering_side_bit) | steering_stopped_bit);
         }
         goto react;
     plain_reaction:

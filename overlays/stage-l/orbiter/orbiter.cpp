@@ -220,7 +220,7 @@ Answer behave() {
 
     alerted_step:
         BLOCK(0x8011713C, 5);
-        if (scene_running != 0) goto face_call;
+        if (progress_800BF841 != 0) goto face_call;
         BLOCK(0x80117150, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117160, 10);
         self->x() = s16(circle_x(v0));

@@ -130,10 +130,10 @@ Answer run_follow_controller() {
         self->settle_count() = count;
         if (u16(count) != 0) goto settled;
         BLOCK(0x8010C280, 4);
-        if (scene_running == 0) goto choose_again;
+        if (progress_800BF841 == 0) goto choose_again;
         BLOCK(0x8010C290, 2);
         objects_held = 0;
-        scene_running = 0;
+        progress_800BF841 = 0;
     choose_again:
         JOIN(0x8010C298, 1);
         self->follow_state() = one;

@@ -96,13 +96,13 @@ Answer launch_and_fall() {
         BLOCK(0x8010B9CC, 8);
         objects_held = 0;
         self->step() = 0;
-        self->path_change() = 0;
+        self->code_61() = 0;
         self->action() = 0;
         self->roll() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;
         self->move_input() = value;
-        self->turn_input() = value;
+        self->steering() = value;
         CALL(resident_object_change_state(self, launched_pose, launched_blend), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;

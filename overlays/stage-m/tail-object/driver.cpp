@@ -239,7 +239,7 @@ Answer behave() {
     alerted_run:
         BLOCK(0x8011691C, 11);
         // While the byte is set the object stands as it is, in the phase routine's hands alone.
-        if (scene_running != 0) goto alerted_phase;
+        if (progress_800BF841 != 0) goto alerted_phase;
         hold_home_and_turn();
     alerted_phase:
         JOIN(0x80116948, 2);

@@ -141,7 +141,7 @@ Answer meet_upright_cylinder() {
         v1 = footing_along;
     footing_chosen:
         JOIN(0x80109D3C, 5);
-        subject->footing() = v1;
+        subject->code_16A() = v1;
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == unnarrowed_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);

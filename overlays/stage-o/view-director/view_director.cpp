@@ -172,10 +172,10 @@ Answer run_view_director() {
         self->return_timer() = timer;
         if ((timer & 0xFFFF) != 0) goto hold_test;
         BLOCK(0x8010D568, 6);
-        if (scene_running == 0) goto back_to_following;
+        if (progress_800BF841 == 0) goto back_to_following;
         BLOCK(0x8010D580, 2);
         objects_held = 0;
-        scene_running = 0;
+        progress_800BF841 = 0;
     back_to_following:
         JOIN(0x8010D588, 1);
         self->director_state() = one;

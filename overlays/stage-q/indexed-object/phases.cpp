@@ -194,7 +194,7 @@ Answer wait_for_flag() {
 
 enum EventStep : u8 { awaiting_scene, first_countdown, closing_countdown };
 
-/// Values of event_scene_stage.
+/// Values of progress_800BFA40.
 constexpr u8 scene_for_event = 2, scene_over = 3;
 
 constexpr stage_objects::CameraMode event_camera_mode{2};
@@ -236,7 +236,7 @@ Answer run_timed_event() {
         SELECT(step)
         WHEN(awaiting_scene) {
             BLOCK(0x8010BE6C, 4);
-            if (event_scene_stage != scene_for_event) goto leave;
+            if (progress_800BFA40 != scene_for_event) goto leave;
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
@@ -274,7 +274,7 @@ Answer run_timed_event() {
         if (--self->timer() == -1) {
             BLOCK(0x8010BFFC, 3);
             self->main_state() = Life::released;
-            event_scene_stage = scene_over;
+            progress_800BFA40 = scene_over;
         }
         JOIN(0x8010C008, 1);
         self->visible() = 0;

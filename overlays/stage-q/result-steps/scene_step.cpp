@@ -44,16 +44,16 @@ Answer play_scene() {
         // Announced on every such call while the task is open, even on those that the scene's stage then stops.
         BLOCK(0x8010CC24, 5);
         area_base = area_number.address;
-        if (event_scene_progress != 0) goto test_scene_stage;
+        if (progress_800BF8E6 != 0) goto test_scene_stage;
         BLOCK(0x8010CC38, 2);
         CALL(resident_80040B48(scene_announcement), 0x8010CC40);
     test_scene_stage:
         BLOCK(0x8010CC40, 4);
-        if (event_scene_stage != 0) goto not_finished;
+        if (progress_800BFA40 != 0) goto not_finished;
         BLOCK(0x8010CC50, 6);
         self->sub_state() = self->sub_state() + 1;
         CALL(begin_scripted_scene(events_held, scene_mode), 0x8010CC68, 2);
-        event_scene_stage = one;
+        progress_800BFA40 = one;
         goto not_finished;
 
     hand_script:

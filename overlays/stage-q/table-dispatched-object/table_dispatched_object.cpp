@@ -38,7 +38,7 @@ constexpr s16 appearing_camera_heading = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
-constexpr s32 contact_event = 50;  // event_scene_progress
+constexpr s32 contact_event = 50;  // progress_800BF8E6
 constexpr s32 scripted_scene_mode = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
@@ -134,16 +134,16 @@ Answer contact_block() {
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
         progress = area_number.address;
-        if (event_scene_progress != 0) goto announced;
+        if (progress_800BF8E6 != 0) goto announced;
         BLOCK(0x8010C80C, 2);
         CALL(resident_80040B48(contact_event), 0x8010C814);
     announced:
         BLOCK(0x8010C814, 4);
-        if (event_scene_stage != 0) goto frame_end;
+        if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
         CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010C83C, 2);
-        event_scene_stage = one;  // the scene has begun
+        progress_800BFA40 = one;  // the scene has begun
         goto frame_end;
 
     start_script:

@@ -217,7 +217,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A4B0, 4);
         if (player->busy()) goto finish;
         BLOCK(0x8010A4C0, 5);
-        if (event_scene_stage < progress_to_leave) goto refuse;
+        if (progress_800BFA40 < progress_to_leave) goto refuse;
         BLOCK(0x8010A4D4, 10);
         ++self->state();
         object_gate_byte = stage_objects::scene_gate;

@@ -259,7 +259,7 @@ Answer behave() {
 
     facing_frame:
         BLOCK(0x80116E9C, 5);
-        if (scene_running != 0) goto face;
+        if (progress_800BF841 != 0) goto face;
         BLOCK(0x80116EB0, 3);
         RUN(0x80116EBC, 0x80116EE0, place_on_circle(13));
     face:

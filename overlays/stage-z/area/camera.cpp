@@ -93,7 +93,7 @@ Answer hold_in_sections_1_to_3() {
     SECTION(0x801116C4) {
         BLOCK(0x801116C4, 4);
         camera_distance = -2550;
-        if (main_actor->path_change()) {
+        if (main_actor->code_61()) {
             BLOCK(0x801116D4, 2);
             self->follow_flags() = crossing;
         }

@@ -81,7 +81,7 @@ Answer place_with_entry_flag() {
             code = code_801111D4;
         hand_over_after_drop:
             JOIN(0x801111FC, 7);
-            scene_running = false;
+            progress_800BF841 = false;
             registering_callback = registering;
         hand_over:
             JOIN(0x80111218, 2);
@@ -158,7 +158,7 @@ Answer place_without_entry_flag() {
         }
         WHEN(entry_1) {
             BLOCK(0x80111330, 5);
-            scene_running = false;
+            progress_800BF841 = false;
             player->sub_state() = resident_placed_sub_state;
             CALL(resident_80053D90(player), 0x80111344, 10);
             set_position(player->position(), {15744, -9220, 11393});
@@ -174,7 +174,7 @@ Answer place_without_entry_flag() {
         }
         WHEN(entry_3) {
             BLOCK(0x801113B4, 5);
-            scene_running = false;
+            progress_800BF841 = false;
             player->sub_state() = resident_placed_sub_state;
             player->step() = 1;
             CALL(resident_80053D90(player), 0x801113C8, 8);

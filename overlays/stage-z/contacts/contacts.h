@@ -89,7 +89,7 @@ inline void push_other_away(Ptr<Actor> mover, Ptr<Actor> other) { place_beside(o
 template <class Centre>
 void push_player_aside(Ptr<Player> player, const Centre& centre) {
     player->x() = centre->x() + push_x;
-    player->blocked() = true;
+    player->flag_60() = true;
     player->z() = centre->z() - push_z;
 }
 

@@ -101,7 +101,7 @@ Answer fight() {
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         mode = player->contact_mode();
-        if (mode == charging || (mode == seizing && player->path_change() & 1)) {
+        if (mode == charging || (mode == seizing && player->code_61() & 1)) {
             knock_over(creature);
         } else if (mode == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);

@@ -53,7 +53,7 @@ Answer resolve() {
                 RUN(0x8010B0EC, 0x8010B110, push_out(player, object, 15));
             }
             JOIN(0x8010B14C, 8);
-            if (depth() > wall_height) player->blocked() = true;
+            if (depth() > wall_height) player->flag_60() = true;
             JOIN(0x8010B16C, 3);
             goto tell_side;
         }
@@ -72,7 +72,7 @@ Answer resolve() {
             JOIN(0x8010B27C, 2);
             if (depth() > wall_height) {
                 BLOCK(0x8010B284, 3);
-                player->blocked() = true;
+                player->flag_60() = true;
             }
             JOIN(0x8010B290, 1);
         tell_side:

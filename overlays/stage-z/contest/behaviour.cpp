@@ -72,7 +72,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         JOIN(0x10, 6);
         if (contest_counter != counter_cue) return done();
         BLOCK(0x28, 4);
-        scene_signal = 0;
+        signal_byte = 0;
         if (contest_progress == 0) {
             BLOCK(0x38, 4);
             a1 = first;
@@ -158,7 +158,7 @@ Answer first_contestant() {
             if (v0 == 0) goto out;
             BLOCK(0x801185E0, 9);
             flags_base = area_number.address;
-            scene_signal = 0;
+            signal_byte = 0;
             bout_open = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118604, 6);
             self->rest_value() = 5;
@@ -499,7 +499,7 @@ Answer third_contestant() {
                     ++self->step();
                 } else if (part == 1) {
                     BLOCK(0x801197C4, 6);
-                    scene_signal = 0;
+                    signal_byte = 0;
                     self->step() = 0;
                     self->sub_state() = 0;
                     self->state() = last_phase;

@@ -111,7 +111,7 @@ Answer play_bout() {
             flags_base = progress_flags;
             if (!bout_id_is_offered()) goto end;
             BLOCK(0x80116CC4, 7);
-            scene_signal = no_signal;
+            signal_byte = no_signal;
             bout_open = 0;
             if (self->event() == offer_trigger) {
                 BLOCK(0x80116CE0, 6);
@@ -189,7 +189,7 @@ Answer play_bout() {
                 BLOCK(0x80116E40, 6);
                 if (group_was_chosen()) {
                     BLOCK(0x80116E58, 2);
-                    scene_signal = part;
+                    signal_byte = part;
                     RUN(0x80116E60, 0x80116E88, section::pass_long_tree_of_three(sequence));
                     SELECT(sequence)
                     WHEN(0) {
@@ -212,7 +212,7 @@ Answer play_bout() {
                     next_step = ending_won;
                 } else {
                     BLOCK(0x80116EB4, 5);
-                    scene_signal = bout_lost;
+                    signal_byte = bout_lost;
                     sequence = lost_sequence;
                     next_step = ending_lost;
                 }
@@ -251,7 +251,7 @@ Answer play_bout() {
             SELECT(watched)
             WHEN(watching) {
                 BLOCK(0x80116FC4, 5);
-                signal = scene_signal;
+                signal = signal_byte;
                 PASS(0x80116FD8, 2, signal != bout_won);
                 PASS(0x80116FE0, 2, signal != bout_won && signal != no_signal);
                 if (signal == bout_won) {
@@ -266,7 +266,7 @@ Answer play_bout() {
             }
             WHEN(following_won) {
                 BLOCK(0x8011700C, 5);
-                if (scene_signal == no_signal) {
+                if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
                     CALL(change_actor_motion(self, self->rest_value(), won_motion_blend), 0x8011702C, 4);
                     a1 = bout;
@@ -289,7 +289,7 @@ Answer play_bout() {
             }
             WHEN(following_lost) {
                 BLOCK(0x801170D0, 4);
-                if (scene_signal != no_signal) goto end;
+                if (signal_byte != no_signal) goto end;
                 BLOCK(0x801170E0, 4);
                 finish_bout(lost);
                 self->state() = lost_phase;

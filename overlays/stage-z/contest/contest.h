@@ -18,7 +18,7 @@ struct Contestant : Actor {
 /// The groups, in bits 4-7 of the group-and-bout word and in bits 4-5 of contest_choice.
 constexpr u32 group_mask = 0x30;
 
-/// Values of scene_signal between the objects of a bout.
+/// Values of signal_byte between the objects of a bout.
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
 /// The contest's objects and the phased sequences are prepared alike once their model is attached.

@@ -30,7 +30,7 @@ Answer draw_winner() {
             CALL(resident_rand(), 0x80117DCC, 18);
             {
                 const s32 remainder = modulo_by<3>(v0);
-                scene_signal = 0;
+                signal_byte = 0;
                 contest_choice = contest_choice | (remainder << 4);
             }
             CALL(start_actor_script(self, 0x8013D37C), 0x80117E14, 7);

@@ -10,7 +10,7 @@ namespace {
 enum Step : u8 { starting, playing, closing };
 /// Which sequence is playing, in `step`.
 enum Playing : u8 { first_playing, second_playing, third_playing };
-/// What scene_signal holds as the turn goes round.
+/// What signal_byte holds as the turn goes round.
 enum Turn : u8 { second_is_done = 1, first_is_done = 3, round_is_over = 90 };
 
 enum Progress { still_playing, handing_over };
@@ -99,7 +99,7 @@ Answer first_member() {
             RUN(0x80117F60, 0x80118000, follow_sequences(0, 0x8013D494));
             if (verdict() == handing_over) {
                 BLOCK(0x80118018, 6);
-                scene_signal = first_is_done;
+                signal_byte = first_is_done;
                 ++self->sub_state();
             }
             JOIN(0x80118030, 2);
@@ -110,7 +110,7 @@ Answer first_member() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80117F28, 4);
-            if (scene_signal == second_is_done) {
+            if (signal_byte == second_is_done) {
                 BLOCK(0x80117F38, 3);
                 CALL(start_actor_script(self, 0x8013D454), 0x80117F44, 7);
                 self->script_status() = ScriptStatus::playing;
@@ -120,7 +120,7 @@ Answer first_member() {
         }
         WHEN(closing) {
             BLOCK(0x80118040, 4);
-            if (scene_signal == round_is_over) {
+            if (signal_byte == round_is_over) {
                 BLOCK(0x80118050, 5);
                 finish_turns();
             }
@@ -145,7 +145,7 @@ Answer second_member() {
             RUN(0x80118B0C, 0x80118BAC, follow_sequences(1, 0x8013D674));
             if (verdict() == handing_over) {
                 BLOCK(0x80118BC4, 5);
-                scene_signal = part;
+                signal_byte = part;
                 ++self->sub_state();
             }
             JOIN(0x80118BD8, 2);
@@ -163,7 +163,7 @@ Answer second_member() {
         }
         WHEN(closing) {
             BLOCK(0x80118BE8, 4);
-            if (scene_signal == round_is_over) {
+            if (signal_byte == round_is_over) {
                 BLOCK(0x80118BF8, 5);
                 finish_turns();
             }
@@ -186,7 +186,7 @@ Answer third_member() {
         step = self->sub_state();
         if (step == starting) {
             BLOCK(0x801191AC, 5);
-            if (scene_signal == first_is_done) {
+            if (signal_byte == first_is_done) {
                 BLOCK(0x801191C0, 3);
                 CALL(start_actor_script(self, 0x8013D78C), 0x801191CC, 7);
                 self->script_status() = ScriptStatus::playing;
@@ -242,7 +242,7 @@ Answer third_member() {
         }
         WHEN(third_playing) {
             BLOCK(0x801192D4, 7);
-            scene_signal = round_is_over;
+            signal_byte = round_is_over;
             finish_turns();
         }
     running_script:

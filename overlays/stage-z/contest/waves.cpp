@@ -6,7 +6,7 @@
 namespace stage_z::contest {
 namespace {
 
-/// What the leading object writes to scene_signal during the waves.
+/// What the leading object writes to signal_byte during the waves.
 enum WaveSignal : u8 { children_out = 1, wave_waning = 2, next_wave = 3, waves_over = 90 };
 
 constexpr int greeting_motion = 42, waning_motion = 43, motion_blend = 4;
@@ -18,7 +18,7 @@ constexpr Routine shuffle_fields{0x8011807C};
 /// Answers `signal` with `code`, and goes on to the next step. It starts in the step's first block.
 Answer answer_signal(Ptr<Contestant> self, u8 signal, s32 code) {
     SECTION(0) {
-        if (scene_signal == signal) {
+        if (signal_byte == signal) {
             BLOCK(0x00, 3);
             CALL(change_actor_motion(self, code, motion_blend), 0x0C, 3);
             ++self->sub_state();
@@ -83,7 +83,7 @@ Answer lead_waves() {
             } while (u8(index) < child_count);
             BLOCK(0x801183A0, 4);
             CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x801183B0, 6);
-            scene_signal = children_out;
+            signal_byte = children_out;
             ++self->sub_state();
             goto end;
         }
@@ -103,7 +103,7 @@ Answer lead_waves() {
                 waves = --self->waves_left();
                 if (waves != 0) {
                     BLOCK(0x80118464, 8);
-                    scene_signal = next_wave;
+                    signal_byte = next_wave;
                     self->sub_state() = 2;
                     self->wave_delay() = 2 * waves + 8;
                 } else {
@@ -118,13 +118,13 @@ Answer lead_waves() {
             if (runs != waning_at) goto end;
             BLOCK(0x80118418, 3);
             CALL(change_actor_motion(self, waning_motion, motion_blend), 0x80118424, 4);
-            scene_signal = wave_waning;
+            signal_byte = wave_waning;
             goto end;
         }
         CASE(0x80118494, 4) {
             if (self->finish_byte() != 1) goto end;
             BLOCK(0x801184A4, 6);
-            scene_signal = waves_over;
+            signal_byte = waves_over;
             CALL(start_actor_script(self, 0x8013CFB4), 0x801184BC, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = 0;
@@ -194,7 +194,7 @@ Answer follow_waves() {
             goto end;
         }
         CASE(0x80118CF0, 5) {
-            signal = scene_signal;
+            signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x80118D04, 3);
                 ++follower->sub_state();
@@ -271,7 +271,7 @@ Answer follow_waves_to_the_end() {
             goto end;
         }
         CASE(0x801193DC, 5) {
-            signal = scene_signal;
+            signal = signal_byte;
             if (signal == waves_over) {
                 BLOCK(0x801193F0, 4);
                 CALL(change_actor_motion(follower, follower->rest_value(), motion_blend), 0x80119400, 3);

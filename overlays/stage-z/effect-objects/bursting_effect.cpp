@@ -88,7 +88,7 @@ Answer bursting_effect() {
         if (!runs_freely()) {
         gated:
             BLOCK(0x80137340, 6);
-            if (u32(scene_progress & 0x7F) < first_running_scene) goto done;
+            if (u32(progress_800BF9BF & 0x7F) < first_running_scene) goto done;
         }
         BLOCK(0x80137358, 2);
         CALL(test_effect_visibility(self), 0x80137360, 5);

@@ -216,7 +216,7 @@ Answer third_variant() {
             if ((word & 7) != 0) {
                 BLOCK(0x8011A1D8, 7);
                 area_signal = word | 0x10;
-                scene_signal = 0;
+                signal_byte = 0;
                 CALL(start_actor_script(self, signalled_repeat), 0x8011A1F4, 2);
                 goto playing_again;
             }

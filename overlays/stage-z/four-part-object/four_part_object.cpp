@@ -132,7 +132,7 @@ Answer turn_parts() {
 
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
-        if (!(scene_bits & turn_running)) return done();
+        if (!(progress_800BF9BE & turn_running)) return done();
         BLOCK(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
@@ -142,7 +142,7 @@ Answer turn_parts() {
             self->part(2)->pitch() += spin_step;
         }
         JOIN(0x80128394, 5);
-        if (scene_bits & turn_ended) {
+        if (progress_800BF9BE & turn_ended) {
             BLOCK(0x801283A8, 7);
             self->part(2)->pitch() = 0;
             self->part(1)->pitch() = 0;
@@ -168,7 +168,7 @@ Answer run_scene() {
                 main_actor->main_state() = player_taken_state;
                 main_actor->state() = player_taken_sub_state;
                 main_actor->sub_state() = 0;
-                main_actor->path_change() = 0;
+                main_actor->code_61() = 0;
                 self->flags() = ActorFlag::dealt_with;
                 CALL(begin_scripted_scene(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, scene_script), 0x80128448, 2);
@@ -238,7 +238,7 @@ Answer four_part_object() {
         WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
-            if (scene_bits & turn_allowed) {
+            if (progress_800BF9BE & turn_allowed) {
                 BLOCK(0x801282FC, 3);
                 CALL(play_sound(turn_sound, turn_sound_second, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);

@@ -167,7 +167,7 @@ Answer behave() {
             BLOCK(0x8011443C, 4);
             if ((phase = self->phase()) == waiting) {
                 BLOCK(0x8011445C, 4);
-                if (scene_progress & played_out) {
+                if (progress_800BF9BF & played_out) {
                     BLOCK(0x8011446C, 2);
                     self->phase() = playing_out;
                 } else {

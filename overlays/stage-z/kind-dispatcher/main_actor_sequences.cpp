@@ -33,7 +33,7 @@ Answer lead_through_poses() {
         JUMP(steps[state])
         CASE(0x801319D0, 7) {
             ++self->state();
-            scene_running = 0;
+            progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x801319EC, 3);
             CALL(spawn_effect(scene_effect, scene_effect_bias), 0x801319F8);
         }

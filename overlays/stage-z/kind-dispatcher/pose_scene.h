@@ -38,7 +38,7 @@ inline Answer pose_and_show(Int state, int pose) {
             if (state != starting) goto show;
             BLOCK(0x14, 4);
             self->state() = posing;
-            scene_running = 0;
+            progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x24);
         }
         BLOCK(0x24, 4);

@@ -207,11 +207,11 @@ Answer take_strike() {
         JOIN(0x80110694, 7);
         objects_held = false;
         flier->step() = 0;
-        flier->path_change() = 0;
+        flier->code_61() = 0;
         flier->action() = 0;
         flier->roll() = 0;
         CALL(resident_80053D90(flier), 0x801106B0, 8);
-        flier->turn_input() = flier->move_input() = flier->side() + direction_held;
+        flier->steering() = flier->move_input() = flier->side() + direction_held;
         CALL(resident_object_change_state(flier, Motion::stand, 4), 0x801106D0, 4);
         CALL(allocate_trail(), 0x801106E0, 3);
         if (v0 != 0) {

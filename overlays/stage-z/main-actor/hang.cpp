@@ -166,7 +166,7 @@ Answer hang_on() {
     ROUTINE(0x80110074, 9) {
         frame.open();
         self = a0, handhold = a1;
-        self->hold_step() = 0;
+        self->byte_160() = 0;
         if (!only_place) {
             RUN(0x80110098, 0x801102B4, run_step());
             if (passed()) {

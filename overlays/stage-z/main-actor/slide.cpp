@@ -37,7 +37,7 @@ void limit_speed(int limit) {
 }
 
 void stand_up() {
-    self->footing() = 0;
+    self->code_16A() = 0;
     enter_state(self, Steered::standing);
 }
 
@@ -95,10 +95,10 @@ Answer start_slide(bool side_read_once) {
         if (side_read_once) {
             const u8 held_to_side = self->side() + direction_held;
             self->move_input() = held_to_side;
-            self->turn_input() = held_to_side;
+            self->steering() = held_to_side;
         } else {
             self->move_input() = self->side() + direction_held;
-            self->turn_input() = self->side() + direction_held;
+            self->steering() = self->side() + direction_held;
         }
         ++self->sub_state();
         return done();
@@ -149,7 +149,7 @@ Answer leave_slope(s16 launch_recovery) {
         JOIN(0x8010FC58, 15);
         self->flags() = hit_flags;
         self->recovery_timer() = launch_recovery;
-        self->footing() = 0;
+        self->code_16A() = 0;
         self->step() = 0;
         self->vertical_speed() = launch_rise;
         ++self->sub_state();
@@ -184,7 +184,7 @@ Answer slide(s16 launch_recovery) {
             return done();
         }
         BLOCK(0x8010FBD8, 2);
-        self->footing() = 0;
+        self->code_16A() = 0;
         CALL(resident_80055824(self), 0x8010FBE0, 2);
         if (answer) return continue_at(jump_off);
         BLOCK(0x8010FBE8, 2);
@@ -251,7 +251,7 @@ Answer brake() {
         BLOCK(0x8010FE8C, 2);
         CALL(resident_80055824(), 0x8010FE94, 3);
         if (answer) {
-            self->footing() = 0;
+            self->code_16A() = 0;
             BLOCK(0x8010FEA0, 4);
             enter_state(self, Steered::jumping);
             return done();

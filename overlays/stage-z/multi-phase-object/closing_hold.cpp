@@ -40,7 +40,7 @@ Answer closing_hold_phase() {
                 if (progress_800BF9C9 == beaten_and_seen) goto epilogue;
                 BLOCK(0x80125B74, 5);
                 screens = placement_choice;
-                scene_running = 0;
+                progress_800BF841 = 0;
                 if (screens & 0x80) goto release_gate;
                 BLOCK(0x80125B88, 2);
                 if (screens) goto epilogue;

@@ -311,7 +311,7 @@ Answer drive() {
                 BLOCK(0x801261F4, 5);
                 self->sub_state() = 1;
                 CALL(play_sound(signal_sound, 0, -40), 0x80126208, 5);
-                if (!scene_running) goto after_second_set_action;
+                if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 camera->mode() = 0;
                 if (!((placement = placement_choice) & 0x80)) {
@@ -323,7 +323,7 @@ Answer drive() {
                 object_gate_byte = 0;
             signal_done:
                 JOIN(0x80126248, 2);
-                scene_running = 0;
+                progress_800BF841 = 0;
             }
             CASE(0x80126250, 3) {
                 CALL(walk_contact_lists(self, 0), 0x8012625C, 3);

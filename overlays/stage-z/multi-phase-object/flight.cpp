@@ -64,7 +64,7 @@ Answer flight_phase() {
         }
         CASE(0x80124B44, 8) {
             ++self->sub_state();
-            scene_running = 1;
+            progress_800BF841 = 1;
             ENTRY(0x80124B5C, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x80124B64, 5);
             self->slope_heading() += spin_step;
@@ -168,7 +168,7 @@ Answer flight_phase() {
                 object_gate_byte = 0;
             gate_kept:
                 JOIN(0x80124E08, 1);
-                scene_running = 0;
+                progress_800BF841 = 0;
             }
             return continue_at(fall_move);
         }

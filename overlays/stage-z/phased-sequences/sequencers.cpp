@@ -70,7 +70,7 @@ Answer first_sequencer() {
             prepare_contestant(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
-            scene_signal = 0;
+            signal_byte = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x801172BC, 6);
             self->rest_value() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
@@ -108,7 +108,7 @@ Answer first_sequencer() {
                 BLOCK(0x80117360, 6);
                 if (contest_counter == counter_cue) {
                     BLOCK(0x80117378, 4);
-                    scene_signal = 0;
+                    signal_byte = 0;
                     CALL(start_actor_script(self, 0x8013D174), 0x80117388, 7);
                     self->step() = 0;
                     self->script_status() = ScriptStatus::playing;

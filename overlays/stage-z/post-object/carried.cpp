@@ -8,7 +8,7 @@ namespace stage_z::post_object {
 namespace {
 
 enum Carry : u8 { picked_up, held, in_scene, thrown };
-/// Values of scene_signal that the scene goes through; the others are the stage's.
+/// Values of signal_byte that the scene goes through; the others are the stage's.
 enum Scene : u8 {
     taken = 1,
     first_motion_asked = 2,
@@ -83,7 +83,7 @@ Answer hand_over_parts() {
         BLOCK(0x8011F540, 4);
         if (s8(self->part_to_hand_over()) < 0) {
             BLOCK(0x8011F550, 3);
-            scene_signal = parts_handed_over;
+            signal_byte = parts_handed_over;
             return done();
         }
         BLOCK(0x8011F55C, 7);
@@ -100,12 +100,12 @@ Answer play_scene() {
 
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
-        if (u32(stage = scene_signal - first_scene_case) >= scene_case_count) return done();
+        if (u32(stage = signal_byte - first_scene_case) >= scene_case_count) return done();
         BLOCK(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
             CALL(set_actor_motion(self, first_scene_motion, 0), 0x8011F478, 9);
-            scene_signal = first_motion_playing;
+            signal_byte = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
@@ -122,7 +122,7 @@ Answer play_scene() {
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
             CALL(set_actor_motion(self, hand_over_motion, 0), 0x8011F4E0, 12);
-            scene_signal = handing_over_parts;
+            signal_byte = handing_over_parts;
             self->timer() = 0;
             self->part_to_hand_over() = last_part;
             ENTRY(0x8011F4F8, 6);
@@ -185,7 +185,7 @@ Answer fly() {
         if (self->x() < target_x + 1) {
             BLOCK(0x8011F76C, 3);
             CALL(spawn_patrolling_object(self, self->variant() + first_patrolling_kind), 0x8011F778, 4);
-            scene_signal = landed;
+            signal_byte = landed;
             self->main_state() = s0;
         }
         return done();
@@ -220,7 +220,7 @@ Answer carry_off() {
                 JOIN(0x8011F408, 5);
                 if (main_actor_ready) {
                     BLOCK(0x8011F41C, 5);
-                    scene_signal = taken;
+                    signal_byte = taken;
                     ++self->state();
                 }
             }

@@ -100,7 +100,7 @@ Answer set_up_parent_prop() {
         if (boundary_progress != progress_done) {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
-            scene_signal = 0;
+            signal_byte = 0;
             a2 = waiting_model;
             return done(true);
         }

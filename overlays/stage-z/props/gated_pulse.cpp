@@ -15,7 +15,7 @@ struct PulsingProp : Prop {
     FIELD(u8, pulse_third, 0x1A)
 };
 
-constexpr u8 scene_cue = 1;  // of scene_signal
+constexpr u8 scene_cue = 1;  // of signal_byte
 constexpr Address scene_states = 0x8013F3A4;
 constexpr u8 in_scene = 0x02;  // in flags_0D, from the scene's end to the pulse's
 constexpr u8 pulse_rest = 127;
@@ -60,7 +60,7 @@ Answer pulse_through_sequence() {
 
         BLOCK(0x8012FD30, 5);
         area_base = area_number.address;
-        if (scene_signal != scene_cue) goto finish;
+        if (signal_byte != scene_cue) goto finish;
         BLOCK(0x8012FD44, 4);
         scene_step = self->sub_state();
         if (scene_step == starting_scene) {
@@ -80,7 +80,7 @@ Answer pulse_through_sequence() {
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x8012FDA4, 9);
         end_scene(self);
-        scene_signal = 0;  // through area_base
+        signal_byte = 0;  // through area_base
         ++self->state();
         goto finish;
 

@@ -66,7 +66,7 @@ inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 // the lowered prop starts; and route_tally, whose upper nibble counts how many parts of the thirteen-part prop's second
 // group, from the last down, stand at their full height, less the two that always do.
 
-/// Of scene_bits: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
+/// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
 /// In its second form the area has none of the props that check this bit.
 inline constexpr u16 area_freed = 0x20;
@@ -188,7 +188,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
             return done();
         }
         BLOCK(0x10, 6);
-        if (!(scene_bits & gate_may_rise)) return done();
+        if (!(progress_800BF9BE & gate_may_rise)) return done();
         BLOCK(0x28, 9);
         if ((self->y() -= step) < past_top) goto next_state;
         BLOCK(0x4C, 5);
@@ -200,7 +200,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     arrived:
         BLOCK(0x74, 7);
         self->y() = top;
-        scene_bits |= gate_has_risen;
+        progress_800BF9BE |= gate_has_risen;
     next_state:
         JOIN(0x90, last_count);
         ++self->state();

@@ -67,7 +67,7 @@ Answer set_up_parent_prop() {
         if (boundary_progress != progress_done) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
-            scene_signal = 0;
+            signal_byte = 0;
         } else {
             BLOCK(0x80130B40, 5);
             CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130B54, 3);

@@ -145,9 +145,9 @@ Answer run_challenge() {
                 goto leave;
             }
             BLOCK(0x80121388, 5);
-            if (scene_running) goto leave;
+            if (progress_800BF841) goto leave;
             BLOCK(0x8012139C, 4);
-            if (runner->path_change()) goto leave;
+            if (runner->code_61()) goto leave;
             BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             BLOCK(0x801213BC, 5);

@@ -110,10 +110,10 @@ Answer run_chain() {
             flags = area_number.address;
             if (progress_800BF8CE != progress_done) {
                 BLOCK(0x8011FC70, 5);
-                if (!(scene_bits & met_once)) {
+                if (!(progress_800BF9BE & met_once)) {
                     BLOCK(0x8011FC84, 2);
                     CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
-                    scene_bits = scene_bits | met_once;
+                    progress_800BF9BE = progress_800BF9BE | met_once;
                     CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;

@@ -44,7 +44,7 @@ Answer run_scene() {
             ++self->state();
             CALL(begin_scripted_scene(1, 1), 0x80112568, 2);
             CALL(resident_80054198(player), 0x80112570, 10);
-            scene_progress = begun;
+            progress_800BF9BF = begun;
             self->scene_point()->x() = point_x;
             self->scene_point()->y() = point_y;
             self->scene_point()->z() = point_z;
@@ -54,7 +54,7 @@ Answer run_scene() {
             CALL(turn_actor_toward(player, facing_heading, turn_step), 0x801125A8, 2);
             if (v0 != 0) {
                 BLOCK(0x801125B0, 7);
-                scene_progress |= turned;
+                progress_800BF9BF |= turned;
                 ++self->state();
             }
             JOIN(0x801125CC, 4);
@@ -62,7 +62,7 @@ Answer run_scene() {
             goto hold_to_hand;
         }
         CASE(0x801125E0, 5) {  // until the bit is cleared from outside
-            if (scene_progress & turned) goto hold_with_a0;
+            if (progress_800BF9BF & turned) goto hold_with_a0;
             BLOCK(0x801125F4, 3);
             ++self->state();
             goto hold_to_hand;

@@ -146,7 +146,7 @@ Answer run_placement() {
             if (self->state() != 2) return done();
             BLOCK(0x8012B530, 9);
             object_gate_byte = stage_objects::scene_gate;
-            scene_running = 1;
+            progress_800BF841 = 1;
             camera->mode() = stage_objects::camera_mode_8;
             one = 1;
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B554, 2);
@@ -166,7 +166,7 @@ Answer run_placement() {
                 BLOCK(0x8012B5A8, 9);
                 staged_progress = 1;
                 object_gate_byte = 0;
-                scene_running = 0;
+                progress_800BF841 = 0;
                 camera->mode() = stage_objects::camera_follows;
                 self->main_state() = Life::released;
             }

@@ -13,7 +13,7 @@ const Values corner_table{mem.u32(0x801094D0),
                            0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
 
 const Calls afloat{{buoyancy, self, 0}, probe}, swimming{animate, {move, self, 0}, {buoyancy, self, 0}, face, probe};
-const Values handed_back{{recovery, 30}, {state, 29}, {path_change, 0}, {sub, 1}, {flags, 3}};
+const Values handed_back{{recovery, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
 TEST(PathChange, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
@@ -51,22 +51,22 @@ TEST(Fork, TurnsAndChoosesHowToCross) {
               {resident_80054198, {pose, self, 221, 6}, {approach, 0x100, 0, 256}, animate, probe},
               only({{roll, 0}, {sub, 2}, {heading, 0x100}})},
              {"no longer wanted",
-              {{input, 3}, {facing, 100}, {path_change, 16}},
+              {{input, 3}, {facing, 100}, {code_61, 16}},
               {junction, 2},
               {{direction, self, 0}, junction, resident_80054198, animate, probe},
-              only({{path_change, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
+              only({{code_61, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
              {"swims to the first",
               {extra, 0x0480},
               {junction, 1},
               {direction, junction, resident_80054198, locate, {cross, self, 0}, animate, probe},
-              {{flags, 4}, {side, 1}, {path_change, 17}, {prompt, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
+              {{flags, 4}, {side, 1}, {code_61, 17}, {prompt, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
              {"leaps high to the second",
               {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
               {junction, 3},
               {etc, {cross, self, 1}, etc},
-              {{side, 0}, {path_change, 33}, {prompt, 129}, {sub, 6}, {timer, 0xC800}}},
+              {{side, 0}, {code_61, 33}, {prompt, 129}, {sub, 6}, {timer, 0xC800}}},
              {"leaps low", {}, {junction, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
-             {"gives up", {{sub, 3}, {flags, 7}, {path_change, 16}}, {}, {animate, afloat}, only(handed_back)},
+             {"gives up", {{sub, 3}, {flags, 7}, {code_61, 16}}, {}, {animate, afloat}, only(handed_back)},
              {"halted", {sub, 4}, {}, {}, only()},
              {"beyond the table", {sub, 15}, {}, {}, only()},
              {"sets off",
@@ -78,7 +78,7 @@ TEST(Fork, TurnsAndChoosesHowToCross) {
               {{sub, 10}, {found_extra, 0xC000}, {tick, 14}},
               {probe, 1},
               {swimming, take_surface, {sound, 51, 0, 0}},
-              {{path_change, 33}, {state, 43}, {sub, 1}}},
+              {{code_61, 33}, {state, 43}, {sub, 1}}},
              {"reaches open water", {sub, 10}, {}, {swimming, {pose, self, 220, 8}}, only({sub, 4})},
          });
 }
@@ -187,7 +187,7 @@ TEST(Corner, ApproachesTurnsAndHandsBack) {
               {roll, 1},
               {},
               {resident_80054198, {pose, self, 219, 6}, probe, finish},
-              only({{side, 1}, {roll, 0}, {path_change, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub, 1}})},
+              only({{side, 1}, {roll, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub, 1}})},
              {"starts short of the surface",
               {found_level, 501},
               {probe, 1},
@@ -224,7 +224,7 @@ TEST(Corner, ApproachesTurnsAndHandsBack) {
               {sub, 4},
               {},
               {locate, {cross, self, 0}, {probe, self, 0, with({facing, 0x1100})}, animate, resident_80054198, afloat},
-              only({{facing, 0x1100}, {path_change, 32}, {side, 1}, {sub, 5}})},
+              only({{facing, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
              {"another corner", {{sub, 4}, {found_flags, 0x10}}, {probe, 1}, {etc, animate, buoyancy, etc}, {sub, 12}},
              {"hands back", {{sub, 5}, {flags, 7}}, {}, {{pose, self, 220, 6}, animate, afloat}, only(handed_back)},
              {"hands back short of the surface",
@@ -250,7 +250,7 @@ TEST(Corner, ApproachesTurnsAndHandsBack) {
               {{sub, 13}, {target, 0x1100}, {side, 1}},
               {},
               {animate, resident_80054198, afloat},
-              only({{path_change, 32}, {side, 0}, {sub, 14}})},
+              only({{code_61, 32}, {side, 0}, {sub, 14}})},
              {"beyond the table", {sub, 14}, {}, {}, only()},
          });
 }
@@ -258,7 +258,7 @@ TEST(Corner, ApproachesTurnsAndHandsBack) {
 TEST(Corner, Leaps) {
     const Calls flying{animate, {move, self, 1}, face, {gravity, self, 17}};
     const Values at_junction{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
-    const Values crossed{{sub, 11}, {speed, 0}, {code, 8192}, {path_change, 32}, {timer, 2}, {facing, 0x300}};
+    const Values crossed{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {facing, 0x300}};
     play({"stage-a", corner, {self}, {corner_table, {sub, 10}}},
          {
              {"takes off",

@@ -9,7 +9,7 @@ inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                        contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), fall = self.s16(0x50),
-                       heading = self.s16(0x56), roll = self.s16(0x58), path_change = self.u8(0x61),
+                       heading = self.s16(0x56), roll = self.s16(0x58), code_61 = self.u8(0x61),
                        surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
                        contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
                        side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),

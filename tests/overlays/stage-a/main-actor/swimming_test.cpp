@@ -103,7 +103,7 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
               {etc, take_surface, {leave, self}, {junction, self}},
               only({self.s32(0x2C), {-20, 30, -40}})},
              {"no walls between paths",
-              {{path_change, 1}, {self.u8(0x5F), 7}},
+              {{code_61, 1}, {self.u8(0x5F), 7}},
               {},
               {etc, current, buoyancy, etc},
               {self.u8(0x5F), 3}},

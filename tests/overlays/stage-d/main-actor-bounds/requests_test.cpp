@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
-                state = self.u8(5), main_state = self.u8(4), turn_input = self.u8(0x149), contact_mode = self.u8(0x144),
+                state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
                 zone = self.u8(0x2A), goal = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place goal_table = mem.u16(0x80146EF8), default_goal = mem.u16(0x800A4FF0), default_zone = mem.u8(0x800A4FF6);
 
@@ -24,10 +24,10 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
              {"another kind", {request, 0x8300}, {}, {}, only({request_allowed, 0})},
              {"busy", {{request, 0x8100}, {main_state, 2}}, {}, {}, only({request_allowed, 0})},
              {"turning",
-              {{request, 0x8200}, {status, 0x100}, {state, 6}, {turn_input, 0xF1}, {contact_mode, 1}},
+              {{request, 0x8200}, {status, 0x100}, {state, 6}, {steering, 0xF1}, {contact_mode, 1}},
               {},
               {},
-              only({cleared, {state, 50}, {turn_input, 3}, {main_state, 1}, {self.u8(7), 0}, {contact_mode, 0}})},
+              only({cleared, {state, 50}, {steering, 3}, {main_state, 1}, {self.u8(7), 0}, {contact_mode, 0}})},
              {"entering",
               {{request, 0x8100}, {status, 0x100}, {state, 3}, {contact_mode, 2}},
               {},
@@ -101,14 +101,14 @@ TEST(Requests, SnapToTheLevel) {
              {"locked", {mem.u8(0x800BF9DF), 1}, {}, {}, only()},
              {"jumping", {self.u8(0x145), 1}, {}, {}, only()},
              {"in place",
-              {{status, 0x100}, {state, 6}, {x, 16700}, {turn_input, 1}},
+              {{status, 0x100}, {state, 6}, {x, 16700}, {steering, 1}},
               {},
               {effect, sound},
               only({{y, -2020},
                     {request_allowed, 0},
                     {request, 0},
                     {state, 50},
-                    {turn_input, 3},
+                    {steering, 3},
                     {mem.s16(0x1F80019E), -2020}})},
              {"second level",
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},

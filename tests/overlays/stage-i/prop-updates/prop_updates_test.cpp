@@ -10,9 +10,9 @@ constexpr Address request = 0x8007E038, scene = 0x80074BF8, after_scene = 0x8004
 constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
-                scene_running = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
+                progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
 
-const Values at_rest{{scene_running, 5}, {companion, 0xEEEEEEEE}};
+const Values at_rest{{progress_800BF841, 5}, {companion, 0xEEEEEEEE}};
 
 TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
     play({"stage-i-01", 0x80111E70, {self}, at_rest},
@@ -21,7 +21,7 @@ TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
               {},
               {request, linked},
               {{request, 50, 3}, {scene, 11}, after_scene, {matrix, self}},
-              only({{state, 1}, {scene_running, 0}, {visible, 1}})},
+              only({{state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: asked again next run",
               {},
               {request, 0},
@@ -58,7 +58,7 @@ TEST(PropTriggers, SecondSceneKeepsItsRecord) {
               {},
               {request, linked},
               {{request, 51, 3}, {scene, 12}, after_scene, {matrix, self}},
-              only({{companion, linked}, {state, 1}, {scene_running, 0}, {visible, 1}})},
+              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"no record yet: its 0 is kept",
               {},
               {request, 0},
@@ -75,7 +75,7 @@ TEST(PropTriggers, RewardByTheItemCountersFlag) {
               {},
               {request, linked},
               {{request, 52, 3}, {sound, 132, 0, 0}, after_scene, {matrix, self}},
-              only({{companion, linked}, {state, 1}, {scene_running, 0}, {visible, 1}})},
+              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
              {"no record yet",
               {},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x800519E0, start = 0x80077C40, heading_to = 0x800782
                   release = 0x8007A624;
 constexpr Place shown = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scene_running = mem.u8(0x800BF841),
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
                 section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), third_cue = mem.u8(0x800BFA57);
 
 constexpr Address shared_resource = 0x800ECF90;
@@ -105,7 +105,7 @@ TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
 const Calls plays{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
 
 const Rows retiring_rule{
-    {"plays before the cue", {{life, 1}, {camera_cue, 1}, {scene_running, 1}}, {}, plays, only({shown, 1})},
+    {"plays before the cue", {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}}, {}, plays, only({shown, 1})},
     {"retires on the cue, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
     {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
     {"dormant, whatever the cue", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
@@ -124,7 +124,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
         play({"stage-k", switching.routine, {self}, reference + Values{section, other_section}},
              {
                  {"a scene holds it",
-                  {{life, 1}, {scene_running, 1}, {third_cue, 9}},
+                  {{life, 1}, {progress_800BF841, 1}, {third_cue, 9}},
                   {},
                   {{submit, self}},
                   only({shown, 1})},
@@ -155,17 +155,18 @@ TEST(RetiringAndFacingObjects, FacingRule) {
     for (const Member& member : facing) {
         play({"stage-k", member.routine, {self}, reference}, {turns,
                                                               {"a scene holds it",
-                                                               {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
+                                                               {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
                                                                turning,
                                                                {{submit, self}},
                                                                only({shown, 1})}});
     }
-    play({"stage-k", always_facing.routine, {self}, reference}, {turns,
-                                                                 {"no gate",
-                                                                  {{life, 1}, {scene_running, 1}, {heading, 0xF000}},
-                                                                  turning,
-                                                                  Calls{faces, plays},
-                                                                  only({{heading, 0x0ABC}, {shown, 1}})}});
+    play({"stage-k", always_facing.routine, {self}, reference},
+         {turns,
+          {"no gate",
+           {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
+           turning,
+           Calls{faces, plays},
+           only({{heading, 0x0ABC}, {shown, 1}})}});
 }
 
 }  // namespace

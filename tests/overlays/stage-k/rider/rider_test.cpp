@@ -16,7 +16,7 @@ constexpr u32 models = 0x11110000, first_resources = 0x22220000, second_resource
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
-constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), second_cue = mem.u8(0x800BFA56),
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), second_cue = mem.u8(0x800BFA56),
                 third_cue = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164), anchor_ptr = mem.u32(0x1F800248), rider_ptr = mem.u32(0x1F80024C),
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
@@ -105,7 +105,7 @@ TEST(StageKRider, RunFramesFollowTheStretch) {
              {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({shown, 1})},
              {"another stretch", {section, 4}, {}, tail, only({shown, 1})},
              {"the scene has the stage",
-              {{section, 4}, {scene_running, 1}},
+              {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({shown, 1})}, {update, self}},
               only({shown, 1})},

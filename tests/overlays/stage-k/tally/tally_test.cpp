@@ -13,9 +13,9 @@ constexpr u32 models = 0x11110000, resources_word = 0x22220000;
 constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
-constexpr Place section = mem.u8(0x800BF871), scene_running = mem.u8(0x800BF841), progress_bits = mem.u8(0x800BF939),
-                base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C), score = mem.u32(0x800BF858),
-                transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
+                progress_bits = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
+                score = mem.u32(0x800BF858), transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
                 exit_destination = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values world{{{mem.u32(0x800ECFB8), models},
@@ -91,7 +91,7 @@ TEST(StageKTally, RunFramesGradeOrTurnByTheStretch) {
               Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {shown, 1}})},
              {"the scene has the stage",
-              {{section, 4}, {scene_running, 1}},
+              {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({shown, 1})}},
               only({shown, 1})},

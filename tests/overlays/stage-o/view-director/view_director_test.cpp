@@ -11,7 +11,7 @@ constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0
                 hold = self.u8(0x74), held_height = self.s16(0x4A), event = mem.u8(0x1F800246),
                 first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
                 view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), depth = mem.s32(0x1F800114),
-                frozen = mem.u8(0x800BF809), scene_running = mem.u8(0x800BF841);
+                frozen = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
 constexpr u32 view = 0x1F8000D0, main_position = 0x800E7EAC;
 
 const Values scene{{first_ptr, first}, {second_ptr, second}, {first.u16(0x7C), 700}, {second.u16(0x7C), 900}};
@@ -117,10 +117,10 @@ TEST(ViewDirector, CountsDownBackToFollowing) {
              {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {hold, 0}})},
              {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {hold, 0}})},
              {"done in an object's scene",
-              {{timer, 1}, {frozen, 1}, {scene_running, 1}},
+              {{timer, 1}, {frozen, 1}, {progress_800BF841, 1}},
               {},
               {},
-              only({{timer, 0}, {state, 1}, {hold, 0}, {frozen, 0}, {scene_running, 0}})},
+              only({{timer, 0}, {state, 1}, {hold, 0}, {frozen, 0}, {progress_800BF841, 0}})},
              {"entered at 0 it wraps", {timer, 0}, {}, {}, only({{timer, 0xFFFF}, {hold, 0}})},
          });
 }

@@ -60,7 +60,7 @@ TEST(AreaLimits, OutsideItComesToHarm) {
 }
 
 constexpr Address rest = 0x80054198;
-constexpr Place focus = mem.u32(0x1F800184), scene_running = mem.u8(0x800BF841), ground_mode = player.u8(0x16B);
+constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), ground_mode = player.u8(0x16B);
 
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
@@ -69,7 +69,7 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
     const Values placed_by_80111250{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
-        return Values{{ground_mode, 0}, {action, 0}, {y, height}, {scene_running, 0}, {status, 3}, {status, 0}};
+        return Values{{ground_mode, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
     };
     const auto loads = [](int set) { return Calls{{load, 0x80111A74, set, 0, 3}, {music, 5}}; };
     play({"stage-z-01",
@@ -128,7 +128,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
                      {0x8006E0F0, camera},
                      {0x8006E918, camera},
                      rest},
-           .stores = left({{scene_running, 0},
+           .stores = left({{progress_800BF841, 0},
                            {sub_state, 3},
                            {x, 15744},
                            {y, -9220},
@@ -141,7 +141,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
                left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
           {.name = "entry 3",
            .given = {entry_byte, 3},
-           .stores = left({{scene_running, 0},
+           .stores = left({{progress_800BF841, 0},
                            {sub_state, {3, 1}},
                            {x, 14976},
                            {y, -8456},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place request = self.u8(1), step = self.u8(5), sub_step = self.u8(6), trigger = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), gate = mem.u8(0x1F800137),
                 boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850), answer = mem.u8(0x800BF92B),
-                closing = mem.u8(0x800BFA4D), scene_signal = mem.u8(0x800BF9EB);
+                closing = mem.u8(0x800BFA4D), signal_byte = mem.u8(0x800BF9EB);
 constexpr Address visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68, submit = 0x80077E7C,
                   run = 0x80041098, animate = 0x8004190C, work = 0x801198B8;
 const Values cases{mem.u32(0x801099A4),
@@ -113,10 +113,10 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
               only({{request, 1}, {choice, 6}, {sub_step, 1}, {status, 2}})},
              {"back to waiting", {sub_step, 1}, {}, {submit, run, animate}, only({{request, 1}, {step, 0}})},
              {"signalled again",
-              {{sub_step, 2}, {signal, 3}, {scene_signal, 9}},
+              {{sub_step, 2}, {signal, 3}, {signal_byte, 9}},
               {},
-              {submit, run, {sequence, self, 0x8013E0B0, with({{signal, 0x13}, {scene_signal, 0}})}, animate},
-              only({{request, 1}, {signal, 0x13}, {scene_signal, 0}, {status, 2}})},
+              {submit, run, {sequence, self, 0x8013E0B0, with({{signal, 0x13}, {signal_byte, 0}})}, animate},
+              only({{request, 1}, {signal, 0x13}, {signal_byte, 0}, {status, 2}})},
              {"the full close",
               {{sub_step, 2}, {signal, 8}, {closing, 0xF}},
               {},
