@@ -1,12 +1,13 @@
-// What the main actor's hand can take hold of.
+// The walk of one record over list B of the second descriptor, and the pair handler that leaves the same hit code
+// as its type 17: what each hit leaves in the record's contact code.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
 namespace {
 
-enum Kind { pole = 1, board = 8, handle = 17, loose_pole = 53 };
-enum PoleVariant { plain_pole = 0, second_plain_pole = 98, scene_pole = 99 };
+enum Type { type_1 = 1, board = 8, type_17 = 17, type_53 = 53 };
+enum SubKind { sub_kind_0 = 0, sub_kind_98 = 98, sub_kind_99 = 99 };
 
 constexpr int in_scene = 4;  // the main actor's main state
 
@@ -14,13 +15,11 @@ constexpr Routine catch_board_end{0x8010D700};
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Int caught{v0};
+constexpr Int caught{v0};  // nonzero: the test accepts a hit
 
-/// Nonzero: the hand is on that part of the object.
-
-void take_handle() {
+void take_code_3() {
     object->contact() = true;
-    player->contact_code() = Hold::handle;
+    player->contact_code() = Hold::code_3;
 }
 
 void select_object() {
@@ -28,36 +27,36 @@ void select_object() {
     end_walk();
 }
 
-void take_loose_pole() {
+void take_type_53() {
     state_6_request_allowed = 0;
     object->contact() = true;
-    player->contact_code() = Hold::loose_pole;
+    player->contact_code() = Hold::code_81;
     player->hold_mode() = 0;
     select_object();
-    player->hold_distance() = clinging_distance(player, object);
+    player->hold_distance() = contact_reach(player, object);
 }
 
-Answer take_pole() {
-    constexpr Int variant{v1};
+Answer take_type_1() {
+    constexpr Int sub_kind{v1};
 
     SECTION(0x801104BC) {
         BLOCK(0x801104BC, 11);
         object->contact() = true;
-        player->hold_distance() = clinging_distance(player, object);
-        variant = object->variant();
-        if (variant == scene_pole) {
+        player->hold_distance() = contact_reach(player, object);
+        sub_kind = object->variant();
+        if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
             object_gate_byte = contact_scene;
             player->main_state() = in_scene;
-            player->contact_code() = Hold::pole;
+            player->contact_code() = Hold::took_hold;
             scripted_pad_buttons = 0;
             scripted_input_bits = 0;
-        } else IF (AT(0x80110510, 2, variant == plain_pole), OR(0x80110518, 2, variant == second_plain_pole)) {
+        } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
-            player->contact_code() = Hold::pole;
+            player->contact_code() = Hold::took_hold;
         } else {
             BLOCK(0x80110528, 1);
-            player->contact_code() = Hold::thin_pole;
+            player->contact_code() = Hold::code_9;
         }
         JOIN(0x8011052C, 2);
         player->hold_mode() = 0;
@@ -73,24 +72,24 @@ Answer reach_for_object() {
         kind = object->kind();
         PASS(0x80110474, 2, kind != board);
         PASS(0x8011047C, 2, kind < board);
-        PASS(0x80110484, 2, kind < board && kind != pole);
+        PASS(0x80110484, 2, kind < board && kind != type_1);
         PASS(0x8011048C, 2, kind > board);
-        PASS(0x80110494, 2, kind > board && kind != handle);
-        PASS(0x8011049C, 2, kind > board && kind != handle && kind != loose_pole);
+        PASS(0x80110494, 2, kind > board && kind != type_17);
+        PASS(0x8011049C, 2, kind > board && kind != type_17 && kind != type_53);
         SELECT(kind)
-        WHEN(pole) {
+        WHEN(type_1) {
             BLOCK(0x801104A4, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x801104B4, 2);
             if (!caught) return done();
-            RUN(0x801104BC, 0x8011052C, take_pole());
+            RUN(0x801104BC, 0x8011052C, take_type_1());
             goto select;
         }
-        WHEN(handle) {
+        WHEN(type_17) {
             BLOCK(0x80110534, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x80110544, 2);
             if (!caught) return done();
             BLOCK(0x8011054C, 3);
-            take_handle();
+            take_code_3();
         select:
             JOIN(0x80110558, 3);
             select_object();
@@ -99,12 +98,12 @@ Answer reach_for_object() {
             BLOCK(0x80110564, 4);
             CALL(catch_board_end(player, object, object->part(0)), 0x80110574, 2);
         }
-        WHEN(loose_pole) {
+        WHEN(type_53) {
             BLOCK(0x8011057C, 4);
             CALL(test_contact_with_reference(player, object, object->part(0)), 0x8011058C, 2);
             if (caught) {
                 BLOCK(0x80110594, 13);
-                take_loose_pole();
+                take_type_53();
             }
             JOIN(0x801105C8, 1);
         }
@@ -113,7 +112,7 @@ Answer reach_for_object() {
 }
 
 /// Answers selected_object_ptr, which the caller has to clear beforehand.
-Answer find_handhold() {
+Answer walk_list_b() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
@@ -143,22 +142,22 @@ Answer find_handhold() {
     }
 }
 
-/// The handle as a handler of its own.
-Answer reach_for_handle(int handle_part) {
+/// The hit of type 17 as a handler of its own.
+Answer meet_type_17(int reference_part) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
         player = a0, object = a1;
-        CALL(test_contact_with_reference(player, object, object->part(handle_part)), 0x80110734, 2);
+        CALL(test_contact_with_reference(player, object, object->part(reference_part)), 0x80110734, 2);
         {
             const bool taken = caught != 0;
             caught = 1;  // set in the test's delay slot, so the routine leaves 1 either way
             if (!taken) goto out;
         }
         BLOCK(0x8011073C, 7);
-        take_handle();
+        take_code_3();
         select_object();
     out:
         JOIN(0x80110758, 5);
@@ -169,8 +168,8 @@ Answer reach_for_handle(int handle_part) {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_801103F0, contacts::find_handhold());
+BODY(stage_b, func_801103F0, contacts::walk_list_b());
 
-BODY(stage_b, func_80110714, contacts::reach_for_handle(0));
-BODY(stage_d, func_8011499C, stage_b::contacts::reach_for_handle(1));
-BODY(stage_o, func_8010BAA4, stage_b::contacts::reach_for_handle(0));
+BODY(stage_b, func_80110714, contacts::meet_type_17(0));
+BODY(stage_d, func_8011499C, stage_b::contacts::meet_type_17(1));
+BODY(stage_o, func_8010BAA4, stage_b::contacts::meet_type_17(0));

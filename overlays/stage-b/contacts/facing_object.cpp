@@ -1,4 +1,5 @@
-// A ridge: an object with a heading, that sheds the main actor to its front or its back.
+// The contact with an object that has a facing: it pushes the main actor out along its heading axis, lands it on
+// top or places it under the object.
 #include "game/game.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
@@ -10,13 +11,13 @@ constexpr int small_allowance = 36, full_allowance = 72;  // taken off the main 
 constexpr int small_rest_height = 55, full_rest_height = 110;
 
 constexpr Ref<Player> player{s0};
-constexpr Ref<Actor> ridge{s3};
+constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> part{s6};
 constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
     sine_part{v0};
 
-/// Nonzero: the main actor is behind the ridge.
-Call test_behind() { return resident_turn_direction(s16(angle), ridge->heading(), 0); }
+/// Nonzero: the main actor lies on the side opposite the object's heading.
+Call test_opposite_side() { return resident_turn_direction(s16(angle), object->heading(), 0); }
 
 /// Answers whether they touch, and finds the direction and the height at which the main actor would rest.
 Answer measure() {
@@ -27,7 +28,7 @@ Answer measure() {
         dz = player->z() - part->z();
         CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
         distance = v0;
-        if (!within_reach(player, ridge, distance)) goto apart;
+        if (!within_reach(player, object, distance)) goto apart;
         BLOCK(0x8010DBE8, 4);
         allowance = 0;
         if (player->state() != PlayerState::sliding) {
@@ -37,8 +38,8 @@ Answer measure() {
         }
         JOIN(0x8010DC0C, 19);
         dy = player->y() - part->y();
-        clearance = clearance_above(player, ridge) - allowance;
-        if (!in_contact_window(dy, clearance, player->height() - 2 * allowance + ridge->height())) {
+        clearance = clearance_above(player, object) - allowance;
+        if (!in_contact_window(dy, clearance, player->height() - 2 * allowance + object->height())) {
         apart:
             BLOCK(0x8010DC58, 2);
             return done(false);
@@ -48,7 +49,7 @@ Answer measure() {
             offset = -clearance;
         } else {
             BLOCK(0x8010DC70, 3);
-            offset = clearance_below(player, ridge) - allowance;
+            offset = clearance_below(player, object) - allowance;
         }
         JOIN(0x8010DC7C, 6);
         CALL(measure_direction(dx, dz), 0x8010DC94, 4);
@@ -60,12 +61,12 @@ Answer measure() {
 /// Answers whether the push goes backward, and then starts it. Blocks 2, 3 and 8.
 Answer start_backward_push() {
     SECTION(0) {
-        CALL(test_behind(), 0x00, 2);
+        CALL(test_opposite_side(), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(resident_cos(ridge->heading() + half_turn), 0x14, 8);
-        cosine_part = along_reach(player, ridge, v0);
-        push_angle = ridge->heading() + half_turn;
+        CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
+        cosine_part = along_reach(player, object, v0);
+        push_angle = object->heading() + half_turn;
         return done(true);
     }
 }
@@ -79,7 +80,7 @@ Answer push_off() {
         } else {
             BLOCK(0x8010DCFC, 8);
             {
-                const s32 reaches = ridge->reach() + player->reach();  // the ridge's reach first, here alone
+                const s32 reaches = object->reach() + player->reach();  // the object's reach first, here alone
                 if (reaches - rim_width >= s16(distance)) return done(false);
             }
             BLOCK(0x8010DD1C, 4);
@@ -87,13 +88,13 @@ Answer push_off() {
         }
         if (!passed()) {
             BLOCK(0x8010DD60, 3);
-            CALL(resident_cos(ridge->heading()), 0x8010DD6C, 6);
-            cosine_part = along_reach(player, ridge, v0);
-            push_angle = ridge->heading();
+            CALL(resident_cos(object->heading()), 0x8010DD6C, 6);
+            cosine_part = along_reach(player, object, v0);
+            push_angle = object->heading();
         }
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
-        sine_part = along_reach(player, ridge, v0);
+        sine_part = along_reach(player, object, v0);
         player->x() = part->x() + cosine_part;
         player->speed() = 0;
         player->z() = part->z() - sine_part;
@@ -113,9 +114,9 @@ Answer land() {
             y = part->y() + offset - allowance;
         } else {
             BLOCK(0x8010DE0C, 4);
-            CALL(test_behind(), 0x8010DE1C, 2);
-            footing = v0 != 0 ? Footing::ridge_back : Footing::ridge_front;
-            PASS(0x8010DE24, 1, footing == Footing::ridge_back);
+            CALL(test_opposite_side(), 0x8010DE1C, 2);
+            footing = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
+            PASS(0x8010DE24, 1, footing == Footing::opposite_side);
             JOIN(0x8010DE28, 5);
             player->footing() = footing;
             CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
@@ -124,7 +125,7 @@ Answer land() {
                 rest_height = player->status() < 0 ? small_rest_height : full_rest_height;
                 PASS(0x8010DE5C, 1, rest_height == small_rest_height);
                 JOIN(0x8010DE60, 6);
-                player->y() = part->y() - (ridge->top() + rest_height);
+                player->y() = part->y() - (object->top() + rest_height);
                 return done();
             }
             BLOCK(0x8010DE78, 3);
@@ -143,7 +144,7 @@ Answer meet_facing_object() {
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();
-        player = a0, ridge = a1, part = a2;
+        player = a0, object = a1, part = a2;
         RUN(0x8010DBC8, 0x8010DC94, measure());
         if (!passed()) {
             v0 = no_contact;
