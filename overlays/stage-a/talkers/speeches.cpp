@@ -1,4 +1,4 @@
-// Two steps that the collector and both keepers take alike. Stage B's talking pair shares the first.
+// Two steps that the collector and both keepers take alike. Stage B's progress-variant actors share the first.
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -51,8 +51,8 @@ Answer branch_on_item(Cell<u8> held, int reward_stage) {
 BODY(stage_a, func_8012D000, start_speech({0x801461F0}));  // the collector
 BODY(stage_a, func_80130424, start_speech({0x801463B0}));  // the tally keeper
 BODY(stage_a, func_80130644, start_speech({0x801465F4}));  // the gate keeper
-BODY(stage_b, func_8013A0D8, start_speech({0x80142454}));  // the spokesman
-BODY(stage_b, func_8013A7F8, start_speech({0x801426C0}));  // the carrier
+BODY(stage_b, func_8013A0D8, start_speech({0x80142454}));  // the progress-variant actor
+BODY(stage_b, func_8013A7F8, start_speech({0x801426C0}));  // the second progress-variant actor
 BODY(stage_g, func_8011EFC8, start_speech({0x8012B370}));  // the progress-staged object's opening script
 BODY(stage_g, func_80123CD8, start_speech({0x8012C914}));  // the chained sequence object's opening link
 
