@@ -2,11 +2,11 @@
 // set-up, runs the worker of its run state on every frame, and is coupled to the other through the trigger byte.
 #pragma once
 
-#include "overlays/stage-b/talkers/talker.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::progress_variant {
 
-using namespace talkers;
+using namespace placed_event_actors;
 
 /// Values of +0x5E. An even variant advances to the odd one after it at the end of run state 2.
 enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
@@ -82,7 +82,7 @@ inline void start_running(s32 height, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = actor->main_state();
     actor->flags_0B() = ground_shadow;
-    actor->flags() = approachable;
+    actor->flags() = set_up_flags;
     set_extents(actor, 120, 240, 122, height);
     actor->event() = 0;
     if (read == state_read_last) life = actor->main_state();

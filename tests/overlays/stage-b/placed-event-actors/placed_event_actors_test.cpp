@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), item = record(1), player{0x800E7E80};
+constexpr Record self = record(0), child = record(1), player{0x800E7E80};
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
 constexpr Address begin_scene = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
@@ -20,43 +20,43 @@ const Values greeted = {{state, 1}, {status, 255}}, freed = {mem.u16(0x800BFE56)
 
 Calls request(int motion, int blend) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, blend}}; }
 
-TEST(StandingTalkers, SetUpAndTakeTheirPosts) {
+TEST(EventActors, SetUpAndTakeTheirPlaces) {
     const struct {
         Address behaviour, set_up, parts;
-        int models, height, x, y, z, zone, idle;
+        int models, height, x, y, z, class_value, rest;
         Values refused;  // what a refused set-up leaves in registers
-    } talkers[] = {
+    } actors[] = {
         {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5, {}},
         {0x8012FDEC, 0x8012FF68, 0x8013FAEC, 28, 224, 5377, -7451, 4588, 1, 2, {}},
         {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
-    for (const auto& talker : talkers) {
-        const Calls dressing = {{attach, self, 15, talker.models, talker.parts},
-                                {install, self, 0x80144404, 0x800A3D18}};
-        const Values dressed = {{self.u8(0), 9},
-                                {shadow, 64},
-                                {contact, 0},
-                                {trigger, 0},
-                                {self.u32(0x3C), 14},
-                                {self.s16(0x54), {0, 0, 0}},
-                                {self.s16(0x80), {85, 170, 128, talker.height}}};
+    for (const auto& actor : actors) {
+        const Calls setting_up = {{attach, self, 15, actor.models, actor.parts},
+                                  {install, self, 0x80144404, 0x800A3D18}};
+        const Values set_up = {{self.u8(0), 9},
+                               {shadow, 64},
+                               {contact, 0},
+                               {trigger, 0},
+                               {self.u32(0x3C), 14},
+                               {self.s16(0x54), {0, 0, 0}},
+                               {self.s16(0x80), {85, 170, 128, actor.height}}};
         const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
-        play({"stage-b-01", talker.set_up, {self}, given}, {
-                                                               {"no parts", {}, {attach, 1}, {attach}, only(), 0},
-                                                               {"dressed", {}, {}, dressing, only(dressed), 1},
-                                                           });
-        play({"stage-b-01", talker.behaviour, {self}, given},
+        play({"stage-b-01", actor.set_up, {self}, given}, {
+                                                              {"no parts", {}, {attach, 1}, {attach}, only(), 0},
+                                                              {"set up", {}, {}, setting_up, only(set_up), 1},
+                                                          });
+        play({"stage-b-01", actor.behaviour, {self}, given},
              {
-                 {"no parts", {}, {attach, 1}, {attach}, only(talker.refused)},
+                 {"no parts", {}, {attach, 1}, {attach}, only(actor.refused)},
                  {"placed",
                   {},
                   {},
-                  {dressing, {set_motion, self, talker.idle, 0}},
-                  only({dressed,
+                  {setting_up, {set_motion, self, actor.rest, 0}},
+                  only({set_up,
                         {life, 1},
-                        {idle, talker.idle},
-                        {self.u8(0x2A), talker.zone},
-                        {self.s16(0x2C), {0, talker.x, 0, talker.y, 0, talker.z}}})},
+                        {idle, actor.rest},
+                        {self.u8(0x2A), actor.class_value},
+                        {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
                  {"out of view",
                   {{life, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
@@ -67,45 +67,53 @@ TEST(StandingTalkers, SetUpAndTakeTheirPosts) {
     }
 }
 
-TEST(StandingTalkers, TheLookoutTalksAndIsAlarmed) {
-    constexpr Address frame_routine = 0x8012F788;
+TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
+    constexpr Address event_routine = 0x8012F788;
     constexpr Place stages = mem.u8(0x800BFA0A), timer = self.s16(0x40);
     play({"stage-b-01",
           0x8012FA5C,
           {self},
           {resources, {life, 1}, {idle, 5}},
-          {{frame_routine, runs}, {gate, 1}},
-          {frame_routine, gate, run_script, animate}},
+          {{event_routine, runs}, {gate, 1}},
+          {event_routine, gate, run_script, animate}},
          {
-             {"greets",
+             {"starts the event",
               {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
               {},
               {{begin_scene, 1, 1}, {script, self, 0x80141B18}, draw},
               only({{trigger, 0}, {state, 1}, {status, 2}})},
-             {"goes on", {{state, 1}, {status, 2}}, {}, {}, only()},
-             {"first time", greeted, {}, {{script, self, 0x80141B40}}, only({{flags, 2}, {status, 2}, {sub_state, 1}})},
-             {"again", {greeted, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {choice, 2}},
-             {"task done",
+             {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
+             {"bit 0x02 clear",
+              greeted,
+              {},
+              {{script, self, 0x80141B40}},
+              only({{flags, 2}, {status, 2}, {sub_state, 1}})},
+             {"bit 0x02 set", {greeted, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {choice, 2}},
+             {"progress byte 255",
               {greeted, {mem.u8(0x800BF8C9), 255}},
               {},
               {{script, self, 0x80141B28}},
               {{choice, 3}, {flags, 0}}},
-             {"has finished", {greeted, {sub_state, 1}}, {}, {}, only({state, 0})},
-             {"alarmed",
+             {"follow-up over", {greeted, {sub_state, 1}}, {}, {}, only({state, 0})},
+             {"second sequence",
               {{flags, 0x80}, {stages, 0x21}},
               {},
               {{change_motion, self, 226, 4}},
               only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
-             {"not afterwards", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
-             {"turns aside", {state, 2}, {turn, 1}, {{turn, self, 1024, 128}}, only({sub_state, 1})},
-             {"sees it end", {{state, {2, 1}}, {stages, 2}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 2}})},
-             {"waits", {{state, {2, 2}}, {timer, 58}}, {}, {}, only({timer, 59})},
-             {"calms down",
+             {"low nibble reached", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
+             {"turns to 1024", {state, 2}, {turn, 1}, {{turn, self, 1024, 128}}, only({sub_state, 1})},
+             {"awaits the low nibble",
+              {{state, {2, 1}}, {stages, 2}, {timer, 9}},
+              {},
+              {},
+              only({{timer, 0}, {sub_state, 2}})},
+             {"counts", {{state, {2, 2}}, {timer, 58}}, {}, {}, only({timer, 59})},
+             {"60 entries",
               {{state, {2, 2}}, {timer, 59}},
               {},
               {{change_motion, self, 4, 8}},
               {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {sub_state, 3}}},
-             {"turns back",
+             {"turns to 0",
               {state, {2, 3}},
               {turn, 1},
               {{turn, self, 0, 128}, {change_motion, self, 5, 8}},
@@ -113,32 +121,37 @@ TEST(StandingTalkers, TheLookoutTalksAndIsAlarmed) {
          });
 }
 
-TEST(StandingTalkers, TheOthersPickTheirSpeech) {
+TEST(EventActors, TheOthersChooseTheirFollowUp) {
     const Calls ends = {run_script, animate};
     play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
          {
-             {"greets", {trigger, 3}, {}, {gate, begin_scene, {script, self, 0x80141B60}, ends}, {state, 1}},
-             {"first time",
+             {"starts the event", {trigger, 3}, {}, {gate, begin_scene, {script, self, 0x80141B60}, ends}, {state, 1}},
+             {"bit 0x01 clear",
               greeted,
               {},
               {gate, {script, self, 0x80141B70}, ends},
               only({{flags, 1}, {status, 2}, {sub_state, 1}})},
-             {"with an item", {greeted, {mem.u8(0x800BFAC3), 1}}, {}, {gate, {script, self, 0x80141BF0}, ends}},
-             {"again", {greeted, {flags, 1}}, {}, {gate, {script, self, 0x80141C10}, ends}, {choice, 9}},
-             {"found",
+             {"byte 0x800BFAC3 set", {greeted, {mem.u8(0x800BFAC3), 1}}, {}, {gate, {script, self, 0x80141BF0}, ends}},
+             {"bit 0x01 set", {greeted, {flags, 1}}, {}, {gate, {script, self, 0x80141C10}, ends}, {choice, 9}},
+             {"byte 0x800BFABB set",
               {greeted, {mem.u8(0x800BFABB), 1}},
               {},
               {gate, {script, self, 0x80141C10}, ends},
               {{choice, 12}, {flags, 0}}},
          });
     constexpr Address show = 0x80077E7C;
-    play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
-         {
-             {"unseen", {self.u8(1), 1}, {}, {gate, draw}},
-             {"greets", {trigger, 3}, {gate, 1}, {gate, begin_scene, {script, self, 0x80141C70}, ends}, {state, 1}},
-             {"asks", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
-             {"thanks", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
-         });
+    play(
+        {"stage-b-01", 0x8013001C, {self}, {life, 1}},
+        {
+            {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
+            {"starts the event",
+             {trigger, 3},
+             {gate, 1},
+             {gate, begin_scene, {script, self, 0x80141C70}, ends},
+             {state, 1}},
+            {"variant 31", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
+            {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+        });
 }
 
 TEST(Leaper, StandsByItsProgressAndIsHandled) {
@@ -258,34 +271,34 @@ TEST(Leaper, AlightsAndTakesItsLeave) {
          });
 }
 
-TEST(Talker, HandsOverAnItem) {
+TEST(EventActors, ChildRecordCountdown) {
     constexpr Address spawn = 0x8013EBE4, player_motion = 0x800440E4;
-    constexpr Place progress = self.u8(0x78), time_left = self.s16(0x72);
-    const Values handing = {{progress, 1}, {self.u32(0x14), item}, {time_left, 100}, {idle, 5}};
+    constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
+    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {idle, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
          {
              {"no room", {}, {}, {{spawn, 0, 3, self}}, only(), 0},
-             {"brings it out",
+             {"makes the child",
               {},
-              {spawn, item},
+              {spawn, child},
               {spawn, request(115, 4)},
-              only({{self.u32(0x14), item}, {time_left, 200}, {progress, 1}}),
+              only({{self.u32(0x14), child}, {countdown, 200}, {phase, 1}}),
               0},
-             {"reaches for it",
-              {handing, {time_left, 191}},
+             {"count 190",
+              {counting, {countdown, 191}},
               {},
               {{player_motion, player, 207, 4}},
-              only({time_left, 190}),
+              only({countdown, 190}),
               0},
-             {"taken",
-              {handing, {item.u8(4), 3}},
+             {"child in state 3",
+              {counting, {child.u8(4), 3}},
               {},
               {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, player, 2, 4}},
-              {progress, 2},
+              {phase, 2},
               0},
-             {"time is up", {handing, {time_left, 1}}, {}, {}, {progress, 2}, 0},
-             {"notice shown", {{progress, 2}, {mem.u8(0x800BF822), 1}}, {}, {}, only(), 0},
-             {"over", {progress, 2}, {}, {}, only(), 1},
+             {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},
+             {"progress bit set", {{phase, 2}, {mem.u8(0x800BF822), 1}}, {}, {}, only(), 0},
+             {"progress bit clear", {phase, 2}, {}, {}, only(), 1},
          });
 }
 

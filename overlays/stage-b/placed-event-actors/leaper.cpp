@@ -1,9 +1,9 @@
 // The leaper: a talker who is sent down a slope and off its ramp, is then carried to a ledge, and takes its leave.
 #include "game/copy.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-b/talkers/talker.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
-namespace stage_b::talkers {
+namespace stage_b::placed_event_actors {
 namespace {
 
 enum State { on_slope, stranded, alighting, delivered };
@@ -30,16 +30,16 @@ constexpr int leap_steps = 5;
 constexpr Routine set_up_as_lookout{0x8012FBD8}, leap{0x80130344}, alight{0x801308E8};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
-constexpr Ref<Talker> self{s0};
+constexpr Ref<PlacedEventActor> self{s0};
 
 Call splash_at(Address position) { return spawn_effect_at(13, position, -20); }
 Call play_splash() { return play_sound(138, 11, -50); }
 Call play_thud() { return play_sound(3, 0, 0); }
 
 /// Changes to a motion that is not playing already. The caller marks the block 16 bytes after its last.
-Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<Talker>) = use_common_motions) {
+Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
     SECTION(0x80130714) {
-        if (self->motion_number() == motion) return done();
+        if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
         return leave_to_callee(set_actor_motion(self, motion, blend), 0x80130730);
@@ -149,7 +149,7 @@ Answer get_up() {
     SECTION(0x801306F8) {
         CALL(advance_animation(self), 0x801306F8, 7);
         if (v0 == still_playing) return done();
-        RUN(0x80130714, 0x80130720, request_motion(alarmed_motion, 0));
+        RUN(0x80130714, 0x80130720, request_motion(motion_226, 0));
         BLOCK(0x80130730, 11);
         self->main_state() = Life::running;
         self->sub_state() = 0;
@@ -190,7 +190,7 @@ Answer slide_and_leap() {
 Answer drop() {
     SECTION(0x80130944) {
         CALL(follow_path(self), 0x80130944, 13);
-        move_down(self, self->vertical_speed() += self->gravity());
+        move_down(self, self->vertical_speed() += self->fall_acceleration());
         CALL(land_on_ground(self, 0, foot_offset), 0x80130978, 10);
         if (!self->contact()) return done();
         if (stage_is_freed()) {
@@ -271,7 +271,7 @@ Answer set_up() {
         idle_motion = 5;
         if (!dressed) return done();
         self->rest_value() = idle_motion;
-        RUN(0x80130BF4, 0x80130C00, request_motion(alarmed_motion, 0));
+        RUN(0x80130BF4, 0x80130C00, request_motion(motion_226, 0));
         BLOCK(0x80130C10, 22);
         self->contact() = 0;
         if (leap_progress & has_leapt) {
@@ -317,14 +317,14 @@ Answer move_to_ledge() {
         CALL(begin_scripted_scene(1, 1), 0x80130D88, 22);
         main_actor->y() = ledge_y;
         main_actor->z() = 4712;
-        self->flags() = approachable;
+        self->flags() = set_up_flags;
         self->z() = 4910;
         self->top() = 128;
         self->height() = 256;
         self->y() = ledge_y;
         self->reversed() = true;
         self->vertical_speed() = 0;
-        self->gravity() = 384;
+        self->fall_acceleration() = 384;
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);
         RUN(0x80130DF0, 0x80130DFC, request_motion(dropping_motion, 0));
         BLOCK(0x80130E0C, 8);
@@ -394,8 +394,8 @@ Answer leaper() {
 }
 
 }  // namespace
-}  // namespace stage_b::talkers
+}  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80130344, talkers::slide_and_leap());
-BODY(stage_b, func_801308E8, talkers::alight_and_leave());
-BODY(stage_b, func_80130B74, talkers::leaper());
+BODY(stage_b, func_80130344, placed_event_actors::slide_and_leap());
+BODY(stage_b, func_801308E8, placed_event_actors::alight_and_leave());
+BODY(stage_b, func_80130B74, placed_event_actors::leaper());
