@@ -154,7 +154,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
         });
 }
 
-TEST(Leaper, StandsByItsProgressAndIsHandled) {
+TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
     constexpr Address set_up = 0x8012FBD8, settle = 0x80041194;
     const auto at = [](int x, int height, int z) {
         return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
@@ -162,29 +162,29 @@ TEST(Leaper, StandsByItsProgressAndIsHandled) {
     play({"stage-b-01", 0x80130B74, {self}, {{shadow, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
          {
              {"no parts", {}, {set_up, 0}, {set_up}, only()},
-             {"at the top",
+             {"second position",
               {},
               {},
               {set_up, request(226, 0), {settle, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
               only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
-             {"after the leap",
+             {"first position",
               {{leap_progress, 2}, {self.u8(0x46), 226}},
               {},
               {set_up, {settle, self, 128, 1, 0}, land, align},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
-             {"alights",
+             {"closing",
               {life, {1, 2}},
               {gate, 1},
               {{0x801308E8, self}, gate, animate, draw},
               only({{contact, 0}, {trigger, 0}})},
-             {"slides", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
-             {"picked up",
+             {"five-step event", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
+             {"request for 21",
               {{life, {2, 1}}, {self.s16(0x84), 1}},
               {},
               {gate, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
               only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
-             {"carried", {life, {2, 1, 1}}, {}, {gate}, only()},
-             {"delivered",
+             {"requested once", {life, {2, 1, 1}}, {}, {gate}, only()},
+             {"relocation",
               {{life, {2, 3, 1}}, {rise, 9}},
               {},
               {gate, {begin_scene, 1, 1}, {align, self, 0}, request(25, 0)},
@@ -202,40 +202,44 @@ TEST(Leaper, StandsByItsProgressAndIsHandled) {
          });
 }
 
-TEST(Leaper, SlidesAndLeaps) {
+TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Address advance = 0x80041A1C, play_on = 0x80076D68;
-    constexpr Place slope = self.s16(0x62);
+    constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
-    const Values touching_down = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
-    const Calls slides = {{advance, self, 0}, land, align};
+    const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
+    const Calls ground_steps = {{advance, self, 0}, land, align};
     play(
         {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, animate}},
         {
             {"starts",
-             {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {slope, -1}},
+             {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
              {},
-             {{begin_scene, 1, 1}, request(106, 0), land, align, slides},
+             {{begin_scene, 1, 1}, request(106, 0), land, align, ground_steps},
              only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
-            {"reaches the level", {{sub_state, 1}, {speed, -16385}}, {}, slides, {{speed, -16384}, {sub_state, 2}}},
-            {"climbs", {{sub_state, 2}, {speed, -8000}, {slope, 640}}, {}, slides, {{speed, -6144}, {sub_state, 2}}},
-            {"leaps",
-             {{sub_state, 2}, {slope, 641}},
+            {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
+            {"increment 640",
+             {{sub_state, 2}, {speed, -8000}, {increment, 640}},
              {},
-             {slides, request(105, 6)},
+             ground_steps,
+             {{speed, -6144}, {sub_state, 2}}},
+            {"increment 641",
+             {{sub_state, 2}, {increment, 641}},
+             {},
+             {ground_steps, request(105, 6)},
              {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
-            {"rises",
+            {"arc rising",
              {{sub_state, 3}, {rise, -768}, {speed, -500}},
              {},
              {{advance, self, 1}},
              only({{rise, -256}, {y, -1}, {speed, -388}})},
-            {"splashes",
-             touching_down,
+            {"arc contact",
+             arc_contact,
              {},
              {advance, land, {effect, 13, words({7 << 16, 142 << 16, 0}), -20}, {sound, 138, 11, -50}, request(102, 4)},
              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
-            {"thuds", {touching_down, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
-            {"lies", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
-            {"gets up",
+            {"arc contact, freed", {arc_contact, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
+            {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
+            {"hands back",
              {{life, {2, 0, 4}}, {leap_progress, 1}},
              {},
              {play_on, request(226, 0), {0x80042310, self}},
@@ -243,32 +247,36 @@ TEST(Leaper, SlidesAndLeaps) {
         });
 }
 
-TEST(Leaper, AlightsAndTakesItsLeave) {
+TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
     const Values scripted = {{sub_state, 2}, {status, 255}};
-    play({"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
-         {
-             {"drops", {}, {}, {{land, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
-             {"splashes",
-              {contact, 1},
-              {},
-              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
-              only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {leap_progress, 4}, {sub_state, 1}})},
-             {"thuds", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
-             {"waits", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
-             {"greets",
-              {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
-              {},
-              {{script, self, 0x80141D18}},
-              only({{status, 2}, {sub_state, {2, 0}}})},
-             {"thanks",
-              scripted,
-              {},
-              {run_script, {script, self, 0x80141CB0}},
-              only({{choice, 11}, {status, 2}, {step, 1}})},
-             {"parts", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
-             {"parts, freed", {scripted, {step, 1}, freed}, {}, {run_script, {script, self, 0x80141D48}}},
-             {"leaves", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},
-         });
+    play(
+        {"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
+        {
+            {"falls", {}, {}, {{land, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+            {"landing",
+             {contact, 1},
+             {},
+             {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
+             only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {leap_progress, 4}, {sub_state, 1}})},
+            {"landing, freed", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
+            {"waits for the main actor", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
+            {"main actor's bit 0x80",
+             {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
+             {},
+             {{script, self, 0x80141D18}},
+             only({{status, 2}, {sub_state, {2, 0}}})},
+            {"first closing sequence",
+             scripted,
+             {},
+             {run_script, {script, self, 0x80141CB0}},
+             only({{choice, 11}, {status, 2}, {step, 1}})},
+            {"second closing sequence", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
+            {"second closing sequence, freed",
+             {scripted, {step, 1}, freed},
+             {},
+             {run_script, {script, self, 0x80141D48}}},
+            {"closing end", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},
+        });
 }
 
 TEST(EventActors, ChildRecordCountdown) {
