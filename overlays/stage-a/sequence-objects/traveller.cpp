@@ -1,9 +1,9 @@
 // A figure that waits until the way is open, walks off by script, and can be spoken to where it arrives.
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 enum Whereabouts { at_start, arrived };  // its variant
 enum State { waiting, playing };
@@ -18,13 +18,13 @@ Answer set_up(Ref<Actor> self) {
 
     SECTION(0x8012BCA0) {
         BLOCK(0x8012BCA0, 7);
-        CALL(attach_figure(self), 0x8012BCBC, 2);
+        CALL(attach_shared_model(self), 0x8012BCBC, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012BCC4, 7);
-        self->resource() = resource_ptr_table[figure_resource];
+        self->resource() = resource_ptr_table[shared_resource_slot];
         CALL(resident_object_set_state_table(self, state_table_8001B4DC, common_script_800A3D18), 0x8012BCE0, 22);
         self->rest_value() = standing_motion;
-        self->flags() = addressable;
+        self->flags() = kind_active_9;
         set_extents(self, 90, 180, 80, 144);
         set_half_size(self);
         if (!(multi_part_flags & way_open)) {
@@ -83,7 +83,7 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         if (state != waiting) return done();
         BLOCK(0x10, 2);
         CALL(test_visibility(self), 0x18, 4);
-        if (self->event() != spoken_to) return done();
+        if (self->event() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(begin_scripted_scene(1, 3), 0x30, 4);
         CALL(start_actor_script(self, common_script_800A3CF0), 0x40, last_count);

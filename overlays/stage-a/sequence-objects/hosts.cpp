@@ -1,10 +1,10 @@
 // The two figures that frame the card bonus: the usher, who leads up to it and leaves, and the host, who stays and
 // comments on the bonuses earned.
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 enum Role { usher, host };  // its variant
 enum UsherState { before_task, after_task, leaving };
@@ -77,7 +77,7 @@ Answer step_usher() {
             WHEN(awaiting_cue) {
             await_greeting:
                 BLOCK(0x8012C25C, 4);
-                if (self->event() != spoken_to) goto finish;
+                if (self->event() != trigger_3) goto finish;
                 BLOCK(0x8012C26C, 2);
                 self->sub_state() = starting_script;
                 goto begin_scene;
@@ -110,7 +110,7 @@ Answer step_usher() {
             SELECT(leaving_step)
             WHEN(awaiting_cue) {
                 BLOCK(0x8012C328, 4);
-                if (self->event() != spoken_to) goto finish;
+                if (self->event() != trigger_3) goto finish;
                 BLOCK(0x8012C338, 1);
                 self->sub_state() = starting_script;
             begin_scene:
@@ -227,7 +227,7 @@ Answer receive() {
         RUN(0x8012C3C8, 0x8012C3E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_cue) {
-            IF (AT(0x8012C3F0, 4, self->event() == spoken_to)) {
+            IF (AT(0x8012C3F0, 4, self->event() == trigger_3)) {
                 BLOCK(0x8012C400, 4);
                 self->sub_state() = starting_script;
                 CALL(begin_scripted_scene(1, 3), 0x8012C410, 2);
@@ -327,13 +327,13 @@ Answer set_up(Ref<Actor> self) {
     SECTION(0x8012C580) {
         BLOCK(0x8012C580, 7);
         s1 = resource_ptr_table;
-        CALL(attach_figure(self), 0x8012C59C, 2);
+        CALL(attach_shared_model(self), 0x8012C59C, 2);
         if (too_few_parts) return done();
         BLOCK(0x8012C5A4, 22);
         {
             // The resource, the life and the variant are read between the stores, as the game's code reads them.
-            const u32 resource = resource_ptr_table[figure_resource];
-            self->flags() = addressable;
+            const u32 resource = resource_ptr_table[shared_resource_slot];
+            self->flags() = kind_active_9;
             set_extents(self, 60, 120, 80, 144);
             const u8 life = self->main_state();
             set_half_size(self);

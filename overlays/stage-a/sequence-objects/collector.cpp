@@ -1,11 +1,11 @@
 // A talker with two requests: first for one of several items, which the player offers it, then for one that it
 // takes by itself. Its stage says which speech is due.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 struct Collector : Actor {
     FIELD(s16, sound_timer, 0x42)
@@ -17,7 +17,7 @@ struct Collector : Actor {
 enum Stage { first_request, first_reminder, first_reward, second_reminder, second_reward, content };
 enum SoundStep { silent, starting_sound, sounding };
 
-constexpr int opening_scene = 3;  // a state beyond those of Conversation
+constexpr int opening_scene = 3;  // a state beyond those of SequencePhase
 constexpr int part_count = 15, models = 27, resource = 14, model_bank = 27, content_model = 15;
 constexpr int content_motion = 0, wanting_motion = 11;
 constexpr int opening_zone = 39, second_item = 82, sound_period = 6;
@@ -81,7 +81,7 @@ Answer set_up(Ref<Collector> self) {
         JOIN(0x8012CB78, 24);
         {
             const u8 life = self->main_state();  // read before the stores
-            self->flags() = addressable;
+            self->flags() = kind_active_9;
             set_extents(self, 140, 280, 120, 240);
             self->heading() = 1746;
             clear_contacts(self);
@@ -93,7 +93,7 @@ Answer set_up(Ref<Collector> self) {
         self->state() = opening_scene;
         CALL(start_actor_script(self, opening_script), 0x8012CBEC, 5);
         self->script_status() = ScriptStatus::started;
-        self->flags() = absent;
+        self->flags() = kind_active_2;
         return done();
     }
 }
@@ -119,15 +119,15 @@ Answer collector() {
             state = self->state();
             RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
             SELECT(state)
-            WHEN(Conversation::waiting) {
+            WHEN(SequencePhase::awaiting_trigger) {
                 BLOCK(0x8012CC58, 2);
                 CALL(await_player(self), 0x8012CC60, 2);
             }
-            WHEN(Conversation::greeting) {
+            WHEN(SequencePhase::trigger_sequence) {
                 BLOCK(0x8012CC68, 2);
                 CALL(greet(self), 0x8012CC70, 2);
             }
-            WHEN(Conversation::speaking) {
+            WHEN(SequencePhase::stage_sequence) {
                 BLOCK(0x8012CC78, 2);
                 CALL(speak(self), 0x8012CC80, 2);
             }
@@ -164,9 +164,9 @@ Answer await_approach() {
         frame.open();
         self = a0;
         approach = self->event();
-        PASS(0x8012CF48, 2, approach != offered_item);
-        PASS(0x8012CF50, 2, approach != offered_item && approach != spoken_to);
-        if (approach == offered_item) {
+        PASS(0x8012CF48, 2, approach != trigger_2);
+        PASS(0x8012CF50, 2, approach != trigger_2 && approach != trigger_3);
+        if (approach == trigger_2) {
             BLOCK(0x8012CF58, 7);
             s2 = main_actor;
             if (player_unnoticed()) goto finish;
@@ -186,14 +186,14 @@ Answer await_approach() {
             JOIN(0x8012CFB0, 5);
             main_actor->x() = offering_x;
             main_actor->z() = offering_z;
-        } else if (approach != spoken_to) {
+        } else if (approach != trigger_3) {
             goto finish;
         }
         JOIN(0x8012CFC4, 2);
         CALL(begin_scripted_scene(1, 1), 0x8012CFCC, 4);
         CALL(start_actor_script(self, second_trigger_sequence), 0x8012CFDC, 3);
         self->script_status() = ScriptStatus::started;
-        self->state() = Conversation::greeting;
+        self->state() = SequencePhase::trigger_sequence;
     finish:
         JOIN(0x8012CFE8, 6);
         return frame.ret();
@@ -250,7 +250,7 @@ Answer finish_speech() {
                 ++self->stage();
             }
             JOIN(0x8012D0B8, 1);
-            self->state() = Conversation::waiting;
+            self->state() = SequencePhase::awaiting_trigger;
         }
         JOIN(0x8012D0BC, 4);
         if (self->stage() == first_reward) {
@@ -296,8 +296,8 @@ Answer finish_opening() {
             CALL(play_sound(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);
-        self->state() = Conversation::waiting;
-        self->flags() = addressable;
+        self->state() = SequencePhase::awaiting_trigger;
+        self->flags() = kind_active_9;
     finish:
         JOIN(0x8012D1B4, 4);
         return self_frame.ret();

@@ -1,9 +1,9 @@
 // The item that the collector takes: it goes from the player's hand to the collector's, and there turns once around.
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 struct Orbiter : Actor {
     FIELD(s16, radius, 0x40)

@@ -1,11 +1,11 @@
 // Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
 #include "game/copy.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 struct Trader : Actor {
     FIELD(Ptr<Actor>, item, 0x14)

@@ -1,12 +1,12 @@
-#include "tests/overlays/stage-a/talkers/common.h"
+#include "tests/overlays/stage-a/sequence-objects/common.h"
 
-namespace test::talkers {
+namespace test::sequence_objects {
 namespace {
 
 constexpr Address animations = 0x8001B4DC;
 constexpr Place story = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4), second_progress = mem.u8(0x800BF938);
 
-TEST(Talkers, WaitForPartsIdleAndAreReleased) {
+TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
         play({"stage-a", start, {self}}, {
                                              {"no parts", {}, {attach, 1}, {attach}, only()},
@@ -261,4 +261,4 @@ TEST(Hosts, ScriptCallsAnswerOne) {
 }
 
 }  // namespace
-}  // namespace test::talkers
+}  // namespace test::sequence_objects

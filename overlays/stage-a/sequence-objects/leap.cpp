@@ -1,9 +1,9 @@
 // A script step: the actor climbs, leaps across to a pool, plunges in and comes up again.
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 struct Leaper : Actor {
     FIELD(u8, side, 0x47)

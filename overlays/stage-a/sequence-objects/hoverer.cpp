@@ -1,11 +1,11 @@
 // An onlooker that fidgets now and then, and hovers above its place for the length of one scene.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/talkers/talker.h"
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
 
-using namespace stage_a_talkers;
+using namespace stage_a_sequence_objects;
 
 struct Hoverer : Actor {
     FIELD(u8, warm_coloured, 0x5E)

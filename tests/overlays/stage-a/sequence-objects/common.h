@@ -1,9 +1,9 @@
-// The record and the resident routines that the talkers' tests have in common.
+// The record and the resident routines that the sequence objects' tests have in common.
 #pragma once
 
 #include "tests/support/machine.h"
 
-namespace test::talkers {
+namespace test::sequence_objects {
 
 constexpr Record self = record(0), other = record(1), part = record(2), player{0x800E7E80};
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -18,4 +18,4 @@ constexpr Address attach = 0x800519E0, install = 0x80040CDC, start_script = 0x80
                   begin_scene = 0x80042354, end_scene = 0x80042310, set_motion = 0x80041718, set_model = 0x80051B04,
                   start_animation = 0x80077C40, sound = 0x80074590;
 
-}  // namespace test::talkers
+}  // namespace test::sequence_objects

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/talkers/common.h"
+#include "tests/overlays/stage-a/sequence-objects/common.h"
 
-namespace test::talkers {
+namespace test::sequence_objects {
 namespace {
 
 constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915), held = mem.u8(0x800BFB06),
@@ -165,4 +165,4 @@ TEST(Orbiter, FollowsTheHands) {
 }
 
 }  // namespace
-}  // namespace test::talkers
+}  // namespace test::sequence_objects

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/talkers/common.h"
+#include "tests/overlays/stage-a/sequence-objects/common.h"
 
-namespace test::talkers {
+namespace test::sequence_objects {
 namespace {
 
 constexpr Address player_motion = 0x800440E4;
@@ -176,4 +176,4 @@ TEST(PoolScene, MovePlayer) {
 }
 
 }  // namespace
-}  // namespace test::talkers
+}  // namespace test::sequence_objects
