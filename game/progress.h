@@ -222,7 +222,7 @@ inline constexpr Cell<u8> open_progress{0x800BF8C3};
 inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
-inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's standing talkers
+inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
@@ -365,7 +365,8 @@ inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
 inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
 // Stage F: until it is done, the progress-stage actor runs its first program.
-inline constexpr Cell<u8> progress_800BF933{0x800BF933};  // stage A's keepers: bit 7 once the tally is requested
+inline constexpr Cell<u8> progress_800BF933{
+    0x800BF933};  // stage A's two-variant object: bit 7 once variant 0 leaves stage 0
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
@@ -660,7 +661,7 @@ inline constexpr Cell<u8> burst_done{0x800BFA59};
 inline constexpr Cell<u8> path_skip_allowed{0x800BFA5B};
 /// While it is 0, stage F's boxes and stage G's side contacts post no request on a contact.
 inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
-inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's standing talkers: nonzero takes variant 12
+inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
 inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
 // Flag bytes above the others that stages test for zero; no text gives most of them a role.

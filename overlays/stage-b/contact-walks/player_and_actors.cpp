@@ -32,7 +32,7 @@ Answer meet_snatcher() {
         CALL(classify_contact(player, actor, 1), 0x8010F2FC, 3);
         contact_class = answer;
         if (contact_class < 0) return done();
-        IF (AT(0x8010F308, 4, player->contact_code() == Hold::attack)) {
+        IF (AT(0x8010F308, 4, player->contact_code() == Hold::code_12)) {
             BLOCK(0x8010F318, 3);
             force = 4;
         } else IF (AT(0x8010F324, 4, actor->selector() == alert),
@@ -68,7 +68,7 @@ Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
         BLOCK(0x8010F410, 8);
         CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
-            AND(0x8010F44C, 5, victim->status() & special_garb)) {
+            AND(0x8010F44C, 5, victim->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
             const u8 flags = victim->flags();  // read before the state is entered
             enter_state(victim, PlayerState::standing, reeling_step);
@@ -132,18 +132,19 @@ Answer burst() {
     }
 }
 
-/// A solid actor that, from a certain stage on, is too round to stand on.
+/// The cylinder contact, which from a certain stage on leaves a negative slope and, but for a side contact, contact
+/// code 10.
 Answer meet_shrinking_actor() {
     SECTION(0x8010F634) {
         CALL(meet_cylinder(player, actor), 0x8010F634, 3);
         IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & stage_mask) < first_round_stage)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
-            player->slope() = -dome_side_slope;
+            player->slope() = -side_contact_slope;
         } else {
             BLOCK(0x8010F66C, 4);
-            player->slope() = -dome_top_slope;
-            player->code_16A() = Footing::dome;
+            player->slope() = -other_contact_slope;
+            player->code_16A() = Footing::code_10;
         }
         return done();
     }

@@ -12,8 +12,8 @@ struct Shovable : Actor {
 };
 
 constexpr int first_kind = 1, kind_count = 101;
-constexpr int clinging_height = 40, clinging_sound = 5, slipping_speed = 5120;
-constexpr int rising_dome = 8, falling_dome = 6;  // variants that slope one way all over
+constexpr int hold_height_40 = 40, sound_5 = 5, turned_away_speed = 5120;
+constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of the slope without the turn test
 
 constexpr Table<u32> contact_cases{0x80109608};
 
@@ -27,39 +27,40 @@ constexpr Int answer{v0};
 
 /// Answers a ContactResult.
 
-void cling_to_pole() {
-    player->hold_height() = clinging_height;
-    player->contact_code() = Hold::pole;
+void take_hold() {
+    player->hold_height() = hold_height_40;
+    player->contact_code() = Hold::took_hold;
     player->hold_mode() = 0;
     player->held() = object;
-    player->hold_distance() = clinging_distance(player, object);
+    player->hold_distance() = contact_reach(player, object);
     player->jump_phase() = JumpPhase::none;
     player->contact_mode() = 0;
     player->speed() = 0;
-    enter_state(player, PlayerState::clinging);
+    enter_state(player, PlayerState::holding);
     player->parent() = object->part(0);
     state_6_request_allowed = 0;
 }
 
-/// On slippery ground the main actor clings to a pole that it faces, and is sent on by one at its back.
-Answer meet_pole() {
+/// With contact code 8 and a state gate bit the main actor takes hold of a record that it faces, and is given a speed
+/// away from one that it does not.
+Answer meet_take_hold() {
     SECTION(0x8010F828) {
         CALL(resident_8001F650(player, object, object->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
-            OR(0x8010F844, 4, player->code_16A() != Footing::slippery),
-            OR(0x8010F854, 5, !(player->status() & special_garb)))
+            OR(0x8010F844, 4, player->code_16A() != Footing::code_8),
+            OR(0x8010F854, 5, !(player->status() & state_gate_bits)))
             return done();
         IF (AT(0x8010F868, 5, faces_contact(player, player->turn_code()))) {
             BLOCK(0x8010F87C, 23);
-            cling_to_pole();
-            CALL(play_sound(clinging_sound, 0, 0), 0x8010F8D8, 3);
+            take_hold();
+            CALL(play_sound(sound_5, 0, 0), 0x8010F8D8, 3);
             end_walk();
         } else IF (AT(0x8010F8E4, 2, player->side())) {
             BLOCK(0x8010F8EC, 3);
-            player->speed() = -slipping_speed;
+            player->speed() = -turned_away_speed;
         } else {
             BLOCK(0x8010F8F8, 2);
-            player->speed() = slipping_speed;
+            player->speed() = turned_away_speed;
         }
         return done();
     }
@@ -72,7 +73,7 @@ Answer meet_hatch() {
         BLOCK(0x8010F96C, 3);
         CALL(test_actor_contact(player, object), 0x8010F978, 2);
         if (!answer) return done();
-        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->contact_code() == Hold::ladder)) {
+        IF (AT(0x8010F980, 4, !entry_flag), OR(0x8010F990, 4, player->contact_code() == Hold::code_4)) {
             BLOCK(0x8010F9A0, 2);
             object->contact() = true;
         } else IF (AT(0x8010F9A8, 6, player->y() < object->y())) {
@@ -89,18 +90,18 @@ Answer meet_shovable_block() {
     SECTION(0x8010F9E8) {
         CALL(resident_8001EC3C(player, object), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FA04, 4, player->pose() == shoving_animation)) {
+            AND(0x8010FA04, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010FA14, 6);
             shovable->shove() = turn_code;
-            player->turn_code() |= TurnCode::shoving;
+            player->turn_code() |= TurnCode::bit_08;
         }
         return done();
     }
 }
 
-/// A solid object that is too round to stand on.
-Answer meet_dome() {
-    constexpr Int variant{v1}, slope{a0};
+/// The cylinder contact, which leaves a slope by its result and, but for a side contact, contact code 10.
+Answer meet_sloping_cylinder() {
+    constexpr Int sub_kind{v1}, slope{a0};
 
     SECTION(0x8010FA38) {
         CALL(meet_cylinder(player, object), 0x8010FA38, 2);
@@ -108,29 +109,29 @@ Answer meet_dome() {
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, player->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                player->slope() = dome_side_slope;
+                player->slope() = side_contact_slope;
             } else {
                 BLOCK(0x8010FA64, 3);
-                player->slope() = -dome_side_slope;
+                player->slope() = -side_contact_slope;
             }
             return done();
         }
         BLOCK(0x8010FA70, 4);
-        variant = object->variant();
-        if (variant == rising_dome) {
-            slope = dome_top_slope;
-        } else IF (AT(0x8010FA80, 2, variant == falling_dome)) {
+        sub_kind = object->variant();
+        if (sub_kind == sub_kind_8) {
+            slope = other_contact_slope;
+        } else IF (AT(0x8010FA80, 2, sub_kind == sub_kind_6)) {
             BLOCK(0x8010FA88, 2);
-            slope = -dome_top_slope;
+            slope = -other_contact_slope;
         } else {
             BLOCK(0x8010FA90, 4);
             CALL(measure_turn(player->facing()), 0x8010FAA0, 2);
-            slope = answer ? dome_top_slope : -dome_top_slope;
+            slope = answer ? other_contact_slope : -other_contact_slope;
         }
         PASS(0x8010FAA8, 1, slope > 0);
         JOIN(0x8010FAAC, 4);
         player->slope() = slope;
-        player->code_16A() = Footing::dome;
+        player->code_16A() = Footing::code_10;
         return done();
     }
 }
@@ -145,10 +146,10 @@ Answer meet_one_way_block() {
         BLOCK(0x8010FB3C, 6);
         shovable->one_way_shove() = turn_code = player->turn_code();
         IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FB68, 4, player->pose() == shoving_animation)) {
+            AND(0x8010FB68, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010FB78, 8);
-            player->turn_code() = turn_code | TurnCode::shoving;
-            shovable->one_way_shove() |= TurnCode::shoving;
+            player->turn_code() = turn_code | TurnCode::bit_08;
+            shovable->one_way_shove() |= TurnCode::bit_08;
             state_6_request_allowed = 0;
         }
         return done();
@@ -166,7 +167,7 @@ Answer meet_by_kind() {
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F800, 4) CALL(meet_springboard(player, object, object->part(0)), 0x8010F810, 2);
-        CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_pole());
+        CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4) CALL(meet_facing_object(player, object, object->part(0)), 0x8010F93C, 2);
@@ -174,7 +175,7 @@ Answer meet_by_kind() {
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, meet_hatch());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, meet_shovable_block());
-        CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_dome());
+        CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_sloping_cylinder());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
         CASE(0x8010FAD0, 3) CALL(bump_against(player, object), 0x8010FADC, 2);
         CASE(0x8010FAE4, 3) CALL(meet_cushion(player, object), 0x8010FAF0, 2);
@@ -232,7 +233,7 @@ Answer handle_hatch() {
         BLOCK(0x80110794, 2);
         CALL(test_actor_contact(player, object), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->contact_code() == Hold::ladder)) {
+        IF (AT(0x801107A4, 4, !entry_flag), OR(0x801107B4, 4, player->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
         } else IF (AT(0x801107D0, 6, is_below(player, object))) {

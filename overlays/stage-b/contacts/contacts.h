@@ -14,27 +14,30 @@ using Player = MainActor;
 
 /// Values of Player::state.
 struct PlayerState {
-    enum : u8 { standing = 0, clinging = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
+    enum : u8 { standing = 0, holding = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
 };
 
-/// Values of Player::contact_code.
+/// Values of Player::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
+/// catching the end of a board have a role; the others go by their values.
 struct Hold {
-    enum : u8 { pole = 1, handle = 3, ladder = 4, board_end = 8, thin_pole = 9, attack = 12, loose_pole = 0x81 };
+    enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };
 
-/// Values of Player::footing.
+/// Values of Player::footing, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves
+/// the side of the object's heading or the opposite side, as resident_turn_direction answers.
 struct Footing {
-    enum : u8 { ridge_front = 2, ridge_back = 3, sheltered = 6, slippery = 8, dome = 10 };
+    enum : u8 { heading_side = 2, opposite_side = 3, code_6 = 6, code_8 = 8, code_10 = 10 };
 };
 
 /// Bits of a turn code.
 struct TurnCode {
-    enum : u8 { side = 1, sideways = 2, shoving = 8 };
+    enum : u8 { side = 1, sideways = 2, bit_08 = 8 };
 };
 
-constexpr int shoving_animation = 198;
-constexpr int special_garb = 0x0030;                        // in its status: either bit changes some contacts
-constexpr int dome_top_slope = 256, dome_side_slope = 768;  // what round things do to its slope
+constexpr int flag_copy_pose = 198;      // the pose that the flag copies of the turn code ask for
+constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its state only with one of them
+/// What the cylinder contacts leave in its slope: side_contact_slope for a side contact, else other_contact_slope.
+constexpr int other_contact_slope = 256, side_contact_slope = 768;
 
 inline bool faces_contact(Ptr<Player> player, s32 turn_code) { return (turn_code & TurnCode::side) == player->side(); }
 
@@ -43,11 +46,10 @@ inline void knock_back(Ptr<Player> player) {
     note_contact_direction(player);
 }
 
-/// How far from a pole's axis it clings.
-/// The pole's reach is read first.
-inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) {
-    const s32 pole_reach = pole->reach();
-    return pole_reach + player->reach() - 12;
+/// The contact reach of a hold: the two reaches less 12. The held record's reach is read first.
+inline s32 contact_reach(Ptr<Player> player, Ptr<Actor> held) {
+    const s32 held_reach = held->reach();
+    return held_reach + player->reach() - 12;
 }
 
 // ---- the other actors ----

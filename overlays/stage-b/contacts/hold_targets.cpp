@@ -140,10 +140,10 @@ Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
         set_turn_code(player, v0);
         object->shove() = v0 + TurnCode::sideways;
         turn_code = player->turn_code();
-        IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->pose() == shoving_animation)) {
+        IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->pose() == flag_copy_pose)) {
             BLOCK(0x8010BC4C, 5);
-            player->turn_code() = turn_code | TurnCode::shoving;
-            object->shove() |= TurnCode::shoving;
+            player->turn_code() = turn_code | TurnCode::bit_08;
+            object->shove() |= TurnCode::bit_08;
         }
         return done();
     }

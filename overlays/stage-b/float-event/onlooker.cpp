@@ -1,11 +1,11 @@
 // The talker who stands by the performers. He speaks when the event cues him, and at other times when spoken to.
 #include "overlays/stage-b/float-event/float_event.h"
-#include "overlays/stage-b/talkers/talker.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::float_event {
 namespace {
 
-using namespace talkers;
+using namespace placed_event_actors;
 
 enum State { waiting, speaking };
 enum Speech { greeting, last_speech };
@@ -108,10 +108,10 @@ Answer set_up() {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], a3), 0x801396B4, 2);
         if (v0) return done();
         BLOCK(0x801396BC, 7);
-        self->resource() = resource_ptr_table[motion_slot];
+        self->resource() = resource_ptr_table[resource_slot];
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x801396D8, 32);
         variant = self->variant();  // read before the stores that follow
-        self->flags() = approachable;
+        self->flags() = set_up_flags;
         self->reach() = 85;
         self->width() = 170;
         self->top() = 144;

@@ -1,7 +1,7 @@
 // Two characters that can be spoken to: the stroller, who paces up and down and puffs, and one who stands still.
-#include "overlays/stage-b/talkers/talker.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
-namespace stage_b::talkers {
+namespace stage_b::placed_event_actors {
 namespace {
 
 struct Stroller : Actor {
@@ -213,7 +213,7 @@ void stand_at(s32 x, s32 y, s32 z) {
 
 Answer set_up() {
     constexpr int part_total = 15;
-    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[motion_slot];
+    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[resource_slot];
     constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
@@ -226,7 +226,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = ground_shadow;
-        self->flags() = approachable;
+        self->flags() = set_up_flags;
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;
         self->contact() = 0;
@@ -340,7 +340,7 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_b::talkers
+}  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_80129D98, talkers::act_as_stroller());
-BODY(stage_b, func_8012A180, talkers::behave());
+BODY(stage_b, func_80129D98, placed_event_actors::act_as_stroller());
+BODY(stage_b, func_8012A180, placed_event_actors::behave());

@@ -1,4 +1,4 @@
-// The main actor against actors, objects and handholds.
+// The main actor against actors and objects, and the hit codes of list B of the second descriptor.
 #include "tests/overlays/stage-b/contact-walks/lists.h"
 
 namespace test::contacts {
@@ -134,31 +134,35 @@ TEST(PlayerOverActors, ReactsByKind) {
          });
 }
 
-TEST(PlayerOverObjects, ClingsWithThePolesReachReadFirst) {
-    const Values sliding = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+TEST(PlayerOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
+    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
     play(over_objects,
-         {{.name = "clings",
-           .given = sliding,
+         {{.name = "takes hold",
+           .given = code_8,
            .answers = {0x8001F650, 1},
            .accesses = {etc, load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152)), etc}}});
 }
 
-TEST(PlayerOverObjects, ClingsToAPole) {
-    constexpr Address meet_pole = 0x8001F650;
-    const Values sliding = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
-    const Answers beside = {meet_pole, 1};
+TEST(PlayerOverObjects, TakesHoldOfARecord) {
+    constexpr Address take_hold_test = 0x8001F650;
+    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+    const Answers beside = {take_hold_test, 1};
     play(
         over_objects,
         {
             {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
-            {"on top", sliding, {meet_pole, 2}, {{meet_pole, mover, other, part}, meet_pole}, only()},
-            {"firm ground", {sliding, {footing, 0}}, beside, {etc}, only()},
-            {"at its back", {sliding, {turn_code, 3}}, beside, {meet_pole, meet_pole}, only({mover.s16(0x44), 5120})},
-            {"at its back, turned", {sliding, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
-            {.name = "clings",
-             .given = sliding,
+            {"on top", code_8, {take_hold_test, 2}, {{take_hold_test, mover, other, part}, take_hold_test}, only()},
+            {"another contact code", {code_8, {footing, 0}}, beside, {etc}, only()},
+            {"turned away",
+             {code_8, {turn_code, 3}},
+             beside,
+             {take_hold_test, take_hold_test},
+             only({mover.s16(0x44), 5120})},
+            {"turned away, other side", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
+            {.name = "takes hold",
+             .given = code_8,
              .answers = beside,
-             .calls = {meet_pole, {0x80074590, 5, 0, 0}},
+             .calls = {take_hold_test, {0x80074590, 5, 0, 0}},
              .stores = {{cursor, 2},
                         {cursor, 1},
                         {mover.s16(0x156), 40},
@@ -182,7 +186,7 @@ TEST(PlayerOverObjects, MeetsAHatch) {
         {"dealt with", {hatch, {other.u8(0), 3}}, {}, {}},
         {"apart", hatch, {touch, 0}, {{touch, mover, other}}, only()},
         {"outside", hatch, {}, {touch}, only({other.u8(0x29), 1})},
-        {"climbing", {inside, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
+        {"contact code 4", {inside, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
         {"held down", inside, {}, {touch}, only({y, 5})},
         {"below it", {inside, {y, 6}}, {}, {touch}, only()},
     };
@@ -197,73 +201,75 @@ TEST(PlayerOverObjects, MeetsAHatch) {
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, held);
 }
 
-TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
+TEST(PlayerOverObjects, CopiesTheTurnCodeAndTakesTheCylindersSlope) {
     constexpr Address block = 0x8001EC3C;
     const Values leaning = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
     const Values leaning_back = {leaning, {turn_code, 3}, {side, 1}};
-    const Values shovable = object_case(0x8010F9DC), one_way = object_case(0x8010FB20), dome = object_case(0x8010FA2C);
+    const Values shovable = object_case(0x8010F9DC), one_way = object_case(0x8010FB20),
+                 cylinder_case = object_case(0x8010FA2C);
     const auto slips = [](int to) { return only({{slope, to}, {footing, 10}}); };
-    play(over_objects, {
-                           {"shoved",
-                            {shovable, leaning_back},
-                            {block, 1},
-                            {{block, mover, other}},
-                            only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-                           {"looking away", {shovable, leaning, {side, 1}}, {block, 1}, {etc}, only()},
-                           {"shoved its way",
-                            {one_way, leaning},
-                            {block, 1},
-                            {etc},
-                            only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-                           {"not back", {one_way, leaning_back}, {block, 1}, {etc}, only({phase, 3})},
-                           {"stood on", {one_way, leaning}, {block, 2}, {etc}, only()},
-                           {"clear of the dome", dome, {cylinder, -1}, {{cylinder, mover, other}}, only()},
-                           {"one side", {dome, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
-                           {"the other", dome, {cylinder, 1}, {etc}, only({slope, -768})},
-                           {"rising dome", {dome, {other.u8(3), 8}}, {}, {cylinder}, slips(256)},
-                           {"falling dome", {dome, {other.u8(3), 6}}, {}, {cylinder}, slips(-256)},
-                           {"ahead of the top", dome, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, slips(256)},
-                           {"behind the top", dome, {}, {cylinder, turn}, slips(-256)},
-                       });
+    play(over_objects,
+         {
+             {"shoved",
+              {shovable, leaning_back},
+              {block, 1},
+              {{block, mover, other}},
+              only({{other.u8(0x5F), 3}, {turn_code, 11}})},
+             {"looking away", {shovable, leaning, {side, 1}}, {block, 1}, {etc}, only()},
+             {"shoved its way",
+              {one_way, leaning},
+              {block, 1},
+              {etc},
+              only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
+             {"not back", {one_way, leaning_back}, {block, 1}, {etc}, only({phase, 3})},
+             {"stood on", {one_way, leaning}, {block, 2}, {etc}, only()},
+             {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
+             {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
+             {"the other", cylinder_case, {cylinder, 1}, {etc}, only({slope, -768})},
+             {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, slips(256)},
+             {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, slips(-256)},
+             {"turn test nonzero", cylinder_case, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, slips(256)},
+             {"turn test zero", cylinder_case, {}, {cylinder, turn}, slips(-256)},
+         });
 }
 
-constexpr Address test_hand = 0x80024BD8;
+constexpr Address test_reference = 0x80024BD8;
 const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
 
-TEST(Handhold, ReadsTheListBetweenItsSavesAndTheHoldsReachFirst) {
+TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
     const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
     play({"stage-b-01",
           0x801103F0,
           {mover},
-          {both, listed(handhold_list, {other, other}), active(other, 1)},
-          {test_hand, 1}},
+          {both, listed(second_list_b, {other, other}), active(other, 1)},
+          {test_reference, 1}},
          {
              // the list and its count are read between the saves
-             {.name = "pole",
+             {.name = "type 1",
               .accesses = {save(s1), save(s4), load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(ra), save(s5),
                            save(s3), save(s2), save(s0), etc, reaches, etc}},
-             {.name = "loose pole", .given = active(other, 53), .accesses = {etc, reaches, etc}},
+             {.name = "type 53", .given = active(other, 53), .accesses = {etc, reaches, etc}},
          });
 }
 
-TEST(Handhold, IsTheFirstThatTheHandIsOn) {
+TEST(ListBHits, EndTheWalkAtTheFirstHit) {
     const Values begun = {{cursor, 2}, {cursor, 1}}, gripped = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
-    const auto pole = [](int variant) { return Values{active(other, 1), {other.u8(3), variant}}; };
-    const Call test = {test_hand, mover, other, part};
+    const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
+    const Call test = {test_reference, mover, other, part};
     const Call board = {0x8010D700, mover, other, part};
     play({"stage-b-01",
           0x801103F0,
           {mover},
-          {both, listed(handhold_list, {other, other}), {selected, 77}},
-          {test_hand, 1}},
+          {both, listed(second_list_b, {other, other}), {selected, 77}},
+          {test_reference, 1}},
          {
-             {"none", pole(0), {test_hand, 0}, {test, test}, only(), 77},
-             {"other kind", active(other, 9), {}, {}, only(), 77},
+             {"none", type_1(0), {test_reference, 0}, {test, test}, only(), 77},
+             {"other type", active(other, 9), {}, {}, only(), 77},
              {"board", active(other, 8), {0x8010D700, sets(found)}, {board}, {}, other},
-             {"pole", pole(98), {}, {test}, {}, other, {begun, touched, gripped, {hold, 1}, mode, found}},
-             {"thin pole", pole(1), {}, {test}, {hold, 9}, other},
-             {"scene pole",
-              pole(99),
+             {"sub-kind 98", type_1(98), {}, {test}, {}, other, {begun, touched, gripped, {hold, 1}, mode, found}},
+             {"other sub-kind", type_1(1), {}, {test}, {hold, 9}, other},
+             {"sub-kind 99",
+              type_1(99),
               {},
               {test},
               {},
@@ -278,15 +284,15 @@ TEST(Handhold, IsTheFirstThatTheHandIsOn) {
                {mem.u16(0x1F800190), 0},
                mode,
                found}},
-             {"handle", active(other, 17), {}, {test}, {}, other, {begun, touched, {hold, 3}, found}},
-             {"loose pole",
+             {"type 17", active(other, 17), {}, {test}, {}, other, {begun, touched, {hold, 3}, found}},
+             {"type 53",
               active(other, 53),
               {},
               {test},
               {},
               other,
               {begun, {request_allowed, 0}, touched, {hold, 0x81}, mode, found, gripped}},
-             {.name = "loose pole, marked",
+             {.name = "type 53, marked",
               .given = active(other, 53),
               .result = other,
               .stores = {{cursor, 2, marked(0x80110424)},
@@ -298,8 +304,8 @@ TEST(Handhold, IsTheFirstThatTheHandIsOn) {
                          {selected, other, marked(0x801105B4)},
                          {cursor, 0, marked(0x801105B8)},
                          {mover.s16(0x152), 188, marked(0x801105C4)}}},
-             {.name = "thin pole, marked",
-              .given = pole(1),
+             {.name = "other sub-kind, marked",
+              .given = type_1(1),
               .result = other,
               .stores = {{cursor, 2, marked(0x80110424)},
                          {cursor, 1, marked(0x8011044C)},
@@ -312,12 +318,12 @@ TEST(Handhold, IsTheFirstThatTheHandIsOn) {
          });
 }
 
-TEST(Handhold, HandleAlone) {
+TEST(ListBHits, Type17Alone) {
     const auto check = [](const char* module, Address start, int link) {
         play({module, start, {mover, other}, {other.u32(link), part}},
              {
-                 {"missed", {}, {}, {{test_hand, mover, other, part}}, only(), 1},
-                 {.name = "taken", .answers = {test_hand, 5}, .result = 1, .stores = {touched, {hold, 3}, found}},
+                 {"missed", {}, {}, {{test_reference, mover, other, part}}, only(), 1},
+                 {.name = "taken", .answers = {test_reference, 5}, .result = 1, .stores = {touched, {hold, 3}, found}},
              });
     };
     check("stage-b-01", 0x80110714, 0xC0);

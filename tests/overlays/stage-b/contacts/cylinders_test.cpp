@@ -174,7 +174,7 @@ TEST(Cushion, IsSoftInTheMiddle) {
          });
 }
 
-TEST(Ridge, ShedsTheMoverAlongItsHeading) {
+TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
     constexpr Address slide = 0x80054E24;
     constexpr Place attached = mover.u8(0x78), health = mover.s16(0x16E), footing = mover.u8(0x16A);
     const Values off = only({pushed(), {mover.s16(0x44), 0}});
@@ -215,7 +215,7 @@ TEST(Ridge, ShedsTheMoverAlongItsHeading) {
          });
 }
 
-TEST(Ridge, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
+TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
     constexpr Place health = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
     play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}}, 0x8010DB48),

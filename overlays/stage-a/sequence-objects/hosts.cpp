@@ -1,0 +1,488 @@
+// The two figures that frame the card bonus: the usher, who leads up to it and leaves, and the host, who stays and
+// comments on the bonuses earned.
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
+
+namespace {
+
+using namespace stage_a_sequence_objects;
+
+enum Role { usher, host };  // its variant
+enum UsherState { before_task, after_task, leaving };
+enum HostState { entering, receiving };
+enum Step { awaiting_cue, starting_script, playing_script };
+
+// Values of falling_object_stage.
+constexpr int usher_leaves = 3, host_enters = 30, host_comments = 40;
+
+constexpr int first_section = 16, section_after_task = 18;
+constexpr int standing = 5, ready_to_leave = 6;  // animations
+constexpr int model_bank = 15, first_changing_part = 11, second_changing_part = 12;
+constexpr int no_bonus_dialogue = 19, some_bonuses_dialogue = 20, all_bonuses_dialogue = 21, bonus_count = 4;
+
+constexpr Address task_offer_script = 0x80145BC0, task_reminder_script = 0x80145C50;
+constexpr Address thanks_script = 0x80145C88, later_thanks_script = 0x80145D08, farewell_script = 0x80145D50;
+constexpr Address entrance_script = 0x80145E80, welcome_script = 0x80145EC0, comment_script = 0x80145EE0;
+
+constexpr Routine usher_step{0x8012C118}, host_step{0x8012C3A4}, spawn_scene_object{0x80128D1C};
+
+constexpr Frame step_frame{32, 16, s0, s1, ra};
+
+// ---- the usher ----
+
+Answer step_usher() {
+    constexpr Ref<Actor> self{s1};
+    constexpr Int state{v1}, step{v1}, leaving_step{s0}, script{a2};
+
+    ROUTINE(0x8012C118, 9) {
+        step_frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x8012C13C, 0x8012C160, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(before_task) {
+            BLOCK(0x8012C168, 5);
+            s0 = progress_done;
+            if (shift_actor_progress == progress_done) {
+                BLOCK(0x8012C17C, 3);
+                self->state() = after_task;
+                area_section = section_after_task;
+                goto finish;
+            }
+            BLOCK(0x8012C188, 4);
+            step = self->sub_state();
+            RUN(0x8012C198, 0x8012C1BC, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(awaiting_cue) goto await_greeting;
+            WHEN(starting_script) {
+                BLOCK(0x8012C1C4, 6);
+                self->sub_state() = playing_script;
+                script = shift_actor_progress == 0 ? task_offer_script : task_reminder_script;
+                PASS(0x8012C1DC, 5, word(script) == task_offer_script);
+                PASS(0x8012C1F0, 5, word(script) == task_reminder_script);
+                goto start_script;
+            }
+            WHEN(playing_script) {
+                BLOCK(0x8012C204, 2);
+                CALL(resident_80041098(self), 0x8012C20C, 4);
+                if (!script_finished(self)) goto finish;
+                BLOCK(0x8012C21C, 2);
+                goto end_scene;
+            }
+        }
+        WHEN(after_task) {
+            BLOCK(0x8012C224, 4);
+            step = self->sub_state();
+            RUN(0x8012C234, 0x8012C254, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(awaiting_cue) {
+            await_greeting:
+                BLOCK(0x8012C25C, 4);
+                if (self->event() != trigger_3) goto finish;
+                BLOCK(0x8012C26C, 2);
+                self->sub_state() = starting_script;
+                goto begin_scene;
+            }
+            WHEN(starting_script) {
+                BLOCK(0x8012C274, 7);
+                self->sub_state() = playing_script;
+                script = falling_object_progress == 0 ? thanks_script : later_thanks_script;
+                PASS(0x8012C290, 5, word(script) == thanks_script);
+                PASS(0x8012C2A4, 4, word(script) == later_thanks_script);
+            start_script:
+                JOIN(0x8012C2B4, 2);
+                CALL(resident_object_set_state_table(self, state_table_8001B4DC, script), 0x8012C2BC, 3);
+                self->script_status() = ScriptStatus::started;
+            }
+            WHEN(playing_script) {
+                BLOCK(0x8012C2C8, 2);
+                CALL(resident_80041098(self), 0x8012C2D0, 4);
+                if (!script_finished(self)) goto finish;
+            end_scene:
+                BLOCK(0x8012C2E0, 2);
+                self->sub_state() = awaiting_cue;
+                CALL(end_scripted_scene(), 0x8012C2E8, 2);
+            }
+        }
+        WHEN(leaving) {
+            BLOCK(0x8012C2F0, 4);
+            leaving_step = self->sub_state();
+            RUN(0x8012C300, 0x8012C320, section::pass_short_tree_of_three(leaving_step));
+            SELECT(leaving_step)
+            WHEN(awaiting_cue) {
+                BLOCK(0x8012C328, 4);
+                if (self->event() != trigger_3) goto finish;
+                BLOCK(0x8012C338, 1);
+                self->sub_state() = starting_script;
+            begin_scene:
+                JOIN(0x8012C33C, 3);
+                CALL(begin_scripted_scene(1, 3), 0x8012C348, 2);
+            }
+            WHEN(starting_script) {
+                BLOCK(0x8012C350, 7);
+                self->sub_state() = playing_script;
+                CALL(resident_object_set_state_table(self, state_table_8001B4DC, farewell_script), 0x8012C36C, 2);
+                self->script_status() = ScriptStatus::started;
+            }
+            WHEN(playing_script) {
+                BLOCK(0x8012C374, 2);
+                CALL(resident_80041098(self), 0x8012C37C, 4);
+                if (!script_finished(self)) goto finish;
+                BLOCK(0x8012C38C, 1);
+                self->main_state() = Life::released;
+            }
+        }
+    finish:
+        JOIN(0x8012C390, 5);
+        return step_frame.ret();
+    }
+}
+
+// ---- the host ----
+
+/// Plays its entrance once the story has come so far. Leaves its new state in v0, or 0.
+Answer enter(Ref<Actor> self, Int step) {
+    constexpr Int entered{v0};
+
+    SECTION(0x8012C95C) {
+        BLOCK(0x8012C95C, 4);
+        step = self->sub_state();
+        RUN(0x8012C96C, 0x8012C98C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_cue) {
+            IF (AT(0x8012C994, 6, falling_object_stage >= host_enters)) {
+                BLOCK(0x8012C9AC, 2);
+                self->sub_state() = starting_script;
+            }
+        }
+        WHEN(starting_script) {
+            BLOCK(0x8012C9B4, 8);
+            self->sub_state() = playing_script;
+            CALL(resident_object_set_state_table(self, state_table_8001B4DC, entrance_script), 0x8012C9D4, 2);
+            self->script_status() = ScriptStatus::started;
+        }
+        WHEN(playing_script) {
+            BLOCK(0x8012C9DC, 2);
+            CALL(resident_80041098(self), 0x8012C9E4, 4);
+            if (script_finished(self)) {
+                BLOCK(0x8012C9F4, 2);
+                self->sub_state() = awaiting_cue;
+                CALL(end_scripted_scene(), 0x8012C9FC, 2);
+                entered = true;
+                goto decide;
+            }
+        }
+        BLOCK(0x8012CA04, 1);
+        entered = false;
+    decide:
+        JOIN(0x8012CA08, 2);
+        if (entered) {
+            BLOCK(0x8012CA10, 5);
+            v0 = ++self->state();
+        }
+        return done();
+    }
+}
+
+Answer choose_comment(Ref<Actor> self) {
+    constexpr Int earned{v1};
+
+    SECTION(0x8012C480) {
+        earned = first_data_block_flag != 0;
+        if (second_data_block_flag) {
+            BLOCK(0x8012C480, 1);
+            ++earned;
+        }
+        JOIN(0x8012C484, 4);
+        if (third_data_block_flag) {
+            BLOCK(0x8012C494, 1);
+            ++earned;
+        }
+        JOIN(0x8012C498, 4);
+        if (fourth_data_block_flag) {
+            BLOCK(0x8012C4A8, 1);
+            ++earned;
+        }
+        JOIN(0x8012C4AC, 2);
+        PASS(0x8012C4B4, 2, earned == 0);
+        PASS(0x8012C4BC, 2, earned != 0);
+        PASS(0x8012C4C4, 2, earned == bonus_count);
+        PASS(0x8012C4CC, 1, earned != 0 && earned != bonus_count);
+        JOIN(0x8012C4D0, 1);
+        self->script_choice() = earned == 0             ? no_bonus_dialogue
+                                : earned == bonus_count ? all_bonuses_dialogue
+                                                        : some_bonuses_dialogue;
+        return done();
+    }
+}
+
+/// Answers whether a conversation has just ended.
+Answer receive() {
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012C3A4, 9) {
+        step_frame.open();
+        self = a0;
+        step = self->sub_state();
+        RUN(0x8012C3C8, 0x8012C3E8, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_cue) {
+            IF (AT(0x8012C3F0, 4, self->event() == trigger_3)) {
+                BLOCK(0x8012C400, 4);
+                self->sub_state() = starting_script;
+                CALL(begin_scripted_scene(1, 3), 0x8012C410, 2);
+            }
+        }
+        WHEN(starting_script) {
+            BLOCK(0x8012C418, 9);
+            s1 = area_number.address;
+            self->sub_state() = playing_script;
+            if (falling_object_stage < host_comments) {
+                BLOCK(0x8012C43C, 5);
+                CALL(resident_object_set_state_table(self, state_table_8001B4DC, welcome_script), 0x8012C450, 2);
+            } else {
+                BLOCK(0x8012C458, 5);
+                CALL(resident_object_set_state_table(self, state_table_8001B4DC, comment_script), 0x8012C46C, 5);
+                RUN(0x8012C480, 0x8012C4D0, choose_comment(self));
+                JOIN(0x8012C4D4, 1);
+            }
+            JOIN(0x8012C4D8, 2);
+            self->script_status() = ScriptStatus::started;
+        }
+        WHEN(playing_script) {
+            BLOCK(0x8012C4E0, 2);
+            CALL(resident_80041098(self), 0x8012C4E8, 4);
+            if (script_finished(self)) {
+                BLOCK(0x8012C4F8, 2);
+                CALL(end_scripted_scene(), 0x8012C500, 3);
+                self->sub_state() = awaiting_cue;
+                v0 = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x8012C50C, 1);
+        v0 = false;
+    finish:
+        JOIN(0x8012C510, 5);
+        return step_frame.ret();
+    }
+}
+
+Answer step_host() {
+    constexpr Ref<Actor> self{s1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012C928, 9) {
+        step_frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 1;
+        PASS(0x8012C94C, 2, state != entering);
+        PASS(0x8012C954, 2, state > receiving);
+        SELECT(state)
+        WHEN(entering) RUN(0x8012C95C, 0x8012CA10, enter(self, s0));
+        WHEN(receiving) {
+            BLOCK(0x8012CA24, 2);
+            CALL(host_step(self), 0x8012CA2C);
+        }
+        BLOCK(0x8012CA2C, 5);
+        return step_frame.ret();
+    }
+}
+
+// ---- the driver ----
+
+/// Two of the host's parts change with event_actor_stage.
+Answer dress_host(Ref<Actor> self) {
+    constexpr Int stage{v1}, second_model{a2};
+
+    SECTION(0x8012C670) {
+        BLOCK(0x8012C670, 5);
+        stage = event_actor_stage;
+        PASS(0x8012C6A0, 2, stage != 0);
+        SELECT(stage)
+        WHEN(0) {
+            BLOCK(0x8012C684, 3);
+            CALL(set_part_model(self->part(first_changing_part), model_bank, 15), 0x8012C690, 4);
+            second_model = 16;
+        }
+        WHEN(1) {
+            BLOCK(0x8012C6A8, 4);
+            CALL(set_part_model(self->part(first_changing_part), model_bank, 19), 0x8012C6B8, 4);
+            second_model = 20;
+        }
+        else {
+            BLOCK(0x8012C6C8, 3);
+            CALL(set_part_model(self->part(first_changing_part), model_bank, 17), 0x8012C6D4, 3);
+            second_model = 18;
+        }
+        JOIN(0x8012C6E0, 2);
+        return leave_to_callee(set_part_model(self->part(second_changing_part), model_bank, second_model), 0x8012C6E8);
+    }
+}
+
+Answer set_up(Ref<Actor> self) {
+    constexpr Int too_few_parts{v0}, animation{a2}, role{v1};  // the role in the driver's register
+
+    SECTION(0x8012C580) {
+        BLOCK(0x8012C580, 7);
+        s1 = resource_ptr_table;
+        CALL(attach_shared_model(self), 0x8012C59C, 2);
+        if (too_few_parts) return done();
+        BLOCK(0x8012C5A4, 22);
+        {
+            // The resource, the life and the variant are read between the stores, as the game's code reads them.
+            const u32 resource = resource_ptr_table[shared_resource_slot];
+            self->flags() = kind_active_9;
+            set_extents(self, 60, 120, 80, 144);
+            const u8 life = self->main_state();
+            set_half_size(self);
+            stand_upright(self);
+            self->resource() = resource;
+            role = self->variant();
+            self->main_state() = life + 1;
+        }
+        if (role == usher) {
+            BLOCK(0x8012C5FC, 7);
+            if (falling_object_stage >= usher_leaves) {
+                BLOCK(0x8012C618, 9);
+                self->state() = leaving;
+                self->heading() = 3328;
+                animation = ready_to_leave;
+                goto pose;
+            }
+            BLOCK(0x8012C63C, 5);
+            self->state() = before_task;
+            IF (area_section == first_section, OR(0x8012C650, 4, shift_actor_progress == progress_done)) {
+                BLOCK(0x8012C660, 2);
+                self->heading() = 3840;
+                goto stand;
+            }
+            BLOCK(0x8012C668, 2);
+        } else {
+            RUN(0x8012C670, 0x8012C6E0, dress_host(self));
+            BLOCK(0x8012C6E8, 5);
+            if (falling_object_progress != progress_done) {
+                BLOCK(0x8012C6FC, 2);
+                self->state() = entering;
+            } else {
+                BLOCK(0x8012C704, 7);
+                self->state() = receiving;
+                place(self, 14141, -8912, 6020);
+            }
+            JOIN(0x8012C720, 1);
+        }
+        JOIN(0x8012C724, 1);
+        self->heading() = half_turn;
+    stand:
+        JOIN(0x8012C728, 4);
+        animation = standing;
+    pose:
+        JOIN(0x8012C738, 2);
+        CALL(start_animation(self, state_table_8001B4DC, animation), 0x8012C740, 3);
+        clear_contacts(self);
+        return done();
+    }
+}
+
+Answer figure() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1}, state{v1};
+
+    ROUTINE(0x8012C524, 10) {
+        frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8012C54C, 0x8012C578, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012C580, 0x8012C740, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x8012C74C, 4);
+            role = self->variant();
+            PASS(0x8012C75C, 2, role != usher);
+            PASS(0x8012C764, 2, role > host);
+            SELECT(role)
+            WHEN(usher) {
+                BLOCK(0x8012C76C, 2);
+                CALL(usher_step(self), 0x8012C774, 2);
+            }
+            WHEN(host) {
+                BLOCK(0x8012C77C, 4);
+                state = self->state();
+                PASS(0x8012C78C, 2, state != entering);
+                PASS(0x8012C794, 2, state > receiving);
+                SELECT(state)
+                WHEN(entering) RUN(0x8012C79C, 0x8012C850, enter(self, s1));
+                WHEN(receiving) {
+                    BLOCK(0x8012C864, 2);
+                    CALL(host_step(self), 0x8012C86C);
+                }
+            }
+            BLOCK(0x8012C86C, 2);
+            CALL(test_visibility(self), 0x8012C874, 2);
+            CALL(animate_actor(self), 0x8012C87C, 2);
+            CALL(update_jointed_model(self), 0x8012C884, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012C88C, 2);
+            CALL(release_actor(self), 0x8012C894);
+        }
+        BLOCK(0x8012C894, 6);
+        return frame.ret();
+    }
+}
+
+// ---- what their scripts call ----
+
+Answer spawn_for_scene() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8012C8AC, 4) {
+        frame.open();
+        CALL(spawn_scene_object(), 0x8012C8BC, 4);
+        return frame.ret(go_on);
+    }
+}
+
+Answer choose_dialogue_by_stage() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int stage{v1};
+
+    ROUTINE(0x8012C8CC, 5) {
+        stage = event_actor_stage;
+        PASS(0x8012C8E0, 3, stage != 0);
+        PASS(0x8012C8EC, 2, stage == 1);
+        PASS(0x8012C8F4, 1, stage > 1);
+        JOIN(0x8012C8F8, 3);
+        self->script_choice() = min(stage, 2) + 1;
+        return ret(go_on);
+    }
+}
+
+Answer start_shaking() {
+    ROUTINE(0x8012C904, 5) {
+        camera->byte_76() = true;
+        return ret(go_on);
+    }
+}
+
+Answer stop_shaking() {
+    ROUTINE(0x8012C918, 4) {
+        camera->byte_76() = false;
+        return ret(go_on);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012C118, step_usher());
+BODY(stage_a, func_8012C3A4, receive());
+BODY(stage_a, func_8012C524, figure());
+BODY(stage_a, func_8012C8AC, spawn_for_scene());
+BODY(stage_a, func_8012C8CC, choose_dialogue_by_stage());
+BODY(stage_a, func_8012C904, start_shaking());
+BODY(stage_a, func_8012C918, stop_shaking());
+BODY(stage_a, func_8012C928, step_host());

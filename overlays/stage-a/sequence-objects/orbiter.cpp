@@ -1,0 +1,133 @@
+// The item that the collector takes: it goes from the player's hand to the collector's, and there turns once around.
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
+
+namespace {
+
+using namespace stage_a_sequence_objects;
+
+struct Orbiter : Actor {
+    FIELD(s16, radius, 0x40)
+};
+
+enum State { with_player, with_collector, turning, spent };  // the collector's script moves it on
+
+constexpr int model_bank = 27, model = 16, resource = 14, kind = 38;
+constexpr int player_hand = 4, collector_hand = 7;  // parts
+constexpr int turn_speed = 112;
+constexpr Routine orbiter_behaviour{0x8012CCD4};
+
+constexpr Ref<Orbiter> self{s0};
+constexpr Ref<Actor> collector{s1};
+
+void follow(Cell<Ptr<Part>> hand) {
+    self->x() = hand->x();
+    self->z() = hand->z();
+}
+
+void set_up() {
+    self->resource() = resource_ptr_table[resource];
+    self->part(0)->offset_x() -= 45;
+    self->part(0)->offset_z() += 40;
+    stand_upright(self);
+    ++self->main_state();
+    self->heading() = collector->heading();
+    self->radius() = 0;
+    self->y() = collector->y();
+}
+
+Answer run() {
+    constexpr Int state{v1}, cosine{v0}, sine{v0};
+
+    SECTION(0x8012CDA4) {
+        JOIN(0x8012CDA4, 4);
+        state = self->state();
+        RUN(0x8012CDB4, 0x8012CDDC, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(with_player) {
+            BLOCK(0x8012CDE4, 11);
+            follow(main_actor->part(player_hand));
+        }
+        WHEN(with_collector, turning) {
+            if (state == turning) {
+                BLOCK(0x8012CE10, 12);
+                if ((self->heading() += turn_speed) >= collector->heading() + full_turn) {
+                    BLOCK(0x8012CE40, 1);
+                    self->heading() = collector->heading() + full_turn;
+                }
+                JOIN(0x8012CE44, 4);
+                ++self->radius();
+            }
+            JOIN(0x8012CE54, 13);
+            follow(collector->part(collector_hand));
+            CALL(resident_cos(collector->heading()), 0x8012CE88, 11);
+            self->x() -= fixed_mul(cosine, self->radius());
+            CALL(resident_sin(collector->heading()), 0x8012CEB4, 9);
+            self->z() -= fixed_mul(-sine, self->radius());
+        }
+        WHEN(spent) {
+            BLOCK(0x8012CED8, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8012CEE0, 4);
+        if (collector->visible()) {
+            BLOCK(0x8012CEF0, 3);
+            self->visible() = true;
+            CALL(resident_800517F8(self), 0x8012CEFC, 2);
+        }
+        return done();
+    }
+}
+
+Answer orbiter() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, no_part{v0};
+
+    ROUTINE(0x8012CCD4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        collector = self->parent();
+        RUN(0x8012CCFC, 0x8012CD28, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) {
+                BLOCK(0x8012CD30, 3);
+                CALL(attach_model(self, model_bank, model), 0x8012CD3C, 2);
+                if (no_part) goto finish;
+                BLOCK(0x8012CD44, 24);
+                set_up();
+            }
+            RUN(0x8012CDA4, 0x8012CEFC, run());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012CF04, 2);
+            CALL(release_actor(self), 0x8012CF0C);
+        }
+    finish:
+        BLOCK(0x8012CF0C, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers the new orbiter, or 0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> spawned{v0};
+
+    ROUTINE(0x8012D398, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, 1, 3, kind), 0x8012D3B0, 3);
+        if (spawned) {
+            BLOCK(0x8012D3BC, 2);
+            spawned->behaviour() = orbiter_behaviour;
+        }
+        JOIN(0x8012D3C4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012CCD4, orbiter());
+BODY(stage_a, func_8012D398, spawn());

@@ -1,0 +1,71 @@
+// What the objects and actors share that play sequence tables through the resident program and react to the values
+// that other code stores in their trigger byte.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_a_sequence_objects {
+
+/// Values of Actor::flags, the kind/active byte: 9 at set-up, and 2 while the object is switched off.
+enum KindActive { kind_active_2 = ActorFlag::dealt_with, kind_active_9 = ActorFlag::active | 8 };
+
+/// Values of Actor::event, the trigger byte.
+enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
+
+/// What a routine answers to the script that calls it.
+enum ScriptAnswer { call_again, go_on, first_branch, second_branch };
+
+// Two kinds are set up from one model set-up, with 2048 in their scale halfwords.
+inline constexpr int shared_parts = 15, shared_model_slot = 15, shared_resource_slot = 35;
+inline constexpr Address shared_part_table = 0x80145AAC;
+
+inline Call attach_shared_model(Ptr<Actor> actor) {
+    return attach_jointed_model(actor, shared_parts, resource_ptr_table[shared_model_slot], shared_part_table);
+}
+
+inline void set_half_size(Ptr<Actor> actor) {
+    actor->scale_x() = fixed_one / 2;
+    actor->scale_y() = fixed_one / 2;
+    actor->scale_z() = fixed_one / 2;
+}
+
+inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {
+    actor->x() = x;
+    actor->y() = y;
+    actor->z() = z;
+}
+
+inline void clear_contacts(Ptr<Actor> actor) {
+    actor->event() = 0;
+    actor->contact() = 0;
+}
+
+inline void stand_upright(Ptr<Actor> actor) {
+    actor->pitch() = 0;
+    actor->roll() = 0;
+}
+
+inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
+/// The same for those that run their script on every frame, whether one is playing or not.
+inline bool script_ran_out(Ptr<Actor> actor) { return actor->script_flags() == ScriptStatus::finished; }
+
+/// Values of Actor::state for the kinds that wait for their trigger, play the trigger sequence and then the sequence
+/// of their stage, Actor::selector.
+struct SequencePhase {
+    enum : u8 { awaiting_trigger, trigger_sequence, stage_sequence };
+};
+
+/// pass_short_tree_of_three for a value that cannot be negative, without the block for that case.
+inline Answer pass_unsigned_tree(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value < 1);
+        PASS(0x18, 2, value > 1);
+        PASS(0x20, 2, value > 2);
+        return done();
+    }
+}
+
+}  // namespace stage_a_sequence_objects

@@ -1,0 +1,61 @@
+// Two steps that the sequenced object and both variants of the two-variant object take alike. Stage B's
+// progress-variant actors and two of stage G's objects share the first.
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
+
+namespace {
+
+using namespace stage_a_sequence_objects;
+
+struct StagedRecord : Actor {
+    FIELD(u8, stage, 0x5E)
+};
+
+/// Once the trigger sequence is over, starts the sequence of the present stage.
+Answer start_stage_sequence(Table<u32> stage_tables) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedRecord> self{s0};
+
+    ROUTINE(0x8012D000, 8) {
+        frame.open();
+        self = a0;
+        if (script_ran_out(self)) {
+            BLOCK(0x8012D020, 7);
+            CALL(start_actor_script(self, stage_tables[self->stage()]), 0x8012D03C, 5);
+            self->state() = SequencePhase::stage_sequence;
+            self->sub_state() = 0;
+            self->script_status() = ScriptStatus::started;
+        }
+        JOIN(0x8012D050, 4);
+        return frame.ret();
+    }
+}
+
+/// A sequence callback: branches on a progress byte, and when it is set moves on to the stage given.
+Answer branch_on_progress(Cell<u8> progress_byte, int next_stage) {
+    constexpr Ref<StagedRecord> self{a0};
+    constexpr Int stage{v0};
+
+    ROUTINE(0x8012D270, 5) {
+        if (!progress_byte) {
+            BLOCK(0x8012D284, 2);
+            return ret(first_branch);
+        }
+        stage = next_stage;
+        BLOCK(0x8012D28C, 3);
+        self->stage() = stage;
+        return ret(second_branch);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012D000, start_stage_sequence({0x801461F0}));  // the sequenced object
+BODY(stage_a, func_80130424, start_stage_sequence({0x801463B0}));  // the two-variant object, variant 0
+BODY(stage_a, func_80130644, start_stage_sequence({0x801465F4}));  // the two-variant object, variant 1
+BODY(stage_b, func_8013A0D8, start_stage_sequence({0x80142454}));  // the progress-variant actor
+BODY(stage_b, func_8013A7F8, start_stage_sequence({0x801426C0}));  // the second progress-variant actor
+BODY(stage_g, func_8011EFC8, start_stage_sequence({0x8012B370}));  // the progress-staged object's opening script
+BODY(stage_g, func_80123CD8, start_stage_sequence({0x8012C914}));  // the chained sequence object's opening link
+
+BODY(stage_a, func_8012D270, branch_on_progress(progress_800BFB06, 4));
+BODY(stage_a, func_80130714, branch_on_progress(progress_800BFAD7, 2));

@@ -1,0 +1,30 @@
+// The two-variant object: variant 0, and variant 1 with its companion record, whose byte +0x5E is its trigger. Each
+// variant has stages of its own, which its phase 2 advances.
+#pragma once
+
+#include "overlays/stage-a/sequence-objects/sequence_object.h"
+
+namespace stage_a_sequence_objects {
+
+struct CompanionRecord : Actor {
+    FIELD(s16, ramp_step, 0x4E)
+    FIELD(s16, ramp_limit, 0x50)
+    FIELD(u8, trigger, 0x5E)  // nonzero: triggered
+};
+
+struct TwoVariantObject : Actor {
+    FIELD(Ptr<CompanionRecord>, companion_record, 0x14)  // 0 if there was no room for one
+    FIELD(u8, stage, 0x5E)                               // picks the stage sequence
+};
+
+struct Variant0Stage {
+    enum : u8 { stage_0, stage_1, stage_2, stage_3, stage_4 };
+};
+
+struct Variant1Stage {
+    enum : u8 { stage_0, stage_1, stage_2, stage_3 };
+};
+
+inline constexpr int stage_0_ended = 0x80;  // in progress_800BF933, once variant 0 has left stage 0
+
+}  // namespace stage_a_sequence_objects

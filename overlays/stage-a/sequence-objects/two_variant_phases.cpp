@@ -1,0 +1,265 @@
+// The phase workers of the two-variant object's variants 0 and 1, and the companion ramp step.
+#include "overlays/stage-a/sequence-objects/two_variant_object.h"
+
+namespace {
+
+using namespace stage_a_sequence_objects;
+
+constexpr Address variant_0_trigger_table = 0x801463C4, variant_1_trigger_table = 0x80146604,
+                  stage_0_trigger_table = 0x8014661C;
+
+constexpr Frame frame{24, 16, s0, ra};
+
+// ---- variant 0 ----
+
+/// It follows the scratch byte 0x1F800207, switching its kind/active byte, and waits for trigger value 3.
+Answer variant_0_phase_0() {
+    enum Step { within_zone, outside_zone };
+    constexpr int own_zone = 1;
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013036C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        PASS(0x8013038C, 2, step != within_zone);
+        PASS(0x80130394, 2, step > outside_zone);
+        SELECT(step)
+        WHEN(within_zone) {
+            BLOCK(0x8013039C, 4);
+            if (self->event() == trigger_3) {
+                BLOCK(0x801303AC, 3);
+                CALL(begin_scripted_scene(1, 2), 0x801303B8, 4);
+                CALL(start_actor_script(self, variant_0_trigger_table), 0x801303C8, 4);
+                self->script_status() = ScriptStatus::started;
+                self->state() = SequencePhase::trigger_sequence;
+                goto finish;
+            }
+            IF (AT(0x801303D8, 4, scratch_code_byte != own_zone)) {
+                BLOCK(0x801303E8, 5);
+                self->flags() = kind_active_2;
+                self->sub_state() = step + 1;  // the step read on entry
+            }
+        }
+        WHEN(outside_zone) {
+            IF (AT(0x801303FC, 4, scratch_code_byte == own_zone)) {
+                BLOCK(0x8013040C, 2);
+                self->flags() = kind_active_9;
+                self->sub_state() = within_zone;
+            }
+        }
+    finish:
+        JOIN(0x80130414, 4);
+        return frame.ret();
+    }
+}
+
+Answer variant_0_phase_2() {
+    constexpr Ref<TwoVariantObject> self{a0};
+    constexpr Int stage{v1}, next_stage{v0};
+
+    ROUTINE(0x80130484, 4) {
+        if (!script_ran_out(self)) goto finish;
+        BLOCK(0x80130494, 4);
+        stage = self->stage();
+        PASS(0x801304A4, 3, stage != Variant0Stage::stage_0);
+        SELECT(stage)
+        WHEN(Variant0Stage::stage_0) {
+            BLOCK(0x801304B8, 8);
+            progress_800BF933 |= stage_0_ended;
+            next_stage = Variant0Stage::stage_1;
+        }
+        WHEN(Variant0Stage::stage_2) {
+            BLOCK(0x801304D8, 4);
+            next_stage = fixed_object_progress == progress_done ? Variant0Stage::stage_4 : Variant0Stage::stage_3;
+            PASS(0x801304E8, 1, next_stage == Variant0Stage::stage_3);
+        }
+        else {
+            BLOCK(0x801304B0, 2);
+            self->state() = SequencePhase::awaiting_trigger;
+            goto clear_step;
+        }
+        JOIN(0x801304EC, 2);
+        self->stage() = next_stage;
+        self->state() = SequencePhase::awaiting_trigger;
+    clear_step:
+        JOIN(0x801304F4, 1);
+        self->sub_state() = 0;
+    finish:
+        JOIN(0x801304F8, 2);
+        return ret();
+    }
+}
+
+// ---- variant 1 ----
+
+bool is_triggered(Ptr<CompanionRecord> companion) { return companion && companion->trigger(); }
+
+/// In stage 3 it waits for trigger value 3 in its own trigger byte, in the others for its companion's trigger.
+Answer variant_1_phase_0() {
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int stage{v1}, table{a1};
+
+    ROUTINE(0x801305AC, 8) {
+        frame.open();
+        self = a0;
+        stage = self->stage();
+        if (stage == Variant1Stage::stage_3) {
+            BLOCK(0x801305CC, 4);
+            if (self->event() != trigger_3) goto finish;
+            BLOCK(0x801305DC, 2);
+            CALL(begin_scripted_scene(1, 2), 0x801305E4, 2);
+        } else {
+            BLOCK(0x801305EC, 6);
+            if (!is_triggered(self->companion_record())) goto finish;
+            BLOCK(0x80130604, 2);
+            if (stage == Variant1Stage::stage_0) {
+                BLOCK(0x80130618, 2);
+                table = stage_0_trigger_table;
+                goto start;
+            }
+        }
+        BLOCK(0x8013060C, 3);
+        table = variant_1_trigger_table;
+    start:
+        JOIN(0x80130620, 2);
+        CALL(start_actor_script(self, table), 0x80130628, 3);
+        self->script_status() = ScriptStatus::started;
+        self->state() = SequencePhase::trigger_sequence;
+    finish:
+        JOIN(0x80130634, 4);
+        return frame.ret();
+    }
+}
+
+// Phase 2 ends in one run of steps, which each stage joins at its own point.
+namespace ending {
+constexpr Ref<TwoVariantObject> self{a0};
+constexpr Ref<CompanionRecord> companion{a1};
+constexpr Int stage{v1};
+constexpr Address late_stages = 0x801306DC, next_stage = 0x801306EC, clear_trigger = 0x801306FC, over = 0x8013070C;
+
+Answer choose_point() {
+    ROUTINE(0x801306A4, 4) {
+        if (!script_ran_out(self)) return jump_to(over);
+        BLOCK(0x801306B4, 4);
+        stage = self->stage();
+        companion = self->companion_record();
+        if (stage == Variant1Stage::stage_1) return jump_to(clear_trigger);
+        BLOCK(0x801306C4, 2);
+        if (stage != Variant1Stage::stage_0) return jump_to(late_stages);
+        BLOCK(0x801306CC, 2);
+        return jump_to(next_stage);
+    }
+}
+
+Answer steps() {
+    ROUTINE(0x801306DC, 3) {
+        if (stage == Variant1Stage::stage_2) {
+            BLOCK(0x801306E8, 8);
+            self->flags() = kind_active_9;
+            ENTRY(0x801306EC, 7);
+            ++self->stage();
+            ENTRY(0x801306FC, 3);
+            if (companion) companion->trigger() = false;
+            objects_held = false;
+        }
+        JOIN(0x80130708, 3);
+        self->state() = SequencePhase::awaiting_trigger;
+        ENTRY(0x8013070C, 2);
+        return ret();
+    }
+}
+}  // namespace ending
+
+// ---- the companion ramp step ----
+
+enum RampKind { rise, short_descent, long_descent };  // the low bits of the script's argument
+enum RampProgress { choosing, rising, descending };
+constexpr int ramp_kind_mask = 0x0F, result_3_bit = 0x80, rise_step = 12;
+
+void start_descent(Ptr<TwoVariantObject> self, Ptr<CompanionRecord> companion, s32 step, s32 limit) {
+    self->script_step() = descending;
+    companion->ramp_step() = step;
+    companion->ramp_limit() = limit;
+}
+
+Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
+    constexpr Int kind{v1};
+
+    SECTION(0x8012FF4C) {
+        BLOCK(0x8012FF4C, 5);
+        kind = self->script_argument(0) & ramp_kind_mask;
+        RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(kind));
+        SELECT(kind)
+        WHEN(rise) {
+            BLOCK(0x8012FF88, 2);
+            self->script_step() = rising;
+        }
+        WHEN(short_descent) {
+            BLOCK(0x8012FF90, 10);
+            start_descent(self, companion, -8, -48);
+            CALL(play_sound(23, 13, 0), 0x8012FFB8, 2);
+        }
+        WHEN(long_descent) {
+            BLOCK(0x8012FFC0, 6);
+            start_descent(self, companion, -16, -682);
+        }
+        return done();
+    }
+}
+
+/// Moves the companion's halfword +0x54 one step toward its limit. Without a companion it ends at once.
+Answer companion_ramp_step() {
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Ref<CompanionRecord> companion{a1};
+    constexpr Int step{v1}, answer{v0}, value{v0}, limit{v1};
+
+    ROUTINE(0x8012FF00, 9) {
+        frame.open();
+        self = a0;
+        companion = self->companion_record();
+        step = self->script_step();
+        if (!companion) goto ended;
+        RUN(0x8012FF24, 0x8012FF44, pass_unsigned_tree(step));
+        SELECT(step)
+        WHEN(choosing) RUN(0x8012FF4C, 0x8012FFC0, choose_ramp(self, companion));
+        WHEN(rising) {
+            IF (AT(0x8012FFD8, 7, (companion->pitch() += rise_step) >= 0)) {
+                BLOCK(0x8012FFF4, 4);
+                companion->pitch() = 0;
+                CALL(play_sound(24, 26, 0), 0x80130004, 2);
+                goto ended;
+            }
+        }
+        WHEN(descending) {
+            // The limit is read once, after the step, and kept for the clamp.
+            IF (AT(0x8013000C, 12,
+                   (value = (companion->pitch() += companion->ramp_step()), limit = companion->ramp_limit(),
+                    value <= limit))) {
+                BLOCK(0x8013003C, 1);
+                companion->pitch() = limit;
+            ended:
+                JOIN(0x80130040, 5);
+                answer = self->script_argument(0) & result_3_bit ? second_branch : go_on;
+                PASS(0x80130054, 2, answer == go_on);
+                goto finish;
+            }
+        }
+        BLOCK(0x8013005C, 1);
+        answer = call_again;
+    finish:
+        JOIN(0x80130060, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012FF00, companion_ramp_step());
+BODY(stage_a, func_8013036C, variant_0_phase_0());
+BODY(stage_a, func_80130484, variant_0_phase_2());
+BODY(stage_a, func_801305AC, variant_1_phase_0());
+BODY(stage_a, func_801306A4, ending::choose_point());
+BODY(stage_a, func_801306DC, ending::steps());

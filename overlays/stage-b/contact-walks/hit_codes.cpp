@@ -1,0 +1,175 @@
+// The walk of one record over list B of the second descriptor, and the pair handler that leaves the same hit code
+// as its type 17: what each hit leaves in the record's contact code.
+#include "game/main_actor_contact.h"
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+enum Type { type_1 = 1, board = 8, type_17 = 17, type_53 = 53 };
+enum SubKind { sub_kind_0 = 0, sub_kind_98 = 98, sub_kind_99 = 99 };
+
+constexpr int in_scene = 4;  // the main actor's main state
+
+constexpr Routine catch_board_end{0x8010D700};
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> object{s0};
+constexpr Int caught{v0};  // nonzero: the test accepts a hit
+
+void take_code_3() {
+    object->contact() = true;
+    player->contact_code() = Hold::code_3;
+}
+
+void select_object() {
+    selected_object_ptr = object;
+    end_walk();
+}
+
+void take_type_53() {
+    state_6_request_allowed = 0;
+    object->contact() = true;
+    player->contact_code() = Hold::code_81;
+    player->hold_mode() = 0;
+    select_object();
+    player->hold_distance() = contact_reach(player, object);
+}
+
+Answer take_type_1() {
+    constexpr Int sub_kind{v1};
+
+    SECTION(0x801104BC) {
+        BLOCK(0x801104BC, 11);
+        object->contact() = true;
+        player->hold_distance() = contact_reach(player, object);
+        sub_kind = object->variant();
+        if (sub_kind == sub_kind_99) {
+            BLOCK(0x801104E8, 10);
+            object_gate_byte = contact_scene;
+            player->main_state() = in_scene;
+            player->contact_code() = Hold::took_hold;
+            scripted_pad_buttons = 0;
+            scripted_input_bits = 0;
+        } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
+            BLOCK(0x80110520, 2);
+            player->contact_code() = Hold::took_hold;
+        } else {
+            BLOCK(0x80110528, 1);
+            player->contact_code() = Hold::code_9;
+        }
+        JOIN(0x8011052C, 2);
+        player->hold_mode() = 0;
+        return done();
+    }
+}
+
+Answer reach_for_object() {
+    constexpr Int kind{v1};
+
+    SECTION(0x80110464) {
+        BLOCK(0x80110464, 4);
+        kind = object->kind();
+        PASS(0x80110474, 2, kind != board);
+        PASS(0x8011047C, 2, kind < board);
+        PASS(0x80110484, 2, kind < board && kind != type_1);
+        PASS(0x8011048C, 2, kind > board);
+        PASS(0x80110494, 2, kind > board && kind != type_17);
+        PASS(0x8011049C, 2, kind > board && kind != type_17 && kind != type_53);
+        SELECT(kind)
+        WHEN(type_1) {
+            BLOCK(0x801104A4, 4);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x801104B4, 2);
+            if (!caught) return done();
+            RUN(0x801104BC, 0x8011052C, take_type_1());
+            goto select;
+        }
+        WHEN(type_17) {
+            BLOCK(0x80110534, 4);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x80110544, 2);
+            if (!caught) return done();
+            BLOCK(0x8011054C, 3);
+            take_code_3();
+        select:
+            JOIN(0x80110558, 3);
+            select_object();
+        }
+        WHEN(board) {
+            BLOCK(0x80110564, 4);
+            CALL(catch_board_end(player, object, object->part(0)), 0x80110574, 2);
+        }
+        WHEN(type_53) {
+            BLOCK(0x8011057C, 4);
+            CALL(test_contact_with_reference(player, object, object->part(0)), 0x8011058C, 2);
+            if (caught) {
+                BLOCK(0x80110594, 13);
+                take_type_53();
+            }
+            JOIN(0x801105C8, 1);
+        }
+        return done();
+    }
+}
+
+/// Answers selected_object_ptr, which the caller has to clear beforehand.
+Answer walk_list_b() {
+    constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
+    constexpr Entry entry{s4};
+
+    STORES(0x801103F4, 0x801103FC, 0x80110410, 0x80110414, 0x80110418, 0x8011041C, 0x80110420, 0x80110424, 0x8011044C,
+           0x801104C0, 0x801104D4, 0x801104EC, 0x801104F4, 0x801104FC, 0x80110500, 0x8011050C, 0x80110524, 0x80110528,
+           0x80110530, 0x80110550, 0x80110554, 0x80110558, 0x80110560, 0x80110598, 0x801105A0, 0x801105AC, 0x801105B0,
+           0x801105B4, 0x801105B8, 0x801105C4);
+    ROUTINE(0x801103F0, 17) {
+        // The list and its count are read between the saves.
+        frame.open(2);
+        entry = object_lists->list_b();
+        v0 = object_lists->count_b();
+        frame.save_from(2);
+        object_pass_cursor = v0;
+        player = a0;
+        if (!v0) goto finish;
+        BLOCK(0x80110434, 3);
+        s2 = 1, s3 = scratchpad, s5 = scratchpad;
+        do {
+            JOIN(0x80110440, 9);
+            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, reach_for_object());
+            JOIN(0x801105CC, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x801105DC, 11);
+        return frame.ret(selected_object_ptr);
+    }
+}
+
+/// The hit of type 17 as a handler of its own.
+Answer meet_type_17(int reference_part) {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+
+    STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
+    ROUTINE(0x80110714, 8) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(test_contact_with_reference(player, object, object->part(reference_part)), 0x80110734, 2);
+        {
+            const bool taken = caught != 0;
+            caught = 1;  // set in the test's delay slot, so the routine leaves 1 either way
+            if (!taken) goto out;
+        }
+        BLOCK(0x8011073C, 7);
+        take_code_3();
+        select_object();
+    out:
+        JOIN(0x80110758, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_801103F0, contacts::walk_list_b());
+
+BODY(stage_b, func_80110714, contacts::meet_type_17(0));
+BODY(stage_d, func_8011499C, stage_b::contacts::meet_type_17(1));
+BODY(stage_o, func_8010BAA4, stage_b::contacts::meet_type_17(0));

@@ -1,0 +1,186 @@
+// The contact with an object that has a facing: it pushes the main actor out along its heading axis, lands it on
+// top or places it under the object.
+#include "game/game.h"
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+constexpr int no_contact = 0, rim_width = 20;
+constexpr int small_allowance = 36, full_allowance = 72;  // taken off the main actor's head and feet
+constexpr int small_rest_height = 55, full_rest_height = 110;
+
+constexpr Ref<Player> player{s0};
+constexpr Ref<Actor> object{s3};
+constexpr Ref<Part> part{s6};
+constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},
+    sine_part{v0};
+
+/// Nonzero: the main actor lies on the side opposite the object's heading.
+Call test_opposite_side() { return resident_turn_direction(s16(angle), object->heading(), 0); }
+
+/// Answers whether they touch, and finds the direction and the height at which the main actor would rest.
+Answer measure() {
+    constexpr Int dy{a0}, clearance{a1};
+
+    SECTION(0x8010DBC8) {
+        dx = player->x() - part->x();
+        dz = player->z() - part->z();
+        CALL(measure_distance(dz, dx), 0x8010DBC8, 8);
+        distance = v0;
+        if (!within_reach(player, object, distance)) goto apart;
+        BLOCK(0x8010DBE8, 4);
+        allowance = 0;
+        if (player->state() != PlayerState::sliding) {
+            BLOCK(0x8010DBF8, 4);
+            allowance = player->status() < 0 ? small_allowance : full_allowance;
+            PASS(0x8010DC08, 1, allowance == small_allowance);
+        }
+        JOIN(0x8010DC0C, 19);
+        dy = player->y() - part->y();
+        clearance = clearance_above(player, object) - allowance;
+        if (!in_contact_window(dy, clearance, player->height() - 2 * allowance + object->height())) {
+        apart:
+            BLOCK(0x8010DC58, 2);
+            return done(false);
+        }
+        IF (AT(0x8010DC60, 2, s16(dy) < 0)) {
+            BLOCK(0x8010DC68, 2);
+            offset = -clearance;
+        } else {
+            BLOCK(0x8010DC70, 3);
+            offset = clearance_below(player, object) - allowance;
+        }
+        JOIN(0x8010DC7C, 6);
+        CALL(measure_direction(dx, dz), 0x8010DC94, 4);
+        angle = v0;
+        return done(true);
+    }
+}
+
+/// Answers whether the push goes backward, and then starts it. Blocks 2, 3 and 8.
+Answer start_backward_push() {
+    SECTION(0) {
+        CALL(test_opposite_side(), 0x00, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x08, 3);
+        CALL(resident_cos(object->heading() + half_turn), 0x14, 8);
+        cosine_part = along_reach(player, object, v0);
+        push_angle = object->heading() + half_turn;
+        return done(true);
+    }
+}
+
+/// Answers whether the main actor has been pushed off: it is when carried, when beaten, and on the rim.
+Answer push_off() {
+    SECTION(0x8010DCA4) {
+        IF (player->attached(), OR(0x8010DCA4, 4, player->count_16E() == 0)) {
+            BLOCK(0x8010DCB4, 5);
+            RUN(0x8010DCC8, 0x8010DCDC, start_backward_push());
+        } else {
+            BLOCK(0x8010DCFC, 8);
+            {
+                const s32 reaches = object->reach() + player->reach();  // the object's reach first, here alone
+                if (reaches - rim_width >= s16(distance)) return done(false);
+            }
+            BLOCK(0x8010DD1C, 4);
+            RUN(0x8010DD2C, 0x8010DD40, start_backward_push());
+        }
+        if (!passed()) {
+            BLOCK(0x8010DD60, 3);
+            CALL(resident_cos(object->heading()), 0x8010DD6C, 6);
+            cosine_part = along_reach(player, object, v0);
+            push_angle = object->heading();
+        }
+        JOIN(0x8010DD84, 3);
+        CALL(resident_sin(push_angle), 0x8010DD90, 17);
+        sine_part = along_reach(player, object, v0);
+        player->x() = part->x() + cosine_part;
+        player->speed() = 0;
+        player->z() = part->z() - sine_part;
+        return done(true);
+    }
+}
+
+/// The landing may change the main actor's state, so its height is settled last.
+Answer land() {
+    constexpr Int footing{v1}, rest_height{a0}, y{v0};
+
+    SECTION(0x8010DDF4) {
+        BLOCK(0x8010DDF4, 2);
+        CALL(report_landing(player), 0x8010DDFC, 4);
+        if (player->attached()) {
+            BLOCK(0x8010DE84, 4);
+            y = part->y() + offset - allowance;
+        } else {
+            BLOCK(0x8010DE0C, 4);
+            CALL(test_opposite_side(), 0x8010DE1C, 2);
+            footing = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
+            PASS(0x8010DE24, 1, footing == Footing::opposite_side);
+            JOIN(0x8010DE28, 5);
+            player->code_16A() = footing;
+            CALL(resident_80054E24(player, 0, 0), 0x8010DE3C, 4);
+            if (player->state() != PlayerState::sliding) {
+                BLOCK(0x8010DE4C, 4);
+                rest_height = player->status() < 0 ? small_rest_height : full_rest_height;
+                PASS(0x8010DE5C, 1, rest_height == small_rest_height);
+                JOIN(0x8010DE60, 6);
+                player->y() = part->y() - (object->top() + rest_height);
+                return done();
+            }
+            BLOCK(0x8010DE78, 3);
+            y = part->y() + offset;
+        }
+        JOIN(0x8010DE94, 1);
+        player->y() = y;
+        return done();
+    }
+}
+
+/// Answers no_contact or a ContactResult.
+Answer meet_facing_object() {
+    constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
+    constexpr Var<s16> speed_before{v1};
+
+    ROUTINE(0x8010DB48, 32) {
+        frame.open();
+        player = a0, object = a1, part = a2;
+        RUN(0x8010DBC8, 0x8010DC94, measure());
+        if (!passed()) {
+            v0 = no_contact;
+            goto finish;
+        }
+        RUN(0x8010DCA4, 0x8010DD90, push_off());
+        if (passed()) {
+            v0 = ContactResult::beside;
+        } else IF (AT(0x8010DDD4, 3, s16(offset) > 0)) {
+            BLOCK(0x8010DEA0, 7);
+            note_ceiling_bump();
+            {
+                const s32 y = part->y() + offset;
+                speed_before = player->vertical_speed();  // read before the new height is stored
+                player->y() = y;
+            }
+            if (speed_before < 0) {
+                BLOCK(0x8010DEBC, 1);
+                player->vertical_speed() = 0;
+            }
+            JOIN(0x8010DEC0, 1);
+            v0 = ContactResult::underneath;
+        } else IF (AT(0x8010DDE0, 5, is_rising(player))) {
+            v0 = no_contact;
+        } else {
+            RUN(0x8010DDF4, 0x8010DE94, land());
+            JOIN(0x8010DE98, 2);
+            v0 = ContactResult::on_top;
+        }
+    finish:
+        JOIN(0x8010DEC4, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010DB48, contacts::meet_facing_object());

@@ -1,0 +1,381 @@
+// The first and the second event actor, and the event actor with inline set-up and inline event work. Each starts an
+// event sequence when its trigger byte reads 3, and then a follow-up sequence that its progress bytes choose.
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
+
+namespace stage_b::placed_event_actors {
+namespace {
+
+struct SetUpValues {
+    int model_slot;
+    Address part_table;
+    s16 height;
+};
+
+struct Placement {
+    s16 x, y, z;
+    u8 class_value, rest_value;
+};
+
+enum EventState { waiting, event_running, second_sequence };
+/// The steps of event state 1.
+enum EventStep { first_sequence, follow_up };
+/// The steps of event state 2.
+enum SecondStep { turn_to_1024, await_low_nibble, count_entries, turn_to_0 };
+
+constexpr SetUpValues first_actor{27, 0x8013FA74, 256}, second_actor{28, 0x8013FAEC, 224},
+    inline_actor{29, 0x8013FB64, 208};
+constexpr Placement first_placement{3789, -9251, 10902, 20, 5}, second_placement{5377, -7451, 4588, 1, 2},
+    inline_placement{4550, -8410, 9422, 10, 0};
+
+constexpr u8 event_trigger = 3;  // in the trigger byte
+/// In event_actor_flags: set by the follow-ups of the second and the first actor; the start of the second sequence.
+constexpr u8 second_followed_up = 0x01, first_followed_up = 0x02, second_sequence_bit = 0x80;
+
+constexpr Routine run_first_event{0x8012F788}, run_second_event{0x8012FC8C};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+
+// ---- set-up ----
+
+/// Answers false when too few part records were free.
+Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
+    constexpr int part_count = 15;
+    constexpr Int refused{v0};
+
+    SECTION(0x8012FC08) {
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[values.model_slot], values.part_table),
+             0x8012FC08, 10);
+        if (refused) return done(false);
+        self->resource() = resource_ptr_table[resource_slot];
+        CALL(resident_object_set_state_table(self, character_motions, common_script_800A3D18), 0x8012FC30, 18);
+        self->flags_0B() = 64;
+        self->flags() = set_up_flags;
+        set_extents(self, 85, 170, 128, values.height);
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        return done(true);
+    }
+}
+
+void place(Ptr<PlacedEventActor> self, Placement placement) {
+    self->fine_x() = placement.x << 16;
+    self->fine_y() = placement.y << 16;
+    self->fine_z() = placement.z << 16;
+    self->zone() = placement.class_value;
+    self->heading() = 0;
+}
+
+/// The set-up routine, which other handlers call too. Answers whether it succeeded.
+Answer set_up(SetUpValues values) {
+    constexpr Ref<PlacedEventActor> self{s0};
+
+    ROUTINE(0x8012FBD8, 12) {
+        frame.open();
+        self = a0;
+        RUN(0x8012FC08, 0x8012FC30, set_up_steps(self, values));
+        v0 = passed();
+        JOIN(0x8012FC78, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the event ----
+
+Answer start_event(Ref<PlacedEventActor> self, Address table) {
+    SECTION(0x8012FCD8) {
+        BLOCK(0x8012FCD8, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8012FCE0, 4);
+        CALL(start_actor_script(self, table), 0x8012FCF0, 7);
+        mark_script_playing(self);
+        self->sub_state() = first_sequence;
+        ++self->state();
+        return done();
+    }
+}
+
+/// Follows event state 1 to its end. True when the first sequence is over, and the caller is to start the follow-up.
+bool follow_up_is_due(Ptr<PlacedEventActor> self) {
+    if (!script_finished(self)) return false;
+    const u8 step = self->sub_state();
+    if (step == follow_up) self->state() = waiting;
+    return step == first_sequence;
+}
+
+void note_sequence_started(Ptr<PlacedEventActor> self) {
+    mark_script_playing(self);
+    ++self->sub_state();
+}
+
+/// Stores the event variant that goes with `table`.
+Address with_variant(Ptr<PlacedEventActor> self, int variant, Address table) {
+    self->script_choice() = variant;
+    return table;
+}
+
+// ---- the first event actor ----
+
+constexpr Address first_event_table = 0x80141B18, first_variant_table = 0x80141B28, first_bit_table = 0x80141B40;
+
+Address first_follow_up(Ptr<PlacedEventActor> self) {
+    if (progress_800BF8C9 == progress_done) return with_variant(self, 3, first_variant_table);
+    if (event_actor_flags & first_followed_up) return with_variant(self, 2, first_variant_table);
+    event_actor_flags |= first_followed_up;
+    return first_bit_table;
+}
+
+bool low_nibble_reached() { return (shrink_stages & 15) >= 2; }
+
+Answer test_second_sequence(Ref<PlacedEventActor> self) {
+    constexpr int second_sequence_slot = 4;
+
+    SECTION(0x8012F828) {
+        BLOCK(0x8012F828, 7);
+        if (low_nibble_reached()) return done();
+        BLOCK(0x8012F844, 8);
+        if (!(event_actor_flags & second_sequence_bit)) return done();
+        s0 = 2;
+        self->flags() = ActorFlag::dealt_with;
+        self->state_table() = state_table_80017FE8;
+        self->resource() = resource_ptr_table[second_sequence_slot];
+        CALL(change_actor_motion(self, motion_226, 4), 0x8012F884, 3);
+        self->sub_state() = turn_to_1024;
+        self->state() = second_sequence;
+        return done();
+    }
+}
+
+/// Event state 2: it turns away, waits for the low nibble of 0x800BFA0A, counts 60 entries and turns back, with the
+/// kind/active byte at 2 meanwhile.
+Answer run_second_sequence(Ref<PlacedEventActor> self) {
+    constexpr int turn_rate = 128, entries = 60, motion_4 = 4;
+    constexpr Int turned{v0};
+
+    SECTION(0x8012F938) {
+        BLOCK(0x8012F938, 16);
+        SELECT(self->sub_state())
+        WHEN(turn_to_1024) {
+            CALL(turn_actor_toward(self, quarter_turn, turn_rate), 0x8012F978, 6);
+            if (turned) ++self->sub_state();
+        }
+        WHEN(await_low_nibble) {
+            if (!low_nibble_reached()) return done();
+            self->timer() = 0;
+            ++self->sub_state();
+        }
+        WHEN(count_entries) {
+            if (++self->timer() < entries) return done();
+            self->state_table() = character_motions;
+            self->resource() = resource_ptr_table[resource_slot];
+            CALL(change_actor_motion(self, motion_4, 8), 0x8012F9F8, 5);
+            ++self->sub_state();
+        }
+        WHEN(turn_to_0) {
+            CALL(turn_actor_toward(self, 0, turn_rate), 0x8012FA18, 7);
+            if (!turned) return done();
+            self->flags() = set_up_flags;
+            CALL(change_actor_motion(self, self->rest_value(), 8), 0x8012FA34, 1);
+            self->state() = waiting;
+        }
+        return done();
+    }
+}
+
+Answer first_event_routine() {
+    constexpr Ref<PlacedEventActor> self{s1};
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x8012F788, 6) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility_by_zone(self), 0x8012F7A0, 12);
+        if (!in_view) goto finish;
+        ENTRY(0x8012F7C0, 4);
+        SELECT(self->state())
+        WHEN(waiting) {
+            if (self->event() == event_trigger) {
+                RUN(0x8012F7F4, 0x8012F80C, start_event(self, first_event_table));
+            } else {
+                RUN(0x8012F828, 0x8012F884, test_second_sequence(self));
+            }
+        }
+        WHEN(event_running) {
+            if (follow_up_is_due(self)) {
+                BLOCK(0x8012F8D8, 14);
+                CALL(start_actor_script(self, first_follow_up(self)), 0x8012F91C, 7);
+                note_sequence_started(self);
+            }
+        }
+        WHEN(second_sequence) RUN(0x8012F938, 0x8012FA34, run_second_sequence(self));
+        JOIN(0x8012FA38, 2);
+        CALL(resident_80041098(self), 0x8012FA40, 2);
+        CALL(animate_actor(self), 0x8012FA48);
+    finish:
+        BLOCK(0x8012FA48, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the second event actor ----
+
+constexpr Address second_event_table = 0x80141B60, second_plain_table = 0x80141B70, second_byte_table = 0x80141BF0,
+                  second_variant_table = 0x80141C10;
+
+Answer second_follow_up(Ref<PlacedEventActor> self) {
+    constexpr Int table{a1};
+
+    SECTION(0x8012FD3C) {
+        BLOCK(0x8012FD3C, 12);
+        if (progress_800BFABB) {
+            table = with_variant(self, 12, second_variant_table);
+        } else if (event_actor_flags & second_followed_up) {
+            table = with_variant(self, 9, second_variant_table);
+        } else {
+            BLOCK(0x8012FD88, 10);
+            table = progress_800BFAC3 ? second_byte_table : second_plain_table;
+            event_actor_flags |= second_followed_up;
+        }
+        CALL(start_actor_script(self, table), 0x8012FDB0, 7);
+        note_sequence_started(self);
+        return done();
+    }
+}
+
+Answer second_event_routine() {
+    constexpr Frame small_frame{24, 16, s0, ra};
+    constexpr Ref<PlacedEventActor> self{s0};
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x8012FC8C, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(test_visibility_by_zone(self), 0x8012FCA0, 10);
+        if (!in_view) goto finish;
+        SELECT(self->state())
+        WHEN(waiting) {
+            if (self->event() == event_trigger) RUN(0x8012FCD8, 0x8012FCF0, start_event(self, second_event_table));
+        }
+        WHEN(event_running) {
+            if (follow_up_is_due(self)) RUN(0x8012FD3C, 0x8012FDB0, second_follow_up(self));
+        }
+        JOIN(0x8012FDCC, 2);
+        CALL(resident_80041098(self), 0x8012FDD4, 2);
+        CALL(animate_actor(self), 0x8012FDDC);
+    finish:
+        BLOCK(0x8012FDDC, 4);
+        return small_frame.ret();
+    }
+}
+
+/// The outer handler of the first and the second event actor.
+Answer outer_handler(SetUpValues values, Placement placement, Routine event_routine) {
+    constexpr Ref<PlacedEventActor> self{s0};
+
+    ROUTINE(0x8012FA5C, 12) {
+        frame.open();
+        self = a0;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            RUN(0x8012FAD0, 0x8012FAF8, set_up_steps(self, values));
+            if (!passed()) goto finish;
+            JOIN(0x8012FB40, 16);
+            self->rest_value() = placement.rest_value;
+            place(self, placement);
+            CALL(set_actor_motion(self, placement.rest_value, 0), 0x8012FB80, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            CALL(event_routine(self), 0x8012FB9C, 6);
+            if (self->visible()) CALL(update_jointed_model(self), 0x8012FBB4);
+            BLOCK(0x8012FBB4, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) CALL(release_actor(self), 0x8012FBC4);
+    finish:
+        BLOCK(0x8012FBC4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the event actor with inline set-up and inline event work ----
+
+constexpr Address inline_event_table = 0x80141C70, inline_variant_table = 0x80141C80;
+
+/// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and submits itself
+/// on every frame.
+Answer inline_event_work(Ref<PlacedEventActor> self) {
+    constexpr Int state{s1}, in_view{v0};
+
+    SECTION(0x80130150) {
+        BLOCK(0x80130150, 8);
+        SELECT(state = self->state())
+        WHEN(waiting) {
+            CALL(test_visibility_by_zone(self), 0x80130178, 6);
+            if (!in_view) goto draw;
+            if (self->event() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
+        }
+        WHEN(event_running) {
+            self->visible() = true;
+            CALL(submit_actor(self), 0x801301CC, 8);
+            if (follow_up_is_due(self)) {
+                CALL(start_actor_script(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
+                                                           inline_variant_table)),
+                     0x80130228, 7);
+                note_sequence_started(self);
+            }
+        }
+        JOIN(0x80130244, 2);
+        CALL(resident_80041098(self), 0x8013024C, 2);
+        CALL(animate_actor(self), 0x80130254);
+    draw:
+        BLOCK(0x80130254, 6);
+        if (self->visible()) CALL(update_jointed_model(self), 0x8013026C);
+        BLOCK(0x8013026C, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer inline_behaviour() {
+    constexpr Ref<PlacedEventActor> self{s0};
+
+    ROUTINE(0x8013001C, 12) {
+        frame.open();
+        self = a0;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            RUN(0x80130090, 0x801300B8, set_up_steps(self, inline_actor));
+            v1 = passed();  // the set-up's answer, which this copy keeps in v1
+            if (!passed()) goto finish;
+            JOIN(0x80130100, 15);
+            place(self, inline_placement);
+            self->rest_value() = inline_placement.rest_value;
+            CALL(set_actor_motion(self, inline_placement.rest_value, 0), 0x8013013C, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));
+        WHEN(Life::released) CALL(release_actor(self), 0x8013027C);
+    finish:
+        BLOCK(0x8013027C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::placed_event_actors
+
+BODY(stage_b, func_8012F788, placed_event_actors::first_event_routine());
+BODY(stage_b, func_8012FA5C,
+     placed_event_actors::outer_handler(placed_event_actors::first_actor, placed_event_actors::first_placement,
+                                        placed_event_actors::run_first_event));
+BODY(stage_b, func_8012FBD8, placed_event_actors::set_up(placed_event_actors::first_actor));
+BODY(stage_b, func_8012FC8C, placed_event_actors::second_event_routine());
+BODY(stage_b, func_8012FDEC,
+     placed_event_actors::outer_handler(placed_event_actors::second_actor, placed_event_actors::second_placement,
+                                        placed_event_actors::run_second_event));
+BODY(stage_b, func_8012FF68, placed_event_actors::set_up(placed_event_actors::second_actor));
+BODY(stage_b, func_8013001C, placed_event_actors::inline_behaviour());
+BODY(stage_b, func_80130290, placed_event_actors::set_up(placed_event_actors::inline_actor));

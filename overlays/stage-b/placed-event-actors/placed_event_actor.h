@@ -1,0 +1,26 @@
+// The record of the event actors that this area places at fixed positions, which the fixed-placement actor, the
+// scripted event actor and the progress-variant actors share, and the values that their set-ups give it.
+#pragma once
+
+#include "overlays/stage-b/placed-actors/placed_actor.h"
+
+namespace stage_b::placed_event_actors {
+
+using namespace placed;
+
+struct PlacedEventActor : PathActor {
+    FIELD(u8, request_guard, 0x46)  // a request for a motion is skipped while this holds its number
+    FIELD(s16, fall_acceleration, 0x50)
+    FIELD(u32, state_table, 0x7C)
+};
+
+inline constexpr int resource_slot = 14;  // of resource_ptr_table, beside the state table character_motions
+inline constexpr int motion_226 = 226;
+inline constexpr u8 set_up_flags = 9;  // the kind/active byte that the set-ups store
+
+inline Call use_common_motions(Ptr<PlacedEventActor> self) { return choose_motion_table(self, -1, 0); }
+inline Call use_own_motions(Ptr<PlacedEventActor> self) {
+    return choose_motion_table(self, resource_slot, character_motions);
+}
+
+}  // namespace stage_b::placed_event_actors

@@ -1,0 +1,407 @@
+// The event actor with two run states: its behaviour routine, its five-step event routine, and its closing fall and
+// sequences.
+#include "game/copy.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
+
+namespace stage_b::placed_event_actors {
+namespace {
+
+enum EventState { five_steps, one_request, closing, relocation };
+/// The steps of the closing routine, and the sub-steps of its last one.
+enum ClosingStep { fall_step, main_actor_wait, closing_step };
+enum ClosingSubStep { first_closing, second_closing, closing_end };
+
+constexpr u8 five_steps_done = 0x02, landing_done = 0x04;  // in leap_progress
+constexpr u8 main_actor_bit_80 = 0x80;                     // in the contact byte
+
+constexpr int motion_106 = 106, motion_105 = 105, motion_102 = 102;
+constexpr int motion_21 = 21, motion_25 = 25, motion_195 = 195;
+
+// The speed values of the five steps are negative.
+constexpr int speed_offset = -4096, lowest_speed = -16384, highest_speed = -6144, end_increment = 641;
+constexpr int arc_speed = -11264, arc_vertical_speed = -10240, speed_step = 112, arc_acceleration = 512,
+              top_vertical_speed = 15872;
+
+constexpr int ground_offset = 128, effect_y_offset = 80, relocation_y = -7633;
+
+constexpr Address main_actor_sequence = 0x80141D18, first_closing_sequence = 0x80141CB0,
+                  second_closing_sequence = 0x80141D30, freed_closing_sequence = 0x80141D48;
+constexpr Table<u32> step_cases{0x8010A1BC};
+constexpr int step_count = 5;
+
+constexpr Routine set_up_as_first{0x8012FBD8}, run_five_steps{0x80130344}, run_closing{0x801308E8};
+
+constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
+constexpr Ref<PlacedEventActor> self{s0};
+
+Call effect_at(Address position) { return spawn_effect_at(13, position, -20); }
+Call play_effect_sound() { return play_sound(138, 11, -50); }
+Call play_freed_sound() { return play_sound(3, 0, 0); }
+
+/// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
+/// its last.
+Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
+    SECTION(0x80130714) {
+        if (self->request_guard() == motion) return done();
+        BLOCK(0x80130714, 3);
+        CALL(choose_set(self), 0x80130720, 4);
+        return leave_to_callee(set_actor_motion(self, motion, blend), 0x80130730);
+    }
+}
+
+/// The +0x32 step and resident_8004130C. The caller marks the block 12 bytes on.
+Answer y_step() {
+    SECTION(0x801303F0) {
+        self->y() += 8;
+        CALL(land_on_ground(self, 0, ground_offset), 0x801303F0, 3);
+        return leave_to_callee(resident_8004130C(self, true), 0x801303FC);
+    }
+}
+
+// ---- the five-step event ----
+
+Answer three_calls(bool in_air) {
+    SECTION(0x80130444) {
+        CALL(stage_objects::perform_move(self, in_air), 0x80130444, 2);
+        CALL(resident_80041AC0(self), 0x8013044C, 2);
+        CALL(animate_actor(self), 0x80130454, 7);
+        return done();
+    }
+}
+
+Answer step_0_start() {
+    SECTION(0x80130390) {
+        CALL(begin_scripted_scene(1, 1), 0x80130390, 6);
+        self->reversed() = true;
+        RUN(0x801303A8, 0x801303B4, request_motion(motion_106, 0));
+        BLOCK(0x801303C4, 11);
+        self->speed() = main_actor->speed() + speed_offset;
+        RUN(0x801303F0, 0x801303F0, y_step());
+        BLOCK(0x801303FC, 4);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// Lowers the speed value until a contact comes while +0x62 is 0.
+Answer step_1_lower() {
+    SECTION(0x80130444) {
+        if ((self->speed() -= 4 * self->roll()) < lowest_speed) self->speed() = lowest_speed;
+        RUN(0x80130444, 0x80130454, three_calls(false));
+        RUN(0x80130470, 0x80130470, y_step());
+        BLOCK(0x8013047C, 10);
+        if (self->contact() && self->path_slope() == 0) ++self->sub_state();
+        return done();
+    }
+}
+
+/// Raises the speed value until a contact comes while +0x62 is at least 641.
+Answer step_2_raise() {
+    SECTION(0x801304B0) {
+        RUN(0x801304B0, 0x801304C0, three_calls(false));
+        RUN(0x801304DC, 0x801304DC, y_step());
+        BLOCK(0x801304E8, 15);
+        if ((self->speed() += 4 * self->path_slope()) > highest_speed) self->speed() = highest_speed;
+        if (!self->contact()) return done();
+        BLOCK(0x80130524, 12);
+        if (self->path_slope() < end_increment) return done();
+        self->speed() = arc_speed;
+        self->vertical_speed() = arc_vertical_speed;
+        RUN(0x80130554, 0x80130560, request_motion(motion_105, 6));
+        BLOCK(0x80130570, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer step_3_arc() {
+    constexpr LocalRecord<Position> effect_point{16};
+
+    SECTION(0x801305B0) {
+        if ((self->speed() += speed_step) >= 0) self->speed() = 0;
+        RUN(0x801305B0, 0x801305C0, three_calls(true));
+        JOIN(0x801305DC, 14);
+        if ((self->vertical_speed() += arc_acceleration) > top_vertical_speed)
+            self->vertical_speed() = top_vertical_speed;
+        move_down(self, self->vertical_speed());
+        if (self->vertical_speed() <= 0) return done();
+        CALL(land_on_ground(self, 0, ground_offset), 0x80130614, 4);
+        if (!self->contact()) return done();
+        BLOCK(0x80130624, 21);
+        copy_words(word(effect_point), self->position(), Position::size);
+        effect_point->y() += effect_y_offset;
+        self->flags() = ActorFlag::active;
+        if (stage_is_freed()) {
+            CALL(play_freed_sound(), 0x8013069C);
+        } else {
+            CALL(effect_at(word(effect_point)), 0x80130678, 9);
+            CALL(play_effect_sound(), 0x8013069C);
+        }
+        BLOCK(0x8013069C, 12);
+        self->speed() = 0;
+        ++self->sub_state();
+        show_shadow(self);
+        RUN(0x801306CC, 0x801306D8, request_motion(motion_102, 4));
+        BLOCK(0x801306E8, 2);
+        return done();
+    }
+}
+
+Answer step_4_hand_back() {
+    constexpr int still_playing = 2;
+
+    SECTION(0x801306F8) {
+        CALL(advance_animation(self), 0x801306F8, 7);
+        if (v0 == still_playing) return done();
+        RUN(0x80130714, 0x80130720, request_motion(motion_226, 0));
+        BLOCK(0x80130730, 11);
+        self->main_state() = Life::running;
+        self->sub_state() = 0;
+        self->state() = five_steps;
+        leap_progress |= five_steps_done;
+        a0 = self;  // not an argument, but the callee finds it there
+        return leave_to_callee(end_scripted_scene(), 0x8013075C);
+    }
+}
+
+Answer five_step_event() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80130344, 16) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) < step_count) {
+            JUMP(step_cases[step])
+            CASE(0x80130384, 3) {
+                RUN(0x80130390, 0x801303FC, step_0_start());
+                JOIN(0x8013040C, 14);
+                RUN(0x80130444, 0x8013047C, step_1_lower());
+            }
+            ALSO(0x8013040C);
+            CASE(0x801304A4, 3) RUN(0x801304B0, 0x80130570, step_2_raise());
+            CASE(0x80130584, 11) RUN(0x801305B0, 0x801306E8, step_3_arc());
+            CASE(0x801306F0, 2) RUN(0x801306F8, 0x80130730, step_4_hand_back());
+            END_JUMP
+        }
+        BLOCK(0x8013075C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the closing fall and sequences ----
+
+Answer fall() {
+    SECTION(0x80130944) {
+        CALL(follow_path(self), 0x80130944, 13);
+        move_down(self, self->vertical_speed() += self->fall_acceleration());
+        CALL(land_on_ground(self, 0, ground_offset), 0x80130978, 10);
+        if (!self->contact()) return done();
+        if (stage_is_freed()) {
+            CALL(play_freed_sound(), 0x801309E4);
+        } else {
+            self->y() += effect_y_offset;
+            CALL(effect_at(self->position()), 0x801309B8, 11);
+            self->y() -= effect_y_offset;
+            CALL(play_effect_sound(), 0x801309E4);
+        }
+        BLOCK(0x801309E4, 9);
+        self->vertical_speed() = 0;
+        show_shadow(self);
+        RUN(0x80130A08, 0x80130A14, request_motion(motion_195, 4));
+        BLOCK(0x80130A24, 14);
+        self->heading() -= 200;
+        leap_progress |= landing_done;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+void start_closing_sub_step(ClosingSubStep step) {
+    mark_script_playing(self);
+    self->step() = step;
+}
+
+Answer closing_sequences() {
+    SECTION(0x80130AA4) {
+        CALL(resident_80041098(self), 0x80130AA4, 6);
+        if (!script_finished(self)) return done();
+        BLOCK(0x80130AC4, 12);
+        SELECT(self->step())
+        WHEN(first_closing) {
+            self->script_choice() = 11;
+            CALL(start_actor_script(self, first_closing_sequence), 0x80130B00, 5);
+            start_closing_sub_step(second_closing);
+        }
+        WHEN(second_closing) {
+            CALL(start_actor_script(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
+                 0x80130B40, 5);
+            start_closing_sub_step(closing_end);
+        }
+        WHEN(closing_end) self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer closing_routine() {
+    constexpr Int step{s1};
+
+    ROUTINE(0x801308E8, 16) {
+        full_frame.open();
+        self = a0;
+        s2 = 1;
+        SELECT(step = self->sub_state())
+        WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
+        WHEN(main_actor_wait) {
+            if (main_actor->contact() & main_actor_bit_80) {
+                CALL(start_actor_script(self, main_actor_sequence), 0x80130A80, 7);
+                start_closing_sub_step(first_closing);
+                ++self->sub_state();
+            }
+        }
+        WHEN(closing_step) RUN(0x80130AA4, 0x80130B40, closing_sequences());
+        BLOCK(0x80130B5C, 6);
+        return full_frame.ret();
+    }
+}
+
+// ---- the behaviour routine ----
+
+/// It takes the first position once its five-step event has ended on an earlier occasion, else the second.
+Answer set_up() {
+    constexpr Int set_up_done{v0}, rest{s1};
+
+    SECTION(0x80130BD8) {
+        CALL(set_up_as_first(self), 0x80130BD8, 7);
+        rest = 5;
+        if (!set_up_done) return done();
+        self->rest_value() = rest;
+        RUN(0x80130BF4, 0x80130C00, request_motion(motion_226, 0));
+        BLOCK(0x80130C10, 22);
+        self->contact() = 0;
+        if (leap_progress & five_steps_done) {
+            self->x() = 5568;
+            self->y() = -7400;
+            self->flags() = ActorFlag::active;
+            self->z() = 4791;
+            self->zone() = 1;
+            CALL(stage_objects::place_on_ground(self, ground_offset, 1, 0), 0x80130CA4, 8);
+            self->state() = one_request;
+        } else {
+            self->x() = 4263;
+            self->y() = -7470;
+            self->z() = 6464;
+            self->flags() = ActorFlag::active | ActorFlag::immovable;
+            self->zone() = 36;
+            hide_shadow(self);
+            CALL(stage_objects::place_on_ground(self, ground_offset, 0, 0), 0x80130C6C, 8);
+            self->state() = five_steps;
+        }
+        RUN(0x80130CC4, 0x80130CC4, y_step());
+        BLOCK(0x80130CD0, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// The caller marks the block 8 bytes after its last.
+Answer show() {
+    constexpr Int in_view{v0};
+
+    SECTION(0x80130D04) {
+        CALL(test_visibility_by_zone(self), 0x80130D04, 4);
+        if (!in_view) return done();
+        CALL(animate_actor(self), 0x80130D14, 2);
+        return leave_to_callee(update_jointed_model(self), 0x80130D1C);
+    }
+}
+
+/// The relocation of the record and of the main actor, which leads into the closing routine.
+Answer relocate() {
+    SECTION(0x80130D88) {
+        CALL(begin_scripted_scene(1, 1), 0x80130D88, 22);
+        main_actor->y() = relocation_y;
+        main_actor->z() = 4712;
+        self->flags() = set_up_flags;
+        self->z() = 4910;
+        self->top() = 128;
+        self->height() = 256;
+        self->y() = relocation_y;
+        self->reversed() = true;
+        self->vertical_speed() = 0;
+        self->fall_acceleration() = 384;
+        CALL(resident_8004130C(self, false), 0x80130DE0, 4);
+        RUN(0x80130DF0, 0x80130DFC, request_motion(motion_25, 0));
+        BLOCK(0x80130E0C, 8);
+        self->main_state() = Life::running;
+        self->state() = closing;
+        self->sub_state() = fall_step;
+        hide_shadow(self);
+        return done();
+    }
+}
+
+/// The second run state, which is entered from outside: the five-step event, a request for 21 or the relocation.
+Answer second_run_state() {
+    SECTION(0x80130D30) {
+        RUN(0x80130D30, 0x80130D40, show());
+        BLOCK(0x80130D48, 12);
+        SELECT(self->state())
+        WHEN(five_steps) {
+            CALL(run_five_steps(self), 0x80130E8C, 2);
+            self->contact() = 0;
+        }
+        WHEN(one_request) {
+            if (self->sub_state() != 0) return done();
+            self->height() = 96;
+            self->top() = 0;
+            RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, use_own_motions));
+            BLOCK(0x80130E70, 5);
+            ++self->sub_state();
+        }
+        WHEN(relocation) RUN(0x80130D88, 0x80130E0C, relocate());
+        return done();
+    }
+}
+
+Answer two_run_state_behaviour() {
+    constexpr Int life{s1};
+
+    ROUTINE(0x80130B74, 10) {
+        full_frame.open();
+        self = a0;
+        life = self->main_state();
+        s2 = 1;
+        PASS(0x80130B9C, 2, life != Life::running);
+        PASS(0x80130BA4, 2, life < Life::running);
+        PASS(0x80130BB4, 3, life > Life::running);
+        PASS(0x80130BC0, 2, life > Life::ending);
+        if (life > Life::released) {
+            BLOCK(0x80130BC8, 2);
+            goto finish;
+        }
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80130BD8, 0x80130CD0, set_up());
+        WHEN(Life::running) {
+            if (self->state() == closing) CALL(run_closing(self), 0x80130CFC);
+            BLOCK(0x80130CFC, 2);
+            RUN(0x80130D04, 0x80130D14, show());
+            BLOCK(0x80130D1C, 3);
+            self->contact() = 0;
+            self->event() = 0;
+        }
+        WHEN(Life::ending) RUN(0x80130D30, 0x80130E8C, second_run_state());
+        WHEN(Life::released) CALL(release_actor(self), 0x80130E9C);
+    finish:
+        BLOCK(0x80130E9C, 6);
+        return full_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::placed_event_actors
+
+BODY(stage_b, func_80130344, placed_event_actors::five_step_event());
+BODY(stage_b, func_801308E8, placed_event_actors::closing_routine());
+BODY(stage_b, func_80130B74, placed_event_actors::two_run_state_behaviour());

@@ -1,0 +1,116 @@
+// What the two progress-variant actors share. Each chooses a variant from the key byte and two progress bytes at
+// set-up, runs the worker of its run state on every frame, and is coupled to the other through the trigger byte.
+#pragma once
+
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
+
+namespace stage_b::progress_variant {
+
+using namespace placed_event_actors;
+
+/// Values of +0x5E. An even variant advances to the odd one after it at the end of run state 2.
+enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
+/// Values of the run state: waiting for a start, then the first table installed, then the variant's table.
+enum RunState { waiting, first_table, variant_table };
+
+/// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the first's.
+enum Trigger : u8 { trigger_clear, starts_second, starts_first };
+/// What a small routine answers.
+enum ScriptAnswer { go_on = 1, first_branch, second_branch };
+
+struct ProgressVariantActor : Actor {
+    FIELD(s16, turn_step, 0x50)
+    FIELD(u8, progress_variant, 0x5E)
+};
+
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_variant_bits
+
+/// A saved cell, for the small routines that reach it from a register that holds area_number's address.
+inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
+    return at<u8>(word(base) + (cell.address - area_number.address));
+}
+
+inline bool has_event_3(Ptr<ProgressVariantActor> self) { return self->event() == 3; }
+inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->progress_variant() & 1) == 0; }
+inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->script_flags() == 255; }
+inline void mark_script_started(Ptr<ProgressVariantActor> self) { self->script_status() = ScriptStatus::started; }
+
+// ---- the behaviour routines, which keep the record in s1 ----
+
+inline constexpr Frame behaviour_frame{32, 16, s0, s1, s2, ra};
+inline constexpr Ref<ProgressVariantActor> actor{s1};
+
+/// What each actor hands the resident set-up.
+struct SetUpValues {
+    s32 part_count, model_slot, resource_slot;
+    Address part_table, state_table;
+};
+
+inline Variant variant_from_key_byte() {
+    const u8 key = progress_variant_bits;
+    if (key == progress_done) return variant_5;
+    if (!(key & variant_0_ended)) return variant_0;
+    if (progress_800BFB49) return variant_4;
+    if (!progress_800BFB48) return variant_1;
+    return key & variant_2_ended ? variant_3 : variant_2;
+}
+
+/// Passes once the actor has its model and its variant. Starts with a call; RUN(first, first + 0x24, ...).
+inline Answer set_up(SetUpValues values) {
+    SECTION(0) {
+        CALL(attach_jointed_model(actor, values.part_count, resource_ptr_table[values.model_slot], values.part_table),
+             0x00, 2);
+        if (v0) return done(false);
+        BLOCK(0x08, 7);
+        actor->resource() = resource_ptr_table[values.resource_slot];
+        CALL(resident_object_set_state_table(actor, values.state_table, common_trigger_sequence), 0x24, 14);
+        clear_rotation(actor);
+        actor->progress_variant() = variant_from_key_byte();
+        return done(true);
+    }
+}
+
+/// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
+inline Call set_motion_by_variant() {
+    return set_actor_motion(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
+}
+
+/// When the lifecycle byte is read: the first actor's before the stores, the second's just before its own.
+enum StateRead { state_read_first, state_read_last };
+
+inline void start_running(s32 height, StateRead read) {
+    u8 life = 0;
+    if (read == state_read_first) life = actor->main_state();
+    actor->flags_0B() = ground_shadow;
+    actor->flags() = set_up_flags;
+    set_extents(actor, 120, 240, 122, height);
+    actor->event() = 0;
+    if (read == state_read_last) life = actor->main_state();
+    actor->main_state() = u8(life + 1);
+}
+
+/// The worker of each RunState.
+struct Workers {
+    Routine state_0, state_1, state_2;
+};
+
+/// RUN(first, first + 0x88, ...)
+inline Answer run_frame(Workers workers) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        actor->visible() = true;
+        CALL(submit_actor(actor), 0x0C, 2);
+        CALL(resident_80041098(actor), 0x14, 2);
+        CALL(animate_actor(actor), 0x1C, 10);
+        SELECT(actor->state())
+        WHEN(waiting) CALL(workers.state_0(actor), 0x5C, 2);
+        WHEN(first_table) CALL(workers.state_1(actor), 0x6C, 2);
+        WHEN(variant_table) CALL(workers.state_2(actor), 0x7C);
+        BLOCK(0x7C, 3);
+        actor->event() = 0;
+        CALL(update_jointed_model(actor), 0x88, 2);
+        return done();
+    }
+}
+
+}  // namespace stage_b::progress_variant

@@ -1,0 +1,21 @@
+// The record and the resident routines that the sequence objects' tests have in common.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::sequence_objects {
+
+constexpr Record self = record(0), other = record(1), part = record(2), player{0x800E7E80};
+constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+                step = self.u8(6), companion = self.u32(0x14), event = self.u8(0x2B), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
+                stage = self.u8(0x5E), status = self.u8(0x70), ran_out = self.u8(0x71), argument = self.u16(0x72),
+                script_step = self.u8(0x78), choice = self.u8(0x7A), extents = self.s16(0x80);
+constexpr Place player_zone = mem.u8(0x1F800207);
+
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, start_script = 0x80040D68, run_script = 0x80041098,
+                  animate = 0x8004190C, cull = 0x8007778C, submit = 0x80077E7C, pose = 0x800518FC, release = 0x8007A624,
+                  begin_scene = 0x80042354, end_scene = 0x80042310, set_motion = 0x80041718, set_model = 0x80051B04,
+                  start_animation = 0x80077C40, sound = 0x80074590;
+
+}  // namespace test::sequence_objects

@@ -1,0 +1,179 @@
+#include "tests/overlays/stage-a/sequence-objects/common.h"
+
+namespace test::sequence_objects {
+namespace {
+
+constexpr Address player_motion = 0x800440E4;
+constexpr Place scene_flags = mem.u8(0x800BFA3F), ready = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
+                finish_byte = self.u8(0x79);
+
+TEST(PoolScene, Leap) {
+    constexpr Address splash = 0x800312D4;
+    constexpr Place fall = self.s16(0x4A);
+    const Values table{mem.u32(0x8010A0D8), {0x801308F0, 0x8013090C, 0x80130A00, 0x80130A54, 0x80130B40}};
+    const Values flying{{self.s16(0x44), 4096}, {self.s16(0x48), {-256, 96, 128, 0, 416}}, {x, 12000}, {z, 6000}};
+    play({"stage-a", 0x801308B0, {self}, table, {{math::atan2, 100}, {math::cos, -4000}, {math::sin, 33}}},
+         {
+             {"begins",
+              {{y, -4075}, {self.u8(0x47), 1}},
+              {},
+              {},
+              only({{y, -4079}, {self.u8(0x47), 0}, {scene_flags, 0x10}}),
+              0},
+             {"takes off",
+              {{script_step, 1}, {y, -4076}, {x, 12000}, {z, 6000}},
+              {},
+              {{math::atan2, -8, -117},
+               {math::cos, -100},
+               {math::sin, -100},
+               {set_motion, self, 11, 8},
+               {sound, 2, 3, 0},
+               {splash, 2314, self + 0x2C, -10, with({y, -4010})}},
+              only({{script_step, 2},
+                    {y, -4080},
+                    {heading, -100},
+                    {self.s16(0x44), 3072},
+                    {self.s16(0x48), {-250, -10240, -3, 0, 416}}}),
+              0},
+             {.name = "measures its way by z before x",
+              .given = {flying, {script_step, 1}, {y, -4076}},
+              .accesses = {etc, load(z), load(x), math::atan2, etc}},
+             {.name = "reads each motion before the speed",
+              .given = {flying, {script_step, 3}},
+              .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.u32(0x2C)), store(self.u32(0x2C)),
+                           load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
+             {"flies",
+              {flying, {script_step, 2}, {y, -3669}},
+              {},
+              {},
+              only({{x, 11984}, {z, 6008}, {fall, 512}, {y, -3667}})},
+             {"plunges",
+              {flying, {script_step, 2}, {y, -3668}},
+              {},
+              {{sound, 7, 2, 0}, splash},
+              {{script_step, 3}, {y, -3666}}},
+             {"over the pool",
+              {flying, {script_step, 3}, {x, 11899}, {y, -3600}, {fall, 10000}},
+              {},
+              {},
+              only({{x, 11883}, {z, 5992}, {fall, 10240}, {y, -3560}})},
+             {"lands",
+              {flying, {script_step, 3}, {y, -3470}},
+              {},
+              {{set_motion, self, 0, 8}},
+              {{script_step, 4}, {x, 11883}, {y, -3468}, {z, 5992}},
+              0},
+             {"comes up", {{script_step, 4}, {y, -3468}}, {}, {}, only({y, -3484}), 0},
+             {"from far down", {{script_step, 4}, {y, -3348}}, {}, {}, only({y, -3368}), 0},
+             {.name = "reads its height once as it comes up",
+              .given = {{script_step, 4}, {y, -3348}},
+              .accesses = {load(script_step), load(mem.u32(0x8010A0E8)), load(y), store(y, -3368)}},
+             {"surfaces", {{script_step, 4}, {y, -3660}}, {}, {}, only({y, -3668}), 1},
+             {"past the end", {script_step, 5}, {}, {}, only(), 0},
+         });
+}
+
+TEST(PoolScene, HandOver) {
+    constexpr Address spawn = 0x80129784;
+    const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
+    play({"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), part}}},
+         {
+             {"no room", {}, {}, {{spawn, self}}, only(), 0},
+             {"offers",
+              {},
+              {spawn, other},
+              {spawn, {player_motion, player, 207, 2}, {0x8004ED0C, 16, 4}, {0x8004D650, 16, 1}},
+              only({{companion, other}, {script_step, 1}}),
+              0},
+             {"player busy", {script_step, 1}, {}, {}, only()},
+             {"reaches", {{script_step, 1}, {ready, 1}}, {}, {{set_motion, self, 7, 4}}, only({script_step, 2})},
+             {"before the cue", {{script_step, 2}, {part.u8(5), 1}}, {}, {}, only()},
+             {"takes",
+              {{script_step, 2}, {part.u8(4), 1}, {companion, other}},
+              {},
+              {{player_motion, player, 2, 4}},
+              only({{script_step, 3}, {other.u8(5), 1}})},
+             {"holds", {{script_step, 3}, {finish_byte, 1}}, {}, {{set_motion, self, 9, 4}}, only({script_step, 4})},
+             {"bit 0 set", {{script_step, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
+             {"ends", {{script_step, 4}, {wait_bits, 2}}, {}, {}, only(), 1},
+         });
+}
+
+TEST(PoolScene, ChangeAndReturn) {
+    constexpr Address effect = 0x8003116C, gift = 0x8006FF10;
+    constexpr Place item_y = other.s16(0x32), target = self.s16(0x60), item_state = other.u8(5),
+                    handled = mem.u32(0x800BF844);
+    const Values table{
+        mem.u32(0x8010A108),
+        {0x80130D34, 0x80130D5C, 0x80130D98, 0x80130E10, 0x80130E50, 0x80130EA0, 0x80130EC8, 0x80130F4C}};
+    play({"stage-a",
+          0x80130CE0,
+          {self},
+          {table, {companion, other}, {item_y, -100}, {timer, 20}, {finish_byte, 1}, {ready, 1}}},
+         {
+             {"still moving", {finish_byte, 2}, {}, {}, only(), 0},
+             {"lifts", {}, {}, {}, only({{script_step, 1}, {item_state, 2}, {timer, 0}, {target, -220}}), 0},
+             {"rises", {{script_step, 1}, {target, -105}}, {}, {}, only({item_y, -104})},
+             {"at the top",
+              {{script_step, 1}, {target, -103}},
+              {},
+              {},
+              only({{script_step, 2}, {item_y, -103}, {timer, 0}})},
+             {"pauses", {{script_step, 2}, {timer, 19}}, {}, {}, only({timer, 20})},
+             {"changes",
+              {script_step, 2},
+              {effect, part},
+              {{effect, 2330, other + 0x2C, -10}, {sound, 144, 17, 0}, {0x80077B38, other, 0x801486EC, 6}},
+              only({{script_step, 3}, {timer, 0}, {part.u8(0x28), 0x80}})},
+             {"no effect", {script_step, 2}, {}, {effect}, only({{script_step, 3}, {timer, 21}})},
+             {"turns back",
+              {{script_step, 3}, {target, -220}},
+              {},
+              {},
+              only({{script_step, 4}, {timer, 21}, {target, -100}})},
+             {"comes down",
+              {{script_step, 4}, {target, -97}},
+              {},
+              {{set_motion, self, 7, 4}},
+              only({{script_step, 5}, {item_y, -97}, {item_state, 1}})},
+             {"player reaches", {script_step, 5}, {}, {{player_motion, player, 207, 2}}, only({script_step, 6})},
+             {"gives",
+              {{script_step, 6}, {item_state, 1}, {player.s32(0x2C), {1, 2, 3}}},
+              {gift, part},
+              {{player_motion, player, 2, 4}, {set_motion, self, 0, 4}, {gift, self, 17}},
+              only({{script_step, 7}, {other.u8(4), {3, 0}}, {part.s32(0x2C), {1, 2, 3}}, {handled, part}})},
+             {"no gift",
+              {{script_step, 6}, {handled, 5}},
+              {},
+              {etc},
+              only({{script_step, 7}, {other.u8(4), 3}, {handled, 0}})},
+             {"ends", {script_step, 7}, {}, {}, only(), 1},
+         });
+}
+
+TEST(PoolScene, MovePlayer) {
+    play({"stage-a", 0x80130F84, {self}, {{player.u32(0x38), part}, {player.u8(5), {1, 1, 1}}, {timer, 7}}},
+         {
+             {"starts", {}, {}, {{player_motion, player, 190, 4}}, only({script_step, 1}), 0},
+             {"cue at once",
+              {part.u8(4), 2},
+              {},
+              {player_motion, {0x80074810, 3, 0}, {sound, 45, -18, 0}},
+              only({{script_step, 2}, {scene_flags, 0x20}}),
+              0},
+             {"moves",
+              {script_step, 2},
+              {},
+              {},
+              only({{script_step, 3},
+                    {timer, 0},
+                    {player.u8(5), {0, 0, 0}},
+                    {player.s16(0x2E), 11579},
+                    {player.s16(0x36), 6134}})},
+             {"waits", {script_step, 3}, {}, {}, only({timer, 8}), 0},
+             {"ends", {{script_step, 3}, {timer, 8}}, {}, {{sound, 7, 0, 0}}, only({timer, 9}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test::sequence_objects

@@ -1,0 +1,264 @@
+#include "tests/overlays/stage-a/sequence-objects/common.h"
+
+namespace test::sequence_objects {
+namespace {
+
+constexpr Address animations = 0x8001B4DC;
+constexpr Place story = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4), second_progress = mem.u8(0x800BF938);
+
+TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
+    for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
+        play({"stage-a", start, {self}}, {
+                                             {"no parts", {}, {attach, 1}, {attach}, only()},
+                                             {"idle", {life, 2}, {}, {}, only()},
+                                             {"released", {life, 3}, {}, {{release, self}}, only()},
+                                         });
+    }
+}
+
+TEST(Hoverer, SetsUp) {
+    constexpr Address tint = 0x80077E20;
+    constexpr Place colours = mem.u8(0x800BF9F3);
+    play({"stage-a", 0x8012B414, {self}, {{mem.u32(0x800ECFE8), {11, 12}}, {y, -500}, {colours, 0x40}}},
+         {
+             {"first",
+              {},
+              {},
+              {{attach, self, 15, 11, 0x8014184C},
+               {tint, self, 64, 128, 138},
+               {start_animation, self, 0x80149D08, 1},
+               pose},
+              only({{life, 1},
+                    {state, 1},
+                    {self.u32(0x3C), 12},
+                    {heading, 2048},
+                    {self.s16(0xB8), {2048, 2048, 2048}},
+                    {self.s16(0x62), -500}})},
+             {"task done", {{first_progress, 255}, {colours, 4}}, {}, {etc}, {{state, 0}, {stage, 4}}},
+             {"another", {variant, 3}, {}, {attach, {tint, self, 138, 96, 80}, etc}, {{state, 0}, {timer, 48}}},
+         });
+}
+
+TEST(Hoverer, FidgetsAndHovers) {
+    constexpr Address advance = 0x80076D68, blend = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
+    play({"stage-a",
+          0x8012B414,
+          {self},
+          {{life, 1}, {visible, 1}, {self.s16(0x62), -500}},
+          {rand, 0x1F6},
+          {submit, advance, rand}},
+         {
+             {"rests", {timer, 2}, {}, {pose}, only({timer, 1})},
+             {"rests again", {}, {}, {pose}, only({timer, 0xF6})},
+             {"fidgets", {}, {rand, {1, 16}}, {{blend, self, set, 2, 2}, pose}, only({{timer, 3}, {step, 1}})},
+             {"in mid-fidget", {step, 1}, {}, {pose}, only()},
+             {"last fidget",
+              {{step, 1}, {timer, 1}},
+              {advance, 0x10001},
+              {{blend, self, set, 1, 2}, pose},
+              only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
+             {"announces", {state, 1}, {}, {{0x80040C00, 64}, pose}, only({{state, 0}, {mem.u8(0x800BFA47), 129}})},
+             {"not in a scene", {{state, 1}, {mem.u8(0x1F800137), 1}}, {}, {pose}, only()},
+             {"cue", {{step, 1}, {story, 10}}, {}, {pose}, only({{state, 2}, {step, 0}, {timer, 6}})},
+             {"lifts off", {{state, 2}, {timer, 1}}, {}, {{blend, self, set, 0, 4}, pose}, {step, 1}},
+             {"rises", {{state, 2}, {step, 1}, {y, -500}}, {}, {pose}, only({y, -506})},
+             {"scene ends",
+              {{state, 2}, {step, 1}, {y, -560}, {story, 15}},
+              {},
+              {pose},
+              only({{y, -564}, {step, 2}, {timer, 6}})},
+             {"has waited", {{state, 2}, {step, 2}, {timer, 1}}, {}, {pose}, {step, 3}},
+             {"sinks", {{state, 2}, {step, 3}, {y, -507}}, {}, {pose}, only({y, -501})},
+             {"lands",
+              {{state, 2}, {step, 3}, {y, -503}},
+              {},
+              {{blend, self, set, 1, 8}, pose},
+              only({{y, -500}, {state, 0}, {step, 0}})},
+         });
+}
+
+// The height is read once as it moves; the floor and the rest height are stored as they were read.
+TEST(Hoverer, ReadsItsHeightOnce) {
+    const Place rest = self.s16(0x62);
+    play({"stage-a", 0x8012B414, {self}, {{life, 1}, {state, 2}, {rest, -500}}},
+         {{.name = "floored",
+           .given = {{step, 1}, {y, -560}},
+           .accesses = {etc, load(y), store(y, -566), load(rest), store(y, -564), load(story), etc}},
+          {.name = "lands",
+           .given = {{step, 3}, {y, -503}},
+           .accesses = {etc, load(y), store(y, -497), load(rest), store(y, -500), store(state, 0), etc}}});
+}
+
+constexpr Place way = mem.u8(0x800BFA46);
+
+TEST(Traveller, SetsUpAtEitherEndAndIsShown) {
+    const Values common{{flags, 9},
+                        {life, 1},
+                        {self.u8(0x7B), 5},
+                        {self.u32(0x3C), 12},
+                        {extents, {90, 180, 80, 144}},
+                        {self.s16(0xB8), {2048, 2048, 2048}}};
+    play({"stage-a", 0x8012BC44, {self}, {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFE4), 12}}},
+         {
+             {"at the start",
+              {variant, 1},
+              {},
+              {{attach, self, 15, 11, 0x80145AAC}, {install, self, animations, 0x800A3D18}, {set_motion, self, 8, 0}},
+              only({common, {variant, 0}, {heading, 2048}})},
+             {"arrived",
+              {way, 0x40},
+              {},
+              {etc, {set_motion, self, 5, 0}},
+              only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
+             {"unknown variant", {{life, 1}, {variant, 2}, {visible, 1}, {event, 3}}, {}, {pose}, only({event, 0})},
+         });
+}
+
+TEST(Traveller, DepartsAndTalks) {
+    for (const Address start : {0x8012BC44, 0x8012BF5C}) {
+        play({"stage-a", start, {self}, {life, 1}, {}, {pose}},
+             {
+                 {"waits", {way, 0xBF}, {}, {cull, animate}, only()},
+                 {"sets out",
+                  {way, 0x40},
+                  {},
+                  {cull, {start_script, self, 0x80145B34}, animate},
+                  only({{status, 2}, {state, 1}})},
+                 {"walks", {state, 1}, {}, {submit, run_script, animate}, only({visible, 1})},
+                 {"arrives", {{state, 1}, {status, 255}}, {}, {etc}, only({{visible, 1}, {variant, 1}, {state, 0}})},
+             });
+    }
+    for (const Address start : {0x8012BC44, 0x8012C018}) {
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {visible, 1}}, {}, {pose}},
+             {
+                 {"waits", {}, {}, {cull, animate}, only()},
+                 {"greets",
+                  {{event, 3}, {step, 1}},
+                  {},
+                  {cull, {begin_scene, 1, 3}, {start_script, self, 0x800A3CF0}, animate},
+                  {{status, 2}, {step, 0}, {state, 1}}},
+                 {"speaks",
+                  {{state, 1}, {status, 255}},
+                  {},
+                  {submit, run_script, {start_script, self, 0x80145B24}, animate},
+                  only({{choice, 19}, {status, 2}, {step, 1}})},
+                 {"ends", {{state, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({state, 0})},
+                 {"unknown step", {{state, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
+             });
+    }
+}
+
+TEST(Hosts, SetUpByTheStory) {
+    constexpr Place dress = mem.u8(0x800BFA48);
+    play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {part, other}}, {state, 9}}},
+         {
+             {"usher",
+              {story, 2},
+              {},
+              {attach, {start_animation, self, animations, 5}},
+              only({{flags, 9},
+                    {life, 1},
+                    {state, 0},
+                    {heading, 2048},
+                    {extents, {60, 120, 80, 144}},
+                    {self.s16(0xB8), {2048, 2048, 2048}}})},
+             {.name = "reads between its stores",
+              .accesses = {etc, load(mem.u32(0x800ECFE4)), store(flags, 9), etc, store(self.s16(0x86), 144),
+                           load(life, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
+                           store(life, 1), etc}},
+             {"by the entrance", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},
+             {"after the task", {first_progress, 255}, {}, {etc}, {heading, 3840}},
+             {"leaving",
+              {story, 3},
+              {},
+              {attach, {start_animation, self, animations, 6}},
+              {{state, 2}, {heading, 3328}}},
+             {"host",
+              {variant, 1},
+              {},
+              {attach, {set_model, part, 15, 15}, {set_model, other, 15, 16}, {start_animation, self, animations, 5}},
+              {{state, 0}, {heading, 2048}, {x, 0}}},
+             {"second dress",
+              {{variant, 1}, {dress, 1}},
+              {},
+              {attach, {set_model, part, 15, 19}, {set_model, other, 15, 20}, etc}},
+             {"settled",
+              {{variant, 2}, {dress, 2}, {second_progress, 255}},
+              {},
+              {attach, {set_model, part, 15, 17}, {set_model, other, 15, 18}, etc},
+              {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
+             {"usher runs",
+              {{life, 1}, {event, 3}},
+              {},
+              {{0x8012C118, self, with({event, 3})}, cull, animate, pose},
+              only({event, 0})},
+             {"host runs", {{life, 1}, {variant, 1}, {state, 1}}, {}, {{0x8012C3A4, self}, cull, animate, pose}},
+         });
+}
+
+TEST(Hosts, UsherPlaysTheScriptOfItsState) {
+    const auto installs = [](Address script) { return Calls{{install, self, animations, script, with({step, 2})}}; };
+    play({"stage-a", 0x8012C118, {self}},
+         {
+             {"task done", {{first_progress, 255}, {step, 1}}, {}, {}, only({{state, 1}, {mem.u8(0x800BF871), 18}})},
+             {"offer", {step, 1}, {}, installs(0x80145BC0), {status, 1}},
+             {"reminder", {{step, 1}, {first_progress, 1}}, {}, installs(0x80145C50)},
+             {"thanks", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
+             {"later thanks", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
+             {"farewell", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
+             {"ends", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({step, 0})},
+             {"ends after the task",
+              {{state, 1}, {step, 2}, {status, 255}},
+              {},
+              {run_script, end_scene},
+              only({step, 0})},
+             {"leaves", {{state, 2}, {step, 2}, {status, 255}}, {}, {run_script}, only({life, 3})},
+         });
+    for (const int phase : {0, 1, 2}) {
+        play({"stage-a", 0x8012C118, {self}, {state, phase}},
+             {
+                 {"touched", {event, 2}, {}, {}, only()},
+                 {"spoken to", {event, 3}, {}, {{begin_scene, 1, 3}}, only({step, 1})},
+                 {"playing", {step, 2}, {}, {run_script}, only()},
+             });
+    }
+}
+
+TEST(Hosts, HostEntersAndComments) {
+    for (const Address start : {0x8012C524, 0x8012C928}) {
+        play(
+            {"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
+            {
+                {"too early", {story, 29}, {}, {}, only()},
+                {"cue", {story, 30}, {}, {}, only({step, 1})},
+                {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
+                {"has entered", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({{step, 0}, {state, 1}})},
+            });
+    }
+    constexpr Place bonuses = mem.u8(0x800BF8AC);
+    play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {story, 40}}},
+         {
+             {"spoken to", {{step, 0}, {event, 3}}, {}, {{begin_scene, 1, 3}}, only({step, 1}), 0},
+             {"welcome", {story, 39}, {}, {{install, self, animations, 0x80145EC0}}, only({{step, 2}, {status, 1}}), 0},
+             {"no bonus", {}, {}, {{install, self, animations, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
+             {"three", {bonuses, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
+             {"all", {bonuses, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
+             {"ends", {{step, 2}, {status, 255}}, {}, {run_script, {end_scene, with({step, 2})}}, only({step, 0}), 1},
+         });
+}
+
+TEST(Hosts, ScriptCallsAnswerOne) {
+    constexpr Place dress = mem.u8(0x800BFA48), shake = mem.u8(0x800E807E);
+    play({"stage-a", 0x8012C8CC, {self}},
+         {
+             {"first dialogue", {}, {}, {}, only({choice, 1}), 1},
+             {"second", {dress, 1}, {}, {}, only({choice, 2}), 1},
+             {"third", {dress, 200}, {}, {}, only({choice, 3}), 1},
+             {.name = "spawn", .calls = {{0x80128D1C, self}}, .result = 1, .start = 0x8012C8AC},
+             {.name = "shake", .given = {shake, 6}, .holds = only({shake, 1}), .result = 1, .start = 0x8012C904},
+             {.name = "still", .given = {shake, 7}, .holds = only({shake, 0}), .result = 1, .start = 0x8012C918},
+         });
+}
+
+}  // namespace
+}  // namespace test::sequence_objects

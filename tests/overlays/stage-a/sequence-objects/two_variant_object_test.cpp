@@ -1,0 +1,195 @@
+#include "tests/overlays/stage-a/sequence-objects/common.h"
+
+namespace test::sequence_objects {
+namespace {
+
+constexpr Place progress_8F8 = mem.u8(0x800BF8F8), progress_933 = mem.u8(0x800BF933), count_A31 = mem.u8(0x800BFA31),
+                progress_AD7 = mem.u8(0x800BFAD7), companion_trigger = other.u8(0x5E);
+
+TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
+    struct Starter {
+        const char* module;
+        Address start, table;
+    };
+    for (const auto& [module, start, table] : {Starter{"stage-a", 0x8012D000, 0x801461F0},
+                                               {"stage-a", 0x80130424, 0x801463B0},
+                                               {"stage-a", 0x80130644, 0x801465F4},
+                                               {"stage-b-01", 0x8013A0D8, 0x80142454},
+                                               {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
+        play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
+             {
+                 {"trigger sequence running", {ran_out, 254}, {}, {}, only()},
+                 {"stage sequence",
+                  {ran_out, 255},
+                  {},
+                  {{start_script, self, 77}},
+                  only({{state, 2}, {step, 0}, {status, 1}})},
+             });
+    }
+    play({"stage-a", 0x80130714, {self}}, {
+                                              {"byte clear", {}, {}, {}, only(), 2},
+                                              {"byte set", {progress_AD7, 9}, {}, {}, only({stage, 2}), 3},
+                                              {.name = "sequenced object",
+                                               .given = {mem.u8(0x800BFB06), 9},
+                                               .holds = only({stage, 4}),
+                                               .result = 3,
+                                               .start = 0x8012D270},
+                                          });
+}
+
+TEST(TwoVariantObject, SetsUpAtItsStages) {
+    constexpr Address spawn_companion = 0x80124A48, set_up_variant_0 = 0x8012FDEC;
+    const Calls installs{{install, self, 0x80148E68, 0x800A3D40}};
+    play({"stage-a",
+          0x80130070,
+          {self},
+          {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFA4), {12, 13}}, {stage, 9}},
+          {set_up_variant_0, runs}},
+         {
+             {"new",
+              {},
+              {},
+              {{attach, self, 11, 12, 0x8014168C}, set_up_variant_0, installs, {set_motion, self, 0, 0}},
+              only({{flags, 9},
+                    {life, 1},
+                    {self.u32(0x3C), 13},
+                    {stage, 0},
+                    {heading, 2048},
+                    {extents, {165, 330, 150, 450}}})},
+             {.name = "reads its resource first, and its life and variant after its flags",
+              .accesses = {etc, 0x800519E0, load(mem.u32(0x800ECFA8)), store(flags, 9), load(life, 0), load(variant, 0),
+                           store(self.u8(0x2B), 0), etc, store(self.u32(0x3C)), store(life, 1), etc}},
+             {"stage 1",
+              {{progress_933, 0x80}, {count_A31, 9}},
+              {},
+              {etc, {set_motion, self, 0, 0}},
+              {{stage, 1}, {x, 0}}},
+             {"stage 2",
+              {count_A31, 10},
+              {},
+              {etc, {set_motion, self, 1, 0}},
+              {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
+             {"stage 3", {progress_933, 255}, {}, {etc, {set_motion, self, 1, 0}}, {stage, 3}},
+             {"stage 4", {{progress_933, 255}, {progress_8F8, 255}}, {}, {etc}, {stage, 4}},
+             {"unknown variant", {variant, 2}, {}, {{attach, self, 11, 11}}, {life, 1}},
+         });
+    for (const Address start : {0x80130070, 0x8013073C}) {
+        play({"stage-a", start, {self}, {{variant, 1}, {flags, 9}, {stage, 9}}, {spawn_companion, other}, {attach}},
+             {
+                 {"new",
+                  {progress_AD7, 1},
+                  {},
+                  {{spawn_companion, self}, installs, {set_motion, self, 1, 0}},
+                  {{companion, other}, {heading, 320}, {stage, 0}, {flags, 2}, {extents, {174, 348, 150, 300}}}},
+                 {"stage 1", {progress_8F8, 7}, {}, {etc}, {{stage, 1}, {flags, 2}}},
+                 {"stage 2", {{progress_8F8, 7}, {progress_AD7, 1}}, {}, {etc}, {{stage, 2}, {flags, 2}}},
+                 {"stage 3", {progress_8F8, 255}, {}, {etc}, {{stage, 3}, {flags, 9}}},
+             });
+    }
+}
+
+TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
+    for (const bool driver : {true, false}) {
+        const Values scene{{life, 1}, {event, 3}}, after{event, driver ? 0 : 3};
+        play({"stage-a", driver ? 0x80130070 : 0x80130500, {self}, scene},
+             {
+                 {"phase 0", {}, {}, {cull, run_script, animate, {0x8013036C, self}}, only(after)},
+                 {"phase 1", {{state, 1}, {visible, 1}}, {}, {etc, 0x80130424, pose}},
+                 {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
+             });
+        play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
+             {
+                 {"phase 0",
+                  {},
+                  {},
+                  {submit, run_script, animate, {0x801305AC, self}, pose},
+                  only({after, {visible, 1}})},
+                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, pose}},
+                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, pose}},
+                 {"unknown phase", {state, 3}, {}, {submit, run_script, animate, pose}},
+             });
+    }
+}
+
+TEST(TwoVariantObject, Variant0PhaseWorkers) {
+    play({"stage-a", 0x8013036C, {self}, {player_zone, 5}},
+         {
+             {"trigger 3",
+              {event, 3},
+              {},
+              {{begin_scene, 1, 2}, {start_script, self, 0x801463C4}},
+              only({{status, 1}, {state, 1}})},
+             {"zone 1", {player_zone, 1}, {}, {}, only()},
+             {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
+             {.name = "counts on from the step read on entry",
+              .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
+             {"outside zone 1", {{step, 1}, {event, 3}}, {}, {}, only()},
+             {"zone 1 again", {{step, 1}, {player_zone, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
+         });
+    const Values waits{state, {0, 0}};
+    play({"stage-a", 0x80130484, {self}, {{ran_out, 255}, {state, {2, 1}}, {progress_933, 1}}},
+         {
+             {"sequence running", {ran_out, 0}, {}, {}, only()},
+             {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_933, 0x81}})},
+             {"stage 1", {stage, 1}, {}, {}, only(waits)},
+             {"stage 2", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
+             {"stage 2, progress byte 255", {{stage, 2}, {progress_8F8, 255}}, {}, {}, only({waits, {stage, 4}})},
+         });
+}
+
+TEST(TwoVariantObject, Variant1PhaseWorkers) {
+    constexpr Place frozen = mem.u8(0x800BF809);
+    // Without a companion its trigger would be the byte at 0x5E.
+    const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
+    play({"stage-a", 0x801305AC, {self}, scene},
+         {
+             {"stage 0", {}, {}, {{start_script, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
+             {"stage 2", {stage, 2}, {}, {{start_script, self, 0x80146604}}},
+             {"not triggered", {{companion_trigger, 0}, {event, 3}}, {}, {}, only()},
+             {"no companion", no_companion, {}, {}, only()},
+             {"stage 3", {stage, 3}, {}, {}, only()},
+             {"stage 3, trigger 3",
+              {{stage, 3}, {event, 3}},
+              {},
+              {{begin_scene, 1, 2}, {start_script, self, 0x80146604}}},
+         });
+    const Values freed{{state, 0}, {companion_trigger, 0}, {frozen, 0}};
+    play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {frozen, 1}}},
+         {
+             {"sequence running", {ran_out, 0}, {}, {}, only()},
+             {"stage 0", {}, {}, {}, only({freed, {stage, 1}})},
+             {"stage 1", {stage, 1}, {}, {}, only(freed)},
+             {"stage 2", {stage, 2}, {}, {}, only({freed, {stage, 3}, {flags, 9}})},
+             {"stage 3", {stage, 3}, {}, {}, only({state, 0})},
+             {"no companion", no_companion, {}, {}, only({{state, 0}, {frozen, 0}, {stage, 1}})},
+         });
+}
+
+TEST(TwoVariantObject, CompanionRampStep) {
+    constexpr Place ramp = other.s16(0x4E), value = other.s16(0x54);
+    play({"stage-a", 0x8012FF00, {self}, {companion, other}},
+         {
+             {"rise", {argument, 0x80}, {}, {}, only({script_step, 1}), 0},
+             {"short descent", {argument, 1}, {}, {{sound, 23, 13, 0}}, only({{script_step, 2}, {ramp, {-8, -48}}}), 0},
+             {"long descent", {argument, 2}, {}, {}, only({{script_step, 2}, {ramp, {-16, -682}}}), 0},
+             {"unknown", {argument, 0x83}, {}, {}, only(), 0},
+             {"rising", {{script_step, 1}, {value, -13}}, {}, {}, only({value, -1}), 0},
+             {"risen to 0", {{script_step, 1}, {value, -5}}, {}, {{sound, 24, 26, 0}}, only({value, 0}), 1},
+             {"descending", {{script_step, 2}, {ramp, {-8, -48}}, {value, -39}}, {}, {}, only({value, -47}), 0},
+             {"at the limit",
+              {{script_step, 2}, {ramp, {-16, -682}}, {value, -672}, {argument, 0x82}},
+              {},
+              {},
+              only({value, -682}),
+              3},
+             {.name = "clamps to the limit that it read",
+              .given = {{script_step, 2}, {ramp, {-16, -682}}, {value, -672}},
+              .accesses = {etc, load(value), load(ramp), store(value, -688), load(other.s16(0x50)), store(value, -682),
+                           load(argument)}},
+             {"no companion", {{companion, 0}, {argument, 1}}, {}, {}, only(), 1, {}},
+             {"no companion, result 3", {{companion, 0}, {script_step, 2}, {argument, 0x82}}, {}, {}, only(), 3, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test::sequence_objects

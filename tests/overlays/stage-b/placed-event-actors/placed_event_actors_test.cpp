@@ -1,0 +1,314 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), player{0x800E7E80};
+
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
+constexpr Address begin_scene = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
+constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
+constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
+
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), shadow = self.u8(0xB);
+constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
+constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B);
+constexpr Place flags = mem.u8(0x800BFA07), leap_progress = mem.u8(0x800BF929);
+
+const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
+const Values greeted = {{state, 1}, {status, 255}}, freed = {mem.u16(0x800BFE56), 0x10};
+
+Calls request(int motion, int blend) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, blend}}; }
+
+TEST(EventActors, SetUpAndTakeTheirPlaces) {
+    const struct {
+        Address behaviour, set_up, parts;
+        int models, height, x, y, z, class_value, rest;
+        Values refused;  // what a refused set-up leaves in registers
+    } actors[] = {
+        {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5, {}},
+        {0x8012FDEC, 0x8012FF68, 0x8013FAEC, 28, 224, 5377, -7451, 4588, 1, 2, {}},
+        {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
+    };
+    for (const auto& actor : actors) {
+        const Calls setting_up = {{attach, self, 15, actor.models, actor.parts},
+                                  {install, self, 0x80144404, 0x800A3D18}};
+        const Values set_up = {{self.u8(0), 9},
+                               {shadow, 64},
+                               {contact, 0},
+                               {trigger, 0},
+                               {self.u32(0x3C), 14},
+                               {self.s16(0x54), {0, 0, 0}},
+                               {self.s16(0x80), {85, 170, 128, actor.height}}};
+        const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
+        play({"stage-b-01", actor.set_up, {self}, given}, {
+                                                              {"no parts", {}, {attach, 1}, {attach}, only(), 0},
+                                                              {"set up", {}, {}, setting_up, only(set_up), 1},
+                                                          });
+        play({"stage-b-01", actor.behaviour, {self}, given},
+             {
+                 {"no parts", {}, {attach, 1}, {attach}, only(actor.refused)},
+                 {"placed",
+                  {},
+                  {},
+                  {setting_up, {set_motion, self, actor.rest, 0}},
+                  only({set_up,
+                        {life, 1},
+                        {idle, actor.rest},
+                        {self.u8(0x2A), actor.class_value},
+                        {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
+                 {"out of view",
+                  {{life, 1}, {trigger, 3}},
+                  {{0x8012F788, runs}, {0x8012FC8C, runs}},
+                  {etc, gate},
+                  only({trigger, 0})},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+             });
+    }
+}
+
+TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
+    constexpr Address event_routine = 0x8012F788;
+    constexpr Place stages = mem.u8(0x800BFA0A), timer = self.s16(0x40);
+    play({"stage-b-01",
+          0x8012FA5C,
+          {self},
+          {resources, {life, 1}, {idle, 5}},
+          {{event_routine, runs}, {gate, 1}},
+          {event_routine, gate, run_script, animate}},
+         {
+             {"starts the event",
+              {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
+              {},
+              {{begin_scene, 1, 1}, {script, self, 0x80141B18}, draw},
+              only({{trigger, 0}, {state, 1}, {status, 2}})},
+             {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
+             {"bit 0x02 clear",
+              greeted,
+              {},
+              {{script, self, 0x80141B40}},
+              only({{flags, 2}, {status, 2}, {sub_state, 1}})},
+             {"bit 0x02 set", {greeted, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {choice, 2}},
+             {"progress byte 255",
+              {greeted, {mem.u8(0x800BF8C9), 255}},
+              {},
+              {{script, self, 0x80141B28}},
+              {{choice, 3}, {flags, 0}}},
+             {"follow-up over", {greeted, {sub_state, 1}}, {}, {}, only({state, 0})},
+             {"second sequence",
+              {{flags, 0x80}, {stages, 0x21}},
+              {},
+              {{change_motion, self, 226, 4}},
+              only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
+             {"low nibble reached", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
+             {"turns to 1024", {state, 2}, {turn, 1}, {{turn, self, 1024, 128}}, only({sub_state, 1})},
+             {"awaits the low nibble",
+              {{state, {2, 1}}, {stages, 2}, {timer, 9}},
+              {},
+              {},
+              only({{timer, 0}, {sub_state, 2}})},
+             {"counts", {{state, {2, 2}}, {timer, 58}}, {}, {}, only({timer, 59})},
+             {"60 entries",
+              {{state, {2, 2}}, {timer, 59}},
+              {},
+              {{change_motion, self, 4, 8}},
+              {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {sub_state, 3}}},
+             {"turns to 0",
+              {state, {2, 3}},
+              {turn, 1},
+              {{turn, self, 0, 128}, {change_motion, self, 5, 8}},
+              only({{self.u8(0), 9}, {state, 0}})},
+         });
+}
+
+TEST(EventActors, TheOthersChooseTheirFollowUp) {
+    const Calls ends = {run_script, animate};
+    play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
+         {
+             {"starts the event", {trigger, 3}, {}, {gate, begin_scene, {script, self, 0x80141B60}, ends}, {state, 1}},
+             {"bit 0x01 clear",
+              greeted,
+              {},
+              {gate, {script, self, 0x80141B70}, ends},
+              only({{flags, 1}, {status, 2}, {sub_state, 1}})},
+             {"byte 0x800BFAC3 set", {greeted, {mem.u8(0x800BFAC3), 1}}, {}, {gate, {script, self, 0x80141BF0}, ends}},
+             {"bit 0x01 set", {greeted, {flags, 1}}, {}, {gate, {script, self, 0x80141C10}, ends}, {choice, 9}},
+             {"byte 0x800BFABB set",
+              {greeted, {mem.u8(0x800BFABB), 1}},
+              {},
+              {gate, {script, self, 0x80141C10}, ends},
+              {{choice, 12}, {flags, 0}}},
+         });
+    constexpr Address show = 0x80077E7C;
+    play(
+        {"stage-b-01", 0x8013001C, {self}, {life, 1}},
+        {
+            {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
+            {"starts the event",
+             {trigger, 3},
+             {gate, 1},
+             {gate, begin_scene, {script, self, 0x80141C70}, ends},
+             {state, 1}},
+            {"variant 31", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
+            {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+        });
+}
+
+TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
+    constexpr Address set_up = 0x8012FBD8, settle = 0x80041194;
+    const auto at = [](int x, int height, int z) {
+        return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
+    };
+    play({"stage-b-01", 0x80130B74, {self}, {{shadow, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
+         {
+             {"no parts", {}, {set_up, 0}, {set_up}, only()},
+             {"second position",
+              {},
+              {},
+              {set_up, request(226, 0), {settle, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
+              only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
+             {"first position",
+              {{leap_progress, 2}, {self.u8(0x46), 226}},
+              {},
+              {set_up, {settle, self, 128, 1, 0}, land, align},
+              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
+             {"closing",
+              {life, {1, 2}},
+              {gate, 1},
+              {{0x801308E8, self}, gate, animate, draw},
+              only({{contact, 0}, {trigger, 0}})},
+             {"five-step event", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
+             {"request for 21",
+              {{life, {2, 1}}, {self.s16(0x84), 1}},
+              {},
+              {gate, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
+              only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
+             {"requested once", {life, {2, 1, 1}}, {}, {gate}, only()},
+             {"relocation",
+              {{life, {2, 3, 1}}, {rise, 9}},
+              {},
+              {gate, {begin_scene, 1, 1}, {align, self, 0}, request(25, 0)},
+              only({{player.s16(0x32), -7633},
+                    {player.s16(0x36), 4712},
+                    at(0, -7633, 4910),
+                    {self.u8(0), 9},
+                    {self.s16(0x84), {128, 256}},
+                    {self.u8(0xBE), 1},
+                    {rise, 0},
+                    {self.s16(0x50), 384},
+                    {life, {1, 2, 0}},
+                    {shadow, 1}})},
+             {"released", {life, 3}, {}, {release}},
+         });
+}
+
+TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
+    constexpr Address advance = 0x80041A1C, play_on = 0x80076D68;
+    constexpr Place increment = self.s16(0x62);
+    const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
+    const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
+    const Calls ground_steps = {{advance, self, 0}, land, align};
+    play(
+        {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, animate}},
+        {
+            {"starts",
+             {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
+             {},
+             {{begin_scene, 1, 1}, request(106, 0), land, align, ground_steps},
+             only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
+            {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
+            {"increment 640",
+             {{sub_state, 2}, {speed, -8000}, {increment, 640}},
+             {},
+             ground_steps,
+             {{speed, -6144}, {sub_state, 2}}},
+            {"increment 641",
+             {{sub_state, 2}, {increment, 641}},
+             {},
+             {ground_steps, request(105, 6)},
+             {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
+            {"arc rising",
+             {{sub_state, 3}, {rise, -768}, {speed, -500}},
+             {},
+             {{advance, self, 1}},
+             only({{rise, -256}, {y, -1}, {speed, -388}})},
+            {"arc contact",
+             arc_contact,
+             {},
+             {advance, land, {effect, 13, words({7 << 16, 142 << 16, 0}), -20}, {sound, 138, 11, -50}, request(102, 4)},
+             only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
+            {"arc contact, freed", {arc_contact, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
+            {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
+            {"hands back",
+             {{life, {2, 0, 4}}, {leap_progress, 1}},
+             {},
+             {play_on, request(226, 0), {0x80042310, self}},
+             only({{life, {1, 0, 0}}, {leap_progress, 3}})},
+        });
+}
+
+TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
+    const Values scripted = {{sub_state, 2}, {status, 255}};
+    play(
+        {"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
+        {
+            {"falls", {}, {}, {{land, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+            {"landing",
+             {contact, 1},
+             {},
+             {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
+             only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {leap_progress, 4}, {sub_state, 1}})},
+            {"landing, freed", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
+            {"waits for the main actor", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
+            {"main actor's bit 0x80",
+             {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
+             {},
+             {{script, self, 0x80141D18}},
+             only({{status, 2}, {sub_state, {2, 0}}})},
+            {"first closing sequence",
+             scripted,
+             {},
+             {run_script, {script, self, 0x80141CB0}},
+             only({{choice, 11}, {status, 2}, {step, 1}})},
+            {"second closing sequence", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
+            {"second closing sequence, freed",
+             {scripted, {step, 1}, freed},
+             {},
+             {run_script, {script, self, 0x80141D48}}},
+            {"closing end", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},
+        });
+}
+
+TEST(EventActors, ChildRecordCountdown) {
+    constexpr Address spawn = 0x8013EBE4, player_motion = 0x800440E4;
+    constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
+    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {idle, 5}};
+    play({"stage-b-01", 0x8013076C, {self}},
+         {
+             {"no room", {}, {}, {{spawn, 0, 3, self}}, only(), 0},
+             {"makes the child",
+              {},
+              {spawn, child},
+              {spawn, request(115, 4)},
+              only({{self.u32(0x14), child}, {countdown, 200}, {phase, 1}}),
+              0},
+             {"count 190",
+              {counting, {countdown, 191}},
+              {},
+              {{player_motion, player, 207, 4}},
+              only({countdown, 190}),
+              0},
+             {"child in state 3",
+              {counting, {child.u8(4), 3}},
+              {},
+              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, player, 2, 4}},
+              {phase, 2},
+              0},
+             {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},
+             {"progress bit set", {{phase, 2}, {mem.u8(0x800BF822), 1}}, {}, {}, only(), 0},
+             {"progress bit clear", {phase, 2}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

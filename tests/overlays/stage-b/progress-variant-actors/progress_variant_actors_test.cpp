@@ -1,0 +1,189 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address first_actor = 0x80139D8C, second_actor = 0x8013A294, spawn = 0x8011C364;
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, scene = 0x80042354;
+constexpr Address script = 0x80040D68, dice = 0x8009A450;
+
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
+constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), status = self.u8(0x70), end_mark = self.u8(0x71);
+constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
+constexpr Place second = mem.u8(0x800BFB49), child_word = self.u32(0x14);
+
+TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
+    const struct {
+        int variant_bits, first, second, variant, motion, first_heading, second_heading;
+    } cases[] = {
+        {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
+        {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const Values given = {{variant_bits, c.variant_bits},
+                              {first, {c.first, c.second}},
+                              {mem.u32(0x800ECFFC), {41, 42, 43, 44}},
+                              {heading, 9},
+                              {event_byte, 3},
+                              {trigger_byte, 2},
+                              {child_word, 9}};
+        const Values common = {{self.u8(0), 9},      {life, 1},
+                               {self.u8(0xB), 64},   {event_byte, 0},
+                               {variant, c.variant}, {self.s16(0x80), {120, 240, 122}}};
+        const Calls posing = {{motion, self, c.motion, 0}};
+        const Calls spawning = c.variant == 5 ? Calls{{spawn, self, 2}} : Calls{};
+        play({"stage-b-01", first_actor, {self}, given},
+             {
+                 {"first actor",
+                  {},
+                  {},
+                  {{attach, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
+                  only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.first_heading}})},
+                 {.name = "the first actor reads its lifecycle before the set-up stores",
+                  .accesses = {etc, motion, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
+             });
+        play({"stage-b-01", second_actor, {self}, given, {spawn, child}},
+             {
+                 {"second actor",
+                  {},
+                  {},
+                  {{attach, self, 8, 43, 0x8013FEFC}, {install, self, 0x801461BC, 0x800A3D70}, posing, spawning},
+                  only({common,
+                        {self.u32(0x3C), 44},
+                        {self.s16(0x86), 194},
+                        {heading, c.second_heading},
+                        {trigger_byte, 0},
+                        {child_word, 0}})},
+             });
+    }
+}
+
+TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
+    const Address routines[][4] = {{first_actor, 0x80139FF0, 0x8013A0D8, 0x8013A138},
+                                   {second_actor, 0x8013A518, 0x8013A7F8, 0x8013A6B8}};
+    const Calls before = {0x80077E7C, 0x80041098, 0x8004190C}, after = {0x800518FC};
+    for (const auto& [behaviour, state_0, state_1, state_2] : routines) {
+        play({"stage-b-01", behaviour, {self}, {{life, 1}, {event_byte, 3}}},
+             {
+                 {"no parts", {life, 0}, {attach, 1}, {attach}, only()},
+                 {"run state 0", {}, {}, {before, {state_0, self, with({event_byte, 3})}, after}},
+                 {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
+                 {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},
+                 {"unknown state", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
+                 {"released", {life, 3}, {}, {0x8007A624}, only()},
+             });
+    }
+}
+
+TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
+    play({"stage-b-01", 0x80139FF0, {self}, {mem.u32(0x80142454), {10, 11, 12, 13}}},
+         {
+             {"no start", {{trigger_byte, 1}, {event_byte, 2}}, {}, {}, only()},
+             {"even variant",
+              {{event_byte, 3}, {variant, 2}, {trigger_byte, 2}},
+              {},
+              {{scene, 1, 1}, {script, self, 12}},
+              only({{state, 2}, {trigger_byte, 1}, {status, 1}})},
+             {"odd variant",
+              {{event_byte, 3}, {variant, 1}},
+              {},
+              {scene, {script, self, 0x800A3D70}},
+              only({{state, 1}, {status, 1}})},
+             {"event_byte byte 2",
+              {{trigger_byte, 2}, {variant, 3}},
+              {},
+              {{script, self, 13}},
+              only({{state, 2}, {status, 1}})},
+         });
+    const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
+    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {variant_bits, 1}}},
+         {
+             {"sets bit 0x80 of the variant bits", {}, {}, {}, only({{state, 0}, {variant, 1}, {variant_bits, 0x81}})},
+             {"variant 2 advances", {variant, 2}, {}, {}, only({{state, 0}, {variant, 3}})},
+             {"odd variant stays", {variant, 3}, {}, {}, only({state, 0})},
+             {"faces ref_position",
+              {{end_mark, 0}, {variant, 4}},
+              {math::atan2, -1},
+              {{math::atan2, -20, 30}},
+              only({heading, 4095})},
+             {.name = "the z difference first",
+              .given = {{end_mark, 0}, {variant, 4}},
+              .accesses = {etc, load(self.s16(0x36)), load(mem.s16(0x1F800164)), load(mem.s16(0x1F800160)),
+                           load(self.s16(0x2E)), math::atan2, etc}},
+             {"another sub-state", {{end_mark, 0}, {variant, 4}, {step, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
+    constexpr Place timer = self.s16(0x40), turn = self.s16(0x50);
+    const Calls even_table = {{script, self, 0x80142478}};
+    const Values run_state_1 = {{state, 1}, {status, 1}};
+    play({"stage-b-01", 0x8013A518, {self}},
+         {
+             {"even variant", {event_byte, 3}, {}, {{scene, 1, 1}, even_table}, only({run_state_1, {trigger_byte, 2}})},
+             {"odd variant",
+              {{event_byte, 3}, {variant, 1}, {trigger_byte, 1}},
+              {},
+              {scene, {script, self, 0x800A3D70}},
+              only(run_state_1)},
+             {"event_byte byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
+             {"variant 3 does not turn", {variant, 3}, {}, {}, only()},
+             {"waits", {{timer, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({timer, 0})},
+             {"starts a turn", {}, {dice, {2, 0x1F}}, {dice, dice}, only({{turn, -64}, {timer, 21}, {step, 1}})},
+             {"ends it",
+              {{step, 1}, {heading, 10}, {turn, -64}},
+              {dice, 0x7F},
+              {dice},
+              only({{heading, 4042}, {step, 0}, {timer, 93}})},
+         });
+    play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},
+         {
+             {"variant 2 advances",
+              {{end_mark, 255}, {variant, 2}, {step, 3}, {variant_bits, 0x80}},
+              {},
+              {},
+              only({{state, {0, 0}}, {variant, 3}, {variant_bits, 0xC0}})},
+             {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
+             {"another variant", {{variant, 2}, {step, 1}}, {}, {}, only()},
+             {"no room", {step, 1}, {}, {{spawn, self, 0}}, only({child_word, 0})},
+             {"makes the child",
+              {{step, 1}, {child_word, 0}},
+              {spawn, child},
+              {spawn, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
+              only({{step, 2}, {child_word, child}})},
+             {"even step", {step, 2}, {}, {}, only()},
+             {"signal step 3", {step, 3}, {}, {}, only({{step, 4}, {child.u8(6), 1}})},
+             {"signal step 5", {{step, 5}, {child.u8(6), 1}}, {}, {}, only({{step, 6}, {child.u8(5), {1, 0}}})},
+         });
+}
+
+TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
+    const struct {
+        Address start;
+        Place progress_byte;
+        Values effect;
+    } steps[] = {
+        {0x8013A230, first, {{variant, 2}, {trigger_byte, 2}}},
+        {0x8013A260, second, {{variant, 4}, {trigger_byte, 2}}},
+        {0x8013A870, first, {{variant, 2}, {variant_bits, 0xC0}}},
+        {0x8013A8A8, second, {variant, 4}},
+    };
+    for (const auto& testing : steps) {
+        play({"stage-b-01", testing.start, {self}, {variant_bits, 0x40}},
+             {
+                 {"byte clear", {}, {}, {}, only(), 2},
+                 {"byte set", {testing.progress_byte, 1}, {}, {}, only(testing.effect), 3},
+             });
+    }
+    play({"stage-b-01", 0x8013A8D0, {self}},
+         {
+             {"finish byte 1", {self.u8(0x79), 1}, {}, {}, only(), 1},
+             {"finish byte 2", {self.u8(0x79), 2}, {}, {}, only(), 0},
+             {.name = "advances", .holds = only({step, 1}), .result = 1, .start = 0x8013A858},
+         });
+}
+
+}  // namespace
+}  // namespace test
