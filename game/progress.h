@@ -100,12 +100,14 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 inline constexpr Cell<s32> area_signal{0x800BF850};
 /// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
 inline constexpr Cell<s32> zone_active{0x800BF850};
-inline constexpr Cell<s32> stacked_pieces{0x800BF850};  // stage B's breakables
+inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B's breakables and their stacked pieces
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer actors
-/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: counted up as a breakable
-/// gives up its contents, and its stacked pieces wait for it; stage Z: a count of the area's objects.
+/// Stage A: 1 has its progress watch turn the main actor out the way it came; stage B: the check enable, counted up as
+/// a breakable gives up its contents, and its stacked pieces wait for it; stage Z: the variant of the object last
+/// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
+/// one more in every frame of the section controller's running state.
 inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
@@ -747,7 +749,9 @@ inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's pr
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
-/// Tested beside progress_800BFAD5, with the same effect.
+/// Stage B: tested beside progress_800BFAD5, with the same effect; stage F: nonzero enables the ground point
+/// follower's effect call. Stage R's four-variant actor sets it; stage A's pass-through object driver and stage K's
+/// actor set-up by area entry clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
 inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas

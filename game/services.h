@@ -127,8 +127,6 @@ template <class... Extra>
 Call end_scripted_scene(const Extra&... extra) {
     return resident_80042310(extra...);
 }
-/// Nonzero while no scene or other actor has the main actor.
-inline constexpr Routine main_actor_is_free = resident_8005308C;
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;

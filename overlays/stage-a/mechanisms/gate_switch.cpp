@@ -216,7 +216,7 @@ Answer ride_gate() {
             OR(0x80122724, 6, take_over_flags & blocking_ability))
             return done();
         BLOCK(0x8012273C, 2);
-        CALL(main_actor_is_free(self), 0x80122744, 2);
+        CALL(resident_8005308C(self), 0x80122744, 2);
         if (!free) return done();
         BLOCK(0x8012274C, 5);
         self->event() = operated;

@@ -41,7 +41,7 @@ Answer flee() {
         }
         WHEN(starting) {
             BLOCK(0x8013D268, 2);
-            CALL(main_actor_is_free(), 0x8013D270, 2);
+            CALL(resident_8005308C(), 0x8013D270, 2);
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(begin_scripted_scene(1, 2), 0x8013D280, 4);

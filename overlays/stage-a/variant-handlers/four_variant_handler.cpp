@@ -66,7 +66,7 @@ Answer unmet_frame() {
         }
         WHEN(hailing) {
             BLOCK(0x8013B290, 2);
-            CALL(main_actor_is_free(), 0x8013B298, 2);
+            CALL(resident_8005308C(), 0x8013B298, 2);
             if (is_free) {
                 BLOCK(0x8013B2A0, 2);
                 CALL(begin_talk(), 0x8013B2A8, 4);

@@ -263,7 +263,7 @@ Answer cover_pieces() {
         }
         BLOCK(0x80120098, 7);
         self->state() = waiting_frames + 1;
-        pieces = stacked_pieces;
+        pieces = step_counter;
         if (pieces == 4) {
             BLOCK(0x801200B4, 9);
             add_height(200), scale = 6144;

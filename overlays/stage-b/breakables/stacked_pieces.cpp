@@ -18,7 +18,7 @@ Answer add_piece() {
         }
         JOIN(0x801201B0, 2);
         CALL(resident_8003FBC4(piece), 0x801201B8, 10);
-        return frame.ret(++stacked_pieces);
+        return frame.ret(++step_counter);
     }
 }
 
@@ -40,7 +40,7 @@ Answer show_piece() {
         BLOCK(0x80120218, 2);
         CALL(resident_800517F8(piece), 0x80120220, 9);
         flags = ActorFlag::active | ActorFlag::immovable;
-        if (places_in_stack[piece->variant()] == stacked_pieces) {
+        if (places_in_stack[piece->variant()] == step_counter) {
             BLOCK(0x80120244, 1);
             flags = ActorFlag::active;
         }

@@ -133,7 +133,7 @@ Answer discover() {
             CALL(test_within_radius(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
-            CALL(main_actor_is_free(), 0x80122F80, 2);
+            CALL(resident_8005308C(), 0x80122F80, 2);
             if (!is_free) goto unfinished;
             BLOCK(0x80122F88, 5);
             ++self->step();

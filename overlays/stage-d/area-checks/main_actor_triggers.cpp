@@ -38,7 +38,7 @@ Answer watch_main_actor() {
             if (parts != gate_open) goto after_first;
         }
         BLOCK(0x801160F4, 2);
-        CALL(main_actor_is_free(), 0x801160FC, 2);
+        CALL(resident_8005308C(), 0x801160FC, 2);
         if (v0 == 0) goto after_first;
         BLOCK(0x80116104, 4);
         if (at<u8>(progress_800BF830.address) != gate_open) goto after_first;
@@ -81,7 +81,7 @@ Answer watch_main_actor() {
         BLOCK(0x801161F4, 5);
         if (!(player->y() < second_trigger_below_y)) goto third;
         BLOCK(0x80116208, 2);
-        CALL(main_actor_is_free(), 0x80116210, 2);
+        CALL(resident_8005308C(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
         BLOCK(0x80116218, 4);
         if (at<u8>(progress_800BF830.address) != gate_open) {

@@ -378,7 +378,7 @@ Answer behave() {
 
     close_start_table:
         BLOCK(0x80117C7C, 2);
-        CALL(main_actor_is_free(), 0x80117C84, 2);
+        CALL(resident_8005308C(), 0x80117C84, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117C8C, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
@@ -436,7 +436,7 @@ Answer close() {
 
     start_table_step:
         BLOCK(0x80118064, 2);
-        CALL(main_actor_is_free(), 0x8011806C, 2);
+        CALL(resident_8005308C(), 0x8011806C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);

@@ -135,7 +135,7 @@ Answer six_step_sequence() {
 
     start_animation:
         BLOCK(0x80138EE0, 4);
-        CALL(main_actor_is_free(1), 0x80138EF0, 3);
+        CALL(resident_8005308C(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;
         BLOCK(0x80138EFC, 5);
         if (in_condition()) goto refused;

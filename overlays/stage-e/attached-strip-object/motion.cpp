@@ -120,7 +120,7 @@ Answer move() {
             BLOCK(0x80129E64, 5);
             if (launch_bits & first_launch_bit) goto start;
             BLOCK(0x80129E78, 6);
-            CALL(main_actor_is_free(), 0x80129E90, 2);
+            CALL(resident_8005308C(), 0x80129E90, 2);
             if (v0 == 0) goto travel;
             BLOCK(0x80129E98, 2);
             CALL(begin_scripted_scene(1, 1), 0x80129EA0, 2);
@@ -132,7 +132,7 @@ Answer move() {
             BLOCK(0x80129EBC, 5);
             if (launch_bits & second_launch_bit) goto start;
             BLOCK(0x80129ED0, 3);
-            CALL(main_actor_is_free(), 0x80129EDC, 2);
+            CALL(resident_8005308C(), 0x80129EDC, 2);
             if (v0 == 0) goto travel;
             BLOCK(0x80129EE4, 2);
             CALL(begin_scripted_scene(1, 1), 0x80129EEC, 2);

@@ -53,7 +53,7 @@ Answer first_stage() {
         BLOCK(0x8011ED94, 4);
         if (ref_position->z() < first_reach_z) goto closing;
         BLOCK(0x8011EDA4, 2);
-        CALL(main_actor_is_free(), 0x8011EDAC, 2);
+        CALL(resident_8005308C(), 0x8011EDAC, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EDB4, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011EDBC, 4);
@@ -139,7 +139,7 @@ Answer second_stage() {
         BLOCK(0x8011EF44, 4);
         if (ref_position->z() < later_reach_z) goto closing;
         BLOCK(0x8011EF54, 2);
-        CALL(main_actor_is_free(), 0x8011EF5C, 2);
+        CALL(resident_8005308C(), 0x8011EF5C, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF64, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011EF6C, 4);
@@ -251,7 +251,7 @@ Answer third_stage() {
         BLOCK(0x8011F1A4, 4);
         if (ref_position->z() < later_reach_z) goto closing;
         BLOCK(0x8011F1B4, 2);
-        CALL(main_actor_is_free(), 0x8011F1BC, 2);
+        CALL(resident_8005308C(), 0x8011F1BC, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F1C4, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011F1CC, 2);

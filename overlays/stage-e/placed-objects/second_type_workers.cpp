@@ -51,7 +51,7 @@ Answer approach_stage() {
         BLOCK(0x8011F2F4, 4);
         if (ref_position->x() < far_end_x) goto tail;
         BLOCK(0x8011F304, 4);
-        CALL(main_actor_is_free(), 0x8011F314, 2);
+        CALL(resident_8005308C(), 0x8011F314, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8011F31C, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011F324, 4);

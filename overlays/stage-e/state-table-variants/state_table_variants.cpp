@@ -144,7 +144,7 @@ Answer arriving_variant() {
         BLOCK(0x8012326C, 6);
         if (ref_position->z() < arrival_z) goto tail;
         BLOCK(0x80123284, 4);
-        CALL(main_actor_is_free(), 0x80123294, 2);
+        CALL(resident_8005308C(), 0x80123294, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012329C, 3);
         companion = self->companion();
