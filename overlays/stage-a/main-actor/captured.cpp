@@ -66,9 +66,9 @@ Answer fly() {
         kind = surface & Surface::kind_mask;
         if (surface & Surface::has_event) {
             BLOCK(0x80112D4C, 3);
-            if (kind == Surface::deep_water) goto come_down;
+            if (kind == Surface::kind_1) goto come_down;
             BLOCK(0x80112D58, 2);
-            if (kind == Surface::shallow_water) goto come_down;
+            if (kind == Surface::kind_2) goto come_down;
         }
         BLOCK(0x80112D60, 4);
         if (!self->contact()) return done(nothing_more);

@@ -289,7 +289,7 @@ Answer land_in_water() {
         BLOCK(0x80111DB4, 2);
         CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80111DBC, 6);
         self->speed() = 0;
-        self->step() = plunging;
+        self->step() = launch;
         if (is_at_junction(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();

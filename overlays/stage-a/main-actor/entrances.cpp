@@ -35,7 +35,7 @@ Answer start_afloat() {
         newcomer->flag_181() = true;
         newcomer->sub_state() = steered;
         newcomer->state() = swimming;
-        newcomer->step() = at_deepest;
+        newcomer->step() = apex;
         newcomer->fall_speed() = 0;
         newcomer->vertical_speed() = 0;
         RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_water_after_clearing));

@@ -172,7 +172,7 @@ Answer leap() {
         self->contact_mode() = 0;
         CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
-        self->step() = plunging;
+        self->step() = launch;
         self->timer() = recovery_frames;
         ++self->sub_state();
         RUN(0x80110F28, 0x80110F30, end_with_probe(self));

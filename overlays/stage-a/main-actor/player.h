@@ -49,8 +49,8 @@ struct Surface {
         corner_from_behind = 0x0020,
         corner_barred = 0x0040,
         kind_mask = 0x0F00,
-        deep_water = 0x0100,
-        shallow_water = 0x0200,
+        kind_1 = 0x0100,
+        kind_2 = 0x0200,
         has_event = 0x8000,
     };
 };
@@ -66,13 +66,13 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
     self->sub_state() = sub_state;
 }
 
-// ---- water effects ----
+// ---- the effect point ----
 
-enum WaterEffect { ripple = 8, bubbles = 2307, splash = 2313, spray = 2314 };
+enum EffectNumber { effect_8 = 8, effect_2307 = 2307, effect_2313 = 2313, effect_2314 = 2314 };
 
-/// `effect` is a WaterEffect, or the number that another overlay's copy uses in its place.
-inline Call spawn_water_effect(s32 effect, Ptr<Position> where) {
-    return spawn_effect_at_position(effect, where, effect == ripple ? -80 : -10);
+/// `effect` is an EffectNumber, or the number that another overlay's copy uses in its place.
+inline Call spawn_at_effect_point(s32 effect, Ptr<Position> where) {
+    return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
 }
 
 }  // namespace stage_a_player

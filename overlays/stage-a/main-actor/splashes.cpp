@@ -23,7 +23,7 @@ constexpr Routine stir_water_routine{0x80113190};
 struct SplashEffects {
     s32 splash, spray;
 };
-constexpr SplashEffects own_splash_effects{splash, spray};
+constexpr SplashEffects own_splash_effects{effect_2313, effect_2314};
 
 constexpr Ref<Emitter> self{s0};
 constexpr Ref<Player> player{s1};
@@ -43,9 +43,9 @@ Answer make_big_splash(int count, SplashEffects effects = own_splash_effects) {
     constexpr int spray_depth = 80, splash_sound = 7;
 
     SECTION(0) {
-        CALL(spawn_water_effect(effects.splash, spot), 0x00, 7);
+        CALL(spawn_at_effect_point(effects.splash, spot), 0x00, 7);
         spot->y() += spray_depth;
-        CALL(spawn_water_effect(effects.spray, spot), 0x1C, 4);
+        CALL(spawn_at_effect_point(effects.spray, spot), 0x1C, 4);
         CALL(play_sound(splash_sound, 0, 0), 0x2C, count);
         return done();
     }
@@ -73,7 +73,7 @@ Answer stir_deep_water(SplashEffects effects) {
             return done(plunged);
         }
         BLOCK(0x80113248, 4);
-        CALL(spawn_water_effect(ripple, spot), 0x80113258, 2);
+        CALL(spawn_at_effect_point(effect_8, spot), 0x80113258, 2);
         return done(rippled);
     }
 }
@@ -93,14 +93,14 @@ Answer stir_shallow_water(SplashEffects effects) {
         if (player->y() + player->top() - ground_height < shallowest) return done(skimmed);
         BLOCK(0x80113298, 9);
         set_spot(self, ground_height);
-        CALL(spawn_water_effect(effects.splash, spot), 0x801132BC, 4);
+        CALL(spawn_at_effect_point(effects.splash, spot), 0x801132BC, 4);
         speed = player->speed();
         PASS(0x801132CC, 1, speed < 0);
         JOIN(0x801132D0, 5);
         if (s16(abs(speed)) > fastest_without_ripple) {
             BLOCK(0x801132E4, 9);
             set_spot(self, ground_height);
-            CALL(spawn_water_effect(ripple, spot), 0x80113308, 2);
+            CALL(spawn_at_effect_point(effect_8, spot), 0x80113308, 2);
         }
         return done(splashed);
     }
@@ -114,10 +114,10 @@ Answer stir_water(SplashEffects effects = own_splash_effects) {
     ROUTINE(0x80113190, 13) {
         frame.open();
         self = a0, player = a1;
-        if ((kind = player->surface_flags() & Surface::kind_mask) == Surface::deep_water) {
+        if ((kind = player->surface_flags() & Surface::kind_mask) == Surface::kind_1) {
             RUN(0x801131D8, 0x80113258, stir_deep_water(effects));
             v0 = verdict();
-        } else IF (AT(0x801131C4, 3, kind == Surface::shallow_water)) {
+        } else IF (AT(0x801131C4, 3, kind == Surface::kind_2)) {
             RUN(0x80113260, 0x80113310, stir_shallow_water(effects));
             v0 = verdict();
         } else {
@@ -234,7 +234,7 @@ Answer make_splashes() {
             speed = player->speed() + player->drift();
             RUN(0x8011354C, 0x8011356C, pause_by_speed(extra_swimming_pause, 18));
             set_spot(player, ground_level);
-            CALL(spawn_water_effect(splash, spot), 0x801135B4);
+            CALL(spawn_at_effect_point(effect_2313, spot), 0x801135B4);
         }
         END_JUMP
     finish:

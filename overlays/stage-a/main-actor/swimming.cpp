@@ -42,7 +42,7 @@ Answer drift_and_float(s32 mode, Pace pace) {
             self->turn_code() &= ~wall_contact;
         }
         JOIN(0xA0, 2);
-        CALL(apply_buoyancy(self, pace), 0xA8, 2);
+        CALL(move_vertically(self, pace), 0xA8, 2);
         return done();
     }
 }
@@ -75,7 +75,7 @@ Answer keep_momentum() {
 }
 
 /// The move of one frame, and whatever change of state it leads to. RUN(first, first + 0x214, ...).
-Answer move_through_water(RipplePace pace) {
+Answer move_through_water(TrailPace pace) {
     constexpr Int left_the_water{v0};
 
     SECTION(0) {
@@ -115,9 +115,9 @@ Answer enter_water() {
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->action() = 0;
-        self->step() = plunging;
+        self->step() = launch;
         self->sub_state() = floating;
-        CALL(apply_buoyancy(self, slow_ripples), 0x80110190, 4);
+        CALL(move_vertically(self, slow_trail), 0x80110190, 4);
         CALL(resident_object_change_state(self, floating_pose, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
@@ -141,7 +141,7 @@ Answer tread_water() {
         }
         BLOCK(0x80110200, 4);
         CALL(steer(0), 0x80110210, 3);
-        RUN(0x8011021C, 0x80110430, move_through_water(slow_ripples));
+        RUN(0x8011021C, 0x80110430, move_through_water(slow_trail));
         return done();
     }
 }
@@ -171,7 +171,7 @@ Answer stroke() {
         }
         JOIN(0x801104DC, 2);
         CALL(steer(strokes), 0x801104E4, 3);
-        RUN(0x801104F0, 0x80110704, move_through_water(slow_ripples));
+        RUN(0x801104F0, 0x80110704, move_through_water(slow_trail));
 
         JOIN(0x8011070C, 12);
         {
@@ -213,7 +213,7 @@ Answer sprint() {
             JOIN(0x80110814, 1);
         }
         JOIN(0x80110818, 2);
-        RUN(0x80110820, 0x80110A34, move_through_water(fast_ripples));
+        RUN(0x80110820, 0x80110A34, move_through_water(fast_trail));
 
         JOIN(0x80110A3C, 15);
         if (!stroke_is_due<fast_stroke>()) return done(false);
@@ -254,7 +254,7 @@ Answer swim() {
     }
 }
 
-/// The move alone, for states that do something else while afloat. Takes the actor and a RipplePace.
+/// The move alone, for states that do something else while afloat. Takes the actor and a TrailPace.
 Answer drift_unsteered() {
     constexpr Int pace{s1};
 

@@ -54,7 +54,7 @@ Answer turn_back_to_path() {
         }
         JOIN(0x80112550, 2);
         CALL(advance_animation(self), 0x80112558, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x80112564, 5);
+        CALL(move_vertically(self, slow_trail), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
@@ -84,7 +84,7 @@ Answer start_timed_phase() {
         self->vertical_speed() = 0;
         CALL(resident_object_change_state(self, stroke_pose, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
-        self->step() = surfacing;
+        self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
         self->flag_181() = true;
         RUN(0x801126E4, 0x80112748, try_surface(self));
@@ -103,7 +103,7 @@ Answer run_timed_phase() {
         CALL(advance_animation(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
+        CALL(move_vertically(self, slow_trail), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_corner(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);

@@ -8,8 +8,8 @@
 
 namespace stage_a_player {
 
-/// The main actor's `step` while it is in the water.
-enum Buoyancy { plunging, sinking, at_deepest, surfacing, bobbing_up, bobbing_down, gliding, buoyancy_steps };
+/// The vertical state, `step`, of move_vertically.
+enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
 /// Bits of `surface_extra`, and of ground_extra after examine_junction.
 struct Junction {
@@ -23,12 +23,13 @@ enum PathChange { no_path_change = 0, to_first_fork = 16, to_second_fork = 32 };
 /// The answer of check_junction.
 enum JunctionChoice { no_junction, took_first_fork, took_corner, took_second_fork };
 
-enum RipplePace { slow_ripples, fast_ripples };
+/// move_vertically's trail pace selector: the trail effect on every eighth tick, or on every fourth.
+enum TrailPace { slow_trail, fast_trail };
 
 inline constexpr int swimming_speed = 4096;
 inline constexpr int steered = 1;  // the sub-state in which other states hand over to `swimming`
 
-inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44};
+inline constexpr Routine check_junction{0x8010F98C}, move_vertically{0x8010FB44};
 
 inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
 inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
@@ -160,7 +161,7 @@ inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = 
 /// Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
 inline Answer float_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(apply_buoyancy(self, slow_ripples), 0x00, 5);
+        CALL(move_vertically(self, slow_trail), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
@@ -249,7 +250,7 @@ inline Answer swim_ahead(Ref<Player> self) {
     SECTION(0) {
         CALL(advance_animation(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
+        CALL(move_vertically(self, slow_trail), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }

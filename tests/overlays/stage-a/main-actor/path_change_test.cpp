@@ -12,7 +12,8 @@ const Values corner_table{mem.u32(0x801094D0),
                           {0x80111500, 0x8011160C, 0x80111780, 0x80111820, 0x80111894, 0x801119B4, 0x801119C4,
                            0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
 
-const Calls afloat{{buoyancy, self, 0}, probe}, swimming{animate, {move, self, 0}, {buoyancy, self, 0}, face, probe};
+const Calls afloat{{vertical_motion, self, 0}, probe},
+    swimming{animate, {move, self, 0}, {vertical_motion, self, 0}, face, probe};
 const Values handed_back{{recovery, 30}, {state, 29}, {path_change, 0}, {sub, 1}, {flags, 3}};
 
 TEST(PathChange, EverySubStateThatProbesFollowsTheSurface) {
@@ -225,7 +226,11 @@ TEST(Corner, ApproachesTurnsAndHandsBack) {
               {},
               {locate, {cross, self, 0}, {probe, self, 0, with({facing, 0x1100})}, animate, resident_80054198, afloat},
               only({{facing, 0x1100}, {path_change, 32}, {side, 1}, {sub, 5}})},
-             {"another corner", {{sub, 4}, {found_flags, 0x10}}, {probe, 1}, {etc, animate, buoyancy, etc}, {sub, 12}},
+             {"another corner",
+              {{sub, 4}, {found_flags, 0x10}},
+              {probe, 1},
+              {etc, animate, vertical_motion, etc},
+              {sub, 12}},
              {"hands back", {{sub, 5}, {flags, 7}}, {}, {{pose, self, 220, 6}, animate, afloat}, only(handed_back)},
              {"hands back short of the surface",
               {{sub, 5}, {flags, 7}, {found_level, 501}},

@@ -20,7 +20,7 @@ inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), t
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
-inline constexpr Address buoyancy = 0x8010FB44, junction = 0x8010F98C, current = 0x8010FF9C, probe = 0x8012DE84;
+inline constexpr Address vertical_motion = 0x8010FB44, junction = 0x8010F98C, current = 0x8010FF9C, probe = 0x8012DE84;
 inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054198 = 0x80054198,
                          resident_80053D90 = 0x80053D90, direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C,
                          walls = 0x80054650, finish = 0x800551C4, take_surface = 0x80049674, sound = 0x80074590,

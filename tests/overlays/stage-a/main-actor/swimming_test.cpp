@@ -9,7 +9,7 @@ constexpr Address steer = 0x80056878, follow = 0x80055284, fall_out = 0x80056D44
 constexpr Place taps = self.s16(0x42), ready = mem.u8(0x800BF80E);
 
 Calls moving(int pace) {
-    return {{move, self, 0}, {current, self}, {walls, self, 0},   {buoyancy, self, pace}, face,
+    return {{move, self, 0}, {current, self}, {walls, self, 0},   {vertical_motion, self, pace}, face,
             follow,          probe,           {fall_out, self, 0}};
 }
 
@@ -35,7 +35,7 @@ TEST(Swimming, FloatsStrokesAndSprints) {
               {},
               {animate,
                resident_80053D90,
-               {buoyancy, self, 0},
+               {vertical_motion, self, 0},
                {pose, self, 220, 4},
                {direction, self, 1},
                {steer, self, 2, 0},
@@ -105,9 +105,9 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
              {"no walls between paths",
               {{path_change, 1}, {self.u8(0x5F), 7}},
               {},
-              {etc, current, buoyancy, etc},
+              {etc, current, vertical_motion, etc},
               {self.u8(0x5F), 3}},
-             {"nor in a room", {self.u8(0x16B), 8}, {}, {etc, current, buoyancy, etc}},
+             {"nor in a room", {self.u8(0x16B), 8}, {}, {etc, current, vertical_motion, etc}},
              {"a corner", {found_flags, 0x10}, {}, {etc, leave}, {{state, 43}, {sub, 0}}},
              {"keeps its speed", {leaving, {speed, 60}, {drift, 40}}, {leave, 1}, {etc, leave}, {speed, 100}},
              {"up to the limit", {leaving, {state, 2}, {drift, 101}}, {leave, 1}, {etc}, {speed, 100}},
@@ -116,7 +116,7 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
              {.name = "unsteered",
               .given = {a1, 1},
               .answers = {probe, 0},
-              .calls = {follow, {move, self, 1}, current, walls, {buoyancy, self, 1}, face, probe, fall_out},
+              .calls = {follow, {move, self, 1}, current, walls, {vertical_motion, self, 1}, face, probe, fall_out},
               .start = drift_alone},
          });
     expect_surface_followed(swim, {sub, 2}, ProbeOrder::height_last);
@@ -125,7 +125,7 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
 
 TEST(SwimmingScenes, TurningBack) {
     constexpr Place goal = mem.u16(0x1F800192);
-    const Calls afloat{animate, {buoyancy, self, 0}, probe};
+    const Calls afloat{animate, {vertical_motion, self, 0}, probe};
     play({"stage-a", turn_back, {self}, {facing, 100}},
          {
              {"starts",
@@ -167,7 +167,7 @@ TEST(SwimmingScenes, TheTimedHandOver) {
              {"swims",
               {{sub, 1}, {timer, 1}, {side, 1}},
               {},
-              {animate, {move, self, 1}, face, buoyancy, finish, {sound, 51, 0, 0}, probe},
+              {animate, {move, self, 1}, face, vertical_motion, finish, {sound, 51, 0, 0}, probe},
               only({{input, 1}, {timer, 0}, {sub, 2}})},
              {"meets a corner",
               {{sub, 1}, {timer, 8}, {surface, 0x10}},
