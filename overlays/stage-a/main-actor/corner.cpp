@@ -41,7 +41,7 @@ Answer take_side_from_surface(int count) {
 Answer start_approach() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
-        self->path_change() = to_second_fork + 1;
+        self->path_change() = path_change_32 + 1;
         self->flags() |= ActorFlag::immovable;
         if (self->surface_flags() & Surface::corner_barred) {
             BLOCK(0x801115F4, 6);
@@ -75,7 +75,7 @@ Answer approach() {
 
     SECTION(0x8011164C) {
         RUN(0x8011164C, 0x801116EC, swim_on());
-        if (!is_at_junction(self)) return done(frame_over);
+        if (!is_on_marked_surface(self)) return done(frame_over);
         BLOCK(0x80111700, 4);
         if ((time_left = self->timer()) != 0) {
             BLOCK(0x80111710, 2);
@@ -83,10 +83,10 @@ Answer approach() {
             return done(frame_over);
         }
         BLOCK(0x80111718, 3);
-        CALL(examine_junction(self, 0), 0x80111724, 6);
-        if (ground_extra & Junction::corner) {
+        CALL(run_contact_routine(self, 0), 0x80111724, 6);
+        if (ground_extra & ContactFlags::case_2_flag) {
             BLOCK(0x8011173C, 17);
-            note_junction(corner_code);
+            note_case(case_2_word);
             ++self->sub_state();
         }
         return done(frame_over);
@@ -131,11 +131,11 @@ Answer join_new_path() {
 
     SECTION(0x8011189C) {
         CALL(follow_path(self), 0x8011189C, 3);
-        CALL(cross_to_path(self, 0), 0x801118A8, 8);
+        CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
-        self->path_change() = to_second_fork;
+        self->path_change() = path_change_32;
         if (self->surface_flags() & Surface::corner) {
             BLOCK(0x8011193C, 2);
             next = turning_again;
@@ -209,7 +209,7 @@ Answer pause() {
 
 Answer end_second_turn() {
     SECTION(0x80111FF8) {
-        self->path_change() = to_second_fork;
+        self->path_change() = path_change_32;
         CALL(advance_animation(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
@@ -241,12 +241,12 @@ Answer cross_at_once() {
     constexpr Int frames{s2};
 
     SECTION(0) {
-        CALL(examine_junction(self, 0), 0x00, 6);
-        if (!(ground_extra & Junction::corner)) return done();
+        CALL(run_contact_routine(self, 0), 0x00, 6);
+        if (!(ground_extra & ContactFlags::case_2_flag)) return done();
         BLOCK(0x18, 15);
-        note_junction(corner_code);
-        CALL(cross_to_path(self, 0), 0x54, 6);
-        self->path_change() = to_second_fork;
+        note_case(case_2_word);
+        CALL(resident_8004960C(self, 0), 0x54, 6);
+        self->path_change() = path_change_32;
         self->timer() = frames;
         self->facing() = target_heading;
         return done();
@@ -273,7 +273,7 @@ Answer land_on_foot() {
         CALL(resident_object_change_state(self, landing_pose, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
-        if (is_at_junction(self)) {
+        if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
             RUN(0x80111CF8, 0x80111D4C, cross_at_once());
         } else {
@@ -290,7 +290,7 @@ Answer land_in_water() {
         CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80111DBC, 6);
         self->speed() = 0;
         self->step() = launch;
-        if (is_at_junction(self)) {
+        if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();
             RUN(0x80111DEC, 0x80111E40, cross_at_once());

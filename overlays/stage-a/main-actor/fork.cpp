@@ -8,10 +8,10 @@ namespace stage_a_player {
 namespace {
 
 enum SubState { halted = 4, taking_off = 6, setting_off = 9, catching_hold = 11, sub_states = 15 };
-/// What the junction says of each fork, in a nibble of surface_extra.
-enum Crossing { high_leap = 4, by_swimming = 8 };
+/// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
+enum Selector { high_rise = 4, to_sub_state_9 = 8 };
 
-constexpr int pose_blend = 6, leap_speed = 5120, high_leap_rise = -14336, low_leap_rise = -10240;
+constexpr int pose_blend = 6, leap_speed = 5120, high_rise_speed = -14336, low_rise_speed = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -20,7 +20,7 @@ constexpr Ref<Player> self{s1};
 // Two ways to move on to the next sub-state and end the frame.
 constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
 
-Answer turn_to_fork() {
+Answer turn_to_target() {
     SECTION(0x80110B28) {
         RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
         JOIN(0x80110B4C, 2);
@@ -30,36 +30,36 @@ Answer turn_to_fork() {
     }
 }
 
-Answer commit_to_fork() {
-    constexpr int first_fork_prompt = 128, second_fork_prompt = 129, swimming_frames = 10;
-    constexpr Int choice{s0}, crossing{s0}, rise{v0};
+Answer take_odd_case() {
+    constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
+    constexpr Int result{s0}, selector{s0}, rise{v0};
 
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
         self->flags() |= ActorFlag::immovable;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
         CALL(follow_path(self), 0x80110C3C, 6);
-        CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
-        if (choice == took_first_fork) {
+        CALL(resident_8004960C(self, (interaction_code & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
+        if (result == case_1) {
             BLOCK(0x80110C60, 8);
-            self->path_change() = to_first_fork + 1;
-            prompt_code = first_fork_prompt;
-            crossing = self->surface_extra() >> 4 & 0xF;
+            self->path_change() = path_change_16 + 1;
+            prompt_code = case_1_progress;
+            selector = self->surface_extra() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
-            self->path_change() = to_second_fork + 1;
-            prompt_code = second_fork_prompt;
-            crossing = self->surface_extra() >> 8 & 0xF;
+            self->path_change() = path_change_32 + 1;
+            prompt_code = case_3_progress;
+            selector = self->surface_extra() >> 8 & 0xF;
         }
         JOIN(0x80110C9C, 3);
-        if (crossing & by_swimming) {
+        if (selector & to_sub_state_9) {
             BLOCK(0x80110CA8, 4);
             self->sub_state() = setting_off;
-            self->timer() = swimming_frames;
+            self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
-            rise = crossing & high_leap ? high_leap_rise : low_leap_rise;
-            PASS(0x80110CC4, 1, crossing & high_leap);
+            rise = selector & high_rise ? high_rise_speed : low_rise_speed;
+            PASS(0x80110CC4, 1, selector & high_rise);
             JOIN(0x80110CC8, 3);
             self->timer() = rise;  // kept there until the take-off
             self->sub_state() = taking_off;
@@ -70,16 +70,16 @@ Answer commit_to_fork() {
     }
 }
 
-/// Having turned, it goes only if the player still asks for the fork.
-Answer confirm_fork() {
-    constexpr int took_a_fork = took_first_fork & took_second_fork;
-    constexpr Int choice{s0};
+/// The case that the switch answers decides: an odd one sets the record off, any other hands it over.
+Answer contact_check() {
+    constexpr int odd_case = case_1 & case_3;
+    constexpr Int result{s0};
 
     SECTION(0x80110B84) {
         CALL(resident_80055E28(self, 0), 0x80110B84, 2);
-        CALL(check_junction(self), 0x80110B8C, 4);
-        if ((choice = v0) & took_a_fork) {
-            RUN(0x80110BF8, 0x80110CD4, commit_to_fork());
+        CALL(surface_contact_switch(self), 0x80110B8C, 4);
+        if ((result = v0) & odd_case) {
+            RUN(0x80110BF8, 0x80110CD4, take_odd_case());
         } else {
             BLOCK(0x80110B9C, 9);
             self->path_change() = no_path_change;
@@ -223,9 +223,9 @@ Answer swim_across() {
             self->timer() = word(time_left) - 1;
         } else {
             BLOCK(0x80111134, 5);
-            if (is_at_junction(self)) {
+            if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
-                self->path_change() = to_second_fork + 1;
+                self->path_change() = path_change_32 + 1;
                 set_state(self, swimming_round_corner, under_way);
                 return done(frame_over);
             }
@@ -362,10 +362,10 @@ Answer swim_to_other_path() {
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
             CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110B0C, 7);
-            RUN(0x80110B28, 0x80110B70, turn_to_fork());
+            RUN(0x80110B28, 0x80110B70, turn_to_target());
         }
         ALSO(0x80110B0C);
-        CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, confirm_fork());
+        CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, contact_check());
         CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, give_up_fork());
         ALSO(0x801114A4);  // halted, and the one after it
         CASE(0x80110D70, 9) {

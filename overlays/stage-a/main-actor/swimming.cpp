@@ -98,7 +98,7 @@ Answer move_through_water(TrailPace pace) {
         RUN(0x16C, 0x180, enter_corner(self));
         if (passed()) return done();
         BLOCK(0x188, 2);
-        CALL(check_junction(self), 0x190, 2);
+        CALL(surface_contact_switch(self), 0x190, 2);
         return done();
     }
 }

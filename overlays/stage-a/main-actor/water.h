@@ -11,17 +11,18 @@ namespace stage_a_player {
 /// The vertical state, `step`, of move_vertically.
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
-/// Bits of `surface_extra`, and of ground_extra after examine_junction.
-struct Junction {
-    enum : u16 { second_fork = 0x0002, first_fork = 0x0004, corner = 0x0008, present = 0xC000 };
+/// Bits of `surface_extra`, the surface word: both bits of `marked` make a marked surface. run_contact_routine
+/// leaves its contact result flags in ground_extra, one for each case of surface_contact_switch.
+struct ContactFlags {
+    enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
 };
 
-/// Values of interaction_code.
-enum JunctionCode { first_fork_code = 0x1000, second_fork_code = 0x1100, corner_code = 0x2000 };
+/// The parameter word that a case stores in interaction_code.
+enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
 /// Values of `path_change`. One more marks a change that is under way.
-enum PathChange { no_path_change = 0, to_first_fork = 16, to_second_fork = 32 };
-/// The answer of check_junction.
-enum JunctionChoice { no_junction, took_first_fork, took_corner, took_second_fork };
+enum PathChange { no_path_change = 0, path_change_16 = 16, path_change_32 = 32 };
+/// The answer of surface_contact_switch: the case that fired.
+enum ContactCase { no_case, case_1, case_2, case_3 };
 
 /// move_vertically's trail pace selector: the trail effect on every eighth tick, or on every fourth.
 enum TrailPace { slow_trail, fast_trail };
@@ -29,18 +30,19 @@ enum TrailPace { slow_trail, fast_trail };
 inline constexpr int swimming_speed = 4096;
 inline constexpr int steered = 1;  // the sub-state in which other states hand over to `swimming`
 
-inline constexpr Routine check_junction{0x8010F98C}, move_vertically{0x8010FB44};
+inline constexpr Routine surface_contact_switch{0x8010F98C}, move_vertically{0x8010FB44};
 
 inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
-inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
-inline Call cross_to_path(Ptr<Actor> self, s32 fork) { return resident_8004960C(self, fork); }
+/// One of the resident contact routines, which leaves its contact result flags in ground_extra.
+inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
-inline bool is_at_junction(Ptr<Player> self) {
-    return (self->surface_extra() & Junction::present) == Junction::present;
+inline bool is_on_marked_surface(Ptr<Player> self) {
+    return (self->surface_extra() & ContactFlags::marked) == ContactFlags::marked;
 }
 
-inline void note_junction(JunctionCode code) {
-    interaction_code = code;
+/// The parameter word and the two 12-bit angles of a case.
+inline void note_case(ParameterWord word) {
+    interaction_code = word;
     turn_heading = ground_slope & angle_mask;
     target_heading = ref_heading & angle_mask;
 }

@@ -20,12 +20,13 @@ inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), t
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
-inline constexpr Address vertical_motion = 0x8010FB44, junction = 0x8010F98C, current = 0x8010FF9C, probe = 0x8012DE84;
+inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, current = 0x8010FF9C,
+                         probe = 0x8012DE84;
 inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054198 = 0x80054198,
                          resident_80053D90 = 0x80053D90, direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C,
                          walls = 0x80054650, finish = 0x800551C4, take_surface = 0x80049674, sound = 0x80074590,
-                         effect = 0x800312D4, approach = 0x800776F8, locate = 0x8004766C, examine = 0x80047B5C,
-                         cross = 0x8004960C;
+                         effect = 0x800312D4, approach = 0x800776F8, locate = 0x8004766C, contact_routine = 0x80047B5C,
+                         resident_8004960C = 0x8004960C;
 
 /// The position that an effect is asked for.
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }

@@ -100,7 +100,7 @@ TEST(Swimming, RidesTheCurrentAndLeavesTheWater) {
              {"carried",
               {{self.s16(0x48), {2, -3, 4}}, {drift, -10}},
               {},
-              {etc, take_surface, {leave, self}, {junction, self}},
+              {etc, take_surface, {leave, self}, {contact_switch, self}},
               only({self.s32(0x2C), {-20, 30, -40}})},
              {"no walls between paths",
               {{path_change, 1}, {self.u8(0x5F), 7}},

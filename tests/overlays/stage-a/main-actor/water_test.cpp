@@ -61,32 +61,35 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
         });
 }
 
-TEST(Junction, TakesTheForkThatThePlayerAsksForOrRoundsTheCorner) {
+TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
     const Values aimed{{target, 0x234}, {path_heading, 0x678}};
-    play({"stage-a", junction, {self}, {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
+    play({"stage-a",
+          contact_switch,
+          {self},
+          {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
          {
              {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
-             {"no junction", {extra, 0x8000}, {}, {}, only(), 0},
-             {"second fork",
+             {"unmarked surface", {extra, 0x8000}, {}, {}, only(), 0},
+             {"case 3",
               {{input, 0x0A}, {found_extra, 2}},
               {},
-              {{locate, self}, {examine, self, 1}},
+              {{locate, self}, {contact_routine, self, 1}},
               only({{path_change, 32}, {code, 0x1100}, aimed, {state, 42}, {sub, 0}}),
               3},
-             {"corner",
+             {"case 2",
               {{input, 0x0A}, {found_extra, 8}},
               {},
-              {locate, examine, {examine, self, 0}},
+              {locate, contact_routine, {contact_routine, self, 0}},
               only({{code, 0x2000}, aimed, {state, 43}, {sub, 0}}),
               2},
-             {"first fork, under way",
+             {"case 1, already in state 42",
               {{input, 6}, {found_extra, 4}, {state, 42}},
               {},
-              {locate, examine},
+              {locate, contact_routine},
               only({{path_change, 16}, {code, 0x1000}, aimed}),
               1},
-             {"not asked for", {{input, 4}, {found_extra, 6}}, {}, {locate, examine}, only(), 0},
-             {"not there", {input, 6}, {}, {locate, examine}, only(), 0},
+             {"input without the bits", {{input, 4}, {found_extra, 6}}, {}, {locate, contact_routine}, only(), 0},
+             {"no flag", {input, 6}, {}, {locate, contact_routine}, only(), 0},
          });
 }
 
