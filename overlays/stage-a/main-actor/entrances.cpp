@@ -33,12 +33,12 @@ Answer start_afloat() {
     SECTION(0x801122CC) {
         BLOCK(0x801122CC, 14);
         newcomer->flag_181() = true;
-        newcomer->sub_state() = steered;
-        newcomer->state() = swimming;
+        newcomer->sub_state() = hand_over_sub_state;
+        newcomer->state() = state_29;
         newcomer->step() = apex;
         newcomer->fall_speed() = 0;
         newcomer->vertical_speed() = 0;
-        RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_water_after_clearing));
+        RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_ground_under_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
             newcomer->y() = ground_level;
@@ -91,7 +91,7 @@ Answer enter_area() {
                 goto finish;
             }
             RUN(0x801122CC, 0x8011237C, start_afloat());
-            pose = floating_pose;
+            pose = pose_220;
         } else {
             IF (AT(0x80112388, 2, entrance == first_indoors), OR(0x80112390, 2, entrance == second_indoors),
                 OR(0x80112398, 2, entrance == third_indoors))

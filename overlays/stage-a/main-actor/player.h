@@ -16,10 +16,10 @@ enum PlayerState {
     changing_path = 10,
     rounding_corner = 11,
     jumping = 23,
-    swimming = 29,
+    state_29 = 29,
     plain_start_state = 36,
-    swimming_to_other_path = 42,
-    swimming_round_corner = 43,
+    state_42 = 42,
+    state_43 = 43,
     flag_181_start_state = 44,
 };
 
@@ -37,9 +37,9 @@ enum Pose {
     leap_landing_pose = 101,
     corner_falling_pose = 103,
     held_pose = 113,
-    stroke_pose = 219,
-    floating_pose = 220,
-    treading_pose = 221,
+    pose_219 = 219,
+    pose_220 = 220,
+    pose_221 = 221,
 };
 
 /// Of `surface_flags`.
@@ -57,7 +57,7 @@ struct Surface {
 
 inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
 inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in turn_input: at rest
+inline constexpr int idle_input = 2;  // in move_input: not hand_over_sub_state along its path; in turn_input: at rest
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

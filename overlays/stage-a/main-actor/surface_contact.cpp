@@ -43,7 +43,7 @@ Answer switch_on_surface_contact() {
                 BLOCK(0x8010F9F8, 18);
                 self->path_change() = path_change_32;
                 note_case(case_3_word);
-                RUN(0x8010FA40, 0x8010FA40, switch_to(swimming_to_other_path, case_3));
+                RUN(0x8010FA40, 0x8010FA40, switch_to(state_42, case_3));
                 goto finish;
             }
             BLOCK(0x8010FA4C, 1);
@@ -53,14 +53,14 @@ Answer switch_on_surface_contact() {
         if ((flags = ground_extra) & ContactFlags::case_2_flag) {
             BLOCK(0x8010FA70, 16);
             note_case(case_2_word);
-            RUN(0x8010FAB0, 0x8010FAB0, switch_to(swimming_round_corner, case_2));
+            RUN(0x8010FAB0, 0x8010FAB0, switch_to(state_43, case_2));
             goto finish;
         }
         IF (AT(0x8010FABC, 5, input_has(case_1_input)), AND(0x8010FAD0, 3, flags & ContactFlags::case_1_flag)) {
             BLOCK(0x8010FADC, 18);
             self->path_change() = path_change_16;
             note_case(case_1_word);
-            RUN(0x8010FB24, 0x8010FB24, switch_to(swimming_to_other_path, case_1));
+            RUN(0x8010FB24, 0x8010FB24, switch_to(state_42, case_1));
             goto finish;
         }
     none:

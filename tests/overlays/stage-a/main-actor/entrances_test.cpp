@@ -25,7 +25,7 @@ TEST(Entrances, TheEntranceChoosesTheStart) {
               {{entrance, 3}, {mem.u8(0x800BF873), 1}, {fall, 1}, {rise, 1}},
               {probe, 1},
               {first, probe, take_surface, {pose, self, 220, 0}},
-              {{in_water, 1}, {state, 29}, {sub, 1}, {step, 2}, {fall, 0}, {rise, 0}, {y, 40}}},
+              {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {fall, 0}, {rise, 0}, {y, 40}}},
              {"no surface", {entrance, 17}, {}, {first, probe, pose}, {{state, 29}, {y, 0}}},
              {"grey", {{entrance, 17}, {mem.u8(0x800BF873), 1}}, {}, first, only({{self.u8(1), 1}, {y, -5132}})},
              {"indoors",

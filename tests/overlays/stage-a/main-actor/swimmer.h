@@ -13,7 +13,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
                        contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
                        side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),
-                       recovery = self.s16(0x172), in_water = self.u8(0x181), drift = self.s16(0x182);
+                       recovery = self.s16(0x172), flag_181 = self.u8(0x181), drift = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
                        path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
                        found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
@@ -32,7 +32,7 @@ inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
 /// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
-/// The swimming states clear the surface words before they read the height; the others read it first.
+/// The routines of state 29 clear the surface words before they read the height; the others read it first.
 enum class ProbeOrder { height_first, height_last };
 
 inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {

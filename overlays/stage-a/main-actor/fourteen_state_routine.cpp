@@ -1,5 +1,6 @@
-// The swimmer rounds a corner by itself: it swims up to the junction, turns onto the next path, and is handed back.
-// Other states can also start it on the way out of a corner, or with a leap.
+// The fourteen-state object routine of state 43: it drives the record through resident object routines, the vertical
+// motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
+// another. Other states can also start it on the way out of a corner, or with a leap.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/water.h"
 
@@ -53,18 +54,18 @@ Answer start_approach() {
         RUN(0x8011155C, 0x80111560, set_off(self, 10));
         self->timer() = pause_frames;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80111588, 5);
-        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80111588, 5);
+        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
 }
 
 /// RUN(first, first + 0xA0, ...).
-Answer swim_on() {
+Answer motion_and_probe() {
     SECTION(0) {
-        RUN(0x00, 0x0C, sound_fast_strokes(2));
-        RUN(0x14, 0x34, swim_ahead(self));
-        RUN(0x48, 0x90, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        RUN(0x00, 0x0C, seven_count_call(2));
+        RUN(0x14, 0x34, run_motion_calls(self));
+        RUN(0x48, 0x90, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0xA0, 5);
         return done();
     }
@@ -74,7 +75,7 @@ Answer approach() {
     constexpr Int time_left{v0};
 
     SECTION(0x8011164C) {
-        RUN(0x8011164C, 0x801116EC, swim_on());
+        RUN(0x8011164C, 0x801116EC, motion_and_probe());
         if (!is_on_marked_surface(self)) return done(frame_over);
         BLOCK(0x80111700, 4);
         if ((time_left = self->timer()) != 0) {
@@ -96,7 +97,7 @@ Answer approach() {
 Answer start_turn() {
     SECTION(0x8011179C) {
         ++self->sub_state();
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x8011179C, 4);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x8011179C, 4);
         CALL(read_direction_along_new_path(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
@@ -120,7 +121,7 @@ Answer turn() {
 }
 
 Call probe_on_new_path(Ptr<Player> player) {
-    const Call probe = probe_water(player);
+    const Call probe = probe_ground_under(player);
     player->facing() = target_heading;
     return probe;
 }
@@ -154,7 +155,7 @@ Answer join_new_path() {
 Answer hand_back() {
     SECTION(0x801119CC) {
         CALL(advance_animation(self), 0x801119CC, 13);
-        return_to_swimming(self);
+        hand_over_to_state_29(self);
         RUN(0x80111A00, 0x80111A1C, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
@@ -164,12 +165,12 @@ Answer hand_back() {
 
 Answer start_leaving() {
     SECTION(0x80111A38) {
-        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
         ++self->sub_state();
-        pose = stroke_pose, blend = pose_blend;
+        pose = pose_219, blend = pose_blend;
         JOIN(0x80111AEC, 2);  // pose_and_finish_start
         CALL(resident_object_change_state(self, pose, blend), 0x80111AF4, 2);
         CALL(resident_800551C4(self), 0x80111AFC, 2);
@@ -179,7 +180,7 @@ Answer start_leaving() {
 
 Answer leave_corner() {
     SECTION(0x80111B44) {
-        RUN(0x80111B44, 0x80111BE4, swim_on());
+        RUN(0x80111B44, 0x80111BE4, motion_and_probe());
         if (self->surface_flags() & Surface::corner) return done(frame_over);
         BLOCK(0x80111BF8, 2);
         CALL(resident_80054198(self), 0x80111C00, 3);
@@ -228,7 +229,7 @@ Answer take_off() {
         self->flag_181() = false;
         self->step() = 0;
         self->roll() = 0;
-        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, swimming_speed, 9));
+        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, horizontal_speed, 9));
         self->vertical_speed() = leap_rise;
         self->contact() = 0;
         ++self->sub_state();
@@ -236,7 +237,7 @@ Answer take_off() {
     }
 }
 
-/// After a leap that ends at the junction. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
+/// After a leap, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
 Answer cross_at_once() {
     constexpr Int frames{s2};
 
@@ -287,7 +288,7 @@ Answer land_on_foot() {
 Answer land_in_water() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80111DBC, 6);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80111DBC, 6);
         self->speed() = 0;
         self->step() = launch;
         if (is_on_marked_surface(self)) {
@@ -295,7 +296,7 @@ Answer land_in_water() {
             ++self->sub_state();
             RUN(0x80111DEC, 0x80111E40, cross_at_once());
         } else {
-            RUN(0x80111E58, 0x80111E6C, resume_approach(stroke_pose, pose_blend));
+            RUN(0x80111E58, 0x80111E6C, resume_approach(pose_219, pose_blend));
         }
         BLOCK(0x80111E90, 5);
         RUN(0x80111EA4, 0x80111EAC, end_with_probe(self, 2, base_in_a2));
@@ -320,7 +321,7 @@ Answer leap() {
     }
 }
 
-Answer swim_round_corner() {
+Answer fourteen_state_routine() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int sub_state{v1};
 
@@ -336,7 +337,7 @@ Answer swim_round_corner() {
         CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn());
         CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, join_new_path());
         CASE(0x801119B4, 4) {
-            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801119C4, 2);
+            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801119C4, 2);
             RUN(0x801119CC, 0x80111A1C, hand_back());
         }
         ALSO(0x801119C4);
@@ -366,4 +367,4 @@ Answer swim_round_corner() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_801114B8, stage_a_player::swim_round_corner());
+BODY(stage_a, func_801114B8, stage_a_player::fourteen_state_routine());

@@ -1,5 +1,6 @@
-// The swimmer takes a fork: it turns to it, and then swims or leaps across to the other path. A leap may catch a
-// handhold, which hauls the actor on as far as the next wall.
+// The fifteen-state action routine of state 42: it turns the record toward the target angle; after the contact check
+// it hands the record over to state 29, or sets up its speed for a phase of resident motion steps, which may attach it
+// to the record named in the scratchpad; timed phases, a move with a contact test and a closing phase follow.
 #include "game/contact.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/water.h"
@@ -95,9 +96,9 @@ Answer contact_check() {
     }
 }
 
-Answer give_up_fork() {
+Answer hand_over() {
     SECTION(0x80110D40) {
-        return_to_swimming(self);
+        hand_over_to_state_29(self);
         CALL(advance_animation(self), 0x80110D40, 3);
         RUN(0x80110D4C, 0x80110D68, float_and_probe(self));
         return done(verdict());
@@ -170,7 +171,7 @@ Answer leap() {
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110EF8, 12);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
         self->step() = launch;
         self->timer() = recovery_frames;
@@ -180,14 +181,14 @@ Answer leap() {
     }
 }
 
-Answer recover_from_plunge() {
-    constexpr int swimming_frames = 3;
+Answer count_down() {
+    constexpr int next_timer = 3;
 
     SECTION(0x80110F40) {
         CALL(advance_animation(self), 0x80110F40, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80110F5C, 5);
-            self->timer() = swimming_frames;
+            self->timer() = next_timer;
             ++self->sub_state();
         }
         JOIN(0x80110F70, 2);
@@ -196,28 +197,28 @@ Answer recover_from_plunge() {
     }
 }
 
-// ---- swimming across ----
+// ---- the timed phase ----
 
-Answer start_across() {
+Answer set_up_horizontal_speed() {
     SECTION(0x80110FB0) {
         RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
         ++self->sub_state();
-        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80110FD4, 5);
+        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80110FD4, 5);
         RUN(0x80110FE8, 0x80111030, follow_surface(self));
         return done();
     }
 }
 
-Answer swim_across() {
-    constexpr int under_way = 1;  // of swimming_round_corner
+Answer timed_phase() {
+    constexpr int under_way = 1;  // of state 43
     constexpr Int time_left{v0};
 
     SECTION(0x80111048) {
-        RUN(0x80111048, 0x80111068, swim_ahead(self));
+        RUN(0x80111048, 0x80111068, run_motion_calls(self));
         RUN(0x8011107C, 0x801110C8, follow_surface_long(self, 4));
         if (verdict() != out_of_reach) JOIN(0x801110D8, 1);
         JOIN(0x801110DC, 15);
-        RUN(0x80111118, 0x80111124, sound_fast_strokes(4));
+        RUN(0x80111118, 0x80111124, seven_count_call(4));
         if ((time_left = self->timer()) != 0) {
             BLOCK(0x80111160, 1);
             self->timer() = word(time_left) - 1;
@@ -226,7 +227,7 @@ Answer swim_across() {
             if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
                 self->path_change() = path_change_32 + 1;
-                set_state(self, swimming_round_corner, under_way);
+                set_state(self, state_43, under_way);
                 return done(frame_over);
             }
         }
@@ -234,7 +235,7 @@ Answer swim_across() {
         if (self->surface_flags() & Surface::corner) return done(frame_over);
         BLOCK(0x80111178, 5);
         self->sub_state() = halted;
-        CALL(resident_object_change_state(self, floating_pose, 8), 0x8011118C, 2);
+        CALL(resident_object_change_state(self, pose_220, 8), 0x8011118C, 2);
         return done(frame_over);
     }
 }
@@ -322,7 +323,7 @@ Answer drop_from_hold() {
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(let_go(), 0x801113C8, 4);
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801113D8, 5);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
         return done(verdict());
     }
@@ -347,7 +348,7 @@ Answer recover_from_drop() {
     }
 }
 
-Answer swim_to_other_path() {
+Answer fifteen_state_routine() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int sub_state{v1};
 
@@ -361,12 +362,12 @@ Answer swim_to_other_path() {
             self->roll() = 0;
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
-            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110B0C, 7);
+            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110B0C, 7);
             RUN(0x80110B28, 0x80110B70, turn_to_target());
         }
         ALSO(0x80110B0C);
         CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, contact_check());
-        CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, give_up_fork());
+        CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, hand_over());
         ALSO(0x801114A4);  // halted, and the one after it
         CASE(0x80110D70, 9) {
             RUN(0x80110D94, 0x80110DB4, take_off());
@@ -374,11 +375,11 @@ Answer swim_to_other_path() {
             RUN(0x80110DCC, 0x80110F30, leap());
         }
         ALSO(0x80110DC4);
-        CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, recover_from_plunge());
+        CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, count_down());
         CASE(0x80110F9C, 5) {
-            RUN(0x80110FB0, 0x80111030, start_across());
+            RUN(0x80110FB0, 0x80111030, set_up_horizontal_speed());
             JOIN(0x80111040, 2);
-            RUN(0x80111048, 0x8011118C, swim_across());
+            RUN(0x80111048, 0x8011118C, timed_phase());
         }
         ALSO(0x80111040);
         CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, tighten_hold());
@@ -397,4 +398,4 @@ Answer swim_to_other_path() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_80110AA0, stage_a_player::swim_to_other_path());
+BODY(stage_a, func_80110AA0, stage_a_player::fifteen_state_routine());

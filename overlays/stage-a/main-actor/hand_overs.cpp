@@ -1,4 +1,5 @@
-// Two hand-over routines that end with the player swimming again: turning back to the path, and a timed phase.
+// Two three-state hand-over routines that end by handing the record over to state 29: a turn toward a target angle, and
+// a timed phase.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor/water.h"
 
@@ -16,7 +17,7 @@ Answer start_turning_back() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
-        CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80112474, 8);
+        CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -48,7 +49,7 @@ Answer turn_back_to_path() {
             self->flags() = untouchable;
             self->recovery_timer() = usual_recovery;
             self->main_state() = Life::running;
-            set_state(self, swimming, steered);
+            set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
             self->hand_over_pause() = carried_by_current;
         }
@@ -82,7 +83,7 @@ Answer start_timed_phase() {
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
-        CALL(resident_object_change_state(self, stroke_pose, 0), 0x801126A0, 4);
+        CALL(resident_object_change_state(self, pose_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
         self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
@@ -111,9 +112,9 @@ Answer run_timed_phase() {
         }
         JOIN(0x801127E8, 2);
         CALL(resident_800551C4(self), 0x801127F0, 17);
-        if (modulo_by<fast_stroke>(self->timer()) == 0) {
+        if (modulo_by<fast_pace>(self->timer()) == 0) {
             BLOCK(0x80112834, 3);
-            CALL(play_stroke_sound(), 0x80112840);
+            CALL(play_sound_51(), 0x80112840);
         }
         BLOCK(0x80112840, 5);
         RUN(0x80112854, 0x8011289C, follow_surface(self));
@@ -137,9 +138,9 @@ Answer timed_hand_over() {
             JOIN(0x80112918, 9);
             self->flags() = untouchable;
             self->recovery_timer() = usual_recovery;
-            set_state(self, swimming, steered);
+            set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
-            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x8011294C, 4);
+            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);
             main_actor_ready = true;
             CALL(resident_800551C4(self), 0x8011295C);
         }
