@@ -112,7 +112,7 @@ Answer take_off() {
         self->step() = 0;
         self->surface_flags() = 0;
         self->flag_181() = false;
-        self->drift() = 0;
+        self->slide_speed() = 0;
         self->roll() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));

@@ -223,7 +223,7 @@ Answer make_splashes() {
             self->state() = calm;
         }
         CASE(0x801134A8, 6) {  // starting_to_swim
-            speed = player->speed() + player->drift();
+            speed = player->speed() + player->slide_speed();
             RUN(0x801134C0, 0x801134E0, pause_by_speed(0, 14));
             ++self->state();
             if (!player->flag_181()) goto calm_down;
@@ -231,7 +231,7 @@ Answer make_splashes() {
             BLOCK(0x80113518, 7);  // swimming
             if (--self->pause() != 0) goto finish;
             BLOCK(0x80113534, 6);
-            speed = player->speed() + player->drift();
+            speed = player->speed() + player->slide_speed();
             RUN(0x8011354C, 0x8011356C, pause_by_speed(extra_swimming_pause, 18));
             set_spot(player, ground_level);
             CALL(spawn_at_effect_point(effect_2313, spot), 0x801135B4);

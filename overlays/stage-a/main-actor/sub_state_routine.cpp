@@ -12,7 +12,7 @@ enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a ta
 constexpr int press_countdown = 8, pose_blend = 6;
 constexpr int wall_contact = 4;  // in turn_code
 
-constexpr Routine follow_current{0x8010FF9C};
+constexpr Routine regulate_slide_speed{0x8010FF9C};
 
 constexpr Ref<Player> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
@@ -22,10 +22,10 @@ bool press_seen() { return pad_buttons & run_button_mask; }
 Call steer(s32 presses) { return resident_80056878(self, self->move_input(), presses); }
 
 void move_by_slide_speed() {
-    const s32 drift = self->drift();
-    self->fine_x() += mul(self->motion_x(), drift);
-    self->fine_z() += mul(self->motion_z(), drift);
-    self->fine_y() += mul(self->vertical_speed(), drift);
+    const s32 slide = self->slide_speed();
+    self->fine_x() += mul(self->motion_x(), slide);
+    self->fine_z() += mul(self->motion_z(), slide);
+    self->fine_y() += mul(self->vertical_speed(), slide);
 }
 
 /// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
@@ -33,7 +33,7 @@ template <class Pace>
 Answer move_and_lift(s32 mode, Pace pace) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
-        CALL(follow_current(self), 0x08, 24);
+        CALL(regulate_slide_speed(self), 0x08, 24);
         move_by_slide_speed();
         IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
             BLOCK(0x78, 3);
@@ -57,7 +57,7 @@ Answer speed_step() {
         IF (AT(0x00, 4, (state = self->state()) != speed_step_state_6), AND(0x10, 2, state != speed_step_state_2))
             return done();
         BLOCK(0x18, 9);
-        if ((speed = self->speed() + self->drift()) >= 0) {
+        if ((speed = self->speed() + self->slide_speed()) >= 0) {
             BLOCK(0x3C, 7);
             if (speed > (limit = self->speed_limit())) {
                 BLOCK(0x58, 2);
@@ -109,7 +109,7 @@ Answer set_up() {
     SECTION(0x80110150) {
         BLOCK(0x80110150, 7);
         self->footing() = 0;
-        self->drift() = 0;
+        self->slide_speed() = 0;
         self->fall_speed() = 0;
         self->busy() = true;
         self->roll() = 0;

@@ -53,7 +53,7 @@ Answer launch() {
     SECTION(0x8010FBD8) {
         CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
         probed_y = self->y();
-        self->drift() = 0;  // in the delay slot of the probe
+        self->slide_speed() = 0;  // in the delay slot of the probe
         CALL(probe_ground(self, probed_y), 0x8010FBE8, 2);
         if (v0) {
             BLOCK(0x8010FBF0, 3);

@@ -13,14 +13,14 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
                        contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
                        side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),
-                       recovery = self.s16(0x172), flag_181 = self.u8(0x181), drift = self.s16(0x182);
+                       recovery = self.s16(0x172), flag_181 = self.u8(0x181), slide_speed = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
                        path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
                        found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
-inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, current = 0x8010FF9C,
+inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, slide_regulator = 0x8010FF9C,
                          probe = 0x8012DE84;
 inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054198 = 0x80054198,
                          resident_80053D90 = 0x80053D90, direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C,

@@ -10,8 +10,8 @@ constexpr Address steer = 0x80056878, follow = 0x80055284, fall_out = 0x80056D44
 constexpr Place presses = self.s16(0x42), ready = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
-    return {{move, self, 0}, {current, self}, {walls, self, 0},   {vertical_motion, self, pace}, face,
-            follow,          probe,           {fall_out, self, 0}};
+    return {{move, self, 0}, {slide_regulator, self}, {walls, self, 0}, {vertical_motion, self, pace}, face, follow,
+            probe,           {fall_out, self, 0}};
 }
 
 TEST(Trampolines, ForwardToTheirRoutines) {
@@ -28,7 +28,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"sets up",
               {fill(self + 0x40, 0x1C, 9),
                {self.u8(0x16A), 9},
-               {drift, 9},
+               {slide_speed, 9},
                {jump, 9},
                {action, 9},
                {step, 9},
@@ -44,7 +44,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
               {{sub, 1},
                {step, 0},
                {self.u8(0x16A), 0},
-               {drift, 0},
+               {slide_speed, 0},
                {fall, 0},
                {roll, 0},
                {rise, 0},
@@ -103,25 +103,26 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
     play({"stage-a", sub_state_routine, {self}, {{sub, 1}, {input, 2}}, {probe, 1}},
          {
              {"moved by the slide speed",
-              {{self.s16(0x48), {2, -3, 4}}, {drift, -10}},
+              {{self.s16(0x48), {2, -3, 4}}, {slide_speed, -10}},
               {},
               {etc, take_surface, {leave, self}, {contact_switch, self}},
               only({self.s32(0x2C), {-20, 30, -40}})},
              {"+0x61 set",
               {{path_change, 1}, {self.u8(0x5F), 7}},
               {},
-              {etc, current, vertical_motion, etc},
+              {etc, slide_regulator, vertical_motion, etc},
               {self.u8(0x5F), 3}},
-             {"+0x16B set", {self.u8(0x16B), 8}, {}, {etc, current, vertical_motion, etc}},
+             {"+0x16B set", {self.u8(0x16B), 8}, {}, {etc, slide_regulator, vertical_motion, etc}},
              {"bit 0x10 to state 43", {found_flags, 0x10}, {}, {etc, leave}, {{state, 43}, {sub, 0}}},
-             {"the speed step", {speed_step, {speed, 60}, {drift, 40}}, {leave, 1}, {etc, leave}, {speed, 100}},
-             {"up to the limit", {speed_step, {state, 2}, {drift, 101}}, {leave, 1}, {etc}, {speed, 100}},
-             {"either way", {speed_step, {drift, -101}}, {leave, 1}, {etc}, {speed, -100}},
-             {"not in other states", {speed_step, {state, 3}, {drift, 9}}, {leave, 1}, {etc}, {speed, 0}},
+             {"the speed step", {speed_step, {speed, 60}, {slide_speed, 40}}, {leave, 1}, {etc, leave}, {speed, 100}},
+             {"up to the limit", {speed_step, {state, 2}, {slide_speed, 101}}, {leave, 1}, {etc}, {speed, 100}},
+             {"either way", {speed_step, {slide_speed, -101}}, {leave, 1}, {etc}, {speed, -100}},
+             {"not in other states", {speed_step, {state, 3}, {slide_speed, 9}}, {leave, 1}, {etc}, {speed, 0}},
              {.name = "the actor step alone",
               .given = {a1, 1},
               .answers = {probe, 0},
-              .calls = {follow, {move, self, 1}, current, walls, {vertical_motion, self, 1}, face, probe, fall_out},
+              .calls =
+                  {follow, {move, self, 1}, slide_regulator, walls, {vertical_motion, self, 1}, face, probe, fall_out},
               .start = actor_step_alone},
          });
     expect_surface_followed(sub_state_routine, {sub, 2}, ProbeOrder::height_last);

@@ -17,15 +17,15 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
             {.name = "the margin before the ground level",
              .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(airborne), etc}},
-            {.name = "the probe's height before the drift is cleared",
-             .given = {{rise, 17800}, {drift, 5}},
-             .accesses = {etc, load(y), store(drift, 0), {probe, self, 0}, etc}},
+            {.name = "the probe's height before the slide speed is cleared",
+             .given = {{rise, 17800}, {slide_speed, 5}},
+             .accesses = {etc, load(y), store(slide_speed, 0), {probe, self, 0}, etc}},
             {"margin rounds to zero", {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}}, {}, {}, {airborne, 0}},
             {"long launch",
-             {{rise, 17800}, {drift, 5}, {found_level, 40}},
+             {{rise, 17800}, {slide_speed, 5}, {found_level, 40}},
              {probe, 1},
              {{0x80058304, self, 2}, {probe, self, 0}},
-             {{step, 1}, {fine_y, 6656 << 8}, {fall, 6272}, {drift, 0}, {level, 40}}},
+             {{step, 1}, {fine_y, 6656 << 8}, {fall, 6272}, {slide_speed, 0}, {level, 40}}},
             {"middling launch", {rise, 12900}, {}, {etc}, {fall, 5170 - 384}},
             {"launch below the measure",
              {{rise, 12799}, {found_level, 40}},
@@ -93,9 +93,9 @@ TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
          });
 }
 
-TEST(Current, DrivesTheDriftWithinItsLimits) {
+TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
     const struct {
-        int flow, slope, freed, before, after;
+        int mode, slope, freed, before, after;
     } cases[] = {
         {3, 9, 0, 300, 44},
         {5, 0, 0, -300, -44},
@@ -114,35 +114,38 @@ TEST(Current, DrivesTheDriftWithinItsLimits) {
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{surface, c.flow << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.freed}, {drift, c.before}});
-        machine.call(current, self);
-        EXPECT_THAT(machine, HoldsOnly({drift, c.after})) << c.flow << " from " << c.before;
+        machine.given(
+            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.freed}, {slide_speed, c.before}});
+        machine.call(slide_regulator, self);
+        EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
     }
 }
 
-// The drift is read back after each push is stored, before the limits are tested.
-TEST(Current, ReadsTheDriftBackBeforeItsLimits) {
-    play({"stage-a", current, {self}, {{surface, 6 << 12}, {drift, 100}}},
+// The slide speed is read back after each push is stored, before the limits are tested.
+TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
+    play({"stage-a", slide_regulator, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
          {
-             {.name = "level", .accesses = {etc, store(drift, 164), load(drift), etc}},
-             {.name = "slope", .given = {slope, 0x400}, .accesses = {etc, store(drift, 0x264), load(drift), etc}},
+             {.name = "level", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
+             {.name = "slope",
+              .given = {slope, 0x400},
+              .accesses = {etc, store(slide_speed, 0x264), load(slide_speed), etc}},
          });
 }
 
-TEST(Current, EachCutTakesItsValuesInRegisters) {
-    play({"stage-a", current, {self}, {drift, 1}},
+TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
+    play({"stage-a", slide_regulator, {self}, {slide_speed, 1}},
          {
              {.name = "level limit",
               .given = {{a1, -9}, {a3, 8}, {v0, -8}},
-              .holds = only({drift, -8}),
+              .holds = only({slide_speed, -8}),
               .start = 0x80110040},
              {.name = "slope",
               .given = {{a1, 7}, {a2, 50}, {v0, 6}, {v1, 20 << 16}},
-              .holds = only({drift, -9}),
+              .holds = only({slide_speed, -9}),
               .start = 0x80110054},
              {.name = "within", .given = {{a1, -8}, {a2, 8}, {v0, -8}}, .stores = {}, .start = 0x80110098},
-             {.name = "drag", .given = {{a1, -300}, {v1, 44}}, .holds = only({drift, -44}), .start = 0x801100D8},
-             {.name = "store", .given = {v1, 5}, .holds = only({drift, 5}), .start = 0x801100E8},
+             {.name = "decay", .given = {{a1, -300}, {v1, 44}}, .holds = only({slide_speed, -44}), .start = 0x801100D8},
+             {.name = "store", .given = {v1, 5}, .holds = only({slide_speed, 5}), .start = 0x801100E8},
              {.name = "bare return", .stores = {}, .start = 0x801100EC},
          });
 }
