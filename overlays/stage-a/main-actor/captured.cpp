@@ -46,7 +46,8 @@ Answer be_hurled() {
     }
 }
 
-/// Straight on until it hits water or ground, which counts as a hit from its own heading.
+/// Straight on until it hits a surface of kind 1 or 2 with bit 15 set, or the ground, which counts as a hit from its
+/// own heading.
 Answer fly() {
     constexpr int knocked_down = 2;  // a state of the struck actor
     constexpr Int step_x{s0}, surface{v0}, kind{v1};

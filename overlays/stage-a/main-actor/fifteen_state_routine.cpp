@@ -3,7 +3,7 @@
 // to the record named in the scratchpad; timed phases, a move with a contact test and a closing phase follow.
 #include "game/contact.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -100,7 +100,7 @@ Answer hand_over() {
     SECTION(0x80110D40) {
         hand_over_to_state_29(self);
         CALL(advance_animation(self), 0x80110D40, 3);
-        RUN(0x80110D4C, 0x80110D68, float_and_probe(self));
+        RUN(0x80110D4C, 0x80110D68, move_vertically_and_probe(self));
         return done(verdict());
     }
 }
@@ -192,7 +192,7 @@ Answer count_down() {
             ++self->sub_state();
         }
         JOIN(0x80110F70, 2);
-        RUN(0x80110F78, 0x80110F94, float_and_probe(self));
+        RUN(0x80110F78, 0x80110F94, move_vertically_and_probe(self));
         return done(verdict());
     }
 }
@@ -337,13 +337,13 @@ Answer recover_from_drop() {
         if (!(input_bits & (Pad::left | Pad::right))) {
             BLOCK(0x80111414, 2);
             CALL(advance_animation(self), 0x8011141C, 3);
-            if (v0 == animation_playing) goto keep_afloat;
+            if (v0 == animation_playing) goto tail;
         }
         BLOCK(0x80111428, 1);
         self->sub_state() = setting_off;
-    keep_afloat:
+    tail:
         JOIN(0x8011142C, 3);
-        RUN(0x80111438, 0x80111454, float_and_probe(self, 1));
+        RUN(0x80111438, 0x80111454, move_vertically_and_probe(self, 1));
         return done(verdict());
     }
 }

@@ -2,7 +2,7 @@
 // motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
 // another. Other states can also start it on the way out of a corner, or with a leap.
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -104,7 +104,7 @@ Answer start_turn() {
         RUN(0x801117C4, 0x801117DC, aim_along(self, turn_heading, target_heading, 3));
         JOIN(0x801117E8, 2);
         CALL(resident_80054198(self), 0x801117F0, 3);
-        RUN(0x801117FC, 0x80111818, float_and_probe(self, 2, base_in_a2));
+        RUN(0x801117FC, 0x80111818, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -115,7 +115,7 @@ Answer turn() {
         CALL(advance_animation(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
         JOIN(0x40, 2);
-        RUN(0x48, 0x64, float_and_probe(self, 2, base_in_a2));
+        RUN(0x48, 0x64, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -147,7 +147,7 @@ Answer join_new_path() {
         }
         JOIN(0x80111980, 4);
         self->sub_state() = next;
-        RUN(0x80111990, 0x801119AC, float_and_probe(self, 2, base_in_a2));
+        RUN(0x80111990, 0x801119AC, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -156,7 +156,7 @@ Answer hand_back() {
     SECTION(0x801119CC) {
         CALL(advance_animation(self), 0x801119CC, 13);
         hand_over_to_state_29(self);
-        RUN(0x80111A00, 0x80111A1C, float_and_probe(self, 2, base_in_a2));
+        RUN(0x80111A00, 0x80111A1C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -203,7 +203,7 @@ Answer pause() {
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
-        RUN(0x80111F50, 0x80111F6C, float_and_probe(self, 2, base_in_a2));
+        RUN(0x80111F50, 0x80111F6C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -214,7 +214,7 @@ Answer end_second_turn() {
         CALL(advance_animation(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
-        RUN(0x80112040, 0x8011205C, float_and_probe(self, 1, base_in_a2));
+        RUN(0x80112040, 0x8011205C, move_vertically_and_probe(self, 1, base_in_a2));
         return done(verdict());
     }
 }
@@ -285,7 +285,7 @@ Answer land_on_foot() {
     }
 }
 
-Answer land_in_water() {
+Answer land_with_flag_181() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
         CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80111DBC, 6);
@@ -316,7 +316,7 @@ Answer leap() {
         }
         BLOCK(0x80111DA4, 4);
         if (!self->flag_181()) return done(frame_over);
-        RUN(0x80111DB4, 0x80111EAC, land_in_water());
+        RUN(0x80111DB4, 0x80111EAC, land_with_flag_181());
         return done(verdict());
     }
 }

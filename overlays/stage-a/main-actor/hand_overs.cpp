@@ -1,7 +1,7 @@
 // Two three-state hand-over routines that end by handing the record over to state 29: a turn toward a target angle, and
 // a timed phase.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -30,7 +30,7 @@ Answer start_turning_back() {
 }
 
 Answer turn_back_to_path() {
-    constexpr int carried_by_current = 6;  // left in hand_over_pause as it is handed back
+    constexpr int pause_6 = 6;  // left in hand_over_pause as it is handed back
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -51,7 +51,7 @@ Answer turn_back_to_path() {
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
-            self->hand_over_pause() = carried_by_current;
+            self->hand_over_pause() = pause_6;
         }
         JOIN(0x80112550, 2);
         CALL(advance_animation(self), 0x80112558, 3);

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Record other = record(1), load = record(2), part = record(3), new_part = record(4), last_part = record(5);
@@ -283,4 +283,4 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), attached = self.u8(0x78);
@@ -151,4 +151,4 @@ TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

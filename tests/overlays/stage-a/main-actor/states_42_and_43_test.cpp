@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Address fifteen_state = 0x80110AA0, fourteen_state = 0x801114B8, gravity = 0x800574E0;
@@ -327,4 +327,4 @@ TEST(FourteenStateRoutine, Leaps) {
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

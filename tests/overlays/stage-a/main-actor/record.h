@@ -3,7 +3,7 @@
 
 #include "tests/support/machine.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 
 inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
@@ -59,4 +59,4 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
          });
 }
 
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

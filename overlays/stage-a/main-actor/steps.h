@@ -160,8 +160,8 @@ inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = 
     }
 }
 
-/// Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
-inline Answer float_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
+/// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
+inline Answer move_vertically_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(move_vertically(self, slow_trail), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));

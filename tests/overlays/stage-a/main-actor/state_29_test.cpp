@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_back = 0x80112418,
@@ -190,4 +190,4 @@ TEST(HandOvers, TheTimedPhase) {
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player
