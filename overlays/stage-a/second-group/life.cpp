@@ -42,7 +42,7 @@ void make_home(Int x, Int z) {
     const s16 level = ground_height;
     x = u16(self->x());
     z = u16(self->z());
-    self->y() = level + floating_depth;
+    self->y() = level + resting_offset;
     self->floor_height() = level;
     self->home_x() = x;
     self->home_z() = z;
@@ -57,7 +57,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(set_part_1_model(self, Part1Model::asleep), 0x8013283C, 4);
+        CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);

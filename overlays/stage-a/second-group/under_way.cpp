@@ -7,7 +7,7 @@ using namespace second_group;
 namespace {
 
 constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
-constexpr int slow_bob = 0, low_bob = 8;  // bob_at_depth's rate and shift
+constexpr int slow_bob = 0, low_bob = 8;  // place_height's rate and shift
 constexpr int leaping_distance = 600, time_before_leap = 15;
 constexpr int shaking_time = 60, spray_effect = 0x904;
 
@@ -22,7 +22,7 @@ Answer stroke(int depth) {
         JOIN(0x00, 2);
         CALL(move_ahead(self), 0x08, 8);
         stop |= blocked;
-        CALL(bob_at_depth(self, depth, slow_bob, low_bob), 0x28, 3);
+        CALL(place_height(self, depth, slow_bob, low_bob), 0x28, 3);
         if (footing == fell) return done(false);
         BLOCK(0x34, 2);
         CALL(steer_by_path(self), 0x3C, 2);
@@ -35,7 +35,7 @@ Answer brake() {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking;
         CALL(move_ahead(self), 0x80132F28, 5);
-        CALL(bob_at_depth(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
+        CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (footing == fell) return done();
         BLOCK(0x80132F48, 2);
         CALL(steer_by_path(self), 0x80132F50, 7);
@@ -64,7 +64,7 @@ Answer swim() {
             if (footing == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
-            animation = Animation::swim, blend = 6;
+            animation = Animation::walk, blend = 6;
             goto advance;
         }
         WHEN(cruising) {
@@ -80,7 +80,7 @@ Answer swim() {
             if (!passed()) goto finish;
             BLOCK(0x80132EE8, 4);
             self->timer() = braking_time;
-            animation = Animation::afloat, blend = braking_time;
+            animation = Animation::animation_1, blend = braking_time;
         advance:
             JOIN(0x80132EF8, 2);
             CALL(set_animation(self, animation, blend), 0x80132F00, 5);
@@ -100,7 +100,7 @@ Answer swim_submerged() {
         CALL(measure_range(self), 0x801330A0, 5);
         IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->swim_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
-            CALL(set_animation(self, Animation::afloat, 6), 0x801330DC, 6);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
             self->way_home() = false;
             self->timer() = 0;
             hand_over(self, State::leaping, Leap::lurking);
@@ -114,10 +114,10 @@ Answer swim_submerged() {
             BLOCK(0x80133118, 5);
             RUN(0x8013312C, 0x8013312C, note_push(self, stop, 5));
         }
-        RUN(0x80133140, 0x8013317C, stroke(diving_depth));
+        RUN(0x80133140, 0x8013317C, stroke(dive_offset));
         if (passed()) {
             BLOCK(0x80133184, 2);
-            hand_over(self, State::surfacing, Surface::starting);
+            hand_over(self, State::surfacing, Surfacing::starting);
         }
         return done();
     }
@@ -142,13 +142,13 @@ Answer dive() {
             CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
             self->dive_mark() = true;
             ++self->sub_state();
-            CALL(make_splash(self, 0, Splash::ripple), 0x8013302C, 2);
+            CALL(effect_cue(self, 0, Cue::cue_3), 0x8013302C, 2);
         }
         WHEN(sinking) {
             BLOCK(0x80133034, 11);
-            if (!sink(self)) goto finish;
+            if (!sink_step(self)) goto finish;
             BLOCK(0x80133060, 9);
-            self->y() = self->floor_height() + diving_depth;
+            self->y() = self->floor_height() + dive_offset;
             self->speed() = diving_speed;
             self->swim_countdown() = time_before_leap;
             CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
@@ -164,7 +164,7 @@ Answer dive() {
 /// Rests after a while, or dozes off if it has come home.
 Answer settle() {
     SECTION(0x80133E10) {
-        CALL(bob_gently(self), 0x80133E10, 7);
+        CALL(bob_20_200(self), 0x80133E10, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80133E2C, 4);
         if (!self->way_home()) {
@@ -173,7 +173,7 @@ Answer settle() {
         } else {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::dozing, 0);
-            CALL(set_part_1_model(self, Part1Model::asleep), 0x80133E68, 4);
+            CALL(set_part_1_model(self, Part1Model::model_16), 0x80133E68, 4);
             CALL(set_animation(self, Animation::asleep, 6), 0x80133E78, 1);
             self->way_home() = false;
         }
@@ -195,31 +195,31 @@ Answer come_up() {
         if (footing == fell) goto finish;
         BLOCK(0x80133CD8, 5);
         step = self->sub_state();
-        if (step >= Surface::count) goto finish;
+        if (step >= Surfacing::count) goto finish;
         BLOCK(0x80133CEC, 7);
         JUMP(cases[step])
         CASE(0x80133D08, 4) {  // starting
-            CALL(set_animation(self, Animation::afloat, 6), 0x80133D18, 2);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x80133D18, 2);
             goto advance;
         }
         CASE(0x80133D20, 6) {  // deep
-            if (!is_too_deep_to_splash(self)) {
+            if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133D38, 3);
-                CALL(make_splash(self, 0, Splash::ripple), 0x80133D44, 4);
+                CALL(effect_cue(self, 0, Cue::cue_3), 0x80133D44, 4);
                 ++self->sub_state();
             }
             JOIN(0x80133D54, 11);  // shallow
-            if (!float_up(self)) goto finish;
+            if (!rise_step(self)) goto finish;
             BLOCK(0x80133D80, 5);
-            self->y() = self->floor_height() + floating_depth;
+            self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
             self->timer() = shaking_time;
             self->dive_mark() = false;
-            self->sub_state() = Surface::shaking;
+            self->sub_state() = Surfacing::waiting;
         }
         ALSO(0x80133D54);
         CASE(0x80133DAC, 4) {  // shaking
-            CALL(bob_gently(self), 0x80133DBC, 6);
+            CALL(bob_20_200(self), 0x80133DBC, 6);
             if (self->animation_frame()->cue() != 1) goto finish;
             BLOCK(0x80133DD4, 3);
             CALL(spawn_effect_at(spray_effect, self->position(), effect_bias), 0x80133DE0, 2);
