@@ -86,7 +86,7 @@ Answer lose_interest() {
         self->state() = State::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
         self->floor_height() = ground_height;
-        CALL(animate(self, Animation::submerged, 8), 0x801360C8, 2);
+        CALL(animate(self, Animation::animation_0, 8), 0x801360C8, 2);
         return done();
     }
 }
@@ -160,7 +160,7 @@ Answer decide() {
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = crossing_time;
             self->floor_height() = ground_height;
-            CALL(animate(self, Animation::submerged, crossing_time), 0x80136054, 3);
+            CALL(animate(self, Animation::animation_0, crossing_time), 0x80136054, 3);
             ++self->step();
             return done();
         }
@@ -183,7 +183,7 @@ Answer turn_under_water() {
     constexpr Int turned{v0};
 
     SECTION(0x80136234) {
-        CALL(leave_wake(self), 0x80136234, 2);
+        CALL(trail_effect(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!turned) return done();
         BLOCK(0x80136244, 5);
@@ -208,7 +208,7 @@ Answer plan() {
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
         CASE(0x801361B4, 8) {  // diving
             if (self->part_0()->world_y() + diving_height >= self->floor_height()) {
-                RUN(0x801361D4, 0x801361E8, cross_surface(self, Splash::diving));
+                RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, CueMode::mode_2));
             }
             JOIN(0x801361F8, 7);  // dived
             if (--self->timer() != 0) return done();
@@ -221,7 +221,7 @@ Answer plan() {
         ALSO(0x801361F8);
         CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_under_water());
         CASE(0x80136278, 8) {  // rising
-            if (breaks_surface(self)) RUN(0x80136298, 0x801362AC, cross_surface(self, Splash::surfacing));
+            if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
             JOIN(0x801362BC, 7);  // risen
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);
@@ -254,7 +254,7 @@ Answer swim_to_and_fro() {
             ++self->step();
         }
         JOIN(0x80136330, 2);
-        CALL(swim(self), 0x80136338, 3);
+        CALL(move_along_motion(self), 0x80136338, 3);
         if (!at_limit) return done();
         BLOCK(0x80136344, 7);
         animation = (self->speed() = -self->speed()) > 0 ? Animation::forward : Animation::backward;
@@ -321,7 +321,7 @@ Answer parry() {
         WHEN(recoiling, stopped) {
             if (step == recoiling) {
                 BLOCK(0x80136494, 2);
-                CALL(swim(self), 0x8013649C, 3);
+                CALL(move_along_motion(self), 0x8013649C, 3);
                 if (at_limit) {
                     BLOCK(0x801364A8, 4);
                     self->speed() = 0;
