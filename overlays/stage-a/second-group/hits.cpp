@@ -6,10 +6,10 @@ using namespace second_group;
 
 namespace {
 
-enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
+enum StunStep { hit_set_up, falling, sinking, climbing, recovering, stun_step_count };
 
 constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
-constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
+constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
 
@@ -70,15 +70,15 @@ Answer take_hit() {
         JOIN(0x801341C4, 6);
         if (self->y() < self->floor_height()) return done(true);
         BLOCK(0x801341DC, 6);
-        self->sub_state() = floating_up;
+        self->sub_state() = climbing;
         self->airborne_flag() = false;
         CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
         return done(false);
     }
 }
 
-/// Fails when it perishes there.
-Answer hit_water() {
+/// The landing on a floor contact. Fails when it perishes there.
+Answer land() {
     SECTION(0x80134290) {
         BLOCK(0x80134290, 5);
         if ((ground_flags & ground_kind_bits) == ground_kind_7) goto perish;
@@ -106,7 +106,7 @@ Answer hit_water() {
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
-        self->gravity() = water_drag;
+        self->gravity() = sink_deceleration;
         return done(true);
     }
 }
@@ -129,7 +129,7 @@ Answer drop() {
         } else {
             BLOCK(0x80134284, 3);
             if (below != ProbeContact::floor_contact) goto keep_heading;
-            RUN(0x80134290, 0x8013435C, hit_water());
+            RUN(0x80134290, 0x8013435C, land());
             if (!passed()) return done();
             next_step = self->sub_state() + 1;
         }
@@ -142,8 +142,8 @@ Answer drop() {
     }
 }
 
-/// Bobs on the water, or drops again if that has gone.
-Answer lie_afloat() {
+/// Standing: the ground-line bob on a floor within 320 of the ground level, or else the fall again.
+Answer stand() {
     constexpr Int level{v1};
 
     SECTION(0x8013440C) {
@@ -157,15 +157,15 @@ Answer lie_afloat() {
         } else {
             BLOCK(0x80134458, 6);
             self->vertical_speed() = 0;
-            self->sub_state() = dropping;
+            self->sub_state() = falling;
             CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
         }
         return done();
     }
 }
 
-/// Presses down on what it lies on, in case that gives way to water.
-Answer lie_stranded() {
+/// Airborne: 8 lower a call, until the probe finds a floor of kind 1 below it.
+Answer settle_down() {
     SECTION(0x80134478) {
         BLOCK(0x80134478, 6);
         self->y() += slip;
@@ -234,14 +234,14 @@ Answer knock_down_and_recover() {
             goto advance;
         }
         CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
-        CASE(0x80134380, 12) {  // plunging
+        CASE(0x80134380, 12) {  // sinking
             speed = self->vertical_speed() -= self->gravity();
             move_vertically(speed);
             if (speed > 0) goto finish;
             BLOCK(0x801343B0, 3);
             goto advance;
         }
-        CASE(0x801343BC, 11) {  // floating_up
+        CASE(0x801343BC, 11) {  // climbing
             if (!rise_step(self)) goto finish;
             BLOCK(0x801343E8, 3);
             self->y() = self->floor_height() + resting_offset;
@@ -251,9 +251,9 @@ Answer knock_down_and_recover() {
         }
         CASE(0x801343FC, 4) {  // recovering
             if (!self->airborne_flag()) {
-                RUN(0x8013440C, 0x80134470, lie_afloat());
+                RUN(0x8013440C, 0x80134470, stand());
             } else {
-                RUN(0x80134478, 0x801344C8, lie_stranded());
+                RUN(0x80134478, 0x801344C8, settle_down());
             }
             JOIN(0x801344D8, 7);
             if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, revive());

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int lurking_time = 45, leaping_distance = 300, leap_back_angle = 256;
 constexpr int lift = -9216, bounce_lift = -5120, gravity = 384, fastest_fall = 4096, head_room = -140;
-constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, splash_size = 10;
+constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine probe_above = resident_800493E8;
@@ -154,7 +154,7 @@ Answer land() {
             return done(false);
         }
         BLOCK(0x80133AF8, 3);
-        CALL(effect_cue(self, splash_size, Cue::cue_0), 0x80133B04, 4);
+        CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x80133B04, 4);
         IF (self->zone() == flag_47_zone, AND(0x80133B14, 5, self->y() < flag_47_y)) {
             BLOCK(0x80133B28, 2);
             CALL(probe_ground(self, self->y()), 0x80133B30, 2);
@@ -203,8 +203,8 @@ Answer fall() {
     }
 }
 
-/// Passes once the water has stopped it.
-Answer plunge() {
+/// Slows down and sinks. Passes once the vertical speed is no longer positive.
+Answer slow_down_and_sink() {
     SECTION(0x80133BDC) {
         if ((self->speed() -= drag) <= 0) {
             BLOCK(0x80133BDC, 1);
@@ -216,7 +216,7 @@ Answer plunge() {
     }
 }
 
-/// Passes once it floats again.
+/// Passes once it has climbed back to its resting height.
 Answer come_back_up() {
     SECTION(0x80133C34) {
         CALL(stay_on_path(self), 0x80133C34, 3);
@@ -284,7 +284,7 @@ Answer leap() {
             ENTRY(0x801338F8, 6);  // nearing_ground_level
             if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133910, 3);
-                CALL(effect_cue(self, splash_size, Cue::cue_0), 0x8013391C, 4);
+                CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
                 self->dive_mark() = false;
                 ++self->sub_state();
             }
@@ -302,7 +302,7 @@ Answer leap() {
             CALL(steer_by_path(self), 0x80133BB8, 2);
         }
         CASE(0x80133BC0, 7) {
-            RUN(0x80133BDC, 0x80133BE8, plunge());
+            RUN(0x80133BDC, 0x80133BE8, slow_down_and_sink());
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
             self->airborne() = Air::none;

@@ -94,7 +94,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
     }
 }
 
-/// Follows the water's height. Answers whether that has dropped so far that a fall has begun.
+/// The fall check: follows the floor height. Answers whether it has dropped so far that a fall has begun.
 Answer check_for_fall() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int level{v1}, falls{v0};
