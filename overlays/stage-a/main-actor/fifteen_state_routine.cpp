@@ -164,7 +164,7 @@ Answer leap() {
             self->contact_mode() = 0;
             CALL(resident_object_change_state(self, leap_landing_pose, 2), 0x80110EC8, 5);
             self->speed() = 0;
-            self->state() = changing_path;
+            self->state() = state_10;
             return continue_at(step_on);
         }
         BLOCK(0x80110EDC, 4);
@@ -232,7 +232,7 @@ Answer timed_phase() {
             }
         }
         JOIN(0x80111164, 5);
-        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111178, 5);
         self->sub_state() = halted;
         CALL(resident_object_change_state(self, pose_220, 8), 0x8011118C, 2);
@@ -313,7 +313,7 @@ Answer drop_from_hold() {
         if (self->contact()) {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;
-            self->state() = changing_path;
+            self->state() = state_10;
             CALL(let_go(), 0x80111374, 4);
             CALL(resident_object_change_state(self, crouching_pose, pose_blend), 0x80111384, 2);
             return done(frame_over);

@@ -1,6 +1,6 @@
 // The fourteen-state object routine of state 43: it drives the record through resident object routines, the vertical
 // motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
-// another. Other states can also start it on the way out of a corner, or with a leap.
+// another. Other states can also start it at a later sub-state, such as 7.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/steps.h"
 
@@ -25,7 +25,7 @@ Call read_direction_along_new_path() { return resident_80055C9C(self, s16(target
 /// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
 Answer take_side_from_surface(int count) {
     SECTION(0) {
-        if (self->surface_flags() & Surface::corner_from_behind) {
+        if (self->surface_flags() & Surface::side_0) {
             BLOCK(0x00, 2);
             self->side() = 0;
         } else {
@@ -44,7 +44,7 @@ Answer start_approach() {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
         self->path_change() = path_change_32 + 1;
         self->flags() |= ActorFlag::immovable;
-        if (self->surface_flags() & Surface::corner_barred) {
+        if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
             self->sub_state() = handing_back;
             pose = leaping_pose, blend = 2;
@@ -126,7 +126,7 @@ Call probe_on_new_path(Ptr<Player> player) {
     return probe;
 }
 
-/// Where the new path begins with another corner, the actor turns once more.
+/// Where bit 0x10 of surface_flags is set on the new path, the record turns once more.
 Answer join_new_path() {
     constexpr Int next{v0};
 
@@ -137,7 +137,7 @@ Answer join_new_path() {
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
         self->path_change() = path_change_32;
-        if (self->surface_flags() & Surface::corner) {
+        if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x8011193C, 2);
             next = turning_again;
         } else {
@@ -161,7 +161,7 @@ Answer hand_back() {
     }
 }
 
-// ---- the way out of a corner ----
+// ---- from sub-state 7 on ----
 
 Answer start_leaving() {
     SECTION(0x80111A38) {
@@ -181,7 +181,7 @@ Answer start_leaving() {
 Answer leave_corner() {
     SECTION(0x80111B44) {
         RUN(0x80111B44, 0x80111BE4, motion_and_probe());
-        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111BF8, 2);
         CALL(resident_80054198(self), 0x80111C00, 3);
         self->sub_state() = pausing;
@@ -265,12 +265,12 @@ Answer resume_approach(Pose approach_pose, s32 approach_blend) {
     }
 }
 
-/// The state for rounding a corner on foot takes over; it numbers its sub-states alike.
+/// State 11 takes over; it numbers its sub-states alike.
 Answer land_on_foot() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
-        self->state() = rounding_corner;
+        self->state() = state_11;
         CALL(resident_object_change_state(self, landing_pose, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();

@@ -105,7 +105,7 @@ Answer run_timed_phase() {
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
         CALL(move_vertically(self, slow_trail), 0x8011278C, 5);
-        RUN(0x801127A0, 0x801127B4, enter_corner(self));
+        RUN(0x801127A0, 0x801127B4, enter_state_43(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);
             ++self->sub_state();

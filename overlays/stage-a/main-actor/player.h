@@ -13,8 +13,8 @@ struct Player : MainActor {
 /// Values of the main actor's `state`.
 enum PlayerState {
     standing = 0,
-    changing_path = 10,
-    rounding_corner = 11,
+    state_10 = 10,
+    state_11 = 11,
     jumping = 23,
     state_29 = 29,
     plain_start_state = 36,
@@ -45,9 +45,9 @@ enum Pose {
 /// Of `surface_flags`.
 struct Surface {
     enum : u16 {
-        corner = 0x0010,
-        corner_from_behind = 0x0020,
-        corner_barred = 0x0040,
+        to_state_43 = 0x0010,     // a take-over on it hands the record to state 43
+        side_0 = 0x0020,          // the fourteen-state routine's side flag is 0 on it
+        to_sub_state_6 = 0x0040,  // the fourteen-state routine starts at its sub-state 6 on it
         kind_mask = 0x0F00,
         kind_1 = 0x0100,
         kind_2 = 0x0200,

@@ -79,8 +79,9 @@ inline Call probe_ground_under_after_clearing(Ptr<Player> self) {
 inline constexpr int take_over_margin = 500;
 inline bool surface_is_in_reach() { return ground_level >= ground_height - take_over_margin; }
 
-/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the corner, the
-/// height first, then the level, then the height for the take-over, which `kept_height` holds from the test on.
+/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the
+/// fourteen-state routine, the height first, then the level, then the height for the take-over, which `kept_height`
+/// holds from the test on.
 enum class SurfaceReads { level_first, height_first };
 inline constexpr Int kept_height{a1};
 
@@ -102,7 +103,7 @@ inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::le
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
-/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the corner routine has it.
+/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the fourteen-state routine has it.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
 inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under, bool base_in_a2 = false,
                              SurfaceReads reads = SurfaceReads::level_first) {
@@ -279,11 +280,11 @@ inline Answer seven_count_call(int count) {
 }
 
 /// Passes if bit 0x10 of surface_flags is set, and hands the record to state 43. RUN(first, first + 0x14, ...).
-inline Answer enter_corner(Ref<Player> self) {
+inline Answer enter_state_43(Ref<Player> self) {
     constexpr Int entered{v0};
 
     SECTION(0) {
-        if (self->surface_flags() & Surface::corner) {
+        if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x00, 4);
             set_state(self, state_43, 0);
             entered = true;

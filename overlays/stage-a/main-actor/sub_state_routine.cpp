@@ -97,7 +97,7 @@ Answer actor_step(TrailPace pace) {
             return done();
         }
         BLOCK(0x158, 5);
-        RUN(0x16C, 0x180, enter_corner(self));
+        RUN(0x16C, 0x180, enter_state_43(self));
         if (passed()) return done();
         BLOCK(0x188, 2);
         CALL(surface_contact_switch(self), 0x190, 2);
