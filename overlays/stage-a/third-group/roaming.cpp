@@ -236,7 +236,7 @@ Answer plan() {
 
 /// Reverses at either end of its way. Its last call returns to a block of its caller.
 Answer walk_to_and_fro() {
-    enum SwimStep { setting_off, under_way };
+    enum WalkStep { setting_off, under_way };
     constexpr Int animation{a2};
 
     SECTION(0x801362E4) {

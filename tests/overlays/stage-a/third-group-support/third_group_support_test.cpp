@@ -50,7 +50,7 @@ TEST(ThirdGroupSenses, ReadsThePlayersPlaceInTheOrderOfItsSteps) {
          {{.name = "faces", .accesses = {load(status), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
-TEST(ThirdGroupSenses, IsShownOnlyNearItsWater) {
+TEST(ThirdGroupSenses, IsServedOnlyInItsRange) {
     const Calls shown = {{in_view, self}};
     play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
          {

@@ -83,7 +83,7 @@ TEST(ThirdGroupHandlers, Decide) {
                });
 }
 
-TEST(ThirdGroupHandlers, TurnUnderWater) {
+TEST(ThirdGroupHandlers, TurnOutOfTheContactWalks) {
     play(roam, {
                    {"still above", {in(0, 3, 5), {part_0_y, -21}}, {}, {}, only({timer, 4})},
                    {"cue mode 2",
@@ -107,7 +107,7 @@ TEST(ThirdGroupHandlers, TurnUnderWater) {
                });
 }
 
-TEST(ThirdGroupHandlers, SwimAndParry) {
+TEST(ThirdGroupHandlers, WalkAndParry) {
     play(
         roam,
         {

@@ -8,7 +8,7 @@ constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, 
                   drop = 0x8011629C, tint = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
 
-TEST(ThirdGroupObject, SetsUpUnderWater) {
+TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
     constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached = 0x80138398;
     play({"stage-a",
           driver,
