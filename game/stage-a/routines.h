@@ -5,7 +5,7 @@
 
 // ---- spawners: each answers the new actor, or 0 when no record is free ----
 
-/// (position, depth bias, radius, span): a ring that spreads out, such as the puff of the second group's ground-line bob.
+/// (position, depth bias, radius, span): a ring that spreads out, such as a ripple.
 /// (main actor, object): the contact with an object that only places the main actor on it or under it, never
 /// sideways; a rising main actor passes through. The linked platform takes its position from the record that is its
 /// third argument.
