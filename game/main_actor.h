@@ -103,7 +103,6 @@ struct MainActor : Actor {
     FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
     FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
-    FIELD(s16, drift, 0x182)           // stage A's main actor: the speed at which the current carries it
 };
 
 /// Read only: stage H's state actor follower starts its effect on the calls on which this is 16 or more.

@@ -1,4 +1,5 @@
-// This area's hopper, the item that a beaten enemy leaves once: here it makes for the water's surface and bobs there.
+// This area's hopper, the settling and bobbing object that a beaten enemy leaves once: it steps to the ground height
+// and bobs there.
 // Three other areas share the spawner.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"

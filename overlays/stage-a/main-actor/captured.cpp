@@ -46,7 +46,8 @@ Answer be_hurled() {
     }
 }
 
-/// Straight on until it hits water or ground, which counts as a hit from its own heading.
+/// Straight on until it hits a surface of kind 1 or 2 with bit 15 set, or the ground, which counts as a hit from its
+/// own heading.
 Answer fly() {
     constexpr int knocked_down = 2;  // a state of the struck actor
     constexpr Int step_x{s0}, surface{v0}, kind{v1};
@@ -66,9 +67,9 @@ Answer fly() {
         kind = surface & Surface::kind_mask;
         if (surface & Surface::has_event) {
             BLOCK(0x80112D4C, 3);
-            if (kind == Surface::deep_water) goto come_down;
+            if (kind == Surface::kind_1) goto come_down;
             BLOCK(0x80112D58, 2);
-            if (kind == Surface::shallow_water) goto come_down;
+            if (kind == Surface::kind_2) goto come_down;
         }
         BLOCK(0x80112D60, 4);
         if (!self->contact()) return done(nothing_more);

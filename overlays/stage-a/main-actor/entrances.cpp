@@ -1,7 +1,7 @@
 // Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
 #include "game/stage-a/layout.h"
 #include "game/transform.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -9,9 +9,16 @@ namespace {
 using stage_a_layout::register_marked_callback;
 
 /// The entrances that need more than a pose.
-enum Entrance { lower_water = 3, upper_water = 17, first_indoors = 12, second_indoors = 16, third_indoors = 19 };
+enum Entrance {
+    state_29_entrance = 3,
+    second_state_29_entrance = 17,
+    first_indoors = 12,
+    second_indoors = 16,
+    third_indoors = 19
+};
 
-constexpr int room_count = 10, on_room_floor = 8, steered_by_area = 0x80, afloat_in_scene = 7;
+constexpr int room_count = 10, on_room_floor = 8, steered_by_area = 0x80;
+constexpr int flag_181_dispatch = 7;  // the byte that the per-frame dispatcher switches on, while flag_181 is set
 constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
 
 struct Spot {
@@ -29,16 +36,16 @@ void place(Ptr<Player> player, Spot spot) {
 
 constexpr Ref<Player> newcomer{s1};
 
-Answer start_afloat() {
+Answer set_up_state_29() {
     SECTION(0x801122CC) {
         BLOCK(0x801122CC, 14);
         newcomer->flag_181() = true;
-        newcomer->sub_state() = steered;
-        newcomer->state() = swimming;
-        newcomer->step() = at_deepest;
+        newcomer->sub_state() = hand_over_sub_state;
+        newcomer->state() = state_29;
+        newcomer->step() = apex;
         newcomer->fall_speed() = 0;
         newcomer->vertical_speed() = 0;
-        RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_water_after_clearing));
+        RUN(0x80112304, 0x80112368, try_surface(newcomer, probe_ground_under_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
             newcomer->y() = ground_level;
@@ -84,14 +91,14 @@ Answer enter_area() {
         CALL(resident_80055D5C(newcomer), 0x80112280, 2);
         CALL(resident_8003315C(newcomer), 0x80112288, 6);
         s0 = progress_flags;
-        IF ((entrance = area_section) == lower_water, OR(0x801122A0, 2, entrance == upper_water)) {
-            IF (AT(0x801122A8, 3, entrance == upper_water), AND(0x801122B4, 4, grey_mode_flag)) {
+        IF ((entrance = area_section) == state_29_entrance, OR(0x801122A0, 2, entrance == second_state_29_entrance)) {
+            IF (AT(0x801122A8, 3, entrance == second_state_29_entrance), AND(0x801122B4, 4, grey_mode_flag)) {
                 BLOCK(0x801122C4, 2);
                 newcomer->y() = drained_floor_y;
                 goto finish;
             }
-            RUN(0x801122CC, 0x8011237C, start_afloat());
-            pose = floating_pose;
+            RUN(0x801122CC, 0x8011237C, set_up_state_29());
+            pose = pose_220;
         } else {
             IF (AT(0x80112388, 2, entrance == first_indoors), OR(0x80112390, 2, entrance == second_indoors),
                 OR(0x80112398, 2, entrance == third_indoors))
@@ -111,8 +118,8 @@ Answer enter_area() {
 
 constexpr Ref<Player> player{s0};
 
-void stay_afloat() {
-    player->flags() = afloat_in_scene;
+void keep_flag_181() {
+    player->flags() = flag_181_dispatch;
     player->flag_181() = true;
 }
 
@@ -196,7 +203,7 @@ Answer enter_room() {
         if (player->flag_181()) {
             BLOCK(0x801137AC, 2);
             CALL(resident_80054198(player), 0x801137B4, 9);
-            stay_afloat();
+            keep_flag_181();
             player->state() = flag_181_start_state;
             main_actor_ready = false;
         } else {
@@ -268,7 +275,7 @@ Answer leave_room() {
             player->step() = 0;
         } else {
             BLOCK(0x801139F4, 9);
-            stay_afloat();
+            keep_flag_181();
             main_actor_ready = false;
             set_state(player, flag_181_start_state, 0);
         }

@@ -13,13 +13,13 @@ struct Player : MainActor {
 /// Values of the main actor's `state`.
 enum PlayerState {
     standing = 0,
-    changing_path = 10,
-    rounding_corner = 11,
+    state_10 = 10,
+    state_11 = 11,
     jumping = 23,
-    swimming = 29,
+    state_29 = 29,
     plain_start_state = 36,
-    swimming_to_other_path = 42,
-    swimming_round_corner = 43,
+    state_42 = 42,
+    state_43 = 43,
     flag_181_start_state = 44,
 };
 
@@ -37,27 +37,27 @@ enum Pose {
     leap_landing_pose = 101,
     corner_falling_pose = 103,
     held_pose = 113,
-    stroke_pose = 219,
-    floating_pose = 220,
-    treading_pose = 221,
+    pose_219 = 219,
+    pose_220 = 220,
+    pose_221 = 221,
 };
 
 /// Of `surface_flags`.
 struct Surface {
     enum : u16 {
-        corner = 0x0010,
-        corner_from_behind = 0x0020,
-        corner_barred = 0x0040,
+        to_state_43 = 0x0010,     // a take-over on it hands the record to state 43
+        side_0 = 0x0020,          // the fourteen-state routine's side flag is 0 on it
+        to_sub_state_6 = 0x0040,  // the fourteen-state routine starts at its sub-state 6 on it
         kind_mask = 0x0F00,
-        deep_water = 0x0100,
-        shallow_water = 0x0200,
+        kind_1 = 0x0100,
+        kind_2 = 0x0200,
         has_event = 0x8000,
     };
 };
 
 inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
 inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in steering: stopped
+inline constexpr int idle_input = 2;  // in move_input: not hand_over_sub_state along its path; in steering: at rest
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 
@@ -66,13 +66,13 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
     self->sub_state() = sub_state;
 }
 
-// ---- water effects ----
+// ---- the effect point ----
 
-enum WaterEffect { ripple = 8, bubbles = 2307, splash = 2313, spray = 2314 };
+enum EffectNumber { effect_8 = 8, effect_2307 = 2307, effect_2313 = 2313, effect_2314 = 2314 };
 
-/// `effect` is a WaterEffect, or the number that another overlay's copy uses in its place.
-inline Call spawn_water_effect(s32 effect, Ptr<Position> where) {
-    return spawn_effect_at_position(effect, where, effect == ripple ? -80 : -10);
+/// `effect` is an EffectNumber, or the number that another overlay's copy uses in its place.
+inline Call spawn_at_effect_point(s32 effect, Ptr<Position> where) {
+    return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
 }
 
 }  // namespace stage_a_player

@@ -1,10 +1,10 @@
-// The entries through which the resident program runs the three swimming states.
+// The trampolines through which the resident program runs the three large routines of states 29, 42 and 43.
 #include "overlays/stage-a/main-actor/player.h"
 
 namespace stage_a_player {
 namespace {
 
-constexpr Routine swim{0x801100F4}, swim_to_other_path{0x80110AA0}, swim_round_corner{0x801114B8};
+constexpr Routine sub_state_routine{0x801100F4}, fifteen_state_routine{0x80110AA0}, fourteen_state_routine{0x801114B8};
 
 Answer forward_to(Routine state) {
     ROUTINE(0x801135C8, 4) {
@@ -19,6 +19,6 @@ Answer forward_to(Routine state) {
 
 using namespace stage_a_player;
 
-BODY(stage_a, func_801135C8, forward_to(swim));
-BODY(stage_a, func_801135E8, forward_to(swim_to_other_path));
-BODY(stage_a, func_80113608, forward_to(swim_round_corner));
+BODY(stage_a, func_801135C8, forward_to(sub_state_routine));
+BODY(stage_a, func_801135E8, forward_to(fifteen_state_routine));
+BODY(stage_a, func_80113608, forward_to(fourteen_state_routine));

@@ -1,4 +1,5 @@
-// A raft that rocks on top of a plume. When one of the first three plumes dies down, its raft falls into the water.
+// A raft that rocks on top of a plume. When one of the first three plumes dies down, its raft drops, and runs out
+// after the fixed emission.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -6,9 +7,9 @@ using namespace object_steps;
 
 namespace {
 
-enum FallState { falling, sinking };
+enum FallState { dropping, running_out };
 
-constexpr int raft_kind = 83, dying_plumes = 3, water_y = -4990, sink_time = 20;
+constexpr int raft_kind = 83, dying_plumes = 3, emission_height = -4990, run_out_time = 20;
 
 constexpr Routine raft_behaviour{0x80122998};
 
@@ -46,27 +47,27 @@ Answer ride_plume() {
 }
 
 Answer fall() {
-    constexpr Routine splash{0x8011370C};
-    constexpr int air_gravity = 768, water_gravity = 512;
+    constexpr Routine fixed_emission{0x8011370C};
+    constexpr int drop_gravity = 768, run_out_gravity = 512;
 
     SECTION(0x80122B3C) {
         BLOCK(0x80122B3C, 6);
         SELECT(self->state())
-        WHEN(falling) {
+        WHEN(dropping) {
             BLOCK(0x80122B58, 22);
-            accelerate_down(air_gravity);
-            if (self->y() > water_y) {
+            accelerate_down(drop_gravity);
+            if (self->y() > emission_height) {
                 BLOCK(0x80122BB0, 9);
-                self->timer() = sink_time;
+                self->timer() = run_out_time;
                 self->vertical_speed() = 0;
                 ++self->state();
-                ground_height = water_y;  // where the splash appears
-                CALL(splash(self), 0x80122BD4, 2);
+                ground_height = emission_height;  // the height of the emission point
+                CALL(fixed_emission(self), 0x80122BD4, 2);
             }
         }
-        WHEN(sinking) {
+        WHEN(running_out) {
             BLOCK(0x80122BDC, 22);
-            accelerate_down(water_gravity);
+            accelerate_down(run_out_gravity);
             if (--self->timer() == 0) self->main_state() = Life::released;
         }
         JOIN(0x80122C34, 2);

@@ -40,10 +40,10 @@ struct Leg : Record {
     FIELD(s16, frames, 8)
 };
 
-enum LegNumber { splashing_leg, watched_leg };
+enum LegNumber { extra_record_leg, watched_leg };
 
 constexpr Array<Leg> legs{0x80147E98};
-constexpr int splash_frame = 7, splash_style = 7, splash_size = 16, water_y = -8712;
+constexpr int extra_record_frame = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
 constexpr int highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
 
 constexpr Ref<Leg> leg{s1};
@@ -84,20 +84,20 @@ Answer start_leg(Int number) {
     }
 }
 
-Call splash() {
+Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> place{16};
 
     const Ptr<Part> part = self->part(trailing_part);
     place->x() = part->x();
-    place->y() = water_y;
+    place->y() = origin_y;
     place->z() = part->z();
-    return spawn_effect_record(splash_style, place, splash_size);
+    return spawn_effect_record(extra_entry, place, extra_value);
 }
 
 /// Reads the countdown before the leg's length.
-bool at_splash_frame() {
+bool at_extra_record_frame() {
     const s16 timer = self->timer();
-    return timer == leg->frames() - splash_frame;
+    return timer == leg->frames() - extra_record_frame;
 }
 
 void end_leg() {
@@ -122,9 +122,9 @@ Answer fly_leg() {
         if (step > moving) goto busy;
         if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_leg(number));
         BLOCK(0x8013CDDC, 4);
-        IF (self->leg() == splashing_leg, AND(0x8013CDEC, 5, at_splash_frame())) {
+        IF (self->leg() == extra_record_leg, AND(0x8013CDEC, 5, at_extra_record_frame())) {
             BLOCK(0x8013CE00, 12);
-            CALL(splash(), 0x8013CE30);
+            CALL(spawn_extra_record(), 0x8013CE30);
         }
         BLOCK(0x8013CE30, 4);
         if (self->timer() == 0) {

@@ -9,7 +9,7 @@ enum Motion { standing, stepping, hurrying };
 inline constexpr int blend_time = 4;
 inline constexpr int jump_sound = 7;
 
-/// The part whose model changes when it comes back, and at which it makes a splash.
+/// The part whose model changes when it comes back, and at which the leg to a target makes its extra record.
 inline constexpr int trailing_part = 6;
 
 /// What a step routine answers.

@@ -74,7 +74,7 @@ Answer spit() {
         CALL(stay_on_path(self), 0x801331C0, 3);
         if (footing == fell) goto finish;
         BLOCK(0x801331CC, 3);
-        CALL(bob_gently(self), 0x801331D8, 4);
+        CALL(bob_20_200(self), 0x801331D8, 4);
         step = self->sub_state();
         RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(step));
         SELECT(step)
@@ -107,7 +107,7 @@ Answer spit() {
     }
 }
 
-Call skim(Ptr<SecondGroupObject> self) { return bob_at_depth(self, 0, 1, 5); }
+Call skim(Ptr<SecondGroupObject> self) { return place_height(self, 0, 1, 5); }
 
 /// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left the player behind.
 Answer dash(Ref<SecondGroupObject> self) {
@@ -148,7 +148,7 @@ Answer skid(Ref<SecondGroupObject> self) {
     constexpr Int turned{v0};
 
     SECTION(0x801335F8) {
-        CALL(make_splash(self, 3, Splash::wake_ahead), 0x801335F8, 5);
+        CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
         self->speed() -= braking;
         CALL(move_ahead(self), 0x8013360C, 5);
         CALL(skim(self), 0x80133620, 3);
@@ -169,7 +169,7 @@ Answer slide(Ref<SecondGroupObject> self) {
     constexpr Int level{s1};
 
     SECTION(0x80133670) {
-        CALL(make_splash(self, 3, Splash::wake_behind), 0x80133670, 7);
+        CALL(effect_cue(self, 3, Cue::cue_2), 0x80133670, 7);
         if ((self->speed() += braking) >= 0) {
             BLOCK(0x8013368C, 1);
             self->speed() = slowest_slide;
@@ -217,7 +217,7 @@ Answer lunge() {
             CALL(stay_on_path(self), 0x801334A8, 3);
             if (footing == fell) goto finish;
             BLOCK(0x801334B4, 3);
-            CALL(bob_heavily(self), 0x801334C0, 3);
+            CALL(bob_100_300(self), 0x801334C0, 3);
             IF (!level, OR(0x801334CC, 7, --self->timer() > 0)) goto finish;
             BLOCK(0x801334E8, 5);
             self->speed() = lunging_speed;

@@ -6,10 +6,10 @@ using namespace second_group;
 
 namespace {
 
-enum StunStep { struck, dropping, plunging, floating_up, recovering, stun_step_count };
+enum StunStep { hit_set_up, falling, sinking, climbing, recovering, stun_step_count };
 
 constexpr int knock_down_sound = 132, one_shot_sound = 133, flight_sound = 134;
-constexpr int air_gravity = 256, water_drag = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
+constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, slip = 8, floor_tolerance = 320;
 constexpr int slipping_off_speed = 0x800, grace_time = 20;
 constexpr Table<u32> stun_cases{0x8010A290};
 
@@ -53,7 +53,7 @@ Answer take_hit() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
-        CALL(set_part_1_model(self, Part1Model::hurt), 0x801340F8, 4);
+        CALL(set_part_1_model(self, Part1Model::model_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::struck, 0), 0x80134108, 2);
         CALL(read_path_angles(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, abandon_turn());
@@ -70,18 +70,18 @@ Answer take_hit() {
         JOIN(0x801341C4, 6);
         if (self->y() < self->floor_height()) return done(true);
         BLOCK(0x801341DC, 6);
-        self->sub_state() = floating_up;
+        self->sub_state() = climbing;
         self->airborne_flag() = false;
         CALL(set_animation(self, Animation::knock_down, 8), 0x801341F4, 2);
         return done(false);
     }
 }
 
-/// Fails when it perishes there.
-Answer hit_water() {
+/// The landing on a floor contact. Fails when it perishes there.
+Answer land() {
     SECTION(0x80134290) {
         BLOCK(0x80134290, 5);
-        if ((ground_flags & ground_kind_bits) == deadly_ground) goto perish;
+        if ((ground_flags & ground_kind_bits) == ground_kind_7) goto perish;
         IF (AT(0x801342A4, 5, self->variant() > last_roaming_variant),
             AND(0x801342B8, 6, ground_height >= lowest_home_y)) {
             BLOCK(0x801342D0, 4);
@@ -94,7 +94,7 @@ Answer hit_water() {
         }
         PASS(0x80134300, 1, self->variant() <= last_roaming_variant);
         JOIN(0x80134304, 2);
-        CALL(make_splash(self, 0, Splash::ripple), 0x8013430C, 4);
+        CALL(effect_cue(self, 0, Cue::cue_3), 0x8013430C, 4);
         IF (self->zone() == flag_47_zone, AND(0x8013431C, 5, self->y() < flag_47_y)) {
             BLOCK(0x80134330, 2);
             self->flag_47() = true;
@@ -106,7 +106,7 @@ Answer hit_water() {
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::knock_down, 8), 0x8013435C, 4);
-        self->gravity() = water_drag;
+        self->gravity() = sink_deceleration;
         return done(true);
     }
 }
@@ -121,15 +121,15 @@ Answer drop() {
         }
         JOIN(0x80134238, 9);
         move_vertically(self->vertical_speed());
-        CALL(probe_below(self), 0x8013425C, 4);
-        IF (below == Below::solid, OR(0x8013426C, 4, self->contact())) {
+        CALL(probe_for_contact(self), 0x8013425C, 4);
+        IF (below == ProbeContact::rebounding_contact, OR(0x8013426C, 4, self->contact())) {
             BLOCK(0x8013427C, 2);
             self->airborne_flag() = true;
             next_step = recovering;
         } else {
             BLOCK(0x80134284, 3);
-            if (below != Below::water) goto keep_heading;
-            RUN(0x80134290, 0x8013435C, hit_water());
+            if (below != ProbeContact::floor_contact) goto keep_heading;
+            RUN(0x80134290, 0x8013435C, land());
             if (!passed()) return done();
             next_step = self->sub_state() + 1;
         }
@@ -142,8 +142,8 @@ Answer drop() {
     }
 }
 
-/// Bobs on the water, or drops again if that has gone.
-Answer lie_afloat() {
+/// Standing: the ground-line bob on a floor within 320 of the ground level, or else the fall again.
+Answer stand() {
     constexpr Int level{v1};
 
     SECTION(0x8013440C) {
@@ -153,25 +153,25 @@ Answer lie_afloat() {
         if (is_between(s16(self->floor_height() - level), -floor_tolerance, floor_tolerance)) {
             BLOCK(0x80134440, 4);
             self->floor_height() = level;
-            CALL(bob_heavily(self), 0x80134450, 2);
+            CALL(bob_100_300(self), 0x80134450, 2);
         } else {
             BLOCK(0x80134458, 6);
             self->vertical_speed() = 0;
-            self->sub_state() = dropping;
+            self->sub_state() = falling;
             CALL(set_animation(self, Animation::struck, 4), 0x80134470, 2);
         }
         return done();
     }
 }
 
-/// Presses down on what it lies on, in case that gives way to water.
-Answer lie_stranded() {
+/// Airborne: 8 lower a call, until the probe finds a floor of kind 1 below it.
+Answer settle_down() {
     SECTION(0x80134478) {
         BLOCK(0x80134478, 6);
         self->y() += slip;
-        CALL(probe_below(self), 0x80134490, 3);
-        IF (below == Below::water, AND(0x8013449C, 6, self->y() >= ground_height),
-            AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == water_ground)) {
+        CALL(probe_for_contact(self), 0x80134490, 3);
+        IF (below == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
+            AND(0x801344B4, 5, (ground_flags & ground_kind_bits) == ground_kind_1)) {
             BLOCK(0x801344C8, 4);
             self->airborne_flag() = false;
             self->floor_height() = ground_height;
@@ -186,7 +186,7 @@ Answer revive() {
         s1 = 1;
         self->flags() = ActorFlag::active;
         self->main_state() = Life::running;
-        CALL(set_part_1_model(self, Part1Model::awake), 0x8013450C, 4);
+        CALL(set_part_1_model(self, Part1Model::model_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);
             hand_over(self, State::leaping, Leap::falling);
@@ -202,7 +202,7 @@ Answer revive() {
             } else {
                 BLOCK(0x8013452C, 6);
                 hand_over(self, State::watching, Watch::settling);
-                CALL(set_animation(self, Animation::afloat, 6), 0x80134544, 3);
+                CALL(set_animation(self, Animation::animation_1, 6), 0x80134544, 3);
                 self->timer() = settling_time;
             }
         }
@@ -234,26 +234,26 @@ Answer knock_down_and_recover() {
             goto advance;
         }
         CASE(0x80134208, 10) RUN(0x80134230, 0x80134378, drop());
-        CASE(0x80134380, 12) {  // plunging
+        CASE(0x80134380, 12) {  // sinking
             speed = self->vertical_speed() -= self->gravity();
             move_vertically(speed);
             if (speed > 0) goto finish;
             BLOCK(0x801343B0, 3);
             goto advance;
         }
-        CASE(0x801343BC, 11) {  // floating_up
-            if (!float_up(self)) goto finish;
+        CASE(0x801343BC, 11) {  // climbing
+            if (!rise_step(self)) goto finish;
             BLOCK(0x801343E8, 3);
-            self->y() = self->floor_height() + floating_depth;
+            self->y() = self->floor_height() + resting_offset;
         advance:
             JOIN(0x801343F4, 2);
             ++self->sub_state();
         }
         CASE(0x801343FC, 4) {  // recovering
             if (!self->airborne_flag()) {
-                RUN(0x8013440C, 0x80134470, lie_afloat());
+                RUN(0x8013440C, 0x80134470, stand());
             } else {
-                RUN(0x80134478, 0x801344C8, lie_stranded());
+                RUN(0x80134478, 0x801344C8, settle_down());
             }
             JOIN(0x801344D8, 7);
             if (--self->timer() == 0) RUN(0x801344F4, 0x80134588, revive());
@@ -272,7 +272,7 @@ Answer one_shot_step() {
         if (self->sub_state() == 0) {
             BLOCK(0x801350F8, 6);
             self->status_flags() &= ~hit_call_made;
-            CALL(set_part_1_model(self, Part1Model::hurt), 0x80135110, 4);
+            CALL(set_part_1_model(self, Part1Model::model_15), 0x80135110, 4);
             CALL(set_animation(self, Animation::struck, 4), 0x80135120, 2);
             CALL(resident_80026100(8), 0x80135128, 4);
             CALL(play_sound(one_shot_sound, 0, 0), 0x80135138, 4);
@@ -288,7 +288,7 @@ Answer take_off() {
         BLOCK(0x801345E4, 10);
         self->zone() = scratch_code_byte;
         self->status_flags() &= ~hit_call_made;
-        CALL(set_part_1_model(self, Part1Model::hurt), 0x8013460C, 4);
+        CALL(set_part_1_model(self, Part1Model::model_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::flight, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, fling(self, hit_triples));
         BLOCK(0x801346E0, 4);

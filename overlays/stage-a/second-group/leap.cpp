@@ -9,7 +9,7 @@ namespace {
 
 constexpr int lurking_time = 45, leaping_distance = 300, leap_back_angle = 256;
 constexpr int lift = -9216, bounce_lift = -5120, gravity = 384, fastest_fall = 4096, head_room = -140;
-constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, splash_size = 10;
+constexpr int drag = 256, vertical_drag = 320, bounce_sound = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine probe_above = resident_800493E8;
@@ -29,7 +29,7 @@ Answer start() {
         self->dive_mark() = true;
         self->timer() = lurking_time;
         ++self->sub_state();
-        CALL(make_splash(self, 0, Splash::ripple), 0x80133780, 2);
+        CALL(effect_cue(self, 0, Cue::cue_3), 0x80133780, 2);
         return done();
     }
 }
@@ -148,13 +148,13 @@ Answer bounce() {
 Answer land() {
     SECTION(0x80133AD8) {
         BLOCK(0x80133AD8, 5);
-        if ((ground_flags & ground_kind_bits) == deadly_ground) {
+        if ((ground_flags & ground_kind_bits) == ground_kind_7) {
             BLOCK(0x80133AEC, 3);
             self->main_state() = Life::released;
             return done(false);
         }
         BLOCK(0x80133AF8, 3);
-        CALL(make_splash(self, splash_size, Splash::big), 0x80133B04, 4);
+        CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x80133B04, 4);
         IF (self->zone() == flag_47_zone, AND(0x80133B14, 5, self->y() < flag_47_y)) {
             BLOCK(0x80133B28, 2);
             CALL(probe_ground(self, self->y()), 0x80133B30, 2);
@@ -190,21 +190,21 @@ Answer fall() {
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x801339DC, 3);
-        CALL(probe_below(self), 0x801339E8, 4);
+        CALL(probe_for_contact(self), 0x801339E8, 4);
         s1 = 1;
-        IF (below == Below::solid, OR(0x801339F8, 4, self->contact())) {
+        IF (below == ProbeContact::rebounding_contact, OR(0x801339F8, 4, self->contact())) {
             RUN(0x80133A08, 0x80133AC8, bounce());
             return done(true);
         }
         BLOCK(0x80133AD0, 2);
-        if (below != Below::water) return done(true);
+        if (below != ProbeContact::floor_contact) return done(true);
         RUN(0x80133AD8, 0x80133B94, land());
         return done(passed());
     }
 }
 
-/// Passes once the water has stopped it.
-Answer plunge() {
+/// Slows down and sinks. Passes once the vertical speed is no longer positive.
+Answer slow_down_and_sink() {
     SECTION(0x80133BDC) {
         if ((self->speed() -= drag) <= 0) {
             BLOCK(0x80133BDC, 1);
@@ -216,20 +216,20 @@ Answer plunge() {
     }
 }
 
-/// Passes once it floats again.
+/// Passes once it has climbed back to its resting height.
 Answer come_back_up() {
     SECTION(0x80133C34) {
         CALL(stay_on_path(self), 0x80133C34, 3);
-        IF (footing == fell, OR(0x80133C40, 11, !float_up(self))) return done(false);
+        IF (footing == fell, OR(0x80133C40, 11, !rise_step(self))) return done(false);
         BLOCK(0x80133C6C, 5);
-        self->y() = self->floor_height() + floating_depth;
-        CALL(make_splash(self, 0, Splash::ripple), 0x80133C80, 4);
+        self->y() = self->floor_height() + resting_offset;
+        CALL(effect_cue(self, 0, Cue::cue_3), 0x80133C80, 4);
         return done(true);
     }
 }
 
 Answer leap() {
-    static_assert(int{Rest::starting} == int{Surface::deep});
+    static_assert(int{Rest::starting} == int{Surfacing::deep_rise});
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, faces_away{v0}, turned{v0};
 
@@ -243,9 +243,9 @@ Answer leap() {
         CASE(0x80133734, 2) RUN(0x8013373C, 0x80133780, start());
         CASE(0x80133788, 14) {  // sinking
             --self->timer();
-            if (!sink(self)) goto finish;
+            if (!sink_step(self)) goto finish;
             BLOCK(0x801337C0, 5);
-            self->y() = self->floor_height() + diving_depth;
+            self->y() = self->floor_height() + dive_offset;
             goto hover;
         }
         CASE(0x801337D4, 4) {
@@ -281,10 +281,10 @@ Answer leap() {
             BLOCK(0x801338E4, 11);
             self->timer() = 1;
             ++self->sub_state();
-            ENTRY(0x801338F8, 6);  // breaking_surface
-            if (!is_too_deep_to_splash(self)) {
+            ENTRY(0x801338F8, 6);  // nearing_ground_level
+            if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133910, 3);
-                CALL(make_splash(self, splash_size, Splash::big), 0x8013391C, 4);
+                CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
                 self->dive_mark() = false;
                 ++self->sub_state();
             }
@@ -302,13 +302,13 @@ Answer leap() {
             CALL(steer_by_path(self), 0x80133BB8, 2);
         }
         CASE(0x80133BC0, 7) {
-            RUN(0x80133BDC, 0x80133BE8, plunge());
+            RUN(0x80133BDC, 0x80133BE8, slow_down_and_sink());
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
             self->airborne() = Air::none;
         hover:
             JOIN(0x80133C10, 2);
-            CALL(set_animation(self, Animation::afloat, 6), 0x80133C18);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x80133C18);
         step_done:
             BLOCK(0x80133C18, 1);
         advance:

@@ -12,8 +12,8 @@ constexpr Address part_table = 0x801416E4;
 constexpr Table<u8> home_zones{0x80146DDC};
 constexpr Table<u32> state_cases{0x8010A1D0}, hit_cases{0x8010A200};
 
-constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, swim{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
-    nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surface{0x80133CB8}, rest{0x80133E8C};
+constexpr Routine doze{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90}, idle{0x80134F68},
+    nap{0x8013500C}, spit{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0}, surfacing{0x80133CB8}, rest{0x80133E8C};
 constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
 constexpr Routine show_if_active{0x80135354}, release_hopper{0x8012E1A4};
 
@@ -42,7 +42,7 @@ void make_home(Int x, Int z) {
     const s16 level = ground_height;
     x = u16(self->x());
     z = u16(self->z());
-    self->y() = level + floating_depth;
+    self->y() = level + resting_offset;
     self->floor_height() = level;
     self->home_x() = x;
     self->home_z() = z;
@@ -57,7 +57,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80132828, 5);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(set_part_1_model(self, Part1Model::asleep), 0x8013283C, 4);
+        CALL(set_part_1_model(self, Part1Model::model_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);
@@ -91,14 +91,14 @@ Answer run() {
         JUMP(state_cases[state])
         CASE(0x801329A8, 2) CALL(doze(self), 0x801329B0, 2);
         CASE(0x801329B8, 2) CALL(watch(self), 0x801329C0, 2);
-        CASE(0x801329C8, 2) CALL(swim(self), 0x801329D0, 2);
+        CASE(0x801329C8, 2) CALL(walk(self), 0x801329D0, 2);
         CASE(0x801329D8, 2) CALL(dive(self), 0x801329E0, 2);
         CASE(0x801329E8, 2) CALL(idle(self), 0x801329F0, 2);
         CASE(0x801329F8, 2) CALL(nap(self), 0x80132A00, 2);
         CASE(0x80132A08, 2) CALL(spit(self), 0x80132A10, 2);
         CASE(0x80132A18, 2) CALL(lunge(self), 0x80132A20, 2);
         CASE(0x80132A28, 2) CALL(leap(self), 0x80132A30, 2);
-        CASE(0x80132A38, 2) CALL(surface(self), 0x80132A40, 2);
+        CASE(0x80132A38, 2) CALL(surfacing(self), 0x80132A40, 2);
         CASE(0x80132A48, 2) CALL(rest(self), 0x80132A50);
         END_JUMP
     close:

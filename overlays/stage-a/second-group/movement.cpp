@@ -94,7 +94,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
     }
 }
 
-/// Follows the water's height. Answers whether that has dropped so far that a fall has begun.
+/// The fall check: follows the floor height. Answers whether it has dropped so far that a fall has begun.
 Answer check_for_fall() {
     constexpr Ref<SecondGroupObject> self{s0};
     constexpr Int level{v1}, falls{v0};
@@ -216,23 +216,24 @@ Answer steer_by_path() {
     }
 }
 
-/// (actor, depth, rate, shift): bobs at a depth while under way. Answers `fell`, or whether the bob passes its middle.
-Answer bob_at_depth() {
+/// (actor, offset, rate, shift): the height placement. Answers `fell`, or whether the bob is at one of its two zero
+/// points.
+Answer place_height() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SecondGroupObject> self{s2};
-    constexpr Int depth{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, level{v0};
+    constexpr Int offset{s0}, rate{s1}, shift{s3}, falls{v0}, sine{v0}, level{v0};
     constexpr Var<s16> phase{s0};
 
     ROUTINE(0x80135424, 11) {
         frame.open();
-        self = a0, depth = a1, rate = a2, shift = a3;
+        self = a0, offset = a1, rate = a2, shift = a3;
         CALL(second_group::check_for_fall(self), 0x80135450, 2);
         if (falls) {
             level = fell;
             goto finish;
         }
         BLOCK(0x80135458, 21);
-        self->y() = ground_height + depth + floating_depth;
+        self->y() = ground_height + offset + resting_offset;
         phase = run_pass_count & bob_masks[s16(rate)];
         CALL(resident_sin(phase << ((rate + 6) & 31)), 0x801354AC, 5);
         self->y() += sine >> (shift & 31);
@@ -247,12 +248,13 @@ Answer bob_at_depth() {
     }
 }
 
-/// (actor, two values for the ripple): bobs in place. Answers whether the bob passes its middle, where it ripples.
-Answer bob_in_place() {
+/// (actor, two values for the puff): the ground-line bob. Answers whether the bob is at one of its two zero points,
+/// where it puffs.
+Answer ground_line_bob() {
     constexpr Ref<SecondGroupObject> self{s1};
-    constexpr Var<s16> ripple_start{a1}, ripple_size{a2};
+    constexpr Var<s16> puff_u{a1}, puff_v{a2};
     constexpr Int phase{s0}, sine{v0}, level{v0};
-    constexpr Ref<EffectActor> ripple{v0};
+    constexpr Ref<EffectActor> puff{v0};
 
     ROUTINE(0x80135574, 13) {
         frame.open();
@@ -261,16 +263,16 @@ Answer bob_in_place() {
         if (self->visible()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_2327_record(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
-                if (ripple) {
+                CALL(spawn_2327_record(self->position(), effect_bias, puff_u, puff_v), 0x801355D4, 3);
+                if (puff) {
                     BLOCK(0x801355E0, 3);
-                    ripple->y() = self->floor_height();
+                    puff->y() = self->floor_height();
                 }
             }
         }
         JOIN(0x801355EC, 2);
         CALL(resident_sin(phase * (full_turn / bob_period)), 0x801355F4, 6);
-        self->y() = self->floor_height() + floating_depth + (sine >> 7);
+        self->y() = self->floor_height() + resting_offset + (sine >> 7);
         level = false;
         IF (phase == 0, OR(0x8013560C, 3, phase == half_period)) {
             BLOCK(0x80135618, 1);
@@ -287,7 +289,7 @@ Answer bob_in_place() {
 BODY(stage_a, func_801349CC, second_group::movement::move_ahead());
 BODY(stage_a, func_80134CEC, second_group::movement::check_for_fall());
 BODY(stage_a, func_80135158, second_group::movement::stay_on_path());
-BODY(stage_a, func_80135424, second_group::movement::bob_at_depth());
+BODY(stage_a, func_80135424, second_group::movement::place_height());
 BODY(stage_a, func_801354F4, second_group::movement::steer_by_path());
-BODY(stage_a, func_80135574, second_group::movement::bob_in_place());
+BODY(stage_a, func_80135574, second_group::movement::ground_line_bob());
 BODY(stage_a, func_80135630, second_group::movement::set_animation());

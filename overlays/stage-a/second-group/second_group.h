@@ -26,7 +26,7 @@ struct State {
     enum : u8 {
         dozing,
         watching,
-        swimming,
+        walking,
         diving,
         idling,
         napping,
@@ -46,8 +46,8 @@ struct Watch {
 struct Rest {
     enum : u8 { blending, starting, waiting, turning };
 };
-struct Surface {
-    enum : u8 { starting, deep, shallow, shaking, settling, count };
+struct Surfacing {
+    enum : u8 { starting, deep_rise, rising, waiting, settling, count };
 };
 struct Leap {
     enum : u8 {
@@ -57,11 +57,11 @@ struct Leap {
         facing,
         turning,
         launching,
-        breaking_surface,
+        nearing_ground_level,
         rising,
         falling,
-        plunging,
-        floating_up,
+        slowing_and_sinking,
+        climbing_back,
         count,
     };
 };
@@ -74,9 +74,9 @@ struct Air {
 struct Animation {
     enum : s32 {
         asleep = 0,
-        afloat = 1,
+        animation_1 = 1,
         idle = 2,
-        swim = 3,
+        walk = 3,
         dash = 4,
         shake = 5,
         inhale = 7,
@@ -93,12 +93,13 @@ struct Animation {
 
 /// Models of part 1.
 struct Part1Model {
-    enum : s32 { awake = 1, hurt = 15, asleep = 16 };
+    enum : s32 { model_1 = 1, model_15 = 15, model_16 = 16 };
 };
 
-/// The last argument of make_splash.
-struct Splash {
-    enum : s32 { big, wake_ahead, wake_behind, ripple };
+/// The last argument of effect_cue: cue 0 spawns the effect of row 9, cues 1 and 2 the trail on either side of the
+/// path, and cue 3, the surfacing effect, the puff.
+struct Cue {
+    enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };
 
 /// What measure_range answers.
@@ -106,36 +107,37 @@ struct Range {
     enum : s32 { none, far, middle, near };
 };
 
-/// What probe_below answers.
-struct Below {
-    enum : s32 { nothing, solid, water };
+/// What probe_for_contact answers.
+struct ProbeContact {
+    enum : s32 { no_contact, rebounding_contact, floor_contact };
 };
 
-// Depths below the surface.
-inline constexpr int floating_depth = 40, breaking_depth = 140, diving_depth = 200;
-inline constexpr int buoyancy = 20;  // units a frame, sinking as well as rising
+// Offsets below the home height, floor_height (y grows downward): the resting height, the reach within which the
+// surfacing effect plays, and the dive's depth.
+inline constexpr int resting_offset = 40, surfacing_reach = 140, dive_offset = 200;
+inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
 inline constexpr int flag_47_zone = 28, flag_47_y = -7500;
 /// Variants above this one perish where they land at lowest_home_y or lower.
 inline constexpr int last_roaming_variant = 3, lowest_home_y = -5000;
-inline constexpr u16 ground_kind_bits = 0x0F00, water_ground = 0x0100, deadly_ground = 0x0700;
+inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_kind_7 = 0x0700;
 
-/// What stay_on_path and bob_at_depth answer when the water has dropped away and a fall has begun.
+/// What stay_on_path and place_height answer when the fall check has begun a fall.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
 inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
 inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, move_ahead{0x801349CC},
-    make_splash{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
-    measure_elevation{0x80135230}, must_turn{0x801352CC}, bob_at_depth{0x80135424}, steer_by_path{0x801354F4},
-    bob_in_place{0x80135574}, set_animation{0x80135630};
+    effect_cue{0x80134B2C}, check_for_fall{0x80134CEC}, stay_on_path{0x80135158}, choose_aim{0x80135194},
+    measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, steer_by_path{0x801354F4},
+    ground_line_bob{0x80135574}, set_animation{0x80135630};
 
 inline Call set_part_1_model(Ptr<SecondGroupObject> self, s32 model) {
     return set_part_model(self->part_1(), 25, model);
 }
-inline Call bob_gently(Ptr<SecondGroupObject> self) { return bob_in_place(self, 20, 200); }
-inline Call bob_heavily(Ptr<SecondGroupObject> self) { return bob_in_place(self, 100, 300); }
-inline Call probe_below(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }
+inline Call bob_20_200(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 20, 200); }
+inline Call bob_100_300(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 100, 300); }
+inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }
 
 inline void hand_over(Ptr<SecondGroupObject> self, s32 state, s32 sub_state) {
     self->state() = state;
@@ -148,20 +150,20 @@ inline void start_resting(Ptr<SecondGroupObject> self, s32 blend) {
     self->timer() = blend;
 }
 
-inline bool is_too_deep_to_splash(Ptr<SecondGroupObject> self) {
-    return self->floor_height() < self->y() - breaking_depth;
+inline bool is_beyond_surfacing_reach(Ptr<SecondGroupObject> self) {
+    return self->floor_height() < self->y() - surfacing_reach;
 }
 
-/// One frame of floating up. True once it has reached its floating depth.
-inline bool float_up(Ptr<SecondGroupObject> self) {
-    const s16 y = self->y() -= buoyancy;
-    return y <= self->floor_height() + floating_depth;
+/// One rising step. True once it has reached its resting height.
+inline bool rise_step(Ptr<SecondGroupObject> self) {
+    const s16 y = self->y() -= rise_and_sink_step;
+    return y <= self->floor_height() + resting_offset;
 }
 
-/// One frame of sinking. True once it has reached its diving depth.
-inline bool sink(Ptr<SecondGroupObject> self) {
-    const s16 y = self->y() += buoyancy;
-    return y >= self->floor_height() + diving_depth;
+/// One sinking step. True once it has reached the dive's depth.
+inline bool sink_step(Ptr<SecondGroupObject> self) {
+    const s16 y = self->y() += rise_and_sink_step;
+    return y >= self->floor_height() + dive_offset;
 }
 
 /// ORs 1 into `stop` when a contact has pushed it from ahead: RUN(first, first, ...).

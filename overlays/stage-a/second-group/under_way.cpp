@@ -7,22 +7,22 @@ using namespace second_group;
 namespace {
 
 constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
-constexpr int slow_bob = 0, low_bob = 8;  // bob_at_depth's rate and shift
+constexpr int slow_bob = 0, low_bob = 8;  // place_height's rate and shift
 constexpr int leaping_distance = 600, time_before_leap = 15;
-constexpr int shaking_time = 60, spray_effect = 0x904;
+constexpr int waiting_time = 60, linked_effect = 0x904;
 
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int footing{v0}, stop{s2};
 
-/// Moves on at `depth`. Passes when it is to stop, and has not fallen: RUN(first, first + 0x3C, ...).
-Answer stroke(int depth) {
+/// Moves on at `offset`. Passes when it is to stop, and has not fallen: RUN(first, first + 0x3C, ...).
+Answer move_on(int offset) {
     constexpr Var<s16> blocked{v0};
 
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(move_ahead(self), 0x08, 8);
         stop |= blocked;
-        CALL(bob_at_depth(self, depth, slow_bob, low_bob), 0x28, 3);
+        CALL(place_height(self, offset, slow_bob, low_bob), 0x28, 3);
         if (footing == fell) return done(false);
         BLOCK(0x34, 2);
         CALL(steer_by_path(self), 0x3C, 2);
@@ -35,7 +35,7 @@ Answer brake() {
         BLOCK(0x80132F14, 5);
         self->speed() -= braking;
         CALL(move_ahead(self), 0x80132F28, 5);
-        CALL(bob_at_depth(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
+        CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (footing == fell) return done();
         BLOCK(0x80132F48, 2);
         CALL(steer_by_path(self), 0x80132F50, 7);
@@ -47,7 +47,7 @@ Answer brake() {
     }
 }
 
-Answer swim() {
+Answer walk() {
     enum Step { starting, cruising, stopping };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s1}, animation{a1}, blend{a2};
@@ -64,7 +64,7 @@ Answer swim() {
             if (footing == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
-            animation = Animation::swim, blend = 6;
+            animation = Animation::walk, blend = 6;
             goto advance;
         }
         WHEN(cruising) {
@@ -76,11 +76,11 @@ Answer swim() {
                 BLOCK(0x80132E80, 5);
                 RUN(0x80132E94, 0x80132E94, note_push(self, stop, 4));
             }
-            RUN(0x80132EA4, 0x80132EE0, stroke(0));
+            RUN(0x80132EA4, 0x80132EE0, move_on(0));
             if (!passed()) goto finish;
             BLOCK(0x80132EE8, 4);
             self->timer() = braking_time;
-            animation = Animation::afloat, blend = braking_time;
+            animation = Animation::animation_1, blend = braking_time;
         advance:
             JOIN(0x80132EF8, 2);
             CALL(set_animation(self, animation, blend), 0x80132F00, 5);
@@ -93,14 +93,15 @@ Answer swim() {
     }
 }
 
-/// Leaps once it has spent long enough near the player; otherwise surfaces when its time or its way ends.
-Answer swim_submerged() {
+/// The dive's swim: the leap once the swim countdown runs out near the player; otherwise the surfacing handler when its
+/// time or its way ends.
+Answer run_swim() {
     SECTION(0x80133098) {
         BLOCK(0x80133098, 2);
         CALL(measure_range(self), 0x801330A0, 5);
         IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->swim_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
-            CALL(set_animation(self, Animation::afloat, 6), 0x801330DC, 6);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
             self->way_home() = false;
             self->timer() = 0;
             hand_over(self, State::leaping, Leap::lurking);
@@ -114,17 +115,17 @@ Answer swim_submerged() {
             BLOCK(0x80133118, 5);
             RUN(0x8013312C, 0x8013312C, note_push(self, stop, 5));
         }
-        RUN(0x80133140, 0x8013317C, stroke(diving_depth));
+        RUN(0x80133140, 0x8013317C, move_on(dive_offset));
         if (passed()) {
             BLOCK(0x80133184, 2);
-            hand_over(self, State::surfacing, Surface::starting);
+            hand_over(self, State::surfacing, Surfacing::starting);
         }
         return done();
     }
 }
 
 Answer dive() {
-    enum Step { starting, sinking, submerged };
+    enum Step { starting, sinking, swim };
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{s1};
 
@@ -142,19 +143,19 @@ Answer dive() {
             CALL(set_animation(self, Animation::dive, 6), 0x8013300C, 8);
             self->dive_mark() = true;
             ++self->sub_state();
-            CALL(make_splash(self, 0, Splash::ripple), 0x8013302C, 2);
+            CALL(effect_cue(self, 0, Cue::cue_3), 0x8013302C, 2);
         }
         WHEN(sinking) {
             BLOCK(0x80133034, 11);
-            if (!sink(self)) goto finish;
+            if (!sink_step(self)) goto finish;
             BLOCK(0x80133060, 9);
-            self->y() = self->floor_height() + diving_depth;
+            self->y() = self->floor_height() + dive_offset;
             self->speed() = diving_speed;
             self->swim_countdown() = time_before_leap;
             CALL(set_animation(self, Animation::dash, 6), 0x80133084, 5);
             ++self->sub_state();
         }
-        WHEN(submerged) RUN(0x80133098, 0x80133184, swim_submerged());
+        WHEN(swim) RUN(0x80133098, 0x80133184, run_swim());
     finish:
         JOIN(0x8013318C, 7);
         return frame.ret();
@@ -164,7 +165,7 @@ Answer dive() {
 /// Rests after a while, or dozes off if it has come home.
 Answer settle() {
     SECTION(0x80133E10) {
-        CALL(bob_gently(self), 0x80133E10, 7);
+        CALL(bob_20_200(self), 0x80133E10, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80133E2C, 4);
         if (!self->way_home()) {
@@ -173,7 +174,7 @@ Answer settle() {
         } else {
             BLOCK(0x80133E54, 5);
             hand_over(self, State::dozing, 0);
-            CALL(set_part_1_model(self, Part1Model::asleep), 0x80133E68, 4);
+            CALL(set_part_1_model(self, Part1Model::model_16), 0x80133E68, 4);
             CALL(set_animation(self, Animation::asleep, 6), 0x80133E78, 1);
             self->way_home() = false;
         }
@@ -181,12 +182,12 @@ Answer settle() {
     }
 }
 
-/// Floats up, and shakes the water off.
+/// The surfacing handler: rises to its resting height, and waits there for the linked effect.
 Answer come_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x8010A278};
     constexpr Int step{v1};
-    constexpr Ref<EffectActor> spray{v0};
+    constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x80133CB8, 5) {
         frame.open();
@@ -195,37 +196,37 @@ Answer come_up() {
         if (footing == fell) goto finish;
         BLOCK(0x80133CD8, 5);
         step = self->sub_state();
-        if (step >= Surface::count) goto finish;
+        if (step >= Surfacing::count) goto finish;
         BLOCK(0x80133CEC, 7);
         JUMP(cases[step])
         CASE(0x80133D08, 4) {  // starting
-            CALL(set_animation(self, Animation::afloat, 6), 0x80133D18, 2);
+            CALL(set_animation(self, Animation::animation_1, 6), 0x80133D18, 2);
             goto advance;
         }
-        CASE(0x80133D20, 6) {  // deep
-            if (!is_too_deep_to_splash(self)) {
+        CASE(0x80133D20, 6) {  // deep_rise
+            if (!is_beyond_surfacing_reach(self)) {
                 BLOCK(0x80133D38, 3);
-                CALL(make_splash(self, 0, Splash::ripple), 0x80133D44, 4);
+                CALL(effect_cue(self, 0, Cue::cue_3), 0x80133D44, 4);
                 ++self->sub_state();
             }
-            JOIN(0x80133D54, 11);  // shallow
-            if (!float_up(self)) goto finish;
+            JOIN(0x80133D54, 11);  // rising
+            if (!rise_step(self)) goto finish;
             BLOCK(0x80133D80, 5);
-            self->y() = self->floor_height() + floating_depth;
+            self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::shake, 6), 0x80133D94, 6);
-            self->timer() = shaking_time;
+            self->timer() = waiting_time;
             self->dive_mark() = false;
-            self->sub_state() = Surface::shaking;
+            self->sub_state() = Surfacing::waiting;
         }
         ALSO(0x80133D54);
-        CASE(0x80133DAC, 4) {  // shaking
-            CALL(bob_gently(self), 0x80133DBC, 6);
+        CASE(0x80133DAC, 4) {  // waiting
+            CALL(bob_20_200(self), 0x80133DBC, 6);
             if (self->animation_frame()->cue() != 1) goto finish;
             BLOCK(0x80133DD4, 3);
-            CALL(spawn_effect_at(spray_effect, self->position(), effect_bias), 0x80133DE0, 2);
-            if (spray) {
+            CALL(spawn_effect_at(linked_effect, self->position(), effect_bias), 0x80133DE0, 2);
+            if (linked) {
                 BLOCK(0x80133DE8, 1);
-                spray->parent() = self;
+                linked->parent() = self;
             }
         advance:
             JOIN(0x80133DEC, 5);
@@ -241,6 +242,6 @@ Answer come_up() {
 
 }  // namespace
 
-BODY(stage_a, func_80132DD4, swim());
+BODY(stage_a, func_80132DD4, walk());
 BODY(stage_a, func_80132F90, dive());
 BODY(stage_a, func_80133CB8, come_up());

@@ -30,7 +30,7 @@ Answer doze() {
         BLOCK(0x80134E68, 2);
         CALL(measure_range(self), 0x80134E70, 5);
         range = measured;
-        CALL(bob_heavily(self), 0x80134E84, 4);
+        CALL(bob_100_300(self), 0x80134E84, 4);
         step = self->sub_state();
         RUN(0x80134E94, 0x80134EB8, section::pass_tree_of_three(step));
         SELECT(step)
@@ -48,8 +48,8 @@ Answer doze() {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
             self->timer() = waking_blend;
-            CALL(set_part_1_model(self, Part1Model::awake), 0x80134F0C, 4);
-            CALL(set_animation(self, Animation::afloat, waking_blend), 0x80134F1C, 5);
+            CALL(set_part_1_model(self, Part1Model::model_1), 0x80134F0C, 4);
+            CALL(set_animation(self, Animation::animation_1, waking_blend), 0x80134F1C, 5);
             ++self->sub_state();
         }
         WHEN(waking) {
@@ -121,7 +121,7 @@ Answer watch() {
         BLOCK(0x80132BF4, 2);
         CALL(measure_range(self), 0x80132BFC, 5);
         range = measured;
-        CALL(bob_gently(self), 0x80132C10, 4);
+        CALL(bob_20_200(self), 0x80132C10, 4);
         step = self->sub_state(), s2 = 2, s3 = 1;
         RUN(0x80132C20, 0x80132C48, section::pass_short_tree_of_four(step));
         SELECT(step)
@@ -135,7 +135,7 @@ Answer watch() {
             BLOCK(0x80132C6C, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132C88, 3);
-            CALL(set_animation(self, Animation::afloat, 2), 0x80132C94, 4);
+            CALL(set_animation(self, Animation::animation_1, 2), 0x80132C94, 4);
             self->timer() = patience;
             CALL(must_turn(self), 0x80132CA4, 2);
             if (faces_away) {
@@ -175,7 +175,7 @@ Answer idle() {
         CALL(stay_on_path(self), 0x80134F7C, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80134F88, 3);
-        CALL(bob_gently(self), 0x80134F94, 4);
+        CALL(bob_20_200(self), 0x80134F94, 4);
         step = self->sub_state();
         PASS(0x80134FA4, 2, step != starting);
         SELECT(step)
@@ -208,13 +208,13 @@ Answer nap() {
         CALL(stay_on_path(self), 0x80135020, 3);
         if (footing == fell) goto finish;
         BLOCK(0x8013502C, 3);
-        CALL(bob_heavily(self), 0x80135038, 4);
+        CALL(bob_100_300(self), 0x80135038, 4);
         step = self->sub_state();
         PASS(0x80135048, 2, step != starting);
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80135058, 4);
-            CALL(set_part_1_model(self, Part1Model::asleep), 0x80135068, 4);
+            CALL(set_part_1_model(self, Part1Model::model_16), 0x80135068, 4);
             CALL(set_animation(self, Animation::asleep, 6), 0x80135078, 5);
             ++self->sub_state();
         }
@@ -222,7 +222,7 @@ Answer nap() {
             BLOCK(0x8013508C, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x801350A8, 3);
-            CALL(set_part_1_model(self, Part1Model::awake), 0x801350B4, 5);
+            CALL(set_part_1_model(self, Part1Model::model_1), 0x801350B4, 5);
             start_resting(self, waking_blend);
         }
         else BLOCK(0x80135050, 2);
@@ -262,7 +262,7 @@ Answer rest() {
         CALL(stay_on_path(self), 0x80133EAC, 3);
         if (footing == fell) goto finish;
         BLOCK(0x80133EB8, 3);
-        CALL(bob_gently(self), 0x80133EC4, 4);
+        CALL(bob_20_200(self), 0x80133EC4, 4);
         step = self->sub_state(), s3 = 1;
         RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(step));
         SELECT(step)

@@ -47,7 +47,7 @@ Answer leave_remains() {
         }
         BLOCK(0x8013723C, 12);
         rest->main_state() = Life::ending;
-        rest->state() = remains;
+        rest->state() = successor_state;
         rest->timer() = lingering_time;
         rest->resource() = resource_ptr_table[animation_slot];
         CALL(start_animation(rest, animation_set, sinking_animation), 0x8013726C, 38);
@@ -86,7 +86,7 @@ Answer return_after_seize() {
             if (!self->no_companion()) goto finish;
             BLOCK(0x80137838, 7);
             self->flag_BF() = true;
-            CALL(animate(self, Animation::submerged, 8), 0x80137854, 3);
+            CALL(animate(self, Animation::animation_0, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {
                 const s16 surface = ground_height;

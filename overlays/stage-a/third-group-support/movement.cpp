@@ -28,9 +28,10 @@ bool strays_from_home(Ptr<ThirdGroupObject> self, s32 speed) {
     return sum_of_squares(dx, dz) > tether * tether && mul(speed, dx) < 0;
 }
 
-/// Answers whether its way has ended: at a bank, or for the variant in open water at the end of its tether.
-Answer swim_on() {
-    constexpr int open_water_variant = 3, look_ahead = 300;
+/// The move along the motion vector. Answers whether it met its limit: a wall that the probe finds, or for variant 3
+/// the end of its tether.
+Answer move_on() {
+    constexpr int tethered_variant = 3, look_ahead = 300;
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Var<s16> speed{s1};
     constexpr Int blocked{s1};
@@ -42,7 +43,7 @@ Answer swim_on() {
         if (self->reversed()) speed = -speed;
         advance(self, speed);
         CALL(follow_path(self), 0x8013767C, 4);
-        if (self->variant() != open_water_variant) {
+        if (self->variant() != tethered_variant) {
             BLOCK(0x8013768C, 9);
             CALL(probe_for_wall(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
             blocked = v0;
@@ -62,14 +63,14 @@ Answer swim_on() {
     }
 }
 
-struct Wake : EffectActor {
-    FIELD(s32, surface, 0x54)
+struct TrailRecord : EffectActor {
+    FIELD(s32, floor_height, 0x54)
 };
 
-Answer wake() {
-    constexpr int wake_effect = 2319, ahead = 120;
+Answer trail() {
+    constexpr int effect_2319 = 2319, ahead = 120;
     constexpr Ref<ThirdGroupObject> self{s1};
-    constexpr Ref<Wake> wake{s0};
+    constexpr Ref<TrailRecord> trail{s0};
     constexpr Int cosine{v0}, sine{v0};
 
     ROUTINE(0x801379BC, 8) {
@@ -77,15 +78,15 @@ Answer wake() {
         self = a0;
         IF (self->visible(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
             BLOCK(0x801379F4, 3);
-            CALL(spawn_effect_at(wake_effect, self->position(), effect_bias), 0x80137A00, 3);
-            if ((wake = v0)) {
+            CALL(spawn_effect_at(effect_2319, self->position(), effect_bias), 0x80137A00, 3);
+            if ((trail = v0)) {
                 BLOCK(0x80137A0C, 8);
-                wake->y() = self->part_0()->y();
+                trail->y() = self->part_0()->y();
                 CALL(resident_cos(self->heading()), 0x80137A2C, 10);
-                wake->x() += cosine * ahead >> 12;
+                trail->x() += cosine * ahead >> 12;
                 CALL(resident_sin(self->heading()), 0x80137A54, 10);
-                wake->z() += -sine * ahead >> 12;
-                wake->surface() = self->floor_height();
+                trail->z() += -sine * ahead >> 12;
+                trail->floor_height() = self->floor_height();
             }
         }
         JOIN(0x80137A7C, 5);
@@ -93,23 +94,23 @@ Answer wake() {
     }
 }
 
-/// (actor, part, Splash)
-Answer splash() {
-    constexpr Frame splash_frame{48, 40, ra};
-    constexpr int splash_row = 8, water_sound = 7;
+/// (actor, part, CueMode)
+Answer cue_at_part_record() {
+    constexpr Frame cue_frame{48, 40, ra};
+    constexpr int effect_row = 8, sound_7 = 7;
     constexpr Ref<ThirdGroupObject> self{a3};
     constexpr Int part{a1}, kind{a2}, size{a2};
     constexpr LocalRecord<Position> centre{16};
     constexpr LocalRecord<ShortVector> spot{32};
 
     ROUTINE(0x80137B18, 7) {
-        splash_frame.open();
+        cue_frame.open();
         self = a0;
         v0 = 1;
         if (!self->visible()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
-        WHEN(Splash::effect_cue) {
+        WHEN(CueMode::mode_0) {
             BLOCK(0x80137B6C, 15);
             centre->x() = self->x();
             centre->z() = self->z();
@@ -118,13 +119,13 @@ Answer splash() {
             CALL(cue_effect_at(centre), 0x80137BB0, 2);
             goto finish;
         }
-        WHEN(Splash::surfacing, Splash::diving) {
+        WHEN(CueMode::mode_1, CueMode::mode_2) {
             BLOCK(0x80137BB8, 10);
             spot->x() = self->x();
             spot->z() = self->z();
             size = 10;
         }
-        WHEN(Splash::slam) {
+        WHEN(CueMode::mode_3) {
             BLOCK(0x80137BEC, 17);
             spot->x() = self->part(part)->x();
             spot->z() = self->part(part)->z();
@@ -133,16 +134,16 @@ Answer splash() {
         else goto finish;
         JOIN(0x80137C30, 3);
         spot->y() = self->floor_height();
-        CALL(spawn_effect_record(splash_row, spot, size, self), 0x80137C3C, 4);
-        CALL(play_sound(water_sound, 7, -40), 0x80137C4C);
+        CALL(spawn_effect_record(effect_row, spot, size, self), 0x80137C3C, 4);
+        CALL(play_sound(sound_7, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);
-        return splash_frame.ret();
+        return cue_frame.ret();
     }
 }
 
 }  // namespace
 
-BODY(stage_a, func_801375D4, swim_on());
-BODY(stage_a, func_801379BC, wake());
-BODY(stage_a, func_80137B18, splash());
+BODY(stage_a, func_801375D4, move_on());
+BODY(stage_a, func_801379BC, trail());
+BODY(stage_a, func_80137B18, cue_at_part_record());

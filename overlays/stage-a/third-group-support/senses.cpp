@@ -57,7 +57,7 @@ Answer range_to_player() {
     }
 }
 
-/// Each variant has its own water, and is looked for only while the player is about there.
+/// The range gate: each variant is served only while the reference position is in its own range.
 bool is_active(Ptr<ThirdGroupObject> self) {
     SELECT(self->variant())
     WHEN(0, 1) return scratch_code_byte < 11 && ref_position->x() >= 9200;

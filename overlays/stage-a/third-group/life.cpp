@@ -8,7 +8,7 @@ using namespace third_group;
 namespace {
 
 constexpr int plain_neck_model = 19;
-constexpr int remains_sinking_speed = 10;
+constexpr int successor_descent = 10;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
@@ -72,7 +72,7 @@ Answer take_place() {
 
     SECTION(0x80135804) {
         ++self->main_state();
-        CALL(start_animation(self, animation_set, Animation::submerged), 0x80135804, 22);
+        CALL(start_animation(self, animation_set, Animation::animation_0), 0x80135804, 22);
         reset_fields();
         CALL(follow_path(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
@@ -119,7 +119,7 @@ Answer hide_from_refuge() {
         self->hold_phase() = HoldPhase::released;
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135988, 7);
-            CALL(animate(self, Animation::submerged, 16), 0x801359A4, 3);
+            CALL(animate(self, Animation::animation_0, 16), 0x801359A4, 3);
             self->flag_BF() = true;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
@@ -178,36 +178,36 @@ Answer pass_hit_tree(Int hit) {
             PASS(0x80135AC0, 2, hit != Hit::state_9);
             PASS(0x80135AC8, 2, hit > Hit::state_9);
             PASS(0x80135AD0, 2, hit > Hit::state_9 && hit != Hit::state_11);
-            PASS(0x80135AD8, 2, hit > Hit::state_9 && hit != Hit::state_11 && hit != remains);
+            PASS(0x80135AD8, 2, hit > Hit::state_9 && hit != Hit::state_11 && hit != successor_state);
         }
         return done();
     }
 }
 
-/// The remains linger, then sink until their animation ends.
-Answer sink_remains() {
-    enum Step { lingering, sinking };
+/// The successor's action: a countdown, then a descent of 10 a call until its animation ends.
+Answer successor_action() {
+    enum Step { counting_down, descending };
     constexpr Int step{v1}, animation_status{v0};
 
     SECTION(0x80135B88) {
         BLOCK(0x80135B88, 2);
         CALL(show_if_active(self), 0x80135B90, 4);
         step = self->sub_state();
-        PASS(0x80135BA0, 2, step != lingering);
+        PASS(0x80135BA0, 2, step != counting_down);
         SELECT(step)
-        WHEN(lingering) {
+        WHEN(counting_down) {
             BLOCK(0x80135BB0, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80135BCC, 5);
             ++self->sub_state();
         }
-        WHEN(sinking) {
+        WHEN(descending) {
             BLOCK(0x80135BE0, 5);
-            self->y() += remains_sinking_speed;
+            self->y() += successor_descent;
             CALL(advance_animation(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
-            CALL(make_splash(self, first_tail_part, Splash::effect_cue), 0x80135C08, 3);
+            CALL(cue_at_part(self, first_tail_part, CueMode::mode_0), 0x80135C08, 3);
             self->main_state() = Life::released;
         }
         else BLOCK(0x80135BA8, 2);
@@ -245,10 +245,10 @@ Answer suffer_hit() {
             CALL(show_if_active(self), 0x80135B78, 2);
             CALL(launch_handler(self), 0x80135B80, 2);
         }
-        WHEN(remains) RUN(0x80135B88, 0x80135C08, sink_remains());
+        WHEN(successor_state) RUN(0x80135B88, 0x80135C08, successor_action());
         WHEN(Hit::state_9) {
             BLOCK(0x80135C14, 2);
-            CALL(spawn_remains(self), 0x80135C1C, 4);
+            CALL(spawn_successor(self), 0x80135C1C, 4);
             RUN(0x80135C2C, 0x80135C3C, drop_item(self, 6));
         gone:
             JOIN(0x80135C54, 2);

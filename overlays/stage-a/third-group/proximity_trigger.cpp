@@ -32,7 +32,7 @@ Answer come_up() {
             ++self->step();
         }
         JOIN(0x80135DE8, 8);
-        if (breaks_surface(self)) RUN(0x80135E08, 0x80135E1C, cross_surface(self, Splash::surfacing));
+        if (is_within_effect_reach(self)) RUN(0x80135E08, 0x80135E1C, cue_and_step_on(self, CueMode::mode_1));
     count_down:
         JOIN(0x80135E2C, 7);
         busy = true;
@@ -74,7 +74,7 @@ Answer lurk() {
         self = a0, busy = false;
         CALL(measure_range(self), 0x80135CD8, 3);
         range = measured;
-        CALL(leave_wake(self), 0x80135CE4, 4);
+        CALL(trail_effect(self), 0x80135CE4, 4);
         stage = self->sub_state();
         RUN(0x80135CF4, 0x80135D20, section::pass_tree_of_four(stage));
         SELECT(stage)
@@ -94,7 +94,7 @@ Answer lurk() {
             self->step() = 0;
             ++self->sub_state();
         }
-        WHEN(ProximityStep::surfacing) RUN(0x80135D74, 0x80135E48, come_up());
+        WHEN(ProximityStep::rising) RUN(0x80135D74, 0x80135E48, come_up());
         WHEN(ProximityStep::hiding) {
             BLOCK(0x80135E60, 4);
             if (scratch_code_byte == refuge_zone) {

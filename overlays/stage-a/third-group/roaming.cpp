@@ -7,9 +7,9 @@ using namespace third_group;
 
 namespace {
 
-enum Activity { planning, swimming, pausing, parrying };
+enum Activity { planning, walking, pausing, parrying };
 
-/// The steps of `planning`. From `diving` on they are those of a turn, which it makes under water.
+/// The steps of `planning`. From `diving` on they are those of a turn, which it makes out of the contact walks.
 enum Step { starting, fidgeting, deciding, diving, dived, turning, rising, risen, step_count };
 
 constexpr int patience = 150, fidget_time = 30, crossing_time = 6, diving_height = 20;
@@ -32,8 +32,8 @@ Answer decide_anew(int time) {
     return continue_at(go_to_decision);
 }
 
-void start_swimming(int time) {
-    self->sub_state() = swimming;
+void start_walking(int time) {
+    self->sub_state() = walking;
     self->step() = 0;
     self->timer() = time;
 }
@@ -86,7 +86,7 @@ Answer lose_interest() {
         self->state() = State::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
         self->floor_height() = ground_height;
-        CALL(animate(self, Animation::submerged, 8), 0x801360C8, 2);
+        CALL(animate(self, Animation::animation_0, 8), 0x801360C8, 2);
         return done();
     }
 }
@@ -102,13 +102,13 @@ Answer choose_pastime() {
         roll = random & 15;
         if (roll < 2) {
             BLOCK(0x801360F0, 2);
-            start_swimming(long_move);
+            start_walking(long_move);
             return done();
         }
         BLOCK(0x801360F8, 3);
         if (roll < 6) {
             BLOCK(0x80136104, 2);
-            start_swimming(middle_move);
+            start_walking(middle_move);
             return done();
         }
         BLOCK(0x8013610C, 3);
@@ -133,7 +133,7 @@ Answer choose_attack() {
         self->chose_middle_band() = false;
         if (roll < 2) {
             BLOCK(0x80136174, 3);
-            start_swimming(short_move);
+            start_walking(short_move);
             return done();
         }
         BLOCK(0x80136180, 3);
@@ -160,7 +160,7 @@ Answer decide() {
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = crossing_time;
             self->floor_height() = ground_height;
-            CALL(animate(self, Animation::submerged, crossing_time), 0x80136054, 3);
+            CALL(animate(self, Animation::animation_0, crossing_time), 0x80136054, 3);
             ++self->step();
             return done();
         }
@@ -179,11 +179,11 @@ Answer decide() {
     }
 }
 
-Answer turn_under_water() {
+Answer turn_while_dealt_with() {
     constexpr Int turned{v0};
 
     SECTION(0x80136234) {
-        CALL(leave_wake(self), 0x80136234, 2);
+        CALL(trail_effect(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!turned) return done();
         BLOCK(0x80136244, 5);
@@ -208,7 +208,7 @@ Answer plan() {
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
         CASE(0x801361B4, 8) {  // diving
             if (self->part_0()->world_y() + diving_height >= self->floor_height()) {
-                RUN(0x801361D4, 0x801361E8, cross_surface(self, Splash::diving));
+                RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, CueMode::mode_2));
             }
             JOIN(0x801361F8, 7);  // dived
             if (--self->timer() != 0) return done();
@@ -219,9 +219,9 @@ Answer plan() {
             self->step() = turning;
         }
         ALSO(0x801361F8);
-        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_under_water());
+        CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_while_dealt_with());
         CASE(0x80136278, 8) {  // rising
-            if (breaks_surface(self)) RUN(0x80136298, 0x801362AC, cross_surface(self, Splash::surfacing));
+            if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
             JOIN(0x801362BC, 7);  // risen
             if (--self->timer() != 0) return done();
             BLOCK(0x801362D8, 3);
@@ -235,8 +235,8 @@ Answer plan() {
 }
 
 /// Reverses at either end of its way. Its last call returns to a block of its caller.
-Answer swim_to_and_fro() {
-    enum SwimStep { setting_off, under_way };
+Answer walk_to_and_fro() {
+    enum WalkStep { setting_off, under_way };
     constexpr Int animation{a2};
 
     SECTION(0x801362E4) {
@@ -254,7 +254,7 @@ Answer swim_to_and_fro() {
             ++self->step();
         }
         JOIN(0x80136330, 2);
-        CALL(swim(self), 0x80136338, 3);
+        CALL(move_along_motion(self), 0x80136338, 3);
         if (!at_limit) return done();
         BLOCK(0x80136344, 7);
         animation = (self->speed() = -self->speed()) > 0 ? Animation::forward : Animation::backward;
@@ -265,7 +265,7 @@ Answer swim_to_and_fro() {
     }
 }
 
-/// Ends a swim or a pause when the player has come near, a blow threatens, or the time is up.
+/// Ends a move or a pause when the player has come near, a blow threatens, or the time is up.
 Answer stay_alert() {
     SECTION(0x80136384) {
         BLOCK(0x80136384, 4);
@@ -321,7 +321,7 @@ Answer parry() {
         WHEN(recoiling, stopped) {
             if (step == recoiling) {
                 BLOCK(0x80136494, 2);
-                CALL(swim(self), 0x8013649C, 3);
+                CALL(move_along_motion(self), 0x8013649C, 3);
                 if (at_limit) {
                     BLOCK(0x801364A8, 4);
                     self->speed() = 0;
@@ -353,8 +353,8 @@ Answer roam() {
         RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
         SELECT(activity)
         WHEN(planning) RUN(0x80135F44, 0x801362D8, plan());
-        WHEN(swimming, pausing) {
-            if (activity == swimming) RUN(0x801362E4, 0x8013637C, swim_to_and_fro());
+        WHEN(walking, pausing) {
+            if (activity == walking) RUN(0x801362E4, 0x8013637C, walk_to_and_fro());
             RUN(0x80136384, 0x801363E4, stay_alert());
         }
         WHEN(parrying) RUN(0x801363F0, 0x801364E0, parry());

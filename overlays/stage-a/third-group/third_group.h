@@ -29,7 +29,7 @@ struct State {
 
 /// Values of `sub_state` in the proximity trigger.
 struct ProximityStep {
-    enum : u8 { waiting, alerted, surfacing, hiding };
+    enum : u8 { waiting, alerted, rising, hiding };
 };
 
 /// Values of `hold_phase`: the handshake by which it seizes the main actor.
@@ -55,7 +55,7 @@ struct Range {
 
 struct Animation {
     enum : s32 {
-        submerged = 0,
+        animation_0 = 0,
         idle = 1,
         looking = 2,
         fidgeting = 3,
@@ -76,23 +76,23 @@ struct Animation {
     };
 };
 
-/// The last argument of make_splash.
-struct Splash {
-    enum : s32 { effect_cue, surfacing, diving, slam };
+/// The mode, the last argument, of cue_at_part.
+struct CueMode {
+    enum : s32 { mode_0, mode_1, mode_2, mode_3 };
 };
 
 inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_tail_part = 6;
-inline constexpr int plain_variant = 1;  // variant 0 wears the item that it drops once
-inline constexpr int refuge_zone = 10;   // it hides while the player is there
-inline constexpr int remains = 255;      // the `state` of what is left in the water when the head has gone
-inline constexpr int breaking_depth = 140;
+inline constexpr int plain_variant = 1;      // variant 0 wears the item that it drops once
+inline constexpr int refuge_zone = 10;       // it hides while the player is there
+inline constexpr int successor_state = 255;  // the `state` that spawn_successor gives the record it sets up
+inline constexpr int effect_reach = 140;     // how far below part 0 the ground line is when the cue plays
 inline constexpr int group_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
-inline constexpr Routine spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
+inline constexpr Routine spawn_drop{0x8011629C}, spawn_successor{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
-inline constexpr Routine swim{0x801375D4};  // its low half is nonzero at the end of the way
-inline constexpr Routine leave_wake{0x801379BC}, make_splash{0x80137B18};
+inline constexpr Routine move_along_motion{0x801375D4};  // its low half is nonzero when the move met its limit
+inline constexpr Routine trail_effect{0x801379BC}, cue_at_part{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
     return blend_to_animation(self, animation_set, animation, blend);
@@ -105,17 +105,19 @@ inline void resume_roaming(Ptr<ThirdGroupObject> self) {
 }
 
 /// Reads part 0's height before the ground line.
-inline bool breaks_surface(Ptr<ThirdGroupObject> self) {
+inline bool is_within_effect_reach(Ptr<ThirdGroupObject> self) {
     const s32 part_0_y = self->part_0()->world_y();
-    return self->floor_height() >= part_0_y - breaking_depth;
+    return self->floor_height() >= part_0_y - effect_reach;
 }
 
-/// Splashes, enters or leaves the contact walks, and goes to the next step: RUN(first, first + 0x14, ...).
-inline Answer cross_surface(Ptr<ThirdGroupObject> self, s32 splash) {
+/// Enters or leaves the contact walks by the flag byte, runs the cue and goes to the next step: RUN(first, first +
+/// 0x14,
+/// ...).
+inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->flags() = splash == Splash::surfacing ? ActorFlag::active : ActorFlag::dealt_with;
-        CALL(make_splash(self, first_link, splash), 0x14, 4);
+        self->flags() = mode == CueMode::mode_1 ? ActorFlag::active : ActorFlag::dealt_with;
+        CALL(cue_at_part(self, first_link, mode), 0x14, 4);
         ++self->step();
         return done();
     }

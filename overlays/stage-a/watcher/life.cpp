@@ -14,7 +14,7 @@ constexpr int struck = 2;                    // in the event byte
 constexpr int death_cry = 140;
 
 constexpr Routine spawn_successor{0x801247C4};
-constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, sink{0x80138CFC};
+constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, rise{0x80138CFC};
 
 constexpr Int holds_still{s1};
 
@@ -80,7 +80,7 @@ Answer set_up() {
 void react_to_contacts() {
     const bool stood_on = self->contact();
     if (!stood_on && !(self->event() & struck)) return;
-    self->state() = stood_on ? State::sinking : State::flinching;
+    self->state() = stood_on ? State::rising : State::flinching;
     self->sub_state() = 0;
 }
 
@@ -122,10 +122,10 @@ Answer run() {
             holds_still = true;
             CALL(flinch(self), 0x80138634, 2);
         }
-        WHEN(State::sinking) {
+        WHEN(State::rising) {
             BLOCK(0x8013863C, 3);
             holds_still = true;
-            CALL(sink(self), 0x80138648);
+            CALL(rise(self), 0x80138648);
         }
         BLOCK(0x80138648, 2);
         if (!holds_still) RUN(0x80138650, 0x80138694, sway());

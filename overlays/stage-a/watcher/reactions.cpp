@@ -140,7 +140,7 @@ bool give_way() {
     return true;
 }
 
-Answer sink() {
+Answer rise() {
     enum { pressed, giving_way, stopped };
 
     STORES(0x80138D00, 0x80138D08, 0x80138D78, 0x80138D84, 0x80138D94, 0x80138DB4, 0x80138DD4, 0x80138DDC, 0x80138DE0,
@@ -183,5 +183,5 @@ Answer sink() {
 }  // namespace
 
 BODY(stage_a, func_80138B08, shoot());
-BODY(stage_a, func_80138CFC, sink());
+BODY(stage_a, func_80138CFC, rise());
 BODY(stage_a, func_80138F00, flinch());

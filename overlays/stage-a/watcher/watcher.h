@@ -18,7 +18,7 @@ struct Watcher : HandlerGroupActor {
 
 /// Values of `state` while it runs.
 struct State {
-    enum : u8 { watching, shooting, flinching, sinking };
+    enum : u8 { watching, shooting, flinching, rising };
 };
 
 /// Values of `sub_state` while it watches.

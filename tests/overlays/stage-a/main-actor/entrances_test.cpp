@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Record player{0x800E7E80}, mode = record(1);
@@ -21,11 +21,11 @@ TEST(Entrances, TheEntranceChoosesTheStart) {
               {},
               {first, standing},
               only({{mem.u32(0x1F800248), 0}, {self.u8(1), 1}, {slope, 0}, {roll, 0}})},
-             {"afloat",
+             {"state 29",
               {{entrance, 3}, {mem.u8(0x800BF873), 1}, {fall, 1}, {rise, 1}},
               {probe, 1},
               {first, probe, take_surface, {pose, self, 220, 0}},
-              {{in_water, 1}, {state, 29}, {sub, 1}, {step, 2}, {fall, 0}, {rise, 0}, {y, 40}}},
+              {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {fall, 0}, {rise, 0}, {y, 40}}},
              {"no surface", {entrance, 17}, {}, {first, probe, pose}, {{state, 29}, {y, 0}}},
              {"grey", {{entrance, 17}, {mem.u8(0x800BF873), 1}}, {}, first, only({{self.u8(1), 1}, {y, -5132}})},
              {"indoors",
@@ -58,7 +58,7 @@ TEST(Entrances, GoingIntoARoom) {
                     {focus, 0},
                     {player.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
-             {"afloat",
+             {"flag_181 set",
               {{entry_byte, 2}, {player.u8(0x181), 5}, {ready, 1}},
               {},
               plain,
@@ -100,7 +100,7 @@ TEST(Entrances, LeavingARoom) {
               {resident_80054198},
               only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
              {"9", {entry_byte, 9}, {}, {resident_80054198}, at_spot(12734, 6652)},
-             {"afloat",
+             {"flag_181 set",
               {{entry_byte, 2}, {player.u8(0x181), 5}},
               {},
               {resident_80054198},
@@ -109,4 +109,4 @@ TEST(Entrances, LeavingARoom) {
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/main-actor/swimmer.h"
+#include "tests/overlays/stage-a/main-actor/record.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 namespace {
 
 constexpr Record other = record(1), load = record(2), part = record(3), new_part = record(4), last_part = record(5);
@@ -114,11 +114,11 @@ TEST(Captured, EachSubState) {
               {{math::cos, 4096}, {math::sin, -2048}},
               {resident_80054198, finish, animate, math::cos, math::sin, face, finish, ground},
               only({{speed, 0x3000}, {rise, 0x1000}, {jump, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
-             {"hits deep water", {flying, {surface, 0x8100}}, {}, {etc}, only(down)},
-             {"hits shallows", {flying, {surface, 0x8200}}, {}, {etc}, only(down)},
+             {"hits kind 1", {flying, {surface, 0x8100}}, {}, {etc}, only(down)},
+             {"hits kind 2", {flying, {surface, 0x8200}}, {}, {etc}, only(down)},
              {"hits ground", {flying, {contact, 1}}, {}, {etc}, only(down)},
              {"passes other surfaces", {flying, {surface, 0x8300}}, {}, {etc}, only()},
-             {"and water below", {flying, {surface, 0x0100}}, {}, {etc}, only()},
+             {"kind 1 without bit 15", {flying, {surface, 0x0100}}, {}, {etc}, only()},
              {"set free",
               {{state, {9, 4, 1}}, {code_61, 1}, {action, 1}, {jump, 1}, {roll, 1}},
               {},
@@ -192,76 +192,89 @@ TEST(Handhold, HangsUntilThePlayerLetsGo) {
 }
 
 constexpr Record emitter = other;
-constexpr Address stir = 0x80113190;
+constexpr Address test_and_emit = 0x80113190;
 
-TEST(Splashes, SuitTheWater) {
-    constexpr Address shallows = 0x800489E4;
-    const Values wading{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
-    const auto big = [](int at) {
+TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
+    constexpr Address height_at = 0x800489E4;
+    const Values kind_2{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
+    const auto pair = [](int at) {
         return Calls{{effect, 2313, spot(1, at, 3), -10}, {effect, 2314, spot(1, at + 80, 3), -10}, {sound, 7, 0, 0}};
     };
     play({"stage-a",
-          stir,
+          test_and_emit,
           {emitter, self},
           {{emitter.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found_level, 40}},
-          {shallows, 1}},
+          {height_at, 1}},
          {
-             {"dry", {surface, 0x300}, {}, {}, only(), 0},
-             {"deep", {surface, 0x8100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 3", {surface, 0x300}, {}, {}, only(), 0},
+             {"kind 1", {surface, 0x8100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
              {.name = "the point's x, then the level, then its z",
               .given = {surface, 0x8100},
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(level), test::load(emitter.u16(0x36)), etc}},
              {.name = "the same at the found level",
-              .given = {wading, {speed, 4096}},
+              .given = {kind_2, {speed, 4096}},
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
                            etc}},
-             {"jumped into", {{surface, 0x100}, {jump, 2}}, {}, big(30), only(), 2},
-             {"no shallows found", wading, {shallows, 0}, {{shallows, emitter, 2}}, only(), 0},
-             {"skimmed", {wading, {y, 49}}, {}, {shallows}, only(), 4},
-             {"waded", {wading, {speed, 4096}}, {}, {shallows, {effect, 2313, spot(1, 40, 3), -10}}, only(), 3},
-             {"run through",
-              {wading, {speed, -4097}},
+             {"kind 1 with +0x145 set", {{surface, 0x100}, {jump, 2}}, {}, pair(30), only(), 2},
+             {"no height found", kind_2, {height_at, 0}, {{height_at, emitter, 2}}, only(), 0},
+             {"below 21 above the height", {kind_2, {y, 49}}, {}, {height_at}, only(), 4},
+             {"kind 2 up to 4096",
+              {kind_2, {speed, 4096}},
               {},
-              {shallows, effect, {effect, 8, spot(1, 40, 3), -80}},
+              {height_at, {effect, 2313, spot(1, 40, 3), -10}},
               only(),
               3},
-             {.name = "for any actor", .calls = big(40), .start = 0x8011370C},
+             {"kind 2 faster",
+              {kind_2, {speed, -4097}},
+              {},
+              {height_at, effect, {effect, 8, spot(1, 40, 3), -80}},
+              only(),
+              3},
+             {.name = "the fixed emission", .calls = pair(40), .start = 0x8011370C},
          });
 }
 
-TEST(Splashes, ArePacedBySpeed) {
-    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), pause = emitter.u16(0x0E);
+TEST(EffectStateMachine, CountsDownBySpeed) {
+    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), countdown = emitter.u16(0x0E);
     const Values tables{
         {mem.u32(0x80109550), {0x80113374, 0x80113420, 0x80113484, 0x80113420, 0x80113420, 0x801134A8, 0x80113518}},
         {mem.u8(0x801418D0), {20, 19, 18, 17, 16, 15, 14, 13}}};
-    const Values waiting{{phase, 1}, {pause, 5}, {slow, 1}};
+    const Values waiting{{phase, 1}, {countdown, 5}, {slow, 1}};
     play({"stage-a", 0x8011332C, {emitter, self}, tables},
          {
-             {"calm", {}, {}, {{stir, emitter, self}}, only()},
-             {"plunged", {}, {stir, 2}, {stir}, only({{phase, 2}, {pause, 10}})},
-             {"slow", {speed, -2048}, {stir, 3}, {stir}, only({{phase, 3}, {pause, 19}, {slow, 1}})},
-             {"fast", {{speed, 0x7000}, {slow, 1}}, {stir, 1}, {stir}, only({{phase, 1}, {pause, 13}, {slow, 0}})},
-             {"waits", {waiting, {speed, 2048}}, {}, {}, only({pause, 4})},
+             {"idle", {}, {}, {{test_and_emit, emitter, self}}, only()},
+             {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{phase, 2}, {countdown, 10}})},
+             {"slow",
+              {speed, -2048},
+              {test_and_emit, 3},
+              {test_and_emit},
+              only({{phase, 3}, {countdown, 19}, {slow, 1}})},
+             {"fast",
+              {{speed, 0x7000}, {slow, 1}},
+              {test_and_emit, 1},
+              {test_and_emit},
+              only({{phase, 1}, {countdown, 13}, {slow, 0}})},
+             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown, 4})},
              {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
-             {"jumps", {waiting, {jump, 1}}, {}, {}, {phase, 0}},
+             {"+0x145 set", {waiting, {jump, 1}}, {}, {}, {phase, 0}},
              {"was fast already", {waiting, {slow, 0}, {jump, 1}}, {}, {}, {phase, 1}},
-             {"has waited", {waiting, {pause, 1}}, {}, {}, {phase, 0}},
-             {"after a plunge", {{phase, 2}, {pause, 1}}, {}, {}, only({{phase, 0}, {pause, 0}})},
-             {"afloat", {in_water, 1}, {}, {}, only({phase, 5})},
-             {"starts to swim",
-              {{phase, 5}, {in_water, 1}, {speed, 2048}, {drift, 2048}},
+             {"has waited", {waiting, {countdown, 1}}, {}, {}, {phase, 0}},
+             {"after code 2", {{phase, 2}, {countdown, 1}}, {}, {}, only({{phase, 0}, {countdown, 0}})},
+             {"flag_181 set", {flag_181, 1}, {}, {}, only({phase, 5})},
+             {"start of repetition",
+              {{phase, 5}, {flag_181, 1}, {speed, 2048}, {slide_speed, 2048}},
               {},
               {},
-              only({{phase, 6}, {pause, 17}})},
-             {"out again", {phase, 5}, {}, {}, {phase, 0}},
-             {"swims",
-              {{phase, 6}, {pause, 1}, {x, 7}, {z, 8}, {level, 9}, {drift, -2048}},
+              only({{phase, 6}, {countdown, 17}})},
+             {"flag_181 clear", {phase, 5}, {}, {}, {phase, 0}},
+             {"repetition step",
+              {{phase, 6}, {countdown, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
               {},
               {{effect, 2313, spot(7, 9, 8), -10}},
-              only({pause, 35})},
+              only({countdown, 35})},
              {"beyond the table", {phase, 7}, {}, {}, only()},
          });
 }
 
 }  // namespace
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address doze = 0x80134E44, watch = 0x80132BC8, swim = 0x80132DD4, dive = 0x80132F90, idle = 0x80134F68,
+constexpr Address doze = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90, idle = 0x80134F68,
                   nap = 0x8013500C, spit = 0x801331A8, lunge = 0x8013342C, leap = 0x801336F0, come_up = 0x80133CB8,
                   rest = 0x80133E8C, random = 0x8009A450;
 
@@ -22,7 +22,7 @@ Values at_step(int in_step, int time) { return {{step, in_step}, {timer, time}};
 Values resting(int blend) { return {in(10, 0), {timer, blend}}; }
 
 TEST(SecondGroupHandlers, StopWhenAFallBegins) {
-    for (const Address start : {doze, watch, swim, dive, idle, nap, spit, lunge, leap, come_up, rest}) {
+    for (const Address start : {doze, watch, walk, dive, idle, nap, spit, lunge, leap, come_up, rest}) {
         play({"stage-a", start, {self}, given}, {{"falls", {}, {keep, -1}, {{keep, self}}, only()}});
     }
 }
@@ -101,9 +101,9 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
          });
 }
 
-TEST(SecondGroupHandlers, Swim) {
+TEST(SecondGroupHandlers, Walk) {
     const Calls stroke = {move, {depth, self, 0, 0, 8}, steer};
-    play(handler(swim),
+    play(handler(walk),
          {
              {"starts", {}, {}, {{animate, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
              {"cruises", {at_step(1, 12), {push, 3}}, {move, 0x10000}, stroke, only({timer, 11})},
@@ -120,7 +120,7 @@ TEST(SecondGroupHandlers, Dive) {
     constexpr Place swim_countdown = self.s16(0x42);
     play(handler(dive),
          {
-             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({{dive_mark, 1}, {step, 1}})},
+             {"starts", {}, {}, {{animate, self, 13, 6}, {effect_cue, self, 0, 3}}, only({{dive_mark, 1}, {step, 1}})},
              {"sinking", {{step, 1}, {y, 179}}, {}, {}, only({y, 199})},
              {"down",
               {{step, 1}, {y, 185}},
@@ -148,9 +148,9 @@ TEST(SecondGroupHandlers, ComeUp) {
     play(handler(come_up),
          {
              {"starts", {}, {}, {{animate, self, 1, 6}}, only({step, 1})},
-             {"deep", {{step, 1}, {y, 141}}, {}, {}, only({y, 121})},
-             {"ripples", {{step, 1}, {y, 140}}, {}, {{splash, self, 0, 3}}, only({{y, 120}, {step, 2}})},
-             {"afloat",
+             {"deep rise", {{step, 1}, {y, 141}}, {}, {}, only({y, 121})},
+             {"surfacing effect", {{step, 1}, {y, 140}}, {}, {{effect_cue, self, 0, 3}}, only({{y, 120}, {step, 2}})},
+             {"resting height",
               {{step, 2}, {y, 60}, {dive_mark, 1}},
               {},
               {{animate, self, 5, 6}},
@@ -222,11 +222,11 @@ TEST(SecondGroupHandlers, Lunge) {
              {"turned",
               {{step, 3}, {speed, 0x500}},
               {half_turn, 1},
-              {{splash, self, 3, 1}, skim, half_turn},
+              {{effect_cue, self, 3, 1}, skim, half_turn},
               only({{step, 4}, {speed, -0x400}})},
-             {"sliding", {{step, 4}, {speed, -0x200}}, {}, {{splash, self, 3, 2}, skim}, only({speed, -0x100})},
+             {"sliding", {{step, 4}, {speed, -0x200}}, {}, {{effect_cue, self, 3, 2}, skim}, only({speed, -0x100})},
              {"ends", {{step, 4}, {speed, -0x100}}, {depth, 1}, {etc}, only({resting(4), {speed, -128}})},
-             {"falls", {{step, 4}, {speed, -0x200}}, {depth, -1}, {splash, move, depth}, {step, 4}},
+             {"falls", {{step, 4}, {speed, -0x200}}, {depth, -1}, {effect_cue, move, depth}, {step, 4}},
          });
 }
 
@@ -235,7 +235,11 @@ TEST(SecondGroupHandlers, LeapOut) {
     constexpr Place angle = self.s16(0x58);
     play(handler(leap),
          {
-             {"starts", {}, {}, {{animate, self, 13, 6}, {splash, self, 0, 3}}, only({at_step(1, 45), {dive_mark, 1}})},
+             {"starts",
+              {},
+              {},
+              {{animate, self, 13, 6}, {effect_cue, self, 0, 3}},
+              only({at_step(1, 45), {dive_mark, 1}})},
              {"sinking", {at_step(1, 45), {y, 179}}, {}, {}, only({{timer, 44}, {y, 199}})},
              {"down", {{step, 1}, {y, 190}}, {}, {{animate, self, 1, 6}}, {{step, 2}, {y, 200}}},
              {"lurking", at_step(2, 2), {}, {}, only({timer, 1})},
@@ -251,10 +255,10 @@ TEST(SecondGroupHandlers, LeapOut) {
               {elevation, {math::sin, 700}, {animate, self, 15, 4}, move, {ceiling, self, 0, -140}, steer},
               only({{angle, 700}, {climb, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
              {"leaps back", {{step, 5}, {flag_47, 1}}, {}, {{math::sin, 256}, etc}},
-             {"breaks the surface",
+             {"nears the ground level",
               {{step, 6}, {y, 140}, {climb, -900}, {dive_mark, 1}},
               {},
-              {{splash, self, 10, 0}, move, ceiling, steer},
+              {{effect_cue, self, 10, 0}, move, ceiling, steer},
               {{step, 7}, {dive_mark, 0}}},
              {"apex",
               {{step, 7}, {climb, -300}, {angle, 9}, {airborne, 1}},
@@ -294,12 +298,12 @@ TEST(SecondGroupHandlers, ComeDown) {
               {probe, 2},
               {move, probe},
               only({{life, 3}, {climb, any}})},
-             {"water",
+             {"ground kind 1",
               {falling, {variant, 3}},
               {probe, 2},
-              {move, probe, {splash, self, 10, 0}, steer},
-              {{life, 0}, {flag_47, 0}, {surface, -5000}, {step, 9}}},
-             {"high water",
+              {move, probe, {effect_cue, self, 10, 0}, steer},
+              {{life, 0}, {flag_47, 0}, {home_height, -5000}, {step, 9}}},
+             {"ground kind 1 with +0x47",
               {falling, {variant, 4}, {ground, -5001}, {zone, 28}, {y, -7500}},
               {probe, 2},
               {etc},
@@ -314,15 +318,15 @@ TEST(SecondGroupHandlers, ComeDown) {
               {probe, 2},
               {etc, {sound, 27}, {burst, self + 0x2C}, steer},
               {{life, 3}, {flag_47, 1}, {step, 9}}},
-             {"plunging", {{step, 9}, {speed, 300}, {climb, 321}}, {}, {move}, only({{speed, 44}, {climb, 1}})},
+             {"slows and sinks", {{step, 9}, {speed, 300}, {climb, 321}}, {}, {move}, only({{speed, 44}, {climb, 1}})},
              {"stopped",
               {{step, 9}, {speed, 44}, {climb, 320}, {airborne, 2}},
               {},
               {move, {animate, self, 1, 6}},
               only({{speed, 0}, {climb, 0}, {airborne, 0}, {step, 10}})},
-             {"floating up", {{step, 10}, {y, 61}}, {}, {}, only({y, 41})},
-             {"afloat", {{step, 10}, {y, 50}}, {}, {{splash, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
-             {"once more", {{step, 10}, {flag_47, 1}}, {}, {splash}, in(0, 0)},
+             {"climbs back", {{step, 10}, {y, 61}}, {}, {}, only({y, 41})},
+             {"resting height", {{step, 10}, {y, 50}}, {}, {{effect_cue, self, 0, 3}}, only({{y, 40}, in(10, 1)})},
+             {"once more", {{step, 10}, {flag_47, 1}}, {}, {effect_cue}, in(0, 0)},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address active = 0x80135388, ripple = 0x8011B344, blend = 0x80077CFC;
+constexpr Address active = 0x80135388, puff = 0x8011B344, blend = 0x80077CFC;
 constexpr Place player_status = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
@@ -132,31 +132,35 @@ TEST(SecondGroupMovement, AnimationsSetTheExtents) {
          });
 }
 
-TEST(SecondGroupMovement, FallsWhereTheWaterDropsAway) {
-    play(
-        {"stage-a", fall_check, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
-        {
-            {"follows it", {{surface, -1000}, {ground, -500}}, {}, {{floor_query, self, -9}}, only({surface, -500}), 0},
-            {"falls",
-             {{surface, -1000}, {ground, -499}, {timer, 5}, {climb, 5}},
-             {},
-             {floor_query, {blend, self, 0x80149190, 16, 4}},
-             only({in(8, 8),
-                   {timer, 0},
-                   extents,
-                   {turn, -1},
-                   {reversed, {1, 2}},
-                   {heading, 0x200},
-                   {speed, 0x1000},
-                   {climb, 0}}),
-             1},
-            {"from the top", {surface, -7000}, {}, {etc}, {reversed, 1}},
-            {"from the middle", {{surface, -6999}, {reversed, 1}}, {}, {etc}, {{reversed, 0}, {heading, 0xA00}}},
-            {"from its foot", {surface, -5501}, {}, {etc}, {reversed, 0}},
-            {"from below", {surface, -5500}, {}, {etc}, {reversed, 1}},
-            {.name = "keeps to its path", .calls = {{follow, self}, {fall_check, self}}, .result = 0, .start = keep},
-            {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = keep},
-        });
+TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
+    play({"stage-a", fall_check, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
+         {
+             {"follows it",
+              {{home_height, -1000}, {ground, -500}},
+              {},
+              {{floor_query, self, -9}},
+              only({home_height, -500}),
+              0},
+             {"falls",
+              {{home_height, -1000}, {ground, -499}, {timer, 5}, {climb, 5}},
+              {},
+              {floor_query, {blend, self, 0x80149190, 16, 4}},
+              only({in(8, 8),
+                    {timer, 0},
+                    extents,
+                    {turn, -1},
+                    {reversed, {1, 2}},
+                    {heading, 0x200},
+                    {speed, 0x1000},
+                    {climb, 0}}),
+              1},
+             {"from the top", {home_height, -7000}, {}, {etc}, {reversed, 1}},
+             {"from the middle", {{home_height, -6999}, {reversed, 1}}, {}, {etc}, {{reversed, 0}, {heading, 0xA00}}},
+             {"from its foot", {home_height, -5501}, {}, {etc}, {reversed, 0}},
+             {"from below", {home_height, -5500}, {}, {etc}, {reversed, 1}},
+             {.name = "keeps to its path", .calls = {{follow, self}, {fall_check, self}}, .result = 0, .start = keep},
+             {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = keep},
+         });
 }
 
 TEST(SecondGroupMovement, MovesAndSteers) {
@@ -185,7 +189,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
          });
     play({"stage-a", steer, {self}, {{ref_heading, 3000}, {turn, -1}}},
          {
-             {"afloat", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
+             {"on the floor", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
              {"in the air, reversed",
               {reversed, {1, 1}},
               {},
@@ -203,36 +207,36 @@ TEST(SecondGroupMovement, Bobs) {
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {fall_check, 1}, {fall_check}, only(), -1},
          });
-    play({"stage-a", bob, {self, 20, 200}, {{surface, -1000}, {visible, 1}}},
+    play({"stage-a", bob, {self, 20, 200}, {{home_height, -1000}, {visible, 1}}},
          {
              {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
-             {"ripples",
+             {"puffs",
               {tick, 0x60},
-              {ripple, effect},
-              {{ripple, self + 0x2C, -10, 20, 200}, math::sin},
+              {puff, effect},
+              {{puff, self + 0x2C, -10, 20, 200}, math::sin},
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
-             {"no room", {tick, 0x40}, {}, {ripple, math::sin}, only({y, -960}), 1},
+             {"no room", {tick, 0x40}, {}, {puff, math::sin}, only({y, -960}), 1},
              {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
          });
 }
 
-TEST(SecondGroupMovement, Splashes) {
-    constexpr Address wake = 0x8011C0C0;
+TEST(SecondGroupMovement, EffectCues) {
+    constexpr Address trail = 0x8011C0C0;
     play(
-        {"stage-a", splash, {self, 10, 0}, {{visible, 1}, {x, 100}, {surface, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+        {"stage-a",
+         effect_cue,
+         {self, 10, 0},
+         {{visible, 1}, {x, 100}, {home_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
         {
             {"big", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
             {"unseen", {visible, 0}, {}, {}},
-            {"wake ahead", {a2, 1}, {}, {math::cos, math::sin, {wake, 10, halves({100, 200, 236}), 10, 1024}}},
-            {"wake behind", {{a2, 2}, {path, 0}}, {}, {etc, {wake, 10, halves({36, 200, 300}), 10, 2048}}},
-            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {wake, 10, any, 10, 3072}}},
+            {"trail, cue 1", {a2, 1}, {}, {math::cos, math::sin, {trail, 10, halves({100, 200, 236}), 10, 1024}}},
+            {"trail, cue 2", {{a2, 2}, {path, 0}}, {}, {etc, {trail, 10, halves({36, 200, 300}), 10, 2048}}},
+            {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {trail, 10, any, 10, 3072}}},
             {"its sound", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
             {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
-            {"ripple",
-             {a2, 3},
-             {},
-             {{ripple, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},
+            {"puff", {a2, 3}, {}, {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},
             {"no such kind", {a2, 4}, {}, {}},
         });
 }

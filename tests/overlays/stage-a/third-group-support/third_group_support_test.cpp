@@ -11,7 +11,7 @@ constexpr Address follow_path = 0x8004766C, animations = 0x80149588;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
-constexpr Place distance = self.s16(0x70), surface = self.s16(0x7A), reversed = self.u8(0xBE);
+constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), zone = mem.u8(0x1F800207);
 constexpr Place status = player.u16(0x17E);
 
@@ -50,7 +50,7 @@ TEST(ThirdGroupSenses, ReadsThePlayersPlaceInTheOrderOfItsSteps) {
          {{.name = "faces", .accesses = {load(status), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
-TEST(ThirdGroupSenses, IsShownOnlyNearItsWater) {
+TEST(ThirdGroupSenses, IsServedOnlyInItsRange) {
     const Calls shown = {{in_view, self}};
     play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
          {
@@ -114,18 +114,18 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
 }
 
 TEST(ThirdGroupMovement, LeavesAWakeAndSplashes) {
-    constexpr Address effect = 0x8003116C, splash = 0x8011BD98;
+    constexpr Address effect = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
     const Values afloat = {placed,
                            {visible, 1},
-                           {surface, -7},
+                           {home_height, -7},
                            {self.u32(0xC0), part_0},
                            {self.u32(0xD4), part},
                            {part_0.s32(0x30), 44},
                            {part.s32(0x2C), {1, 2, 3}}};
     play({"stage-a", 0x801379BC, {self}, {afloat, {tick, 8}}, {{effect, other}, {math::cos, 4096}, {math::sin, 1}}},
          {
-             {"wake",
+             {"trail",
               {other.s16(0x2C), {5, 5, 5}},
               {},
               {{effect, 2319, self + 0x2C, -10}, math::cos, math::sin},
@@ -134,13 +134,13 @@ TEST(ThirdGroupMovement, LeavesAWakeAndSplashes) {
              {"between", {tick, 12}, {}, {}},
              {"unseen", {visible, 0}, {}, {}},
          });
-    const Calls at_body = {{splash, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
+    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, afloat},
          {
              {"burst", {a2, 0}, {}, {{sound, 27, 0, 0}, {burst, halves({any, 100, any, 2, any, 300})}}},
-             {"surfacing", {a2, 1}, {}, at_body},
+             {"mode 1", {a2, 1}, {}, at_body},
              {"diving", {a2, 2}, {}, at_body},
-             {"slam", {a2, 3}, {}, {{splash, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
+             {"mode 3", {a2, 3}, {}, {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
              {"unknown", {a2, 4}, {}, {}},
              {"unseen", {{a2, 0}, {visible, 0}}, {}, {}},
          });
@@ -199,7 +199,7 @@ TEST(ThirdGroupLosses, IsGrabbedAndHidesOnceItsCompanionIsOff) {
               {{sub_state, 129}, {self.u8(0x5E), 1}},
               {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)},
               {{blend, self, animations, 0, 8}, {0x8012DE84, self, -9}},
-              only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {surface, -44}})},
+              only({{self.u8(4), {1, 0, 3}}, {self.u8(0xBF), 1}, {self.s16(0x40), 60}, {home_height, -44}})},
          });
 }
 
@@ -211,7 +211,7 @@ TEST(ThirdGroupLosses, ReadsTheGroundHeightBeforeItsClosingStores) {
           {0x8012DE84, sets({mem.s16(0x1F8001A4), -44}, 0)}},
          {{.name = "hides",
            .accesses = {etc, 0x8012DE84, load(mem.s16(0x1F8001A4), -44), store(sub_state, 3), store(self.u8(4), 1),
-                        store(self.u8(5), 0), store(self.s16(0x40), 60), store(surface, -44), etc}}});
+                        store(self.u8(5), 0), store(self.s16(0x40), 60), store(home_height, -44), etc}}});
 }
 
 // ---- the attached object: `self`, borne by `other` ----

@@ -3,8 +3,8 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address range = 0x80137500, wake = 0x801379BC, half_turn = 0x80137410, swim = 0x801375D4, threat = 0x80137A90,
-                  random = 0x8009A450;
+constexpr Address range = 0x80137500, trail = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
+                  threat = 0x80137A90, random = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), cue = animation_frame.u16(4);
 
 Values in(int in_stage, int in_step, int time = 0) { return {{stage, in_stage}, {step, in_step}, {timer, time}}; }
@@ -15,7 +15,7 @@ TEST(ThirdGroupHandlers, Lurk) {
           .start = 0x80135CB8,
           .arguments = {self},
           .given = {parts, {turn, -1}},
-          .ignore = {range, wake}},
+          .ignore = {range, trail}},
          {
              {"turns toward the player", {}, {behind_it, 1}, {behind_it}, only({turn, 0})},
              {"alerted", {}, {range, 1}, {behind_it}, only(in(1, 0, 1))},
@@ -23,14 +23,14 @@ TEST(ThirdGroupHandlers, Lurk) {
              {"confirmed", in(1, 5, 1), {range, 2}, {etc}, only(in(2, 0))},
              {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{half_turn, self}}, only()},
              {"starts up", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
-             {"breaks the surface",
+             {"within the effect reach",
               {in(2, 1, 5), {part_0_y, 140}},
               {},
-              {{splash, self, 0, 1}},
+              {{cue_at_part, self, 0, 1}},
               only({in(2, 2, 4), {flags, 1}})},
              {.name = "reads part 0's height before the ground line",
               .given = {in(2, 1, 5), {part_0_y, 140}},
-              .accesses = {etc, load(self.u32(0xC0)), load(part_0_y), load(surface), store(flags, 1), etc}},
+              .accesses = {etc, load(self.u32(0xC0)), load(part_0_y), load(home_height), store(flags, 1), etc}},
              {"is up", {in(2, 2, 1), {flag_BF, 1}}, {}, {}, only({roaming, {flags, 1}, {timer, 0}, {flag_BF, 0}})},
              {"hides", {in(3, 0), {player_zone, 10}}, {}, {behind_it}, only({timer, 60})},
              {"stops hiding", in(3, 0, 1), {}, {behind_it}, only(in(0, 0))},
@@ -61,20 +61,20 @@ TEST(ThirdGroupHandlers, Decide) {
                     deciding,
                     {behind_it, 1},
                     {behind_it, floor_query, animates(0, 6)},
-                    only({in(0, 3, 6), {surface, -9}})},
+                    only({in(0, 3, 6), {home_height, -9}})},
                    {"waits", in(0, 2, 2), {range, -1}, {behind_it}, only({timer, 1})},
                    {"gives up",
                     deciding,
                     {range, -1},
                     {behind_it, floor_query, animates(0, 8)},
-                    only({{flags, 2}, {flag_BF, 1}, {state, 0}, {timer, 0}, {surface, -9}})},
-                   {"long swim", deciding, rolls(0, 1), {behind_it}, only({in(1, 0, 90), {wary, 1}})},
+                    only({{flags, 2}, {flag_BF, 1}, {state, 0}, {timer, 0}, {home_height, -9}})},
+                   {"long move", deciding, rolls(0, 1), {behind_it}, only({in(1, 0, 90), {wary, 1}})},
                    {"shorter", deciding, rolls(1, 2), {behind_it}, in(1, 0, 60)},
                    {"still", deciding, rolls(1, 5), {behind_it}, in(1, 0, 60)},
                    {"pauses", deciding, rolls(0, 6), {behind_it, animates(1, 8)}, in(2, 2, 90)},
                    {"as well", deciding, rolls(0, 10), {behind_it, animates(1, 8)}},
                    {"looks about", deciding, rolls(0, 11), {behind_it, animates(2, 8)}, in(2, 2, 90)},
-                   {"short swim", deciding, rolls(2, 1), {behind_it}, only({in(1, 0, 30), {wary, 0}})},
+                   {"short move", deciding, rolls(2, 1), {behind_it}, only({in(1, 0, 30), {wary, 0}})},
                    {"bites", deciding, rolls(2, 2), {behind_it}, only(attacks(2))},
                    {"bites still", deciding, rolls(2, 7), {behind_it}, only(attacks(2))},
                    {"seizes", deciding, rolls(2, 8), {behind_it}, only(attacks(3))},
@@ -83,46 +83,48 @@ TEST(ThirdGroupHandlers, Decide) {
                });
 }
 
-TEST(ThirdGroupHandlers, TurnUnderWater) {
-    play(
-        roam,
-        {
-            {"still above", {in(0, 3, 5), {part_0_y, -21}}, {}, {}, only({timer, 4})},
-            {"goes under", {in(0, 3, 5), {part_0_y, -20}}, {}, {{splash, self, 0, 2}}, only({in(0, 4, 4), {flags, 2}})},
-            {"starts to turn",
-             {in(0, 4, 1), {turn, -1}},
-             {},
-             {},
-             only({in(0, 5), {flags, 2}, {flag_BF, 1}, {turn, 0}})},
-            {"turning", in(0, 5), {}, {wake, half_turn}, only()},
-            {"turned",
-             {in(0, 5), {flag_BF, 1}},
-             {half_turn, 1},
-             {wake, half_turn, animates(1, 6)},
-             only({in(0, 6, 6), {flags, 1}, {flag_BF, 0}})},
-            {"comes up", in(0, 6, 5), {}, {{splash, self, 0, 1}}, only({in(0, 7, 4), {flags, 1}})},
-            {"decides anew", in(0, 7, 1), {}, {}, only(in(0, 2, 150))},
-        });
+TEST(ThirdGroupHandlers, TurnOutOfTheContactWalks) {
+    play(roam, {
+                   {"still above", {in(0, 3, 5), {part_0_y, -21}}, {}, {}, only({timer, 4})},
+                   {"cue mode 2",
+                    {in(0, 3, 5), {part_0_y, -20}},
+                    {},
+                    {{cue_at_part, self, 0, 2}},
+                    only({in(0, 4, 4), {flags, 2}})},
+                   {"starts to turn",
+                    {in(0, 4, 1), {turn, -1}},
+                    {},
+                    {},
+                    only({in(0, 5), {flags, 2}, {flag_BF, 1}, {turn, 0}})},
+                   {"turning", in(0, 5), {}, {trail, half_turn}, only()},
+                   {"turned",
+                    {in(0, 5), {flag_BF, 1}},
+                    {half_turn, 1},
+                    {trail, half_turn, animates(1, 6)},
+                    only({in(0, 6, 6), {flags, 1}, {flag_BF, 0}})},
+                   {"cue mode 1", in(0, 6, 5), {}, {{cue_at_part, self, 0, 1}}, only({in(0, 7, 4), {flags, 1}})},
+                   {"decides anew", in(0, 7, 1), {}, {}, only(in(0, 2, 150))},
+               });
 }
 
-TEST(ThirdGroupHandlers, SwimAndParry) {
+TEST(ThirdGroupHandlers, WalkAndParry) {
     play(
         roam,
         {
             {"sets off",
              in(1, 0, 9),
-             {swim, 0x10000},
-             {animates(4, 4), swim, threat},
+             {move, 0x10000},
+             {animates(4, 4), move, threat},
              only({in(1, 1, 8), {speed, 4608}})},
-            {"backs", {in(1, 1, 9), {speed, 4608}}, {swim, 1}, {swim, animates(5, 4), threat}, {speed, -4608}},
-            {"forward again", {in(1, 1, 9), {speed, -4608}}, {swim, 1}, {swim, animates(4, 4), threat}, {speed, 4608}},
+            {"backs", {in(1, 1, 9), {speed, 4608}}, {move, 1}, {move, animates(5, 4), threat}, {speed, -4608}},
+            {"forward again", {in(1, 1, 9), {speed, -4608}}, {move, 1}, {move, animates(4, 4), threat}, {speed, 4608}},
             {"the player has come near", {in(2, 0, 9), {wary, 1}}, {range, 2}, {}, only(in(0, 2, 30))},
             {"was near before", in(2, 2, 1), {range, 2}, {threat}, only(in(0, 0))},
             {"threatened", in(2, 2, 9), {threat, 1}, {threat}, only(in(3, 0, 9))},
             {"guards", in(3, 0), {}, animates(21, 2), only({step, 1})},
             {"flag 47 set", {in(3, 1), {flag_47, 1}, {ended, 1}}, {}, {}, only({in(3, 2, 8), {speed, -4096}})},
             {"no blow came", {in(3, 1), {ended, 1}}, {}, {}, only(in(0, 2, 150))},
-            {"recoils to its limit", {in(3, 2, 8), {speed, -4096}}, {swim, 1}, {swim}, only({in(3, 3, 7), {speed, 0}})},
+            {"recoils to its limit", {in(3, 2, 8), {speed, -4096}}, {move, 1}, {move}, only({in(3, 3, 7), {speed, 0}})},
             {"has recoiled", in(3, 3, 1), {}, {}, only(in(0, 2, 150))},
         });
 }
@@ -136,11 +138,11 @@ TEST(ThirdGroupHandlers, Bite) {
          {
              {"rears", {}, {}, animates(6, 4), only({in(1, 0, 15), {bites, 3}})},
              {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
-             {"lunges", in(2, 0, 1), {}, {swim}, only({in(3, 0), {speed, 512}})},
-             {"an early cue", {in(2, 0, 5), {cue, 2}, {visible, 1}}, {}, {{sound, 142, 0, 0}, swim}, only(in(3, 0, 4))},
-             {"at its limit", {in(3, 0), {cue, 2}, {speed, 512}}, {swim, 1}, {swim}, only({{stage, 4}, {speed, 0}})},
-             {"again", {in(4, 0), {ended, 1}, {bites, 2}}, {}, {swim, animates(6, 4)}, only({in(1, 0, 4), {bites, 1}})},
-             {"done", {in(4, 2), {ended, 1}, {bites, 1}}, {}, {swim}, only({roaming, {bites, 0}})},
+             {"lunges", in(2, 0, 1), {}, {move}, only({in(3, 0), {speed, 512}})},
+             {"an early cue", {in(2, 0, 5), {cue, 2}, {visible, 1}}, {}, {{sound, 142, 0, 0}, move}, only(in(3, 0, 4))},
+             {"at its limit", {in(3, 0), {cue, 2}, {speed, 512}}, {move, 1}, {move}, only({{stage, 4}, {speed, 0}})},
+             {"again", {in(4, 0), {ended, 1}, {bites, 2}}, {}, {move, animates(6, 4)}, only({in(1, 0, 4), {bites, 1}})},
+             {"done", {in(4, 2), {ended, 1}, {bites, 1}}, {}, {move}, only({roaming, {bites, 0}})},
          });
 }
 
@@ -152,9 +154,9 @@ TEST(ThirdGroupHandlers, Slam) {
          {
              {"starts", {}, {}, animates(20, 4), only({stage, 1})},
              {"swings", {{stage, 1}, {cue, 1}}, {}, {}, only({{stage, 2}, {speed, 2048}})},
-             {"above the water", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {swim}, only()},
-             {"hits it", {stage, 2}, {}, {{splash, self, 5, 3}, swim}, only({stage, 3})},
-             {"cries", {{stage, 3}, {cue, 2}, {visible, 1}}, {}, {swim, {sound, 142, 0, 0}}, only({stage, 4})},
+             {"above the ground line", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {move}, only()},
+             {"hits it", {stage, 2}, {}, {{cue_at_part, self, 5, 3}, move}, only({stage, 3})},
+             {"cries", {{stage, 3}, {cue, 2}, {visible, 1}}, {}, {move, {sound, 142, 0, 0}}, only({stage, 4})},
              {"done", {in(4, 2), {ended, 1}}, {}, {}, only(roaming)},
          });
 }

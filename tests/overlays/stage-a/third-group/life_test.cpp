@@ -4,11 +4,11 @@ namespace test::third_group {
 namespace {
 
 constexpr Address driver = 0x801356F8, show = 0x80137920, advance = 0x80076D68, draw = 0x800518FC, follow = 0x8004766C,
-                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, remains = 0x801371CC, drop = 0x8011629C,
-                  tint = 0x80077E20;
+                  start = 0x80077C40, recoil = 0x80136DE0, launch = 0x80136F5C, successor = 0x801371CC,
+                  drop = 0x8011629C, tint = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), frozen = self.s16(0x74), dropped = mem.u8(0x800BFA33), gate = mem.u8(0x1F800137);
 
-TEST(ThirdGroupObject, SetsUpUnderWater) {
+TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
     constexpr Address attach = 0x800519E0, set_model = 0x80051B04, spawn_attached = 0x80138398;
     play({"stage-a",
           driver,
@@ -44,7 +44,7 @@ TEST(ThirdGroupObject, SetsUpUnderWater) {
                     {self.s16(0x60), 3000},
                     {wary, 0},
                     {frozen, 0},
-                    {surface, {-100, 5, 8, 120, 240, 100, 120}},
+                    {home_height, {-100, 5, 8, 120, 240, 100, 120}},
                     {reversed, {0, 1}}})},
              {"with neither, turned round",
               {dropped, 1},
@@ -98,7 +98,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {{state, 2}, {player_zone, 10}, {turn, -1}, {ground, 9}},
               {},
               {show, animates(0, 16), floor_query, advance, lurk},
-              {{flag_BF, 1}, {surface, 9}}},
+              {{flag_BF, 1}, {home_height, 9}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -109,22 +109,29 @@ TEST(ThirdGroupObject, SuffersHits) {
     for (const int hit : {0, 4, 5, 6}) play(scene, {{"recoil", {state, hit}, {}, {show, advance, recoil, draw}}});
     for (const int hit : {2, 7, 8}) play(scene, {{"launch", {state, hit}, {}, {show, launch, draw}, only()}});
     for (const int hit : {3, 10, 12}) play(scene, {{"nothing", {state, hit}, {}, {draw}}});
-    play(scene,
-         {
-             {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
-             {"captured", {state, 11}, {capture, 1}, {{capture, self, part_0, 2}}, only({life, 3})},
-             {"not captured", {state, 11}, {}, {capture, show, launch, draw}, only({state, 2})},
-             {"severed",
-              {state, 9},
-              {drop, 1},
-              {remains, drop},
-              only({{life, 3}, {main_part.u32(0x40), 0}, {dropped, 1}})},
-             {"no room for the item", {state, 9}, {}, {remains, drop}, only({life, 3})},
-             {"no item", {{state, 9}, {variant, 1}}, {}, {remains}, only({life, 3})},
-             {"remains start to sink", {{state, 255}, {timer, 1}}, {}, {show, draw}, only({{timer, 0}, {stage, 1}})},
-             {"sinking", {state, {255, 1}}, {advance, 2}, {show, advance, draw}, only({y, 10})},
-             {"sunk", {state, {255, 1}}, {advance, 1}, {show, advance, {splash, self, 6, 0}, draw}, {life, 3}},
-         });
+    play(scene, {
+                    {"return after a seize", {state, 1}, {}, {show, advance, 0x80137780, draw}},
+                    {"captured", {state, 11}, {capture, 1}, {{capture, self, part_0, 2}}, only({life, 3})},
+                    {"not captured", {state, 11}, {}, {capture, show, launch, draw}, only({state, 2})},
+                    {"severed",
+                     {state, 9},
+                     {drop, 1},
+                     {successor, drop},
+                     only({{life, 3}, {main_part.u32(0x40), 0}, {dropped, 1}})},
+                    {"no room for the item", {state, 9}, {}, {successor, drop}, only({life, 3})},
+                    {"no item", {{state, 9}, {variant, 1}}, {}, {successor}, only({life, 3})},
+                    {"the successor starts to sink",
+                     {{state, 255}, {timer, 1}},
+                     {},
+                     {show, draw},
+                     only({{timer, 0}, {stage, 1}})},
+                    {"descends", {state, {255, 1}}, {advance, 2}, {show, advance, draw}, only({y, 10})},
+                    {"its animation ends",
+                     {state, {255, 1}},
+                     {advance, 1},
+                     {show, advance, {cue_at_part, self, 6, 0}, draw},
+                     {life, 3}},
+                });
 }
 
 TEST(ThirdGroupObject, LiesStunnedAndRecovers) {
@@ -170,7 +177,7 @@ TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
              {"takes off",
               {{variant, 1}, {marks, 0x41}},
               {},
-              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, remains},
+              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, successor},
               only({{marks, 1},
                     {first.u32(0x40), 0},
                     {last.u32(0x40), 0},
@@ -180,14 +187,14 @@ TEST(ThirdGroupObject, LosesItsTailWhenFlung) {
              {"drops its item",
               {{state, 7}, {visible, 1}},
               {drop, 1},
-              {etc, {tint, self, 64, 112, 160}, remains, drop, {sound, 143}},
+              {etc, {tint, self, 64, 112, 160}, successor, drop, {sound, 143}},
               {{main_part.u32(0x40), 0}, {dropped, 1}}},
              {"flies",
               flying,
               {},
               {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
-             {"hits something", flying, {impact, 1}, {follow, impact, {splash, self, 0, 0}}, {life, 3}},
+             {"hits something", flying, {impact, 1}, {follow, impact, {cue_at_part, self, 0, 0}}, {life, 3}},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 
 constexpr Address start = 0x80077C40, blend = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
                   roll = 0x8009A450;
-constexpr Address watch = 0x80138784, shoot = 0x80138B08, flinch = 0x80138F00, sink = 0x80138CFC;
+constexpr Address watch = 0x80138784, shoot = 0x80138B08, flinch = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, is_active = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, show = 0x8013900C, pose = 0x800518FC;
 
@@ -105,7 +105,7 @@ TEST(Watcher, SwaysUnlessItIsStruck) {
                     {self.s16(0x4E), 30}})},
              {"shoots", {state, 1}, {}, {opening, {shoot, self}, math::sin, math::cos}},
              {"struck", {event, 2}, {}, {opening, {flinch, self}}, only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
-             {"stood on", {{event, 2}, {contact, 1}}, {}, {opening, {sink, self}}, {{state, {3, 0}}, {contact, 0}}},
+             {"stood on", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
              {"frozen", {{mem.u8(0x800BF809), 1}, {event, 2}, {visible, 1}}, {}, opening, only({ended, 1})},
              {"in a scene", {mem.u8(0x1F800137), 1}, {}, opening},
          });
@@ -240,7 +240,7 @@ TEST(Watcher, FlinchesAndSinks) {
              {"other side", {{event, 3}, {reversed, 1}}, {}, {start}, {{reversed, 0}, {heading, 3000}}},
              {"recovers", {{phase, 1}, {timer, 1}}, {}, {{blend, self, animations, 0, 4}}, resting},
          });
-    play({"stage-a", sink, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
+    play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
          {
              {"pressed",
               {{phase, 0}, {turn, 1}, {ended, 1}},
@@ -263,7 +263,7 @@ TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
               .answers = {must_turn, 1},
               .stores = {{turn, 0, marked(0x80138B5C)}, {phase, 1, marked(0x80138B6C)}}},
          });
-    play({"stage-a", sink, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
+    play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}, {y, 400}}},
          {{.name = "lowest",
            .stores = {{speed, 512, marked(0x80138D94)},
                       {self.u32(0x30), any, marked(0x80138DB4)},

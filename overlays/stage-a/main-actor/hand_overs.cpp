@@ -1,6 +1,7 @@
-// Two hand-over routines that end with the player swimming again: turning back to the path, and a timed phase.
+// Two three-state hand-over routines that end by handing the record over to state 29: a turn toward a target angle, and
+// a timed phase.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -16,7 +17,7 @@ Answer start_turning_back() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->flag_181() = true;
-        CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80112474, 8);
+        CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -29,7 +30,7 @@ Answer start_turning_back() {
 }
 
 Answer turn_back_to_path() {
-    constexpr int carried_by_current = 6;  // left in hand_over_pause as it is handed back
+    constexpr int pause_6 = 6;  // left in hand_over_pause as it is handed back
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -48,13 +49,13 @@ Answer turn_back_to_path() {
             self->flags() = untouchable;
             self->recovery_timer() = usual_recovery;
             self->main_state() = Life::running;
-            set_state(self, swimming, steered);
+            set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
-            self->hand_over_pause() = carried_by_current;
+            self->hand_over_pause() = pause_6;
         }
         JOIN(0x80112550, 2);
         CALL(advance_animation(self), 0x80112558, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x80112564, 5);
+        CALL(move_vertically(self, slow_trail), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
@@ -82,9 +83,9 @@ Answer start_timed_phase() {
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
-        CALL(resident_object_change_state(self, stroke_pose, 0), 0x801126A0, 4);
+        CALL(resident_object_change_state(self, pose_219, 0), 0x801126A0, 4);
         RUN(0x801126B0, 0x801126B4, set_off(self, 5));
-        self->step() = surfacing;
+        self->step() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
         self->flag_181() = true;
         RUN(0x801126E4, 0x80112748, try_surface(self));
@@ -103,17 +104,17 @@ Answer run_timed_phase() {
         CALL(advance_animation(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
-        RUN(0x801127A0, 0x801127B4, enter_corner(self));
+        CALL(move_vertically(self, slow_trail), 0x8011278C, 5);
+        RUN(0x801127A0, 0x801127B4, enter_state_43(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);
             ++self->sub_state();
         }
         JOIN(0x801127E8, 2);
         CALL(resident_800551C4(self), 0x801127F0, 17);
-        if (modulo_by<fast_stroke>(self->timer()) == 0) {
+        if (modulo_by<fast_pace>(self->timer()) == 0) {
             BLOCK(0x80112834, 3);
-            CALL(play_stroke_sound(), 0x80112840);
+            CALL(play_sound_51(), 0x80112840);
         }
         BLOCK(0x80112840, 5);
         RUN(0x80112854, 0x8011289C, follow_surface(self));
@@ -137,9 +138,9 @@ Answer timed_hand_over() {
             JOIN(0x80112918, 9);
             self->flags() = untouchable;
             self->recovery_timer() = usual_recovery;
-            set_state(self, swimming, steered);
+            set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
-            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x8011294C, 4);
+            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);
             main_actor_ready = true;
             CALL(resident_800551C4(self), 0x8011295C);
         }

@@ -1,6 +1,6 @@
-// The steps that the main actor's swimming states are made of.
+// The steps that the large routines of the main actor's states 29, 42 and 43 are made of.
 //
-// In the water, ground_level is the height of the surface and the probe's results describe that surface.
+// ground_level is the level that the records go by, and the probe's results describe the surface found under them.
 #pragma once
 
 #include "game/stage-a/routines.h"
@@ -8,48 +8,51 @@
 
 namespace stage_a_player {
 
-/// The main actor's `step` while it is in the water.
-enum Buoyancy { plunging, sinking, at_deepest, surfacing, bobbing_up, bobbing_down, gliding, buoyancy_steps };
+/// The vertical state, `step`, of move_vertically.
+enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
-/// Bits of `surface_extra`, and of ground_extra after examine_junction.
-struct Junction {
-    enum : u16 { second_fork = 0x0002, first_fork = 0x0004, corner = 0x0008, present = 0xC000 };
+/// Bits of `surface_extra`, the surface word: both bits of `marked` make a marked surface. run_contact_routine
+/// leaves its contact result flags in ground_extra, one for each case of surface_contact_switch.
+struct ContactFlags {
+    enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
 };
 
-/// Values of interaction_code.
-enum JunctionCode { first_fork_code = 0x1000, second_fork_code = 0x1100, corner_code = 0x2000 };
+/// The parameter word that a case stores in interaction_code.
+enum ParameterWord { case_1_word = 0x1000, case_3_word = 0x1100, case_2_word = 0x2000 };
 /// Values of `code_61`. One more marks a change that is under way.
-enum PathChange { no_path_change = 0, to_first_fork = 16, to_second_fork = 32 };
-/// The answer of check_junction.
-enum JunctionChoice { no_junction, took_first_fork, took_corner, took_second_fork };
+enum PathChange { no_path_change = 0, path_change_16 = 16, path_change_32 = 32 };
+/// The answer of surface_contact_switch: the case that fired.
+enum ContactCase { no_case, case_1, case_2, case_3 };
 
-enum RipplePace { slow_ripples, fast_ripples };
+/// move_vertically's trail pace selector: the trail effect on every eighth tick, or on every fourth.
+enum TrailPace { slow_trail, fast_trail };
 
-inline constexpr int swimming_speed = 4096;
-inline constexpr int steered = 1;  // the sub-state in which other states hand over to `swimming`
+inline constexpr int horizontal_speed = 4096;
+inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other states hand over to state 29
 
-inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44};
+inline constexpr Routine surface_contact_switch{0x8010F98C}, move_vertically{0x8010FB44};
 
-inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
-inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
-inline Call cross_to_path(Ptr<Actor> self, s32 fork) { return resident_8004960C(self, fork); }
+inline Call play_sound_51() { return play_sound(51, 0, 0); }
+/// One of the resident contact routines, which leaves its contact result flags in ground_extra.
+inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
-inline bool is_at_junction(Ptr<Player> self) {
-    return (self->surface_extra() & Junction::present) == Junction::present;
+inline bool is_on_marked_surface(Ptr<Player> self) {
+    return (self->surface_extra() & ContactFlags::marked) == ContactFlags::marked;
 }
 
-inline void note_junction(JunctionCode code) {
-    interaction_code = code;
+/// The parameter word and the two 12-bit angles of a case.
+inline void note_case(ParameterWord word) {
+    interaction_code = word;
     turn_heading = ground_slope & angle_mask;
     target_heading = ref_heading & angle_mask;
 }
 
 /// Ends a change of path.
-inline void return_to_swimming(Ptr<Player> self) {
+inline void hand_over_to_state_29(Ptr<Player> self) {
     self->recovery_timer() = usual_recovery;
-    self->state() = swimming;
+    self->state() = state_29;
     self->code_61() = no_path_change;
-    self->sub_state() = steered;
+    self->sub_state() = hand_over_sub_state;
     self->flags() &= untouchable;
 }
 
@@ -58,32 +61,33 @@ inline void return_to_swimming(Ptr<Player> self) {
 enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 
 /// The height is read before the surface words are cleared, the second of them in the call's delay slot.
-inline Call probe_water(Ptr<Player> self) {
+inline Call probe_ground_under(Ptr<Player> self) {
     const s32 y = self->y();
     self->surface_extra() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, y);
 }
 
-/// The same with the surface words cleared before the height is read, as the swimming states have it.
-inline Call probe_water_after_clearing(Ptr<Player> self) {
+/// The same with the surface words cleared before the height is read, as the routines of state 29 have it.
+inline Call probe_ground_under_after_clearing(Ptr<Player> self) {
     self->surface_extra() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, self->y());
 }
 
-/// Water that lies far below the present level is another stretch of it.
-inline constexpr int greatest_drop = 500;
-inline bool surface_is_in_reach() { return ground_level >= ground_height - greatest_drop; }
+/// A height found more than this above the ground level is not taken over.
+inline constexpr int take_over_margin = 500;
+inline bool surface_is_in_reach() { return ground_level >= ground_height - take_over_margin; }
 
-/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the corner, the
-/// height first, then the level, then the height for the take-over, which `kept_height` holds from the test on.
+/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the
+/// fourteen-state routine, the height first, then the level, then the height for the take-over, which `kept_height`
+/// holds from the test on.
 enum class SurfaceReads { level_first, height_first };
 inline constexpr Int kept_height{a1};
 
 inline bool surface_is_in_reach(SurfaceReads reads) {
     if (reads == SurfaceReads::level_first) return surface_is_in_reach();
-    const s32 lowest = ground_height - greatest_drop;
+    const s32 lowest = ground_height - take_over_margin;
     const bool in_reach = ground_level >= lowest;
     kept_height = u16(ground_height);
     return in_reach;
@@ -99,9 +103,9 @@ inline Call take_surface(Ptr<Player> self, SurfaceReads reads = SurfaceReads::le
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
-/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the corner routine has it.
+/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the fourteen-state routine has it.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water, bool base_in_a2 = false,
+inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under, bool base_in_a2 = false,
                              SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
@@ -117,7 +121,7 @@ inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = prob
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr<Player>) = probe_water) {
+inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr<Player>) = probe_ground_under) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
@@ -131,7 +135,7 @@ inline Answer follow_surface_long(Ref<Player> self, int count, Call (*probe)(Ptr
 }
 
 /// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
-inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water) {
+inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_ground_under) {
     constexpr Int taken{v0};
 
     SECTION(0) {
@@ -143,13 +147,13 @@ inline Answer try_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_w
     }
 }
 
-/// How a sub-state of the two junction states ends its frame. For surface_found they run settle_on_surface.
+/// How a sub-state of states 42 and 43 ends its frame. For surface_found they run settle_on_surface.
 enum FrameEnd { frame_over, surface_found };
 
 /// `base_in_a2` as for follow_surface. Blocks 2, `count`: RUN(first, first + 8, ...).
 inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(probe_water(self), 0x00, 2);
+        CALL(probe_ground_under(self), 0x00, 2);
         if (!v0) return done(frame_over);
         if (base_in_a2) a2 = scratchpad;
         BLOCK(0x08, count);
@@ -157,10 +161,10 @@ inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = 
     }
 }
 
-/// Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
-inline Answer float_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
+/// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
+inline Answer move_vertically_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(apply_buoyancy(self, slow_ripples), 0x00, 5);
+        CALL(move_vertically(self, slow_trail), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
@@ -236,7 +240,7 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
     constexpr Int speed{v0};
 
     SECTION(0) {
-        speed = self->side() & side_bits ? -swimming_speed : swimming_speed;
+        speed = self->side() & side_bits ? -horizontal_speed : horizontal_speed;
         PASS(0x00, 1, speed > 0);
         JOIN(0x04, count);
         self->speed() = speed;
@@ -244,45 +248,45 @@ inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
     }
 }
 
-/// Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
-inline Answer swim_ahead(Ref<Player> self) {
+/// The resident motion calls around the vertical motion. Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
+inline Answer run_motion_calls(Ref<Player> self) {
     SECTION(0) {
         CALL(advance_animation(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
+        CALL(move_vertically(self, slow_trail), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }
 }
 
-inline constexpr int slow_stroke = 15, fast_stroke = 7;  // frames
+inline constexpr int slow_pace = 15, fast_pace = 7;  // the divisors of run_pass_count that pace the sound call
 
 template <u32 period>
-bool stroke_is_due() {
+bool pace_is_due() {
     const u32 tick = run_pass_count;
     return tick == divide_unsigned_by<period>(tick) * period;
 }
 
-/// Blocks 3, `count`: RUN(first, first + 0x0C, ...).
-inline Answer sound_fast_strokes(int count) {
+/// The seven-count call. Blocks 3, `count`: RUN(first, first + 0x0C, ...).
+inline Answer seven_count_call(int count) {
     SECTION(0) {
-        if (stroke_is_due<fast_stroke>()) {
+        if (pace_is_due<fast_pace>()) {
             BLOCK(0x00, 3);
-            CALL(play_stroke_sound(), 0x0C);
+            CALL(play_sound_51(), 0x0C);
         }
         BLOCK(0x0C, count);
         return done();
     }
 }
 
-/// Passes if the actor has come to a corner, and hands it to that state. RUN(first, first + 0x14, ...).
-inline Answer enter_corner(Ref<Player> self) {
+/// Passes if bit 0x10 of surface_flags is set, and hands the record to state 43. RUN(first, first + 0x14, ...).
+inline Answer enter_state_43(Ref<Player> self) {
     constexpr Int entered{v0};
 
     SECTION(0) {
-        if (self->surface_flags() & Surface::corner) {
+        if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x00, 4);
-            set_state(self, swimming_round_corner, 0);
+            set_state(self, state_43, 0);
             entered = true;
         } else {
             BLOCK(0x10, 1);
@@ -293,7 +297,7 @@ inline Answer enter_corner(Ref<Player> self) {
     }
 }
 
-// ---- leaping out of the water ----
+// ---- the resident motion phase ----
 
 /// Blocks 2, 1, `count`: RUN(first, first + 0x0C, ...).
 inline Answer set_leap_speed(Ref<Player> self, s32 speed, int count) {

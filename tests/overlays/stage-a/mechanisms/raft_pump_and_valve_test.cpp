@@ -6,7 +6,7 @@ namespace {
 constexpr Place stage = mem.u8(0x800BFA42), pump_flags = mem.u8(0x800BFA3F), supplied = mem.u8(0x800BF8DF),
                 plunger = part2.s16(2);
 
-TEST(PlumeRaft, RidesItsPlumeAndFalls) {
+TEST(PlumeRaft, RidesItsPlumeAndDrops) {
     constexpr Place speed = self.s16(0x4A);
     const Values plume = {
         parts, {self.u32(0x10), other}, {other.s16(0x2E), {10, 0, 200, 0, 30}}, {other.s16(0x84), 50}};
@@ -28,13 +28,13 @@ TEST(PlumeRaft, RidesItsPlumeAndFalls) {
               {},
               {math::sin, {show, self}, {update, self}},
               Values{{life, 2}, {speed, 0}, {visible, 1}}},
-             {"falls", {{life, 2}, {y, -4993}}, {seen, 1}, {seen, update}, only({{speed, 768}, {y, -4990}})},
-             {"splashes",
+             {"drops", {{life, 2}, {y, -4993}}, {seen, 1}, {seen, update}, only({{speed, 768}, {y, -4990}})},
+             {"the fixed emission",
               {{life, 2}, {y, -5051}, {speed, 15800}},
               {},
               {{0x8011370C, self, with({mem.s16(0x1F8001A4), -4990})}, seen},
               Values{{y, -4989}, {speed, 0}, {timer, 20}, {state, 1}}},
-             {"sunk",
+             {"runs out",
               {{life, 2}, {state, 1}, {timer, 1}},
               {},
               {seen},

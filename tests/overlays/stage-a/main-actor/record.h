@@ -3,7 +3,7 @@
 
 #include "tests/support/machine.h"
 
-namespace test::swimmer {
+namespace test::stage_a_player {
 
 inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
@@ -13,25 +13,26 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
                        contact_mode = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146),
                        side = self.u8(0x147), input = self.u8(0x14A), extra = self.u16(0x16C),
-                       recovery = self.s16(0x172), in_water = self.u8(0x181), drift = self.s16(0x182);
+                       recovery = self.s16(0x172), flag_181 = self.u8(0x181), slide_speed = self.s16(0x182);
 inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
                        path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
                        found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
-inline constexpr Address buoyancy = 0x8010FB44, junction = 0x8010F98C, current = 0x8010FF9C, probe = 0x8012DE84;
+inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, slide_regulator = 0x8010FF9C,
+                         probe = 0x8012DE84;
 inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, resident_80054198 = 0x80054198,
                          resident_80053D90 = 0x80053D90, direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C,
                          walls = 0x80054650, finish = 0x800551C4, take_surface = 0x80049674, sound = 0x80074590,
-                         effect = 0x800312D4, approach = 0x800776F8, locate = 0x8004766C, examine = 0x80047B5C,
-                         cross = 0x8004960C;
+                         effect = 0x800312D4, approach = 0x800776F8, locate = 0x8004766C, contact_routine = 0x80047B5C,
+                         resident_8004960C = 0x8004960C;
 
 /// The position that an effect is asked for.
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
 /// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
-/// The swimming states clear the surface words before they read the height; the others read it first.
+/// The routines of state 29 clear the surface words before they read the height; the others read it first.
 enum class ProbeOrder { height_first, height_last };
 
 inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
@@ -58,4 +59,4 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
          });
 }
 
-}  // namespace test::swimmer
+}  // namespace test::stage_a_player

@@ -1,7 +1,8 @@
-// The swimmer rounds a corner by itself: it swims up to the junction, turns onto the next path, and is handed back.
-// Other states can also start it on the way out of a corner, or with a leap.
+// The fourteen-state object routine of state 43: it drives the record through resident object routines, the vertical
+// motion and the ground probe, turns its heading toward a target angle in two states and hands it over to state 29 in
+// another. Other states can also start it at a later sub-state, such as 7.
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
@@ -24,7 +25,7 @@ Call read_direction_along_new_path() { return resident_80055C9C(self, s16(target
 /// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
 Answer take_side_from_surface(int count) {
     SECTION(0) {
-        if (self->surface_flags() & Surface::corner_from_behind) {
+        if (self->surface_flags() & Surface::side_0) {
             BLOCK(0x00, 2);
             self->side() = 0;
         } else {
@@ -41,9 +42,9 @@ Answer take_side_from_surface(int count) {
 Answer start_approach() {
     SECTION(0x80111514) {
         RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
-        self->code_61() = to_second_fork + 1;
+        self->code_61() = path_change_32 + 1;
         self->flags() |= ActorFlag::immovable;
-        if (self->surface_flags() & Surface::corner_barred) {
+        if (self->surface_flags() & Surface::to_sub_state_6) {
             BLOCK(0x801115F4, 6);
             self->sub_state() = handing_back;
             pose = leaping_pose, blend = 2;
@@ -53,18 +54,18 @@ Answer start_approach() {
         RUN(0x8011155C, 0x80111560, set_off(self, 10));
         self->timer() = pause_frames;
         ++self->sub_state();
-        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80111588, 5);
-        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80111588, 5);
+        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
 }
 
 /// RUN(first, first + 0xA0, ...).
-Answer swim_on() {
+Answer motion_and_probe() {
     SECTION(0) {
-        RUN(0x00, 0x0C, sound_fast_strokes(2));
-        RUN(0x14, 0x34, swim_ahead(self));
-        RUN(0x48, 0x90, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        RUN(0x00, 0x0C, seven_count_call(2));
+        RUN(0x14, 0x34, run_motion_calls(self));
+        RUN(0x48, 0x90, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0xA0, 5);
         return done();
     }
@@ -74,8 +75,8 @@ Answer approach() {
     constexpr Int time_left{v0};
 
     SECTION(0x8011164C) {
-        RUN(0x8011164C, 0x801116EC, swim_on());
-        if (!is_at_junction(self)) return done(frame_over);
+        RUN(0x8011164C, 0x801116EC, motion_and_probe());
+        if (!is_on_marked_surface(self)) return done(frame_over);
         BLOCK(0x80111700, 4);
         if ((time_left = self->timer()) != 0) {
             BLOCK(0x80111710, 2);
@@ -83,10 +84,10 @@ Answer approach() {
             return done(frame_over);
         }
         BLOCK(0x80111718, 3);
-        CALL(examine_junction(self, 0), 0x80111724, 6);
-        if (ground_extra & Junction::corner) {
+        CALL(run_contact_routine(self, 0), 0x80111724, 6);
+        if (ground_extra & ContactFlags::case_2_flag) {
             BLOCK(0x8011173C, 17);
-            note_junction(corner_code);
+            note_case(case_2_word);
             ++self->sub_state();
         }
         return done(frame_over);
@@ -96,14 +97,14 @@ Answer approach() {
 Answer start_turn() {
     SECTION(0x8011179C) {
         ++self->sub_state();
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x8011179C, 4);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x8011179C, 4);
         CALL(read_direction_along_new_path(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
         RUN(0x801117C4, 0x801117DC, aim_along(self, turn_heading, target_heading, 3));
         JOIN(0x801117E8, 2);
         CALL(resident_80054198(self), 0x801117F0, 3);
-        RUN(0x801117FC, 0x80111818, float_and_probe(self, 2, base_in_a2));
+        RUN(0x801117FC, 0x80111818, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -114,29 +115,29 @@ Answer turn() {
         CALL(advance_animation(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
         JOIN(0x40, 2);
-        RUN(0x48, 0x64, float_and_probe(self, 2, base_in_a2));
+        RUN(0x48, 0x64, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
 
 Call probe_on_new_path(Ptr<Player> player) {
-    const Call probe = probe_water(player);
+    const Call probe = probe_ground_under(player);
     player->facing() = target_heading;
     return probe;
 }
 
-/// Where the new path begins with another corner, the actor turns once more.
+/// Where bit 0x10 of surface_flags is set on the new path, the record turns once more.
 Answer join_new_path() {
     constexpr Int next{v0};
 
     SECTION(0x8011189C) {
         CALL(follow_path(self), 0x8011189C, 3);
-        CALL(cross_to_path(self, 0), 0x801118A8, 8);
+        CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
-        self->code_61() = to_second_fork;
-        if (self->surface_flags() & Surface::corner) {
+        self->code_61() = path_change_32;
+        if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x8011193C, 2);
             next = turning_again;
         } else {
@@ -146,7 +147,7 @@ Answer join_new_path() {
         }
         JOIN(0x80111980, 4);
         self->sub_state() = next;
-        RUN(0x80111990, 0x801119AC, float_and_probe(self, 2, base_in_a2));
+        RUN(0x80111990, 0x801119AC, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -154,22 +155,22 @@ Answer join_new_path() {
 Answer hand_back() {
     SECTION(0x801119CC) {
         CALL(advance_animation(self), 0x801119CC, 13);
-        return_to_swimming(self);
-        RUN(0x80111A00, 0x80111A1C, float_and_probe(self, 2, base_in_a2));
+        hand_over_to_state_29(self);
+        RUN(0x80111A00, 0x80111A1C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
 
-// ---- the way out of a corner ----
+// ---- from sub-state 7 on ----
 
 Answer start_leaving() {
     SECTION(0x80111A38) {
-        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_water, base_in_a2, SurfaceReads::height_first));
+        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
         ++self->sub_state();
-        pose = stroke_pose, blend = pose_blend;
+        pose = pose_219, blend = pose_blend;
         JOIN(0x80111AEC, 2);  // pose_and_finish_start
         CALL(resident_object_change_state(self, pose, blend), 0x80111AF4, 2);
         CALL(resident_800551C4(self), 0x80111AFC, 2);
@@ -179,8 +180,8 @@ Answer start_leaving() {
 
 Answer leave_corner() {
     SECTION(0x80111B44) {
-        RUN(0x80111B44, 0x80111BE4, swim_on());
-        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        RUN(0x80111B44, 0x80111BE4, motion_and_probe());
+        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111BF8, 2);
         CALL(resident_80054198(self), 0x80111C00, 3);
         self->sub_state() = pausing;
@@ -202,18 +203,18 @@ Answer pause() {
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
-        RUN(0x80111F50, 0x80111F6C, float_and_probe(self, 2, base_in_a2));
+        RUN(0x80111F50, 0x80111F6C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
 
 Answer end_second_turn() {
     SECTION(0x80111FF8) {
-        self->code_61() = to_second_fork;
+        self->code_61() = path_change_32;
         CALL(advance_animation(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
-        RUN(0x80112040, 0x8011205C, float_and_probe(self, 1, base_in_a2));
+        RUN(0x80112040, 0x8011205C, move_vertically_and_probe(self, 1, base_in_a2));
         return done(verdict());
     }
 }
@@ -228,7 +229,7 @@ Answer take_off() {
         self->flag_181() = false;
         self->step() = 0;
         self->roll() = 0;
-        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, swimming_speed, 9));
+        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, horizontal_speed, 9));
         self->vertical_speed() = leap_rise;
         self->contact() = 0;
         ++self->sub_state();
@@ -236,17 +237,17 @@ Answer take_off() {
     }
 }
 
-/// After a leap that ends at the junction. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
+/// After a leap, when the contact result flags give case 2. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
 Answer cross_at_once() {
     constexpr Int frames{s2};
 
     SECTION(0) {
-        CALL(examine_junction(self, 0), 0x00, 6);
-        if (!(ground_extra & Junction::corner)) return done();
+        CALL(run_contact_routine(self, 0), 0x00, 6);
+        if (!(ground_extra & ContactFlags::case_2_flag)) return done();
         BLOCK(0x18, 15);
-        note_junction(corner_code);
-        CALL(cross_to_path(self, 0), 0x54, 6);
-        self->code_61() = to_second_fork;
+        note_case(case_2_word);
+        CALL(resident_8004960C(self, 0), 0x54, 6);
+        self->code_61() = path_change_32;
         self->timer() = frames;
         self->facing() = target_heading;
         return done();
@@ -264,16 +265,16 @@ Answer resume_approach(Pose approach_pose, s32 approach_blend) {
     }
 }
 
-/// The state for rounding a corner on foot takes over; it numbers its sub-states alike.
+/// State 11 takes over; it numbers its sub-states alike.
 Answer land_on_foot() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
         self->contact_mode() = 0;
-        self->state() = rounding_corner;
+        self->state() = state_11;
         CALL(resident_object_change_state(self, landing_pose, 2), 0x80111CCC, 9);
         self->speed() = 0;
         ++self->sub_state();
-        if (is_at_junction(self)) {
+        if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
             RUN(0x80111CF8, 0x80111D4C, cross_at_once());
         } else {
@@ -284,18 +285,18 @@ Answer land_on_foot() {
     }
 }
 
-Answer land_in_water() {
+Answer land_with_flag_181() {
     SECTION(0x80111DB4) {
         BLOCK(0x80111DB4, 2);
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80111DBC, 6);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80111DBC, 6);
         self->speed() = 0;
-        self->step() = plunging;
-        if (is_at_junction(self)) {
+        self->step() = launch;
+        if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();
             RUN(0x80111DEC, 0x80111E40, cross_at_once());
         } else {
-            RUN(0x80111E58, 0x80111E6C, resume_approach(stroke_pose, pose_blend));
+            RUN(0x80111E58, 0x80111E6C, resume_approach(pose_219, pose_blend));
         }
         BLOCK(0x80111E90, 5);
         RUN(0x80111EA4, 0x80111EAC, end_with_probe(self, 2, base_in_a2));
@@ -315,12 +316,12 @@ Answer leap() {
         }
         BLOCK(0x80111DA4, 4);
         if (!self->flag_181()) return done(frame_over);
-        RUN(0x80111DB4, 0x80111EAC, land_in_water());
+        RUN(0x80111DB4, 0x80111EAC, land_with_flag_181());
         return done(verdict());
     }
 }
 
-Answer swim_round_corner() {
+Answer fourteen_state_routine() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int sub_state{v1};
 
@@ -336,7 +337,7 @@ Answer swim_round_corner() {
         CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn());
         CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, join_new_path());
         CASE(0x801119B4, 4) {
-            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801119C4, 2);
+            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801119C4, 2);
             RUN(0x801119CC, 0x80111A1C, hand_back());
         }
         ALSO(0x801119C4);
@@ -366,4 +367,4 @@ Answer swim_round_corner() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_801114B8, stage_a_player::swim_round_corner());
+BODY(stage_a, func_801114B8, stage_a_player::fourteen_state_routine());

@@ -1,39 +1,40 @@
-// The main actor swims under the player's control: it floats, strokes along, or sprints while the run button is tapped.
+// The actor sub-state routine of state 29: a set-up, then three sub-states that test the flag bytes and the button
+// presses, request object states and run the actor step; and the actor step on its own.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
 
-enum SubState { entering, floating = steered, stroking, sprinting };
-enum CarriedState { walking_off = 2, carrying_off = 6 };  // states that keep the current's speed
+enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_state_3 };
+enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
-constexpr int sprint_frames = 8, pose_blend = 6;
+constexpr int press_countdown = 8, pose_blend = 6;
 constexpr int wall_contact = 4;  // in turn_code
 
-constexpr Routine follow_current{0x8010FF9C};
+constexpr Routine regulate_slide_speed{0x8010FF9C};
 
 constexpr Ref<Player> self{s0};
-constexpr Int strokes{a2};  // how many taps of the run button the speed is to be raised by
+constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
 bool is_unsteered() { return self->move_input() & idle_input; }
-bool run_button_tapped() { return pad_buttons & run_button_mask; }
-Call steer(s32 taps) { return resident_80056878(self, self->move_input(), taps); }
+bool press_seen() { return pad_buttons & run_button_mask; }
+Call steer(s32 presses) { return resident_80056878(self, self->move_input(), presses); }
 
-void ride_current() {
-    const s32 drift = self->drift();
-    self->fine_x() += mul(self->motion_x(), drift);
-    self->fine_z() += mul(self->motion_z(), drift);
-    self->fine_y() += mul(self->vertical_speed(), drift);
+void move_by_slide_speed() {
+    const s32 slide = self->slide_speed();
+    self->fine_x() += mul(self->motion_x(), slide);
+    self->fine_z() += mul(self->motion_z(), slide);
+    self->fine_y() += mul(self->vertical_speed(), slide);
 }
 
-/// RUN(first, first + 0xA8, ...).
+/// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
 template <class Pace>
-Answer drift_and_float(s32 mode, Pace pace) {
+Answer move_and_lift(s32 mode, Pace pace) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
-        CALL(follow_current(self), 0x08, 24);
-        ride_current();
+        CALL(regulate_slide_speed(self), 0x08, 24);
+        move_by_slide_speed();
         IF (!self->ground_mode(), AND(0x68, 4, !self->code_61())) {
             BLOCK(0x78, 3);
             CALL(resident_80054650(self, 0), 0x84, 2);
@@ -42,20 +43,21 @@ Answer drift_and_float(s32 mode, Pace pace) {
             self->turn_code() &= ~wall_contact;
         }
         JOIN(0xA0, 2);
-        CALL(apply_buoyancy(self, pace), 0xA8, 2);
+        CALL(move_vertically(self, pace), 0xA8, 2);
         return done();
     }
 }
 
-/// Adds the current's speed to that of an actor that is leaving the water. RUN(first, first + 0x7C, ...).
-Answer keep_momentum() {
+/// The speed step: adds the slide speed to the horizontal speed, within its limit. RUN(first, first + 0x7C, ...).
+Answer speed_step() {
     constexpr Int state{v1}, limit{a0};
     constexpr Var<s16> speed{v1};
 
     SECTION(0) {
-        IF (AT(0x00, 4, (state = self->state()) != carrying_off), AND(0x10, 2, state != walking_off)) return done();
+        IF (AT(0x00, 4, (state = self->state()) != speed_step_state_6), AND(0x10, 2, state != speed_step_state_2))
+            return done();
         BLOCK(0x18, 9);
-        if ((speed = self->speed() + self->drift()) >= 0) {
+        if ((speed = self->speed() + self->slide_speed()) >= 0) {
             BLOCK(0x3C, 7);
             if (speed > (limit = self->speed_limit())) {
                 BLOCK(0x58, 2);
@@ -74,15 +76,15 @@ Answer keep_momentum() {
     }
 }
 
-/// The move of one frame, and whatever change of state it leads to. RUN(first, first + 0x214, ...).
-Answer move_through_water(RipplePace pace) {
-    constexpr Int left_the_water{v0};
+/// The actor step, and the change of state that a take-over leads to. RUN(first, first + 0x214, ...).
+Answer actor_step(TrailPace pace) {
+    constexpr Int answered{v0};
 
     SECTION(0) {
-        RUN(0x00, 0xA8, drift_and_float(0, pace));
+        RUN(0x00, 0xA8, move_and_lift(0, pace));
         CALL(resident_80055D5C(self), 0xB0, 2);
         CALL(resident_80055284(self), 0xB8, 5);
-        RUN(0xCC, 0x130, try_surface(self, probe_water_after_clearing));
+        RUN(0xCC, 0x130, try_surface(self, probe_ground_under_after_clearing));
         if (!passed()) {
             BLOCK(0x138, 2);
             CALL(resident_80056D44(self, 0), 0x140, 2);
@@ -90,24 +92,24 @@ Answer move_through_water(RipplePace pace) {
         }
         BLOCK(0x148, 2);
         CALL(resident_80055390(self), 0x150, 2);
-        if (left_the_water) {
-            RUN(0x198, 0x214, keep_momentum());
+        if (answered) {
+            RUN(0x198, 0x214, speed_step());
             return done();
         }
         BLOCK(0x158, 5);
-        RUN(0x16C, 0x180, enter_corner(self));
+        RUN(0x16C, 0x180, enter_state_43(self));
         if (passed()) return done();
         BLOCK(0x188, 2);
-        CALL(check_junction(self), 0x190, 2);
+        CALL(surface_contact_switch(self), 0x190, 2);
         return done();
     }
 }
 
-Answer enter_water() {
+Answer set_up() {
     SECTION(0x80110150) {
         BLOCK(0x80110150, 7);
         self->code_16A() = 0;
-        self->drift() = 0;
+        self->slide_speed() = 0;
         self->fall_speed() = 0;
         self->busy() = true;
         self->roll() = 0;
@@ -115,16 +117,16 @@ Answer enter_water() {
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
         self->action() = 0;
-        self->step() = plunging;
-        self->sub_state() = floating;
-        CALL(apply_buoyancy(self, slow_ripples), 0x80110190, 4);
-        CALL(resident_object_change_state(self, floating_pose, 4), 0x801101A0, 1);
+        self->step() = launch;
+        self->sub_state() = sub_state_1;
+        CALL(move_vertically(self, slow_trail), 0x80110190, 4);
+        CALL(resident_object_change_state(self, pose_220, 4), 0x801101A0, 1);
         self->vertical_speed() = 0;
         return done();
     }
 }
 
-Answer tread_water() {
+Answer run_sub_state_1() {
     SECTION(0x801101A4) {
         JOIN(0x801101A4, 4);
         self->roll() = 0;
@@ -136,46 +138,46 @@ Answer tread_water() {
             BLOCK(0x801101DC, 5);
             if (self->steering() & idle_input) {
                 BLOCK(0x801101F0, 4);
-                CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110200);
+                CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110200);
             }
         }
         BLOCK(0x80110200, 4);
         CALL(steer(0), 0x80110210, 3);
-        RUN(0x8011021C, 0x80110430, move_through_water(slow_ripples));
+        RUN(0x8011021C, 0x80110430, actor_step(slow_trail));
         return done();
     }
 }
 
-/// Passes when the next stroke is to be heard, like `sprint`.
-Answer stroke() {
+/// Passes when the periodic call is due, like run_sub_state_3.
+Answer run_sub_state_2() {
     SECTION(0x80110438) {
         BLOCK(0x80110438, 3);
         CALL(resident_80055E28(self, 1), 0x80110444, 5);
         if (is_unsteered()) {
             BLOCK(0x80110458, 3);
-            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110464, 7);
+            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110464, 7);
             --self->sub_state();
-            strokes = 0;
+            presses = 0;
         } else {
             BLOCK(0x80110480, 3);
-            CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x8011048C, 8);
-            if (run_button_tapped()) {
+            CALL(resident_object_change_state(self, pose_219, pose_blend), 0x8011048C, 8);
+            if (press_seen()) {
                 BLOCK(0x801104AC, 9);
-                self->timer() = sprint_frames;
-                self->counter() = strokes = 1;
+                self->timer() = press_countdown;
+                self->counter() = presses = 1;
                 ++self->sub_state();
             } else {
                 BLOCK(0x801104D0, 3);
-                strokes = 0;
+                presses = 0;
             }
         }
         JOIN(0x801104DC, 2);
-        CALL(steer(strokes), 0x801104E4, 3);
-        RUN(0x801104F0, 0x80110704, move_through_water(slow_ripples));
+        CALL(steer(presses), 0x801104E4, 3);
+        RUN(0x801104F0, 0x80110704, actor_step(slow_trail));
 
         JOIN(0x8011070C, 12);
         {
-            const bool due = stroke_is_due<slow_stroke>();
+            const bool due = pace_is_due<slow_pace>();
             a3 = high_word();
             if (due) return done();
         }
@@ -184,28 +186,28 @@ Answer stroke() {
     }
 }
 
-Answer sprint() {
+Answer run_sub_state_3() {
     SECTION(0x80110744) {
         BLOCK(0x80110744, 2);
-        CALL(advance_animation(self), 0x8011074C, 3);  // a second time: the strokes are twice as fast
+        CALL(advance_animation(self), 0x8011074C, 3);  // a second time in this sub-state
         CALL(resident_80055E28(self, 1), 0x80110758, 5);
         if (is_unsteered()) {
             BLOCK(0x8011076C, 3);
-            CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110778, 5);
-            self->sub_state() = floating;
+            CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110778, 5);
+            self->sub_state() = sub_state_1;
             CALL(steer(0), 0x8011078C, 2);
         } else {
             BLOCK(0x80110794, 8);
-            if (run_button_tapped()) {
+            if (press_seen()) {
                 BLOCK(0x801107B4, 8);
-                self->timer() = sprint_frames;
-                strokes = ++self->counter();
+                self->timer() = press_countdown;
+                presses = ++self->counter();
             } else {
                 BLOCK(0x801107D4, 3);
-                strokes = 0;
+                presses = 0;
             }
             JOIN(0x801107E0, 2);
-            CALL(steer(strokes), 0x801107E8, 7);
+            CALL(steer(presses), 0x801107E8, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80110804, 4);
                 --self->sub_state();
@@ -213,16 +215,16 @@ Answer sprint() {
             JOIN(0x80110814, 1);
         }
         JOIN(0x80110818, 2);
-        RUN(0x80110820, 0x80110A34, move_through_water(fast_ripples));
+        RUN(0x80110820, 0x80110A34, actor_step(fast_trail));
 
         JOIN(0x80110A3C, 15);
-        if (!stroke_is_due<fast_stroke>()) return done(false);
+        if (!pace_is_due<fast_pace>()) return done(false);
         BLOCK(0x80110A78, 1);
         return done();
     }
 }
 
-Answer swim() {
+Answer sub_state_routine() {
     constexpr Int sub_state{v1};
 
     ROUTINE(0x801100F4, 6) {
@@ -233,18 +235,18 @@ Answer swim() {
         s1 = 1;
         RUN(0x8011011C, 0x80110148, section::pass_tree_of_four(sub_state));
         SELECT(sub_state)
-        WHEN(entering, floating) {
-            if (sub_state == entering) RUN(0x80110150, 0x801101A0, enter_water());
-            RUN(0x801101A4, 0x80110430, tread_water());
+        WHEN(setting_up, sub_state_1) {
+            if (sub_state == setting_up) RUN(0x80110150, 0x801101A0, set_up());
+            RUN(0x801101A4, 0x80110430, run_sub_state_1());
             goto finish;
         }
-        WHEN(stroking) RUN(0x80110438, 0x8011073C, stroke());
-        WHEN(sprinting) RUN(0x80110744, 0x80110A78, sprint());
+        WHEN(sub_state_2) RUN(0x80110438, 0x8011073C, run_sub_state_2());
+        WHEN(sub_state_3) RUN(0x80110744, 0x80110A78, run_sub_state_3());
         else goto finish;
 
         if (passed()) {
             JOIN(0x80110A7C, 2);
-            CALL(play_stroke_sound(), 0x80110A84);
+            CALL(play_sound_51(), 0x80110A84);
         }
         BLOCK(0x80110A84, 2);
         CALL(resident_800552B8(self), 0x80110A8C);
@@ -254,17 +256,17 @@ Answer swim() {
     }
 }
 
-/// The move alone, for states that do something else while afloat. Takes the actor and a RipplePace.
-Answer drift_unsteered() {
+/// The actor step on its own, without sub-states. Takes the record and a TrailPace.
+Answer actor_step_alone() {
     constexpr Int pace{s1};
 
     ROUTINE(0x801120C4, 7) {
         medium_frame.open();
         self = a0, pace = a1;
         CALL(resident_80055284(self), 0x801120E0, 3);
-        RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
+        RUN(0x801120EC, 0x80112194, move_and_lift(1, pace));
         CALL(resident_80055D5C(self), 0x8011219C, 5);
-        RUN(0x801121B0, 0x80112214, try_surface(self, probe_water_after_clearing));
+        RUN(0x801121B0, 0x80112214, try_surface(self, probe_ground_under_after_clearing));
         if (!passed()) {
             BLOCK(0x8011221C, 2);
             CALL(resident_80056D44(self, 0), 0x80112224);
@@ -277,5 +279,5 @@ Answer drift_unsteered() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_801100F4, stage_a_player::swim());
-BODY(stage_a, func_801120C4, stage_a_player::drift_unsteered());
+BODY(stage_a, func_801100F4, stage_a_player::sub_state_routine());
+BODY(stage_a, func_801120C4, stage_a_player::actor_step_alone());

@@ -1,107 +1,107 @@
-// The speed at which flowing water carries the main actor along its path.
+// The surface slide speed regulator: the slide speed that the surface under the record drives and its limits clamp.
 //
 // Modules cut this routine at several of its blocks, so what one block hands to the next must stay in these registers.
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
 
-enum Flow { along_path = 6, against_path = 7 };  // bits 12-14 of surface_flags; the lower values are still water
+enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
 
-constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, push = 64, drag = 256;
+constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, push = 64, decay = 256;
 constexpr int own_area_bit = 0x100;  // in freed_areas
 constexpr Address bare_return = 0x801100EC;
 
 constexpr Ref<Player> self{a0};
-constexpr Int flow{a1}, drift{a1}, limit_on_slope{a2}, limit_on_level{a3};
-constexpr Int new_drift{v0};
+constexpr Int mode{a1}, speed{a1}, limit_on_slope{a2}, limit_on_level{a3};
+constexpr Int new_speed{v0};
 
-/// Stores new_drift within the limit, and returns to the caller. RUN(first, first + 0x2C, ...).
+/// Stores new_speed within the limit, and returns to the caller. RUN(first, first + 0x2C, ...).
 Answer store_within(Int limit) {
     constexpr Int upper{v1}, lower{v0};
 
     SECTION(0) {
         JOIN(0x00, 6);
-        self->drift() = new_drift;
-        drift = self->drift();  // read back, as 16 bits with their sign
+        self->slide_speed() = new_speed;
+        speed = self->slide_speed();  // read back, as 16 bits with their sign
         upper = limit, lower = -limit;
-        if (drift > upper) {
+        if (speed > upper) {
             BLOCK(0x18, 2);
-            self->drift() = upper;
+            self->slide_speed() = upper;
             return ret();
         }
         BLOCK(0x20, 3);
-        if (drift >= lower) return leave(bare_return);
+        if (speed >= lower) return leave(bare_return);
         BLOCK(0x2C, 2);
-        self->drift() = lower;
+        self->slide_speed() = lower;
         return ret();
     }
 }
 
 Answer push_on_level() {
-    constexpr Int old_drift{v1};
+    constexpr Int old_speed{v1};
 
     SECTION(0x8010FFF4) {
         BLOCK(0x8010FFF4, 4);
-        if ((old_drift = u16(self->drift())) == 0) {
+        if ((old_speed = u16(self->slide_speed())) == 0) {
             BLOCK(0x80110004, 2);
-            PASS(0x8011000C, 2, flow == along_path);
-            new_drift = flow == along_path ? first_push : -first_push;
+            PASS(0x8011000C, 2, mode == mode_6);
+            new_speed = mode == mode_6 ? first_push : -first_push;
         } else {
             BLOCK(0x80110014, 2);
-            PASS(0x8011001C, 1, flow == along_path);
-            new_drift = old_drift + (flow == along_path ? push : -push);
+            PASS(0x8011001C, 1, mode == mode_6);
+            new_speed = old_speed + (mode == mode_6 ? push : -push);
         }
         return done();
     }
 }
 
 Answer push_down_slope() {
-    constexpr Int forward_flow{v0}, slope{v1};  // the slope comes in the upper half
+    constexpr Int mode_6_value{v0}, slope{v1};  // the slope comes in the upper half
 
     SECTION(0x80110054) {
         BLOCK(0x80110054, 2);
         slope >>= 17;
-        if (flow == forward_flow) {
+        if (mode == mode_6_value) {
             BLOCK(0x8011005C, 4);
-            new_drift = self->drift() + slope;
+            new_speed = self->slide_speed() + slope;
         } else {
             BLOCK(0x8011006C, 3);
-            new_drift = self->drift() - slope;
+            new_speed = self->slide_speed() - slope;
         }
         return done();
     }
 }
 
-Answer slow_down() {
+Answer decay_toward_zero() {
     constexpr Int rest{v1};
 
     SECTION(0x801100AC) {
         BLOCK(0x801100AC, 4);
-        drift = self->drift();
-        PASS(0x801100BC, 1, drift < 0);
+        speed = self->slide_speed();
+        PASS(0x801100BC, 1, speed < 0);
         JOIN(0x801100C0, 4);
-        rest = word(abs(drift)) - drag;
+        rest = word(abs(speed)) - decay;
         if ((v0 = word(rest) << 16) <= 0) {
             BLOCK(0x801100D0, 2);
-            self->drift() = 0;
+            self->slide_speed() = 0;
             return ret();
         }
         BLOCK(0x801100D8, 2);
-        new_drift = 0 - word(rest);
-        if (drift < 0) {
+        new_speed = 0 - word(rest);
+        if (speed < 0) {
             BLOCK(0x801100E0, 2);
-            self->drift() = new_drift;
+            self->slide_speed() = new_speed;
             return ret();
         }
         BLOCK(0x801100E8, 3);
-        self->drift() = rest;
+        self->slide_speed() = rest;
         ENTRY(0x801100EC, 2);
         return ret();
     }
 }
 
-Answer follow_current() {
+Answer regulate_slide_speed() {
     constexpr Int slope{v1};
 
     ROUTINE(0x8010FF9C, 6) {
@@ -113,11 +113,11 @@ Answer follow_current() {
             limit_on_level = level_limit, limit_on_slope = sloping_limit;
         }
         JOIN(0x8010FFC4, 7);
-        flow = self->surface_flags() >> 12 & 7;
-        if ((v0 = flow < along_path)) RUN(0x801100AC, 0x801100EC, slow_down());
+        mode = self->surface_flags() >> 12 & 7;
+        if ((v0 = mode < mode_6)) RUN(0x801100AC, 0x801100EC, decay_toward_zero());
 
         BLOCK(0x8010FFE0, 5);
-        v0 = along_path;
+        v0 = mode_6;
         if ((slope = word(self->slope()) << 16) == 0) {
             RUN(0x8010FFF4, 0x8011001C, push_on_level());
             RUN(0x80110020, 0x8011004C, store_within(limit_on_level));
@@ -132,4 +132,4 @@ Answer follow_current() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_8010FF9C, stage_a_player::follow_current());
+BODY(stage_a, func_8010FF9C, stage_a_player::regulate_slide_speed());

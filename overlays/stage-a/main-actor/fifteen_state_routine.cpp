@@ -1,17 +1,18 @@
-// The swimmer takes a fork: it turns to it, and then swims or leaps across to the other path. A leap may catch a
-// handhold, which hauls the actor on as far as the next wall.
+// The fifteen-state action routine of state 42: it turns the record toward the target angle; after the contact check
+// it hands the record over to state 29, or sets up its speed for a phase of resident motion steps, which may attach it
+// to the record named in the scratchpad; timed phases, a move with a contact test and a closing phase follow.
 #include "game/contact.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-a/main-actor/water.h"
+#include "overlays/stage-a/main-actor/steps.h"
 
 namespace stage_a_player {
 namespace {
 
 enum SubState { halted = 4, taking_off = 6, setting_off = 9, catching_hold = 11, sub_states = 15 };
-/// What the junction says of each fork, in a nibble of surface_extra.
-enum Crossing { high_leap = 4, by_swimming = 8 };
+/// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
+enum Selector { high_rise = 4, to_sub_state_9 = 8 };
 
-constexpr int pose_blend = 6, leap_speed = 5120, high_leap_rise = -14336, low_leap_rise = -10240;
+constexpr int pose_blend = 6, leap_speed = 5120, high_rise_speed = -14336, low_rise_speed = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -20,7 +21,7 @@ constexpr Ref<Player> self{s1};
 // Two ways to move on to the next sub-state and end the frame.
 constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
 
-Answer turn_to_fork() {
+Answer turn_to_target() {
     SECTION(0x80110B28) {
         RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
         JOIN(0x80110B4C, 2);
@@ -30,36 +31,36 @@ Answer turn_to_fork() {
     }
 }
 
-Answer commit_to_fork() {
-    constexpr int first_fork_prompt = 128, second_fork_prompt = 129, swimming_frames = 10;
-    constexpr Int choice{s0}, crossing{s0}, rise{v0};
+Answer take_odd_case() {
+    constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
+    constexpr Int result{s0}, selector{s0}, rise{v0};
 
     SECTION(0x80110BF8) {
         BLOCK(0x80110BF8, 10);
         self->flags() |= ActorFlag::immovable;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
         CALL(follow_path(self), 0x80110C3C, 6);
-        CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
-        if (choice == took_first_fork) {
+        CALL(resident_8004960C(self, (interaction_code & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
+        if (result == case_1) {
             BLOCK(0x80110C60, 8);
-            self->code_61() = to_first_fork + 1;
-            prompt_code = first_fork_prompt;
-            crossing = self->surface_extra() >> 4 & 0xF;
+            self->code_61() = path_change_16 + 1;
+            prompt_code = case_1_progress;
+            selector = self->surface_extra() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
-            self->code_61() = to_second_fork + 1;
-            prompt_code = second_fork_prompt;
-            crossing = self->surface_extra() >> 8 & 0xF;
+            self->code_61() = path_change_32 + 1;
+            prompt_code = case_3_progress;
+            selector = self->surface_extra() >> 8 & 0xF;
         }
         JOIN(0x80110C9C, 3);
-        if (crossing & by_swimming) {
+        if (selector & to_sub_state_9) {
             BLOCK(0x80110CA8, 4);
             self->sub_state() = setting_off;
-            self->timer() = swimming_frames;
+            self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
-            rise = crossing & high_leap ? high_leap_rise : low_leap_rise;
-            PASS(0x80110CC4, 1, crossing & high_leap);
+            rise = selector & high_rise ? high_rise_speed : low_rise_speed;
+            PASS(0x80110CC4, 1, selector & high_rise);
             JOIN(0x80110CC8, 3);
             self->timer() = rise;  // kept there until the take-off
             self->sub_state() = taking_off;
@@ -70,16 +71,16 @@ Answer commit_to_fork() {
     }
 }
 
-/// Having turned, it goes only if the player still asks for the fork.
-Answer confirm_fork() {
-    constexpr int took_a_fork = took_first_fork & took_second_fork;
-    constexpr Int choice{s0};
+/// The case that the switch answers decides: an odd one sets the record off, any other hands it over.
+Answer contact_check() {
+    constexpr int odd_case = case_1 & case_3;
+    constexpr Int result{s0};
 
     SECTION(0x80110B84) {
         CALL(resident_80055E28(self, 0), 0x80110B84, 2);
-        CALL(check_junction(self), 0x80110B8C, 4);
-        if ((choice = v0) & took_a_fork) {
-            RUN(0x80110BF8, 0x80110CD4, commit_to_fork());
+        CALL(surface_contact_switch(self), 0x80110B8C, 4);
+        if ((result = v0) & odd_case) {
+            RUN(0x80110BF8, 0x80110CD4, take_odd_case());
         } else {
             BLOCK(0x80110B9C, 9);
             self->code_61() = no_path_change;
@@ -95,11 +96,11 @@ Answer confirm_fork() {
     }
 }
 
-Answer give_up_fork() {
+Answer hand_over() {
     SECTION(0x80110D40) {
-        return_to_swimming(self);
+        hand_over_to_state_29(self);
         CALL(advance_animation(self), 0x80110D40, 3);
-        RUN(0x80110D4C, 0x80110D68, float_and_probe(self));
+        RUN(0x80110D4C, 0x80110D68, move_vertically_and_probe(self));
         return done(verdict());
     }
 }
@@ -111,7 +112,7 @@ Answer take_off() {
         self->step() = 0;
         self->surface_flags() = 0;
         self->flag_181() = false;
-        self->drift() = 0;
+        self->slide_speed() = 0;
         self->roll() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
@@ -163,16 +164,16 @@ Answer leap() {
             self->contact_mode() = 0;
             CALL(resident_object_change_state(self, leap_landing_pose, 2), 0x80110EC8, 5);
             self->speed() = 0;
-            self->state() = changing_path;
+            self->state() = state_10;
             return continue_at(step_on);
         }
         BLOCK(0x80110EDC, 4);
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x80110EEC, 3);
         self->contact_mode() = 0;
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x80110EF8, 12);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x80110EF8, 12);
         self->speed() = 0;
-        self->step() = plunging;
+        self->step() = launch;
         self->timer() = recovery_frames;
         ++self->sub_state();
         RUN(0x80110F28, 0x80110F30, end_with_probe(self));
@@ -180,61 +181,61 @@ Answer leap() {
     }
 }
 
-Answer recover_from_plunge() {
-    constexpr int swimming_frames = 3;
+Answer count_down() {
+    constexpr int next_timer = 3;
 
     SECTION(0x80110F40) {
         CALL(advance_animation(self), 0x80110F40, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80110F5C, 5);
-            self->timer() = swimming_frames;
+            self->timer() = next_timer;
             ++self->sub_state();
         }
         JOIN(0x80110F70, 2);
-        RUN(0x80110F78, 0x80110F94, float_and_probe(self));
+        RUN(0x80110F78, 0x80110F94, move_vertically_and_probe(self));
         return done(verdict());
     }
 }
 
-// ---- swimming across ----
+// ---- the timed phase ----
 
-Answer start_across() {
+Answer set_up_horizontal_speed() {
     SECTION(0x80110FB0) {
         RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
         ++self->sub_state();
-        CALL(resident_object_change_state(self, stroke_pose, pose_blend), 0x80110FD4, 5);
+        CALL(resident_object_change_state(self, pose_219, pose_blend), 0x80110FD4, 5);
         RUN(0x80110FE8, 0x80111030, follow_surface(self));
         return done();
     }
 }
 
-Answer swim_across() {
-    constexpr int under_way = 1;  // of swimming_round_corner
+Answer timed_phase() {
+    constexpr int under_way = 1;  // of state 43
     constexpr Int time_left{v0};
 
     SECTION(0x80111048) {
-        RUN(0x80111048, 0x80111068, swim_ahead(self));
+        RUN(0x80111048, 0x80111068, run_motion_calls(self));
         RUN(0x8011107C, 0x801110C8, follow_surface_long(self, 4));
         if (verdict() != out_of_reach) JOIN(0x801110D8, 1);
         JOIN(0x801110DC, 15);
-        RUN(0x80111118, 0x80111124, sound_fast_strokes(4));
+        RUN(0x80111118, 0x80111124, seven_count_call(4));
         if ((time_left = self->timer()) != 0) {
             BLOCK(0x80111160, 1);
             self->timer() = word(time_left) - 1;
         } else {
             BLOCK(0x80111134, 5);
-            if (is_at_junction(self)) {
+            if (is_on_marked_surface(self)) {
                 BLOCK(0x80111148, 6);
-                self->code_61() = to_second_fork + 1;
-                set_state(self, swimming_round_corner, under_way);
+                self->code_61() = path_change_32 + 1;
+                set_state(self, state_43, under_way);
                 return done(frame_over);
             }
         }
         JOIN(0x80111164, 5);
-        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        if (self->surface_flags() & Surface::to_state_43) return done(frame_over);
         BLOCK(0x80111178, 5);
         self->sub_state() = halted;
-        CALL(resident_object_change_state(self, floating_pose, 8), 0x8011118C, 2);
+        CALL(resident_object_change_state(self, pose_220, 8), 0x8011118C, 2);
         return done(frame_over);
     }
 }
@@ -312,7 +313,7 @@ Answer drop_from_hold() {
         if (self->contact()) {
             BLOCK(0x80111340, 13);
             self->vertical_speed() = 0;
-            self->state() = changing_path;
+            self->state() = state_10;
             CALL(let_go(), 0x80111374, 4);
             CALL(resident_object_change_state(self, crouching_pose, pose_blend), 0x80111384, 2);
             return done(frame_over);
@@ -322,7 +323,7 @@ Answer drop_from_hold() {
         BLOCK(0x8011139C, 11);
         self->vertical_speed() = 0;
         CALL(let_go(), 0x801113C8, 4);
-        CALL(resident_object_change_state(self, floating_pose, pose_blend), 0x801113D8, 5);
+        CALL(resident_object_change_state(self, pose_220, pose_blend), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
         return done(verdict());
     }
@@ -336,18 +337,18 @@ Answer recover_from_drop() {
         if (!(input_bits & (Pad::left | Pad::right))) {
             BLOCK(0x80111414, 2);
             CALL(advance_animation(self), 0x8011141C, 3);
-            if (v0 == animation_playing) goto keep_afloat;
+            if (v0 == animation_playing) goto tail;
         }
         BLOCK(0x80111428, 1);
         self->sub_state() = setting_off;
-    keep_afloat:
+    tail:
         JOIN(0x8011142C, 3);
-        RUN(0x80111438, 0x80111454, float_and_probe(self, 1));
+        RUN(0x80111438, 0x80111454, move_vertically_and_probe(self, 1));
         return done(verdict());
     }
 }
 
-Answer swim_to_other_path() {
+Answer fifteen_state_routine() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int sub_state{v1};
 
@@ -361,12 +362,12 @@ Answer swim_to_other_path() {
             self->roll() = 0;
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
-            CALL(resident_object_change_state(self, treading_pose, pose_blend), 0x80110B0C, 7);
-            RUN(0x80110B28, 0x80110B70, turn_to_fork());
+            CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110B0C, 7);
+            RUN(0x80110B28, 0x80110B70, turn_to_target());
         }
         ALSO(0x80110B0C);
-        CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, confirm_fork());
-        CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, give_up_fork());
+        CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, contact_check());
+        CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, hand_over());
         ALSO(0x801114A4);  // halted, and the one after it
         CASE(0x80110D70, 9) {
             RUN(0x80110D94, 0x80110DB4, take_off());
@@ -374,11 +375,11 @@ Answer swim_to_other_path() {
             RUN(0x80110DCC, 0x80110F30, leap());
         }
         ALSO(0x80110DC4);
-        CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, recover_from_plunge());
+        CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, count_down());
         CASE(0x80110F9C, 5) {
-            RUN(0x80110FB0, 0x80111030, start_across());
+            RUN(0x80110FB0, 0x80111030, set_up_horizontal_speed());
             JOIN(0x80111040, 2);
-            RUN(0x80111048, 0x8011118C, swim_across());
+            RUN(0x80111048, 0x8011118C, timed_phase());
         }
         ALSO(0x80111040);
         CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, tighten_hold());
@@ -397,4 +398,4 @@ Answer swim_to_other_path() {
 }  // namespace
 }  // namespace stage_a_player
 
-BODY(stage_a, func_80110AA0, stage_a_player::swim_to_other_path());
+BODY(stage_a, func_80110AA0, stage_a_player::fifteen_state_routine());

@@ -1,4 +1,4 @@
-// The effects that an object of the second group makes at the ground line, with their sounds.
+// The effect cues 0 to 3 of an object of the second group: one of three effects at the floor height, with its sound.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -6,9 +6,9 @@ using namespace second_group;
 
 namespace {
 
-constexpr int splash_row = 9, wake_distance = 64, water_sound = 7, ripple_sound = 136;
+constexpr int effect_row = 9, trail_distance = 64, sound_7 = 7, sound_136 = 136;
 
-constexpr Routine spawn_wake{0x8011C0C0};
+constexpr Routine spawn_trail{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int size{s2}, kind{a2};
@@ -17,19 +17,19 @@ constexpr LocalRecord<Position> centre{16};
 constexpr LocalRecord<ShortVector> spot{32};
 
 template <class Point>
-void put_on_surface(Point point) {
+void put_at_floor_height(Point point) {
     point->x() = self->x();
     point->y() = self->floor_height();
     point->z() = self->z();
 }
 
-Answer leave_wake() {
+Answer leave_trail() {
     constexpr Int backward{v1}, cosine{v0}, sine{v0};
     constexpr Var<s16> direction{s0};
 
     SECTION(0x80134BDC) {
         BLOCK(0x80134BDC, 2);
-        backward = kind == Splash::wake_ahead;
+        backward = kind == Cue::cue_1;
         PASS(0x80134BE4, 1, backward);
         JOIN(0x80134BE8, 4);
         if (!self->reversed()) {
@@ -46,16 +46,16 @@ Answer leave_wake() {
         }
         JOIN(0x80134C14, 5);
         CALL(resident_cos(direction), 0x80134C28, 7);
-        spot->x() = self->x() + (cosine * wake_distance >> 12);
+        spot->x() = self->x() + (cosine * trail_distance >> 12);
         CALL(resident_sin(direction), 0x80134C44, 12);
         spot->y() = self->floor_height();
-        spot->z() = self->z() - (sine * wake_distance >> 12);
-        return leave_to_callee(spawn_wake(10, spot, size, direction), 0x80134C74);
+        spot->z() = self->z() - (sine * trail_distance >> 12);
+        return leave_to_callee(spawn_trail(10, spot, size, direction), 0x80134C74);
     }
 }
 
-/// (actor, size, Splash)
-Answer splash() {
+/// (actor, size, Cue)
+Answer run_effect_cue() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
 
     ROUTINE(0x80134B2C, 10) {
@@ -63,31 +63,31 @@ Answer splash() {
         self = a0, size = a1;
         if (!self->visible()) goto finish;
         BLOCK(0x80134B54, 3);
-        PASS(0x80134B60, 2, kind < Splash::ripple);
-        PASS(0x80134B68, 2, kind <= Splash::big);
-        PASS(0x80134B70, 2, kind < Splash::big);
-        PASS(0x80134B78, 3, kind >= Splash::ripple);
-        PASS(0x80134B84, 2, kind > Splash::ripple);
+        PASS(0x80134B60, 2, kind < Cue::cue_3);
+        PASS(0x80134B68, 2, kind <= Cue::cue_0);
+        PASS(0x80134B70, 2, kind < Cue::cue_0);
+        PASS(0x80134B78, 3, kind >= Cue::cue_3);
+        PASS(0x80134B84, 2, kind > Cue::cue_3);
         SELECT(kind)
-        WHEN(Splash::big) {
+        WHEN(Cue::cue_0) {
             BLOCK(0x80134B8C, 10);
-            put_on_surface(spot);
-            CALL(spawn_effect_record(splash_row, spot, size), 0x80134BB4, 4);
-            sound = water_sound, second = 7, third = -40;
+            put_at_floor_height(spot);
+            CALL(spawn_effect_record(effect_row, spot, size), 0x80134BB4, 4);
+            sound = sound_7, second = 7, third = -40;
         }
-        WHEN(Splash::wake_ahead, Splash::wake_behind) {
+        WHEN(Cue::cue_1, Cue::cue_2) {
             BLOCK(0x80134BC4, 6);
-            if (run_pass_count & 1) RUN(0x80134BDC, 0x80134C44, leave_wake());
+            if (run_pass_count & 1) RUN(0x80134BDC, 0x80134C44, leave_trail());
             BLOCK(0x80134C74, 6);
             if (run_pass_count & 3) goto finish;
             BLOCK(0x80134C8C, 3);
-            sound = water_sound, second = 5, third = -75;
+            sound = sound_7, second = 5, third = -75;
         }
-        WHEN(Splash::ripple) {
+        WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
-            put_on_surface(centre);
+            put_at_floor_height(centre);
             CALL(spawn_2327_record(centre, effect_bias, 20, 100), 0x80134CC0, 3);
-            sound = ripple_sound, second = 8, third = -50;
+            sound = sound_136, second = 8, third = -50;
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
@@ -100,4 +100,4 @@ Answer splash() {
 
 }  // namespace
 
-BODY(stage_a, func_80134B2C, splash());
+BODY(stage_a, func_80134B2C, run_effect_cue());

@@ -1,0 +1,256 @@
+// The effect state machine driven by a second record, its test-and-emit step and the fixed emission: effects at a
+// point built from a record's x and z and a level of the scratchpad.
+#include "overlays/stage-a/main-actor/player.h"
+
+namespace stage_a_player {
+namespace {
+
+/// The record whose state the machine keeps.
+struct Emitter : Actor {
+    FIELD(u8, slow_flag, 0x06)  // the speed that set the countdown was below 2049
+    FIELD(u16, countdown, 0x0E)
+};
+
+/// The emitter's state. The first five are also the codes that test_and_emit answers.
+enum EffectState { idle, code_1, code_2, code_3, code_4, repetition_start, effect_states = 7 };
+
+constexpr int slow_speed = 2048, top_speed = 0x3800, code_2_countdown = 10, repetition_extra = 16;
+
+constexpr Table<Address> state_cases{0x80109550};
+constexpr Table<u8> timer_table{0x801418D0};
+constexpr Routine test_and_emit_routine{0x80113190};
+
+/// The two effects of the pair that the kind-1 path and the fixed emission make. Stage L's copy of test_and_emit
+/// makes other ones.
+struct EffectPair {
+    s32 first, second;
+};
+constexpr EffectPair own_effects{effect_2313, effect_2314};
+
+constexpr Ref<Emitter> self{s0};
+constexpr Ref<Player> player{s1};
+constexpr Int speed{v1};
+constexpr LocalRecord<Position> spot{16};
+
+/// `level` is the cell that holds the level, read between x and z.
+template <class Level>
+void set_spot(Ptr<Actor> over, const Level& level) {
+    spot->x() = over->x();
+    spot->y() = level;
+    spot->z() = over->z();
+}
+
+/// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
+Answer emit_pair(int count, EffectPair effects = own_effects) {
+    constexpr int second_offset = 80, sound_7 = 7;
+
+    SECTION(0) {
+        CALL(spawn_at_effect_point(effects.first, spot), 0x00, 7);
+        spot->y() += second_offset;
+        CALL(spawn_at_effect_point(effects.second, spot), 0x1C, 4);
+        CALL(play_sound(sound_7, 0, 0), 0x2C, count);
+        return done();
+    }
+}
+
+/// For any record; the caller leaves the level in ground_height.
+Answer fixed_emission() {
+    constexpr Frame frame{40, 32, ra};
+
+    ROUTINE(0x8011370C, 14) {
+        frame.open();
+        set_spot(a0.as<Actor>(), ground_height);
+        RUN(0x80113744, 0x80113770, emit_pair(4));
+        return frame.ret();
+    }
+}
+
+Answer kind_1_path(EffectPair effects) {
+    SECTION(0x801131D8) {
+        BLOCK(0x801131D8, 12);
+        set_spot(self, ground_level);
+        if (player->jump_phase() != JumpPhase::none) {
+            BLOCK(0x80113208, 3);
+            RUN(0x80113214, 0x80113240, emit_pair(2, effects));
+            return done(code_2);
+        }
+        BLOCK(0x80113248, 4);
+        CALL(spawn_at_effect_point(effect_8, spot), 0x80113258, 2);
+        return done(code_1);
+    }
+}
+
+Answer kind_2_path(EffectPair effects) {
+    constexpr int least_height = 21, fastest_with_one_effect = 4096;
+
+    SECTION(0x80113260) {
+        BLOCK(0x80113260, 3);
+        CALL(find_ground_height(self, self->y()), 0x8011326C, 2);
+        s2 = scratchpad;
+        if (!v0) {
+            BLOCK(0x80113310, 1);
+            return done(idle);
+        }
+        BLOCK(0x80113274, 9);
+        if (player->y() + player->top() - ground_height < least_height) return done(code_4);
+        BLOCK(0x80113298, 9);
+        set_spot(self, ground_height);
+        CALL(spawn_at_effect_point(effects.first, spot), 0x801132BC, 4);
+        speed = player->speed();
+        PASS(0x801132CC, 1, speed < 0);
+        JOIN(0x801132D0, 5);
+        if (s16(abs(speed)) > fastest_with_one_effect) {
+            BLOCK(0x801132E4, 9);
+            set_spot(self, ground_height);
+            CALL(spawn_at_effect_point(effect_8, spot), 0x80113308, 2);
+        }
+        return done(code_3);
+    }
+}
+
+/// Emits by the kind in the second record's flag word, and answers a code 0 to 4.
+Answer test_and_emit(EffectPair effects = own_effects) {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x80113190, 13) {
+        frame.open();
+        self = a0, player = a1;
+        if ((kind = player->surface_flags() & Surface::kind_mask) == Surface::kind_1) {
+            RUN(0x801131D8, 0x80113258, kind_1_path(effects));
+            v0 = verdict();
+        } else IF (AT(0x801131C4, 3, kind == Surface::kind_2)) {
+            RUN(0x80113260, 0x80113310, kind_2_path(effects));
+            v0 = verdict();
+        } else {
+            BLOCK(0x801131D0, 2);
+            v0 = idle;
+        }
+        JOIN(0x80113314, 6);
+        return frame.ret();
+    }
+}
+
+// ---- pacing the effects ----
+
+/// Sets the countdown by `speed`, and leaves the magnitude that counted there.
+/// Blocks 1, 6, 1, `count`: RUN(first, first + 0x20, ...).
+Answer countdown_by_speed(s32 extra, int count) {
+    SECTION(0) {
+        PASS(0x00, 1, speed < 0);
+        JOIN(0x04, 6);
+        if ((speed = u16(abs(speed))) > top_speed) {
+            BLOCK(0x1C, 1);
+            speed = top_speed;
+        }
+        JOIN(0x20, count);
+        self->countdown() = timer_table[speed >> 11] + extra;
+        return done();
+    }
+}
+
+Answer wait_for_code() {
+    constexpr Int code{v0};
+
+    SECTION(0x80113384) {
+        if (player->flag_181()) {
+            BLOCK(0x80113384, 2);
+            self->state() = repetition_start;
+            return done();
+        }
+        BLOCK(0x8011338C, 3);
+        CALL(test_and_emit_routine(self, player), 0x80113398, 3);
+        if (code == idle) return done();
+        BLOCK(0x801133A4, 2);
+        self->state() = code;
+        if (code == code_2) {
+            BLOCK(0x801133AC, 3);
+            self->countdown() = code_2_countdown;
+            return done();
+        }
+        BLOCK(0x801133B8, 4);
+        speed = player->speed();
+        RUN(0x801133C8, 0x801133E8, countdown_by_speed(0, 9));
+        if (speed > slow_speed) {
+            BLOCK(0x8011340C, 2);
+            self->slow_flag() = false;
+        } else {
+            BLOCK(0x80113414, 3);
+            self->slow_flag() = true;
+        }
+        return done();
+    }
+}
+
+/// The countdown with an early end: with the slow flag set, it ends once the second record is fast or +0x145 is set.
+/// Passes if the caller is to end it.
+Answer count_down_with_early_end() {
+    SECTION(0x8011343C) {
+        if (--self->countdown() == 0) return done();
+        BLOCK(0x8011343C, 4);
+        if (!self->slow_flag()) return done(false);
+        BLOCK(0x8011344C, 4);
+        speed = player->speed();
+        PASS(0x8011345C, 1, speed < 0);
+        JOIN(0x80113460, 3);
+        if (abs(speed) > slow_speed) return done();
+        BLOCK(0x8011346C, 4);
+        if (player->jump_phase() != JumpPhase::none) {
+            BLOCK(0x8011347C, 2);
+            self->state() = idle;
+        }
+        return done(false);
+    }
+}
+
+/// Takes the emitter and the second record, laid out as the main actor.
+Answer effect_state_machine() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011332C, 10) {
+        frame.open();
+        self = a0, player = a1;
+        if ((state = self->state()) >= effect_states) goto finish;
+        BLOCK(0x80113354, 8);
+        JUMP_OUT(state_cases[state])
+        CASE(0x80113374, 4) RUN(0x80113384, 0x80113414, wait_for_code());
+        CASE(0x80113420, 7) {
+            RUN(0x8011343C, 0x8011347C, count_down_with_early_end());
+            if (passed()) goto back_to_idle;
+        }
+        CASE(0x80113484, 7) {
+            if (--self->countdown() != 0) goto finish;
+        back_to_idle:
+            BLOCK(0x801134A0, 2);
+            self->state() = idle;
+        }
+        CASE(0x801134A8, 6) {  // start of repetition
+            speed = player->speed() + player->slide_speed();
+            RUN(0x801134C0, 0x801134E0, countdown_by_speed(0, 14));
+            ++self->state();
+            if (!player->flag_181()) goto back_to_idle;
+
+            BLOCK(0x80113518, 7);  // repetition step
+            if (--self->countdown() != 0) goto finish;
+            BLOCK(0x80113534, 6);
+            speed = player->speed() + player->slide_speed();
+            RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));
+            set_spot(player, ground_level);
+            CALL(spawn_at_effect_point(effect_2313, spot), 0x801135B4);
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x801135B4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_80113190, stage_a_player::test_and_emit());
+// Stage L's copy meets the levels of its own ground kinds 1 and 2 in the same way.
+BODY(stage_l, func_8010B09C, stage_a_player::test_and_emit({.first = 3846, .second = 3852}));
+BODY(stage_a, func_8011332C, stage_a_player::effect_state_machine());
+BODY(stage_a, func_8011370C, stage_a_player::fixed_emission());

@@ -1,0 +1,226 @@
+// The vertical motion of the large routines' records: a launch, a rise, an apex, two falls with different gravity,
+// small repeated bounces and a rest, with the landing on the ground level and the airborne byte.
+#include "game/stage-a/routines.h"
+#include "overlays/stage-a/main-actor/steps.h"
+
+namespace stage_a_player {
+namespace {
+
+constexpr int launch_speed = 5120, launch_measure_base = 12800, most_extra_speed = 3072, short_launch_drop = 20 << 16;
+constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fastest_fall = 4096, bounce_end = 1536;
+
+constexpr Table<Address> step_cases{0x80109470};
+
+constexpr Ref<Player> self{s0};
+constexpr Int landing_offset{s1};  // from the ground level, for the landing and the ground test
+constexpr Int speed{v0};
+
+bool is_above_ground() { return ground_level + s16(landing_offset) < self->y(); }
+/// The margin first, then the ground level, then the actor's y.
+bool is_airborne() {
+    const s32 margin = self->stand_height() / 2;
+    const s32 level = ground_level + margin;
+    return level < self->y();
+}
+void move_up() { self->fine_y() += self->fall_speed() * 256; }
+void move_down() { self->fine_y() -= self->fall_speed() * 256; }
+
+Answer choose_landing_offset() {
+    constexpr int offset_base = 100, usual_offset = -20, small_offset = -10;
+
+    SECTION(0x8010FB6C) {
+        BLOCK(0x8010FB6C, 4);
+        if (self->attached()) {
+            BLOCK(0x8010FB7C, 3);
+            landing_offset = offset_base - u16(self->top());
+            return done();
+        }
+        BLOCK(0x8010FB88, 4);
+        landing_offset = usual_offset;
+        if (self->status() & MainStatus::small) {
+            BLOCK(0x8010FB98, 1);
+            landing_offset = small_offset;
+        }
+        return done();
+    }
+}
+
+/// Passes unless the launch is a short one; `speed` then holds the launch speed, by the launch measure.
+Answer launch() {
+    constexpr Var<s16> excess{v1};
+    constexpr Int probed_y{a1};
+
+    SECTION(0x8010FBD8) {
+        CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
+        probed_y = self->y();
+        self->slide_speed() = 0;  // in the delay slot of the probe
+        CALL(probe_ground(self, probed_y), 0x8010FBE8, 2);
+        if (v0) {
+            BLOCK(0x8010FBF0, 3);
+            ground_level = ground_height;
+        }
+        JOIN(0x8010FBFC, 5);
+        if ((self->surface_flags() & Surface::kind_mask) == Surface::kind_2) {
+            BLOCK(0x8010FC10, 8);
+            self->fall_speed() = launch_speed;
+            self->step() = apex;
+            self->fine_y() -= short_launch_drop;
+            return done(false);
+        }
+        BLOCK(0x8010FC30, 8);
+        if ((excess = self->vertical_speed() - launch_measure_base) < 0) {
+            BLOCK(0x8010FC50, 2);
+            speed = launch_speed;
+            return done();
+        }
+        BLOCK(0x8010FC58, 2);
+        PASS(0x8010FC60, 2, excess > most_extra_speed);
+        JOIN(0x8010FC68, 5);
+        speed = launch_speed + min(excess, most_extra_speed) / 2;
+        return done();
+    }
+}
+
+Answer fall_and_land() {
+    SECTION(0x8010FD1C) {
+        move_down();
+        if (self->step() == fall) {
+            BLOCK(0x8010FD1C, 3);
+            speed = self->fall_speed() + strong_gravity;
+        } else {
+            BLOCK(0x8010FD28, 3);
+            speed = self->fall_speed() + weak_gravity;
+        }
+        JOIN(0x8010FD34, 6);
+        if ((self->fall_speed() = speed) >= fastest_fall) {
+            BLOCK(0x8010FD4C, 2);
+            self->fall_speed() = fastest_fall;
+        }
+        JOIN(0x8010FD54, 9);
+        if (is_above_ground()) return done();
+
+        BLOCK(0x8010FD78, 4);
+        self->y() = ground_level;
+        CALL(spawn_at_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
+        self->y() += landing_offset;
+        IF (self->action(), OR(0x8010FD9C, 4, self->attached()), OR(0x8010FDAC, 5, self->move_input() & idle_input)) {
+            BLOCK(0x8010FDC0, 2);
+            self->step() = bounce;
+        } else {
+            BLOCK(0x8010FDC8, 1);
+            self->step() = rest;
+        }
+        JOIN(0x8010FDCC, 3);
+        self->fall_speed() = 0;
+        return done();
+    }
+}
+
+/// Falls back to the ground level, and calls the trail effect behind the record at its pace.
+Answer rest_and_trail() {
+    constexpr int trail_distance = 200, trail_height = 30;
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Int pace{a1}, tick_mask{a2};
+
+    SECTION(0x8010FE24) {
+        tick_mask = pace == slow_trail ? 7 : 3;
+        PASS(0x8010FE24, 1, pace != slow_trail);
+        JOIN(0x8010FE28, 9);
+        if (is_above_ground()) {
+            BLOCK(0x8010FE4C, 12);
+            move_down();
+            if ((self->fall_speed() += rest_gravity) >= fastest_fall) {
+                BLOCK(0x8010FE7C, 3);
+                self->fall_speed() = fastest_fall;
+            }
+        } else {
+            IF (AT(0x8010FE88, 4, self->action()), OR(0x8010FE98, 5, self->move_input() & idle_input)) {
+                BLOCK(0x8010FEAC, 1);
+                self->step() = bounce;
+            }
+        }
+        JOIN(0x8010FEB0, 6);
+        if (run_pass_count & tick_mask) return done();
+
+        BLOCK(0x8010FEC8, 3);
+        CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);
+        spot->x() = self->x() + (s32(word(v0) * trail_distance) >> 12);
+        spot->y() = ground_level + trail_height;
+        CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
+        spot->z() = self->z() - (s32(word(v0) * trail_distance) >> 12);
+        return leave_to_callee(spawn_at_effect_point(effect_8, spot), 0x8010FF48);
+    }
+}
+
+/// Takes the record and a TrailPace, and always answers 1.
+Answer vertical_motion() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8010FB44, 10) {
+        frame.open();
+        self = a0;
+        if (self->jump_phase() & JumpPhase::rising) goto finish;
+        RUN(0x8010FB6C, 0x8010FB98, choose_landing_offset());
+        JOIN(0x8010FB9C, 5);
+        if ((step = self->step()) >= vertical_states) goto final_test;
+
+        BLOCK(0x8010FBB0, 7);
+        JUMP(step_cases[step])
+        CASE(0x8010FBCC, 3) {
+            RUN(0x8010FBD8, 0x8010FC68, launch());
+            if (!passed()) goto final_test;
+            JOIN(0x8010FC7C, 15);
+            self->fall_speed() = speed;
+            ++self->step();
+
+            ENTRY(0x8010FC90, 10);  // rise
+            move_up();
+            if ((self->fall_speed() -= strong_gravity) <= 0) {
+                BLOCK(0x8010FCB8, 5);
+                ++self->step();
+            }
+        }
+        ALSO(0x8010FC90);
+        CASE(0x8010FCCC, 4) {  // apex
+            if (!self->attached()) {
+                BLOCK(0x8010FCDC, 3);
+                CALL(spawn_at_effect_point(effect_2307, self->position()), 0x8010FCE8);
+            }
+            BLOCK(0x8010FCE8, 13);
+            ++self->step();
+
+            ENTRY(0x8010FCF8, 9);  // fall and slow_fall
+            RUN(0x8010FD1C, 0x8010FDCC, fall_and_land());
+        }
+        ALSO(0x8010FCF8);
+        CASE(0x8010FDD8, 12) {  // bounce
+            move_up();
+            if ((self->fall_speed() += weak_gravity) >= bounce_end) {
+                BLOCK(0x8010FE08, 5);
+                self->fall_speed() = 0;
+                --self->step();
+            }
+        }
+        CASE(0x8010FE1C, 2) RUN(0x8010FE24, 0x8010FF14, rest_and_trail());
+        END_JUMP_WITH_WORD
+
+    final_test:
+        BLOCK(0x8010FF48, 13);
+        if (is_airborne()) {
+            BLOCK(0x8010FF7C, 2);
+            self->airborne() = true;
+        } else {
+            BLOCK(0x8010FF84, 1);
+            self->airborne() = false;
+        }
+    finish:
+        JOIN(0x8010FF88, 5);
+        return frame.ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_8010FB44, stage_a_player::vertical_motion());

@@ -1,0 +1,326 @@
+#include "tests/overlays/stage-a/main-actor/record.h"
+
+namespace test::stage_a_player {
+namespace {
+
+constexpr Address fifteen_state = 0x80110AA0, fourteen_state = 0x801114B8, gravity = 0x800574E0;
+
+const Values fifteen_table{
+    mem.u32(0x80109490),
+    {0x80110AE4, 0x80110B0C, 0x80110B78, 0x80110D10, 0x801114A4, 0x801114A4, 0x80110D70, 0x80110DC4, 0x80110F38,
+     0x80110F9C, 0x80111040, 0x80111194, 0x801111E0, 0x8011131C, 0x801113FC}};
+const Values fourteen_table{mem.u32(0x801094D0),
+                            {0x80111500, 0x8011160C, 0x80111780, 0x80111820, 0x80111894, 0x801119B4, 0x801119C4,
+                             0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
+
+const Calls vertical_and_probe{{vertical_motion, self, 0}, probe},
+    motion_calls{animate, {move, self, 0}, {vertical_motion, self, 0}, face, probe};
+const Values handed_back{{recovery, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
+
+TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
+    for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
+        SCOPED_TRACE(number);
+        expect_surface_followed(fifteen_state, {fifteen_table, {sub, number}, {flag_181, 1}});
+    }
+    for (const int number : {0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13}) {
+        SCOPED_TRACE(number);
+        expect_surface_followed(fourteen_state, {fourteen_table, {sub, number}, {flag_181, 1}});
+    }
+}
+
+// The fourteen-state routine's take-over test reads the found height, then the level, then the height again for the
+// take-over before it branches; the fifteen-state routine's reads the level first and the height for the take-over
+// after the branch.
+TEST(States42And43, TheTakeOverTestsReadInTheirOwnOrders) {
+    const Values found{{level, 100}, {found_level, 600}, {y, -5}, {flag_181, 1}};
+    const Accesses height_first{etc, probe, load(found_level), load(level), load(found_level), store(level, 600), etc};
+    const Accesses level_first{etc, probe, load(level), load(found_level), load(found_level), store(level, 600), etc};
+    for (const int number : {0, 2}) {
+        SCOPED_TRACE(number);
+        play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, number}, found}, {probe, 1}},
+             {{.name = "fourteen-state routine", .accesses = height_first}});
+    }
+    play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 2}, found}, {probe, 1}},
+         {{.name = "fifteen-state routine", .accesses = level_first}});
+}
+
+TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
+    constexpr Place prompt = mem.u8(0x800BF840);
+    play({"stage-a",
+          fifteen_state,
+          {self},
+          {fifteen_table, {sub, 2}, {tick, 1}, {target, 0x1100}, {path_heading, 0x100}}},
+         {
+             {"starts",
+              {{sub, 0}, {roll, 9}},
+              {approach, 0x100},
+              {resident_80054198, {pose, self, 221, 6}, {approach, 0x100, 0, 256}, animate, probe},
+              only({{roll, 0}, {sub, 2}, {heading, 0x100}})},
+             {"no longer wanted",
+              {{input, 3}, {facing, 100}, {code_61, 16}},
+              {contact_switch, 2},
+              {{direction, self, 0}, contact_switch, resident_80054198, animate, probe},
+              only({{code_61, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
+             {"case 1 to sub-state 9",
+              {extra, 0x0480},
+              {contact_switch, 1},
+              {direction, contact_switch, resident_80054198, locate, {resident_8004960C, self, 0}, animate, probe},
+              {{flags, 4}, {side, 1}, {code_61, 17}, {prompt, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
+             {"leaps high to the second",
+              {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
+              {contact_switch, 3},
+              {etc, {resident_8004960C, self, 1}, etc},
+              {{side, 0}, {code_61, 33}, {prompt, 129}, {sub, 6}, {timer, 0xC800}}},
+             {"leaps low", {}, {contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
+             {"gives up", {{sub, 3}, {flags, 7}, {code_61, 16}}, {}, {animate, vertical_and_probe}, only(handed_back)},
+             {"halted", {sub, 4}, {}, {}, only()},
+             {"beyond the table", {sub, 15}, {}, {}, only()},
+             {"sets off",
+              {{sub, 9}, {side, 2}, {timer, 3}, {found_flags, 0x10}},
+              {probe, 1},
+              {{pose, self, 219, 6}, probe, take_surface, motion_calls, take_surface},
+              {{speed, 4096}, {sub, 10}, {timer, 2}}},
+             {"bit 0x10 set",
+              {{sub, 10}, {found_extra, 0xC000}, {tick, 14}},
+              {probe, 1},
+              {motion_calls, take_surface, {sound, 51, 0, 0}},
+              {{code_61, 33}, {state, 43}, {sub, 1}}},
+             {"bit 0x10 clear", {sub, 10}, {}, {motion_calls, {pose, self, 220, 8}}, only({sub, 4})},
+         });
+}
+
+TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
+    constexpr Address search = 0x80024548;
+    const Calls flying{animate, {move, self, 1}, {walls, self, 1}, face, {gravity, self, 17}};
+    play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 7}, {rise, -5120}}},
+         {
+             {"takes off",
+              {{sub, 6},
+               {timer, -10240},
+               {side, 1},
+               {step, 6},
+               {surface, 1},
+               {flag_181, 1},
+               {slide_speed, 1},
+               {roll, 1},
+               {contact, 1}},
+              {},
+              {{pose, self, 99, 0}, flying},
+              only({{step, 0},
+                    {surface, 0},
+                    {flag_181, 0},
+                    {slide_speed, 0},
+                    {roll, 0},
+                    {rise, -10240},
+                    {speed, -5120},
+                    {contact, 0},
+                    {sub, 7}})},
+             {"falls", {{contact_mode, 1}, {jump, 2}}, {}, {flying, {pose, self, 100, 3}}, only({contact_mode, 2})},
+             {"catches hold",
+              {{rise, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {jump, 1}, {contact_mode, 1}},
+              {search, record(1)},
+              {flying, {search, self, 1}, {sound, 5, 0, 0}, {pose, self, 64, 2}},
+              only({{self.u32(0x158), record(1)},
+                    {self.u32(0x10), record(2)},
+                    {jump, 0},
+                    {contact_mode, 0},
+                    {input, 3},
+                    {sub, 11},
+                    {timer, 3}})},
+             {"lands",
+              {{contact, 1}, {speed, 9}},
+              {},
+              {flying, {pose, self, 101, 2}},
+              only({{speed, 0}, {state, 10}, {sub, 8}})},
+             {"flag_181 set",
+              {{flag_181, 1}, {speed, 9}, {step, 3}},
+              {},
+              {flying, {pose, self, 220, 6}, probe},
+              only({{speed, 0}, {step, 0}, {timer, 6}, {sub, 8}})},
+             {"recovers", {{sub, 8}, {timer, 1}}, {}, {animate, vertical_and_probe}, only({{timer, 3}, {sub, 9}})},
+         });
+}
+
+TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
+    constexpr Address wall = 0x80046A44, touch_down = 0x8005314C;
+    const Values holding{{sub, 13},           {rise, 1}, {contact_mode, 1}, {self.u32(0x158), 1},
+                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},        {jump, 1}};
+    const Values let_go{{sub, 14},           {rise, 0}, {contact_mode, 0}, {self.u32(0x158), 0},
+                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},        {jump, 0}};
+    play({"stage-a",
+          fifteen_state,
+          {self},
+          {fifteen_table, {sub, 12}, {found_slope, 5}, {found_heading, 6}},
+          {{math::cos, 0}, {math::sin, 0}}},
+         {
+             {"waits", {sub, 11}, {}, {animate}, only({timer, -1})},
+             {"tightens",
+              {{sub, 11}, {timer, 1}, {surface, 1}},
+              {},
+              {animate, resident_80054198, {pose, self, 65, 0}},
+              only({{timer, 0}, {surface, 0}, {sub, 12}})},
+             {"hauled",
+              {{self.s16(0x48), {16, -32, 48}}, {self.u16(0x68), 30}},
+              {{math::cos, 4096}, {math::sin, -1}},
+              {etc, animate, {wall, self, 74, -30, 74}},
+              only({{x, 3}, {y, -2}, {z, 4}})},
+             {"scrapes",
+              {self.s16(0x17E), -1},
+              {wall, 1},
+              {etc, {wall, self, 37, 0, 37}, 0x80048654, {sound, 5, 3, -60}},
+              only({{roll, 1029}, {facing, 6}})},
+             {"quietly", {tick, 2}, {wall, 4}, {etc, 0x80048654}, {sub, 12}},
+             {"stops", {step, 1}, {wall, 3}, {etc, {sound, 4, 0, 0}}, {{step, 0}, {sub, 13}}},
+             {"drops", holding, {}, {{0x8006483C, self, 1}, walls}, only()},
+             {"onto ground",
+              {holding, {contact, 1}},
+              {},
+              {etc, touch_down, {pose, self, 22, 6}},
+              only({let_go, {state, 10}})},
+             {"closing with flag_181",
+              {holding, {flag_181, 1}},
+              {},
+              {etc, touch_down, {pose, self, 220, 6}, probe},
+              only(let_go)},
+             {"recovers", {sub, 14}, {animate, 2}, {animate, vertical_and_probe}, only()},
+             {"has recovered", {sub, 14}, {}, {animate, vertical_and_probe}, only({sub, 9})},
+             {"is steered", {{sub, 14}, {mem.u16(0x800ECF54), 0x80}}, {}, vertical_and_probe, only({sub, 9})},
+         });
+}
+
+TEST(FourteenStateRoutine, TurnsAndHandsOver) {
+    constexpr Address along = 0x80055C9C;
+    const Values marked{{sub, 1}, {found_extra, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
+    play(
+        {"stage-a", fourteen_state, {self}, {fourteen_table, {tick, 1}, {path_heading, 0x1100}}},
+        {
+            {"starts",
+             {roll, 1},
+             {},
+             {resident_80054198, {pose, self, 219, 6}, probe, finish},
+             only({{side, 1}, {roll, 0}, {code_61, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub, 1}})},
+            {"starts short of the surface",
+             {found_level, 501},
+             {probe, 1},
+             {etc, {finish, self, any, 0x1F800000}},
+             {sub, 1}},
+            {"barred",
+             {{surface, 0x60}, {side, 1}},
+             {},
+             {resident_80054198, {pose, self, 99, 2}, finish},
+             {{side, 0}, {sub, 6}, {speed, 0}}},
+            {"approaches", {{sub, 1}, {timer, 2}, {tick, 7}}, {}, {{sound, 51, 0, 0}, motion_calls}, only()},
+            {"on a little", {marked, {timer, 2}}, {probe, 1}, {motion_calls, take_surface}, {{timer, 1}, {sub, 1}}},
+            {"finds the way on",
+             marked,
+             {probe, 1},
+             {etc, {contact_routine, self, 0}},
+             {{code, 8192}, {target, 0x234}, {path_heading, 0x678}, {sub, 2}}},
+            {"finds none", {marked, {found_extra, 0xC000}}, {probe, 1}, {etc, contact_routine}, {sub, 1}},
+            {"aims",
+             {sub, 2},
+             {},
+             {{pose, self, 220, 6}, {along, self, 0x1100}, {direction, self, 0}, resident_80054198, vertical_and_probe},
+             only({{sub, 3}, {target, 0x1100}})},
+            {"turns",
+             {{sub, 3}, {target, 0x1100}},
+             {approach, 0x100},
+             {animate, approach, vertical_and_probe},
+             only({{heading, 0x100}, {sub, 4}})},
+            {"joins",
+             {sub, 4},
+             {},
+             {locate,
+              {resident_8004960C, self, 0},
+              {probe, self, 0, with({facing, 0x1100})},
+              animate,
+              resident_80054198,
+              vertical_and_probe},
+             only({{facing, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
+            {"bit 0x10 again",
+             {{sub, 4}, {found_flags, 0x10}},
+             {probe, 1},
+             {etc, animate, vertical_motion, etc},
+             {sub, 12}},
+            {"hands back",
+             {{sub, 5}, {flags, 7}},
+             {},
+             {{pose, self, 220, 6}, animate, vertical_and_probe},
+             only(handed_back)},
+            {"hands back short of the surface",
+             {{sub, 5}, {flags, 7}, {found_level, 501}},
+             {probe, 1},
+             {etc},
+             handed_back,
+             0x1F800000},
+            {"starts to leave",
+             {{sub, 7}, {found_flags, 0x20}, {side, 1}},
+             {probe, 1},
+             {probe, take_surface, resident_80054198, {pose, self, 219, 6}, finish},
+             {{side, 0}, {speed, 4096}, {sub, 8}}},
+            {"bit 0x10 still set", {{sub, 8}, {found_flags, 0x10}}, {probe, 1}, {motion_calls, take_surface}, {sub, 8}},
+            {"has left", {sub, 8}, {}, {motion_calls, resident_80054198}, only({sub, 11})},
+            {"pauses", {sub, 11}, {}, {animate, vertical_and_probe}, only({timer, -1})},
+            {"aims again",
+             {{sub, 11}, {timer, 1}},
+             {direction, 1},
+             {animate, along, direction, resident_80054198, vertical_and_probe},
+             only({{timer, 0}, {sub, 12}, {side, 1}, {target, 0x900}})},
+            {"ends the second turn",
+             {{sub, 13}, {target, 0x1100}, {side, 1}},
+             {},
+             {animate, resident_80054198, vertical_and_probe},
+             only({{code_61, 32}, {side, 0}, {sub, 14}})},
+            {"beyond the table", {sub, 14}, {}, {}, only()},
+        });
+}
+
+TEST(FourteenStateRoutine, Leaps) {
+    const Calls flying{animate, {move, self, 1}, face, {gravity, self, 17}};
+    const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
+    const Values crossed{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {facing, 0x300}};
+    play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, 10}}},
+         {
+             {"takes off",
+              {{sub, 9}, {surface, 1}, {flag_181, 1}, {step, 1}, {roll, 1}, {contact, 1}},
+              {},
+              flying,
+              only({{surface, 0},
+                    {flag_181, 0},
+                    {step, 0},
+                    {roll, 0},
+                    {speed, 4096},
+                    {rise, -12288},
+                    {contact, 0},
+                    {sub, 10}})},
+             {"falls", {jump, 2}, {}, {flying, {pose, self, 103, 8}}, only()},
+             {"lands short",
+              {{contact, 1}, {contact_mode, 1}, {side, 1}},
+              {},
+              {flying, {pose, self, 23, 2}, {pose, self, 4, 4}},
+              only({{contact_mode, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
+             {"lands at it",
+              {marked, {contact, 1}},
+              {},
+              {flying, pose, contact_routine, {resident_8004960C, self, 0}},
+              {crossed, {state, 11}}},
+             {"no way on",
+              {marked, {contact, 1}, {found_extra, 0}},
+              {},
+              {flying, pose, contact_routine},
+              {{sub, 11}, {timer, 0}}},
+             {"flag_181 set short",
+              {{flag_181, 1}, {step, 1}},
+              {},
+              {flying, {pose, self, 220, 6}, {pose, self, 219, 6}, probe},
+              only({{step, 0}, {speed, 4096}, {sub, 1}, {timer, 2}})},
+             {"flag_181 set at it",
+              {marked, {flag_181, 1}},
+              {},
+              {flying, pose, contact_routine, resident_8004960C, probe},
+              {crossed, {state, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::stage_a_player

@@ -1,0 +1,154 @@
+#include "tests/overlays/stage-a/main-actor/record.h"
+
+namespace test::stage_a_player {
+namespace {
+
+constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), attached = self.u8(0x78);
+
+TEST(VerticalMotion, LaunchesFallsAndBounces) {
+    const Values table{mem.u32(0x80109470),
+                       {0x8010FBCC, 0x8010FC90, 0x8010FCCC, 0x8010FCF8, 0x8010FCF8, 0x8010FDD8, 0x8010FE1C}};
+    const Values landing{{step, 3}, {level, 100}, {y, 81}, {fall, 256}};
+    play(
+        {"stage-a", vertical_motion, {self, 0}, {table, {tick, 1}}},
+        {
+            {"suspended", {{jump, 1}, {y, 50}}, {}, {}, only(), 1},
+            {"no step", {{step, 7}, {self.s16(0x62), -3}, {y, 0}}, {}, {}, only({airborne, 1}), 1},
+            {.name = "the margin before the ground level",
+             .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
+             .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(airborne), etc}},
+            {.name = "the probe's height before the slide speed is cleared",
+             .given = {{rise, 17800}, {slide_speed, 5}},
+             .accesses = {etc, load(y), store(slide_speed, 0), {probe, self, 0}, etc}},
+            {"margin rounds to zero", {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}}, {}, {}, {airborne, 0}},
+            {"long launch",
+             {{rise, 17800}, {slide_speed, 5}, {found_level, 40}},
+             {probe, 1},
+             {{0x80058304, self, 2}, {probe, self, 0}},
+             {{step, 1}, {fine_y, 6656 << 8}, {fall, 6272}, {slide_speed, 0}, {level, 40}}},
+            {"middling launch", {rise, 12900}, {}, {etc}, {fall, 5170 - 384}},
+            {"launch below the measure",
+             {{rise, 12799}, {found_level, 40}},
+             {},
+             {etc},
+             {{fall, 5120 - 384}, {level, 0}}},
+            {"short launch", {surface, 0x8200}, {}, {etc}, only({{fall, 5120}, {step, 2}, {fine_y, -0x140000}})},
+            {"stops rising", {{step, 1}, {fall, 384}}, {}, {}, {{fine_y, 384 << 8}, {fall, 0}, {step, 2}}},
+            {"apex", {{step, 2}, {y, 90}}, {}, {{effect, 2307, self + 0x2C, -10}}, {{step, 3}, {fall, 384}}},
+            {"apex with +0x78 set", {{step, 2}, {y, 101}, {attached, 1}}, {}, {}, {step, 3}},
+            {"top speed",
+             {{step, 4}, {y, 90}, {fall, 4000}},
+             {},
+             {},
+             {{fall, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
+            {"lands", landing, {}, {{effect, 2313, self + 0x2C, -10, with({y, 100})}}, {{y, 80}, {step, 6}, {fall, 0}}},
+            {"small offset and flag bit 1",
+             {landing, {self.s16(0x17E), -1}, {input, 2}},
+             {},
+             {effect},
+             {{y, 90}, {step, 5}}},
+            {"+0x146 set", {landing, {action, 1}}, {}, {effect}, {step, 5}},
+            {"+0x78 set", {landing, {attached, 1}, {self.u16(0x84), 70}}, {}, {effect}, {{y, 130}, {step, 5}}},
+            {"ends a bounce", {{step, 5}, {fall, 1408}}, {}, {}, {{fine_y, 1408 << 8}, {fall, 0}, {step, 4}}},
+            {"falls back at rest", {{step, 6}, {fall, 3900}, {input, 2}}, {}, {}, {{fall, 4096}, {step, 6}}},
+            {"starts to bounce", {{step, 6}, {y, -20}, {input, 2}}, {}, {}, only({step, 5})},
+            {"slow trail", {{step, 6}, {tick, 4}}, {}, {}},
+            {"fast trail",
+             {{step, 6}, {tick, 4}, {a1, 1}, {x, 1000}, {z, 500}, {level, 7}, {heading, 1024}},
+             {{math::cos, 2048}, {math::sin, -4096}},
+             {{math::cos, 3072}, {math::sin, 3072}, {effect, 8, spot(1100, 37, 700), -80}}},
+            {.name = "foreign word", .given = {mem.u32(0x80109470), nowhere}, .exit = nowhere},
+        });
+}
+
+TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
+    const Values aimed{{target, 0x234}, {path_heading, 0x678}};
+    play({"stage-a",
+          contact_switch,
+          {self},
+          {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
+         {
+             {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
+             {"unmarked surface", {extra, 0x8000}, {}, {}, only(), 0},
+             {"case 3",
+              {{input, 0x0A}, {found_extra, 2}},
+              {},
+              {{locate, self}, {contact_routine, self, 1}},
+              only({{code_61, 32}, {code, 0x1100}, aimed, {state, 42}, {sub, 0}}),
+              3},
+             {"case 2",
+              {{input, 0x0A}, {found_extra, 8}},
+              {},
+              {locate, contact_routine, {contact_routine, self, 0}},
+              only({{code, 0x2000}, aimed, {state, 43}, {sub, 0}}),
+              2},
+             {"case 1, already in state 42",
+              {{input, 6}, {found_extra, 4}, {state, 42}},
+              {},
+              {locate, contact_routine},
+              only({{code_61, 16}, {code, 0x1000}, aimed}),
+              1},
+             {"input without the bits", {{input, 4}, {found_extra, 6}}, {}, {locate, contact_routine}, only(), 0},
+             {"no flag", {input, 6}, {}, {locate, contact_routine}, only(), 0},
+         });
+}
+
+TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
+    const struct {
+        int mode, slope, freed, before, after;
+    } cases[] = {
+        {3, 9, 0, 300, 44},
+        {5, 0, 0, -300, -44},
+        {3, 0, 0, 256, 0},
+        {0, 0, 0, -32768, -32512},
+        {6, 0, 0, 0, 512},
+        {7, 0, 0, 0, -512},
+        {6, 0, 0, 100, 164},
+        {7, 0, 0, -0xFF0, -0x1000},
+        {6, 0, 0x100, 0x7F0, 0x800},
+        {6, -3, 0, 10, 8},
+        {7, 0x400, 0, 0, -0x200},
+        {6, 0x400, 0, 0x1700, 0x1800},
+        {7, 0x400, 0x100, -0xB00, -0xC00},
+        {14, 0, 0, 0, 512},
+    };
+    for (const auto& c : cases) {
+        Machine machine("stage-a");
+        machine.given(
+            {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.freed}, {slide_speed, c.before}});
+        machine.call(slide_regulator, self);
+        EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
+    }
+}
+
+// The slide speed is read back after each push is stored, before the limits are tested.
+TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
+    play({"stage-a", slide_regulator, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
+         {
+             {.name = "level", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
+             {.name = "slope",
+              .given = {slope, 0x400},
+              .accesses = {etc, store(slide_speed, 0x264), load(slide_speed), etc}},
+         });
+}
+
+TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
+    play({"stage-a", slide_regulator, {self}, {slide_speed, 1}},
+         {
+             {.name = "level limit",
+              .given = {{a1, -9}, {a3, 8}, {v0, -8}},
+              .holds = only({slide_speed, -8}),
+              .start = 0x80110040},
+             {.name = "slope",
+              .given = {{a1, 7}, {a2, 50}, {v0, 6}, {v1, 20 << 16}},
+              .holds = only({slide_speed, -9}),
+              .start = 0x80110054},
+             {.name = "within", .given = {{a1, -8}, {a2, 8}, {v0, -8}}, .stores = {}, .start = 0x80110098},
+             {.name = "decay", .given = {{a1, -300}, {v1, 44}}, .holds = only({slide_speed, -44}), .start = 0x801100D8},
+             {.name = "store", .given = {v1, 5}, .holds = only({slide_speed, 5}), .start = 0x801100E8},
+             {.name = "bare return", .stores = {}, .start = 0x801100EC},
+         });
+}
+
+}  // namespace
+}  // namespace test::stage_a_player
