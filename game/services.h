@@ -159,10 +159,6 @@ inline constexpr Routine project_with_view = resident_8003F7A0;
 /// (record, its whole-unit y): nonzero where there is ground under the record, whose height ground_height then holds.
 inline constexpr Routine find_ground_height = resident_800489E4;
 
-/// (actor, mode, position): brings a scene's second actor to a point; its byte +3 reads 0 once it is there.
-inline constexpr Routine bring_in_second_actor = resident_80070F00;
-/// (mode): what the scene's second actor does meanwhile.
-inline constexpr Routine set_second_actor_mode = resident_800708B4;
 /// Installs a state table for resident_80041098 to run.
 inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
 /// start_actor_script with its arguments already placed.

@@ -125,8 +125,8 @@ Answer summon_second_actor() {
             spot->x() = x;
             spot->y() = y - 200;
         }
-        CALL(bring_in_second_actor(self, 1, spot), 0x8013AF18, 2);
-        CALL(set_second_actor_mode(3), 0x8013AF20, 4);
+        CALL(resident_80070F00(self, 1, spot), 0x8013AF18, 2);
+        CALL(resident_800708B4(3), 0x8013AF20, 4);
         return frame.ret(true);
     }
 }

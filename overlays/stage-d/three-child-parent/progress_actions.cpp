@@ -86,7 +86,7 @@ Answer act_on_progress() {
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
-            CALL(set_second_actor_mode(1), 0x80119FC8, 5);
+            CALL(resident_800708B4(1), 0x80119FC8, 5);
             CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
             goto ended;
         }
@@ -95,7 +95,7 @@ Answer act_on_progress() {
             goto close_scene;
         }
         CASE(0x80119FFC, 2) {
-            CALL(set_second_actor_mode(2), 0x8011A004, 5);
+            CALL(resident_800708B4(2), 0x8011A004, 5);
             self->vertical_speed() = 0;
             CALL(change_actor_motion(self, 9, 2), 0x8011A018, 2);
             CALL(resident_80070870(), 0x8011A020, 2);

@@ -169,8 +169,8 @@ Answer send_second_actor() {
         goal->x() = goal_x;
         goal->y() = goal_y;
         goal->z() = goal_z;
-        CALL(bring_in_second_actor(second, send_mode, goal), 0x80121DB0, 2);
-        CALL(set_second_actor_mode(mode_while_sent), 0x80121DB8, 5);
+        CALL(resident_80070F00(second, send_mode, goal), 0x80121DB0, 2);
+        CALL(resident_800708B4(mode_while_sent), 0x80121DB8, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto leave;
@@ -181,7 +181,7 @@ Answer send_second_actor() {
         BLOCK(0x80121DD4, 2);
         if (v0 != 0) goto not_done;
         BLOCK(0x80121DDC, 2);
-        CALL(set_second_actor_mode(mode_once_arrived), 0x80121DE4, 3);
+        CALL(resident_800708B4(mode_once_arrived), 0x80121DE4, 3);
         self->vertical_speed() = 0;
         v0 = 1;
         goto leave;

@@ -74,8 +74,8 @@ Answer drop_and_lift() {
             place->x() = place_x;
             place->y() = place_y;
             place->z() = place_z;
-            CALL(bring_in_second_actor(scratch_actor_ptr, 1, place), 0x8012163C, 2);
-            CALL(set_second_actor_mode(1), 0x80121644);
+            CALL(resident_80070F00(scratch_actor_ptr, 1, place), 0x8012163C, 2);
+            CALL(resident_800708B4(1), 0x80121644);
             goto advance;
         }
         CASE(0x80121658, 3) {

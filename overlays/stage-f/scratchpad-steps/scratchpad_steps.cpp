@@ -47,8 +47,8 @@ Answer bring_to_target() {
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
-        CALL(bring_in_second_actor(second_actor, bring_in_mode, target), 0x8011BB90, 2);
-        CALL(set_second_actor_mode(mode_on_the_way), 0x8011BB98, 5);
+        CALL(resident_80070F00(second_actor, bring_in_mode, target), 0x8011BB90, 2);
+        CALL(resident_800708B4(mode_on_the_way), 0x8011BB98, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto finish;
@@ -58,7 +58,7 @@ Answer bring_to_target() {
         v0 = 0;
         if (second_actor->variant() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
-        CALL(set_second_actor_mode(mode_once_there), 0x8011BBC4, 4);
+        CALL(resident_800708B4(mode_once_there), 0x8011BBC4, 4);
         v0 = 1;
         self->vertical_speed() = 0;
     finish:

@@ -28,7 +28,7 @@ Answer staged_set_up() {
         BLOCK(0x801153BC, 4);
         if (opening_stage != 1) goto closing;  // the first step waits for the opening's first stage
         BLOCK(0x801153CC, 3);
-        CALL(bring_in_second_actor(self, 0, 0), 0x801153D8, 4);
+        CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(start_actor_script(self, set_up_script), 0x801153E8, 4);
         step = self->sub_state();
         self->script_status() = ScriptStatus::playing;

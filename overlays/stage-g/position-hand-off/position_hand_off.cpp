@@ -37,8 +37,8 @@ Answer hand_off_and_wait() {
         point->x() = hand_off_x;
         point->y() = second->y();
         point->z() = second->z();
-        CALL(bring_in_second_actor(self, hand_off_mode, point), 0x80122A84, 2);
-        CALL(set_second_actor_mode(mode_while_waiting), 0x80122A8C, 5);
+        CALL(resident_80070F00(self, hand_off_mode, point), 0x80122A84, 2);
+        CALL(resident_800708B4(mode_while_waiting), 0x80122A8C, 5);
         self->script_step() = u8(self->script_step() + 1);
         v0 = 0;
         goto leave;
