@@ -15,7 +15,7 @@ inline constexpr Routine meet_facing_object{0x8010DB48};
 inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
 /// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
-inline constexpr Routine test_visibility_by_zone{0x80116B48};
+inline constexpr Routine stage_b_test_visibility_by_zone{0x80116B48};
 /// (actor): the zone choice: keep_in_view while ref_position has come far enough in z and the view heading is below
 /// a quarter turn, else test_visibility.
 inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};

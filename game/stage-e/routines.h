@@ -21,7 +21,7 @@ inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x8013
 /// sequence objects install in the records they make.
 inline constexpr Routine set_a_behaviour{0x801156A4};
 /// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
-inline constexpr Routine meet_at_placement{0x8010C008};
+inline constexpr Routine stage_e_meet_at_placement{0x8010C008};
 /// The sprites that several kinds hand to attach_sprite: the kind-switched, attached and bobbing objects and
 /// behaviour set A's rising objects.
 inline constexpr Address stage_e_sprite_table = 0x80139294;

@@ -67,7 +67,7 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
-inline constexpr Routine spawn_launched_object{0x8011632C};
+inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
 
 // ---- contacts ----
 

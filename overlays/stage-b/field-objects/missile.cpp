@@ -143,7 +143,7 @@ Answer missile() {
         }
         WHEN(Life::running) {
             BLOCK(0x801388C0, 2);
-            CALL(test_visibility_by_zone(self), 0x801388C8, 11);
+            CALL(stage_b_test_visibility_by_zone(self), 0x801388C8, 11);
             if (self->event()) {
                 self->main_state() = Life::ending;
                 goto finish;
@@ -156,7 +156,7 @@ Answer missile() {
             BLOCK(0x8013891C, 6);
             leave_thrower();
             JOIN(0x80138934, 2);
-            CALL(test_visibility_by_zone(self), 0x8013893C, 4);
+            CALL(stage_b_test_visibility_by_zone(self), 0x8013893C, 4);
             if (in_view) CALL(update_jointed_model(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, burst(self->position(), 3));

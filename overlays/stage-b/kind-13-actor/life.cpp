@@ -185,7 +185,7 @@ Answer show_still() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
-        CALL(test_visibility_by_zone(self), 0x00, 2);
+        CALL(stage_b_test_visibility_by_zone(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
             CALL(update_jointed_model(self), 0x10, 2);
@@ -208,7 +208,7 @@ Answer act() {
             CALL(routine::run_state(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
-        CALL(test_visibility_by_zone(self), 0x80124578, 2);
+        CALL(stage_b_test_visibility_by_zone(self), 0x80124578, 2);
         if (!in_view) goto forget_frame;
         BLOCK(0x80124580, 4);
         if (self->cue() == Cue::launch) {

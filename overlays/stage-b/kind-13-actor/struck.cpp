@@ -167,7 +167,7 @@ Answer run_struck() {
         if (!passed()) goto finish;
     show:
         BLOCK(0x801249A0, 2);
-        CALL(test_visibility_by_zone(self), 0x801249A8, 2);
+        CALL(stage_b_test_visibility_by_zone(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(update_jointed_model(self), 0x801249B8, 13);

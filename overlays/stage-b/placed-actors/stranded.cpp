@@ -68,7 +68,7 @@ void set_second_down() {
 Answer show_held() {
     SECTION(0x801316CC) {
         BLOCK(0x801316CC, 2);
-        CALL(test_visibility_by_zone(self), 0x801316D4, 2);
+        CALL(stage_b_test_visibility_by_zone(self), 0x801316D4, 2);
         if (v0) {
             BLOCK(0x801316DC, 2);
             CALL(animate_actor(self), 0x801316E4, 2);
@@ -185,7 +185,7 @@ Answer run_first() {
             CALL(test_visibility(self), 0x80131690, 2);
         } else {
             BLOCK(0x80131698, 2);
-            CALL(test_visibility_by_zone(self), 0x801316A0);
+            CALL(stage_b_test_visibility_by_zone(self), 0x801316A0);
         }
         BLOCK(0x801316A0, 4);
         if (self->visible()) {
@@ -255,7 +255,7 @@ Answer set_up_second() {
 Answer run_second() {
     SECTION(0x80131B60) {
         BLOCK(0x80131B60, 2);
-        CALL(test_visibility_by_zone(self), 0x80131B68, 4);
+        CALL(stage_b_test_visibility_by_zone(self), 0x80131B68, 4);
         if (self->state() == second_set_down) {
             BLOCK(0x80131B78, 2);
             CALL(land_second(self), 0x80131B80);

@@ -310,7 +310,7 @@ Answer show() {
     constexpr Int in_view{v0};
 
     SECTION(0x80130D04) {
-        CALL(test_visibility_by_zone(self), 0x80130D04, 4);
+        CALL(stage_b_test_visibility_by_zone(self), 0x80130D04, 4);
         if (!in_view) return done();
         CALL(animate_actor(self), 0x80130D14, 2);
         return leave_to_callee(update_jointed_model(self), 0x80130D1C);

@@ -70,7 +70,7 @@ Answer pass_current_zone_tests() {
 }
 
 /// Answers as test_visibility does, or 0 without asking it.
-Answer test_visibility_by_zone() {
+Answer stage_b_test_visibility_by_zone() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int own_groups{a1}, visible{v0};
@@ -96,4 +96,4 @@ Answer test_visibility_by_zone() {
 
 }  // namespace
 
-BODY(stage_b, func_80116B48, test_visibility_by_zone());
+BODY(stage_b, func_80116B48, stage_b_test_visibility_by_zone());

@@ -87,7 +87,7 @@ Answer run() {
         BLOCK(0x80133C0C, 4);
         if (self->state() != waking) {
             BLOCK(0x80133C1C, 2);
-            CALL(test_visibility_by_zone(self), 0x80133C24);
+            CALL(stage_b_test_visibility_by_zone(self), 0x80133C24);
         }
         BLOCK(0x80133C24, 4);
         hold = self->hold_counter();

@@ -175,7 +175,7 @@ Answer act_as_stroller() {
         SELECT(state = self->state())
         WHEN(idle) {
             BLOCK(0x80129DCC, 2);
-            CALL(test_visibility_by_zone(self), 0x80129DD4, 2);
+            CALL(stage_b_test_visibility_by_zone(self), 0x80129DD4, 2);
             s1 = spoken_to;
             IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
                 BLOCK(0x80129DEC, 4);
@@ -262,7 +262,7 @@ Answer act_as_bystander() {
         SELECT(self->state())
         WHEN(idle) {
             BLOCK(0x8012A360, 2);
-            CALL(test_visibility_by_zone(self), 0x8012A368, 6);
+            CALL(stage_b_test_visibility_by_zone(self), 0x8012A368, 6);
             if (!in_view || self->event() != spoken_to) return done();
             BLOCK(0x8012A380, 2);
             CALL(begin_scripted_scene(1, 1), 0x8012A388, 4);

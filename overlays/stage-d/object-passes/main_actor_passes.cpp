@@ -182,7 +182,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x801134EC, 4) {
-                CALL(touch_linked_solid(actor, object, object->part(0)), 0x801134FC, 2);
+                CALL(stage_d_touch_linked_solid(actor, object, object->part(0)), 0x801134FC, 2);
                 goto next;
             }
             CASE(0x80113504, 6) {

@@ -26,7 +26,7 @@ Answer stand_on_anchor() {
     ROUTINE(0x801103C0, 6) {
         frame.open();
         actor = a0;
-        CALL(meet_at_placement(actor, object, object->part(0)), 0x801103D8, 3);
+        CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x801103D8, 3);
         {
             const bool on_top = answer == ContactResult::on_top;
             v0 = progress_page;  // as the game leaves it, on top or not
@@ -141,7 +141,7 @@ Answer meet_solid() {
         frame.open();
         if (object->contact_form() != ListedObject::anchored) goto loose;
         BLOCK(0x80110664, 3);
-        CALL(meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
+        CALL(stage_e_meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
     loose:
         BLOCK(0x80110678, 3);

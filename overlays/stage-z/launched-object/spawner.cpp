@@ -28,7 +28,7 @@ constexpr s32 rounding = 128, sixteenths = 0xF00;
 constexpr Routine launched_object{0x801160CC};
 
 /// Answers the new object, or 0 when no record is free.
-Answer spawn_launched_object() {
+Answer stage_z_spawn_launched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Launcher> parent{s2};
     constexpr Ref<LaunchedObject> shot{s1};
@@ -84,4 +84,4 @@ Answer spawn_launched_object() {
 
 }  // namespace
 
-BODY(stage_z, func_8011632C, spawn_launched_object());
+BODY(stage_z, func_8011632C, stage_z_spawn_launched_object());

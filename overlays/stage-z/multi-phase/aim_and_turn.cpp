@@ -49,7 +49,7 @@ Answer aim() {
         BLOCK(0x8011BADC, 3);
         if (row == fire) {
             BLOCK(0x8011BAE8, 5);
-            CALL(spawn_launched_object(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
+            CALL(stage_z_spawn_launched_object(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
             goto no_change;
         }
         BLOCK(0x8011BB04, 8);
