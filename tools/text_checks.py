@@ -1,4 +1,6 @@
 """The mistakes in the notation, and in the layering, that show in the text of a source file."""
+import bisect
+import functools
 import os
 import re
 from dataclasses import dataclass
@@ -7,6 +9,12 @@ from pathlib import PurePath
 ROUTINE_FOLDERS = ("game", "flow", "resident", "overlays")
 NOT_CODE = re.compile(r'//.*|/\*[\s\S]*?\*/|"(?:\\.|[^"\\\n])*"|^[ \t]*#(?:.*\\\n)*.*', re.M)
 OPENERS, CLOSERS = "([{", ")]}"
+
+
+@functools.lru_cache(maxsize=None)
+def code_of(text):
+    """The text with its comments, strings and preprocessor lines blanked, its lines kept."""
+    return NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
 
 
 @dataclass
@@ -257,7 +265,7 @@ def faults_in(path, text, shared_names):
     """The line and the message of each fault in the file at `path`, which is relative to the root of the tree."""
     faults = list(includes_against_the_layers(path, text))
     if path.parts[0] in ROUTINE_FOLDERS:
-        code = NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
+        code = code_of(text)
         names = shared_names | Vocabulary.of([code])
         for check in (
             work_above_a_marker,
@@ -328,7 +336,7 @@ def shape(macro, kind, enums):
 def declarations_in(path, text, enums):
     """The globals declared at an address, with (space, address); those made from another's name, with that name;
     and the records, with their base and their members by (offset, shape)."""
-    code = NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
+    code = code_of(text)
     lines = text.split("\n")
 
     def declaration(position, name):
@@ -445,3 +453,132 @@ def names_twice(texts):
     return sorted(
         {(item.path, item.line, f"{message}: give it one name", f"{item.path} {item.name} {what}") for item, what, message in faults}
     )
+
+
+
+# ---- one thing for each name at each scope ----
+
+NAMED_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES}|Address)\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
+DECLARATOR = re.compile(r"\s*(\w+)\s*(?:\{([\s\S]*)\}|=([\s\S]*))\s*")
+# What a declarator names: an address, or another declaration (itself, its address or a view made from it).
+NAMED_ADDRESS = re.compile(r"0x([0-9A-Fa-f]{8})")
+NAMED_TARGET = re.compile(r"(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(?:\.address)?\s*\)?")
+NAMESPACE = re.compile(r"\bnamespace\b\s*((?:\w+\s*::\s*)*\w+)?\s*(?:\[\[[^\]]*\]\]\s*)?$")
+
+
+def namespaces_of(code, openers):
+    """The brace positions of the code, each with the namespaces that enclose what follows it: a tuple of their names,
+    none at the global scope, or None within a record, a function, an initializer or an anonymous namespace, where a
+    name is no one's but its own file's or its record's. Adds each brace that opens at a namespace's scope to
+    `openers`, with that namespace."""
+    positions, scopes, stack = [], [], [()]
+    for brace in re.finditer(r"[{}]", code):
+        if brace[0] == "{":
+            if stack[-1] is not None:
+                openers.append((brace.start(), stack[-1]))
+            outer, before = stack[-1], code[max(0, brace.start() - 200) : brace.start()]
+            named = NAMESPACE.search(before)
+            if outer is None or (named and not named[1]):
+                inner = None
+            elif named:
+                inner = outer + tuple(re.split(r"\s*::\s*", named[1]))
+            else:
+                inner = outer if re.search(r"\bextern\s*$", before) else None
+            stack.append(inner)
+        elif len(stack) > 1:
+            stack.pop()
+        positions.append(brace.end())
+        scopes.append(stack[-1])
+    return positions, scopes
+
+
+def split_declarators(declarators, openers=OPENERS, closers=CLOSERS):
+    """The parts of a list at its own commas, each with where it starts."""
+    parts, depth, start = [], 0, 0
+    for index, character in enumerate(declarators):
+        depth += (character in openers) - (character in closers)
+        if depth == 0 and character == ",":
+            parts.append((start, declarators[start:index]))
+            start = index + 1
+    return parts + [(start, declarators[start:])]
+
+
+def named_things_in(path, text):
+    """(qualified name, what it stands for, declaration) for each address global and each function that the file
+    declares where other files can name it. An address global stands for its address, as an int, or, made from
+    another's name, for that name; a function, with its parameters' types in its name, for the text of its body."""
+    code = code_of(text)
+    lines, openers = text.split("\n"), []
+    namespaces = namespaces_of(code, openers)
+
+    def shared(position, prefix):
+        index = bisect.bisect_right(namespaces[0], position) - 1
+        scope = namespaces[1][index] if index >= 0 else ()
+        return None if path.suffix == ".cpp" and re.search(r"\bstatic\b", prefix) else scope
+
+    def declaration(position, name):
+        line = code.count("\n", 0, position)
+        return Declaration(path, line + 1, name, "//" in lines[line], False)
+
+    for match in NAMED_LIST.finditer(code):
+        linkage = re.search(r"(?:\b(?:static|inline)\s+)*$", code[max(0, match.start() - 40) : match.start()])
+        scope = shared(match.start(), linkage[0])
+        for start, declarator in [] if scope is None else split_declarators(match[2]):
+            parts = DECLARATOR.fullmatch(declarator)
+            if not parts:
+                continue
+            value = re.sub(r"\s+", " ", (parts[2] if parts[2] is not None else parts[3]).strip())
+            address, target = NAMED_ADDRESS.fullmatch(value), NAMED_TARGET.fullmatch(value)
+            value = int(address[1], 16) if address else target[1] if target else value
+            yield "::".join(scope + (parts[1],)), value, declaration(match.start(2) + start + parts.start(1), parts[1])
+    for brace, scope in openers:  # a function's body, or a record's, an initializer's or a namespace's
+        head = re.search(r"\)\s*(?:const\s*)?$", code[max(0, brace - 40) : brace])
+        if not head:
+            continue
+        closer = max(0, brace - 40) + head.start()
+        opener = enclosing_opener(code, closer)
+        start = max(code.rfind(";", 0, opener), code.rfind("{", 0, opener), code.rfind("}", 0, opener)) + 1
+        named = re.search(r"\S[\s*&]*(?<![\w:])(\w+)\s*$", code[start:opener])  # a return type and a plain name
+        if not named or named[1] in ("if", "for", "while", "switch") or shared(opener, code[start:opener]) is None:
+            continue
+        given = split_declarators(code[opener + 1 : closer], "([{<", ")]}>")
+        kinds = [re.sub(r"\s+", "", re.sub(r"\s*\w+\s*(=[\s\S]*)?$", "", text)) for _, text in given]
+        body = re.sub(r"\s+", " ", code[brace : closer_of(code, brace) + 1])
+        name = f"{'::'.join(scope + (named[1],))}({', '.join(filter(None, kinds))})"
+        yield name, body, declaration(start + named.start(1), named[1])
+
+
+def names_for_two(texts):
+    """(path, line, message, key) wherever one name at one scope, which every file that includes its header shares,
+    stands for two addresses, two targets or two bodies: a build that links two such files takes one of them for both.
+    One address, target or body declared twice under one name is one thing."""
+    found, addresses = {}, {}
+    for path, text in texts.items():
+        if path.parts[0] not in ("game", "flow", "overlays") or path.suffix not in (".h", ".cpp"):
+            continue
+        for name, value, item in named_things_in(path, text):
+            found.setdefault(name, []).append((value, item))
+            if isinstance(value, int):
+                addresses.setdefault(name.rpartition("::")[2], set()).add(value)
+
+    def resolved(value):  # a name made from a global that has one address stands for that address
+        return next(iter(addresses[value])) if len(addresses.get(value, ())) == 1 else value
+
+    faults = []
+    for name, items in found.items():
+        values = {}
+        for value, item in items:
+            values.setdefault(resolved(value), []).append(item)
+        if len(values) < 2:
+            continue
+        said = sorted(
+            f"{'a body' if '(' in name else f'{value:08X}' if isinstance(value, int) else value} "
+            f"({', '.join(f'{item.path}:{item.line}' for item in places)})"
+            for value, places in values.items()
+        )
+        message = f"{name} stands for {', '.join(said[:-1])} and {said[-1]}: give each its own name"
+        for value, places in values.items():
+            for item in places:
+                what = f"{value:08X}" if isinstance(value, int) else ""
+                faults.append((item.path, item.line, message, f"{item.path} {name} {what}"))
+    return sorted(set(faults))

@@ -1,7 +1,7 @@
 import unittest
 from pathlib import PurePath
 
-from text_checks import Vocabulary, faults_in, names_twice
+from text_checks import Vocabulary, faults_in, names_for_two, names_twice
 
 NAMES = Vocabulary.of(
     [
@@ -168,3 +168,56 @@ class NamesTwice(unittest.TestCase):
                 {"overlays/stage-a/a/a.cpp": "struct Camera : Record { FIELD(s16, tilt, 0x0C) };", "game/camera.h": base},
             ],
         )
+
+
+class NamesForTwo(unittest.TestCase):
+    A = {"game/stage-a/routines.h": "#pragma once\ninline constexpr Routine touch_linked_solid{0x8010B598};\n"}
+    WRAPPER = "inline Call append_part(Ptr<Actor> owner, s32 model) {\n    constexpr Routine append{0x801268D8};\n    return append(owner, model);\n}\n"
+
+    def faults(self, tree):
+        texts = {PurePath(path): text for path, text in tree.items()}
+        return [(str(path), line, message) for path, line, message, _ in names_for_two(texts)]
+
+    def test_a_name_at_one_scope_stands_for_one_address(self):
+        message = (
+            "touch_linked_solid stands for 8010B598 (game/stage-a/routines.h:2) and 80112188 (game/stage-d/routines.h:3): "
+            "give each its own name"
+        )
+        self.assertEqual(
+            self.faults(self.A | {"game/stage-d/routines.h": "\n\ninline constexpr Routine touch_linked_solid{0x80112188};"}),
+            [("game/stage-a/routines.h", 2, message), ("game/stage-d/routines.h", 3, message)],
+        )
+
+    def test_what_shares_a_scope(self):
+        def stage(letter, text):
+            return {f"game/stage-{letter}/routines.h": text}
+
+        wrong = [
+            self.A | stage("d", "inline constexpr Cell<u8> flag{0x800BF880}, touch_linked_solid{0x80112188};"),
+            self.A | {"overlays/stage-d/a/a.cpp": "constexpr Routine touch_linked_solid{0x80112188};"},
+            stage("j", "namespace stage_j {\nconstexpr Routine meet{0x801097FC};\n}")
+            | stage("k", "namespace stage_j { namespace inner {} constexpr Routine meet{0x80109808}; }"),
+            stage("j", "namespace stage_j::walk { constexpr Routine meet{0x801097FC}; }")
+            | stage("k", "namespace stage_j { namespace walk { constexpr Routine meet{0x80109808}; } }"),
+            stage("a", "constexpr Routine probe = resident_80045CAC;") | stage("b", "constexpr Routine probe = resident_800492B0;"),
+            stage("a", "constexpr Address table = 0x801486EC;") | stage("b", "constexpr Address table = 0x80148790;"),
+            stage("a", "constexpr Cell<u32> seed{0x1F800010};") | stage("b", "constexpr Cell<u32> seed{0x1F800020};"),
+            stage("a", self.WRAPPER) | stage("b", self.WRAPPER.replace("801268D8", "80126000")),
+        ]
+        right = [
+            self.A | stage("d", "namespace stage_d {\ninline constexpr Routine touch_linked_solid{0x80112188};\n}"),
+            self.A | {"overlays/stage-d/a/a.cpp": "namespace {\nconstexpr Routine touch_linked_solid{0x80112188};\n}"},
+            self.A | {"overlays/stage-d/a/a.cpp": "static constexpr Routine touch_linked_solid{0x80112188};"},
+            self.A | {"overlays/stage-a/a/a.cpp": "constexpr Routine touch_linked_solid{0x8010B598};"},
+            self.A | stage("d", "struct Solid : Record {\n    static constexpr Routine touch_linked_solid{0x80112188};\n};"),
+            self.A | stage("d", "inline void touch() {\n    constexpr Routine touch_linked_solid{0x80112188};\n}"),
+            self.A | {"tests/stage-d/a_test.cpp": "constexpr Routine touch_linked_solid{0x80112188};"},
+            {"game/resident.h": "constexpr Routine resident_80045CAC{0x80045CAC};"}
+            | stage("a", "constexpr Routine probe = resident_80045CAC;")
+            | stage("b", "constexpr Routine probe{0x80045CAC};"),
+            stage("a", self.WRAPPER) | stage("b", self.WRAPPER.replace("s32 model", "Ptr<Part> part")),
+            stage("a", self.WRAPPER) | stage("b", "namespace stage_b {\n" + self.WRAPPER.replace("801268D8", "80126000") + "}"),
+        ]
+        for tree in wrong + right:
+            with self.subTest(tree):
+                self.assertEqual(bool(self.faults(tree)), tree in wrong, self.faults(tree))
