@@ -30,22 +30,22 @@ struct Camera : Record {
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
-    FIELD(s16, height_offset, 0x26)   // 0x800E802E
+    FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
     FIELD(s16, cam_height, 0x3E)      // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage I's view point: what the orbit controller's height target rises from
-    FIELD(u16, base_height, 0x3E)     // stage I's view point
-    FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
-    FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
-    // stage G's camera: the view stands along yaw + half a turn from the actor
-    FIELD(u16, yaw, 0x52)  // stage G's camera
+    FIELD(u16, base_height, 0x3E)  // stage I's view point
+    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the last ceiling applied to the view
+    // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's valve adds it to
+    // the main actor's facing
+    FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)         // stage I's view point
     FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: turns toward the leader's heading
     FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(s16, zone_pitch, 0x56)          // 0x800E805E
+    FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
     FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
@@ -75,7 +75,7 @@ struct Camera : Record {
     FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
     FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
     FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084  the same
-    FIELD(s16, pitch_offset, 0x8C)     // 0x800E8094
+    FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};

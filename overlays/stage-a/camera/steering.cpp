@@ -10,7 +10,7 @@ using namespace stage_a_layout;
 
 enum HeightMode { free_height = 0, held_height = 2 };
 
-constexpr int usual_height_offset = -400, lowest_view_y = -4400;
+constexpr int driver_half_26 = -400, lowest_view_y = -4400;
 
 constexpr Routine steer_in_room{0x80113AD8}, steer_first_stretch{0x80113DDC}, steer_second_stretch{0x80114118},
     steer_third_stretch{0x801144D4};
@@ -30,8 +30,8 @@ Answer steer() {
             if (v0) goto finish;
         }
         BLOCK(0x80114AB4, 9);
-        self->height_offset() = usual_height_offset;
-        self->zone_pitch() = 0;
+        self->half_26() = driver_half_26;
+        self->half_56() = 0;
         if ((entrance = area_section) < second_stretch) {
             BLOCK(0x80114AD8, 2);
             CALL(steer_first_stretch(self, player), 0x80114AE0);

@@ -61,7 +61,7 @@ Answer steer() {
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
             // Near the start: the side drift eases back to 0, and the view keeps between two x.
-            self->heading_offset() = 1024;
+            self->yaw() = 1024;
             drift = self->side_drift();
             self->follow_flags() = 0;
             if (drift > 0) {
@@ -85,7 +85,7 @@ Answer steer() {
             JOIN(0x8010D044, 4);
             if (player->ground_mode()) {
                 BLOCK(0x8010D054, 4);
-                self->height_offset() = 0;
+                self->half_26() = 0;
                 next = self->area_state() + 1;
                 goto set_next;
             }
@@ -113,25 +113,25 @@ Answer steer() {
                 JOIN(0x8010D0D4, 5);
                 if (player->status() & MainStatus::small) {
                     BLOCK(0x8010D0E8, 2);
-                    self->height_offset() = 0;
+                    self->half_26() = 0;
                 } else {
                     BLOCK(0x8010D0F0, 4);
                     if (launch_flag) {
                         BLOCK(0x8010D100, 2);
-                        self->height_offset() = -600;
+                        self->half_26() = -600;
                     } else {
                         BLOCK(0x8010D108, 6);
                         a0 = ref_position->x();
                         if (a0 < 13901) {
                             a1 = a0 - 11600;
                             BLOCK(0x8010D120, 2);
-                            self->height_offset() = 0;
+                            self->half_26() = 0;
                             if (a1 > 0) {
                                 BLOCK(0x8010D128, 12);
                                 // 120 * d / 2300, by the reciprocal.
                                 const s32 scaled = s32((u32(a1) * 16 - u32(a1)) << 11);
                                 mul_high(scaled, 0x0E3F388B);
-                                self->height_offset() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
+                                self->half_26() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
                             }
                         }
                     }
@@ -161,7 +161,7 @@ Answer steer() {
             BLOCK(0x8010D1B0, 2);
             if (zone == 2) {
                 BLOCK(0x8010D1B8, 4);
-                self->heading_offset() = 0;
+                self->yaw() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
@@ -183,8 +183,8 @@ Answer steer() {
         }
         CASE(0x8010D1FC, 10) {
             camera_distance = -1300;
-            self->height_offset() = -600;
-            self->zone_pitch() = 0;
+            self->half_26() = -600;
+            self->half_56() = 0;
             zone = player->zone();
             if (zone == 1) {
                 BLOCK(0x8010D224, 2);
@@ -201,7 +201,7 @@ Answer steer() {
         }
         CASE(0x8010D254, 6) {
             self->side_drift() = 0;
-            self->height_offset() = 0;
+            self->half_26() = 0;
             zone = player->zone();
             if (zone == 37) {
                 BLOCK(0x8010D26C, 2);
@@ -303,7 +303,7 @@ Answer steer() {
         }
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
-            self->height_offset() = -1100;
+            self->half_26() = -1100;
             zone = player->zone();
             if (zone != 10) goto finish;
             BLOCK(0x8010D478, 2);
@@ -333,8 +333,8 @@ Answer steer() {
         CASE(0x8010D504, 12) {
             self->near_mark() = 0;
             camera_distance = -1998;
-            self->height_offset() = -992;
-            self->zone_pitch() = 0;
+            self->half_26() = -992;
+            self->half_56() = 0;
             zone = player->zone();
             if (zone < 20) {
                 BLOCK(0x8010D534, 1);
@@ -362,7 +362,7 @@ Answer steer() {
                 BLOCK(0x8010D5A8, 7);
                 self->near_mark() = 1;
                 self->height_mode() = 0;
-                self->height_offset() = 0;
+                self->half_26() = 0;
                 camera_distance = -1750;
                 goto finish;
             }
@@ -396,7 +396,7 @@ Answer steer() {
             BLOCK(0x8010D614, 10);
             self->height_mode() = 2;
             self->held_y() = -3000;
-            self->zone_pitch() = 128;
+            self->half_56() = 128;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
@@ -405,7 +405,7 @@ Answer steer() {
             BLOCK(0x8010D65C, 5);
             if (player->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
-            self->height_offset() = -1400;
+            self->half_26() = -1400;
             camera_distance = -600;
             goto finish;
         near_view_10:
@@ -414,7 +414,7 @@ Answer steer() {
             JOIN(0x8010D68C, 1);
             JOIN(0x8010D690, 3);
             camera_distance = -1750;
-            self->height_offset() = 0;
+            self->half_26() = 0;
             goto finish;
         }
         CASE(0x8010D69C, 5) {
@@ -427,9 +427,9 @@ Answer steer() {
             BLOCK(0x8010D6BC, 3);
             if (zone == 30) {
                 BLOCK(0x8010D6D4, 7);
-                self->height_offset() = -224;
+                self->half_26() = -224;
                 camera_distance = -2070;
-                self->zone_pitch() = -256;
+                self->half_56() = -256;
                 goto finish;
             }
             BLOCK(0x8010D6C8, 3);
@@ -462,20 +462,20 @@ Answer steer() {
                 self->follow_flags() = 3;
             }
             JOIN(0x8010D758, 5);
-            self->zone_pitch() = 0;
+            self->half_56() = 0;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
                 if (player->y() >= -2299) {
                     BLOCK(0x8010D790, 5);
-                    self->height_offset() = -1400;
+                    self->half_26() = -1400;
                     camera_distance = -600;
                     goto finish;
                 }
             }
             BLOCK(0x8010D7A4, 5);
-            self->height_offset() = -224;
+            self->half_26() = -224;
             camera_distance = -2070;
             goto finish;
         }
@@ -513,13 +513,13 @@ Answer steer() {
                 camera_distance = -800;
             }
             JOIN(0x8010D848, 4);
-            self->height_offset() = -800;
-            self->zone_pitch() = 256;
+            self->half_26() = -800;
+            self->half_56() = 256;
             goto finish;
         }
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
-            self->zone_pitch() = -256;
+            self->half_56() = -256;
             zone = player->zone();
             if (zone >= 38) goto finish;
         state_14:

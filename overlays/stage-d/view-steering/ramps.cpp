@@ -1,4 +1,4 @@
-// Two small steps of the camera's steering: a ramp of the height offset along the reference x, and an approach of
+// Two small steps of the camera's steering: a ramp of +0x26 along the reference x, and an approach of
 // the side drift to a target.
 #include "overlays/stage-d/view-steering/area_camera.h"
 
@@ -13,7 +13,7 @@ struct ReferenceBase : Record {
 };
 
 /// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
-Answer ramp_height() {
+Answer ramp_half_26() {
     constexpr Ref<AreaCamera> self{a0};
     constexpr Ref<ReferenceBase> base{v0};
     constexpr Int along{a1};
@@ -26,7 +26,7 @@ Answer ramp_height() {
         }
         if (!v0) goto finish;
         BLOCK(0x8010DC34, 2);
-        self->height_offset() = 0;
+        self->half_26() = 0;
         if (along <= 0) goto finish;
         BLOCK(0x8010DC3C, 12);
         {
@@ -36,7 +36,7 @@ Answer ramp_height() {
             mul_high(scaled, 0x0E3F388B);
             v0 = scaled >> 31;
             v1 = ((high_word() >> 7) - v0) >> 8;
-            self->height_offset() = v1;
+            self->half_26() = v1;
         }
     finish:
         JOIN(0x8010DC6C, 2);
@@ -79,5 +79,5 @@ Answer approach_drift() {
 }  // namespace
 }  // namespace stage_d::view_steering
 
-BODY(stage_d, func_8010DC20, stage_d::view_steering::ramp_height());
+BODY(stage_d, func_8010DC20, stage_d::view_steering::ramp_half_26());
 BODY(stage_d, func_8010DC74, stage_d::view_steering::approach_drift());

@@ -1,4 +1,4 @@
-// The camera's steering while the main actor is in a room of this area, and the height offset that the lower stretch
+// The camera's steering while the main actor is in a room of this area, and the +0x26 that the lower stretch
 // takes from the reference x.
 #include "overlays/stage-d/view-steering/area_camera.h"
 
@@ -113,7 +113,7 @@ Answer steer_in_room() {
     }
 }
 
-/// The height offset along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
+/// +0x26 along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
 Answer ramp_by_reference() {
     constexpr Ref<AreaCamera> self{a0};
     constexpr Int x{v1};
@@ -124,14 +124,14 @@ Answer ramp_by_reference() {
         if (x < 5201) {
             BLOCK(0x8010CEE8, 3);
             self->side_drift() = 0;
-            self->height_offset() = 0;
+            self->half_26() = 0;
             return ret();
         }
         BLOCK(0x8010CEF4, 2);
         if (x < 7801) {
             BLOCK(0x8010CEFC, 4);
             self->side_drift() = 0;
-            self->height_offset() = -800;
+            self->half_26() = -800;
             return ret();
         }
         BLOCK(0x8010CF0C, 2);
@@ -140,23 +140,23 @@ Answer ramp_by_reference() {
             // 4 * t / 3 - 800, by the reciprocal.
             const s32 scaled = s32((u32(x - 7800) * 3 * 8 + u32(x - 7800)) << 13);
             mul_high(scaled, 0x1B4E81B5);
-            self->height_offset() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
+            self->half_26() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
             return ret();
         }
         BLOCK(0x8010CF58, 2);
         if (x < 10601) {
             BLOCK(0x8010CF60, 2);
-            self->height_offset() = 0;
+            self->half_26() = 0;
             return ret();
         }
         BLOCK(0x8010CF68, 2);
         if (x < 11001) {
             BLOCK(0x8010CF70, 6);
-            self->height_offset() = (3 * (x - 10600)) >> 2;
+            self->half_26() = (3 * (x - 10600)) >> 2;
             return ret();
         }
         BLOCK(0x8010CF88, 2);
-        self->height_offset() = 300;
+        self->half_26() = 300;
         return ret();
     }
 }
