@@ -95,9 +95,9 @@ inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negativ
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
-/// Five times it is the camera's usual distance; stage Z's kind dispatcher places the records that it sets up at it
-/// in z.
-inline constexpr Cell<s16> standard_view_distance{0x801003F8};
+/// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
+/// records that it sets up at it in z.
+inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The wedge of ground cells that is drawn.
