@@ -32,7 +32,8 @@ struct Camera : Record {
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
     FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
-    FIELD(s16, cam_height, 0x3E)      // 0x800E8046  focus y, which stage K's orbit lowers
+    NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
+    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage I's view point: what the orbit controller's height target rises from
