@@ -27,7 +27,7 @@ struct Camera : Record {
     FIELD(u8, follow_life, 0x04)  // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
-    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
+    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
     FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
@@ -67,7 +67,9 @@ struct Camera : Record {
     FIELD(s16, heading, 0x70)              // 0x800E8078
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
-    FIELD(u8, height_mode, 0x74)           // 0x800E807C
+    // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,
+    // stage B 4 while it moves the view's y to a level
+    FIELD(u8, byte_74, 0x74)
     // 0x800E807E, the main actor's byte +0x1FE: stages A, D, E, G, Q and Z set it for the length of a landing, an
     // impact or a pause and clear it after; stage B's follow leaves the height alone while it is nonzero
     FIELD(u8, byte_76, 0x76)

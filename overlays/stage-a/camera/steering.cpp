@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_a_layout;
 
-enum HeightMode { free_height = 0, held_height = 2 };
+enum Byte74 { unbound = 0, bounded = 2 };
 
 constexpr int driver_half_26 = -400, lowest_view_y = -4400;
 
@@ -49,18 +49,18 @@ Answer steer() {
         BLOCK(0x80114AF0, 6);
         if (view_origin->y() < lowest_view_y) {
             BLOCK(0x80114B08, 2);
-            self->height_mode() = free_height;
+            self->byte_74() = unbound;
             goto finish;
         }
     hold:
         BLOCK(0x80114B60, 5);
-        self->height_mode() = held_height;
+        self->byte_74() = bounded;
         view_origin->y() = lowest_view_y;
         self->held_y() = lowest_view_y;
         goto finish;
     leave_free:
         BLOCK(0x80114B74, 1);
-        self->height_mode() = free_height;
+        self->byte_74() = unbound;
     finish:
         JOIN(0x80114B78, 6);
         return frame.ret();

@@ -6,7 +6,7 @@ namespace {
 
 enum AreaState { starting };
 enum Zone { near_side = 1, ascent = 2, first_framed = 5, first_past_the_dip = 6 };
-enum HeightMode { free_height = 0, held_height = 2, ride_height = 4 };
+enum Byte74 { unbound = 0, bounded = 2, levelling = 4 };
 constexpr int area_states = 23, framed_zones = 40;
 constexpr int steered_by_area = 0x80, changing_path = 0x40;
 constexpr int carried = 8, chute_footing = 6;  // the main actor's flags and footing during the rides
@@ -140,7 +140,7 @@ Answer frame_zone() {
         CASE(0x80112304, 7) {
             if (view_origin->y() < high_view_y) return done();
             BLOCK(0x80112320, 3);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             held_y = high_view_y;
             goto hold_height;
         }
@@ -190,7 +190,7 @@ Answer frame_zone() {
             BLOCK(0x80112558, 6);
             if (view_origin->y() < low_view_y) return go_to_last_bound();
             BLOCK(0x80112570, 3);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             held_y = low_view_y;
         hold_height:
             JOIN(0x8011257C, 3);
@@ -208,7 +208,7 @@ Answer roam() {
     constexpr Int zone{v1};
 
     SECTION(0x80112118) {
-        self->height_mode() = free_height;
+        self->byte_74() = unbound;
         self->half_26() = 0;
         camera_distance = usual_distance;
         self->half_56() = usual_half_56;
@@ -282,11 +282,11 @@ Answer watch_carried_level() {
         if (player->flags() != carried) {
             BLOCK(0x80112658, 3);
             self->area_state() = starting;
-            self->height_mode() = free_height;
+            self->byte_74() = unbound;
             return done();
         }
         BLOCK(0x80112664, 6);
-        self->height_mode() = ride_height;
+        self->byte_74() = levelling;
         // The height is read twice here, for the test and for the step.
         below = view_origin->y() < level_y;
         height = u16(view_origin->y());
@@ -312,7 +312,7 @@ Answer watch_chute() {
     constexpr Int capped{v0}, beyond{v0};
 
     SECTION(0x801126DC) {
-        self->height_mode() = free_height;
+        self->byte_74() = unbound;
         self->half_56() = usual_half_56;
         if (player->code_16A() != chute_footing) {
             BLOCK(0x8011275C, 3);
@@ -402,10 +402,10 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
-        v0 = held_height;  // readied before the test; the caller finds it, or the bound, in v0
+        v0 = bounded;  // readied before the test; the caller finds it, or the bound, in v0
         if (view_origin->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             v0 = lowest_view_y;
             hold_view_at_y(lowest_view_y);
         }

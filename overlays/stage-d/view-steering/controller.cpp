@@ -361,13 +361,13 @@ Answer steer() {
             if (zone < 28) {
                 BLOCK(0x8010D5A8, 7);
                 self->near_mark() = 1;
-                self->height_mode() = 0;
+                self->byte_74() = 0;
                 self->half_26() = 0;
                 camera_distance = -1750;
                 goto finish;
             }
             BLOCK(0x8010D58C, 7);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->held_y() = -3000;
             next = self->area_state() + 1;
             goto set_next;
@@ -376,14 +376,14 @@ Answer steer() {
             zone = player->zone();
             if (zone < 28) {
                 BLOCK(0x8010D5D8, 4);
-                self->height_mode() = 0;
+                self->byte_74() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
             if (zone >= 32) {
                 BLOCK(0x8010D5F4, 3);
-                self->height_mode() = 0;
+                self->byte_74() = 0;
                 next = 15;
                 goto set_next;
             }
@@ -394,7 +394,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D614, 10);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->held_y() = -3000;
             self->half_56() = 128;
             if (player->jump_phase()) goto finish;

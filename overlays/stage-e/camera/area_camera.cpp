@@ -266,7 +266,7 @@ Answer step_camera() {
         view_y = view_origin->y();
         if (view_y < s16(band_top)) goto below_top;
         BLOCK(0x8010BA40, 2);
-        self->height_mode() = high_held;
+        self->byte_74() = high_held;
         JOIN(0x8010BA48, 6);
         view_origin->y() = band_top;
         self->held_y() = band_top;
@@ -275,18 +275,18 @@ Answer step_camera() {
         BLOCK(0x8010BA60, 3);
         if (view_y >= bottom) goto within_band;
         BLOCK(0x8010BA6C, 3);
-        self->height_mode() = low_held;
+        self->byte_74() = low_held;
         view_origin->y() = bottom_hold;
         JOIN(0x8010BA78, 2);
         self->held_y() = bottom_hold;
         goto finish;
     within_band:
         BLOCK(0x8010BA80, 3);
-        self->height_mode() = 0;
+        self->byte_74() = 0;
         goto finish;
     inside_room:
         BLOCK(0x8010BA8C, 1);
-        self->height_mode() = 0;
+        self->byte_74() = 0;
     finish:
         JOIN(0x8010BA90, 5);
         return frame.ret();

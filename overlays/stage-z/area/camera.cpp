@@ -110,13 +110,13 @@ Answer hold_in_sections_1_to_3() {
         JOIN(0x80111730, 6);
         if (view_origin->y() < y_bound) {
             BLOCK(0x80111748, 8);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->arrived() |= CameraArrived::vertically;
             view_origin->y() = y_bound;
             self->held_y() = y_bound;
         } else {
             BLOCK(0x80111768, 2);
-            self->height_mode() = 0;
+            self->byte_74() = 0;
         }
         return done();
     }

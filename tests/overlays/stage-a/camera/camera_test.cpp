@@ -180,24 +180,21 @@ TEST(Camera, Rooms) {
 }
 
 TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
-    constexpr Place view_y = view.s16(6), height_mode = camera.u8(0x74);
+    constexpr Place view_y = view.s16(6), byte_74 = camera.u8(0x74);
     const Values reset{{offset, -400}, {camera.s16(0x56), 0}};
     for (const auto& [entrance, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
         SCOPED_TRACE(entrance);
-        play({"stage-a",
-              0x80114A70,
-              {camera},
-              {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {height_mode, 9}}},
+        play({"stage-a", 0x80114A70, {camera}, {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {byte_74, 9}}},
              {
                  {"too low",
                   {},
                   {},
                   {{handler, camera, player}},
-                  only({reset, {height_mode, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
-                 {"at the limit", {view_y, -4400}, {}, {handler}, {height_mode, 2}},
-                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {height_mode, 0}})},
+                  only({reset, {byte_74, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
+                 {"at the limit", {view_y, -4400}, {}, {handler}, {byte_74, 2}},
+                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
                  {"a room's view", {entry_flag, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
-                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {height_mode, 0}})},
+                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {byte_74, 0}})},
              });
     }
 }

@@ -89,32 +89,32 @@ TEST(CameraView, EasesTowardTheTargetUnderALimit) {
          });
 }
 
-constexpr Place state = self.u8(3), zone = player.u8(0x2A), follow = self.u8(0x72), height_mode = self.u8(0x74),
+constexpr Place state = self.u8(3), zone = player.u8(0x2A), follow = self.u8(0x72), byte_74 = self.u8(0x74),
                 half_56 = self.s16(0x56), half_26 = self.s16(0x26), held_y = self.s16(0x4A), mode = self.u8(0x64);
 Values in_state(Address block) { return {mem.u32(0x80109B3C + 4 * 22), block}; }
 const Values steering{{state, 22}, {view_y, -10000}};
 
 TEST(AreaCamera, ReadsItsModeBeforeWhatItStoresFirst) {
-    play({"stage-b-01", 0x80112068, {self}, steering},
-         {
-             {.name = "the state after the mode",
-              .given = {state, 23},
-              .accesses = {etc, store(follow, 0), load(mode), load(state), store(mode), etc}},
-             {.name = "the ascent takes over",
-              .given = {in_state(0x80112588), {zone, 2}},
-              .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(mode), store(follow, 0), store(mode, 0x80),
-                           etc}},
-             // The ride reads the height twice before its step; the chute reads +0x8C and the view's x before the
-             // stores that come first in their blocks.
-             {.name = "levelling reads the height twice",
-              .given = {in_state(0x80112630), {player.u8(0), 8}},
-              .accesses = {etc, store(height_mode, 4), load(view_y), load(view_y), store(view_y, -9968), load(view_y),
-                           etc}},
-             {.name = "the chute reads before it stores",
-              .given = {in_state(0x801126C0), {player.u8(0x16A), 6}},
-              .accesses = {etc, load(self.s16(0x8C)), store(follow, 64), store(self.s16(0x8C), 3), load(half_26),
-                           store(half_26, 10), load(view_x), store(distance, -3750), etc}},
-         });
+    play(
+        {"stage-b-01", 0x80112068, {self}, steering},
+        {
+            {.name = "the state after the mode",
+             .given = {state, 23},
+             .accesses = {etc, store(follow, 0), load(mode), load(state), store(mode), etc}},
+            {.name = "the ascent takes over",
+             .given = {in_state(0x80112588), {zone, 2}},
+             .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(mode), store(follow, 0), store(mode, 0x80),
+                          etc}},
+            // The ride reads the height twice before its step; the chute reads +0x8C and the view's x before the
+            // stores that come first in their blocks.
+            {.name = "levelling reads the height twice",
+             .given = {in_state(0x80112630), {player.u8(0), 8}},
+             .accesses = {etc, store(byte_74, 4), load(view_y), load(view_y), store(view_y, -9968), load(view_y), etc}},
+            {.name = "the chute reads before it stores",
+             .given = {in_state(0x801126C0), {player.u8(0x16A), 6}},
+             .accesses = {etc, load(self.s16(0x8C)), store(follow, 64), store(self.s16(0x8C), 3), load(half_26),
+                          store(half_26, 10), load(view_x), store(distance, -3750), etc}},
+        });
 }
 
 TEST(AreaCamera, RunsItsStates) {
@@ -125,13 +125,13 @@ TEST(AreaCamera, RunsItsStates) {
               {{state, 23}, {mode, 0xFF}, {player.u8(0x61), 1}, {view_y, -6800}},
               {},
               {},
-              only({{mode, 0x7F}, {follow, 64}, {height_mode, 2}, {held_y, -6800}}),
+              only({{mode, 0x7F}, {follow, 64}, {byte_74, 2}, {held_y, -6800}}),
               -6800},
              {"starts",
-              {in_state(0x801120D8), {zone, 4}, {half_26, 1}, {height_mode, 1}},
+              {in_state(0x801120D8), {zone, 4}, {half_26, 1}, {byte_74, 1}},
               {},
               {},
-              only({{state, 23}, {distance, -1750}, {half_56, 256}, {half_26, 0}, {height_mode, 0}}),
+              only({{state, 23}, {distance, -1750}, {half_56, 256}, {half_26, 0}, {byte_74, 0}}),
               2},
              {"near side",
               {in_state(0x801120E8), {zone, 1}, {view_z, 4413}},
@@ -156,7 +156,7 @@ TEST(AreaCamera, RunsItsStates) {
               {in_state(0x80112630), carried},
               {},
               {},
-              only({{view_y, -9968}, {distance, -2250}, {height_mode, 4}})},
+              only({{view_y, -9968}, {distance, -2250}, {byte_74, 4}})},
              {"from above", {in_state(0x80112630), carried, {view_y, -9918}}, {}, {}, {view_y, -9900}},
              {"from below", {in_state(0x80112630), carried, {view_y, -9867}}, {}, {}, {view_y, -9899}},
              {"chute",
@@ -206,7 +206,7 @@ TEST(AreaCamera, FramesTheZones) {
               {in_zone(0x80112304, 0), {view_y, -9000}},
               {},
               {},
-              {{view_y, -9130}, {held_y, -9130}, {height_mode, 2}}},
+              {{view_y, -9130}, {held_y, -9130}, {byte_74, 2}}},
              {"kept up in front",
               {in_zone(0x8011252C, 4299), {view_y, -7000}},
               {},
