@@ -89,7 +89,7 @@ inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and J
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
-/// (): stage G's: gives the scene's camera its usual distance and pitch back, 1280 at +0x6C and 160 at +0x6E.
+/// (): stage G's: gives the alternate distance and elevation their defaults again, 1280 at +0x6C and 160 at +0x6E.
 inline constexpr Routine stage_g_restore_camera{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
