@@ -50,6 +50,7 @@ struct Camera : Record {
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
     FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    FIELD(u8, cam_flags, 0x64)       // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
     FIELD(u8, arrived, 0x66)         // 0x800E806E  CameraArrived; also set where a bound holds the view
