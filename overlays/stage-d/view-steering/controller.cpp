@@ -29,7 +29,7 @@ void set_state(s32 state) { self->area_state() = state; }
 Answer steer() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
-    constexpr Int drift{v0}, next{v0};
+    constexpr Int current{v0}, next{v0};
     constexpr Var<u8> state_now{v1};  // read once for the bound and the table
     constexpr Var<u8> zone{v1};       // the main actor's zone, read once by each handler for its tests
     constexpr Var<s16> origin_x{v0};  // the view's x, read once for both bounds
@@ -60,25 +60,25 @@ Answer steer() {
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
-            // Near the start: the side drift eases back to 0, and the view keeps between two x.
+            // Near the start: +0x28 eases back to 0, and the view keeps between two x.
             self->yaw() = 1024;
-            drift = self->side_drift();
+            current = self->word_28();
             self->follow_flags() = 0;
-            if (drift > 0) {
+            if (current > 0) {
                 BLOCK(0x8010D034, 3);
-                self->side_drift() = drift - 4;
-                if (drift - 4 < 0) {
+                self->word_28() = current - 4;
+                if (current - 4 < 0) {
                     BLOCK(0x8010D040, 1);
-                    self->side_drift() = 0;
+                    self->word_28() = 0;
                 }
             } else {
                 BLOCK(0x8010D010, 2);
-                if (drift < 0) {
+                if (current < 0) {
                     BLOCK(0x8010D018, 5);
-                    self->side_drift() = drift + 4;
-                    if (drift + 4 > 0) {
+                    self->word_28() = current + 4;
+                    if (current + 4 > 0) {
                         BLOCK(0x8010D02C, 2);
-                        self->side_drift() = 0;
+                        self->word_28() = 0;
                     }
                 }
             }
@@ -138,24 +138,24 @@ Answer steer() {
                 }
                 JOIN(0x8010D158, 6);
                 if (view_origin->x() < 12001) goto finish;
-                drift = self->side_drift();
-                if (drift == -128) goto finish;
+                current = self->word_28();
+                if (current == -128) goto finish;
                 BLOCK(0x8010D170, 4);
-                if (drift < -128) {
+                if (current < -128) {
                     BLOCK(0x8010D180, 2);
-                    a0 = drift + 8;
+                    a0 = current + 8;
                     JOIN(0x8010D188, 3);
-                    self->side_drift() = a0;
+                    self->word_28() = a0;
                     if (!(s32(a0) > -128)) goto finish;
                 } else {
                     BLOCK(0x8010D194, 3);
-                    a0 = drift - 8;
-                    self->side_drift() = a0;
+                    a0 = current - 8;
+                    self->word_28() = a0;
                     JOIN(0x8010D1A0, 2);
                     if (!(s32(a0) < -128)) goto finish;
                 }
                 BLOCK(0x8010D1A8, 2);
-                self->side_drift() = -128;
+                self->word_28() = -128;
                 goto finish;
             }
             BLOCK(0x8010D1B0, 2);
@@ -178,7 +178,7 @@ Answer steer() {
             if (zone < 12) goto finish;
             BLOCK(0x8010D1F0, 3);
             set_state(2);
-            self->side_drift() = 0;
+            self->word_28() = 0;
             goto finish;
         }
         CASE(0x8010D1FC, 10) {
@@ -200,7 +200,7 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D254, 6) {
-            self->side_drift() = 0;
+            self->word_28() = 0;
             self->half_26() = 0;
             zone = player->zone();
             if (zone == 37) {
@@ -331,7 +331,7 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D504, 12) {
-            self->near_mark() = 0;
+            self->byte_77() = 0;
             camera_distance = -1998;
             self->half_26() = -992;
             self->half_56() = 0;
@@ -360,7 +360,7 @@ Answer steer() {
             BLOCK(0x8010D580, 3);
             if (zone < 28) {
                 BLOCK(0x8010D5A8, 7);
-                self->near_mark() = 1;
+                self->byte_77() = 1;
                 self->byte_74() = 0;
                 self->half_26() = 0;
                 camera_distance = -1750;

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), player{0x800E7E80};
 constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
                   aim = 0x8006CEC4;
-constexpr Place state = self.u8(3), half_26 = self.s16(0x26), drift = self.s32(0x28), held_y = self.s16(0x4A),
+constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
-                follow = self.u8(0x72), byte_74 = self.u8(0x74), near = self.u8(0x77), zone = player.u8(0x2A),
+                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = player.u8(0x2A),
                 player_x = player.s16(0x2E), player_y = player.s16(0x32), entry_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
                 distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
@@ -51,8 +51,8 @@ TEST(Steering, NearTheStart) {
     const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
-             {"eases the drift", {{drift, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, 0}})},
-             {"from below", {drift, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, -2}})},
+             {"eases +0x28", {{word_28, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, 0}})},
+             {"from below", {word_28, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, -2}})},
              {"on the floor",
               {{player.u8(0x16B), 1}, {half_26, 5}},
               {},
@@ -67,13 +67,13 @@ TEST(Steering, NearTheStart) {
              {"ramp middle", {reference_x, 12750}, {}, {}, {{half_26, 60}}},
              {"ramp end", {reference_x, 13900}, {}, {}, {{half_26, 120}}},
              {"past the ramp", {{reference_x, 13901}, {half_26, 5}}, {}, {}, {{half_26, 5}}},
-             {"far drift", {{point_x, 12001}, {drift, -128}}, {}, {}, {{drift, -128}}},
-             {"far drift from zero", {{point_x, 12001}, {drift, 0}}, {}, {}, {{drift, -8}}},
-             {"far drift from beyond", {{point_x, 12001}, {drift, -132}}, {}, {}, {{drift, -128}}},
+             {"far +0x28", {{point_x, 12001}, {word_28, -128}}, {}, {}, {{word_28, -128}}},
+             {"far +0x28 from zero", {{point_x, 12001}, {word_28, 0}}, {}, {}, {{word_28, -8}}},
+             {"far +0x28 from beyond", {{point_x, 12001}, {word_28, -132}}, {}, {}, {{word_28, -128}}},
              {"second zone", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
              {"fourth zone", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
              {"to the far end", in(0, 31), {}, {}, {{state, 14}}},
-             {"on", {in(0, 12), {drift, 8}}, {}, {}, {{state, 2}, {drift, 0}}},
+             {"on", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
              {"not yet", in(0, 11), {}, {}, only({{turn, 1024}, {follow, 0}})},
          });
 }
@@ -122,15 +122,15 @@ TEST(Steering, ReadsEachValueOnce) {
         {
             {.name = "2 on",
              .given = in(2, 20),
-             .accesses = {load(entry_flag), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(half_26),
+             .accesses = {load(entry_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
                           load(zone), store(state, 10)}},
             {.name = "0 between the bounds",
              .given = {in(0, 1), {point_x, 5000}},
-             .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
+             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(player.u8(0x16B)), load(zone),
                           load(point_x), load(player.u16(0x17E)), etc}},
             {.name = "0 past the zones",
              .given = in(0, 12),
-             .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
+             .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
             {.name = "4 back",
              .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
              .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
@@ -172,8 +172,8 @@ TEST(Steering, SetsTheViewForEachStretch) {
          {
              {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
              {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
-             {"8", in(8, 21), {}, {}, only({{near, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
-             {"9", in(9, 27), {}, {}, only({{near, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
+             {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
+             {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
              {"10",
               in(10, 28),
               {},
@@ -244,9 +244,9 @@ TEST(Steering, InARoom) {
                    {reference_x, x},
                    {},
                    {},
-                   clears ? only({{half_26, to_half_26}, {drift, 0}}) : only({half_26, to_half_26})};
+                   clears ? only({{half_26, to_half_26}, {word_28, 0}}) : only({half_26, to_half_26})};
     };
-    play({"stage-d-09", 0x8010CED0, {self}, {{drift, 9}, {half_26, 9}}},
+    play({"stage-d-09", 0x8010CED0, {self}, {{word_28, 9}, {half_26, 9}}},
          {ramped("low", 5200, 0, true), ramped("negative", -1, 0, true), ramped("drop", 5201, -800, true),
           ramped("drop end", 7800, -800, true), ramped("ramp", 7801, -799, false), ramped("ramp 2", 7803, -796, false),
           ramped("ramp end", 8400, 0, false), ramped("flat", 10600, 0, false), ramped("rise", 10602, 1, false),
@@ -315,10 +315,11 @@ TEST(Steering, RampsAndApproaches) {
           ramp_row("one", 11620, 0, 1), ramp_row("middle", 12750, 0, 60), ramp_row("end", 13900, 0, 120),
           ramp_row("past", 13901, 0, -1)});
     const auto approach = [](const char* name, int from, int target, int by, int to, int result, int stores) {
-        const Values stored = stores > 1   ? Values{{drift, from < target ? from + by : from - by}, {drift, to}}
-                              : stores > 0 ? Values{{drift, to}}
+        const Values stored = stores > 1   ? Values{{word_28, from < target ? from + by : from - by}, {word_28, to}}
+                              : stores > 0 ? Values{{word_28, to}}
                                            : Values{};
-        return Row{.name = name, .given = {{drift, from}, {a1, target}, {a2, by}}, .result = result, .stores = stored};
+        return Row{
+            .name = name, .given = {{word_28, from}, {a1, target}, {a2, by}}, .result = result, .stores = stored};
     };
     play({"stage-d-09", 0x8010DC74, {self}},
          {approach("lands on it", 10, 15, 5, 15, 0, 1), approach("passes it", 10, 14, 5, 14, 1, 2),
