@@ -9,7 +9,6 @@ namespace stage_d::view_steering {
 
 struct AreaCamera : Camera {
     FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the view matrix's z translation
-    FIELD(s32, word_28, 0x28)  // moved toward 0, or toward -128 near the far end
     FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
 };
 
