@@ -27,28 +27,33 @@ struct Camera : Record {
     FIELD(u8, follow_life, 0x04)  // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
-    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
+    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
-    FIELD(s16, height_offset, 0x26)   // 0x800E802E
-    NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
-    FIELD(s16, cam_height, 0x3E)      // 0x800E8046  focus y, which stage K's orbit lowers
+    FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
+    // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
+    // moves it toward 0, or toward -128 near the far end
+    FIELD(s32, word_28, 0x28)
+    NESTED(Position, focus, 0x38)         // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
+    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  focus y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage I's view point: what the orbit controller's height target rises from
-    FIELD(u16, base_height, 0x3E)     // stage I's view point
-    FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
-    FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
-    // stage G's camera: the view stands along yaw + half a turn from the actor
-    FIELD(u16, yaw, 0x52)  // stage G's camera
+    FIELD(u16, base_height, 0x3E)  // stage I's view point
+    FIELD(s16, held_y, 0x4A)       // 0x800E8052  the last ceiling applied to the view
+    // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor; stage A's valve adds it to
+    // the main actor's facing
+    FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)         // stage I's view point
     FIELD(u16, follow_angle, 0x52)        // stage I's camera follow: turns toward the leader's heading
     FIELD(u16, cam_orbit_angle, 0x52)     // 0x800E805A  stage K's orbit: 12 bits, of view_origin about the target
-    FIELD(s16, zone_pitch, 0x56)          // 0x800E805E
+    FIELD(s16, half_56, 0x56)             // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)       // 0x800E8060  added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)  // 0x800E8060  stage K's orbit: of view_origin from the target
     FIELD(u8, mode, 0x64)            // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    FIELD(u8, cam_flags, 0x64)       // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)     // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, probe_result, 0x65)    // stage G's camera: ProbeResult
     FIELD(u8, arrived, 0x66)         // 0x800E806E  CameraArrived; also set where a bound holds the view
@@ -66,7 +71,9 @@ struct Camera : Record {
     FIELD(s16, heading, 0x70)              // 0x800E8078
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
-    FIELD(u8, height_mode, 0x74)           // 0x800E807C
+    // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,
+    // stage B 4 while it moves the view's y to a level
+    FIELD(u8, byte_74, 0x74)
     // 0x800E807E, the main actor's byte +0x1FE: stages A, D, E, G, Q and Z set it for the length of a landing, an
     // impact or a pause and clear it after; stage B's follow leaves the height alone while it is nonzero
     FIELD(u8, byte_76, 0x76)
@@ -75,7 +82,7 @@ struct Camera : Record {
     FIELD(s16, cam_orbit_speed, 0x78)  // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
     FIELD(u16, orbit_reset_a, 0x7A)    // 0x800E8082  cleared with cam_orbit_speed when the orbit is set up
     FIELD(u16, orbit_reset_b, 0x7C)    // 0x800E8084  the same
-    FIELD(s16, pitch_offset, 0x8C)     // 0x800E8094
+    FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};
@@ -86,7 +93,7 @@ inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and J
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
-/// (): stage G's: gives the scene's camera its usual distance and pitch back, 1280 at +0x6C and 160 at +0x6E.
+/// (): stage G's: gives the alternate distance and elevation their defaults again, 1280 at +0x6C and 160 at +0x6E.
 inline constexpr Routine stage_g_restore_camera{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
@@ -95,9 +102,9 @@ inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negativ
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
-/// Five times it is the camera's usual distance; stage Z's kind dispatcher places the records that it sets up at it
-/// in z.
-inline constexpr Cell<s16> standard_view_distance{0x801003F8};
+/// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
+/// records that it sets up at it in z.
+inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The wedge of ground cells that is drawn.

@@ -8,9 +8,9 @@ namespace {
 
 using namespace stage_a_layout;
 
-enum HeightMode { free_height = 0, held_height = 2 };
+enum Byte74 { unbound = 0, bounded = 2 };
 
-constexpr int usual_height_offset = -400, lowest_view_y = -4400;
+constexpr int driver_half_26 = -400, lowest_view_y = -4400;
 
 constexpr Routine steer_in_room{0x80113AD8}, steer_first_stretch{0x80113DDC}, steer_second_stretch{0x80114118},
     steer_third_stretch{0x801144D4};
@@ -30,8 +30,8 @@ Answer steer() {
             if (v0) goto finish;
         }
         BLOCK(0x80114AB4, 9);
-        self->height_offset() = usual_height_offset;
-        self->zone_pitch() = 0;
+        self->half_26() = driver_half_26;
+        self->half_56() = 0;
         if ((entrance = area_section) < second_stretch) {
             BLOCK(0x80114AD8, 2);
             CALL(steer_first_stretch(self, player), 0x80114AE0);
@@ -49,18 +49,18 @@ Answer steer() {
         BLOCK(0x80114AF0, 6);
         if (view_origin->y() < lowest_view_y) {
             BLOCK(0x80114B08, 2);
-            self->height_mode() = free_height;
+            self->byte_74() = unbound;
             goto finish;
         }
     hold:
         BLOCK(0x80114B60, 5);
-        self->height_mode() = held_height;
+        self->byte_74() = bounded;
         view_origin->y() = lowest_view_y;
         self->held_y() = lowest_view_y;
         goto finish;
     leave_free:
         BLOCK(0x80114B74, 1);
-        self->height_mode() = free_height;
+        self->byte_74() = unbound;
     finish:
         JOIN(0x80114B78, 6);
         return frame.ret();

@@ -1,4 +1,4 @@
-// The camera's special cases, for each stretch of the area and by the main actor's zone: a steeper pitch,
+// The camera's special cases, for each stretch of the area and by the main actor's zone: a value at +0x8C,
 // or a fixed viewpoint from which it watches the actor.
 #include "overlays/stage-a/camera/steering.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 enum AreaState { starting, running };
 
-constexpr int glide_speed = 224, usual_rise = 600, raised_offset = -700;
+constexpr int glide_speed = 224, usual_rise = 600, case_half_26 = -700;
 
 /// The cases of a stretch, for `count` zones from `first` on.
 struct ZoneCases {
@@ -35,10 +35,10 @@ bool find_case(const ZoneCases& cases) {
     return word(case_index = player->zone() - cases.first) < cases.count;
 }
 
-void tilt(s32 pitch) {
-    constexpr int use_pitch_offset = 64;
-    self->follow_flags() = use_pitch_offset;
-    self->pitch_offset() = pitch;
+void setting_case(s32 value) {
+    constexpr int setting_flags = 64;
+    self->follow_flags() = setting_flags;
+    self->half_8C() = value;
 }
 
 void take_over() { self->mode() |= steered_by_area; }
@@ -121,8 +121,8 @@ Answer steer_first_stretch() {
             place(viewpoint, 12031, player->y(), 2844);
             goto glide;
         }
-        CASE(0x80113FD4, 5) tilt(1746);
-        CASE(0x80113FE8, 5) tilt(1408);
+        CASE(0x80113FD4, 5) setting_case(1746);
+        CASE(0x80113FE8, 5) setting_case(1408);
         CASE(0x80113FFC, 5) {  // the side path
             if ((x = player->x()) < 7764) {
                 BLOCK(0x80114010, 14);
@@ -141,7 +141,7 @@ Answer steer_first_stretch() {
             BLOCK(0x801140F0, 3);
             if (x < 8801) goto finish;
             BLOCK(0x801140FC, 2);
-            self->height_offset() = raised_offset;
+            self->half_26() = case_half_26;
         }
         ALSO(0x801140FC);
         ALSO(0x80114104);
@@ -228,9 +228,9 @@ Answer steer_second_stretch() {
             place(viewpoint, 14432, -4572, 2485);
             goto glide;
         }
-        CASE(0x80114278, 5) tilt(1024);
-        CASE(0x8011428C, 5) tilt(1152);
-        CASE(0x801142A0, 5) tilt(1344);
+        CASE(0x80114278, 5) setting_case(1024);
+        CASE(0x8011428C, 5) setting_case(1152);
+        CASE(0x801142A0, 5) setting_case(1344);
         CASE(0x801142B4, 5) {
             RUN(0x801142C8, 0x801143B8, watch_east_wall());
             if (passed()) goto glide;
@@ -414,11 +414,11 @@ Answer steer_third_stretch() {
             goto glide;
         }
         CASE(0x801146B8, 5) RUN(0x801146CC, 0x80114764, watch_and_clamp_x());
-        CASE(0x80114774, 5) tilt(1326);
-        CASE(0x80114788, 5) tilt(896);
+        CASE(0x80114774, 5) setting_case(1326);
+        CASE(0x80114788, 5) setting_case(896);
         CASE(0x8011479C, 6) {
-            tilt(2112);
-            self->height_offset() = 0;
+            setting_case(2112);
+            self->half_26() = 0;
         }
         CASE(0x801147B4, 5) {  // the east end
             if (player->x() < 13738) goto finish;

@@ -116,9 +116,9 @@ Answer start_scene() {
         }
         CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011E908, 19);
         {
-            // The view distance is read between the pitch and the heading.
+            // The s16 at 0x801003F8 is read between the pitch and the heading.
             camera->pitch() = scene_pitch;
-            const s16 distance = standard_view_distance;
+            const s16 distance = resident_801003F8;
             camera->heading() = quarter_turn;
             camera->distance() = 5 * distance;
         }

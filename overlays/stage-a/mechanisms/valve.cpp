@@ -49,7 +49,7 @@ void look_at_player() {
     camera->focus()->fine_x() = ref_position->x() << 16;
     camera->focus()->fine_y() = (ref_position->y() - head_height) << 16;
     camera->focus()->fine_z() = ref_position->z() << 16;
-    camera->heading() = main_actor->facing() + camera->heading_offset() + side_angle;
+    camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
 }
 
 /// It can be struck only while it is in view and the main actor is near.

@@ -125,16 +125,15 @@ Answer follow_height() {
 
 // ---- the view ----
 
-struct ZoomingCamera : Camera {
-    FIELD(s32, zoom, 0x28)
-    FIELD(s32, extra_zoom, 0x34)
+struct HeightStepCamera : Camera {
+    FIELD(s32, word_34, 0x34)  // taken off the view matrix's z translation with +0x28
 };
 
 struct Player : MainActor {};
 
 constexpr int lowest_target_y = -6450, highest_view_y = -8000, ascent_z = 12500, near_enough = 10;
 
-constexpr Ref<ZoomingCamera> self{s1};
+constexpr Ref<HeightStepCamera> self{s1};
 constexpr Ref<Player> player{s2};
 
 /// Takes the view an eighth of the way to the target's height, but no higher than a limit that rises with depth.
@@ -208,10 +207,10 @@ Answer follow_under_limit() {
             RUN(0x80111F50, 0x80112018, ease_view_height());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(self), 0x80112030, 14);
-        // The zooms and the new depth are left in v1, a1 and v0, and the view's address in a0, as the game does.
+        // The two words and the new depth are left in v1, a1 and v0, and the view's address in a0, as the game does.
         a0 = view_origin;
-        v1 = self->zoom();
-        a1 = self->extra_zoom();
+        v1 = self->word_28();
+        a1 = self->word_34();
         v0 = view_matrix->translation()->z();
         v1 = v1 + a1;
         v0 = v0 - v1;

@@ -6,11 +6,11 @@ namespace {
 
 enum AreaState { starting };
 enum Zone { near_side = 1, ascent = 2, first_framed = 5, first_past_the_dip = 6 };
-enum HeightMode { free_height = 0, held_height = 2, ride_height = 4 };
+enum Byte74 { unbound = 0, bounded = 2, levelling = 4 };
 constexpr int area_states = 23, framed_zones = 40;
 constexpr int steered_by_area = 0x80, changing_path = 0x40;
 constexpr int carried = 8, chute_footing = 6;  // the main actor's flags and footing during the rides
-constexpr int usual_distance = -1750, usual_pitch = 256, lowest_view_y = -6800, glide_speed = 224;
+constexpr int usual_distance = -1750, usual_half_56 = 256, lowest_view_y = -6800, glide_speed = 224;
 
 constexpr Table<u32> state_cases{0x80109B3C}, zone_cases{0x80109B9C};
 constexpr Routine follow_under_limit{0x80111EC8};
@@ -140,7 +140,7 @@ Answer frame_zone() {
         CASE(0x80112304, 7) {
             if (view_origin->y() < high_view_y) return done();
             BLOCK(0x80112320, 3);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             held_y = high_view_y;
             goto hold_height;
         }
@@ -183,14 +183,14 @@ Answer frame_zone() {
         CASE(0x8011252C, 5) {
             if (player->z() < 4300) {
                 BLOCK(0x80112540, 1);
-                self->zone_pitch() = 0;
+                self->half_56() = 0;
             }
             JOIN(0x80112544, 5);
             if (player->z() >= 6300) return done();
             BLOCK(0x80112558, 6);
             if (view_origin->y() < low_view_y) return go_to_last_bound();
             BLOCK(0x80112570, 3);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             held_y = low_view_y;
         hold_height:
             JOIN(0x8011257C, 3);
@@ -208,10 +208,10 @@ Answer roam() {
     constexpr Int zone{v1};
 
     SECTION(0x80112118) {
-        self->height_mode() = free_height;
-        self->height_offset() = 0;
+        self->byte_74() = unbound;
+        self->half_26() = 0;
         camera_distance = usual_distance;
-        self->zone_pitch() = usual_pitch;
+        self->half_56() = usual_half_56;
         if ((zone = player->zone()) == near_side) {
             BLOCK(0x80112118, 5);
             if (view_origin->z() > near_side_z) return go_to_last_bound();
@@ -264,8 +264,8 @@ Answer watch_carried_low() {
         BLOCK(0x80112604, 5);
         if (player->zone() >= first_past_the_dip) return done();
         BLOCK(0x80112618, 6);
-        self->height_offset() = -1800;
-        self->zone_pitch() = -576;
+        self->half_26() = -1800;
+        self->half_56() = -576;
         return go_to_usual_distance();
     }
 }
@@ -277,16 +277,16 @@ Answer watch_carried_level() {
 
     SECTION(0x80112658) {
         camera_distance = -2250;
-        self->height_offset() = 0;
-        self->zone_pitch() = 0;
+        self->half_26() = 0;
+        self->half_56() = 0;
         if (player->flags() != carried) {
             BLOCK(0x80112658, 3);
             self->area_state() = starting;
-            self->height_mode() = free_height;
+            self->byte_74() = unbound;
             return done();
         }
         BLOCK(0x80112664, 6);
-        self->height_mode() = ride_height;
+        self->byte_74() = levelling;
         // The height is read twice here, for the test and for the step.
         below = view_origin->y() < level_y;
         height = u16(view_origin->y());
@@ -306,35 +306,35 @@ Answer watch_carried_level() {
     }
 }
 
-/// Draws back and tilts for as long as the main actor is in the chute.
+/// Draws back and ramps +0x8C and +0x26 for as long as the main actor is in the chute.
 Answer watch_chute() {
-    constexpr int most_tilt = 128, most_lead = 500, farthest_x = 7184;
-    constexpr Int tilted{v0}, beyond{v0};
+    constexpr int most_half_8C = 128, most_half_26 = 500, farthest_x = 7184;
+    constexpr Int capped{v0}, beyond{v0};
 
     SECTION(0x801126DC) {
-        self->height_mode() = free_height;
-        self->zone_pitch() = usual_pitch;
+        self->byte_74() = unbound;
+        self->half_56() = usual_half_56;
         if (player->code_16A() != chute_footing) {
             BLOCK(0x8011275C, 3);
-            self->height_offset() = 0;
+            self->half_26() = 0;
             self->area_state() = starting;
             return go_to_usual_distance();
         }
         BLOCK(0x801126DC, 10);
         {
-            const u32 tilt = u16(self->pitch_offset()) + 3;  // read before the follow flags are stored
+            const u32 ramped = u16(self->half_8C()) + 3;  // read before the follow flags are stored
             self->follow_flags() = changing_path;
-            self->pitch_offset() = tilt;
-            tilted = s16(tilt) > most_tilt;
+            self->half_8C() = ramped;
+            capped = s16(ramped) > most_half_8C;
         }
-        if (tilted) {
+        if (capped) {
             BLOCK(0x80112704, 1);
-            self->pitch_offset() = most_tilt;
+            self->half_8C() = most_half_8C;
         }
         JOIN(0x80112708, 9);
-        if ((self->height_offset() += 10) > most_lead) {
+        if ((self->half_26() += 10) > most_half_26) {
             BLOCK(0x8011272C, 3);
-            self->height_offset() = most_lead;
+            self->half_26() = most_half_26;
         }
         JOIN(0x80112738, 6);
         beyond = view_origin->x() >= farthest_x;  // read before the distance is stored
@@ -402,10 +402,10 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
-        v0 = held_height;  // readied before the test; the caller finds it, or the bound, in v0
+        v0 = bounded;  // readied before the test; the caller finds it, or the bound, in v0
         if (view_origin->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
-            self->height_mode() = held_height;
+            self->byte_74() = bounded;
             v0 = lowest_view_y;
             hold_view_at_y(lowest_view_y);
         }

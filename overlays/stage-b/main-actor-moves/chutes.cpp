@@ -54,8 +54,8 @@ Answer start() {
 
     SECTION(0x8011418C) {
         camera->area_state() = chute_view;
-        camera->height_offset() = 0;
-        camera->pitch_offset() = 0;
+        camera->half_26() = 0;
+        camera->half_8C() = 0;
         CALL(play_slide_start(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         self->side() = 1;

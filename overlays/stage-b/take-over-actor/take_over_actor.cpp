@@ -92,7 +92,7 @@ Answer sequence() {
             camera->mode() = alternate_view;
             camera->pitch() = 128;
             camera->heading() = -eighth_turn;
-            camera->distance() = 5 * standard_view_distance;
+            camera->distance() = 5 * resident_801003F8;
             CALL(focus_camera_on(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {

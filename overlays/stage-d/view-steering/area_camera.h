@@ -8,9 +8,8 @@
 namespace stage_d::view_steering {
 
 struct AreaCamera : Camera {
-    FIELD(s16, lift_step, 0x06)   // walked toward a target and added to the view's depth
-    FIELD(s32, side_drift, 0x28)  // eased toward 0, or toward -128 near the far end
-    FIELD(u8, near_mark, 0x77)
+    FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the view matrix's z translation
+    FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
 };
 
 }  // namespace stage_d::view_steering

@@ -29,7 +29,7 @@ void set_state(s32 state) { self->area_state() = state; }
 Answer steer() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
-    constexpr Int drift{v0}, next{v0};
+    constexpr Int current{v0}, next{v0};
     constexpr Var<u8> state_now{v1};  // read once for the bound and the table
     constexpr Var<u8> zone{v1};       // the main actor's zone, read once by each handler for its tests
     constexpr Var<s16> origin_x{v0};  // the view's x, read once for both bounds
@@ -60,32 +60,32 @@ Answer steer() {
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
-            // Near the start: the side drift eases back to 0, and the view keeps between two x.
-            self->heading_offset() = 1024;
-            drift = self->side_drift();
+            // Near the start: +0x28 eases back to 0, and the view keeps between two x.
+            self->yaw() = 1024;
+            current = self->word_28();
             self->follow_flags() = 0;
-            if (drift > 0) {
+            if (current > 0) {
                 BLOCK(0x8010D034, 3);
-                self->side_drift() = drift - 4;
-                if (drift - 4 < 0) {
+                self->word_28() = current - 4;
+                if (current - 4 < 0) {
                     BLOCK(0x8010D040, 1);
-                    self->side_drift() = 0;
+                    self->word_28() = 0;
                 }
             } else {
                 BLOCK(0x8010D010, 2);
-                if (drift < 0) {
+                if (current < 0) {
                     BLOCK(0x8010D018, 5);
-                    self->side_drift() = drift + 4;
-                    if (drift + 4 > 0) {
+                    self->word_28() = current + 4;
+                    if (current + 4 > 0) {
                         BLOCK(0x8010D02C, 2);
-                        self->side_drift() = 0;
+                        self->word_28() = 0;
                     }
                 }
             }
             JOIN(0x8010D044, 4);
             if (player->ground_mode()) {
                 BLOCK(0x8010D054, 4);
-                self->height_offset() = 0;
+                self->half_26() = 0;
                 next = self->area_state() + 1;
                 goto set_next;
             }
@@ -113,55 +113,55 @@ Answer steer() {
                 JOIN(0x8010D0D4, 5);
                 if (player->status() & MainStatus::small) {
                     BLOCK(0x8010D0E8, 2);
-                    self->height_offset() = 0;
+                    self->half_26() = 0;
                 } else {
                     BLOCK(0x8010D0F0, 4);
                     if (launch_flag) {
                         BLOCK(0x8010D100, 2);
-                        self->height_offset() = -600;
+                        self->half_26() = -600;
                     } else {
                         BLOCK(0x8010D108, 6);
                         a0 = ref_position->x();
                         if (a0 < 13901) {
                             a1 = a0 - 11600;
                             BLOCK(0x8010D120, 2);
-                            self->height_offset() = 0;
+                            self->half_26() = 0;
                             if (a1 > 0) {
                                 BLOCK(0x8010D128, 12);
                                 // 120 * d / 2300, by the reciprocal.
                                 const s32 scaled = s32((u32(a1) * 16 - u32(a1)) << 11);
                                 mul_high(scaled, 0x0E3F388B);
-                                self->height_offset() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
+                                self->half_26() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
                             }
                         }
                     }
                 }
                 JOIN(0x8010D158, 6);
                 if (view_origin->x() < 12001) goto finish;
-                drift = self->side_drift();
-                if (drift == -128) goto finish;
+                current = self->word_28();
+                if (current == -128) goto finish;
                 BLOCK(0x8010D170, 4);
-                if (drift < -128) {
+                if (current < -128) {
                     BLOCK(0x8010D180, 2);
-                    a0 = drift + 8;
+                    a0 = current + 8;
                     JOIN(0x8010D188, 3);
-                    self->side_drift() = a0;
+                    self->word_28() = a0;
                     if (!(s32(a0) > -128)) goto finish;
                 } else {
                     BLOCK(0x8010D194, 3);
-                    a0 = drift - 8;
-                    self->side_drift() = a0;
+                    a0 = current - 8;
+                    self->word_28() = a0;
                     JOIN(0x8010D1A0, 2);
                     if (!(s32(a0) < -128)) goto finish;
                 }
                 BLOCK(0x8010D1A8, 2);
-                self->side_drift() = -128;
+                self->word_28() = -128;
                 goto finish;
             }
             BLOCK(0x8010D1B0, 2);
             if (zone == 2) {
                 BLOCK(0x8010D1B8, 4);
-                self->heading_offset() = 0;
+                self->yaw() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
@@ -178,13 +178,13 @@ Answer steer() {
             if (zone < 12) goto finish;
             BLOCK(0x8010D1F0, 3);
             set_state(2);
-            self->side_drift() = 0;
+            self->word_28() = 0;
             goto finish;
         }
         CASE(0x8010D1FC, 10) {
             camera_distance = -1300;
-            self->height_offset() = -600;
-            self->zone_pitch() = 0;
+            self->half_26() = -600;
+            self->half_56() = 0;
             zone = player->zone();
             if (zone == 1) {
                 BLOCK(0x8010D224, 2);
@@ -200,8 +200,8 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D254, 6) {
-            self->side_drift() = 0;
-            self->height_offset() = 0;
+            self->word_28() = 0;
+            self->half_26() = 0;
             zone = player->zone();
             if (zone == 37) {
                 BLOCK(0x8010D26C, 2);
@@ -303,7 +303,7 @@ Answer steer() {
         }
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
-            self->height_offset() = -1100;
+            self->half_26() = -1100;
             zone = player->zone();
             if (zone != 10) goto finish;
             BLOCK(0x8010D478, 2);
@@ -331,10 +331,10 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D504, 12) {
-            self->near_mark() = 0;
+            self->byte_77() = 0;
             camera_distance = -1998;
-            self->height_offset() = -992;
-            self->zone_pitch() = 0;
+            self->half_26() = -992;
+            self->half_56() = 0;
             zone = player->zone();
             if (zone < 20) {
                 BLOCK(0x8010D534, 1);
@@ -360,14 +360,14 @@ Answer steer() {
             BLOCK(0x8010D580, 3);
             if (zone < 28) {
                 BLOCK(0x8010D5A8, 7);
-                self->near_mark() = 1;
-                self->height_mode() = 0;
-                self->height_offset() = 0;
+                self->byte_77() = 1;
+                self->byte_74() = 0;
+                self->half_26() = 0;
                 camera_distance = -1750;
                 goto finish;
             }
             BLOCK(0x8010D58C, 7);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->held_y() = -3000;
             next = self->area_state() + 1;
             goto set_next;
@@ -376,14 +376,14 @@ Answer steer() {
             zone = player->zone();
             if (zone < 28) {
                 BLOCK(0x8010D5D8, 4);
-                self->height_mode() = 0;
+                self->byte_74() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
             if (zone >= 32) {
                 BLOCK(0x8010D5F4, 3);
-                self->height_mode() = 0;
+                self->byte_74() = 0;
                 next = 15;
                 goto set_next;
             }
@@ -394,9 +394,9 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D614, 10);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->held_y() = -3000;
-            self->zone_pitch() = 128;
+            self->half_56() = 128;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto near_view_10;
@@ -405,7 +405,7 @@ Answer steer() {
             BLOCK(0x8010D65C, 5);
             if (player->y() < -2299) goto near_view_10_b;
             BLOCK(0x8010D670, 6);
-            self->height_offset() = -1400;
+            self->half_26() = -1400;
             camera_distance = -600;
             goto finish;
         near_view_10:
@@ -414,7 +414,7 @@ Answer steer() {
             JOIN(0x8010D68C, 1);
             JOIN(0x8010D690, 3);
             camera_distance = -1750;
-            self->height_offset() = 0;
+            self->half_26() = 0;
             goto finish;
         }
         CASE(0x8010D69C, 5) {
@@ -427,9 +427,9 @@ Answer steer() {
             BLOCK(0x8010D6BC, 3);
             if (zone == 30) {
                 BLOCK(0x8010D6D4, 7);
-                self->height_offset() = -224;
+                self->half_26() = -224;
                 camera_distance = -2070;
-                self->zone_pitch() = -256;
+                self->half_56() = -256;
                 goto finish;
             }
             BLOCK(0x8010D6C8, 3);
@@ -462,20 +462,20 @@ Answer steer() {
                 self->follow_flags() = 3;
             }
             JOIN(0x8010D758, 5);
-            self->zone_pitch() = 0;
+            self->half_56() = 0;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (progress_800BF9DF) {
                 BLOCK(0x8010D77C, 5);
                 if (player->y() >= -2299) {
                     BLOCK(0x8010D790, 5);
-                    self->height_offset() = -1400;
+                    self->half_26() = -1400;
                     camera_distance = -600;
                     goto finish;
                 }
             }
             BLOCK(0x8010D7A4, 5);
-            self->height_offset() = -224;
+            self->half_26() = -224;
             camera_distance = -2070;
             goto finish;
         }
@@ -513,13 +513,13 @@ Answer steer() {
                 camera_distance = -800;
             }
             JOIN(0x8010D848, 4);
-            self->height_offset() = -800;
-            self->zone_pitch() = 256;
+            self->half_26() = -800;
+            self->half_56() = 256;
             goto finish;
         }
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
-            self->zone_pitch() = -256;
+            self->half_56() = -256;
             zone = player->zone();
             if (zone >= 38) goto finish;
         state_14:

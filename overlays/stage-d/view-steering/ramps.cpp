@@ -1,5 +1,5 @@
-// Two small steps of the camera's steering: a ramp of the height offset along the reference x, and an approach of
-// the side drift to a target.
+// Two small steps of the camera's steering: a ramp of +0x26 along the reference x, and a clamped approach
+// of +0x28 to a target.
 #include "overlays/stage-d/view-steering/area_camera.h"
 
 namespace stage_d::view_steering {
@@ -13,7 +13,7 @@ struct ReferenceBase : Record {
 };
 
 /// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
-Answer ramp_height() {
+Answer threshold_ramp() {
     constexpr Ref<AreaCamera> self{a0};
     constexpr Ref<ReferenceBase> base{v0};
     constexpr Int along{a1};
@@ -26,7 +26,7 @@ Answer ramp_height() {
         }
         if (!v0) goto finish;
         BLOCK(0x8010DC34, 2);
-        self->height_offset() = 0;
+        self->half_26() = 0;
         if (along <= 0) goto finish;
         BLOCK(0x8010DC3C, 12);
         {
@@ -36,7 +36,7 @@ Answer ramp_height() {
             mul_high(scaled, 0x0E3F388B);
             v0 = scaled >> 31;
             v1 = ((high_word() >> 7) - v0) >> 8;
-            self->height_offset() = v1;
+            self->half_26() = v1;
         }
     finish:
         JOIN(0x8010DC6C, 2);
@@ -45,30 +45,30 @@ Answer ramp_height() {
 }
 
 /// Moves +0x28 of a0 by a2 toward a1; answers 1 if it went past and was put on the target.
-Answer approach_drift() {
+Answer clamped_approach() {
     constexpr Ref<AreaCamera> self{a0};
     constexpr Int target{a1}, step{a2}, moved{v1};
 
     ROUTINE(0x8010DC74, 4) {
-        moved = self->side_drift();
+        moved = self->word_28();
         v0 = moved < target;
         if (moved == target) goto finish;
         BLOCK(0x8010DC84, 2);
         if (v0) {
             BLOCK(0x8010DC8C, 3);
             moved = moved + step;
-            self->side_drift() = moved;
+            self->word_28() = moved;
             v0 = target < moved;
         } else {
             BLOCK(0x8010DC98, 3);
             moved = moved - step;
-            self->side_drift() = moved;
+            self->word_28() = moved;
             v0 = moved < target;
         }
         JOIN(0x8010DCA4, 2);
         if (v0) {
             BLOCK(0x8010DCAC, 1);
-            self->side_drift() = target;
+            self->word_28() = target;
         }
     finish:
         JOIN(0x8010DCB0, 2);
@@ -79,5 +79,5 @@ Answer approach_drift() {
 }  // namespace
 }  // namespace stage_d::view_steering
 
-BODY(stage_d, func_8010DC20, stage_d::view_steering::ramp_height());
-BODY(stage_d, func_8010DC74, stage_d::view_steering::approach_drift());
+BODY(stage_d, func_8010DC20, stage_d::view_steering::threshold_ramp());
+BODY(stage_d, func_8010DC74, stage_d::view_steering::clamped_approach());

@@ -1,4 +1,4 @@
-// The camera's steering while the main actor is in a room of this area, and the height offset that the lower stretch
+// The camera's steering while the main actor is in a room of this area, and the +0x26 that the lower stretch
 // takes from the reference x.
 #include "overlays/stage-d/view-steering/area_camera.h"
 
@@ -15,13 +15,13 @@ struct EntryModeViewPoint : Record {
     FIELD(u16, z, 4)
 };
 constexpr Array<EntryModeViewPoint> entry_mode_points{0x80146ED8};  // by entry
-constexpr int lift_speed = 20, low_lift = 400, high_lift = 760, near_zones = 40, middle_zones = 49;
+constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, near_zones = 40, middle_zones = 49;
 
 Answer steer_in_room() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<AreaCamera> self{s2};
-    constexpr Int entry{s1}, target{s1}, lift{v1};
+    constexpr Int entry{s1}, target{s1}, current{v1};
 
     STORES(0x8010CCC8, 0x8010CCD0, 0x8010CCD4, 0x8010CCD8, 0x8010CD40, 0x8010CD60, 0x8010CDBC, 0x8010CDC8, 0x8010CDE8,
            0x8010CDF4, 0x8010CE04, 0x8010CE10, 0x8010CE18, 0x8010CE4C, 0x8010CE6C, 0x8010CEA0, 0x8010CEA4, 0x8010CEAC,
@@ -55,7 +55,7 @@ Answer steer_in_room() {
             BLOCK(0x8010CDB8, 7);
             spot->x() = 19856;
             spot->z() = 6144;
-            target = low_lift;
+            target = low_half_06;
             a1 = a3 - 100;
         } else {
             BLOCK(0x8010CDD4, 3);
@@ -63,13 +63,13 @@ Answer steer_in_room() {
                 BLOCK(0x8010CE00, 6);
                 spot->x() = 20224;
                 spot->z() = 6144;
-                target = high_lift;
+                target = high_half_06;
                 a1 = a3 - 300;
             } else {
                 BLOCK(0x8010CDE0, 8);
                 spot->x() = 19312;
                 spot->z() = 6000;
-                target = low_lift;
+                target = low_half_06;
                 a1 = a3 - 100;
             }
         }
@@ -77,20 +77,20 @@ Answer steer_in_room() {
         spot->y() = a1;
         CALL(move_view_towards(view_origin, spot, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
-        lift = self->lift_step();
-        if (lift != target) {
+        current = self->half_06();
+        if (current != target) {
             BLOCK(0x8010CE40, 2);
-            a0 = lift - lift_speed;
-            if (lift < target) {
+            a0 = current - half_06_step;
+            if (current < target) {
                 BLOCK(0x8010CE48, 1);
-                a0 = lift + lift_speed;
+                a0 = current + half_06_step;
             }
             JOIN(0x8010CE4C, 1);
-            self->lift_step() = a0;
+            self->half_06() = a0;
         }
         JOIN(0x8010CE50, 8);
         {
-            const s16 step = self->lift_step();
+            const s16 step = self->half_06();
             view_matrix->translation()->z() = view_matrix->translation()->z() + step;
         }
         goto arrive;
@@ -113,7 +113,7 @@ Answer steer_in_room() {
     }
 }
 
-/// The height offset along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
+/// +0x26 along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
 Answer ramp_by_reference() {
     constexpr Ref<AreaCamera> self{a0};
     constexpr Int x{v1};
@@ -123,15 +123,15 @@ Answer ramp_by_reference() {
         x = ref_position->x();
         if (x < 5201) {
             BLOCK(0x8010CEE8, 3);
-            self->side_drift() = 0;
-            self->height_offset() = 0;
+            self->word_28() = 0;
+            self->half_26() = 0;
             return ret();
         }
         BLOCK(0x8010CEF4, 2);
         if (x < 7801) {
             BLOCK(0x8010CEFC, 4);
-            self->side_drift() = 0;
-            self->height_offset() = -800;
+            self->word_28() = 0;
+            self->half_26() = -800;
             return ret();
         }
         BLOCK(0x8010CF0C, 2);
@@ -140,23 +140,23 @@ Answer ramp_by_reference() {
             // 4 * t / 3 - 800, by the reciprocal.
             const s32 scaled = s32((u32(x - 7800) * 3 * 8 + u32(x - 7800)) << 13);
             mul_high(scaled, 0x1B4E81B5);
-            self->height_offset() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
+            self->half_26() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
             return ret();
         }
         BLOCK(0x8010CF58, 2);
         if (x < 10601) {
             BLOCK(0x8010CF60, 2);
-            self->height_offset() = 0;
+            self->half_26() = 0;
             return ret();
         }
         BLOCK(0x8010CF68, 2);
         if (x < 11001) {
             BLOCK(0x8010CF70, 6);
-            self->height_offset() = (3 * (x - 10600)) >> 2;
+            self->half_26() = (3 * (x - 10600)) >> 2;
             return ret();
         }
         BLOCK(0x8010CF88, 2);
-        self->height_offset() = 300;
+        self->half_26() = 300;
         return ret();
     }
 }

@@ -11,7 +11,7 @@ constexpr Table<u16> room_view_table{0x80134BFC};  // x, y and z for each room
 constexpr u8 first_targeted_section = 0x0F, steps = 5;
 enum Room : u8 { room_0, room_1, room_4 = 4, room_5 };
 
-constexpr s16 usual_height = -0x200, low_height = -0x578, raised_height = 0x100, turned = 0x400;
+constexpr s16 usual_half_26 = -0x200, low_half_26 = -0x578, raised_half_26 = 0x100, turned = 0x400;
 constexpr u8 high_held = 2, low_held = 8;
 constexpr s16 freed_top = -0x1388, top = -0x15E0, bottom = -0x29D7, bottom_hold = -0x29D8;
 
@@ -109,7 +109,7 @@ Answer step_camera() {
         CASE(0x8010B698, 11) {
             ++self->area_state();
             ENTRY(0x8010B6A8, 7);
-            self->height_offset() = usual_height;
+            self->half_26() = usual_half_26;
             if (player->zone() < 3) goto low_zones;
             BLOCK(0x8010B6C4, 7);
             next_step = self->area_state() + 1;
@@ -127,12 +127,12 @@ Answer step_camera() {
             BLOCK(0x8010B724, 3);
             if (player->y() < -0x176F) goto closing;
             BLOCK(0x8010B730, 3);
-            self->height_offset() = low_height;
+            self->half_26() = low_half_26;
             goto closing;
         }
         ALSO(0x8010B6A8);
         CASE(0x8010B73C, 6) {
-            self->height_offset() = usual_height;
+            self->half_26() = usual_half_26;
             selector = player->zone();
             if (selector == 0) goto step_up;
             BLOCK(0x8010B754, 3);
@@ -148,8 +148,8 @@ Answer step_camera() {
             goto store_step;
         }
         CASE(0x8010B77C, 9) {
-            self->heading_offset() = turned;
-            self->height_offset() = usual_height;
+            self->yaw() = turned;
+            self->half_26() = usual_half_26;
             selector = player->zone();
             if (u32(selector) < 3) goto step_down;
             BLOCK(0x8010B7A0, 2);
@@ -164,13 +164,13 @@ Answer step_camera() {
             if (selector == 0x18) goto zone_18;
             BLOCK(0x8010B7FC, 7);
             if (selector == 0x19) {
-                self->heading_offset() = 0;
+                self->yaw() = 0;
                 goto closing;
             }
             BLOCK(0x8010B818, 2);
             if (selector != 0x1A) goto closing;
             BLOCK(0x8010B820, 2);
-            self->heading_offset() = 0x800;
+            self->yaw() = 0x800;
             goto closing;
         below_10:
             BLOCK(0x8010B828, 7);
@@ -178,7 +178,7 @@ Answer step_camera() {
             BLOCK(0x8010B844, 6);
             if (!entry_flag) goto zone_0f_outside;
             BLOCK(0x8010B85C, 2);
-            self->height_offset() = 0;
+            self->half_26() = 0;
             JOIN(0x8010B864, 4);
             if (view_origin->z() >= 0x3C8C) goto common_test;
             BLOCK(0x8010B874, 7);
@@ -222,7 +222,7 @@ Answer step_camera() {
             BLOCK(0x8010B970, 2);
             if (u32(u16(view_origin->z()) - 0x1F04) > 0xA28) goto closing;
             BLOCK(0x8010B978, 2);
-            self->height_offset() = raised_height;
+            self->half_26() = raised_half_26;
             goto closing;
         zone_18:
             BLOCK(0x8010B980, 3);
@@ -233,7 +233,7 @@ Answer step_camera() {
             goto closing;
         }
         CASE(0x8010B98C, 6) {
-            self->height_offset() = usual_height;
+            self->half_26() = usual_half_26;
             if (player->zone() != 0x10) goto step_down;
             BLOCK(0x8010B9A4, 6);
             if (view_origin->z() < 0x38A5) goto closing;
@@ -266,7 +266,7 @@ Answer step_camera() {
         view_y = view_origin->y();
         if (view_y < s16(band_top)) goto below_top;
         BLOCK(0x8010BA40, 2);
-        self->height_mode() = high_held;
+        self->byte_74() = high_held;
         JOIN(0x8010BA48, 6);
         view_origin->y() = band_top;
         self->held_y() = band_top;
@@ -275,18 +275,18 @@ Answer step_camera() {
         BLOCK(0x8010BA60, 3);
         if (view_y >= bottom) goto within_band;
         BLOCK(0x8010BA6C, 3);
-        self->height_mode() = low_held;
+        self->byte_74() = low_held;
         view_origin->y() = bottom_hold;
         JOIN(0x8010BA78, 2);
         self->held_y() = bottom_hold;
         goto finish;
     within_band:
         BLOCK(0x8010BA80, 3);
-        self->height_mode() = 0;
+        self->byte_74() = 0;
         goto finish;
     inside_room:
         BLOCK(0x8010BA8C, 1);
-        self->height_mode() = 0;
+        self->byte_74() = 0;
     finish:
         JOIN(0x8010BA90, 5);
         return frame.ret();

@@ -193,7 +193,7 @@ Answer turn_by_depth() {
     turned:
         JOIN(0x80113534, 7);
         v0 = half_turn;
-        record->heading_offset() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
+        record->yaw() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
         return ret();
     }
 }

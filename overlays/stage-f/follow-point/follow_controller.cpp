@@ -28,7 +28,7 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
     SECTION(0) {
-        angle = (record->heading_offset() + half_turn) & angle_mask;
+        angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(record->elevation()), 0x00, 10);
         radius = ground_radius(camera_distance + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x28, 9);
@@ -51,7 +51,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->set_up_half() = 0;
         record->area_state() = 0;
         record->elevation() = standard_elevation;
-        record->heading_offset() = actor->heading() + half_turn;
+        record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(standard_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(standard_distance, v0) >> 12);
         if (u32(transition_style - first_far_style) >= far_styles) goto near_view;
@@ -137,9 +137,9 @@ Answer run_follow_controller() {
         }
         CASE(0x80113068, 3) {
             CALL(resident_8006E3F4(record, actor->position()), 0x80113074, 7);
-            CALL(approach_beside(record, actor, s16(record->heading_offset() + half_turn)), 0x80113090, 3);
+            CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
-            record->heading_offset() = yaw_for_depth(actor->z());
+            record->yaw() = yaw_for_depth(actor->z());
             record->elevation() = standard_elevation;
             record->distance_term() = actor->far_view() != 0 ? raised_distance_term : 0;
             goto finish;
@@ -169,9 +169,9 @@ Answer run_follow_controller() {
         END_JUMP
         JOIN(0x801132BC, 3);
         CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
-        CALL(approach_beside(record, actor, s16(record->heading_offset() + half_turn)), 0x801132E4, 3);
+        CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
         CALL(approach_height(record, record->focus()->y()), 0x801132F0, 28);
-        record->heading_offset() = yaw_for_depth(actor->z());
+        record->yaw() = yaw_for_depth(actor->z());
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80113360, 4);
         record->follow_state() = 1;

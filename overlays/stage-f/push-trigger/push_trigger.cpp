@@ -95,7 +95,7 @@ Answer push_sequence() {
             a0 = word(self) + 0x2C;
             hand_over->mode() = 1;  // distance and pitch hold
             hand_over->pitch() = hand_over_pitch;
-            v1 = standard_view_distance;
+            v1 = resident_801003F8;
             hand_over->heading() = hand_over_heading;
             hand_over->distance() = s32(s16(v1)) * view_distance_scale;
             CALL(focus_camera_on(a0.as<Position>()), 0x8011B2A0, 2);

@@ -103,7 +103,7 @@ Answer set_up_stage() {
             v0 = follow_elevation;
             follower->elevation() = v0;
             follower->distance_term() = 0;
-            follower->heading_offset() = heading + half_turn;
+            follower->yaw() = heading + half_turn;
         }
         return frame.ret();
     }
@@ -235,7 +235,7 @@ Answer set_up_behind() {
         follower->elevation() = follow_elevation;
         follower->distance_term() = 0;
         a1 = (v0 + full_turn) & angle_mask;
-        follower->heading_offset() = v0 + half_turn;
+        follower->yaw() = v0 + half_turn;
         CALL(place_beside_main_actor(follower, a1), 0x8011289C, 3);
         CALL(apply_camera(follower, actor->position()), 0x801128A8, 5);
         return frame.ret();

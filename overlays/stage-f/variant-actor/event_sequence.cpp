@@ -221,10 +221,10 @@ Answer follow_event_counter() {
         v0 = u16(parent->event_counter()) - first_shaken;
         if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
         BLOCK(0x80115F74, 13);
-        view = camera.address;  // the point that the event sequence shakes is the camera's focus
-        view->focus()->x() = parent->home_x();
-        view->focus()->y() = parent->home_y();
-        view->focus()->z() = parent->home_z();
+        view = camera.address;  // the jitter point lies in the camera record
+        view->jitter_point()->x() = parent->home_x();
+        view->jitter_point()->y() = parent->home_y();
+        view->jitter_point()->z() = parent->home_z();
         count = parent->event_counter();
         v0 = s32(count) < harder_from;
         if (count == last_shaken) goto tail;
@@ -237,11 +237,11 @@ Answer follow_event_counter() {
         JOIN(0x80115FB4, 2);
         offset = s32(mask) >> 1;
         CALL(resident_rand(), 0x80115FBC, 6);
-        shake(view->focus()->x(), offset, mask);
+        shake(view->jitter_point()->x(), offset, mask);
         CALL(resident_rand(), 0x80115FD4, 6);
-        shake(view->focus()->y(), offset, mask);
+        shake(view->jitter_point()->y(), offset, mask);
         CALL(resident_rand(), 0x80115FEC, 10);
-        shake(view->focus()->z(), offset, mask);
+        shake(view->jitter_point()->z(), offset, mask);
         phase = self->phase();
         v0 = 0x80110000;
         if (u32(phase) >= phase_count) goto tail;

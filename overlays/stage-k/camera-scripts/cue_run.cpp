@@ -28,7 +28,7 @@ Answer follow_scene_phases() {
             camera_cue = 0;
             self->cam_key_index() = 1;
             self->cam_step() += 1;
-            self->mode() |= script_steers;
+            self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, cue_keys[0]), 0x80109CDC, 2);
             self->cam_timer() = 0;
             goto tail;

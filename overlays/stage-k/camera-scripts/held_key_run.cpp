@@ -29,7 +29,7 @@ Answer play_held_key_run() {
             camera_cue = 0;
             self->cam_key_index() = 1;
             self->cam_step() += 1;
-            self->mode() |= script_steers;
+            self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
             CALL(resident_8001D71C(opening_code), 0x8010A038, 3);
             self->cam_timer() = hold;

@@ -56,7 +56,7 @@ Answer play_long_lists() {
         BLOCK(0x80109888, 7);
         JUMP(opening_steps[substep])
         CASE(0x801098A4, 10) {
-            self->mode() |= script_steers;
+            self->cam_flags() |= script_steers;
             camera_cue = 0;
             self->cam_key_index() = 0;
             CALL(set_camera_key(self, opening_key), 0x801098CC, 9);

@@ -45,7 +45,7 @@ Answer play_orbit() {
             camera_cue = 0;
             self->cam_key_index() = first_key + 1;
             self->cam_step() += 1;
-            self->mode() |= script_steers;
+            self->cam_flags() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
             CALL(resident_8001D71C(opening_code), 0x8010A290, 3);
             self->cam_timer() = hold;

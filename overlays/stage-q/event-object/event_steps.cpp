@@ -12,7 +12,7 @@ namespace {
 using namespace stage_objects;
 
 /// The camera that the steps place: its pitch and heading about the focus, and the distance as a multiple of the
-/// standard one.
+/// s16 at 0x801003F8.
 constexpr s16 event_pitch = 128, event_heading = 1024;
 
 /// The effects that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
@@ -37,7 +37,7 @@ Answer place_camera_over_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Camera> view{v1};
-    constexpr Int phase{v1}, standard{a0}, answer{v0};
+    constexpr Int phase{v1}, base{a0}, answer{v0};
 
     ROUTINE(0x8010B8B4, 8) {
         frame.open();
@@ -55,9 +55,9 @@ Answer place_camera_over_record() {
         CALL(set_camera_mode(alternate_view), 0x8010B8F0, 23);
         view = camera;
         view->pitch() = event_pitch;
-        standard = standard_view_distance;
+        base = resident_801003F8;
         view->heading() = event_heading;
-        view->distance() = standard * distance_factor;
+        view->distance() = base * distance_factor;
         view->focus()->x() = self->x();
         view->focus()->y() = self->y() + focus_height;
         view->focus()->z() = self->z() - focus_depth;
@@ -84,16 +84,16 @@ struct MainActorFocus {
 Answer focus_on_main_actor(MainActorFocus focus) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Camera> view{v1};
-    constexpr Int standard{a0}, distance{v0};
+    constexpr Int base{a0}, distance{v0};
 
     ROUTINE(0x8010B974, 18) {
         frame.open();
         view = camera;
         view->mode() = focus.camera_mode;
         view->pitch() = event_pitch;
-        standard = standard_view_distance;
+        base = resident_801003F8;
         view->heading() = event_heading;
-        distance = standard * focus.distance_factor;
+        distance = base * focus.distance_factor;
         view->distance() = distance;
         CALL(focus_camera_on(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);

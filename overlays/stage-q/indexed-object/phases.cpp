@@ -203,13 +203,13 @@ constexpr s16 camera_pitch = 192, camera_heading = 768;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
 constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, burst_sound = 12;
 
-/// Puts the scene's camera about the object's centre, at four times the standard distance.
+/// Puts the scene's camera about the object's centre, at four times the s16 at 0x801003F8.
 void aim_camera(Ptr<IndexedObject> self) {
     constexpr Ref<Camera> view{a3};
 
     view = camera;
     view->pitch() = camera_pitch;
-    v0 = standard_view_distance;
+    v0 = resident_801003F8;
     view->heading() = camera_heading;
     view->distance() = v0 << 2;
     view->focus()->x() = self->x();

@@ -1,5 +1,5 @@
 // A step of a scripted event: on its first call it places the camera to watch the acting record from four times the
-// usual distance, and from then on it reports whether the camera has got there. It answers 1 once it has, else 0.
+// s16 at 0x801003F8, and from then on it reports whether the camera has got there. It answers 1 once it has, else 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
@@ -40,7 +40,7 @@ Answer watch_record() {
         self->script_step() = StepFlag::started;
         view->mode() = alternate_view;
         view->pitch() = watching_pitch;
-        distance = standard_view_distance;
+        distance = resident_801003F8;
         view->heading() = watching_heading;
         view->distance() = distance << distance_shift;
         view->focus()->x() = u16(self->x()) - focus_x_offset;

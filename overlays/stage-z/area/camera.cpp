@@ -1,4 +1,4 @@
-// The area's camera routine: holds the view within the bounds of each view state; sets distance and pitch by zone.
+// The area's camera routine: holds the view within the bounds of each view state; sets the distance and +0x56 by zone.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -8,7 +8,7 @@ using namespace stage_z_area;
 
 enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
 constexpr int low_zone = 1, high_zone = 3, far_zone = 9, zone_to_next_state = 11, far_zone_count = 10;
-constexpr int usual_distance = -1750, usual_pitch = 256, y_bound = -15600;
+constexpr int usual_distance = -1750, usual_half_56 = 256, y_bound = -15600;
 constexpr u8 area_steers = 0x80;  // in Camera::mode
 
 /// Values of Camera::follow_flags.
@@ -110,13 +110,13 @@ Answer hold_in_sections_1_to_3() {
         JOIN(0x80111730, 6);
         if (view_origin->y() < y_bound) {
             BLOCK(0x80111748, 8);
-            self->height_mode() = 2;
+            self->byte_74() = 2;
             self->arrived() |= CameraArrived::vertically;
             view_origin->y() = y_bound;
             self->held_y() = y_bound;
         } else {
             BLOCK(0x80111768, 2);
-            self->height_mode() = 0;
+            self->byte_74() = 0;
         }
         return done();
     }
@@ -167,14 +167,14 @@ Answer zone_case_8011183C() {
         BLOCK(0x80111884, 5);
         if ((player_z = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
-            self->zone_pitch() = 640;
+            self->half_56() = 640;
             camera_distance = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
         if (player_z < 7334) {
             BLOCK(0x801118B8, 4);
-            self->height_offset() = -400;
+            self->half_26() = -400;
             camera_distance = -1450;
         }
         JOIN(0x801118C8, 7);
@@ -233,11 +233,11 @@ Answer follow_state_4() {
     constexpr int lowest_z = 5162;
 
     SECTION(0x80111808) {
-        self->zone_pitch() = usual_pitch;
+        self->half_56() = usual_half_56;
         self->follow_flags() = freely;
         self->mode() &= ~area_steers;
         camera_distance = usual_distance;
-        self->height_offset() = 0;
+        self->half_26() = 0;
         if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
         BLOCK(0x80111808, 7);
         JUMP(view_zone_table[zone - 1])
@@ -248,7 +248,7 @@ Answer follow_state_4() {
         CASE(0x80111830, 3) self->area_state() = state_3;
         CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, zone_case_8011183C());
         CASE(0x80111900, 6) {
-            self->height_offset() = -1000;
+            self->half_26() = -1000;
             camera_distance = -1350;
         }
         CASE(0x80111918, 7) {

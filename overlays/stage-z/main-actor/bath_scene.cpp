@@ -23,7 +23,7 @@ enum PauseStep { awaiting_screen, counting };
 enum Recovery { healed = 1, cured = 2 };
 
 constexpr int step_count = 9, blend = 6;
-constexpr int stride = 10, edge_distance = 50, depth = 100, resting_x = 15186, view_lift = -400;
+constexpr int stride = 10, edge_distance = 50, depth = 100, resting_x = 15186, scene_half_26 = -400;
 constexpr int gravity = 0x100, top_drop_speed = 0x3000, hop_speed = -0x2600, hop_gravity = 0x200, slowest_rise = -0x300;
 constexpr int turn_rate = 256, rest_frames = 30, pause_frames = 120;
 constexpr u8 tinted = 0x20;  // in flags_0D
@@ -179,7 +179,7 @@ Answer hop_out() {
         BLOCK(0x8010F7D8, 3);
         CALL(play_sound(landing_sound, 0, 0), 0x8010F7E4, 11);
         CALL(land_at(self->bottom_y() - depth), 0x8010F810, 3);
-        camera->height_offset() = 0;
+        camera->half_26() = 0;
         return done();
     }
 }
@@ -212,7 +212,7 @@ Answer bathe() {
             self->bottom_y() = self->y() + depth;
             CALL(resident_object_change_state(self, Motion::walk, blend), 0x8010F3A8, 7);
             ++self->step();
-            camera->height_offset() = view_lift;
+            camera->half_26() = scene_half_26;
         }
         CASE(0x8010F3C4, 20) RUN(0x8010F414, 0x8010F450, walk_to_edge());
         CASE(0x8010F45C, 21) RUN(0x8010F4B0, 0x8010F4E4, drop_in());

@@ -30,9 +30,9 @@ Answer count_down() {
             seen->focus()->y() = view_y;
             seen->focus()->z() = view_z;
             seen->pitch() = placed_pitch;
-            const s16 standard = standard_view_distance;
+            const s16 base = resident_801003F8;
             seen->heading() = placed_heading;
-            seen->distance() = 5 * standard;
+            seen->distance() = 5 * base;
             self->timer() = count_frames;
             v0 = 0;
             return ret();

@@ -68,7 +68,7 @@ TEST(Camera, FixedViewpoints) {
 }
 
 TEST(Camera, CasesThatLeaveTheViewFree) {
-    const auto tilted = [](int pitch) { return Values{{follow, 64}, {camera.s16(0x8C), pitch}}; };
+    const auto setting_case = [](int value) { return Values{{follow, 64}, {camera.s16(0x8C), value}}; };
     const struct {
         Address block;
         Values given, changes;
@@ -78,21 +78,21 @@ TEST(Camera, CasesThatLeaveTheViewFree) {
         {0x80113FFC, standing({8130, 0, 0}), {}},
         {0x80113FFC, standing({8801, 0, 0}), {offset, -700}},
         {0x801140FC, {}, {offset, -700}},
-        {0x80113FD4, {}, tilted(1746)},
-        {0x80113FE8, {}, tilted(1408)},
+        {0x80113FD4, {}, setting_case(1746)},
+        {0x80113FE8, {}, setting_case(1408)},
         {0x80114104, {}, {}},
-        {0x80114278, {}, tilted(1024)},
-        {0x8011428C, {}, tilted(1152)},
-        {0x801142A0, {}, tilted(1344)},
+        {0x80114278, {}, setting_case(1024)},
+        {0x8011428C, {}, setting_case(1152)},
+        {0x801142A0, {}, setting_case(1344)},
         {0x801142B4, standing({17000, -8301, 0}), {}},
         {0x801142B4, standing({18000, -8300, 0}), {}},
         {0x801142B4, standing({17228, -5000, 0}), {}},
         {0x801142B4, standing({18000, -4600, 0}), {}},
         {0x801143E0, standing({14200, 0, 0}), {}},
         {0x801146B8, {entry_flag, 1}, {}},
-        {0x80114774, {}, tilted(1326)},
-        {0x80114788, {}, tilted(896)},
-        {0x8011479C, {offset, 9}, {tilted(2112), {offset, 0}}},
+        {0x80114774, {}, setting_case(1326)},
+        {0x80114788, {}, setting_case(896)},
+        {0x8011479C, {offset, 9}, {setting_case(2112), {offset, 0}}},
         {0x801147B4, standing({13737, 0, 0}), {}},
         {0x801149D4, {mem.u8(0x800BF8E3), 255}, {}},
         {0x80113FD4, {zone, 38}, {}},
@@ -180,24 +180,21 @@ TEST(Camera, Rooms) {
 }
 
 TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
-    constexpr Place view_y = view.s16(6), height_mode = camera.u8(0x74);
+    constexpr Place view_y = view.s16(6), byte_74 = camera.u8(0x74);
     const Values reset{{offset, -400}, {camera.s16(0x56), 0}};
     for (const auto& [entrance, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
         SCOPED_TRACE(entrance);
-        play({"stage-a",
-              0x80114A70,
-              {camera},
-              {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {height_mode, 9}}},
+        play({"stage-a", 0x80114A70, {camera}, {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {byte_74, 9}}},
              {
                  {"too low",
                   {},
                   {},
                   {{handler, camera, player}},
-                  only({reset, {height_mode, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
-                 {"at the limit", {view_y, -4400}, {}, {handler}, {height_mode, 2}},
-                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {height_mode, 0}})},
+                  only({reset, {byte_74, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
+                 {"at the limit", {view_y, -4400}, {}, {handler}, {byte_74, 2}},
+                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
                  {"a room's view", {entry_flag, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
-                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {height_mode, 0}})},
+                 {"a room without", {entry_flag, 1}, {}, {rooms, handler}, only({reset, {byte_74, 0}})},
              });
     }
 }

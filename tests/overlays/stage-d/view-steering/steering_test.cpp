@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), player{0x800E7E80};
 constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
                   aim = 0x8006CEC4;
-constexpr Place state = self.u8(3), lift = self.s16(0x26), drift = self.s32(0x28), held_y = self.s16(0x4A),
-                turn = self.s16(0x52), pitch = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
-                follow = self.u8(0x72), height_mode = self.u8(0x74), near = self.u8(0x77), zone = player.u8(0x2A),
+constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
+                turn = self.s16(0x52), half_56 = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
+                follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = player.u8(0x2A),
                 player_x = player.s16(0x2E), player_y = player.s16(0x32), entry_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
                 distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
@@ -51,29 +51,29 @@ TEST(Steering, NearTheStart) {
     const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
-             {"eases the drift", {{drift, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, 0}})},
-             {"from below", {drift, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, -2}})},
+             {"eases +0x28", {{word_28, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, 0}})},
+             {"from below", {word_28, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {word_28, -2}})},
              {"on the floor",
-              {{player.u8(0x16B), 1}, {lift, 5}},
+              {{player.u8(0x16B), 1}, {half_26, 5}},
               {},
               {},
-              only({{turn, 1024}, {follow, 0}, {lift, 0}, {state, 1}})},
+              only({{turn, 1024}, {follow, 0}, {half_26, 0}, {state, 1}})},
              {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
              {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
-             {"small", {{player.u16(0x17E), 0x8000}, {lift, 5}}, {}, {}, {{lift, 0}}},
-             {"launched", {mem.u8(0x800BF821), 1}, {}, {}, {{lift, -600}}},
-             {"ramp start", {reference_x, 11600}, {}, {}, {{lift, 0}}},
-             {"ramp", {reference_x, 11620}, {}, {}, {{lift, 1}}},
-             {"ramp middle", {reference_x, 12750}, {}, {}, {{lift, 60}}},
-             {"ramp end", {reference_x, 13900}, {}, {}, {{lift, 120}}},
-             {"past the ramp", {{reference_x, 13901}, {lift, 5}}, {}, {}, {{lift, 5}}},
-             {"far drift", {{point_x, 12001}, {drift, -128}}, {}, {}, {{drift, -128}}},
-             {"far drift from zero", {{point_x, 12001}, {drift, 0}}, {}, {}, {{drift, -8}}},
-             {"far drift from beyond", {{point_x, 12001}, {drift, -132}}, {}, {}, {{drift, -128}}},
+             {"small", {{player.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
+             {"launched", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
+             {"ramp start", {reference_x, 11600}, {}, {}, {{half_26, 0}}},
+             {"ramp", {reference_x, 11620}, {}, {}, {{half_26, 1}}},
+             {"ramp middle", {reference_x, 12750}, {}, {}, {{half_26, 60}}},
+             {"ramp end", {reference_x, 13900}, {}, {}, {{half_26, 120}}},
+             {"past the ramp", {{reference_x, 13901}, {half_26, 5}}, {}, {}, {{half_26, 5}}},
+             {"far +0x28", {{point_x, 12001}, {word_28, -128}}, {}, {}, {{word_28, -128}}},
+             {"far +0x28 from zero", {{point_x, 12001}, {word_28, 0}}, {}, {}, {{word_28, -8}}},
+             {"far +0x28 from beyond", {{point_x, 12001}, {word_28, -132}}, {}, {}, {{word_28, -128}}},
              {"second zone", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
              {"fourth zone", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
              {"to the far end", in(0, 31), {}, {}, {{state, 14}}},
-             {"on", {in(0, 12), {drift, 8}}, {}, {}, {{state, 2}, {drift, 0}}},
+             {"on", {in(0, 12), {word_28, 8}}, {}, {}, {{state, 2}, {word_28, 0}}},
              {"not yet", in(0, 11), {}, {}, only({{turn, 1024}, {follow, 0}})},
          });
 }
@@ -122,15 +122,15 @@ TEST(Steering, ReadsEachValueOnce) {
         {
             {.name = "2 on",
              .given = in(2, 20),
-             .accesses = {load(entry_flag), load(state), load(mem.u32(0x80109014 + 8)), store(drift), store(lift),
+             .accesses = {load(entry_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
                           load(zone), store(state, 10)}},
             {.name = "0 between the bounds",
              .given = {in(0, 1), {point_x, 5000}},
-             .accesses = {dispatch, store(turn), load(drift), store(follow), load(player.u8(0x16B)), load(zone),
+             .accesses = {dispatch, store(turn), load(word_28), store(follow), load(player.u8(0x16B)), load(zone),
                           load(point_x), load(player.u16(0x17E)), etc}},
             {.name = "0 past the zones",
              .given = in(0, 12),
-             .accesses = {dispatch, load(zone), store(state, 2), store(drift, 0)}},
+             .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
             {.name = "4 back",
              .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
              .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
@@ -170,38 +170,42 @@ TEST(Steering, FollowsTheMainActorNearTheLowX) {
 TEST(Steering, SetsTheViewForEachStretch) {
     play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
          {
-             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {lift, -600}, {pitch, 0}})},
-             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {lift, -1100}})},
-             {"8", in(8, 21), {}, {}, only({{near, 0}, {distance, -1998}, {lift, -992}, {pitch, 0}})},
-             {"9", in(9, 27), {}, {}, only({{near, 1}, {height_mode, 0}, {lift, 0}, {distance, -1750}})},
+             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
+             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
+             {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
+             {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
              {"10",
               in(10, 28),
               {},
               {},
-              only({{height_mode, 2}, {held_y, -3000}, {pitch, 128}, {distance, -1750}, {lift, 0}})},
-             {"10 far open", {in(10, 29), {far_open, 1}, {player_y, -2299}}, {}, {}, {{lift, -1400}, {distance, -600}}},
+              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
+             {"10 far open",
+              {in(10, 29), {far_open, 1}, {player_y, -2299}},
+              {},
+              {},
+              {{half_26, -1400}, {distance, -600}}},
              {"10 far open, too low", {in(10, 29), {far_open, 1}, {player_y, -2300}}, {}, {}, {{distance, -1750}}},
              {"10 in the air",
               {in(10, 29), {player.u8(0x145), 1}},
               {},
               {},
-              only({{height_mode, 2}, {held_y, -3000}, {pitch, 128}})},
-             {"11", in(11, 30), {}, {}, only({{lift, -224}, {distance, -2070}, {pitch, -256}})},
+              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
+             {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
              {"12",
               {in(12, 32), {point_z, 7220}},
               {},
               {},
-              only({{follow, 3}, {pitch, 0}, {lift, -224}, {distance, -2070}})},
+              only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
              {"12 at the edge",
               {in(12, 32), {point_z, 7221}, {far_open, 1}, {player_y, -2299}},
               {},
               {},
-              only({{follow, 0}, {pitch, 0}, {lift, -1400}, {distance, -600}})},
-             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {lift, -800}, {pitch, 256}})},
+              only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
+             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
              {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
              {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
              {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
-             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {pitch, -256}})},
+             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
          });
 }
 
@@ -235,11 +239,14 @@ TEST(Steering, InARoom) {
               {0x8006E3B0, to(19312, 900, 6000)},
               only({{step, 390}, {depth, 1390}, {arrived, 3}})},
          });
-    const auto ramped = [](const char* name, int x, int to_lift, bool clears) {
-        return Row{
-            name, {reference_x, x}, {}, {}, clears ? only({{lift, to_lift}, {drift, 0}}) : only({lift, to_lift})};
+    const auto ramped = [](const char* name, int x, int to_half_26, bool clears) {
+        return Row{name,
+                   {reference_x, x},
+                   {},
+                   {},
+                   clears ? only({{half_26, to_half_26}, {word_28, 0}}) : only({half_26, to_half_26})};
     };
-    play({"stage-d-09", 0x8010CED0, {self}, {{drift, 9}, {lift, 9}}},
+    play({"stage-d-09", 0x8010CED0, {self}, {{word_28, 9}, {half_26, 9}}},
          {ramped("low", 5200, 0, true), ramped("negative", -1, 0, true), ramped("drop", 5201, -800, true),
           ramped("drop end", 7800, -800, true), ramped("ramp", 7801, -799, false), ramped("ramp 2", 7803, -796, false),
           ramped("ramp end", 8400, 0, false), ramped("flat", 10600, 0, false), ramped("rise", 10602, 1, false),
@@ -301,17 +308,18 @@ TEST(Steering, RunsTheFiveSteps) {
 
 TEST(Steering, RampsAndApproaches) {
     const auto ramp_row = [](const char* name, int x, int result, int written) {
-        return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({lift, written}), result};
+        return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({half_26, written}), result};
     };
-    play({"stage-d-09", 0x8010DC20, {self}, {{v0, 0x1F800000}, {lift, 9}}},
+    play({"stage-d-09", 0x8010DC20, {self}, {{v0, 0x1F800000}, {half_26, 9}}},
          {ramp_row("start", 11600, 1, 0), ramp_row("negative", -1, 1, 0), ramp_row("rounds down", 11619, 0, 0),
           ramp_row("one", 11620, 0, 1), ramp_row("middle", 12750, 0, 60), ramp_row("end", 13900, 0, 120),
           ramp_row("past", 13901, 0, -1)});
     const auto approach = [](const char* name, int from, int target, int by, int to, int result, int stores) {
-        const Values stored = stores > 1   ? Values{{drift, from < target ? from + by : from - by}, {drift, to}}
-                              : stores > 0 ? Values{{drift, to}}
+        const Values stored = stores > 1   ? Values{{word_28, from < target ? from + by : from - by}, {word_28, to}}
+                              : stores > 0 ? Values{{word_28, to}}
                                            : Values{};
-        return Row{.name = name, .given = {{drift, from}, {a1, target}, {a2, by}}, .result = result, .stores = stored};
+        return Row{
+            .name = name, .given = {{word_28, from}, {a1, target}, {a2, by}}, .result = result, .stores = stored};
     };
     play({"stage-d-09", 0x8010DC74, {self}},
          {approach("lands on it", 10, 15, 5, 15, 0, 1), approach("passes it", 10, 14, 5, 14, 1, 2),

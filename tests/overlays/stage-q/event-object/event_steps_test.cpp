@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), latest = record(2), fresh 
                  second_sub_object = record(4);
 constexpr Address camera_mode = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
-                latest_state = latest.u8(4), fresh_state = fresh.u8(4), standard = mem.s16(0x801003F8),
+                latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
                 mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), distance = mem.u16(0x800E8074),
                 pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078), shake = mem.u8(0x800E807E),
                 first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
@@ -24,7 +24,7 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
     play({"stage-q-01",
           0x8010B8B4,
           {self},
-          {{standard, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
+          {{resident_801003F8, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
          {
              {"placing, with the point raised and nearer",
               {phase, 0},
@@ -45,7 +45,7 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
 }
 
 TEST(EventSteps, FocusOnTheMainActor) {
-    const Values given{{standard, -2}};
+    const Values given{{resident_801003F8, -2}};
     play({"stage-q-01", 0x8010B974, {self}, given},
          {{"mode 2, five times the distance",
            {},

@@ -207,43 +207,44 @@ TEST(AreaCamera, FollowsStateThreeAndSectionsOneToThree) {
 }
 
 TEST(AreaCamera, GoesByZoneInStateFour) {
-    constexpr Place pitch = camera.s16(0x56), height = camera.s16(0x26), mode = camera.u8(0x64);
-    const auto after = [&](Values more) { return only({{pitch, 0x100}, {mode, 1}, {distance, -1750}, more}); };
+    constexpr Place half_56 = camera.s16(0x56), half_26 = camera.s16(0x26), mode = camera.u8(0x64);
+    const auto after = [&](Values more) { return only({{half_56, 0x100}, {mode, 1}, {distance, -1750}, more}); };
     const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
         return Calls{{0x8006E3F4, camera, camera + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
     };
     const Values inside{{zone, 6}, {entry_flag, 1}};
-    play(camera_scene({{stretch, 4}, {mode, 0x81}}),
-         {{"no zone", {zone, 11}, {}, {}, after({})},
-          {"plain zone", {zone, 8}, {}, {}, after({})},
-          {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
-          {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
-          {"zone 3, entry flag", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
-          {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{pitch, 0x280}, {distance, -1850}})},
-          {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
-          {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{height, -400}, {distance, -1450}})},
-          {"close", {zone, 4}, {}, {}, after({{height, -1000}, {distance, -1350}})},
-          {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
-          {"still", {zone, 7}, {}, {}, after({follow, 3})},
-          {"point B",
-           {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
-           {},
-           pans(16411, -12556, 14874, 0x200),
-           after({{mode, 0x81}, {camera.s16(0xA), {1, 0, 2, 0, 3}}})},
-          {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
-          {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-          {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
-          {"entry flag, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
-          {.name = "entered at the test",
-           .given = {{v0, 0x174D}, {v1, record(0)}},
-           .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},
-           .start = 0x8011185C},
-          {.name = "entered past the test",
-           .given = {{v0, 0x174E}, {v1, record(0)}},
-           .result = 0,
-           .stores = {},
-           .start = 0x8011185C}});
+    play(
+        camera_scene({{stretch, 4}, {mode, 0x81}}),
+        {{"no zone", {zone, 11}, {}, {}, after({})},
+         {"plain zone", {zone, 8}, {}, {}, after({})},
+         {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
+         {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
+         {"zone 3, entry flag", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
+         {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{half_56, 0x280}, {distance, -1850}})},
+         {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
+         {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{half_26, -400}, {distance, -1450}})},
+         {"close", {zone, 4}, {}, {}, after({{half_26, -1000}, {distance, -1350}})},
+         {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
+         {"still", {zone, 7}, {}, {}, after({follow, 3})},
+         {"point B",
+          {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
+          {},
+          pans(16411, -12556, 14874, 0x200),
+          after({{mode, 0x81}, {camera.s16(0xA), {1, 0, 2, 0, 3}}})},
+         {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
+         {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
+         {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
+         {"entry flag, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+         {.name = "entered at the test",
+          .given = {{v0, 0x174D}, {v1, record(0)}},
+          .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},
+          .start = 0x8011185C},
+         {.name = "entered past the test",
+          .given = {{v0, 0x174E}, {v1, record(0)}},
+          .result = 0,
+          .stores = {},
+          .start = 0x8011185C}});
 }
 
 }  // namespace
