@@ -9,11 +9,6 @@ namespace effects {
 
 // ---- resident services ----
 
-/// Nonzero: the effect is in view this frame.
-inline Call test_effect_visibility(Ptr<Record> effect) { return resident_8002B278(effect); }
-/// The same, where the game's caller has a record of its own in a1, and hands it on too.
-inline Call test_effect_visibility(Ptr<Record> effect, Ptr<Record> in_a1) { return resident_8002B278(effect, in_a1); }
-
 /// Loads the transform for the model or the point that is drawn next.
 template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
@@ -53,7 +48,8 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resid
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
     return resident_800328BC(effect, frame, in_a2);
 }
-/// Called in place of drawing when the effect's point does not show; it steps the effect's sprite frame on.
+/// Called in place of drawing when resident_800317CC answers that the point is not to be drawn, or when
+/// resident_8002B278 answers 0.
 inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
