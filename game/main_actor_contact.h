@@ -16,7 +16,8 @@ inline bool is_invulnerable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
 
-/// On which face the main actor meets the object; negative while the two are apart.
+/// The resident contact classifier: negative when there is no contact, else a class that callers compare with 2; then
+/// contact_angle reads as from the object to the acting record.
 inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(player, object, mode);
 }
@@ -25,8 +26,8 @@ inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_cl
     return resident_8001FF7C(player, object, contact_class, force);
 }
 
-/// Nonzero: the two touch.
-inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+/// The resident contact test of an acting record against an object: where its answer is read, 0 means no contact.
+inline Call test_contact(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
 /// (object, code, a, b): hands the meeting over to the object, which reacts by the code. No answer is read.
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 

@@ -173,7 +173,7 @@ Answer touch_curtain() {
 /// This one never pushes sideways.
 Answer touch_sheet() {
     SECTION(0x8010D6E4) {
-        RUN(0x8010D6E4, 0x8010D6FC, is_caught<bump_against>());
+        RUN(0x8010D6E4, 0x8010D6FC, is_caught<test_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D704, 5);
         if (!is_buoyant()) return continue_at(whole_hit);

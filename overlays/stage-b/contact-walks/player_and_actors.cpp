@@ -63,7 +63,7 @@ Answer meet_snatcher() {
 /// Hurts the main actor, and may send it reeling.
 Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(bump_against(victim, stinger), 0x8010F408, 2);
+        CALL(test_contact(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
         CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);

@@ -112,7 +112,7 @@ Answer meet_biter() {
         IF (is_intangible(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
         IF (AT(0x8010C364, 5, biter->variant() & Biter::jawless)) {
             BLOCK(0x8010C378, 2);
-            CALL(bump_against(player, biter), 0x8010C380, 2);
+            CALL(test_contact(player, biter), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
             note_contact_direction(player);

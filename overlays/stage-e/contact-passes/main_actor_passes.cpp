@@ -195,7 +195,7 @@ Answer main_actor_meets_first_list() {
             CASE(0x8010F5B4, 5) {  // a touch that hurts, outside the scenes that the progress byte marks
                 if (is_intangible(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
-                CALL(bump_against(actor, object), 0x8010F5D4, 2);
+                CALL(test_contact(actor, object), 0x8010F5D4, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);

@@ -95,7 +95,7 @@ Answer fight() {
         player = a0, creature = a1;
         if (object_gate_byte || leaves_alone(player)) goto finish;
         if (is_small_now()) {
-            CALL(bump_against(player, creature), 0x8010ABE8, 2);
+            CALL(test_contact(player, creature), 0x8010ABE8, 2);
             goto finish;
         }
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
@@ -183,7 +183,7 @@ Answer nudge_handler() {
         BLOCK(0x8010E788, 3);
         if (is_small_now()) {
             BLOCK(0x8010E794, 2);
-            CALL(bump_against(player, creature), 0x8010E79C, 2);
+            CALL(test_contact(player, creature), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
@@ -205,7 +205,7 @@ Answer nudge() {
     SECTION(0x8010D580) {
         if (leaves_alone(player)) return done();
         if (is_small_now()) {
-            CALL(bump_against(player, creature), 0x8010D580, 2);
+            CALL(test_contact(player, creature), 0x8010D580, 2);
             return done();
         }
         CALL(meet_solid(player, creature, reporting), 0x8010D594, 8);

@@ -59,7 +59,7 @@ TEST(PlayerWalks, HandThePairOn) {
                           {0x8010F944, 0x80020868},
                           {0x8010F9C8, 0x80020B08},
                           {0x8010FABC, 0x8002311C},
-                          {0x8010FAD0, bump},
+                          {0x8010FAD0, contact_test},
                           {0x8010FAE4, 0x8010C03C},
                           {0x8010FAF8, 0x80023764},
                           {0x8010FB0C, 0x8010CBFC},
@@ -91,10 +91,14 @@ TEST(PlayerOverActors, IsSnatchedFromAbove) {
 
 TEST(PlayerOverActors, IsStung) {
     const Values stinger = {actor_case(0x8010F3FC), {status, 0x10}};
-    const Answers stung = {{bump, 1}, {hurt, 1}};
+    const Answers stung = {{contact_test, 1}, {hurt, 1}};
     const Rows rows = {
-        {"apart", stinger, {}, {{bump, mover, other}}, only()},
-        {"unhurt", stinger, {bump, 1}, {bump, {hurt, mover, 0, 1, 1, with(hit_direction)}}, only(hit_direction)},
+        {"apart", stinger, {}, {{contact_test, mover, other}}, only()},
+        {"unhurt",
+         stinger,
+         {contact_test, 1},
+         {contact_test, {hurt, mover, 0, 1, 1, with(hit_direction)}},
+         only(hit_direction)},
         {.name = "reels",
          .given = stinger,
          .answers = stung,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
 constexpr Address reference_point = 0x8010D188, by_table = 0x8010E0C4, or_resolve = 0x8010E1E8, and_turn = 0x8010E338;
-constexpr Address linked_point = 0x8010CF68, touch = 0x80022F04, bump = 0x8001F830, notice = 0x80058304,
+constexpr Address linked_point = 0x8010CF68, touch = 0x80022F04, contact_test = 0x8001F830, notice = 0x80058304,
                   hit = 0x80022D08, resolve = 0x8001FF7C, classify = 0x8001F40C, hold = 0x8001FDB4, turn = 0x80077768,
                   cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place angle = mem.s32(0x1F80009C), barred = mem.u8(0x800BFAD6), direction = actor.u8(0x2B),
@@ -59,13 +59,13 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
              {"missing both", {}, {linked_point, -1}, {linked_point, touch}, {direction, 0}},
              {"a resident-tested variant",
               {object.u8(3), 0x80},
-              {bump, 1},
-              {{bump, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
+              {contact_test, 1},
+              {{contact_test, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
               {{direction, 0x23}, {x, 0}}},
              {"which a barred hit stops",
               {{object.u8(3), 0x80}, {barred, 1}},
-              {bump, 1},
-              {bump, notice},
+              {contact_test, 1},
+              {contact_test, notice},
               {direction, 0}},
              {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
              {"busy", {actor.u8(0), 4}, {}, {}},
