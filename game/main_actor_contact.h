@@ -21,9 +21,10 @@ inline bool is_invulnerable(Ptr<MainActor> player) {
 inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(player, object, mode);
 }
-/// What usually follows classify_contact, handed its answer.
-inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 force) {
-    return resident_8001FF7C(player, object, contact_class, force);
+/// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
+/// in a3 (1, 2 or 4); no text settles what it does, and where a caller reads its answer it compares it with 1.
+inline Call pass_on_contact_class(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
+    return resident_8001FF7C(player, object, contact_class, in_a3);
 }
 
 /// The resident contact test of an acting record against an object: where its answer is read, 0 means no contact.

@@ -163,17 +163,17 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8010F504, 4);
                 if (actor->contact_code() == clinging_state) {
                     BLOCK(0x8010F514, 3);
-                    CALL(resolve_contact(actor, object, contact_class, 4), 0x8010F520, 2);
+                    CALL(pass_on_contact_class(actor, object, contact_class, 4), 0x8010F520, 2);
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
                 if (u32(object->variant() - first_low_variant) < low_variants) {
                     BLOCK(0x8010F540, 2);
-                    CALL(resolve_contact(actor, object, contact_class, 2), 0x8010F548, 2);
+                    CALL(pass_on_contact_class(actor, object, contact_class, 2), 0x8010F548, 2);
                     goto next;
                 }
                 BLOCK(0x8010F550, 3);
-                CALL(resolve_contact(actor, object, contact_class, 1), 0x8010F55C, 2);
+                CALL(pass_on_contact_class(actor, object, contact_class, 1), 0x8010F55C, 2);
                 goto next;
             }
             CASE(0x8010F564, 3) {

@@ -44,7 +44,7 @@ Answer jostle() {
         player = a0, creature = a1;
         CALL(classify_contact(player, creature, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(resolve_contact(player, creature, answer, 1), 0x8010AAAC, 10);
+        CALL(pass_on_contact_class(player, creature, answer, 1), 0x8010AAAC, 10);
         if (is_intangible(player)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
         if (creature->turn_code() == 0) {

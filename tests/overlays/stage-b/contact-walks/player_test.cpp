@@ -76,9 +76,9 @@ TEST(PlayerOverActors, IsSnatchedFromAbove) {
     play(over_actors,
          {
              {"apart", lurking, {classify, -1}, {{classify, mover, other, 1}, classify}},
-             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {resolve, mover, other, 3, 4}}},
-             {"from the side", lurking, {classify, 2}, {classify, {resolve, mover, other, 2, 1}}},
-             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {resolve, mover, other, 3, 1}}},
+             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {pass_on_class, mover, other, 3, 4}}},
+             {"from the side", lurking, {classify, 2}, {classify, {pass_on_class, mover, other, 2, 1}}},
+             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {pass_on_class, mover, other, 3, 1}}},
              {"beaten", {lurking, {mover.s16(0x16E), 0}}, from_below, {classify, classify}, only()},
              {"in a scene", {lurking, {gate, 1}}, from_below, {classify, classify}, only()},
              {.name = "snatched",

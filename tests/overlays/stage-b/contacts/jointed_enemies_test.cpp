@@ -37,7 +37,7 @@ TEST(Lasher, HurtsWithItsTip) {
              {"body",
               {status, 0x200},
               {classify, 2},
-              {{classify, mover, other, 1}, {resolve, mover, other, 2, 1}},
+              {{classify, mover, other, 1}, {pass_on_class, mover, other, 2, 1}},
               only()},
              {"intangible", {status, 0x200}, {}, {classify}, only()},
              {"at rest", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},

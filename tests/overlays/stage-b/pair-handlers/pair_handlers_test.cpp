@@ -171,7 +171,7 @@ TEST(WeaponHits, AStraightFlightIsDrawnBackToTheRim) {
 }
 
 TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
-    constexpr Address test = 0x8001F40C, respond = 0x8001FF7C;
+    constexpr Address test = 0x8001F40C, pass_on_class = 0x8001FF7C;
     play_pair(
         0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {test, 3},
         {
@@ -182,12 +182,12 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
             {"attacking",
              {first.u8(0x164), 12},
              {},
-             {test, {respond, first, second, 3, 4}},
+             {test, {pass_on_class, first, second, 3, 4}},
              only(ends_walk),
              0x1F800000},
-            {"from the side", {}, {test, 1}, {test, {respond, first, second, 1, 1}}, only(ends_walk)},
-            {"already hit", {first.u8(0), 3}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
-            {"not waiting", {second.u8(0x5E), 2}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
+            {"from the side", {}, {test, 1}, {test, {pass_on_class, first, second, 1, 1}}, only(ends_walk)},
+            {"already hit", {first.u8(0), 3}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
+            {"not waiting", {second.u8(0x5E), 2}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
             {"no health", {first.s16(0x16E), 0}, {}, {test}, only(), 0x1F800000},
             {"in a scene", {gate, 1}, {}, {test}, only(), 1},
             {"intangible", {status, 0x200}, {}, {test}, only(), 3},
