@@ -105,7 +105,8 @@ Answer fight() {
             knock_over(creature);
         } else if (mode == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
-        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
+        } else IF (AT(0x8010ACC0, 18,
+                      !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(creature))) {
             CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
             knock_back(player, contact_angle + (answer ? 0 : half_turn));
         }
@@ -155,7 +156,7 @@ Answer burst() {
         if (is_intangible(player)) return done();
         BLOCK(0x00, 2);
         CALL(test_actor_contact(player, creature), 0x08, 2);
-        IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
+        IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x24, 8);
         CALL(report_contact_at_angle(player, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(player, 0), 0x50, 5);

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address object_pass = 0x8010E7C0, actor_pass = 0x8010E4CC;
-constexpr Address hurt = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
+constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
 
 Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
 Values actor_case(Address block) { return {listed(actors, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
@@ -132,7 +132,7 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
 TEST(PlayerPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
     const Values warding{mem.u8(0x800BFAD7), 1}, dangerous{first.u8(0x5E), 1};
-    const Calls hurts{{hurt, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
+    const Calls hurts{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {touch, 1},
               {
                   {"a missile hits", {first.u8(3), 1}, {}, {{touch, mover, first}, hurts}, only({hit, retired})},

@@ -91,13 +91,13 @@ TEST(PlayerOverActors, IsSnatchedFromAbove) {
 
 TEST(PlayerOverActors, IsStung) {
     const Values stinger = {actor_case(0x8010F3FC), {status, 0x10}};
-    const Answers stung = {{contact_test, 1}, {hurt, 1}};
+    const Answers stung = {{contact_test, 1}, {report_contact, 1}};
     const Rows rows = {
         {"apart", stinger, {}, {{contact_test, mover, other}}, only()},
         {"unhurt",
          stinger,
          {contact_test, 1},
-         {contact_test, {hurt, mover, 0, 1, 1, with(hit_direction)}},
+         {contact_test, {report_contact, mover, 0, 1, 1, with(hit_direction)}},
          only(hit_direction)},
         {.name = "reels",
          .given = stinger,
@@ -124,16 +124,24 @@ TEST(PlayerOverActors, ReactsByKind) {
              {"struck",
               actor_case(0x8010F528),
               {},
-              {touch, {hurt, mover, other, 1, 0}},
+              {touch, {report_contact, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
-             {"burst", bomb, {}, {touch, {hurt, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
+             {"burst", bomb, {}, {touch, {report_contact, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
              {"burst on a guard", {bomb, {guarded, 1}}, {}, {touch}, only({hit_direction, retired(other)})},
-             {"lasting", {bomb, {other.u8(0), 9}}, {}, {touch, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"lasting",
+              {bomb, {other.u8(0), 9}},
+              {},
+              {touch, {report_contact, mover, other, 1, 1}},
+              only(hit_direction)},
              {"intangible", {bomb, {status, 0x200}}, {}, {}},
              {"round side", shrunk, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
              {"round top", shrunk, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
              {"not round yet", {shrunk, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
-             {"on spikes", spiked, {0x8001F054, 2}, {0x8001F054, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"on spikes",
+              spiked,
+              {0x8001F054, 2},
+              {0x8001F054, {report_contact, mover, other, 1, 1}},
+              only(hit_direction)},
              {"beside spikes", spiked, {0x8001F054, 1}, {0x8001F054}, only()},
          });
 }
