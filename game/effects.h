@@ -14,14 +14,15 @@ template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Fades toward the far colour by draw_param; `phase` scrolls the texture.
-inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 phase = 0) {
-    return resident_80027768(model, 0, depth_bias, phase);
+/// Draws a model block with the level, fade or depth-cue factor in draw_param: a2 is a depth offset, a3 a value of the
+/// caller's, often 0 or a byte or half of its record.
+inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
+    return resident_80027768(model, 0, depth_bias, in_a3);
 }
-/// The same, where the caller has a value of its own in a1: a palette step, a flip or a spin.
-template <class Model, class InA1, class Bias, class Phase>
-Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const Phase& phase) {
-    return resident_80027768(model, in_a1, depth_bias, phase);
+/// The same, where the caller has a value of its own in a1.
+template <class Model, class InA1, class Bias, class InA3>
+Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const InA3& in_a3) {
+    return resident_80027768(model, in_a1, depth_bias, in_a3);
 }
 /// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
