@@ -50,17 +50,18 @@ inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) 
     }
 }
 
-/// The running step from its last random number on: the phase rises by it, the visibility test follows, and a phase
+/// The running step from its last random number on: the phase rises by it, resident_8002B278 follows, and a phase
 /// found at 128 or more is brought back and ends the frame; else the next data word is taken, and an empty one ends
-/// the effect, or one that the test found out of view goes to draw_not_shown. The call of resident_rand ends the
-/// caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes on to the exit.
+/// the effect, or one for which resident_8002B278 answered 0 in its low half goes to draw_not_shown. The call of
+/// resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes
+/// on to the exit.
 inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
-    constexpr Int random{v0}, seen{v0}, phase{v1}, next_data{v1};
+    constexpr Int random{v0}, answer{v0}, phase{v1}, next_data{v1};
 
     SECTION(0) {
         CALL(resident_rand(), 0x00, 6);
         self->phase() += random >> phase_shift;
-        CALL(test_effect_visibility(self), 0x18, 5);
+        CALL(resident_8002B278(self), 0x18, 5);
         phase = self->phase();
         if (phase < 0) {
             BLOCK(0x2C, 2);
@@ -76,7 +77,7 @@ inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
             return done();
         }
         BLOCK(0x50, 3);
-        if ((seen & 0xFFFF) == 0) {
+        if ((answer & 0xFFFF) == 0) {
             BLOCK(0x5C, 2);
             CALL(draw_not_shown(self), 0x64, 2);
         }

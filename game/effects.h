@@ -9,24 +9,20 @@ namespace effects {
 
 // ---- resident services ----
 
-/// Nonzero: the effect is in view this frame.
-inline Call test_effect_visibility(Ptr<Record> effect) { return resident_8002B278(effect); }
-/// The same, where the game's caller has a record of its own in a1, and hands it on too.
-inline Call test_effect_visibility(Ptr<Record> effect, Ptr<Record> in_a1) { return resident_8002B278(effect, in_a1); }
-
 /// Loads the transform for the model or the point that is drawn next.
 template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Fades toward the far colour by draw_param; `phase` scrolls the texture.
-inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 phase = 0) {
-    return resident_80027768(model, 0, depth_bias, phase);
+/// Draws a model block with the level, fade or depth-cue factor in draw_param: a2 is a depth offset, a3 a value of the
+/// caller's, often 0 or a byte or half of its record.
+inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
+    return resident_80027768(model, 0, depth_bias, in_a3);
 }
-/// The same, where the caller has a value of its own in a1: a palette step, a flip or a spin.
-template <class Model, class InA1, class Bias, class Phase>
-Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const Phase& phase) {
-    return resident_80027768(model, in_a1, depth_bias, phase);
+/// The same, where the caller has a value of its own in a1.
+template <class Model, class InA1, class Bias, class InA3>
+Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const InA3& in_a3) {
+    return resident_80027768(model, in_a1, depth_bias, in_a3);
 }
 /// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
@@ -53,7 +49,8 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resid
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
     return resident_800328BC(effect, frame, in_a2);
 }
-/// Called in place of drawing when the effect's point does not show; it steps the effect's sprite frame on.
+/// Called in place of drawing when resident_800317CC answers that the point is not to be drawn, or when
+/// resident_8002B278 answers 0.
 inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
@@ -64,11 +61,11 @@ inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_pack
 
 // ---- images ----
 
-/// A word that gives the palette and the page, followed by the frames.
+/// A table of frames with a word in front of them, which the image drawer takes in a1.
 struct ImageSheet {
     Address address;
 
-    constexpr Cell<u32> texture() const { return Cell<u32>{address}; }
+    constexpr Cell<u32> front_word() const { return Cell<u32>{address}; }
     constexpr Address frames() const { return address + 4; }
 };
 
@@ -76,13 +73,13 @@ inline constexpr ImageSheet particle_sheet{0x8009D5F8};
 inline constexpr s32 particle_frame_count = 13, particle_frame_size = 16;
 
 /// Draws a frame at the projected point, and returns the frame that follows it.
-inline Call draw_image(ImageSheet sheet, Address frame) { return resident_80027A4C(frame, sheet.texture()); }
-/// The same for a frame and a texture word that the caller holds apart from a sheet; some callers also leave values
+inline Call draw_image(ImageSheet sheet, Address frame) { return resident_80027A4C(frame, sheet.front_word()); }
+/// The same for a frame and a front word that the caller holds apart from a sheet; some callers also leave values
 /// of their own in a2 and a3, which the routine is handed too.
-template <class FrameWord, class TextureWord, class... Extra>
+template <class FrameWord, class FrontWord, class... Extra>
 requires(!std::is_same_v<FrameWord, ImageSheet>) Call
-    draw_image(const FrameWord& frame, const TextureWord& texture, const Extra&... extra) {
-    return resident_80027A4C(frame, texture, extra...);
+    draw_image(const FrameWord& frame, const FrontWord& front_word, const Extra&... extra) {
+    return resident_80027A4C(frame, front_word, extra...);
 }
 /// draw_image with its arguments already placed.
 inline Call draw_image() { return resident_80027A4C(); }

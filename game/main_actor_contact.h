@@ -1,4 +1,4 @@
-// What contact handlers ask of the main actor, and how they hurt it.
+// What contact handlers ask of the main actor, and the resident contact services that they call.
 #pragma once
 
 #include "game/contact.h"
@@ -12,21 +12,23 @@ enum ContactCode : u8 { held_on = 1, cylinder_held = 3 };
 
 inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
 inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::intangible; }
-inline bool is_invulnerable(Ptr<MainActor> player) {
+inline bool is_dealt_with_or_immovable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
 
-/// On which face the main actor meets the object; negative while the two are apart.
+/// The resident contact classifier: negative when there is no contact, else a class that callers compare with 2; then
+/// contact_angle reads as from the object to the acting record.
 inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
     return resident_8001F40C(player, object, mode);
 }
-/// What usually follows classify_contact, handed its answer.
-inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 force) {
-    return resident_8001FF7C(player, object, contact_class, force);
+/// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
+/// in a3 (1, 2 or 4); no text settles what it does, and where a caller reads its answer it compares it with 1.
+inline Call pass_on_contact_class(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
+    return resident_8001FF7C(player, object, contact_class, in_a3);
 }
 
-/// Nonzero: the two touch.
-inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+/// The resident contact test of an acting record against an object: where its answer is read, 0 means no contact.
+inline Call test_contact(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
 /// (object, code, a, b): hands the meeting over to the object, which reacts by the code. No answer is read.
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 
@@ -36,14 +38,15 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
     return resident_80024BD8(first, second, reference);
 }
 
-/// Reports the main actor's contact, from the direction noted earlier; `culprit` may be 0. Zero: nothing came of it.
-inline Call report_contact(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
-    return resident_80022D08(player, culprit, 1, manner);
+/// The resident contact report of the main actor, from the direction noted earlier; `object` may be 0. Some callers
+/// test its answer for zero.
+inline Call report_contact(Ptr<Actor> player, Ptr<Actor> object, s32 in_a3) {
+    return resident_80022D08(player, object, 1, in_a3);
 }
 /// report_contact with its arguments, the 1 among them, already placed.
 inline Call report_contact() { return resident_80022D08(); }
-/// The contact comes from contact_angle; `culprit` may be 0.
-inline Call report_contact_at_angle(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
+/// The contact comes from contact_angle; `object` may be 0.
+inline Call report_contact_at_angle(Ptr<MainActor> player, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(player);
-    return report_contact(player, culprit, manner);
+    return report_contact(player, object, in_a3);
 }

@@ -56,7 +56,7 @@ Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
 
 Call fight_walker(Ptr<MainActor> player, Ptr<PathActor> walker, s32 side, s32 contact_class) {
     set_turn_code(walker, side);
-    return resolve_contact(player, walker, contact_class, 1);
+    return pass_on_contact_class(player, walker, contact_class, 1);
 }
 
 // A frail actor is told the direction of the contact, and ends unless the fight's answer spares it.
@@ -65,7 +65,7 @@ constexpr int spared = 1;
 
 Call fight_frail_actor(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
     actor->event() = to_byte_angle(contact_angle + half_turn);
-    return resolve_contact(player, actor, contact_class, 1);
+    return pass_on_contact_class(player, actor, contact_class, 1);
 }
 
 Answer player_meets_actors() {

@@ -29,7 +29,7 @@ Answer touch_from_afar() {
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
         object->contact() = true;
-        CALL(bump_against(player, object), 0x8010EA18, 2);
+        CALL(test_contact(player, object), 0x8010EA18, 2);
         return done();
     }
 }

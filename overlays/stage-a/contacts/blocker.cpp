@@ -27,7 +27,7 @@ Answer touch_blocker() {
             BLOCK(0x8010CDDC, 5);
             if (player->status() & MainStatus::small) {
                 BLOCK(0x8010CDF0, 2);
-                CALL(bump_against(player, blocker), 0x8010CDF8, 2);
+                CALL(test_contact(player, blocker), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
                 CALL(hand_over_object(blocker, hand_over_code, 16, 30), 0x8010CE14, 2);

@@ -70,7 +70,7 @@ Answer press_gently() {
 Answer hit() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
-        IF (object_gate_byte, OR(0x8010D89C, 5, is_invulnerable(player))) return done();
+        IF (object_gate_byte, OR(0x8010D89C, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D8B0, 3);
         hit_angle = contact_angle;
         player->main_state() = Life::ending;
@@ -137,7 +137,7 @@ Answer touch_spout() {
             RUN(0x8010D4E4, 0x8010D508, push_out(player, current, 15));
         }
         JOIN(0x8010D544, 4);
-        IF (object_gate_byte, OR(0x8010D554, 5, is_invulnerable(player))) return done();
+        IF (object_gate_byte, OR(0x8010D554, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D568, 3);
         hit_angle = contact_angle;
         player->main_state() = Life::ending;
@@ -160,7 +160,7 @@ Answer touch_curtain() {
             BLOCK(0x8010D6B0, 8);
             return continue_at(strong_press);
         }
-        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_invulnerable(player))) return done();
+        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -173,7 +173,7 @@ Answer touch_curtain() {
 /// This one never pushes sideways.
 Answer touch_sheet() {
     SECTION(0x8010D6E4) {
-        RUN(0x8010D6E4, 0x8010D6FC, is_caught<bump_against>());
+        RUN(0x8010D6E4, 0x8010D6FC, is_caught<test_contact>());
         if (!passed()) return done();
         BLOCK(0x8010D704, 5);
         if (!is_buoyant()) return continue_at(whole_hit);

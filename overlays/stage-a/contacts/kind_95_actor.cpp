@@ -73,7 +73,7 @@ Answer touch_main_part() {
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, is_invulnerable(player)),
+            OR(0x8010C5E8, 5, is_dealt_with_or_immovable(player)),
             OR(0x8010C5FC, 6, !is_between(kind_95_actor->hold_phase(), hold_released, hold_open)))
             return done(false);
         BLOCK(0x8010C614, 19);

@@ -102,7 +102,7 @@ Answer run(Frames frames) {
             JOIN(0x801183EC, 22);
             if (take_step(frames)) {
                 BLOCK(0x8011844C, 2);
-                CALL(test_effect_visibility(self), 0x80118454);
+                CALL(resident_8002B278(self), 0x80118454);
             } else {
                 BLOCK(0x80118444, 2);
                 self->main_state() = Life::ending;
@@ -192,7 +192,7 @@ Answer rise_or_pop() {
 
 Answer run() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int in_view{v0};
+    constexpr Int answer{v0};
 
     STORES(0x801198D0, 0x801198D8, 0x80119920, 0x80119924, 0x80119930, 0x80119934, 0x80119938, 0x8011993C, 0x80119980,
            0x8011998C, 0x801199A4, 0x801199BC, 0x801199CC, 0x801199D4, 0x80119A08, 0x80119A18, 0x80119A2C);
@@ -209,8 +209,8 @@ Answer run() {
             }
             RUN(0x80119940, 0x801199D0, rise_or_pop());
             JOIN(0x801199D8, 2);
-            CALL(test_effect_visibility(self), 0x801199E0, 2);
-            if (in_view) {
+            CALL(resident_8002B278(self), 0x801199E0, 2);
+            if (answer) {
                 BLOCK(0x801199F8, 14);
                 face_view();
             } else {
@@ -286,7 +286,7 @@ Answer run() {
             if (++self->step() < step_count) {
                 BLOCK(0x8011B790, 12);
                 show_step();
-                CALL(test_effect_visibility(self), 0x8011B7C0, 2);
+                CALL(resident_8002B278(self), 0x8011B7C0, 2);
             } else {
                 BLOCK(0x8011B784, 3);
                 self->main_state() = Life::ending;

@@ -270,13 +270,13 @@ constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, wobble_spee
 constexpr Ref<Halo> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
-/// The sheet's two texture halves are read among the stores and stored last.
+/// The halves of the sheet's front word are read among the stores and stored last.
 void set_up() {
-    const Table<u16> sheet_texture{halo_sheet.texture().address};
+    const Table<u16> front_word{halo_sheet.front_word().address};
     self->draw_bias() = depth_offset;
-    const u16 first_half = sheet_texture[0];
+    const u16 first_half = front_word[0];
     self->next_sprite_frame() = 0;
-    const u16 second_half = sheet_texture[1];
+    const u16 second_half = front_word[1];
     self->main_state() = Life::running;
     self->time_left() = lifetime;
     self->state() = opening;

@@ -105,7 +105,7 @@ Answer standard_ring() {
                 spread->span() = standard_span;
             }
             JOIN(0x8011BA3C, 2);
-            CALL(test_effect_visibility(self), 0x8011BA44, 10);
+            CALL(resident_8002B278(self), 0x8011BA44, 10);
             if (grow() > standard_span) {
                 BLOCK(0x8011BA6C, 2);
                 self->main_state() = Life::ending;
@@ -135,7 +135,7 @@ Answer sized_ring() {
                 start_growing();
             }
             JOIN(0x8011BAE8, 2);
-            CALL(test_effect_visibility(self), 0x8011BAF0, 11);
+            CALL(resident_8002B278(self), 0x8011BAF0, 11);
             v0 = grow();
             if (v0 > spread->span()) {
                 BLOCK(0x8011BB1C, 2);

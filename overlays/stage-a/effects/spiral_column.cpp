@@ -357,7 +357,8 @@ Answer draw_spark() {
         shade_tail(clamp(brightness, 0, brightest) >> 4);
         set_draw_scale(draw_scale_x >> 1);
         // The sprite call finds the tail's two shade masks still in a2 and a3.
-        CALL(draw_image(spark_sheet.frames(), spark_sheet.texture(), middle_shade_mask, end_shade_mask), 0x80118C70, 5);
+        CALL(draw_image(spark_sheet.frames(), spark_sheet.front_word(), middle_shade_mask, end_shade_mask), 0x80118C70,
+             5);
         return leave_to_callee(draw_ribbon(word(points), tail_points, word(tail_colours), word(tail_widths)),
                                0x80118C84);
     }

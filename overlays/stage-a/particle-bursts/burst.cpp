@@ -59,7 +59,7 @@ Answer run() {
             RUN(0x8011C024, 0x8011C080, grow_older());
             if (passed()) {
                 BLOCK(0x8011C090, 2);
-                CALL(test_effect_visibility(self), 0x8011C098, 2);
+                CALL(resident_8002B278(self), 0x8011C098, 2);
             } else {
                 BLOCK(0x8011C088, 2);
                 self->main_state() = Life::ending;

@@ -110,7 +110,7 @@ Answer draw_spout() {
                 a3 = draw_param.address;
                 {
                     const s32 scale = draw_scale_x;
-                    a1 = particle_sheet.texture();
+                    a1 = particle_sheet.front_word();
                     t0 = draw_scale_y.address;
                     draw_param = 0;
                     draw_scale_y = scale;
@@ -180,7 +180,7 @@ Answer draw_four_particles() {
                 a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
                 draw_param = fade;
                 draw_scale_y = scale;
-                a1 = drip_sheet.texture();
+                a1 = drip_sheet.front_word();
                 v0 = product >> 8;
                 draw_scale_x = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);

@@ -26,7 +26,7 @@ constexpr Int answer{v0};
 
 /// An actor that seizes the main actor from above. Any contact that comes to something ends the walk.
 Answer meet_snatcher() {
-    constexpr Int contact_class{a2}, force{a3};
+    constexpr Int contact_class{a2}, passed_a3{a3};
 
     SECTION(0x8010F2FC) {
         CALL(classify_contact(player, actor, 1), 0x8010F2FC, 3);
@@ -34,7 +34,7 @@ Answer meet_snatcher() {
         if (contact_class < 0) return done();
         IF (AT(0x8010F308, 4, player->contact_code() == Hold::code_12)) {
             BLOCK(0x8010F318, 3);
-            force = 4;
+            passed_a3 = 4;
         } else IF (AT(0x8010F324, 4, actor->selector() == alert),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
@@ -49,10 +49,10 @@ Answer meet_snatcher() {
             goto stop;
         } else {
             BLOCK(0x8010F3A8, 1);
-            force = 1;
+            passed_a3 = 1;
         }
         JOIN(0x8010F3AC, 2);
-        CALL(resolve_contact(player, actor, contact_class, force), 0x8010F3B4);
+        CALL(pass_on_contact_class(player, actor, contact_class, passed_a3), 0x8010F3B4);
     stop:
         BLOCK(0x8010F3B4, 3);
         end_walk();
@@ -63,7 +63,7 @@ Answer meet_snatcher() {
 /// Hurts the main actor, and may send it reeling.
 Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(bump_against(victim, stinger), 0x8010F408, 2);
+        CALL(test_contact(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
         CALL(report_contact_at_angle(victim, nullptr, 1), 0x8010F430, 2);

@@ -177,7 +177,7 @@ Answer meet_by_kind() {
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, meet_shovable_block());
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_sloping_cylinder());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
-        CASE(0x8010FAD0, 3) CALL(bump_against(player, object), 0x8010FADC, 2);
+        CASE(0x8010FAD0, 3) CALL(test_contact(player, object), 0x8010FADC, 2);
         CASE(0x8010FAE4, 3) CALL(meet_cushion(player, object), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);

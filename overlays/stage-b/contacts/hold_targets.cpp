@@ -80,7 +80,7 @@ Answer meet_fixed_object() {
         IF (AT(0x8010B32C, 3, status & MainStatus::small)) {
             IF (AT(0x8010B338, 4, object->flags() == ActorFlag::active)) {
                 BLOCK(0x8010B348, 2);
-                CALL(bump_against(player, object), 0x8010B350, 2);
+                CALL(test_contact(player, object), 0x8010B350, 2);
             }
             goto finish;
         }
@@ -205,7 +205,7 @@ Answer meet_heavy_object() {
         if (status & MainStatus::intangible) goto finish;
         IF (AT(0x8010BCB0, 3, status & MainStatus::small)) {
             BLOCK(0x8010BCBC, 2);
-            CALL(bump_against(player, object), 0x8010BCC4, 2);
+            CALL(test_contact(player, object), 0x8010BCC4, 2);
             goto finish;
         }
         BLOCK(0x8010BCCC, 4);

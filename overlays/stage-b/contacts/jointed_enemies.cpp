@@ -112,7 +112,7 @@ Answer meet_biter() {
         IF (is_intangible(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
         IF (AT(0x8010C364, 5, biter->variant() & Biter::jawless)) {
             BLOCK(0x8010C378, 2);
-            CALL(bump_against(player, biter), 0x8010C380, 2);
+            CALL(test_contact(player, biter), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
             note_contact_direction(player);
@@ -234,7 +234,7 @@ Answer meet_lasher() {
         CALL(classify_contact(player, lasher, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(resolve_contact(player, lasher, contact_class, 1), 0x8010B9F8);
+            CALL(pass_on_contact_class(player, lasher, contact_class, 1), 0x8010B9F8);
         } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
                    AND(0x8010B8E8, 5, lasher->attack_flags() & Lasher::lashing)) {
             BLOCK(0x8010B8FC, 19);

@@ -28,7 +28,7 @@ void set_up() {
 }
 
 Answer shine(Int state) {
-    constexpr Int in_view{v0}, phase{v1};
+    constexpr Int answer{v0}, phase{v1};
 
     SECTION(0x8013BC18) {
         BLOCK(0x8013BC18, 3);
@@ -41,8 +41,8 @@ Answer shine(Int state) {
             }
         }
         BLOCK(0x8013BC50, 2);
-        CALL(test_effect_visibility(self), 0x8013BC58, 2);
-        if (!in_view) return done();
+        CALL(resident_8002B278(self), 0x8013BC58, 2);
+        if (!answer) return done();
         BLOCK(0x8013BC60, 19);
         look->scale() = scale_for(s16(look->wanted_size() >> 8));
         phase = self->texture_phase() += phase_step;
@@ -231,7 +231,7 @@ Answer fall() {
         }
         BLOCK(0x8013C008, 8);
         self->model() = models[look->animation_step()];
-        CALL(test_effect_visibility(self), 0x8013C028, 2);
+        CALL(resident_8002B278(self), 0x8013C028, 2);
         return done();
     }
 }

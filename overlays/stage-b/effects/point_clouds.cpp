@@ -63,7 +63,7 @@ Answer set_up() {
 }
 
 Answer fly() {
-    constexpr Int next_angle{s4}, cosine{v0}, sine{v0}, in_view{v0};
+    constexpr Int next_angle{s4}, cosine{v0}, sine{v0}, answer{v0};
     constexpr Var<s16> angle{s0};
     constexpr Int speed{a1};
 
@@ -91,8 +91,8 @@ Answer fly() {
             ++point;
         } while (++index < point_count);
         BLOCK(0x8013B900, 2);
-        CALL(test_effect_visibility(self), 0x8013B908, 2);
-        if (!in_view) {
+        CALL(resident_8002B278(self), 0x8013B908, 2);
+        if (!answer) {
             BLOCK(0x8013B910, 2);
             CALL(draw_not_shown(self), 0x8013B918, 2);
         }
@@ -173,14 +173,14 @@ s32 pushed_out(s32 coordinate, s32 centre, s32 shift) { return coordinate + ((co
 
 /// On a frame when the spread overflows, the animation stands still.
 Answer spread() {
-    constexpr Int in_view{s0}, shift{a1};
+    constexpr Int answer{s0}, shift{a1};
 
     SECTION(0x8013BA48) {
         JOIN(0x8013BA48, 2);
         CALL(resident_rand(), 0x8013BA50, 6);
         self->spread() += random >> 10;
-        CALL(test_effect_visibility(self), 0x8013BA68, 5);
-        in_view = v0;
+        CALL(resident_8002B278(self), 0x8013BA68, 5);
+        answer = v0;
         if (self->spread() & spread_overflow) {
             BLOCK(0x8013BA7C, 2);
             self->spread() -= spread_overflow;
@@ -192,7 +192,7 @@ Answer spread() {
                 return done();
             }
             BLOCK(0x8013BAA0, 3);
-            if (u16(in_view) == 0) {
+            if (u16(answer) == 0) {
                 BLOCK(0x8013BAAC, 2);
                 CALL(draw_not_shown(self), 0x8013BAB4, 1);
             }

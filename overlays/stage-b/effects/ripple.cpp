@@ -39,7 +39,7 @@ Answer widen() {
                 growth->speed() = speed;
             }
             JOIN(0x8013D0A4, 2);
-            CALL(test_effect_visibility(self), 0x8013D0AC, 10);
+            CALL(resident_8002B278(self), 0x8013D0AC, 10);
             if ((growth->size() += growth->speed()) > last_size) {
                 BLOCK(0x8013D0D4, 2);
                 self->main_state() = Life::ending;

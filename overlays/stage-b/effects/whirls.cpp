@@ -95,7 +95,7 @@ Answer turn_slowly() {
         JOIN(0x8013C148, 9);
         look->height() += growth;
         self->heading() += turn_speed;
-        CALL(test_effect_visibility(self), 0x8013C16C, 2);
+        CALL(resident_8002B278(self), 0x8013C16C, 2);
         return done();
     }
 }
@@ -157,7 +157,7 @@ Answer turn_fast() {
         }
         JOIN(0x8013C2B4, 6);
         look->texture_phase() = (look->texture_phase() + phase_step) & phase_mask;
-        CALL(test_effect_visibility(self), 0x8013C2CC, 2);
+        CALL(resident_8002B278(self), 0x8013C2CC, 2);
         return done();
     }
 }

@@ -14,7 +14,7 @@ constexpr Ref<Actor> object{s1};
 Answer seize() {
     enum Phase { waiting = 1, holding = 2 };
     constexpr int attacking = 12;
-    constexpr Int side{a2}, force{a3};
+    constexpr Int side{a2}, passed_a3{a3};
 
     STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
            0x80110F70);
@@ -27,7 +27,7 @@ Answer seize() {
         BLOCK(0x80110EB4, 4);
         if (player->contact_code() == attacking) {
             BLOCK(0x80110EC4, 4);
-            force = 4;
+            passed_a3 = 4;
             goto respond;
         }
         BLOCK(0x80110ED4, 4);
@@ -58,10 +58,10 @@ Answer seize() {
         JOIN(0x80110F5C, 1);
     only_solid:
         JOIN(0x80110F60, 1);
-        force = 1;
+        passed_a3 = 1;
     respond:
         JOIN(0x80110F64, 2);
-        CALL(resolve_contact(player, object, side, force), 0x80110F6C);
+        CALL(pass_on_contact_class(player, object, side, passed_a3), 0x80110F6C);
     met:
         BLOCK(0x80110F6C, 2);
         end_walk();

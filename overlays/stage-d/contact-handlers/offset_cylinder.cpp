@@ -142,7 +142,7 @@ Answer meet_offset_cylinder() {
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);
-        CALL(resolve_contact(mover, object, answer, 1), 0x8010E3A0, 4);
+        CALL(pass_on_contact_class(mover, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != waiting_state) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->variant() != turnable_variant) goto finish;

@@ -33,7 +33,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EB04, 5);
         if (actor->status() < 0) {
             BLOCK(0x8010EB18, 2);
-            CALL(bump_against(actor, object), 0x8010EB20, 2);
+            CALL(test_contact(actor, object), 0x8010EB20, 2);
         } else {
             BLOCK(0x8010EB28, 5);
             CALL(hand_over_object(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);

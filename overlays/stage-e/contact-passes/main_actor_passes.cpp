@@ -163,17 +163,17 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8010F504, 4);
                 if (actor->contact_code() == clinging_state) {
                     BLOCK(0x8010F514, 3);
-                    CALL(resolve_contact(actor, object, contact_class, 4), 0x8010F520, 2);
+                    CALL(pass_on_contact_class(actor, object, contact_class, 4), 0x8010F520, 2);
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
                 if (u32(object->variant() - first_low_variant) < low_variants) {
                     BLOCK(0x8010F540, 2);
-                    CALL(resolve_contact(actor, object, contact_class, 2), 0x8010F548, 2);
+                    CALL(pass_on_contact_class(actor, object, contact_class, 2), 0x8010F548, 2);
                     goto next;
                 }
                 BLOCK(0x8010F550, 3);
-                CALL(resolve_contact(actor, object, contact_class, 1), 0x8010F55C, 2);
+                CALL(pass_on_contact_class(actor, object, contact_class, 1), 0x8010F55C, 2);
                 goto next;
             }
             CASE(0x8010F564, 3) {
@@ -195,7 +195,7 @@ Answer main_actor_meets_first_list() {
             CASE(0x8010F5B4, 5) {  // a touch that hurts, outside the scenes that the progress byte marks
                 if (is_intangible(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
-                CALL(bump_against(actor, object), 0x8010F5D4, 2);
+                CALL(test_contact(actor, object), 0x8010F5D4, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);

@@ -67,7 +67,7 @@ Answer drift() {
         self->main_state() = ending;
     look:
         JOIN(0x8012E144, 2);
-        CALL(effects::test_effect_visibility(self), 0x8012E14C, 2);
+        CALL(resident_8002B278(self), 0x8012E14C, 2);
         if (v0 != 0) goto face_view;
         BLOCK(0x8012E154, 2);
         CALL(resident_80031708(self), 0x8012E15C, 2);

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
 constexpr int direction_kinds = 5;
 constexpr u8 waiting = 2, struck = 6;  // an object's flags: a resolved contact wakes a waiting one
-constexpr int resolve_force = 2;
+constexpr int passed_a3 = 2;
 constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object is told
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
@@ -101,7 +101,7 @@ Answer push_out_or_resolve() {
 
     resolve:
         BLOCK(0x8010E300, 3);
-        CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010E30C, 4);
+        CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010E30C, 4);
         if (object->flags() != waiting) goto finish;
         BLOCK(0x8010E31C, 1);
         object->flags() = struck;

@@ -9,7 +9,7 @@ constexpr Routine test_linked_point{0x8010CF68};
 constexpr u8 resident_tested = 0x80;   // in the object's variant: the resident touch decides
 constexpr int point_ring = 0x96;       // added to the main actor's reach around the point
 constexpr int first_side_meeting = 2;  // the point test's answers below this meet the point from above or below
-constexpr int resolve_force = 2;
+constexpr int passed_a3 = 2;
 
 constexpr Int answer{v0}, meeting{a2};
 constexpr Int push_z{v1};  // the sine's share, taken before the point is read again
@@ -39,7 +39,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D1C8, 5);
         if (object->variant() & resident_tested) {
             BLOCK(0x8010D1DC, 2);
-            CALL(bump_against(actor, object), 0x8010D1E4, 2);
+            CALL(test_contact(actor, object), 0x8010D1E4, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
@@ -71,7 +71,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010D310, 2);
+        CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010D310, 2);
         goto finish;
 
     pushed_from_point:

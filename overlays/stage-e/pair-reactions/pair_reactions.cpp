@@ -177,7 +177,7 @@ Answer resolve_by_hold() {
         a3 = 1, a0 = mover;
     resolve:
         JOIN(0x80110B9C, 2);
-        CALL(resolve_contact(mover, other, a2, a3), 0x80110BA4);
+        CALL(pass_on_contact_class(mover, other, a2, a3), 0x80110BA4);
     out:
         BLOCK(0x80110BA4, 5);
         return frame.ret();

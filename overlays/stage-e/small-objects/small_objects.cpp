@@ -56,7 +56,7 @@ Answer slide(s32 step) {
         goto leave;
     show:
         BLOCK(0x8012E714, 2);
-        CALL(effects::test_effect_visibility(self), 0x8012E71C, 2);
+        CALL(resident_8002B278(self), 0x8012E71C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E724, 2);
         CALL(effects::draw_not_shown(self), 0x8012E72C, 2);
@@ -188,7 +188,7 @@ Answer walk_frames() {
             index = self->index();  // read again, once for both words
             self->frame() = entries[index]->frame();
             self->appearance() = entries[index]->appearance();
-            CALL(effects::test_effect_visibility(self), 0x8012ED68, 2);
+            CALL(resident_8002B278(self), 0x8012ED68, 2);
             goto leave;
         release:
             BLOCK(0x8012ED70, 2);

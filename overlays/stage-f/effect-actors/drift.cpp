@@ -119,7 +119,7 @@ Answer drift() {
         JOIN(0x80114A78, 3);
         CALL(resident_sin(u32(self->phase()) >> 2), 0x80114A84, 10);
         self->wobble() = wobble_word(v0);
-        CALL(test_effect_visibility(self), 0x80114AAC, 2);
+        CALL(resident_8002B278(self), 0x80114AAC, 2);
         goto finish;
 
     ending:

@@ -190,7 +190,7 @@ Answer draw_ring() {
             BLOCK(0x801148A0, 5);
             draw_scale_y = draw_scale_x << 1;
             CALL(resident_rand(), 0x801148B4, 6);
-            a1 = ring_image.texture();  // read before the store in the call's delay slot
+            a1 = ring_image.front_word();  // read before the store in the call's delay slot
             draw_param = (v0 & 0x1FF) + rise;
             CALL(draw_image(image, a1), 0x801148CC);
         next_slot:

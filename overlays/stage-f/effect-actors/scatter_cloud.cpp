@@ -237,7 +237,7 @@ Answer scatter_points() {
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
                 const u32 turn = rotation;
-                a1 = cloud_image.texture();
+                a1 = cloud_image.front_word();
                 draw_param = turn;
                 draw_scale_y = s32(a3) >> 8;
                 draw_scale_x = scale_a >> 8;

@@ -127,7 +127,8 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C850, 18) {
-                // Bumps the main actor against an object near enough and level with it, before the push.
+                // The resident contact test of the main actor against an object near enough and level with it, before
+                // the push.
                 {
                     const s32 dx = s16(actor->x() - object->x());
                     CALL(measure_distance(dx, actor->z() - object->z()), 0x8010C898);
@@ -140,7 +141,7 @@ Answer meet_second_list() {
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
                 object->contact() = 1;
-                CALL(bump_against(actor, object), 0x8010C8F0);
+                CALL(test_contact(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
                 CALL(offer_in_mode_then_push_out(actor, object), 0x8010C8FC, 2);

@@ -45,7 +45,7 @@ constexpr u16 set_up_value = 3;
 
 constexpr Ref<Burst> self{s0};
 constexpr Int index{s1}, base_y{s3}, base_z{s4}, offset_x{s5}, offset_y{s6}, offset_z{s7};
-constexpr Int in_view{fp};  // what test_effect_visibility answered this frame: its low half chooses at a timer pass
+constexpr Int answer{fp};  // what resident_8002B278 answered this frame: its low half chooses at a timer pass
 constexpr Int lifecycle{v1}, random{v0}, timer{v1}, value{v0};
 
 Ptr<Particle> particle_at() { return self->particles()[s32(index)]; }
@@ -130,8 +130,8 @@ Answer scatter_and_fall() {
 
     run:
         JOIN(0x801116A8, 5);
-        CALL(effects::test_effect_visibility(self), 0x801116BC, 2);
-        in_view = v0;
+        CALL(resident_8002B278(self), 0x801116BC, 2);
+        answer = v0;
         CALL(resident_rand(), 0x801116C4, 9);
         timer = (self->timer() + (s32(random) >> 11) + 32) & 0xFF;
         self->timer() = timer;
@@ -147,7 +147,7 @@ Answer scatter_and_fall() {
 
     hand_over:
         BLOCK(0x80111700, 3);
-        if ((in_view & 0xFFFF) != 0) goto flip_timer;
+        if ((answer & 0xFFFF) != 0) goto flip_timer;
         BLOCK(0x8011170C, 2);
         CALL(effects::draw_not_shown(self), 0x80111714, 2);
         goto move;

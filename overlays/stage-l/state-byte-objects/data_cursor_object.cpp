@@ -50,7 +50,7 @@ Answer run_data_cursor_object() {
 
     test:
         BLOCK(0x80113714, 4);
-        CALL(effects::test_effect_visibility(self), 0x80113724, 2);
+        CALL(resident_8002B278(self), 0x80113724, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8011372C, 2);
         CALL(resident_80031744(self), 0x80113734, 2);

@@ -46,7 +46,7 @@ Answer run_growing_object() {
 
     run:
         BLOCK(0x80113958, 4);
-        CALL(effects::test_effect_visibility(self), 0x80113968, 10);
+        CALL(resident_8002B278(self), 0x80113968, 10);
         size = u16(growth->size());
         step = u16(growth->step());
         size = u16(size + step);

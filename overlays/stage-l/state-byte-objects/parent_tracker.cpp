@@ -80,7 +80,7 @@ Answer run_parent_tracker() {
         self->held_z() = parent->z();
     test:
         JOIN(0x80113670, 3);
-        CALL(effects::test_effect_visibility(self, parent), 0x8011367C, 2);
+        CALL(resident_8002B278(self, parent), 0x8011367C, 2);
         goto back;
 
     release:

@@ -87,7 +87,7 @@ Answer age_particles() {
 
     hand_on:
         BLOCK(0x80110668, 2);
-        CALL(effects::test_effect_visibility(self), 0x80110670, 2);
+        CALL(resident_8002B278(self), 0x80110670, 2);
         goto finish;
 
     release:

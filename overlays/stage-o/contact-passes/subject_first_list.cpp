@@ -5,7 +5,7 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 classify_mode = 1, resolve_force = 1;
+constexpr s32 classify_mode = 1, passed_a3 = 1;
 constexpr s32 hit_manner = 0;
 
 /// a0: the subject. v0 is left with what the last step put there.
@@ -50,7 +50,7 @@ Answer subject_against_first_list() {
             CALL(classify_contact(subject, listed, classify_mode), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;
             BLOCK(0x8010B0B8, 5);
-            CALL(resolve_contact(subject, listed, answer, resolve_force), 0x8010B0CC, 2);
+            CALL(pass_on_contact_class(subject, listed, answer, passed_a3), 0x8010B0CC, 2);
             goto next;
         type_88_contact:
             BLOCK(0x8010B0D4, 3);

@@ -74,7 +74,7 @@ Answer classify_and_resolve() {
         CALL(classify_contact(subject, other, 1), 0x8010BC78, 2);
         if (contact_class < 0) goto finish;
         BLOCK(0x8010BC80, 4);
-        CALL(resolve_contact(subject, other, contact_class, 1), 0x8010BC90);
+        CALL(pass_on_contact_class(subject, other, contact_class, 1), 0x8010BC90);
     finish:
         BLOCK(0x8010BC90, 5);
         return frame.ret();

@@ -137,7 +137,7 @@ Answer walker_meets_objects() {
             if (!passed()) goto next;
             BLOCK(0x80109578, 5);
             object->contact() = true;
-            CALL(bump_against(walker, object), 0x8010958C, 1);
+            CALL(test_contact(walker, object), 0x8010958C, 1);
 
         next:
             JOIN(0x80109590, 4);

@@ -154,7 +154,7 @@ Answer draw_bar() {
         shade_bar(clamp(brightness, 0, brightest) >> 4);
         set_draw_scale(draw_scale_x >> 1);
         // The sprite call finds the bar's two shade masks still in a2 and a3.
-        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.texture(), middle_shade_mask, end_shade_mask),
+        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
              0x80139994, 5);
         return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
     }

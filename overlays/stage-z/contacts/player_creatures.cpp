@@ -44,7 +44,7 @@ Answer jostle() {
         player = a0, creature = a1;
         CALL(classify_contact(player, creature, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(resolve_contact(player, creature, answer, 1), 0x8010AAAC, 10);
+        CALL(pass_on_contact_class(player, creature, answer, 1), 0x8010AAAC, 10);
         if (is_intangible(player)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
         if (creature->turn_code() == 0) {
@@ -95,7 +95,7 @@ Answer fight() {
         player = a0, creature = a1;
         if (object_gate_byte || leaves_alone(player)) goto finish;
         if (is_small_now()) {
-            CALL(bump_against(player, creature), 0x8010ABE8, 2);
+            CALL(test_contact(player, creature), 0x8010ABE8, 2);
             goto finish;
         }
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
@@ -105,7 +105,8 @@ Answer fight() {
             knock_over(creature);
         } else if (mode == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
-        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
+        } else IF (AT(0x8010ACC0, 18,
+                      !object_gate_byte && !is_dealt_with_or_immovable(player) && !is_dealt_with(creature))) {
             CALL(measure_turn_from_heading(player), 0x8010AD08, 18);
             knock_back(player, contact_angle + (answer ? 0 : half_turn));
         }
@@ -155,7 +156,7 @@ Answer burst() {
         if (is_intangible(player)) return done();
         BLOCK(0x00, 2);
         CALL(test_actor_contact(player, creature), 0x08, 2);
-        IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
+        IF (!answer, OR(0x10, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x24, 8);
         CALL(report_contact_at_angle(player, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(player, 0), 0x50, 5);
@@ -183,7 +184,7 @@ Answer nudge_handler() {
         BLOCK(0x8010E788, 3);
         if (is_small_now()) {
             BLOCK(0x8010E794, 2);
-            CALL(bump_against(player, creature), 0x8010E79C, 2);
+            CALL(test_contact(player, creature), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
@@ -205,7 +206,7 @@ Answer nudge() {
     SECTION(0x8010D580) {
         if (leaves_alone(player)) return done();
         if (is_small_now()) {
-            CALL(bump_against(player, creature), 0x8010D580, 2);
+            CALL(test_contact(player, creature), 0x8010D580, 2);
             return done();
         }
         CALL(meet_solid(player, creature, reporting), 0x8010D594, 8);

@@ -154,7 +154,7 @@ Answer hazard() {
             }
         } else {
             BLOCK(0x8010B574, 3);
-            CALL(bump_against(player, object), 0x8010B580, 2);
+            CALL(test_contact(player, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !contact_turn_held)) {
                 BLOCK(0x8010B598, 8);
                 CALL(report_contact_at_angle(player, object, 0), 0x8010B5B8, 2);
@@ -162,7 +162,7 @@ Answer hazard() {
             goto finish;
         }
         JOIN(0x8010B5C4, 2);
-        CALL(bump_against(player, object), 0x8010B5CC);
+        CALL(test_contact(player, object), 0x8010B5CC);
     finish:
         BLOCK(0x8010B5CC, 7);
         return frame.ret();
@@ -210,7 +210,7 @@ Answer meet_watcher() {
             AND(0x8010DAC4, 12, is_level_with(player, object, watch_height, watch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact() = true;
-            CALL(bump_against(player, object), 0x8010DB04, 2);
+            CALL(test_contact(player, object), 0x8010DB04, 2);
         }
         return done();
     }

@@ -91,7 +91,7 @@ Answer bursting_effect() {
             if (u32(progress_800BF9BF & 0x7F) < first_running_scene) goto done;
         }
         BLOCK(0x80137358, 2);
-        CALL(test_effect_visibility(self), 0x80137360, 5);
+        CALL(resident_8002B278(self), 0x80137360, 5);
         if (grey_mode_flag != 0) goto done;
         BLOCK(0x80137374, 4);
         if (self->frame_flag() == 0) goto done;

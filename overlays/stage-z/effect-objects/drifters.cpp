@@ -99,7 +99,7 @@ Answer rising_drifter() {
             if (progress_800BF9C6 < last_scene) {
                 BLOCK(0x80137808, 23);
                 drift();
-                CALL(test_effect_visibility(self), 0x80137864, 2);
+                CALL(resident_8002B278(self), 0x80137864, 2);
                 goto done;
             }
         }
@@ -201,7 +201,7 @@ Answer level_drifter() {
         // The sine takes the phase as it was stored, not read back.
         CALL(resident_sin(u32(phase) >> 2), 0x80137B84, 10);
         set_levels();
-        CALL(test_effect_visibility(self), 0x80137BAC, 2);
+        CALL(resident_8002B278(self), 0x80137BAC, 2);
         goto done;
 
     hand_over:

@@ -95,7 +95,7 @@ Answer four_start_effect() {
                     self->look() = 0;
                 }
                 JOIN(0x801380C4, 2);
-                CALL(test_effect_visibility(self), 0x801380CC, 2);
+                CALL(resident_8002B278(self), 0x801380CC, 2);
                 goto done;
             }
         }

@@ -120,7 +120,7 @@ Answer glider() {
                     self->levels() = (level | level << 16 | level_middle) + level_bias;
                     self->glide_angle() = angle;
                 }
-                CALL(test_effect_visibility(self), 0x801376D0, 2);
+                CALL(resident_8002B278(self), 0x801376D0, 2);
                 goto done;
             }
         }

@@ -114,7 +114,7 @@ Answer jittered_model() {
             self->look() = 0;
         }
         JOIN(0x8013838C, 2);
-        CALL(test_effect_visibility(self), 0x80138394, 2);
+        CALL(resident_8002B278(self), 0x80138394, 2);
         goto done;
 
     grow:
@@ -126,7 +126,7 @@ Answer jittered_model() {
         }
         BLOCK(0x801383C8, 5);
         self->growth() += growth_step;
-        CALL(test_effect_visibility(self), 0x801383DC, 2);
+        CALL(resident_8002B278(self), 0x801383DC, 2);
         goto done;
 
     hand_over:

@@ -72,7 +72,7 @@ Answer stepped_table_effect() {
         look = own_looks[step];
         self->model() = look->model();
         self->levels() = look->levels();
-        CALL(test_effect_visibility(self), 0x8013A044, 2);
+        CALL(resident_8002B278(self), 0x8013A044, 2);
         if (seen != 0) goto done;
         BLOCK(0x8013A04C, 2);
         CALL(draw_not_shown(self), 0x8013A054, 2);

@@ -54,8 +54,8 @@ Answer draw_point_cloud() {
         generator = self->seed();
         image_frames[0] = second_image.frames();
         image_frames[1] = first_image.frames();
-        image_words[0] = second_image.texture();
-        image_words[1] = first_image.texture();
+        image_words[0] = second_image.front_word();
+        image_words[1] = first_image.front_word();
         CALL(begin_world_points(size_slope, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {

@@ -14,7 +14,7 @@ struct CursorSprite : Actor {
     FIELD(u32, data_cursor, 0x78)
 };
 
-/// The sheet's palette and page word, which this step reads as two halfwords and packs again.
+/// The word in front of the sheet's frames, which this step reads as two halfwords and packs again.
 struct SheetWord : Record {
     FIELD(u16, low, 0)
     FIELD(u16, high, 2)

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address object_pass = 0x8010E7C0, actor_pass = 0x8010E4CC;
-constexpr Address hurt = 0x80022D08, classify = 0x8001F40C, fight = 0x8001FF7C, turn = 0x80077768;
+constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
 
 Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
 Values actor_case(Address block) { return {listed(actors, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
@@ -132,7 +132,7 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
 TEST(PlayerPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{mover.u8(0x2B), 0xA3};
     const Values warding{mem.u8(0x800BFAD7), 1}, dangerous{first.u8(0x5E), 1};
-    const Calls hurts{{hurt, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
+    const Calls hurts{{report_contact, mover, first, 1, 0, with(hit)}}, classifies{{classify, mover, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {touch, 1},
               {
                   {"a missile hits", {first.u8(3), 1}, {}, {{touch, mover, first}, hurts}, only({hit, retired})},
@@ -145,7 +145,7 @@ TEST(PlayerPasses, TheBuiltInHandlers) {
                   {"a walker is fought",
                    {},
                    {},
-                   {classifies, {turn, -0x7DD0, -5, 1}, {fight, mover, first, 3, 1}},
+                   {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, mover, first, 3, 1}},
                    only({first.u8(0x5F), 3})},
                   {"or hurts", dangerous, {}, {classify, turn, hurts}, only({hit, {first.u8(0x5F), 3}})},
                   {"intangible", {dangerous, {mover.u16(0x17E), 0x200}}, {}, {classify}, only()},
@@ -156,9 +156,9 @@ TEST(PlayerPasses, TheBuiltInHandlers) {
                   {"a frail actor ends",
                    {},
                    {},
-                   {classifies, {fight, mover, first, 2, 1}},
+                   {classifies, {pass_on_class, mover, first, 2, 1}},
                    only({{first.u8(0x2B), 0x23}, retired})},
-                  {"spared", {}, {fight, 1}, {classify, fight}, only({first.u8(0x2B), 0x23})},
+                  {"spared", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
                   {"missed", {}, {classify, -1}, {classify}, only()},
               });
 }

@@ -79,9 +79,9 @@ TEST(Kind95Actor, ItsBodyHurtsOrTakesAPounce) {
              {"hurts",
               {},
               {},
-              {{classify_at, mover, object, part}, {hurt, mover, object, 1, 0}},
+              {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
-             {"immovable", {flags, 4}, {}, {classify_at, hurt}, only({direction, 0x40})},
+             {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
              {"intangible", {status, 0x200}, {}, {classify_at}, only()},
              {"pounce",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
@@ -94,8 +94,8 @@ TEST(Kind95Actor, ItsBodyHurtsOrTakesAPounce) {
               {},
               {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
              {"first_form and untouched", {first_form, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
-             {"pounce from above", {contact_mode, 1}, {classify_at, 2}, {classify_at, hurt}},
-             {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, hurt}},
+             {"pounce from above", {contact_mode, 1}, {classify_at, 2}, {classify_at, report_contact}},
+             {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},
              {"rebound", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
              {"rebound through", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
              {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
@@ -112,9 +112,9 @@ TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
              {"bites",
               {{hold_phase, 1}, {y, -2070}},
               {},
-              {classify_at, {hurt, mover, object, 1, 0}},
+              {classify_at, {report_contact, mover, object, 1, 0}},
               only({{angle, 1024}, {direction, 0x40}})},
-             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, hurt}, {hold_phase, 2}},
+             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, report_contact}, {hold_phase, 2}},
              {"too far", offset(141, 0), {}, {classify_at}, only()},
              {"too low", offset(0, 81), {}, {classify_at}, only()},
              {"too high", offset(0, -71), {}, {classify_at}, only()},
@@ -126,13 +126,13 @@ TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
 
 TEST(Stinger, IsSafeOnlyFromAbove) {
     const Values sting_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
-    const Calls hurts{{hurt, mover, 0, 1, 1}};
+    const Calls hurts{{report_contact, mover, 0, 1, 1}};
     play(meeting(0x8010C90C, sting_away),
          {
              {"stung",
               offset(500, 55, -80),
               {},
-              {{hurt, mover, object, 1, 1}},
+              {{report_contact, mover, object, 1, 1}},
               only({{angle, 1024}, {direction, 0x40}}),
               1},
              {"over the sting", offset(500, -46), {}, {}, only(), 0},

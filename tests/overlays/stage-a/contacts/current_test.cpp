@@ -3,14 +3,14 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address graze = 0x8001F830;
+constexpr Address contact_test = 0x8001F830;
 constexpr Place variant = object.u8(3), grey = mem.u8(0x800BF873), speed = mover.s16(0x44), bump = mem.u8(0x1F800253);
 enum Variant { solid, spout, curtain, sheet, column };
 
 Scene in_current(Values more) {
     const Values shapes{mem.u32(0x80108FA0), {0x8010D384, 0x8010D3A8, 0x8010D5BC, 0x8010D6D0, 0x8010D7C0}};
     return meeting(0x8010D334, {shapes, offset(0, 0, -50), {angle, 1024}, {mover.s16(0x140), 0}, more},
-                   {{touch, 1}, {graze, 1}});
+                   {{touch, 1}, {contact_test, 1}});
 }
 
 TEST(Current, KnocksTheActorBack) {
@@ -21,7 +21,7 @@ TEST(Current, KnocksTheActorBack) {
              {"spout", {variant, spout}, {}, {}, only({pushed, knocked})},
              {"below the spout", {{variant, spout}, offset(0, 131)}, {}, {}, only()},
              {"curtain", {variant, curtain}, {}, {{touch, mover, object}}, only({turned_back, knocked})},
-             {"sheet", {variant, sheet}, {}, {{graze, mover, object}}, only(knocked)},
+             {"sheet", {variant, sheet}, {}, {{contact_test, mover, object}}, only(knocked)},
              {"column", {variant, column}, {}, {touch}, only({pushed, knocked})},
              {"immovable", {{variant, spout}, {flags, 4}}, {}, {}, only()},
              {"but not to a curtain", {{variant, curtain}, {flags, 4}}, {}, {touch}, only(turned_back)},
@@ -104,7 +104,7 @@ TEST(Current, PressesABuoyantActorDown) {
               {},
               {touch},
               {to(16, 0), {speed, -9}, {x, 900}}},
-             {"sheet", {{variant, sheet}, {y, -1885}}, {}, {graze}, only({to(130, 0), {speed, -5}})},
+             {"sheet", {{variant, sheet}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
              {"column, falling",
               {{variant, column}, {y, -1877}, {jump_phase, 2}},
               {},

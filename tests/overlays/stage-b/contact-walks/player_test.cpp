@@ -59,7 +59,7 @@ TEST(PlayerWalks, HandThePairOn) {
                           {0x8010F944, 0x80020868},
                           {0x8010F9C8, 0x80020B08},
                           {0x8010FABC, 0x8002311C},
-                          {0x8010FAD0, bump},
+                          {0x8010FAD0, contact_test},
                           {0x8010FAE4, 0x8010C03C},
                           {0x8010FAF8, 0x80023764},
                           {0x8010FB0C, 0x8010CBFC},
@@ -76,9 +76,9 @@ TEST(PlayerOverActors, IsSnatchedFromAbove) {
     play(over_actors,
          {
              {"apart", lurking, {classify, -1}, {{classify, mover, other, 1}, classify}},
-             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {resolve, mover, other, 3, 4}}},
-             {"from the side", lurking, {classify, 2}, {classify, {resolve, mover, other, 2, 1}}},
-             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {resolve, mover, other, 3, 1}}},
+             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {pass_on_class, mover, other, 3, 4}}},
+             {"from the side", lurking, {classify, 2}, {classify, {pass_on_class, mover, other, 2, 1}}},
+             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {pass_on_class, mover, other, 3, 1}}},
              {"beaten", {lurking, {mover.s16(0x16E), 0}}, from_below, {classify, classify}, only()},
              {"in a scene", {lurking, {gate, 1}}, from_below, {classify, classify}, only()},
              {.name = "snatched",
@@ -91,10 +91,14 @@ TEST(PlayerOverActors, IsSnatchedFromAbove) {
 
 TEST(PlayerOverActors, IsStung) {
     const Values stinger = {actor_case(0x8010F3FC), {status, 0x10}};
-    const Answers stung = {{bump, 1}, {hurt, 1}};
+    const Answers stung = {{contact_test, 1}, {report_contact, 1}};
     const Rows rows = {
-        {"apart", stinger, {}, {{bump, mover, other}}, only()},
-        {"unhurt", stinger, {bump, 1}, {bump, {hurt, mover, 0, 1, 1, with(hit_direction)}}, only(hit_direction)},
+        {"apart", stinger, {}, {{contact_test, mover, other}}, only()},
+        {"unhurt",
+         stinger,
+         {contact_test, 1},
+         {contact_test, {report_contact, mover, 0, 1, 1, with(hit_direction)}},
+         only(hit_direction)},
         {.name = "reels",
          .given = stinger,
          .answers = stung,
@@ -120,16 +124,24 @@ TEST(PlayerOverActors, ReactsByKind) {
              {"struck",
               actor_case(0x8010F528),
               {},
-              {touch, {hurt, mover, other, 1, 0}},
+              {touch, {report_contact, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
-             {"burst", bomb, {}, {touch, {hurt, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
+             {"burst", bomb, {}, {touch, {report_contact, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
              {"burst on a guard", {bomb, {guarded, 1}}, {}, {touch}, only({hit_direction, retired(other)})},
-             {"lasting", {bomb, {other.u8(0), 9}}, {}, {touch, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"lasting",
+              {bomb, {other.u8(0), 9}},
+              {},
+              {touch, {report_contact, mover, other, 1, 1}},
+              only(hit_direction)},
              {"intangible", {bomb, {status, 0x200}}, {}, {}},
              {"round side", shrunk, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
              {"round top", shrunk, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
              {"not round yet", {shrunk, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
-             {"on spikes", spiked, {0x8001F054, 2}, {0x8001F054, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"on spikes",
+              spiked,
+              {0x8001F054, 2},
+              {0x8001F054, {report_contact, mover, other, 1, 1}},
+              only(hit_direction)},
              {"beside spikes", spiked, {0x8001F054, 1}, {0x8001F054}, only()},
          });
 }

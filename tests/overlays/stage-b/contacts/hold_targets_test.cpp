@@ -34,7 +34,7 @@ TEST(HoldTarget, Fixed) {
     play(meeting(0x8010B2FC, 1),
          {
              {"intangible", {status, 0x8200}, {}, {}, only()},
-             {"small", {status, 0x8000}, {}, {{bump, mover, other}}, only()},
+             {"small", {status, 0x8000}, {}, {{contact_test, mover, other}}, only()},
              {"small and busy", {{status, 0x8000}, fixed}, {}, {}, only()},
              {"apart", fixed, {classify, -1}, {{classify, mover, other, 1}}, only()},
              {"held", holding, {}, {classify, {hand_over, other, 2, 16, 30, with({gate, 0})}}, only({gate, 2})},
@@ -73,7 +73,7 @@ TEST(HoldTarget, Heavy) {
         meeting(0x8010BC80),
         {
             {"intangible", {status, 0x200}, {}, {}, only()},
-            {"small", {{status, 0x8000}, {other.u8(0), 5}}, {}, {{bump, mover, other}}, only()},
+            {"small", {{status, 0x8000}, {other.u8(0), 5}}, {}, {{contact_test, mover, other}}, only()},
             {"apart", {}, {classify, -1}, {{classify, mover, other, 0}}, only()},
             {"held", holding, {}, {classify, {hand_over, other, -32764, 16, 30}}, only()},
             {"on top", {fine_y, 7}, {classify, 1}, {classify, {land, mover, with({y, 0})}}, only({fine_y, 1800 << 16})},

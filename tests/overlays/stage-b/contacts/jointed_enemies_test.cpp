@@ -37,7 +37,7 @@ TEST(Lasher, HurtsWithItsTip) {
              {"body",
               {status, 0x200},
               {classify, 2},
-              {{classify, mover, other, 1}, {resolve, mover, other, 2, 1}},
+              {{classify, mover, other, 1}, {pass_on_class, mover, other, 2, 1}},
               only()},
              {"intangible", {status, 0x200}, {}, {classify}, only()},
              {"at rest", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},
@@ -47,7 +47,7 @@ TEST(Lasher, HurtsWithItsTip) {
              {"hit",
               offset(0, 120, 140),
               {},
-              {etc, {math::atan2, -140, 0}, {hurt, mover, other, 1, 0, with(hit_direction)}}},
+              {etc, {math::atan2, -140, 0}, {report_contact, mover, other, 1, 0, with(hit_direction)}}},
              {"guarded", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
          });
 }
@@ -61,8 +61,8 @@ TEST(Biter, CatchesOrHurtsTheMainActor) {
              {"held elsewhere", {flags, 4}, {}, {}},
              {"jawless",
               {other.u8(3), 0x80},
-              {bump, 1},
-              {{bump, mover, other}, {hurt, mover, other, 1, 1}},
+              {contact_test, 1},
+              {{contact_test, mover, other}, {report_contact, mover, other, 1, 1}},
               only(hit_direction)},
              {"apart", hungry, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
              {"just hit", {hungry, {flags, 3}}, {}, {test_jaws, touch, math::cos, math::sin}, only(pushed())},
@@ -76,8 +76,12 @@ TEST(Biter, CatchesOrHurtsTheMainActor) {
                          {other.u32(0x10), mover},
                          {cursor, 0}}},
              {"in a scene", {hungry, {gate, 1}}, {}, {test_jaws}, only()},
-             {"body only", hungry, {test_jaws, -1}, {etc, {hurt, mover, other, 1, 0}}, only({hit_direction, pushed()})},
-             {"sated", {}, {}, {etc, hurt}, only({hit_direction, pushed()})},
+             {"body only",
+              hungry,
+              {test_jaws, -1},
+              {etc, {report_contact, mover, other, 1, 0}},
+              only({hit_direction, pushed()})},
+             {"sated", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
          });
 }
 

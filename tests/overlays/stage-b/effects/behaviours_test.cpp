@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, falling = 0x8013BCD0,
                   slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
-constexpr Address in_view = 0x8002B278, skip_frame = 0x80031780, release = 0x8007A624, random_number = 0x8009A450,
+constexpr Address resident_test = 0x8002B278, not_shown = 0x80031780, release = 0x8007A624, random_number = 0x8009A450,
                   sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), next_frame = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
@@ -31,14 +31,20 @@ TEST(Burst, ThrowsSevenPointsOutward) {
              {"sets up and moves",
               {},
               {},
-              {{cosine, -4096}, {sine, -4096}, {cosine, -3511}, etc, {sine, -586}, {in_view, self}, {skip_frame, self}},
+              {{cosine, -4096},
+               {sine, -4096},
+               {cosine, -3511},
+               etc,
+               {sine, -586},
+               {resident_test, self},
+               {not_shown, self}},
               {{life, 1},
                {self.u32(0x34), 77},
                {self.u16(0x4C), {0xF000, 7}},
                {points, {104, 120, 298, -76}},
                {self.s16(0x80), {104, 151, 298, -45, 0}}}},
              {.name = "negative z", .given = {self.s16(0x30), -5}, .holds = {points, {104, 199, -7, 3}}},
-             {"in view", {life, 1}, {in_view, 0x10000}, {etc, sine, in_view}},
+             {"the resident test answers nonzero", {life, 1}, {resident_test, 0x10000}, {etc, sine, resident_test}},
              {"played through",
               {{life, 1}, {next_frame, 0}, {self.u32(0x34), 5}},
               {},
@@ -59,30 +65,30 @@ TEST(Cluster, PushesThreePointsApart) {
              {"sets up and doubles",
               {life, {0, 1, 2, 3}},
               {random_number, {64, 63, 33, 0x1FF, 0}},
-              {in_view, skip_frame},
+              {resident_test, not_shown},
               {{life, {1, 0, 0, 1}},
                {self.u16(0x4E), 3},
                {points, {36, 259, -298, 383}},
                {self.s16(0x60), {36, 133, -364, 128, 0}}}},
              {"slower",
               {spread, 1},
-              {{random_number, 3 << 10}, {in_view, 1}},
-              {{in_view, self}},
+              {{random_number, 3 << 10}, {resident_test, 1}},
+              {{resident_test, self}},
               {{spread, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
-             {"half of the answer counts", {}, {in_view, 0x10000}, {in_view, {skip_frame, self}}},
+             {"half of the answer counts", {}, {resident_test, 0x10000}, {resident_test, {not_shown, self}}},
              {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
              {"overflow",
               {{spread, 127}, {next_frame, 0}},
               {random_number, 3 << 10},
-              {in_view},
+              {resident_test},
               {{life, 1}, {spread, 3}, {points, 124}}},
-             {"played through", {next_frame, 0}, {}, {in_view}, only({life, 2})},
+             {"played through", {next_frame, 0}, {}, {resident_test}, only({life, 2})},
          });
 }
 
 TEST(Beam, StreamsAndFades) {
     constexpr Place scale = self.u32(0x50), fade = self.s16(0x54), phase = self.u8(0x29), size = self.u32(0x58);
-    play({"stage-b-01", beam, {self}, {life, 1}, {in_view, 1}},
+    play({"stage-b-01", beam, {self}, {life, 1}, {resident_test, 1}},
          {
              {.name = "sets up",
               .given = {life, 0},
@@ -96,13 +102,13 @@ TEST(Beam, StreamsAndFades) {
              {"streams",
               {{size, 0x7F0020FF}, {phase, 72}},
               {},
-              {{in_view, self}},
+              {{resident_test, self}},
               only({{scale, 0x20A020}, {phase, 76}})},
              {.name = "wraps",
               .given = {{size, 0xFFFE00}, {phase, 77}},
               .stores = {{scale, -2}, {phase, 81}, {phase, 1}}},
-             {"out of view", {}, {in_view, 0}, {in_view}, only()},
-             {"fades", {{life, 2}, {fade, 3891}}, {}, {in_view}, only({{fade, 4095}, {phase, 4}})},
+             {"the resident test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
+             {"fades", {{life, 2}, {fade, 3891}}, {}, {resident_test}, only({{fade, 4095}, {phase, 4}})},
              {"black", {{life, 2}, {fade, 3892}}, {}, {}, only({{fade, 4096}, {life, 3}})},
          });
 }
@@ -138,24 +144,28 @@ TEST(FallingEffect, CoversTheMainActorAndFlattens) {
             {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
             {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
             {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
-            {"level with the main actor", {}, {}, {{in_view, self}}, only({{y, 0}, animated})},
+            {"level with the main actor", {}, {}, {{resident_test, self}}, only({{y, 0}, animated})},
             {.name = "past it",
              .given = {y, -63},
              .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_step, 1}, {state, 1}, animated}},
             {.name = "a follower past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
-            {"above the floor", {{state, 1}, {y, -11661}}, {}, {in_view}, {state, 1}},
-            {"lands", {{state, 1}, {y, -11660}}, {}, {splash(-11596), in_view}, {{state, 2}, {main_step, 2}}},
-            {"a follower lands", {{state, 1}, {variant, 1}}, {}, {in_view}, {{state, 2}, {main_step, 0}}},
+            {"above the floor", {{state, 1}, {y, -11661}}, {}, {resident_test}, {state, 1}},
+            {"lands", {{state, 1}, {y, -11660}}, {}, {splash(-11596), resident_test}, {{state, 2}, {main_step, 2}}},
+            {"a follower lands", {{state, 1}, {variant, 1}}, {}, {resident_test}, {{state, 2}, {main_step, 0}}},
             {"flattens",
              {{state, 2}, {thickness, 0x30}, {ticks, 8}},
              {},
-             {splash(-64), in_view},
+             {splash(-64), resident_test},
              only({{thickness, 0x2C}, {scale, 0x302C30}, animated})},
-            {"flat", {{state, 2}, {thickness, 12}, {ticks, 4}}, {}, {in_view}, {{life, 2}, {scale, 0x300830}}},
-            {"a follower is flat", {{state, 2}, {thickness, 12}, {variant, 1}}, {}, {splash(-64), in_view}, {life, 2}},
-            {"last model", {{state, 3}, {step, 8}}, {}, {in_view}, only({{step, 9}, {model, 109}})},
-            {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, in_view}, {{step, 0}, {model, 100}}},
-            {"a follower wraps", {{step, 9}, {variant, 1}}, {}, {in_view}, {step, 0}},
+            {"flat", {{state, 2}, {thickness, 12}, {ticks, 4}}, {}, {resident_test}, {{life, 2}, {scale, 0x300830}}},
+            {"a follower is flat",
+             {{state, 2}, {thickness, 12}, {variant, 1}},
+             {},
+             {splash(-64), resident_test},
+             {life, 2}},
+            {"last model", {{state, 3}, {step, 8}}, {}, {resident_test}, only({{step, 9}, {model, 109}})},
+            {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, resident_test}, {{step, 0}, {model, 100}}},
+            {"a follower wraps", {{step, 9}, {variant, 1}}, {}, {resident_test}, {step, 0}},
         });
 }
 
@@ -177,7 +187,7 @@ TEST(Whirls, FadeInGrowAndFadeOut) {
         EXPECT_THAT(machine, Called({}));
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
-        EXPECT_THAT(machine, Called({{in_view, self, 0, self + 0x50}}));
+        EXPECT_THAT(machine, Called({{resident_test, self, 0, self + 0x50}}));
         if (whirl.start == fast_whirl) {  // its turn is read before its phase
             EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
         }
@@ -221,10 +231,10 @@ TEST(Ripple, Widens) {
     play({"stage-b-01", ripple, {self}},
          {
              {.name = "sets up",
-              .calls = {{in_view, self, with({size, 20})}},
+              .calls = {{resident_test, self, with({size, 20})}},
               .stores = {{size, 20}, {life, 1}, {self.s16(0x52), 10}, {size, 30}}},
-             {"widest", {{life, 1}, {size, {190, 10}}}, {}, {in_view}, only({size, 200})},
-             {"ends", {{life, 1}, {size, {191, 10}}}, {}, {in_view}, only({{size, 201}, {life, 2}})},
+             {"widest", {{life, 1}, {size, {190, 10}}}, {}, {resident_test}, only({size, 200})},
+             {"ends", {{life, 1}, {size, {191, 10}}}, {}, {resident_test}, only({{size, 201}, {life, 2}})},
          });
 }
 

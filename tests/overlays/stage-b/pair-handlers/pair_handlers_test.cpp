@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record first = record(0), second = record(1), part = record(2), player{0x800E7E80};
-constexpr Address touch = 0x80022F04, hit = 0x8001DC9C, glance = 0x8001E860, hurt = 0x80022D08, turn = 0x80077768;
+constexpr Address touch = 0x80022F04, hit = 0x8001DC9C, glance = 0x8001E860, report_contact = 0x80022D08,
+                  turn = 0x80077768;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
                 request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
                 side = first.u8(0x147);
@@ -171,7 +172,7 @@ TEST(WeaponHits, AStraightFlightIsDrawnBackToTheRim) {
 }
 
 TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
-    constexpr Address test = 0x8001F40C, respond = 0x8001FF7C;
+    constexpr Address test = 0x8001F40C, pass_on_class = 0x8001FF7C;
     play_pair(
         0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {test, 3},
         {
@@ -182,12 +183,12 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
             {"attacking",
              {first.u8(0x164), 12},
              {},
-             {test, {respond, first, second, 3, 4}},
+             {test, {pass_on_class, first, second, 3, 4}},
              only(ends_walk),
              0x1F800000},
-            {"from the side", {}, {test, 1}, {test, {respond, first, second, 1, 1}}, only(ends_walk)},
-            {"already hit", {first.u8(0), 3}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
-            {"not waiting", {second.u8(0x5E), 2}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
+            {"from the side", {}, {test, 1}, {test, {pass_on_class, first, second, 1, 1}}, only(ends_walk)},
+            {"already hit", {first.u8(0), 3}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
+            {"not waiting", {second.u8(0x5E), 2}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
             {"no health", {first.s16(0x16E), 0}, {}, {test}, only(), 0x1F800000},
             {"in a scene", {gate, 1}, {}, {test}, only(), 1},
             {"intangible", {status, 0x200}, {}, {test}, only(), 3},
@@ -198,11 +199,14 @@ TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
     const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF}, spent{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}},
         guarded{mem.u8(0x800BFAD5), 1};
     const Row intangible{"intangible", {status, 0x200}, {}, {}, only(), 0x200};
-    const Calls hurts{touch, {hurt, first, second, 1, 1, with(noted)}};
-    play_pair(
-        0x80111118, from, {touch, 1},
-        {intangible,
-         {"struck", {}, {}, {touch, {hurt, first, second, 1, 0, with(noted)}}, only({noted, {second.u8(0x2B), 1}})}});
+    const Calls hurts{touch, {report_contact, first, second, 1, 1, with(noted)}};
+    play_pair(0x80111118, from, {touch, 1},
+              {intangible,
+               {"struck",
+                {},
+                {},
+                {touch, {report_contact, first, second, 1, 0, with(noted)}},
+                only({noted, {second.u8(0x2B), 1}})}});
     play_pair(0x801114C4, {from, {second.u8(0x5E), 1}, {first.u8(4), {1, 2, 3, 4}}}, {touch, 1},
               {
                   intangible,
@@ -213,7 +217,7 @@ TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
               });
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
-                  {"spiked", {}, {}, {0x8001F054, {hurt, first, second, 1, 1}}, only(noted)},
+                  {"spiked", {}, {}, {0x8001F054, {report_contact, first, second, 1, 1}}, only(noted)},
                   {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only(), 0x200},
               });
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
-                  resolve = 0x8001FF7C, report_contact = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
+                  pass_on_class = 0x8001FF7C, report_contact = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
 /// The mover 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
@@ -47,12 +47,12 @@ TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
              {"a contact",
               {},
               {cylinder_test, 2},
-              {cylinder_test, {resolve, mover, first, 2, 1}},
+              {cylinder_test, {pass_on_class, mover, first, 2, 1}},
               {{first.u8(0), {3, 0, 0, 0x81, 2, 0, 0}}, {first.u8(0x2B), 0x80}}},
              {"another object keeps its state",
               {first.u8(4), 3},
               {cylinder_test, 0},
-              {cylinder_test, resolve},
+              {cylinder_test, pass_on_class},
               {first.u8(0), 0}},
              {.name = "a near miss is dealt as a hit",
               .given = {{mover.s16(0x2E), 1100},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
 constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, anchor_touch = 0x8001F650,
-                  bystander = 0x8010E4B0, classify = 0x8001F40C, resolve = 0x8001FF7C, bump = 0x8001F830,
+                  bystander = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
                   hit_notice = 0x80058304, hit = 0x80022D08, in_mode = 0x80020364, resident_pair = 0x8001FAE0;
 constexpr Place surface = actor.u16(0x6A);
 
@@ -68,28 +68,34 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
 TEST(MainActorPasses, TheFirstListsCases) {
     play({"stage-e-01", first_pass, {actor}, first_case(5, 0x8010F4E8)},
          {
-             {"a contact is resolved", {}, {classify, 0}, {{classify, actor, first, 1}, {resolve, actor, first, 0, 1}}},
-             {"clinging, with force 4",
+             {"a class is passed on",
+              {},
+              {classify, 0},
+              {{classify, actor, first, 1}, {pass_on_class, actor, first, 0, 1}}},
+             {"clinging, with a3 = 4",
               {actor.u8(0x164), 0x0C},
               {classify, 1},
-              {classify, {resolve, actor, first, 1, 4}}},
-             {"low variants with force 2", {first.u8(3), 4}, {classify, 2}, {classify, {resolve, actor, first, 2, 2}}},
-             {"variant 5 with force 1", {first.u8(3), 5}, {}, {classify, {resolve, actor, first, 0, 1}}},
+              {classify, {pass_on_class, actor, first, 1, 4}}},
+             {"low variants with a3 = 2",
+              {first.u8(3), 4},
+              {classify, 2},
+              {classify, {pass_on_class, actor, first, 2, 2}}},
+             {"variant 5 with a3 = 1", {first.u8(3), 5}, {}, {classify, {pass_on_class, actor, first, 0, 1}}},
              {"apart", {}, {classify, -1}, {classify}},
          });
     play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
              {"a touch hurts",
               {},
-              {bump, 1},
-              {bump, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
+              {contact_test, 1},
+              {contact_test, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
              {"not while the hit is barred",
               {mem.u8(0x800BFAD6), 1},
-              {bump, 1},
-              {bump, hit_notice},
+              {contact_test, 1},
+              {contact_test, hit_notice},
               {actor.u8(0x2B), 0}},
-             {"no touch", {}, {}, {bump}, {actor.u8(0x2B), 0}},
-             {"intangible", {actor.u16(0x17E), 0x200}, {bump, 1}, {}},
+             {"no touch", {}, {}, {contact_test}, {actor.u8(0x2B), 0}},
+             {"intangible", {actor.u16(0x17E), 0x200}, {contact_test, 1}, {}},
          });
     play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
          {

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
 constexpr Address reference_point = 0x8010D188, by_table = 0x8010E0C4, or_resolve = 0x8010E1E8, and_turn = 0x8010E338;
-constexpr Address linked_point = 0x8010CF68, touch = 0x80022F04, bump = 0x8001F830, notice = 0x80058304,
-                  hit = 0x80022D08, resolve = 0x8001FF7C, classify = 0x8001F40C, hold = 0x8001FDB4, turn = 0x80077768,
-                  cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Address linked_point = 0x8010CF68, touch = 0x80022F04, contact_test = 0x8001F830, notice = 0x80058304,
+                  hit = 0x80022D08, pass_on_class = 0x8001FF7C, classify = 0x8001F40C, hold = 0x8001FDB4,
+                  turn = 0x80077768, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place angle = mem.s32(0x1F80009C), barred = mem.u8(0x800BFAD6), direction = actor.u8(0x2B),
                 x = actor.s16(0x2E), z = actor.s16(0x36);
 
@@ -40,7 +40,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
              {"a hold on the object is resolved instead",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {linked_point, 1},
-              {linked_point, {resolve, actor, object, 1, 2}},
+              {linked_point, {pass_on_class, actor, object, 1, 2}},
               {{x, 0}, {direction, 0}}},
              {.name = "without the hold it is pushed",
               .given = {object.u8(0x5E), 1},
@@ -59,13 +59,13 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
              {"missing both", {}, {linked_point, -1}, {linked_point, touch}, {direction, 0}},
              {"a resident-tested variant",
               {object.u8(3), 0x80},
-              {bump, 1},
-              {{bump, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
+              {contact_test, 1},
+              {{contact_test, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
               {{direction, 0x23}, {x, 0}}},
              {"which a barred hit stops",
               {{object.u8(3), 0x80}, {barred, 1}},
-              {bump, 1},
-              {bump, notice},
+              {contact_test, 1},
+              {contact_test, notice},
               {direction, 0}},
              {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
              {"busy", {actor.u8(0), 4}, {}, {}},
@@ -115,12 +115,12 @@ TEST(PushOuts, OrResolve) {
              {"selector 0 is resolved, waking a waiting object",
               {{object.u8(0x5E), 0}, {object.u8(0), 2}, {actor.u16(0x17E), 0x200}, {barred, 1}},
               {classify, 3},
-              {classify, {resolve, actor, object, 3, 2}},
+              {classify, {pass_on_class, actor, object, 3, 2}},
               {{object.u8(0), 6}, {x, 0}}},
              {"and leaving another",
               {{object.u8(0x5E), 0}, {object.u8(0), 3}},
               {},
-              {classify, resolve},
+              {classify, pass_on_class},
               {object.u8(0), 3}},
              {"apart", {}, {classify, -1}, {classify}},
          });

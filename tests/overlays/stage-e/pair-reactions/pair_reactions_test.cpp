@@ -7,7 +7,7 @@ constexpr Record a = record(0), b = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address in_band = 0x80110BB8, unselected = 0x801108D4, hard = 0x80110A94, by_hold = 0x80110B2C;
 constexpr Address touch = 0x80022F04, strike = 0x8001DC9C, rebound = 0x8001E860, classify = 0x8001F40C,
-                  resolve = 0x8001FF7C;
+                  pass_on_class = 0x8001FF7C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
 TEST(StageEPairReactions, ABlowOrReboundWithinTheOthersBand) {
@@ -124,19 +124,19 @@ TEST(StageEPairReactions, AHardBlowNoLowerThanTheMargin) {
          });
 }
 
-TEST(StageEPairReactions, TheForceFollowsTheHoldAndTheVariant) {
-    play({"stage-e-05", by_hold, {a, b}, {}, {{classify, 5}, {resolve, 77}}},
+TEST(StageEPairReactions, TheFourthArgumentFollowsTheHoldAndTheVariant) {
+    play({"stage-e-05", by_hold, {a, b}, {}, {{classify, 5}, {pass_on_class, 77}}},
          {
-             {"a plain variant", {}, {}, {{classify, a, b, 1}, {resolve, a, b, 5, 1}}, only(), 77},
-             {"variant 3", {b.u8(3), 3}, {}, {{classify}, {resolve, a, b, 5, 2}}, only(), 77},
-             {"variant 4", {b.u8(3), 4}, {}, {{classify}, {resolve, a, b, 5, 2}}},
-             {"variant 2", {b.u8(3), 2}, {}, {{classify}, {resolve, a, b, 5, 1}}},
-             {"variant 5", {b.u8(3), 5}, {}, {{classify}, {resolve, a, b, 5, 1}}},
+             {"a plain variant", {}, {}, {{classify, a, b, 1}, {pass_on_class, a, b, 5, 1}}, only(), 77},
+             {"variant 3", {b.u8(3), 3}, {}, {{classify}, {pass_on_class, a, b, 5, 2}}, only(), 77},
+             {"variant 4", {b.u8(3), 4}, {}, {{classify}, {pass_on_class, a, b, 5, 2}}},
+             {"variant 2", {b.u8(3), 2}, {}, {{classify}, {pass_on_class, a, b, 5, 1}}},
+             {"variant 5", {b.u8(3), 5}, {}, {{classify}, {pass_on_class, a, b, 5, 1}}},
              {"the scene hold, whatever the variant",
               {{a.u8(0x164), 12}, {b.u8(3), 3}},
               {},
-              {{classify}, {resolve, a, b, 5, 4}}},
-             {"a face of 0 is resolved too", {}, {classify, 0}, {{classify}, {resolve, a, b, 0, 1}}},
+              {{classify}, {pass_on_class, a, b, 5, 4}}},
+             {"a class of 0 is passed on too", {}, {classify, 0}, {{classify}, {pass_on_class, a, b, 0, 1}}},
              {"apart", {}, {classify, -1}, {{classify}}, only(), 12},
          });
 }

@@ -4,17 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address visible = 0x8002B278, hidden = 0x80031780, release = 0x8007A624;
+constexpr Address resident_test = 0x8002B278, not_shown = 0x80031780, release = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 const Rows slide_rows(s32 step) {
     return {
         {"sets up and slides",
          {{self.u16(0x2E), 2}, {self.u32(0x38), 77}},
-         {visible, 0},
-         {{visible, self}, {hidden, self}},
+         {resident_test, 0},
+         {{resident_test, self}, {not_shown, self}},
          only({{state, 1}, {self.u16(0x2E), u16(2 - step)}, {self.u32(0x34), 77}})},
-        {"in view", {{state, 1}, {self.u32(0x38), 77}}, {visible, 1}, {{visible, self}}, {}},
+        {"the resident test answers nonzero",
+         {{state, 1}, {self.u32(0x38), 77}},
+         {resident_test, 1},
+         {{resident_test, self}},
+         {}},
         {"its source is spent",
          {{state, 1}, {self.u16(0x2E), 100}, {self.u32(0x34), 5}},
          {},
@@ -68,7 +72,7 @@ TEST(SmallObjects, WalksItsFrames) {
              {"sets up and shows entry 0",
               {},
               {},
-              {{visible, self}},
+              {{resident_test, self}},
               only({{self.s16(0x48), {0, 0, 1024, 0}},
                     {state, 1},
                     {self.u8(7), 0},
@@ -77,7 +81,7 @@ TEST(SmallObjects, WalksItsFrames) {
              {"entry 13",
               {{state, 1}, {self.u8(7), 12}},
               {},
-              {{visible, self}},
+              {{resident_test, self}},
               only({{self.u8(7), 13}, {self.u32(0x3C), 0x100D}, {self.u32(0x50), 0x200D}})},
              {"past the table", {{state, 1}, {self.u8(7), 13}}, {}, {}, only({{self.u8(7), 14}, {state, 2}})},
              {"ending", {state, 3}, {}, {{release, self}}, only()},

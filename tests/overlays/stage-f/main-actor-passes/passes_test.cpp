@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4, radius_test = 0x8002300C;
-constexpr Address bystander = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, bump = 0x8001F830,
+constexpr Address bystander = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, contact_test = 0x8001F830,
                   pushed_object = 0x8010BC9C, platform = 0x8010ABE4, push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
@@ -102,12 +102,12 @@ TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
              {"at the edge of reach",
               {},
               {},
-              {math::isqrt, {bump, actor, first}, {pushed_object, actor, first}},
+              {math::isqrt, {contact_test, actor, first}, {pushed_object, actor, first}},
               {first.u8(0x29), 1}},
              {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, pushed_object}, {first.u8(0x29), 0}},
-             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, bump, pushed_object}},
+             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, contact_test, pushed_object}},
              {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, pushed_object}},
-             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, bump, pushed_object}},
+             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, contact_test, pushed_object}},
              {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, pushed_object}},
          });
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1);
-constexpr Address classify = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4, hurt = 0x80022D08, sin = 0x80083E80,
-                  cos = 0x80083F50;
+constexpr Address classify = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4, report_contact = 0x80022D08,
+                  sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
                 turn_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
                 hit_direction = actor.u8(0x2B);
@@ -14,7 +14,7 @@ constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.
 const Values scene{
     {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
 const Values set_off{{object_x, 50}, {object_z, 7}};
-const Calls pushed_off{classify, turn, cos, sin, {hurt, actor, object, 1, 0}};
+const Calls pushed_off{classify, turn, cos, sin, {report_contact, actor, object, 1, 0}};
 
 const Rows outcomes{
     {"apart: nothing", {}, {classify, -1}, {{classify, actor, object, 1}}, only()},
@@ -82,7 +82,7 @@ TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
                     {.name = "pushed off",
                      .given = {{mode, 0}, {angle, 0xC00}},
                      .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
-                                  store(hit_direction, 0xC0), hurt, etc}}};
+                                  store(hit_direction, 0xC0), report_contact, etc}}};
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, rows);
     play({"stage-j-01", 0x8010944C, {actor, object}, scene}, rows);
     play({"stage-l-01", 0x80109440, {actor, object}, scene}, rows);

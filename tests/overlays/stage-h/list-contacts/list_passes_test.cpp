@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1), other = record(2), centre = record(3), list = record(9);
-constexpr Address contact = 0x80022F04, hurt = 0x80022D08, reaction = 0x80109458, handed = 0x8002311C,
+constexpr Address contact = 0x80022F04, report_contact = 0x80022D08, reaction = 0x80109458, handed = 0x8002311C,
                   swing = 0x80109ED8, cylinder = 0x80109808, centred = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), hit_direction = actor.u8(0x2B);
 
@@ -18,12 +18,12 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
              {"kind 211 turns the record's hit direction to its path",
               {{kind, 211}, {actor.u16(0x140), 0x0FFF}},
               {},
-              {{contact, actor, object}, {hurt, actor, object, 1, 0}},
+              {{contact, actor, object}, {report_contact, actor, object, 1, 0}},
               only({{hit_direction, 0xFF}, {cursor, 0}})},
              {"or half a turn from it",
               {{kind, 211}, {actor.u16(0x140), 0x0800}, {object.u8(0x46), 1}},
               {},
-              {contact, hurt},
+              {contact, report_contact},
               only({{hit_direction, 0x00}, {cursor, 0}})},
              {"unless they do not touch", {kind, 211}, {contact, 0}, {contact}, only({cursor, 0})},
              {"other kinds meet nothing", {kind, 107}, {}, {}, only({cursor, 0})},

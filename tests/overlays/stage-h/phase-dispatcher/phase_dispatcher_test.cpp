@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
 constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x80022760, resident_met = 0x8002311C,
-                  swing = 0x80109ED8, cylinder = 0x80109808, resident_cylinder = 0x8001F650, hurt = 0x80022D08,
-                  relating = 0x80109458, chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4,
-                  foreign = 0x80115000;
+                  swing = 0x80109ED8, cylinder = 0x80109808, resident_cylinder = 0x8001F650,
+                  report_contact = 0x80022D08, relating = 0x80109458, chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8,
+                  lists_pass = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
                 pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
@@ -72,7 +72,7 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
              {"a touch",
               {},
               {touch, 1},
-              before + Calls{{touch, actor, zero}, {hurt, actor, zero, 1, 0}, relating} + pairs,
+              before + Calls{{touch, actor, zero}, {report_contact, actor, zero, 1, 0}, relating} + pairs,
               {{event, 0xFF}}},
              {"a touch by a record that faces back", {zero.u8(0x46), 1}, {touch, 1}, {etc}, {{event, 0x7F}}},
              {"half a turn on from 0x800", {{zero.u8(0x46), 3}, {facing, 0x0800}}, {touch, 1}, {etc}, {{event, 0}}},
@@ -122,8 +122,16 @@ TEST(StageHContactReaction, AnyTwoRecordsReactAsTheHurtingKind) {
     play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
          {
              {"no touch", {}, {}, {{touch, record_a, record_b}}, only()},
-             {"a touch", {}, {touch, 1}, {touch, {hurt, record_a, record_b, 1, 0}}, only({record_a.u8(0x2B), 0xFF})},
-             {"facing back", {record_b.u8(0x46), 1}, {touch, 1}, {touch, hurt}, only({record_a.u8(0x2B), 0x7F})},
+             {"a touch",
+              {},
+              {touch, 1},
+              {touch, {report_contact, record_a, record_b, 1, 0}},
+              only({record_a.u8(0x2B), 0xFF})},
+             {"facing back",
+              {record_b.u8(0x46), 1},
+              {touch, 1},
+              {touch, report_contact},
+              only({record_a.u8(0x2B), 0x7F})},
          });
 }
 

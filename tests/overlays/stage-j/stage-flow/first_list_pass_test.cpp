@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x8010A0C8, report = 0x80058304, hurt = 0x80022D08, reacting = 0x8010944C;
+constexpr Address first_pass = 0x8010A0C8, report = 0x80058304, report_contact = 0x80022D08, reacting = 0x8010944C;
 constexpr Place event = actor.u8(0x2B), ward = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
@@ -27,9 +27,9 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {touch, 1},
               {{touch, actor, first},
                {report, actor, 1},
-               {hurt, actor, first, 1, 0, kept},
+               {report_contact, actor, first, 1, 0, kept},
                {touch, actor, second},
-               {hurt, actor, second, 1, 0},
+               {report_contact, actor, second, 1, 0},
                reacting},
               {{event, 0x23}}},
              {"0x800BFAD6 set: the report alone",
@@ -40,7 +40,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
              {"0x800BFAD6 spares only the reported kind",
               {ward, 1},
               {touch, 1},
-              {{touch, actor, first}, report, touch, {hurt, actor, second, 1, 0}, reacting},
+              {{touch, actor, first}, report, touch, {report_contact, actor, second, 1, 0}, reacting},
               {{event, 0x23}}},
              {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
              {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},

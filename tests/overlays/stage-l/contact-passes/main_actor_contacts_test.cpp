@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
-constexpr Address touch = 0x80022F04, hurt = 0x80022D08, reaction = 0x80109440;
+constexpr Address touch = 0x80022F04, report_contact = 0x80022D08, reaction = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
                 byte_AD7 = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
     {hit_direction, 0x77}};
-const Calls hit{{touch, actor, entry}, {hurt, actor, entry, 1, 1}};
+const Calls hit{{touch, actor, entry}, {report_contact, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
     play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {touch, 1}},
@@ -66,8 +66,8 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
              {"apart: 0", {}, {touch, 0}, {{touch, actor, other}}, only(), 0},
              {"touching: the hit's answer",
               {},
-              {{touch, 1}, {hurt, 7}},
-              {{touch, actor, other}, {hurt, actor, other, 1, 1}},
+              {{touch, 1}, {report_contact, 7}},
+              {{touch, actor, other}, {report_contact, actor, other, 1, 1}},
               only({hit_direction, 0xFF}),
               7},
          });
@@ -82,7 +82,7 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
              {"touching: hurt and spent",
               {},
               {touch, 1},
-              {{touch, actor, other}, {hurt, actor, other, 1, 1}},
+              {{touch, actor, other}, {report_contact, actor, other, 1, 1}},
               only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
              {"with 0x800BFAD7 set, spent only",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, in_view = 0x8002B278, unseen = 0x80031780, sound = 0x80074590,
+constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, not_shown = 0x80031780, sound = 0x80074590,
                   release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
@@ -16,8 +16,16 @@ constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), first_drawn =
 TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
          {
-             {"in view", {}, {in_view, 1}, {{in_view, self}}, only({link_copy, 0x80123456})},
-             {"out of view", {}, {in_view, 0}, {{in_view, self}, {unseen, self}}, only({link_copy, 0x80123456})},
+             {"the resident test answers nonzero",
+              {},
+              {resident_test, 1},
+              {{resident_test, self}},
+              only({link_copy, 0x80123456})},
+             {"the resident test answers 0",
+              {},
+              {resident_test, 0},
+              {{resident_test, self}, {not_shown, self}},
+              only({link_copy, 0x80123456})},
              {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"so at 3", {state, 3}, {}, {{release, self}}, only()},
@@ -30,8 +38,8 @@ TEST(LinkedEffect, SetUpDrawsOneValueForBothHalfwordsAndRunsAtOnce) {
          {
              {"the largest",
               {},
-              {{rand_, 0xFFFF}, {in_view, 1}},
-              {rand_, {in_view, self}},
+              {{rand_, 0xFFFF}, {resident_test, 1}},
+              {rand_, {resident_test, self}},
               only({{state, 1}, {first_drawn, 895}, {second_drawn, 895}, {link_copy, 0x80123456}}),
               any,
               {{state, 1}, {second_drawn, 895}, {first_drawn, 895}, {link_copy, 0x80123456}}},

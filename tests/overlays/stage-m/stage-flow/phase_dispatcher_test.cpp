@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, pose = record(6);
 constexpr Address dispatch = 0x8010B128, prepare = 0x8002288C, full_prepare = 0x80022760, kind_85 = 0x8010A93C,
                   kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630, chain_zero = 0x8010AE50,
-                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, hurt = 0x80022D08, foreign = 0x80115000;
+                  chain_one = 0x8010B010, lists_pass = 0x8010ACA8, report_contact = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), heading = actor.s16(0x56), event = actor.u8(0x2B),
                 request = actor.u16(0x6A), gate = mem.u8(0x1F800137), events_held = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
@@ -76,7 +76,7 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
     const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
-    const Calls hurt_call = Calls{{prepare, actor}} + pairs + Calls{{hurt, actor, 0, 1, 1}};
+    const Calls hurt_call = Calls{{prepare, actor}} + pairs + Calls{{report_contact, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch, {}, quiet},
          {
              {.name = "code 7 ends the phase",

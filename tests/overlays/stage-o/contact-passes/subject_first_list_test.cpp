@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), list = record(9);
-constexpr Address classify = 0x8001F40C, resolve = 0x8001FF7C, touch = 0x80022F04, hurt = 0x80022D08, push = 0x8010940C;
+constexpr Address classify = 0x8001F40C, pass_on_class = 0x8001FF7C, touch = 0x80022F04, report_contact = 0x80022D08,
+                  push = 0x8010940C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2),
                 angle = mem.s32(0x1F80009C);
 
@@ -17,21 +18,24 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
              {"type 64 hands the face on",
               {type, 64},
               {classify, 2},
-              {{classify, subject, listed, 1}, {resolve, subject, listed, 2, 1}},
+              {{classify, subject, listed, 1}, {pass_on_class, subject, listed, 2, 1}},
               only({cursor, 0})},
-             {"a face of 0 is handed on too", {type, 64}, {classify, 0}, {classify, {resolve, subject, listed, 0, 1}}},
+             {"a class of 0 is handed on too",
+              {type, 64},
+              {classify, 0},
+              {classify, {pass_on_class, subject, listed, 0, 1}}},
              {"a negative face ends there", {type, 64}, {classify, -1}, {classify}, only({cursor, 0})},
              {"type 88 marks the subject with the angle, then hurts it",
               {{type, 88}, {angle, 0x0FFF}},
               {},
-              {{touch, subject, listed}, {hurt, subject, listed, 1, 0, with({{subject.u8(0x2B), 0xFF}})}},
+              {{touch, subject, listed}, {report_contact, subject, listed, 1, 0, with({{subject.u8(0x2B), 0xFF}})}},
               only({{subject.u8(0x2B), 0xFF}, {cursor, 0}}),
               any,
               {{cursor, 1}, {cursor, 0}, {subject.u8(0x2B), 0xFF}}},
              {"a negative angle gives the low byte of the shift",
               {{type, 88}, {angle, -0x100}},
               {},
-              {touch, hurt},
+              {touch, report_contact},
               only({{subject.u8(0x2B), 0xF0}, {cursor, 0}})},
              {"type 88 without a touch", {type, 88}, {touch, 0}, {touch}, only({cursor, 0})},
              {"type 103 is pushed", {type, 103}, {}, {{push, subject, listed}}, only({cursor, 0})},
@@ -64,7 +68,7 @@ TEST(StageOSubjectFirstListPass, EntriesInTheTypeTreeGoOnFromTheirRegisters) {
              {"below 89, type 64 meets its face",
               {{v0, 1}, {v1, 64}},
               {classify, 2},
-              {{classify, subject, listed, 1}, {resolve, subject, listed, 2, 1}}},
+              {{classify, subject, listed, 1}, {pass_on_class, subject, listed, 2, 1}}},
              {"v0, not the type, picks the side: 64 with v0 = 0 meets nothing", {{v0, 0}, {v1, 64}}, {}, {}},
              {"above 89, type 103 is pushed", {{v0, 0}, {v1, 103}}, {}, {{push, subject, listed}}},
              {"and 209 with v0 = 1 meets nothing", {{v0, 1}, {v1, 209}}, {}, {}},

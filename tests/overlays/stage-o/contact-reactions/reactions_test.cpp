@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), other = record(1), link = record(2), earlier = record(3);
-constexpr Address touch_test = 0x80022F04, hit = 0x80022D08, classify = 0x8001F40C, resolve = 0x8001FF7C,
+constexpr Address touch_test = 0x80022F04, hit = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C,
                   strike = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
 
@@ -46,17 +46,17 @@ TEST(ContactReactions, TakeAHitFromTheContactAngle) {
          });
 }
 
-TEST(ContactReactions, ResolveAClassifiedContact) {
+TEST(ContactReactions, PassOnTheClassOfAContact) {
     play({"stage-o-02", 0x8010BC58, {subject, other}, scene},
          {
              {"apart", {}, {classify, -1}, {{classify, subject, other, 1}}, only(), -1},
-             {"class 0 is resolved",
+             {"class 0 is passed on",
               {},
-              {{classify, 0}, {resolve, 4}},
-              {{classify, subject, other, 1}, {resolve, subject, other, 0, 1}},
+              {{classify, 0}, {pass_on_class, 4}},
+              {{classify, subject, other, 1}, {pass_on_class, subject, other, 0, 1}},
               only(),
               4},
-             {"class 2", {}, {classify, 2}, {classify, {resolve, subject, other, 2, 1}}, only(), 0},
+             {"class 2", {}, {classify, 2}, {classify, {pass_on_class, subject, other, 2, 1}}, only(), 0},
          });
 }
 

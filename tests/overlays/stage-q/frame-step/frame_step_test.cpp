@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80};
 constexpr Address step = 0x80109708, prepare = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
                   foreign = 0x80115000, back = 0x80109000;
 constexpr Address meet_12 = 0x80020868, meet_14_15 = 0x8001FAE0, meet_18 = 0x8002311C, meet_31 = 0x80023764,
-                  scene_trigger = 0x80109078, meet_102 = 0x8001FC50, bump = 0x8001F830;
+                  scene_trigger = 0x80109078, meet_102 = 0x8001FC50, contact_test = 0x8001F830;
 constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, post = 0x801091CC;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
@@ -59,11 +59,11 @@ const Values walker_extents{walker.s16(0x80), {40, 0, 0, 100}};  // reach, width
 TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
     const Values every_kind =
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
-    const Calls met{{meet_12, walker, object(0)},    {meet_14_15, walker, object(2)},
-                    {meet_14_15, walker, object(3)}, {meet_18, walker, object(6)},
-                    {meet_31, walker, object(9)},    {scene_trigger, walker, object(11)},
-                    {meet_102, walker, object(12)},  {math::isqrt, 0},
-                    {bump, walker, object(13)}};
+    const Calls met{{meet_12, walker, object(0)},      {meet_14_15, walker, object(2)},
+                    {meet_14_15, walker, object(3)},   {meet_18, walker, object(6)},
+                    {meet_31, walker, object(9)},      {scene_trigger, walker, object(11)},
+                    {meet_102, walker, object(12)},    {math::isqrt, 0},
+                    {contact_test, walker, object(13)}};
     for (const char* modules : both_modules) {
         play({modules, walk_objects, {walker}, every_kind, {}, {}},
              {
@@ -88,8 +88,8 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsNoticedWithinAWiderReachAndSpan) 
         walker_extents + listed_kinds({103})
         + Values{{walker.s16(0x2E), {1000, 0, -2000, 0, 3000}}, {object(0).s16(0x2E), {1000, 0, -2000, 0, 3000}}};
     const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
-    const Calls at_the_edge{{math::isqrt, 240 * 240}, {bump, walker, object(0)}}, noticed{math::isqrt, bump},
-        missed{math::isqrt};
+    const Calls at_the_edge{{math::isqrt, 240 * 240}, {contact_test, walker, object(0)}},
+        noticed{math::isqrt, contact_test}, missed{math::isqrt};
     play({"stage-q-01", walk_objects, {walker}, apart},
          {
              {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},

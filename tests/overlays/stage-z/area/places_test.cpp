@@ -34,14 +34,17 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
 }
 
 TEST(AreaLimits, OutsideItComesToHarm) {
-    constexpr Address hurt = 0x80022D08;
+    constexpr Address report_contact = 0x80022D08;
     constexpr Place surface = player.u16(0x6A), allowed = mem.u8(0x800BF81E);
     const auto exposed = [](int step) {
         return Values{{player.u8(7), step}, {player.u8(4), {2, 6, 0}}, {player.u8(0), 9}};
     };
     const Scene scene{"stage-z-01", 0x8010A854, {player}, {{player.u8(0), 1}, {z, 0x1929}, {section, 4}}};
     play(scene,
-         {{.name = "hurt", .answers = {hurt, 1}, .calls = {{hurt, player, 0, 1, 1}}, .stores = exposed(0)},
+         {{.name = "hurt",
+           .answers = {report_contact, 1},
+           .calls = {{report_contact, player, 0, 1, 1}},
+           .stores = exposed(0)},
           {.name = "unhurt", .stores = exposed(1)},
           {.name = "guarded", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = exposed(1)},
           {.name = "hazard",

@@ -48,7 +48,7 @@ TEST(PlayerAndCreatures, NudgeAndBurst) {
                        {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
                        only({one.u8(0x5F), 3})},
                       {"beside it", {}, {solid, 1}, {solid}, only()},
-                      {"small", {status, 0x8000}, {}, {{stop_against, player, one}}},
+                      {"small", {status, 0x8000}, {}, {{contact_test, player, one}}},
                       {"intangible", {status, 0x200}, {}, {}}};
     play(creature_walk(0x8010D55C, given), nudges);
     play(pair(0x8010E760, given), nudges);
@@ -56,7 +56,7 @@ TEST(PlayerAndCreatures, NudgeAndBurst) {
     const Rows bursts{{"bursts",
                        {},
                        {touch, 1},
-                       {{touch, player, one}, {hurt, player, 0, 1, 1}, {0x80058304, player, 0}},
+                       {{touch, player, one}, {report_contact, player, 0, 1, 1}, {0x80058304, player, 0}},
                        only({{direction, 0x23}, ended(one, 0)})},
                       {"apart", {}, {}, {touch}, only()},
                       {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
@@ -107,7 +107,7 @@ TEST(PlayerAndCreatures, FightGoesByThePounce) {
           .calls = {find_contact, {turn, 9, 0x100, 0}},
           .stores = knocked_back(0x10)},
          {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
-         {"small", {status, 0x8000}, {}, {stop_against}},
+         {"small", {status, 0x8000}, {}, {contact_test}},
          {"in a scene", {gate, 1}, {}, {}}});
 }
 
@@ -145,7 +145,7 @@ TEST(PlayerAndScenery, WalkPicksEachContact) {
           {"hatch on the way out", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
           {"hatch shut", {one.u8(0), 3}, {}, {}}});
     play(scenery_walk(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"watcher", {}, {}, {{stop_against, player, one}}, {marks, 1}},
+         {{"watcher", {}, {}, {{contact_test, player, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -214,18 +214,18 @@ TEST(PlayerAndScenery, HazardHurtsWhileLive) {
          {{"flares",
            {},
            {},
-           {{afflict, player, 1}, {hurt, player, one, 1, 0}, {stop_against, player, one}},
+           {{afflict, player, 1}, {report_contact, player, one, 1, 0}, {contact_test, player, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
-          {"guarded", {guard, 1}, {}, {afflict, stop_against}, {direction, 0}},
+          {"guarded", {guard, 1}, {}, {afflict, contact_test}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
           {"too high", {y, -121}, {}, {}},
           {"touched",
            {{ailing, 0}, {angle, 0x400}},
-           {stop_against, 1},
-           {stop_against, {hurt, player, one, 1, 0}},
+           {contact_test, 1},
+           {contact_test, {report_contact, player, one, 1, 0}},
            {direction, 0x40}},
-          {"not touched", {ailing, 0}, {}, {stop_against}, only()},
-          {"dead", {one.u8(0x5E), 0}, {stop_against, 1}, {stop_against}, only()}});
+          {"not touched", {ailing, 0}, {}, {contact_test}, only()},
+          {"dead", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
 // They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
-constexpr Address visibility = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0,
+constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0,
                   draw = 0x80027768;
 constexpr Place state = self.u8(4), age = self.u8(5), look = self.u8(0x29), growth = self.u32(0x5C);
 
@@ -15,7 +15,7 @@ TEST(JitteredModel, SetsUpAndJitters) {
           {{state, 0}, {look, 250}, {starts.u16(24), {7, 8, 9}}},
           {{rand_, {0x7FF3, 0, 63, 32, 0x1F}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_, rand_, rand_, {visibility, self}},
+           .calls = {rand_, rand_, rand_, rand_, rand_, {resident_test, self}},
            .holds = {{self.u8(3), 3},
                      {self.u32(0x3C), 0x8013FE54},
                      {self.u16(0x44), 0},
@@ -35,10 +35,10 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
              {"jitters",
               {{state, 1}, {age, 3}, {look, 120}},
               {},
-              {rand_, rand_, rand_, rand_, visibility},
+              {rand_, rand_, rand_, rand_, resident_test},
               only({{age, 4}, {self.s16(0x60), {-27, -27, -27, -27}}, {look, 0}})},
-             {"starts to grow", {{state, 1}, {age, 15}}, {}, {etc, visibility}, {{age, 16}, {state, 2}}},
-             {"grows", {{state, 2}, {age, 16}, {growth, 512}}, {}, {visibility}, only({{age, 17}, {growth, 1024}})},
+             {"starts to grow", {{state, 1}, {age, 15}}, {}, {etc, resident_test}, {{age, 16}, {state, 2}}},
+             {"grows", {{state, 2}, {age, 16}, {growth, 512}}, {}, {resident_test}, only({{age, 17}, {growth, 1024}})},
              {"ends", {{state, 2}, {age, 23}}, {}, {}, only({{age, 24}, {state, 3}})},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},

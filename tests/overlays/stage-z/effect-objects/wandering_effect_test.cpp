@@ -4,27 +4,27 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address visibility = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, settle = 0x80031780;
+constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, not_shown = 0x80031780;
 constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), next_data = self.u32(0x38);
 
 TEST(WanderingEffect, SinksAndWanders) {
     const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {next_data, 0x80150000}};
-    play({"stage-z-01", 0x801380EC, {self}, wandering, {{rand_, {0, 7, 0x7FFF}}, {visibility, 1}}},
+    play({"stage-z-01", 0x801380EC, {self}, wandering, {{rand_, {0, 7, 0x7FFF}}, {resident_test, 1}}},
          {
              {"steps",
               {phase, 10},
               {},
-              {rand_, rand_, rand_, {visibility, self, with({phase, 10 + 63})}},
+              {rand_, rand_, rand_, {resident_test, self, with({phase, 10 + 63})}},
               only({{self.s16(0x2C), {7, 17, 34}}, {phase, 73}, {data, 0x80150000}})},
              {"phase wraps",
               {phase, 100},
               {},
-              {etc, {visibility, self, with({phase, 163})}},
+              {etc, {resident_test, self, with({phase, 163})}},
               only({{self.s16(0x2C), {7, 17, 34}}, {phase, 35}})},
              {.name = "settles when unseen",
-              .answers = {visibility, 0x10000},
-              .calls = {etc, visibility, {settle, self}}},
-             {.name = "ends", .given = {next_data, 0}, .calls = {etc, visibility}, .holds = {{state, 2}, {data, 0}}},
+              .answers = {resident_test, 0x10000},
+              .calls = {etc, resident_test, {not_shown, self}}},
+             {.name = "ends", .given = {next_data, 0}, .calls = {etc, resident_test}, .holds = {{state, 2}, {data, 0}}},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
@@ -33,7 +33,7 @@ TEST(WanderingEffect, SinksAndWanders) {
 TEST(WanderingEffect, SetsUpAndTakesItsFirstStep) {
     play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {next_data, 0}}, {{rand_, 0x7FFF}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_, rand_, visibility},
+           .calls = {rand_, rand_, rand_, rand_, resident_test},
            .holds = {{state, 2}, {self.u8(6), 15 + 8}, {phase, 63}}}});
 }
 
