@@ -38,7 +38,7 @@ void set_up() {
     self->texture_phase() = 0;
     self->model() = wake_model;
     self->strength() = 0;
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
     self->side() = rider->side();
 }
 
@@ -171,7 +171,7 @@ void set_up() {
     self->model() = swell_model;
     self->texture_phase() = 0;
     self->level() = 0;
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
 }
 
 s32 ease_level_toward(s32 target) {
@@ -273,7 +273,7 @@ constexpr Ref<Oriented<Actor>> parent{s1};
 /// The sheet's two texture halves are read among the stores and stored last.
 void set_up() {
     const Table<u16> sheet_texture{halo_sheet.texture().address};
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
     const u16 first_half = sheet_texture[0];
     self->next_sprite_frame() = 0;
     const u16 second_half = sheet_texture[1];
@@ -431,7 +431,7 @@ Answer draw() {
             CALL(begin_world_points(), 0x8011B548, 7);
             sprite_frame = self->sprite_frame();
             load_point(self->position());
-            CALL(project_effect_point(self->draw_bias()), 0x8011B564, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->opening()), 0x8011B578, 20);

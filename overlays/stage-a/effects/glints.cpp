@@ -32,7 +32,7 @@ void set_up_flash() {
     flash->length(2) = long_ray;
     flash->length(0) = short_ray;
     flash->length(3) = short_ray;
-    flash->draw_bias() = flash_depth_offset;
+    flash->depth_bias() = flash_depth_offset;
 }
 
 /// Answers the last ray's length. The four are read in order, and the last two stored the other way round.

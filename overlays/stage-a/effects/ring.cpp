@@ -200,7 +200,7 @@ Answer draw_arc() {
         if (projection_failed(projection_flags.cell())) return done();
         BLOCK(0x8011817C, 16);
         store_average_depth(gte::AVSZ3, depth.cell());
-        biased_depth = depth + self->draw_bias();
+        biased_depth = depth + self->depth_bias();
         RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
         if (!passed()) return done();
         BLOCK(0x801181D0, 24);

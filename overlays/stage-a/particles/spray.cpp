@@ -28,7 +28,7 @@ Answer spray() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->draw_bias() = depth_offset;
+                self->depth_bias() = depth_offset;
                 self->main_state() = Life::running;
             }
             JOIN(0x8011BD20, 11);

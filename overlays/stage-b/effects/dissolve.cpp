@@ -32,7 +32,7 @@ Answer dissolve(Cell<u8> progress) {
                 self->main_state() = Life::running;
                 self->fade() = 0;
                 self->palette_step() = 0;
-                self->draw_bias() = cover_bias;
+                self->depth_bias() = cover_bias;
             }
             JOIN(0x8013CE6C, 6);
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
@@ -72,7 +72,7 @@ Answer draw_cover() {
         self = a0;
         set_fade(self->fade());
         CALL(place_effect(self->position(), effect_default_scale, self->rotation()), 0x8013CF48, 6);
-        CALL(draw_effect_model(cover_model, self->palette_step(), self->draw_bias(), 0), 0x8013CF60, 4);
+        CALL(draw_effect_model(cover_model, self->palette_step(), self->depth_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }

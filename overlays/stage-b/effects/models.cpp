@@ -273,7 +273,7 @@ Answer run() {
 
 Call place_own_model() { return place_spun_effect(self->position(), self->look(), self->rotation()); }
 Call draw_own_model() {
-    return draw_effect_model(self->model(), self->palette_step(), self->draw_bias(), self->texture_phase());
+    return draw_effect_model(self->model(), self->palette_step(), self->depth_bias(), self->texture_phase());
 }
 
 Answer draw_once() {

@@ -267,7 +267,7 @@ Answer draw_points() {
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
-            CALL(project_effect_point(self->draw_bias()), 0x8013CA74, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
             if (out_of_sight) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(draw_not_shown(self), 0x8013CA84, 2);

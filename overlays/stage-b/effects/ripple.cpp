@@ -118,7 +118,7 @@ Answer draw_piece() {
         BLOCK(0x8013C5D0, 16);
         store_average_depth(gte::AVSZ3, slot.cell());
         {
-            const s16 bias = self->draw_bias();
+            const s16 bias = self->depth_bias();
             depth = slot + bias;
         }
         RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));

@@ -46,7 +46,7 @@ Answer follow_parent() {
         BLOCK(0x801112AC, 5);
         self->rotation()->x() = set_up_angle;
         self->rotation()->y() = set_up_angle;
-        self->draw_bias() = follower_depth_bias;
+        self->depth_bias() = follower_depth_bias;
         self->main_state() = Life::running;
 
     follow:

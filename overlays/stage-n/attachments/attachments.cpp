@@ -145,7 +145,7 @@ Answer stay_in_place() {
             const u16 first = free_object_block->first_half();
             const u16 second = free_object_block->second_half();
             self->base_data() = 0;
-            self->draw_bias() = 0;
+            self->depth_bias() = 0;
             self->block_first_half() = first;
             self->block_second_half() = second;
         }

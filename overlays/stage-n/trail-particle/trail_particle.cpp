@@ -8,7 +8,7 @@
 namespace stage_n::trail_particle {
 namespace {
 
-/// Its position's z word loads into the GTE whole; the upper half, the draw bias, is not the particle's.
+/// Its position's z word loads into the GTE whole; the upper half, the depth bias, is not the particle's.
 struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
     NESTED(ShortVector, velocity, 0x34)

@@ -8,7 +8,7 @@ constexpr s32 made_depth_offset = -300, made_bias = -30;
 
 /// A made record starts at `position` turned by `rotation`, and counts as a child.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->draw_bias() = made_depth_offset;
+    made->depth_bias() = made_depth_offset;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
