@@ -10,8 +10,8 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        ending,    // struck, taken or idle, by kind
-        released,  // the behaviour routine hands the record back on its next run
+        ending,  // each kind's own: nothing in some, in others a reaction, struck or taken state that other code enters
+        released,  // on every run the behaviour routine hands the record to resident_8007A624
     };
 };
 
@@ -138,7 +138,7 @@ struct OrientedActor : Actor {
 /// A parent that carries others on itself until it lets them go.
 struct RidingParent : Actor {
     FIELD(s16, rider_activity, 0x16)  // 2: a rider that it lets go sets its flags to 2; any other value: to 1
-    FIELD(u8, releasing, 0x3F)        // nonzero: its riders go their own way
+    FIELD(u8, releasing, 0x3F)        // nonzero: it releases the actors that it carries
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
