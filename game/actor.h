@@ -220,6 +220,6 @@ inline void clear_rotation(Ptr<Actor> actor) {
 }
 
 /// For a record that has just been spawned.
-inline void mark_as_child(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
+inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
 
 }  // namespace actor_presets

@@ -88,7 +88,7 @@ Answer spawn_worn_item(Routine behaviour) {
             item->kind() = item_kind;
             item->variant() = 0;
             item->behaviour() = behaviour;
-            stage_b_assets::mark_as_child(item);
+            stage_b_assets::raise_spawn_flags_top_bit(item);
         } else {
             BLOCK(0x8011B7E0, 1);
         }

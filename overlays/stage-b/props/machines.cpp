@@ -187,7 +187,7 @@ Answer open_when_due() {
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8011A78C, 5);
         ++vat->state();
@@ -206,7 +206,7 @@ Answer lower_level() {
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);
-                mark_as_child(effect);
+                raise_spawn_flags_top_bit(effect);
             }
         }
         JOIN(0x8011A7E0, 10);

@@ -151,7 +151,7 @@ Answer puff_when_due(Ref<NineKindActor> self) {
         puff = v0;
         if (puff) {
             BLOCK(0x8C, 4);
-            mark_as_child(puff);
+            raise_spawn_flags_top_bit(puff);
         }
         JOIN(0x9C, 2);
         CALL(resident_rand(), 0xA4, 3);

@@ -82,7 +82,7 @@ Answer follow_action() {
         CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
-        actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
+        actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
         CALL(spawn_effect_with_heading(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);

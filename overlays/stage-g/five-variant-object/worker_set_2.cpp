@@ -170,7 +170,7 @@ Answer swap_with_marker() {
         if (marker == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
         self->parent() = marker;
-        actor_presets::mark_as_child(marker);
+        actor_presets::raise_spawn_flags_top_bit(marker);
         marker->event() = round_count >> 7;
         goto next_sub_state;
 
