@@ -103,7 +103,7 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
-    TABLE(s16, script_extra, 0x64)  // four, from a long entry
+    TABLE(s16, script_extra, 0x64)  // four, from an extended entry
     FIELD(u32, script_entry, 0x6C)
     FIELD(u8, script_status, 0x70)
     FIELD(u8, script_flags, 0x71)      // 255 once the script has ended
@@ -195,7 +195,7 @@ struct ChainedDataEffect : EffectActor {
     FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
     FIELD(s8, phase, 0x07)
     FIELD(u32, data, 0x34)
-    FIELD(u32, next_data, 0x38)  // 0 ends the effect
+    FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 
 inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {
