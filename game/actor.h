@@ -135,10 +135,10 @@ struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };
 
-/// A parent that carries others on itself until it lets them go.
+/// A parent whose riders wait until it releases them, and from then on take their place from it, at an offset.
 struct RidingParent : Actor {
-    FIELD(s16, rider_activity, 0x16)  // 2: a rider that it lets go sets its flags to 2; any other value: to 1
-    FIELD(u8, releasing, 0x3F)        // nonzero: it releases the actors that it carries
+    FIELD(s16, rider_activity, 0x16)  // 2: its riders set their flags to 2; any other value: to 1
+    FIELD(u8, releasing, 0x3F)        // nonzero: it has released its riders
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
@@ -174,7 +174,7 @@ struct EffectActor : Record {
 };
 
 /// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the
-/// frame pointer, resident code steps it, and 0 ends it.
+/// frame pointer, code outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
     FIELD(u32, frame, 0x3C)
