@@ -10,7 +10,7 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        ending,  // each kind's own: nothing in some, in others a reaction, struck or taken state that other code enters
+        state_2,   // each kind's own: nothing in some, a reaction, struck or taken state in others
         released,  // on every run the behaviour routine hands the record to resident_8007A624
     };
 };

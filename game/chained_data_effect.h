@@ -44,7 +44,7 @@ inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) 
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) return done(Way::hand_over);
+        WHEN(Life::state_2, Life::released) return done(Way::hand_over);
         else return done(Way::rest);
         return done(Way::run);
     }
@@ -72,7 +72,7 @@ inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
         self->data() = source_word;
         if (source_word == 0) {
             BLOCK(0x44, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             return done();
         }
         BLOCK(0x50, 3);

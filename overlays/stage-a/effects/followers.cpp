@@ -99,7 +99,7 @@ Answer follow() {
         JOIN(0x80116DB0, 4);
         if (!rider->flag_181()) {
             BLOCK(0x80116DC0, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         JOIN(0x80116DC4, 7);
         if (++self->phase_timer() == phase_frames) {
@@ -140,7 +140,7 @@ Answer run() {
             }
             RUN(0x80116DB0, 0x80116F48, follow());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80116F58, 2);
             CALL(release_actor(self), 0x80116F60);
         }
@@ -194,12 +194,12 @@ Answer play_frame() {
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
-            if (parent->main_state() < Life::ending) {
+            if (parent->main_state() < Life::state_2) {
                 BLOCK(0x80117250, 6);
                 if (self->time_left()-- != 0) goto show;
                 BLOCK(0x80117268, 2);
             }
-            next_state = Life::ending;
+            next_state = Life::state_2;
         } else {
             BLOCK(0x80117270, 11);
             if (ease_level_toward(0) >= faintest_level) goto show;
@@ -229,7 +229,7 @@ Answer run() {
         parent = self->parent();
         RUN(0x801171B4, 0x801171D8, section::pass_fading_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::ending) {
+        WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
                 BLOCK(0x801171E0, 11);
                 set_up();
@@ -330,7 +330,7 @@ Answer open_and_wobble() {
 Answer keep_with_parent() {
     SECTION(0x801170B8) {
         JOIN(0x801170B8, 5);
-        if (parent->main_state() < Life::ending) {
+        if (parent->main_state() < Life::state_2) {
             BLOCK(0x801170CC, 6);
             if (self->time_left()-- != 0) {
                 BLOCK(0x801170F0, 21);
@@ -342,7 +342,7 @@ Answer keep_with_parent() {
             BLOCK(0x801170E4, 1);
         }
         JOIN(0x801170E8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         return done();
     }
 }
@@ -379,7 +379,7 @@ Answer run() {
         parent = self->parent();
         RUN(0x80116F98, 0x80116FBC, section::pass_fading_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::ending) {
+        WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
                 BLOCK(0x80116FC4, 16);
                 set_up();

@@ -108,10 +108,10 @@ Answer standard_ring() {
             CALL(test_effect_visibility(self), 0x8011BA44, 10);
             if (grow() > standard_span) {
                 BLOCK(0x8011BA6C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011BA74, 2);
             CALL(release_actor(self), 0x8011BA7C);
         }
@@ -139,10 +139,10 @@ Answer sized_ring() {
             v0 = grow();
             if (v0 > spread->span()) {
                 BLOCK(0x8011BB1C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
             CALL(release_actor(self), 0x8011BB2C);

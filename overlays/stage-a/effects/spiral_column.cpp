@@ -209,7 +209,7 @@ Answer run() {
             BLOCK(0x8011859C, 2);
             self->frame_flag() = false;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
         play:
             RUN(0x801185A4, 0x801187A0, play_frame());
         }

@@ -40,7 +40,7 @@ Answer cascade() {
                 self->frames_run() = v0;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B8E8, 2);
             CALL(release_actor(self), 0x8011B8F0);
         }

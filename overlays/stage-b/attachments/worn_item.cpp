@@ -65,7 +65,7 @@ Answer worn_item() {
             self->visible() = main_actor->visible();
             CALL(resident_80051614(self, self->wearing_offset(), 0, 0), 0x8011B77C, 2);
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B784, 2);
             CALL(release_actor(self), 0x8011B78C);
         }

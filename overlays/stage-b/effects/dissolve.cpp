@@ -38,13 +38,13 @@ Answer dissolve(Cell<u8> progress) {
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
                 BLOCK(0x8013CEA4, 4);
                 progress = stage_b_zones::faces_hidden_stage;
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
             JOIN(0x8013CEB4, 1);
             JOIN(0x8013CEB8, 2);
             self->frame_flag() = true;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8013CEC0, 7);
             if ((self->fade() += slow_fade) >= u32{fixed_one}) {
                 BLOCK(0x8013CEDC, 1);

@@ -42,10 +42,10 @@ Answer widen() {
             CALL(test_effect_visibility(self), 0x8013D0AC, 10);
             if ((growth->size() += growth->speed()) > last_size) {
                 BLOCK(0x8013D0D4, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013D0DC, 2);
             CALL(release_actor(self), 0x8013D0E4);
         }

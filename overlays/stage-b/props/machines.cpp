@@ -241,7 +241,7 @@ Answer drain_vat() {
             BLOCK(0x8011A868, 5);
             if (sequence_stage == vat_scene_over) {
                 BLOCK(0x8011A87C, 1);
-                vat->main_state() = Life::ending;
+                vat->main_state() = Life::state_2;
             }
         }
         JOIN(0x8011A880, 1);

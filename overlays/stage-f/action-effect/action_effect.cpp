@@ -41,7 +41,7 @@ Answer follow_action() {
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
         if (state == Life::released) goto release;
-        if (state != Life::ending) goto at_0x8010DE00;
+        if (state != Life::state_2) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
         self->main_state() = Life::released;
         goto at_0x8010DE00;
@@ -92,7 +92,7 @@ Answer follow_action() {
         JOIN(0x8010DDBC, 3);
         if (actor->phase() != ActionPhase::over) goto step;
         BLOCK(0x8010DDC8, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
     step:
         JOIN(0x8010DDD4, 4);
         CALL(step_record(self, 1), 0x8010DDE4, 3);

@@ -49,7 +49,7 @@ Answer drive() {
         goto epilogue;
     idle_or_released:
         BLOCK(0x801198B8, 3);
-        if (life == Life::ending) goto epilogue;
+        if (life == Life::state_2) goto epilogue;
         BLOCK(0x801198C4, 2);
         if (life == Life::released) goto release;
         BLOCK(0x801198CC, 2);

@@ -37,7 +37,7 @@ Answer fly_trail_particle() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80110F98, 3);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x80110FA4, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80110FAC, 2);
@@ -128,7 +128,7 @@ Answer fly_trail_particle() {
 
     expire:
         BLOCK(0x80111128, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     release:
