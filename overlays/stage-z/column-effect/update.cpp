@@ -24,9 +24,9 @@ Answer step_column() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state >= Life::state_2) {
+        if (state >= Life::ending) {
             BLOCK(0x80139294, 2);
-            if (state == Life::state_2) goto release;
+            if (state == Life::ending) goto release;
             BLOCK(0x8013929C, 2);
             goto finish;
         }
