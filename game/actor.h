@@ -10,8 +10,8 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        ending,    // struck, taken or idle, by kind
-        released,  // the behaviour routine hands the record back on its next run
+        state_2,   // each kind's own: nothing in some, a reaction, struck or taken state in others
+        released,  // on every run the behaviour routine hands the record to resident_8007A624
     };
 };
 
@@ -103,7 +103,7 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
-    TABLE(s16, script_extra, 0x64)  // four, from a long entry
+    TABLE(s16, script_extra, 0x64)  // four, from an extended entry
     FIELD(u32, script_entry, 0x6C)
     FIELD(u8, script_status, 0x70)
     FIELD(u8, script_flags, 0x71)      // 255 once the script has ended
@@ -135,10 +135,10 @@ struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };
 
-/// A parent that carries others on itself until it lets them go.
+/// A parent whose riders wait until it releases them, and from then on take their place from it, at an offset.
 struct RidingParent : Actor {
-    FIELD(s16, rider_activity, 0x16)  // 2: a rider that it lets go sets its flags to 2; any other value: to 1
-    FIELD(u8, releasing, 0x3F)        // nonzero: its riders go their own way
+    FIELD(s16, rider_activity, 0x16)  // 2: its riders set their flags to 2; any other value: to 1
+    FIELD(u8, releasing, 0x3F)        // nonzero: it has released its riders
 };
 
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
@@ -168,13 +168,13 @@ struct EffectActor : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
-    FIELD(s16, draw_bias, 0x32)  // the drawing calls pass it on
+    FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };
 
 /// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the
-/// frame pointer, resident code steps it, and 0 ends it.
+/// frame pointer, code outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
     FIELD(u32, frame, 0x3C)
@@ -195,7 +195,7 @@ struct ChainedDataEffect : EffectActor {
     FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
     FIELD(s8, phase, 0x07)
     FIELD(u32, data, 0x34)
-    FIELD(u32, next_data, 0x38)  // 0 ends the effect
+    FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 
 inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {
@@ -220,6 +220,6 @@ inline void clear_rotation(Ptr<Actor> actor) {
 }
 
 /// For a record that has just been spawned.
-inline void mark_as_child(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
+inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
 
 }  // namespace actor_presets

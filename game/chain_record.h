@@ -25,10 +25,10 @@ inline Call contact_response(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> par
 /// The list record is linked to the chain record: both end, and the list record takes the chain record as its parent.
 inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
     record->flags() = ActorFlag::dealt_with;
-    record->main_state() = Life::ending;
+    record->main_state() = Life::state_2;
     record->state() = 2;
     object->parent() = record;
-    object->main_state() = Life::ending;
+    object->main_state() = Life::state_2;
     object->state() = 0;
     object->sub_state() = 0;
 }

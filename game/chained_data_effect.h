@@ -24,7 +24,7 @@ enum Way : u8 {
 
 inline constexpr s32 phase_shift = 9, phase_wrap = 128;
 
-/// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the next data word
+/// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the source word
 /// taken, and the kept byte from a random number. The read runs in the caller's entry block; RUN(first, first +
 /// 0x40, ...), where first is the tree's first block. Its verdict is the Way.
 inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) {
@@ -38,25 +38,25 @@ inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) 
             BLOCK(0x2C, 5);
             self->main_state() = Life::running;
             self->phase() = 0;
-            self->data() = self->next_data();
+            self->data() = self->source_word();
             CALL(resident_rand(), 0x40, 3);
             self->kept_byte() = (random >> kept.shift) + kept.base;
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) return done(Way::hand_over);
+        WHEN(Life::state_2, Life::released) return done(Way::hand_over);
         else return done(Way::rest);
         return done(Way::run);
     }
 }
 
 /// The running step from its last random number on: the phase rises by it, resident_8002B278 follows, and a phase
-/// found at 128 or more is brought back and ends the frame; else the next data word is taken, and an empty one ends
+/// found at 128 or more is brought back and ends the frame; else the source word is taken, and an empty one ends
 /// the effect, or one for which resident_8002B278 answered 0 in its low half goes to draw_not_shown. The call of
 /// resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes
 /// on to the exit.
 inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
-    constexpr Int random{v0}, answer{v0}, phase{v1}, next_data{v1};
+    constexpr Int random{v0}, answer{v0}, phase{v1}, source_word{v1};
 
     SECTION(0) {
         CALL(resident_rand(), 0x00, 6);
@@ -69,11 +69,11 @@ inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
             return done();
         }
         BLOCK(0x34, 4);
-        next_data = self->next_data();
-        self->data() = next_data;
-        if (next_data == 0) {
+        source_word = self->source_word();
+        self->data() = source_word;
+        if (source_word == 0) {
             BLOCK(0x44, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             return done();
         }
         BLOCK(0x50, 3);

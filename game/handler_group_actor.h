@@ -28,7 +28,7 @@ struct Turn {
     enum : s16 { none = -1, requested, under_way };
 };
 
-/// Values of `state` while main_state is Life::ending. Contact handlers set them. The roles beside them are those that
+/// Values of `state` while main_state is Life::state_2. Contact handlers set them. The roles beside them are those that
 /// the third group's driver gives them.
 struct Hit {
     enum : u8 {

@@ -5,7 +5,7 @@
 
 namespace items {
 
-/// Of an item in Life::ending: the contact that sent it there has picked it up.
+/// Of an item in Life::state_2: the contact that sent it there has picked it up.
 inline bool was_collected(Ptr<Actor> item) {
     const u8 state = item->state();
     return state == 2 || state == 3;

@@ -126,4 +126,4 @@ inline constexpr u32 first_held_record = 2;
 /// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
 inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
 /// Where the leaving code sends the main actor: its flags, main state and state.
-inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::ending, phase_leaving_state = 5;
+inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::state_2, phase_leaving_state = 5;

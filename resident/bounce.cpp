@@ -78,10 +78,10 @@ Answer bounce() {
         goto store_landings;
 
         BLOCK(0x8003A774, 4);
-        v0 = Life::ending;
+        v0 = Life::state_2;
         if (!point->keeps_owner()) {
             BLOCK(0x8003A784, 1);
-            owner->main_state() = Life::ending;
+            owner->main_state() = Life::state_2;
         }
     finish:
         JOIN(0x8003A788, 2);

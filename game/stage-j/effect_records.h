@@ -46,7 +46,7 @@ struct TurningModelEffect : StageEffect {
 /// one and tilts it to the ground that its probes found.
 struct FollowingModelEffect : StageEffect {
     FIELD(u8, zone, 0x2A)
-    FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep draw_bias
+    FIELD(s16, first_model_angle, 0x32)  // the first model's third angle, where other kinds keep depth_bias
     FIELD(s16, height, 0x4E)
     FIELD(s16, depth_cue, 0x50)
 };

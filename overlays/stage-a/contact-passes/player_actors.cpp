@@ -141,7 +141,7 @@ Answer player_meets_actors() {
                 actor->flags() = ActorFlag::dealt_with;
             retire:
                 JOIN(0x8010E768, 4);
-                actor->main_state() = Life::ending;
+                actor->main_state() = Life::state_2;
                 actor->state() = spent_state;
                 actor->sub_state() = 0;
                 goto dealt_with;

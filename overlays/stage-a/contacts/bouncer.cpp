@@ -181,7 +181,7 @@ Answer touch_bouncer() {
         bouncer->contact() = true;
         main_state = player->main_state();
         player->contact() = true;  // in the delay slot of the main state's test
-        if (main_state < Life::ending) {
+        if (main_state < Life::state_2) {
             RUN(0x8010D2B4, 0x8010D2DC, bounce());
         } else {
             BLOCK(0x8010D300, 2);

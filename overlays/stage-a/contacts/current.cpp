@@ -73,7 +73,7 @@ Answer hit() {
         IF (object_gate_byte, OR(0x8010D89C, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D8B0, 3);
         hit_angle = contact_angle;
-        player->main_state() = Life::ending;
+        player->main_state() = Life::state_2;
         JOIN(0x8010D8BC, 4);
         player->state() = knocked_back;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -140,7 +140,7 @@ Answer touch_spout() {
         IF (object_gate_byte, OR(0x8010D554, 5, is_dealt_with_or_immovable(player))) return done();
         BLOCK(0x8010D568, 3);
         hit_angle = contact_angle;
-        player->main_state() = Life::ending;
+        player->main_state() = Life::state_2;
         return continue_at(hit_after_main_state);
     }
 }
@@ -164,7 +164,7 @@ Answer touch_curtain() {
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
-        player->main_state() = Life::ending;
+        player->main_state() = Life::state_2;
         player->state() = knocked_back;
         return continue_at(hit_after_state);
     }

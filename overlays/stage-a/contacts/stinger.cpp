@@ -43,7 +43,7 @@ Answer land() {
         player->vertical_speed() = 0;
         place_at_stinger();
         stinger->contact() = true;
-        if (player->main_state() >= Life::ending) {
+        if (player->main_state() >= Life::state_2) {
             BLOCK(0x8010CCD0, 2);
             CALL(report_landing(player), 0x8010CCD8);
         } else IF (AT(0x8010CCA0, 4, player->state() != PlayerState::moved_by_object)) {

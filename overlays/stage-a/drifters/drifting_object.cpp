@@ -355,7 +355,7 @@ Answer drifting_object() {
             visible = self->visible();
             goto place_model;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8012F540, 2);
             CALL(test_visibility(self), 0x8012F548, 4);
             if (self->state() != ridden) {

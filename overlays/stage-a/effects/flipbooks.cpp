@@ -105,12 +105,12 @@ Answer run(Frames frames) {
                 CALL(resident_8002B278(self), 0x80118454);
             } else {
                 BLOCK(0x80118444, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
             BLOCK(0x80118454, 4);
             RUN(0x80118464, 0x801184E4, lead_up_to_ripple());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x801184F8, 2);
             CALL(release_actor(self), 0x80118500);
         }
@@ -183,7 +183,7 @@ Answer rise_or_pop() {
             BLOCK(0x801199C0, 4);
             if (!(self->resource() = self->next_frame())) {
                 BLOCK(0x801199D0, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
         return done();
@@ -218,7 +218,7 @@ Answer run() {
                 CALL(skip_frame(), 0x801199F0, 2);
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80119A30, 2);
             CALL(release_actor(self), 0x80119A38);
         }
@@ -289,10 +289,10 @@ Answer run() {
                 CALL(resident_8002B278(self), 0x8011B7C0, 2);
             } else {
                 BLOCK(0x8011B784, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B7C8, 2);
             CALL(release_actor(self), 0x8011B7D0);
         }

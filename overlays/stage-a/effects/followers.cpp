@@ -38,7 +38,7 @@ void set_up() {
     self->texture_phase() = 0;
     self->model() = wake_model;
     self->strength() = 0;
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
     self->side() = rider->side();
 }
 
@@ -99,7 +99,7 @@ Answer follow() {
         JOIN(0x80116DB0, 4);
         if (!rider->flag_181()) {
             BLOCK(0x80116DC0, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         JOIN(0x80116DC4, 7);
         if (++self->phase_timer() == phase_frames) {
@@ -140,7 +140,7 @@ Answer run() {
             }
             RUN(0x80116DB0, 0x80116F48, follow());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80116F58, 2);
             CALL(release_actor(self), 0x80116F60);
         }
@@ -171,7 +171,7 @@ void set_up() {
     self->model() = swell_model;
     self->texture_phase() = 0;
     self->level() = 0;
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
 }
 
 s32 ease_level_toward(s32 target) {
@@ -194,12 +194,12 @@ Answer play_frame() {
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
-            if (parent->main_state() < Life::ending) {
+            if (parent->main_state() < Life::state_2) {
                 BLOCK(0x80117250, 6);
                 if (self->time_left()-- != 0) goto show;
                 BLOCK(0x80117268, 2);
             }
-            next_state = Life::ending;
+            next_state = Life::state_2;
         } else {
             BLOCK(0x80117270, 11);
             if (ease_level_toward(0) >= faintest_level) goto show;
@@ -229,7 +229,7 @@ Answer run() {
         parent = self->parent();
         RUN(0x801171B4, 0x801171D8, section::pass_fading_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::ending) {
+        WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
                 BLOCK(0x801171E0, 11);
                 set_up();
@@ -273,7 +273,7 @@ constexpr Ref<Oriented<Actor>> parent{s1};
 /// The halves of the sheet's front word are read among the stores and stored last.
 void set_up() {
     const Table<u16> front_word{halo_sheet.front_word().address};
-    self->draw_bias() = depth_offset;
+    self->depth_bias() = depth_offset;
     const u16 first_half = front_word[0];
     self->next_sprite_frame() = 0;
     const u16 second_half = front_word[1];
@@ -330,7 +330,7 @@ Answer open_and_wobble() {
 Answer keep_with_parent() {
     SECTION(0x801170B8) {
         JOIN(0x801170B8, 5);
-        if (parent->main_state() < Life::ending) {
+        if (parent->main_state() < Life::state_2) {
             BLOCK(0x801170CC, 6);
             if (self->time_left()-- != 0) {
                 BLOCK(0x801170F0, 21);
@@ -342,7 +342,7 @@ Answer keep_with_parent() {
             BLOCK(0x801170E4, 1);
         }
         JOIN(0x801170E8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         return done();
     }
 }
@@ -379,7 +379,7 @@ Answer run() {
         parent = self->parent();
         RUN(0x80116F98, 0x80116FBC, section::pass_fading_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::ending) {
+        WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
                 BLOCK(0x80116FC4, 16);
                 set_up();
@@ -431,7 +431,7 @@ Answer draw() {
             CALL(begin_world_points(), 0x8011B548, 7);
             sprite_frame = self->sprite_frame();
             load_point(self->position());
-            CALL(project_effect_point(self->draw_bias()), 0x8011B564, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->opening()), 0x8011B578, 20);

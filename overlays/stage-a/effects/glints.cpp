@@ -32,7 +32,7 @@ void set_up_flash() {
     flash->length(2) = long_ray;
     flash->length(0) = short_ray;
     flash->length(3) = short_ray;
-    flash->draw_bias() = flash_depth_offset;
+    flash->depth_bias() = flash_depth_offset;
 }
 
 /// Answers the last ray's length. The four are read in order, and the last two stored the other way round.
@@ -88,7 +88,7 @@ Answer run_flash(Address cycle_factor_table) {
         state = flash->main_state();
         RUN(0x8011B1AC, 0x8011B1D0, section::pass_fading_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::ending) {
+        WHEN(Life::set_up, Life::running, Life::state_2) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B1D8, 9);
                 set_up_flash();

@@ -19,7 +19,7 @@ Answer draw_fading_model() {
         {
             const u32 fade = self->fade();
             a0 = self->model();
-            a2 = self->draw_bias();
+            a2 = self->depth_bias();
             draw_param = fade;
             a3 = self->texture_phase();
         }
@@ -68,7 +68,7 @@ Answer draw_fourfold_model() {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->scale().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->model();
-            a2 = self->draw_bias();
+            a2 = self->depth_bias();
             CALL(draw_effect_model(a0, a2), 0x8011B840, 7);
             self->spin() += quarter_turn;
         } while (++quarter < 4);

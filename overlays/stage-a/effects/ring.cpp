@@ -108,10 +108,10 @@ Answer standard_ring() {
             CALL(resident_8002B278(self), 0x8011BA44, 10);
             if (grow() > standard_span) {
                 BLOCK(0x8011BA6C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011BA74, 2);
             CALL(release_actor(self), 0x8011BA7C);
         }
@@ -139,10 +139,10 @@ Answer sized_ring() {
             v0 = grow();
             if (v0 > spread->span()) {
                 BLOCK(0x8011BB1C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
             CALL(release_actor(self), 0x8011BB2C);
@@ -200,7 +200,7 @@ Answer draw_arc() {
         if (projection_failed(projection_flags.cell())) return done();
         BLOCK(0x8011817C, 16);
         store_average_depth(gte::AVSZ3, depth.cell());
-        biased_depth = depth + self->draw_bias();
+        biased_depth = depth + self->depth_bias();
         RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
         if (!passed()) return done();
         BLOCK(0x801181D0, 24);

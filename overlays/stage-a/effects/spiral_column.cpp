@@ -209,7 +209,7 @@ Answer run() {
             BLOCK(0x8011859C, 2);
             self->frame_flag() = false;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
         play:
             RUN(0x801185A4, 0x801187A0, play_frame());
         }
@@ -264,7 +264,7 @@ Answer draw_four_quarters(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(place_effect(self->position(), scale, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
+            CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
             self->heading() += quarter_turn;
         } while (++index < 4);
         return done();

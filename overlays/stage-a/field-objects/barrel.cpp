@@ -97,8 +97,8 @@ Answer barrel() {
             self->zone() = home_zone;
             ++self->main_state();
         }
-        WHEN(Life::running, Life::ending) {
-            if (life == Life::ending) {
+        WHEN(Life::running, Life::state_2) {
+            if (life == Life::state_2) {
                 RUN(0x8012D480, 0x8012D51C, react());
                 if (!passed()) goto finish;
             }

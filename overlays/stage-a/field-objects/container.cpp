@@ -186,7 +186,7 @@ Answer container() {
             }
         }
         WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run());
-        WHEN(Life::ending) RUN(0x8012BB24, 0x8012BC20, react());
+        WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, react());
         WHEN(Life::released) {
             BLOCK(0x8012BC28, 2);
             CALL(release_actor(self), 0x8012BC30);

@@ -133,7 +133,7 @@ Answer crawler() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
-        WHEN(Life::ending) RUN(0x8012D868, 0x8012D8B4, await_collection());
+        WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_collection());
         WHEN(Life::released) {
             BLOCK(0x8012D8D8, 2);
             CALL(release_actor(self), 0x8012D8E0);

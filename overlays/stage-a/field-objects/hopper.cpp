@@ -211,7 +211,7 @@ Answer hopper() {
             CALL(test_visibility(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, keep_watch());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8012DBEC, 4);
             RUN(0x8012DBFC, 0x8012DC04, is_collected(self));
             if (passed()) {

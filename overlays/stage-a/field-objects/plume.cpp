@@ -223,7 +223,7 @@ void join_sequence() {
 }
 
 void start_fading() {
-    self->main_state() = Life::ending;
+    self->main_state() = Life::state_2;
     self->state() = fading;
     self->contact() = struck;
 }
@@ -378,7 +378,7 @@ Answer plume() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
         WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());
-        WHEN(Life::ending) RUN(0x8012EC34, 0x8012ED24, die_down());
+        WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, die_down());
         WHEN(Life::released) {
             BLOCK(0x8012ED2C, 2);
             CALL(release_actor(self), 0x8012ED34);

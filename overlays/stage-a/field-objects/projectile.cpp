@@ -233,8 +233,8 @@ Answer launched_object() {
             }
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
-        WHEN(Life::ending, Life::released) {
-            if (life == Life::ending) RUN(0x8012E5C8, 0x8012E5F0, strike());
+        WHEN(Life::state_2, Life::released) {
+            if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, strike());
             BLOCK(0x8012E600, 2);
             CALL(release_actor(self), 0x8012E608);
         }

@@ -138,7 +138,7 @@ Answer is_open_to_events(Int greyed) {
     SECTION(0x8010B34C) {
         if (greyed) return done(false);
         BLOCK(0x8010B34C, 6);
-        s1 = Life::ending, s2 = progress_flags;
+        s1 = Life::state_2, s2 = progress_flags;
         IF (events_held, OR(0x8010B364, 4, self->flags() == ActorFlag::dealt_with)) return done(false);
         IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->main_state() == Life::running),
             AND(0x8010B394, 5, self->state() < ground_states))
@@ -169,7 +169,7 @@ Answer surface_events() {
         BLOCK(0x8010B3C8, 2);
         state_6_request_allowed = false;
         IF (kind == sinking, OR(0x8010B3D0, 3, kind == also_sinking)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
+            IF (AT(0x8010B3DC, 4, self->main_state() == Life::state_2), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);
             if (self->status() & MainStatus::settling) {
                 IF (AT(0x8010B414, 4, self->action() == lifting_action), AND(0x8010B424, 4, action_hold_byte),
@@ -192,7 +192,7 @@ Answer surface_events() {
             fate = hurt_by_ground;
         }
         JOIN(0x8010B570, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         self->state() = fate;
         self->sub_state() = 0;
         self->step() = 0;

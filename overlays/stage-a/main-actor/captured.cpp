@@ -76,7 +76,7 @@ Answer fly() {
     come_down:
         BLOCK(0x80112D70, 1);
         JOIN(0x80112D74, 13);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         self->state() = knocked_down;
         self->flags() = untouchable;
         self->sub_state() = 0;

@@ -21,7 +21,7 @@ enum CaughtState { escaping = 2, lifted = 9 };  // of the caught actor, as it en
 constexpr Routine make_load_routine{0x80112970};
 
 void end_caught_actor(Ptr<Actor> caught, CaughtState how) {
-    caught->main_state() = Life::ending;
+    caught->main_state() = Life::state_2;
     set_state(caught, how, 0);
 }
 

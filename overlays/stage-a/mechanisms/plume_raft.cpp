@@ -33,7 +33,7 @@ Answer ride_plume() {
         self->z() = plume->z();
         IF (can_fall(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
             BLOCK(0x80122AE0, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->vertical_speed() = 0;
         }
         JOIN(0x80122AEC, 8);
@@ -100,7 +100,7 @@ Answer raft() {
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, ride_plume());
-        WHEN(Life::ending) RUN(0x80122B3C, 0x80122C4C, fall());
+        WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, fall());
         WHEN(Life::released) {
             BLOCK(0x80122C54, 2);
             CALL(release_actor(self), 0x80122C5C);

@@ -29,7 +29,7 @@ u8 set_up() {
     if (ordered_sequence_stage & plumes_down) {
         self->heading() = shut_heading;
         self->sub_state() = scene_over;
-        return self->main_state() = Life::ending;
+        return self->main_state() = Life::state_2;
     }
     self->reach() = 64;
     self->width() = 128;
@@ -62,7 +62,7 @@ Answer await_blow() {
         RUN(0x801242F0, 0x801242F8, update_if_seen(self));
         BLOCK(0x80124300, 10);
         if (self->event()) {
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->state() = 0;
             self->sub_state() = 0;
         }
@@ -150,7 +150,7 @@ Answer valve() {
             set_up();
         }
         WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_blow());
-        WHEN(Life::ending) RUN(0x80124388, 0x80124568, play_scene());
+        WHEN(Life::state_2) RUN(0x80124388, 0x80124568, play_scene());
         WHEN(Life::released) {
             BLOCK(0x801245E0, 2);
             CALL(release_actor(self), 0x801245E8);

@@ -224,9 +224,9 @@ Answer behave() {
         life = self->main_state();
         // What the compare tree leaves in a0 and v0 is what an idle actor's run answers.
         a0 = Life::running;
-        v0 = life < Life::ending;
+        v0 = life < Life::state_2;
         RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(life));
-        if (life >= Life::ending) v0 = Life::released;
+        if (life >= Life::state_2) v0 = Life::released;
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());

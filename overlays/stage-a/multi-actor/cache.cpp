@@ -216,7 +216,7 @@ Answer run_cache() {
                 self->state() = next;
             }
             v1.as<Part>()->model() = 0;
-            self->effect()->main_state() = Life::ending;
+            self->effect()->main_state() = Life::state_2;
             self->effect()->state() = 0;
         }
         CASE(0x8012729C, 8) {

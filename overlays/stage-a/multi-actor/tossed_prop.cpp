@@ -70,7 +70,7 @@ Answer sparkle_while_lit() {
             BLOCK(0x80127514, 5);
             if (progress_800BFA3F & TossFlag::lit) return done();
             BLOCK(0x80127528, 6);
-            self->effect()->main_state() = Life::ending;
+            self->effect()->main_state() = Life::state_2;
             self->effect() = nullptr;
             self->sub_state() = dull;
         }
@@ -89,7 +89,7 @@ Answer wait_to_be_picked_up() {
         BLOCK(0x80127428, 4);
         if ((sparkle = self->effect())) {
             BLOCK(0x80127438, 1);
-            sparkle->main_state() = Life::ending;
+            sparkle->main_state() = Life::state_2;
         }
         JOIN(0x8012743C, 5);
         ++self->state();

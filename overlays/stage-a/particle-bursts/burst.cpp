@@ -62,10 +62,10 @@ Answer run() {
                 CALL(resident_8002B278(self), 0x8011C098, 2);
             } else {
                 BLOCK(0x8011C088, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011C0A0, 2);
             CALL(release_actor(self), 0x8011C0A8);
         }

@@ -104,7 +104,7 @@ inline Answer draw_seed(Ref<Burst> self, int last_count = 4) {
     constexpr int depth_offset = -90;
 
     SECTION(0) {
-        self->draw_bias() = depth_offset;
+        self->depth_bias() = depth_offset;
         CALL(resident_rand(), 0x00, 3);
         self->start_angle() = v0 | 1;
         CALL(resident_rand(), 0x0C, last_count);

@@ -79,10 +79,10 @@ Answer part_splashes() {
             JOIN(0x80119E94, 2);
             if (tick >= last_frame) {
                 BLOCK(0x80119E9C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80119EA4, 2);
             CALL(release_actor(self), 0x80119EAC);
         }
@@ -120,7 +120,7 @@ Answer small_splashes() {
             tick = ++self->age();
             if (tick >= last_frame) {
                 BLOCK(0x80119F64, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
                 goto finish;
             }
             IF (AT(0x80119F70, 2, tick == first_splash), OR(0x80119F78, 2, tick == second_splash)) {
@@ -129,7 +129,7 @@ Answer small_splashes() {
                 RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), small_splash, 12, styles, 29));
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011A0D8, 2);
             CALL(release_actor(self), 0x8011A0E0);
         }
@@ -202,7 +202,7 @@ Answer play_frame() {
         JOIN(0x8011A7B8, 2);
         if (tick >= last_frame) {
             BLOCK(0x8011A7C0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         return done();
     }
@@ -240,7 +240,7 @@ Answer run() {
             }
             RUN(0x8011A174, 0x8011A7C0, play_frame());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011A7C8, 2);
             CALL(release_actor(self), 0x8011A7D0);
         }
@@ -285,7 +285,7 @@ Answer tend_companion() {
         companion = self->companion();
         if (companion) {
             BLOCK(0x8011AA24, 1);
-            companion->main_state() = Life::ending;
+            companion->main_state() = Life::state_2;
         }
         JOIN(0x8011AA28, 1);
         return done();
@@ -319,7 +319,7 @@ Answer play_frame() {
         JOIN(0x8011AD34, 5);
         if (self->age() >= last_frame) {
             BLOCK(0x8011AD48, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         return done();
     }
@@ -346,7 +346,7 @@ Answer run() {
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011A82C, 2);
             BLOCK(0x8011AD50, 2);
             CALL(release_actor(self), 0x8011AD58);

@@ -27,7 +27,7 @@ Answer cascade() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->draw_bias() = depth_offset;
+                self->depth_bias() = depth_offset;
                 self->main_state() = Life::running;
                 self->frames_run() = 0;
             }
@@ -40,7 +40,7 @@ Answer cascade() {
                 self->frames_run() = v0;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B8E8, 2);
             CALL(release_actor(self), 0x8011B8F0);
         }
@@ -76,7 +76,7 @@ Answer draw_foam(int enlargement) {
     SECTION(0) {
         CALL(place_point(foam_point), 0x00, 6);
         load_point(foam_point);
-        CALL(project_effect_point(self->draw_bias()), 0x18, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x18, 2);
         if (!hidden) {
             BLOCK(0x20, 17);
             draw_param = 0;
@@ -210,7 +210,7 @@ Answer draw_drop() {
         drop->y() = source->y() + mul(age, gravity * age + fall_speed);
         CALL(place_point(drop), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{drop_address});
-        CALL(project_effect_point(self->draw_bias()), 0x80117DF0, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80117DF0, 2);
         if (hidden) return done();
         BLOCK(0x80117DF8, 14);
         draw_param = 0;

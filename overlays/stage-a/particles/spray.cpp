@@ -28,14 +28,14 @@ Answer spray() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->draw_bias() = depth_offset;
+                self->depth_bias() = depth_offset;
                 self->main_state() = Life::running;
             }
             JOIN(0x8011BD20, 11);
             set_point(self->position(), 9863, -3604, 5884);
             if (parent->state() >= parent_done) {
                 BLOCK(0x8011BD4C, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             } else {
                 BLOCK(0x8011BD58, 10);
                 height = brightest_y - grandparent->y();
@@ -43,7 +43,7 @@ Answer spray() {
                 self->fade() = fade_per_unit * height;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011BD80, 2);
             CALL(release_actor(self), 0x8011BD88);
         }

@@ -86,7 +86,7 @@ Answer run() {
             }
             RUN(0x8011B404, 0x8011B460, drift());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B490, 2);
             CALL(release_actor(self), 0x8011B498);
         }

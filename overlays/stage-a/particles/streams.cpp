@@ -50,7 +50,7 @@ Answer spout() {
             JOIN(0x8011BBC0, 3);
             self->frame_flag() = true;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
             if ((count = self->particle_count()) <= 0) goto release;
             BLOCK(0x8011BBDC, 5);

@@ -260,7 +260,7 @@ Answer item() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
         WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, lie_about());
-        WHEN(Life::ending) RUN(0x801160B4, 0x801161A4, be_taken());
+        WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, be_taken());
         WHEN(Life::released) {
             BLOCK(0x801161AC, 2);
             CALL(release_actor(self), 0x801161B4);

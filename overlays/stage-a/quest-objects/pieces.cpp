@@ -209,7 +209,7 @@ Answer behaviour() {
             set_up(piece);
         }
         WHEN(Life::running) RUN(0x8013DC84, 0x8013DD20, run(piece));
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013DD2C, 2);
             CALL(release_actor(piece), 0x8013DD34);
         }

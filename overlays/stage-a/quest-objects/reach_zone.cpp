@@ -12,7 +12,7 @@ struct Zone : Actor {
 };
 
 /// Values of `main_state`.
-constexpr int flowing = Life::running, drying_up = Life::ending;
+constexpr int flowing = Life::running, drying_up = Life::state_2;
 
 constexpr int full_flow = 256, full_reach = 50, least_reach = 11, drop_height = 420, time_to_catch = 31;
 constexpr int own_drawer = 32, spray_effect = 2311, spray_bias = -20, spray_interval = 16;
@@ -65,7 +65,7 @@ Answer hold_item() {
         IF (AT(0x8013DF70, 8, ++self->hold_time() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
             item->flags() = ActorFlag::dealt_with;
-            item->main_state() = Life::ending;
+            item->main_state() = Life::state_2;
             item->state() = caught;
             item->sub_state() = 0;
         }

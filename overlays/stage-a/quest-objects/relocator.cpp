@@ -83,7 +83,7 @@ Answer behaviour() {
             CALL(test_visibility(self), 0x80140ED0, 2);
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
-        WHEN(Life::ending) RUN(0x80140EE0, 0x80140F94, be_handled());
+        WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, be_handled());
         WHEN(Life::released) {
             BLOCK(0x80140FA0, 2);
             CALL(release_actor(self), 0x80140FA8);

@@ -105,7 +105,7 @@ void end_leg() {
     self->y() = leg->y();
     self->z() = leg->z();
     self->roll() = leg->roll();
-    if (const Ptr<EffectActor> trail = self->trail()) trail->main_state() = Life::ending;
+    if (const Ptr<EffectActor> trail = self->trail()) trail->main_state() = Life::state_2;
 }
 
 Answer fly_leg() {

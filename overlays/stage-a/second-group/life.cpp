@@ -175,7 +175,7 @@ Answer run_second_group() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
-        WHEN(Life::ending) RUN(0x80132A74, 0x80132B84, suffer_hit());
+        WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, suffer_hit());
         WHEN(Life::released) RUN(0x80132B8C, 0x80132BA8, release(self));
         BLOCK(0x80132BB0, 6);
         return frame.ret();

@@ -270,7 +270,7 @@ Answer two_variant_object() {
         PASS(0x80130098, 2, life != Life::running);
         PASS(0x801300A0, 2, life < Life::running);
         PASS(0x801300B0, 3, life > Life::running);
-        PASS(0x801300BC, 2, life > Life::ending);
+        PASS(0x801300BC, 2, life > Life::state_2);
         PASS(0x801300C4, 2, life > Life::released);
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801300CC, 0x801301F0, set_up(self));

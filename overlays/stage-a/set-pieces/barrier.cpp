@@ -70,7 +70,7 @@ Answer barrier() {
                 CALL(test_visibility(self), 0x80124BF4, 2);
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80124BFC, 2);
             CALL(release_actor(self), 0x80124C04);
         }

@@ -97,7 +97,7 @@ Answer pillar() {
             set_up();
         }
         WHEN(Life::running) RUN(0x80125BBC, 0x80125C00, stand());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80125C0C, 6);
             SELECT(self->sub_state())
             WHEN(checking_item) {

@@ -239,7 +239,7 @@ Answer spawn_eight_variant_object() {
             piece->variant() = variant;
             piece->behaviour() = set_piece_behaviour;
             piece->parent() = parent;
-            mark_as_child(piece);
+            raise_spawn_flags_top_bit(piece);
         }
         return frame.ret();
     }

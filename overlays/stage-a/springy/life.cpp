@@ -83,7 +83,7 @@ Answer springy_object() {
                 CALL(update_jointed_model(self), 0x8011C860, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8011C868, 2);
             CALL(in_stage_a.shatter(self), 0x8011C870, 2);
         }
@@ -123,7 +123,7 @@ Answer uncovered_object() {
                 CALL(update_jointed_model(self), 0x8011D074, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8011D07C, 2);
             CALL(in_stage_b.shatter(self), 0x8011D084, 2);
         }

@@ -193,7 +193,7 @@ Answer ambient_sounds() {
             }
             RUN(0x80115698, 0x8011593C, play_all());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80115944, 2);
             CALL(resident_8007ADD0(self), 0x8011594C);
         }

@@ -89,7 +89,7 @@ void let_go_of_parent() {
 void start_tug() {
     if (parent) {
         parent->sub_state() = Grab::by_companion;
-        parent->main_state() = Life::ending;
+        parent->main_state() = Life::state_2;
         parent->state() = Hit::state_1;
         parent->flags() = ActorFlag::dealt_with;
     }
@@ -212,7 +212,7 @@ Answer behaviour() {
             BLOCK(0x80137EA0, 2);
             self->flag_47() = false;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80137EA8, 9);
             parent = self->parent();
             SELECT(self->state())

@@ -46,7 +46,7 @@ Answer leave_remains() {
             goto finish;
         }
         BLOCK(0x8013723C, 12);
-        rest->main_state() = Life::ending;
+        rest->main_state() = Life::state_2;
         rest->state() = successor_state;
         rest->timer() = lingering_time;
         rest->resource() = resource_ptr_table[animation_slot];

@@ -276,7 +276,7 @@ Answer run_third_group() {
             if (passed()) RUN(0x80135804, 0x801358E4, take_place());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
-        WHEN(Life::ending) RUN(0x80135A68, 0x80135C74, suffer_hit());
+        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, suffer_hit());
         WHEN(Life::released) RUN(0x80135C7C, 0x80135C98, release(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();

@@ -33,7 +33,7 @@ Call spawn_below(int kind) { return spawn_effect_at(kind, word(point), effect_bi
 
 /// There may have been no room for it.
 void adopt_effect() {
-    if (effect) mark_as_child(effect);
+    if (effect) raise_spawn_flags_top_bit(effect);
 }
 
 Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return burst_model(part->model(), from, 2048, 8); }

@@ -187,7 +187,7 @@ Answer behaviour() {
             RUN(0x80138560, 0x801386CC, run());
             if (passed()) goto pose;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x801386E4, 0x80138744, die());
             if (passed()) {
             pose:

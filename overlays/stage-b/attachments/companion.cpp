@@ -213,7 +213,7 @@ Answer spawn_companion() {
             BLOCK(0x8011C390, 6);
             spawned->behaviour() = companion_behaviour;
             spawned->state() = first_state;
-            mark_as_child(spawned);
+            raise_spawn_flags_top_bit(spawned);
         }
         JOIN(0x8011C3A8, 5);
         return frame.ret(spawned);

@@ -65,7 +65,7 @@ Answer worn_item() {
             self->visible() = main_actor->visible();
             CALL(resident_80051614(self, self->wearing_offset(), 0, 0), 0x8011B77C, 2);
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8011B784, 2);
             CALL(release_actor(self), 0x8011B78C);
         }
@@ -88,7 +88,7 @@ Answer spawn_worn_item(Routine behaviour) {
             item->kind() = item_kind;
             item->variant() = 0;
             item->behaviour() = behaviour;
-            stage_b_assets::mark_as_child(item);
+            stage_b_assets::raise_spawn_flags_top_bit(item);
         } else {
             BLOCK(0x8011B7E0, 1);
         }

@@ -143,7 +143,7 @@ Answer float_spawner() {
             child->variant() = kind;
             if (kind == handed_float) {
                 BLOCK(0x801202AC, 4);
-                mark_as_child(child);
+                raise_spawn_flags_top_bit(child);
             }
             JOIN(0x801202BC, 1);
             child->parent() = parent;

@@ -321,7 +321,7 @@ Answer mound() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011FDAC, 0x8011FFAC, set_up());
         WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, stand());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::dealt_with;
             CALL(test_visibility(self), 0x8012013C, 4);

@@ -138,7 +138,7 @@ Answer tall_barrier() {
             }
         }
         WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, stand());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80121F7C, 2);
             CALL(test_visibility(self), 0x80121F84, 2);
             CALL(update_jointed_model(self), 0x80121F8C, 2);

@@ -362,7 +362,7 @@ Answer behave() {
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
         WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, run());
-        WHEN(Life::ending) RUN(0x8012C344, 0x8012C630, end());
+        WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, end());
         WHEN(Life::released) CALL(release_actor(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();

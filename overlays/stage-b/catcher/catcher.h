@@ -184,7 +184,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
         if (!outcome_applies(self)) return done(false);
         BLOCK(0x8012B810, 22);
         self->flags() = ActorFlag::dealt_with;
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         self->sub_state() = 0;
         if (self->outcome() & Outcome::fatal) {
             self->state() = End::destroyed;
@@ -225,7 +225,7 @@ inline void throw_off_main_actor(bool in_flight = false) {
     constexpr int thrown = 2, recovery_frames = 120;
 
     main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
-    main_actor->main_state() = Life::ending;
+    main_actor->main_state() = Life::state_2;
     main_actor->state() = thrown;
     if (in_flight) main_actor->jump_phase() = 0;
     main_actor->sub_state() = 0;

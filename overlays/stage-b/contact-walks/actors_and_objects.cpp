@@ -76,11 +76,11 @@ Answer fly_into_object() {
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
         actor->flags() = ActorFlag::dealt_with;
-        actor->main_state() = Life::ending;
+        actor->main_state() = Life::state_2;
         actor->state() = 3;
         actor->sub_state() = 0;
         object->flags() = ActorFlag::dealt_with;
-        object->main_state() = Life::ending;
+        object->main_state() = Life::state_2;
         object->state() = 0;
         return done();
     }

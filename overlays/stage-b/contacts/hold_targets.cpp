@@ -97,7 +97,7 @@ Answer meet_fixed_object() {
         IF (AT(0x8010B3AC, 2, dislodges), AND(0x8010B3B4, 4, object->flags() == fixed)) {
             BLOCK(0x8010B3C4, 5);
             object->flags() = ActorFlag::active;
-            object->main_state() = Life::ending;
+            object->main_state() = Life::state_2;
             object->state() = 0;
             object->sub_state() = 0;
         }

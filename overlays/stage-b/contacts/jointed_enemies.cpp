@@ -161,7 +161,7 @@ Answer meet_biter() {
 void swallow(Ptr<Weapon> weapon, Ptr<Biter> biter) {
     weapon->flags() = ActorFlag::dealt_with;
     weapon->event() = Weapon::spent;
-    weapon->main_state() = Life::ending;
+    weapon->main_state() = Life::state_2;
     weapon->state() = 2;
     biter->event() = Biter::swallowed_weapon;
     biter->parent() = weapon;

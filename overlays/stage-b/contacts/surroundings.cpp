@@ -118,7 +118,7 @@ Answer leave_through_pit(Var<u16> surface) {
 
 void fall_into_pit(Ptr<Player> player) {
     player->flags() = ActorFlag::active | ActorFlag::dealt_with;
-    player->main_state() = Life::ending;
+    player->main_state() = Life::state_2;
     player->surface_flags() = 0;
     enter_state(player, falling_out);
 }

@@ -177,7 +177,7 @@ Answer run_item() {
         WHEN(Life::running) {
             RUN(0x8013E9B0, 0x8013EAE0, move());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8013EAE8, 2);
             CALL(test_visibility(self), 0x8013EAF0, 5);
             state = self->state();

@@ -32,19 +32,19 @@ Answer dissolve(Cell<u8> progress) {
                 self->main_state() = Life::running;
                 self->fade() = 0;
                 self->palette_step() = 0;
-                self->draw_bias() = cover_bias;
+                self->depth_bias() = cover_bias;
             }
             JOIN(0x8013CE6C, 6);
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
                 BLOCK(0x8013CEA4, 4);
                 progress = stage_b_zones::faces_hidden_stage;
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
             JOIN(0x8013CEB4, 1);
             JOIN(0x8013CEB8, 2);
             self->frame_flag() = true;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8013CEC0, 7);
             if ((self->fade() += slow_fade) >= u32{fixed_one}) {
                 BLOCK(0x8013CEDC, 1);
@@ -72,7 +72,7 @@ Answer draw_cover() {
         self = a0;
         set_fade(self->fade());
         CALL(place_effect(self->position(), effect_default_scale, self->rotation()), 0x8013CF48, 6);
-        CALL(draw_effect_model(cover_model, self->palette_step(), self->draw_bias(), 0), 0x8013CF60, 4);
+        CALL(draw_effect_model(cover_model, self->palette_step(), self->depth_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }

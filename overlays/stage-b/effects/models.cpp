@@ -32,7 +32,7 @@ Answer shine(Int state) {
 
     SECTION(0x8013BC18) {
         BLOCK(0x8013BC18, 3);
-        if (state == Life::ending) {
+        if (state == Life::state_2) {
             BLOCK(0x8013BC24, 9);
             if ((look->fade() += slow_fade) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
@@ -69,7 +69,7 @@ Answer run() {
             BLOCK(0x8013BBEC, 11);
             set_up();
         }
-        WHEN(Life::running, Life::ending) {
+        WHEN(Life::running, Life::state_2) {
             RUN(0x8013BC18, 0x8013BCAC, shine(state));
         }
         WHEN(Life::released) {
@@ -194,7 +194,7 @@ Answer flatten() {
                 CALL(splash(), 0x8013BFA4);
             }
             BLOCK(0x8013BFA4, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         JOIN(0x8013BFB0, 5);
         look->scale() = packed_scale(full_size, self->thickness(), full_size);
@@ -258,7 +258,7 @@ Answer run() {
         WHEN(Life::running) {
             RUN(0x8013BE0C, 0x8013C028, fall());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013C030, 2);
             CALL(release_actor(self), 0x8013C038);
         }
@@ -273,7 +273,7 @@ Answer run() {
 
 Call place_own_model() { return place_spun_effect(self->position(), self->look(), self->rotation()); }
 Call draw_own_model() {
-    return draw_effect_model(self->model(), self->palette_step(), self->draw_bias(), self->texture_phase());
+    return draw_effect_model(self->model(), self->palette_step(), self->depth_bias(), self->texture_phase());
 }
 
 Answer draw_once() {

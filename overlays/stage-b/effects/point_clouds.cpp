@@ -114,7 +114,7 @@ Answer run() {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
             RUN(0x8013B860, 0x8013B918, fly());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013B920, 2);
             CALL(release_actor(self), 0x8013B928);
         }
@@ -188,7 +188,7 @@ Answer spread() {
             BLOCK(0x8013BA84, 4);
             if (!take_sprite_frame(self)) {
                 BLOCK(0x8013BA94, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
                 return done();
             }
             BLOCK(0x8013BAA0, 3);
@@ -227,7 +227,7 @@ Answer run() {
             if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());
             RUN(0x8013BA48, 0x8013BB60, spread());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013BB68, 2);
             CALL(release_actor(self), 0x8013BB70);
         }
@@ -267,7 +267,7 @@ Answer draw_points() {
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
-            CALL(project_effect_point(self->draw_bias()), 0x8013CA74, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
             if (out_of_sight) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(draw_not_shown(self), 0x8013CA84, 2);

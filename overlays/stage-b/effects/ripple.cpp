@@ -42,10 +42,10 @@ Answer widen() {
             CALL(resident_8002B278(self), 0x8013D0AC, 10);
             if ((growth->size() += growth->speed()) > last_size) {
                 BLOCK(0x8013D0D4, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013D0DC, 2);
             CALL(release_actor(self), 0x8013D0E4);
         }
@@ -118,7 +118,7 @@ Answer draw_piece() {
         BLOCK(0x8013C5D0, 16);
         store_average_depth(gte::AVSZ3, slot.cell());
         {
-            const s16 bias = self->draw_bias();
+            const s16 bias = self->depth_bias();
             depth = slot + bias;
         }
         RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));

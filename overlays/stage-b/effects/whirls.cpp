@@ -61,7 +61,7 @@ Answer fade_out() {
             look->fade() = fade + fade_step;
         } else {
             BLOCK(0x1C, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         return done();
     }
@@ -115,7 +115,7 @@ Answer run_slow_whirl() {
         WHEN(Life::running) {
             RUN(0x8013C0AC, 0x8013C16C, turn_slowly());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013C174, 2);
             CALL(release_actor(self), 0x8013C17C);
         }
@@ -180,7 +180,7 @@ Answer run_fast_whirl() {
         WHEN(Life::running) {
             RUN(0x8013C1F0, 0x8013C2CC, turn_fast());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013C2D4, 2);
             CALL(release_actor(self), 0x8013C2DC);
         }

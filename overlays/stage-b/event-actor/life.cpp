@@ -241,7 +241,7 @@ Answer behave() {
             RUN(0x80133870, 0x80133900, act());
             goto show;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x80133908, 0x801339E8, react_to_hit());
         show:
             JOIN(0x801339EC, 4);

@@ -128,7 +128,7 @@ Answer drop_held_record() {
             BLOCK(0x801333C4, 1);
         }
         JOIN(0x801333C8, 1);
-        held_record->main_state() = Life::ending;
+        held_record->main_state() = Life::state_2;
         return done();
     }
 }

@@ -168,7 +168,7 @@ Answer hopper() {
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x80139934, 0x80139984, set_up());
         WHEN(Life::running) RUN(0x801399D0, 0x80139BBC, hop());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80139C40, 8);
             if (was_collected(self)) {
                 BLOCK(0x80139C60, 8);

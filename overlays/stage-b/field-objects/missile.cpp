@@ -101,7 +101,7 @@ Answer move_step() {
                 if (!struck) goto finish;
             }
             BLOCK(0x801387DC, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
     finish:
         JOIN(0x801387E4, 4);
@@ -145,14 +145,14 @@ Answer missile() {
             BLOCK(0x801388C0, 2);
             CALL(stage_b_test_visibility_by_zone(self), 0x801388C8, 11);
             if (self->event()) {
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
                 goto finish;
             }
             if (!object_gate_byte) CALL(move(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
             if (self->visible()) CALL(update_jointed_model(self), 0x80138914, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);
             leave_thrower();
             JOIN(0x80138934, 2);

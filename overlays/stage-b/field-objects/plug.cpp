@@ -68,7 +68,7 @@ Answer plug() {
             BLOCK(0x801392D0, 2);
             CALL(test_visibility(self), 0x801392D8, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x801392E0, 2);
             CALL(test_visibility(self), 0x801392E8, 4);
             RUN(0x801392F8, 0x80139350, give_way());

@@ -78,7 +78,7 @@ Answer behave() {
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
         WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, drop());
-        WHEN(Life::ending) RUN(0x8013AA10, 0x8013AA58, be_taken());
+        WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, be_taken());
         WHEN(Life::released) {
             BLOCK(0x8013AA7C, 2);
             CALL(release_actor(self), 0x8013AA84);

@@ -233,7 +233,7 @@ Answer behave() {
             WHEN(handed_float) CALL(be_handed_over(self), 0x80138330, 2);
             WHEN(spent_float) CALL(lead_away(self), 0x80138340, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);
             CALL(test_visibility(self), 0x80138350, 2);
             if (in_view) {

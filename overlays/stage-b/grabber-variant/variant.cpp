@@ -148,7 +148,7 @@ Answer behave_as_variant() {
         RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
-        WHEN(Life::running, Life::ending) {
+        WHEN(Life::running, Life::state_2) {
             if (life == Life::running) {
                 RUN(0x80132044, 0x80132194, run());
             } else {

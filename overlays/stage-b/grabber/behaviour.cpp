@@ -119,7 +119,7 @@ Answer behave() {
             RUN(0x8012CCAC, 0x8012CDF4, run(self));
             if (passed()) CALL(update_jointed_model(self), 0x8012CEC8);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x8012CE08, 0x8012CEAC, run_struck(self));
             if (passed()) CALL(update_jointed_model(self), 0x8012CEC8, 2);
         }

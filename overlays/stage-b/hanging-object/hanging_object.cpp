@@ -313,7 +313,7 @@ Answer hanging_object() {
             }
         }
         WHEN(Life::running) RUN(0x80138E34, 0x80138F30, hang());
-        WHEN(Life::ending) RUN(0x80138F38, 0x80139030, react());
+        WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, react());
         WHEN(Life::released) {
             BLOCK(0x80139038, 2);
             CALL(release_actor(self), 0x80139040);

@@ -153,7 +153,7 @@ inline Address own_fields(Ptr<Kind13Actor> self) { return self->path_heading().a
 constexpr u32 state_word_of(u8 life, u32 state, u8 sub_state = 0) { return life | state << 8 | sub_state << 16; }
 
 inline void enter_state(Ptr<Kind13Actor> self, s32 state) { self->state_word() = state_word_of(Life::running, state); }
-inline void defeat(Ptr<Kind13Actor> self) { self->state_word() = state_word_of(Life::ending, Struck::defeated); }
+inline void defeat(Ptr<Kind13Actor> self) { self->state_word() = state_word_of(Life::state_2, Struck::defeated); }
 
 inline void next_sub_state(Ptr<Kind13Actor> self) {
     self->step() = 0;

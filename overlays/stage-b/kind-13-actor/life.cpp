@@ -76,7 +76,7 @@ Answer enter_first_state() {
             self->flags() = ActorFlag::active | (variant == Variant::knocked_out ? ActorFlag::dealt_with : 0);
             set_mirrored(self, self->wanted_side());
             self->blink_time() = 0;
-            first_state = state_word_of(Life::ending, Struck::shaken, 1);
+            first_state = state_word_of(Life::state_2, Struck::shaken, 1);
         }
         else {
             BLOCK(0x801242D0, 2);
@@ -282,7 +282,7 @@ Answer behave() {
             RUN(0x80124400, 0x801245F4, run());
             if (passed()) goto keep_in_zone;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80124604, 2);
             CALL(routine::run_struck(self), 0x8012460C, 2);
             CALL(advance_animation(self), 0x80124614);

@@ -71,7 +71,7 @@ void somersault(s32 progress) { self->roll() = -2 * u32(progress); }
 /// One that was knocked out is not pushed about once it is down.
 void touch_down() {
     ++self->step();
-    if (self->main_state() == Life::ending && self->flags() & ActorFlag::dealt_with) {
+    if (self->main_state() == Life::state_2 && self->flags() & ActorFlag::dealt_with) {
         self->flags() = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
     }
 }
@@ -304,7 +304,7 @@ Answer lie_dazed() {
         JOIN(0x80125C5C, 6);
         if (self->counter()-- > 0) goto settle;
         BLOCK(0x80125C74, 4);
-        if (self->main_state() != Life::ending) {
+        if (self->main_state() != Life::state_2) {
             over = true;
             goto settle;
         }

@@ -89,7 +89,7 @@ Answer tally_actor() {
             in_view = self->visible();
             goto show;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x80135790, 0x80135820, come_to_grief());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);

@@ -75,7 +75,7 @@ Answer wanted_item() {
             BLOCK(0x80131EBC, 2);
             CALL(test_visibility(self), 0x80131EC4, 2);
         }
-        WHEN(Life::ending) RUN(0x80131ECC, 0x80131F44, be_taken());
+        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, be_taken());
         WHEN(Life::released) {
             BLOCK(0x80131F50, 2);
             CALL(release_actor(self), 0x80131F58);

@@ -180,11 +180,11 @@ Answer burst() {
             }
         } else {
             BLOCK(0x801119B8, 4);
-            v0 = Life::ending;
+            v0 = Life::state_2;
             if (!progress_800BFAD5) {
                 BLOCK(0x801119C8, 5);
                 CALL(report_contact(player, object, 1), 0x801119DC, 1);
-                v0 = Life::ending;
+                v0 = Life::state_2;
             }
             JOIN(0x801119E0, 4);
             retire_object(object);

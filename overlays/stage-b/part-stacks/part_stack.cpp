@@ -244,7 +244,7 @@ Answer build_on_main_actor() {
             BLOCK(0x80119920, 3);
             // A stack that has just been refused a part must not shatter: it would give a null part back.
             if (self->main_state() == Life::released) return done();
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->state() = shattering;
         }
         return done();
@@ -278,7 +278,7 @@ Answer main_actor_stack() {
             RUN(0x80119798, 0x80119920, build_on_main_actor());
             goto follow;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x8011992C, 0x80119AA8, shatter({.piece_count = s4, .layer = s5}));
         follow:
             JOIN(0x80119AAC, 19);
@@ -346,7 +346,7 @@ Answer spawned_stack() {
             RUN(0x80119BD8, 0x80119D58, build_on_parent());
             if (passed()) goto place_parts;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x80119D60, 0x80119EDC, shatter({.piece_count = s3, .layer = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);

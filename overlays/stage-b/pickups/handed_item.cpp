@@ -116,7 +116,7 @@ Answer handed_item() {
                 CALL(step_hand_over(self), 0x80118A5C, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80118A64, 2);
             CALL(resident_8004B9C8(self), 0x80118A6C, 2);
         }

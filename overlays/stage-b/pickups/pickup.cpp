@@ -227,7 +227,7 @@ Answer pickup() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80118AE0, 0x80118C88, set_up_pickup());
         WHEN(Life::running) RUN(0x80118C90, 0x80118D28, show_pickup());
-        WHEN(Life::ending) RUN(0x80118D30, 0x80118E24, take_pickup());
+        WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, take_pickup());
         WHEN(Life::released) {
             BLOCK(0x80118E38, 2);
             CALL(release_actor(self), 0x80118E40);

@@ -84,11 +84,11 @@ Answer continue_actor_3_talk(Int talk) {
             bystander = area_actor_ptr;
             if (bystander) {
                 BLOCK(0x8013679C, 5);
-                bystander->main_state() = Life::ending;
+                bystander->main_state() = Life::state_2;
                 area_actor_ptr->state() = 0;
             }
             JOIN(0x801367B0, 4);
-            actor_3->main_state() = Life::ending;
+            actor_3->main_state() = Life::state_2;
             return done(false);
         }
         END_JUMP

@@ -179,13 +179,13 @@ Answer puff_exhaust(u32 last_count) {
         CALL(spawn_effect_at(first_puff, word(exhaust), 0), 0x801360E0, 3);
         if (puff) {
             BLOCK(0x801360EC, 4);
-            mark_as_child(puff);
+            raise_spawn_flags_top_bit(puff);
         }
         JOIN(0x801360FC, 3);
         CALL(spawn_effect_at(second_puff, word(exhaust), 0), 0x80136108, 3);
         if (puff) {
             BLOCK(0x80136114, last_count);
-            mark_as_child(puff);
+            raise_spawn_flags_top_bit(puff);
         }
         return done();
     }

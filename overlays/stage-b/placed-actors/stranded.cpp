@@ -213,7 +213,7 @@ Answer first_stranded() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
         WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x801316CC, 0x801316FC, show_held());
             if (held_state == let_go) {
                 BLOCK(0x80131704, 3);
@@ -285,7 +285,7 @@ Answer second_stranded() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131AFC, 0x80131B4C, set_up_second());
         WHEN(Life::running) RUN(0x80131B60, 0x80131BA0, run_second());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x80131BA8, 0x80131BD8, show_held());
             if (held_state == let_go) {
                 BLOCK(0x80131BE0, 3);

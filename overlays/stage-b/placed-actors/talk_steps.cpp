@@ -65,7 +65,7 @@ Answer use_prop() {
             CALL(spawn_effect_at(flash_effect, word(tip), -50), 0x80135A2C, 3);
             if (flash) {
                 BLOCK(0x80135A38, 4);
-                mark_as_child(flash);
+                raise_spawn_flags_top_bit(flash);
             }
             JOIN(0x80135A48, 6);
             sequence_stage = prop_used;

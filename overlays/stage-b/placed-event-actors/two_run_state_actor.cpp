@@ -376,7 +376,7 @@ Answer two_run_state_behaviour() {
         PASS(0x80130B9C, 2, life != Life::running);
         PASS(0x80130BA4, 2, life < Life::running);
         PASS(0x80130BB4, 3, life > Life::running);
-        PASS(0x80130BC0, 2, life > Life::ending);
+        PASS(0x80130BC0, 2, life > Life::state_2);
         if (life > Life::released) {
             BLOCK(0x80130BC8, 2);
             goto finish;
@@ -391,7 +391,7 @@ Answer two_run_state_behaviour() {
             self->contact() = 0;
             self->event() = 0;
         }
-        WHEN(Life::ending) RUN(0x80130D30, 0x80130E8C, second_run_state());
+        WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
         WHEN(Life::released) CALL(release_actor(self), 0x80130E9C);
     finish:
         BLOCK(0x80130E9C, 6);

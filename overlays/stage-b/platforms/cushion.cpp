@@ -150,7 +150,7 @@ Answer cushion() {
             RUN(0x8012105C, 0x80121178, change_shape());
             RUN(0x80121180, 0x801211C0, show());
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x801211C8, 2);
             CALL(release_actor(self), 0x801211D0);
         }

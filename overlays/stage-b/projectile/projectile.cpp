@@ -32,7 +32,7 @@ void set_rotation(Ptr<Actor> actor, s32 pitch) {
 
 void end_flight(Ptr<Projectile> self) {
     self->flags() = ActorFlag::dealt_with;
-    self->main_state() = Life::ending;
+    self->main_state() = Life::state_2;
 }
 
 // ---- the straight flight ----
@@ -81,7 +81,7 @@ Answer launch_and_count_down() {
         if (has_time_left(self)) return leave(move_step);
         BLOCK(0x8013E234, 4);
         end_flight(self);
-        return ret(Life::ending);
+        return ret(Life::state_2);
     }
 }
 
@@ -235,8 +235,8 @@ Answer run_projectile() {
             }
             RUN(0x8013E07C, 0x8013E194, fly());
         }
-        WHEN(Life::ending, Life::released) {
-            if (state == Life::ending) {
+        WHEN(Life::state_2, Life::released) {
+            if (state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
                 CALL(spawn_effect_at(impact_effect, word(self->position()), impact_bias), 0x8013E1AC);
             }

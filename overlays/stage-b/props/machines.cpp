@@ -187,7 +187,7 @@ Answer open_when_due() {
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8011A78C, 5);
         ++vat->state();
@@ -206,7 +206,7 @@ Answer lower_level() {
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);
-                mark_as_child(effect);
+                raise_spawn_flags_top_bit(effect);
             }
         }
         JOIN(0x8011A7E0, 10);
@@ -241,7 +241,7 @@ Answer drain_vat() {
             BLOCK(0x8011A868, 5);
             if (sequence_stage == vat_scene_over) {
                 BLOCK(0x8011A87C, 1);
-                vat->main_state() = Life::ending;
+                vat->main_state() = Life::state_2;
             }
         }
         JOIN(0x8011A880, 1);

@@ -151,7 +151,7 @@ Answer puff_when_due(Ref<NineKindActor> self) {
         puff = v0;
         if (puff) {
             BLOCK(0x8C, 4);
-            mark_as_child(puff);
+            raise_spawn_flags_top_bit(puff);
         }
         JOIN(0x9C, 2);
         CALL(resident_rand(), 0xA4, 3);
@@ -274,7 +274,7 @@ Answer run_prop(Ref<NineKindActor> self) {
         CASE(0x8011AE28, 6) {
             if (sequence_stage >= vent_stopped) {
                 BLOCK(0x8011AE40, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             } else {
                 RUN(0x8011AE48, 0x8011AEEC, puff_when_due(self));
                 if (!passed()) goto show_vent;
@@ -418,7 +418,7 @@ Answer run_vent() {
         self = a0;
         if (v0 >= vent_stopped) {
             BLOCK(0x8011B29C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         } else {
             RUN(0x8011B2A8, 0x8011B34C, puff_when_due(self));
             if (!passed()) goto show;

@@ -168,7 +168,7 @@ Answer behave() {
             BLOCK(0x80128220, 2);
             CALL(routine::hold(self), 0x80128228, 2);
         }
-        WHEN(Life::ending) RUN(0x80128230, 0x80128288, run_struck());
+        WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_struck());
         WHEN(Life::released) {
             BLOCK(0x80128290, 2);
             CALL(release_actor(self), 0x80128298);
@@ -193,7 +193,7 @@ Answer burst() {
         target = self->target();
         if (target) {
             BLOCK(0x80129D2C, 5);
-            target->main_state() = Life::ending;
+            target->main_state() = Life::state_2;
             self->target()->state() = 0;
             self->target() = nullptr;
         }

@@ -165,11 +165,11 @@ Answer let_go_of_effect() {
         effect_record = self->effect_record();
         if (effect_record) {
             BLOCK(0x80129A98, 2);
-            effect_record->main_state() = Life::ending;
+            effect_record->main_state() = Life::state_2;
             self->effect_record() = nullptr;
         }
         JOIN(0x80129AA0, 2);
-        return ret(Life::ending);
+        return ret(Life::state_2);
     }
 }
 

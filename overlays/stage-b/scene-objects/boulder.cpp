@@ -174,7 +174,7 @@ Answer fall() {
         if (drop()) {
             BLOCK(0x80122338, 4);
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->state() = handing_back;
             self->speed() = 0;
         }
@@ -292,7 +292,7 @@ Answer boulder() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
-        WHEN(Life::ending) RUN(0x801223CC, 0x80122574, end());
+        WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, end());
         WHEN(Life::released) {
             BLOCK(0x8012257C, 2);
             CALL(release_actor(self), 0x80122584);

@@ -136,7 +136,7 @@ Answer delivery() {
     }
 }
 
-/// A contact puts it into Life::ending, with what it has caught as its parent.
+/// A contact puts it into Life::state_2, with what it has caught as its parent.
 Answer receiver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -163,7 +163,7 @@ Answer receiver() {
             BLOCK(0x80121ADC, 2);
             CALL(test_visibility(self), 0x80121AE4, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80121AEC, 2);
             CALL(test_visibility(self), 0x80121AF4, 2);
             CALL(step_delivery(self), 0x80121AFC, 2);

@@ -92,7 +92,7 @@ Answer behave() {
             CALL(advance_pulse(dot_field->glow(1)), 0x8013AD60, 5);
             set_level(dot_field->glow(1), v0);
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8013AD74, 2);
             CALL(release_actor(self), 0x8013AD7C);
         }

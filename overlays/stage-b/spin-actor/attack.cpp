@@ -180,7 +180,7 @@ Answer crash() {
     SECTION(0x801346A8) {
         BLOCK(0x801346A8, 8);
         facing = self->facing_flag();
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         self->flags() = ActorFlag::active;
         self->state() = 0;
         self->sub_state() = 0;

@@ -209,7 +209,7 @@ Answer behave() {
         RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80133ADC, 0x80133BF8, set_up());
-        WHEN(Life::running, Life::ending) {
+        WHEN(Life::running, Life::state_2) {
             if (life == Life::running) {
                 RUN(0x80133C0C, 0x80133CE8, run());
             } else {

@@ -270,7 +270,7 @@ Answer set_up() {
         if (no_part_free) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
-        stage_b_assets::mark_as_child(self);
+        stage_b_assets::raise_spawn_flags_top_bit(self);
         RUN(0x8011DFA4, 0x8011E030, place_trigger());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;

@@ -26,7 +26,7 @@ Answer behave() {
         BLOCK(0x80136DBC, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80136DC8, 3);
-        expected = Life::ending;
+        expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136DD4, 3);
         expected = Life::released;

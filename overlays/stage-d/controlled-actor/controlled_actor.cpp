@@ -150,7 +150,7 @@ Answer behave() {
             BLOCK(0x801176D0, 2);
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80117BA0, 4);
             variant = self->variant();
             if (variant == idling_variant) {

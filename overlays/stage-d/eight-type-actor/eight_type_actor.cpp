@@ -34,7 +34,7 @@ Answer run_type() {
         goto back;
     higher:
         BLOCK(0x8012DA40, 2);
-        if (state == Life::ending) goto ending;
+        if (state == Life::state_2) goto ending;
         BLOCK(0x8012DA48, 2);
         if (state == Life::released) goto release;
         BLOCK(0x8012DA50, 2);

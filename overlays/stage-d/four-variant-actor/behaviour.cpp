@@ -327,7 +327,7 @@ Answer four_variant_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
-        WHEN(Life::ending) RUN(0x801186EC, 0x80118808, finish());
+        WHEN(Life::state_2) RUN(0x801186EC, 0x80118808, finish());
         WHEN(Life::released) {
             BLOCK(0x80118828, 2);
             CALL(release_actor(self), 0x80118830);

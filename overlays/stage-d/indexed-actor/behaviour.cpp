@@ -71,7 +71,7 @@ Answer behave() {
         goto back;
     later_states:
         BLOCK(0x801325D4, 3);
-        if (state == Life::ending) goto end_state;
+        if (state == Life::state_2) goto end_state;
         BLOCK(0x801325E0, 2);
         if (state == Life::released) goto release;
         BLOCK(0x801325E8, 2);

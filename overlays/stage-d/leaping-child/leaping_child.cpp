@@ -174,7 +174,7 @@ Answer leaping_child() {
             BLOCK(0x801235F8, 2);
             goto leap;
         }
-        WHEN(Life::ending) goto ending;
+        WHEN(Life::state_2) goto ending;
         WHEN(Life::released) goto release;
         else {
             BLOCK(0x80123500, 2);

@@ -31,7 +31,7 @@ Answer behave() {
             CALL(set_up_routine(self), 0x801262C4, 2);
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8012635C, 5);
             state = self->state();
             if (u32(state) < 2) goto ended;

@@ -26,7 +26,7 @@ Answer drive() {
             CALL(set_up_routine(self), 0x80125E6C, 2);
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80125EE4, 2);
             CALL(test_visibility(self), 0x80125EEC, 4);
             stage = self->state();

@@ -31,7 +31,7 @@ Answer live() {
         goto back;
     higher:
         BLOCK(0x80128798, 3);
-        if (value == Life::ending) goto back;
+        if (value == Life::state_2) goto back;
         BLOCK(0x801287A4, 2);
         if (value == Life::released) goto release;
         BLOCK(0x801287AC, 2);

@@ -68,7 +68,7 @@ Answer behave() {
             set_up();
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x801251F0, 2);
             goto finish;
         }

@@ -119,7 +119,7 @@ Answer behave() {
         BLOCK(0x80136980, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x8013698C, 3);
-        expected = Life::ending;
+        expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136998, 3);
         expected = Life::released;

@@ -35,7 +35,7 @@ Answer behave() {
         goto back;
     later_states:
         BLOCK(0x8013243C, 3);
-        if (state == Life::ending) goto back;
+        if (state == Life::state_2) goto back;
         BLOCK(0x80132448, 2);
         if (state == Life::released) goto release;
         BLOCK(0x80132450, 2);

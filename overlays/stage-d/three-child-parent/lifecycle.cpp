@@ -40,7 +40,7 @@ Answer parent_life() {
         BLOCK(0x8011A950, 2);
         if (life >= 2) {
             BLOCK(0x8011A968, 3);
-            if (life == Life::ending) goto done;
+            if (life == Life::state_2) goto done;
             BLOCK(0x8011A974, 2);
             if (life != Life::released) goto done;
             BLOCK(0x8011A97C, 2);

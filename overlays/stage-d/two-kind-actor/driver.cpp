@@ -48,7 +48,7 @@ Answer drive() {
         goto epilogue;
     late:
         BLOCK(0x8011CC08, 3);
-        if (life == Life::ending) goto ending;
+        if (life == Life::state_2) goto ending;
         BLOCK(0x8011CC14, 2);
         if (life != Life::released) goto epilogue;
         BLOCK(0x8011CC1C, 2);

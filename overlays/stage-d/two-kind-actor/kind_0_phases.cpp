@@ -178,7 +178,7 @@ Answer kind_0_phases_body() {
             CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
             progress_800BF9E5 = 2;
             pair_choice = held;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         ALSO(0x8011C9CC);
         END_JUMP_WITH_WORD

@@ -66,7 +66,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80133DAC, 3);
-        if (state == Life::ending) goto out;
+        if (state == Life::state_2) goto out;
         BLOCK(0x80133DB8, 2);
         if (state == Life::released) goto release;
         BLOCK(0x80133DC0, 2);

@@ -57,7 +57,7 @@ Answer drive() {
         goto epilogue;
     late:
         BLOCK(0x8011D5B4, 3);
-        if (life == Life::ending) goto epilogue;
+        if (life == Life::state_2) goto epilogue;
         BLOCK(0x8011D5C0, 2);
         if (life == Life::released) goto release;
         BLOCK(0x8011D5C8, 2);

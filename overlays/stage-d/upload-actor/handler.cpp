@@ -47,7 +47,7 @@ Answer behave() {
         goto back;
     later_states:
         BLOCK(0x80131D4C, 3);
-        if (state == Life::ending) goto back;
+        if (state == Life::state_2) goto back;
         BLOCK(0x80131D58, 2);
         if (state == Life::released) goto release;
         BLOCK(0x80131D60, 2);

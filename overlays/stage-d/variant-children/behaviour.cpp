@@ -111,7 +111,7 @@ Answer variant_child() {
             goto epilogue;
         }
         BLOCK(0x8011C1A4, 3);
-        if (life == Life::ending) goto ending;
+        if (life == Life::state_2) goto ending;
         BLOCK(0x8011C1B0, 2);
         if (life == Life::released) goto release;
         BLOCK(0x8011C1B8, 2);

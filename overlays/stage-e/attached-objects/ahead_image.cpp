@@ -62,7 +62,7 @@ Answer stand_ahead() {
             self->y() = u16(parent->y()) - above;
             self->z() = u16(parent->z()) + (-mul(v0, ahead) >> 12);
             CALL(advance_sprite_animation(self), 0x80113B04, 4);
-            if (parent->main_state() < Life::ending) goto finish;
+            if (parent->main_state() < Life::state_2) goto finish;
             BLOCK(0x80113B14, 2);
             self->main_state() = released;
         }

@@ -24,9 +24,9 @@ Answer behaviour() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801156D0, 3);
-        if (state < Life::ending) goto init;
+        if (state < Life::state_2) goto init;
         BLOCK(0x801156DC, 3);
-        if (state == Life::ending) goto finish;
+        if (state == Life::state_2) goto finish;
         BLOCK(0x801156E8, 2);
         goto release;
 

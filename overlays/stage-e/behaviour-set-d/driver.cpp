@@ -21,7 +21,7 @@ Answer drive() {
         BLOCK(0x8011C4F0, 2);
         if (s32(life) < 2) goto set_up_test;
         BLOCK(0x8011C4F8, 2);
-        if (life == Life::ending) goto ending;
+        if (life == Life::state_2) goto ending;
         BLOCK(0x8011C500, 2);
         if (life == Life::released) goto released;
         BLOCK(0x8011C508, 2);

@@ -95,7 +95,7 @@ Answer behaviour() {
         BLOCK(0x80122320, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x80122328, 3);
-        if (life == Life::ending) goto pushed;
+        if (life == Life::state_2) goto pushed;
         BLOCK(0x80122334, 3);
         if (life == Life::released) goto release;
         BLOCK(0x80122340, 2);

@@ -29,7 +29,7 @@ Answer glow() {
         self->colour_step() = first_step;
         self->top_byte() = first_top_byte;
         self->frame() = self->colour().address;  // its frame is its own colour word
-        self->draw_bias() = glow_bias;
+        self->depth_bias() = glow_bias;
         self->x() = glow_x;
         self->y() = glow_y;
         self->z() = glow_z;

@@ -37,7 +37,7 @@ Answer drift() {
         self->z() = (random >> 4) + start_z;
         self->y() = start_y;
         self->contact() = 0;
-        self->draw_bias() = drift_bias;
+        self->depth_bias() = drift_bias;
     run:
         JOIN(0x8012E0B4, 3);
         step = self->state();

@@ -61,7 +61,7 @@ Answer flicker() {
         self->frame_sequence() = flicker_frames;
         self->appearance() = u8(self->form() - 1) < 2 ? large_appearance : small_appearance;
         self->main_state() = running;
-        self->draw_bias() = flicker_bias;
+        self->depth_bias() = flicker_bias;
     run:
         JOIN(0x8012E224, 5);
         RUN(0x8012E238, 0x8012E238, step_frames());

@@ -58,7 +58,7 @@ Answer behave() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending || state == Life::released) goto release;
+        if (state == Life::state_2 || state == Life::released) goto release;
         goto leave;
 
     set_up:
@@ -104,7 +104,7 @@ Answer behave() {
         life = self->life();
         self->life() = life - 1;
         if (life == 0) {
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto leave;
         }
         subtype = self->subtype();
@@ -126,7 +126,7 @@ Answer behave() {
         CALL(resident_8004951C(self, 0, stop_test_offset), 0x80133B64, 17);
         if (v0 != 0) {
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto leave;
         }
         self->shown_frame() = value = self->frame();

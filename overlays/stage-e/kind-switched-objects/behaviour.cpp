@@ -348,7 +348,7 @@ Answer behave() {
         SELECT(state)
         WHEN(Life::set_up) RUN(0x80112158, 0x80112490, set_up());
         WHEN(Life::running) RUN(0x8011249C, 0x801125DC, run());
-        WHEN(Life::ending) RUN(0x801125E8, 0x8011275C, finish());
+        WHEN(Life::state_2) RUN(0x801125E8, 0x8011275C, finish());
         WHEN(Life::released) {
             BLOCK(0x80112764, 2);
             CALL(release_actor(self), 0x8011276C);

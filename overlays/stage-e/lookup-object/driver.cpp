@@ -25,9 +25,9 @@ Answer lookup_object() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x8012032C, 2);
-        if (u32(life) < Life::ending) goto start;
+        if (u32(life) < Life::state_2) goto start;
         BLOCK(0x80120334, 3);
-        if (life == Life::ending) goto leave;
+        if (life == Life::state_2) goto leave;
         BLOCK(0x80120340, 3);
         if (life == Life::released) goto release;
         BLOCK(0x8012034C, 2);

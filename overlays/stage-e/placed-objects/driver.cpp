@@ -43,7 +43,7 @@ Answer placed_object() {
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x8011F7F8, 2);
-        if (life < Life::ending) goto set_up;
+        if (life < Life::state_2) goto set_up;
         BLOCK(0x8011F800, 3);
         if (life == Life::released) goto release;
         BLOCK(0x8011F80C, 2);

@@ -59,7 +59,7 @@ Answer behave() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending || state == Life::released) goto release;
+        if (state == Life::state_2 || state == Life::released) goto release;
         goto leave;
 
     set_up:
@@ -127,7 +127,7 @@ Answer behave() {
         goto risen;
 
     end:
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
     risen:
         JOIN(0x801338D0, 5);
         self->y() = self->y() + rise;

@@ -69,7 +69,7 @@ Answer behave() {
         drawing = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending) goto ending;
+        if (state == Life::state_2) goto ending;
         if (state == Life::released) goto release;
         goto leave;
 

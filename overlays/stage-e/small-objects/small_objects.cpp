@@ -97,7 +97,7 @@ Answer flash() {
         self->rotation()->y() = 0;
         self->rotation()->z() = 0;
         self->contact() = 0;
-        self->draw_bias() = flash_bias;
+        self->depth_bias() = flash_bias;
         self->main_state() = running;
     run:
         JOIN(0x8012E7BC, 7);

@@ -110,7 +110,7 @@ Answer behave() {
             BLOCK(0x80111F5C, 2);
             CALL(stage_step(self), 0x80111F64, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80111F6C, 2);
             CALL(resident_8004B9C8(self), 0x80111F74, 2);
         }

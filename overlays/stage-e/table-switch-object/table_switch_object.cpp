@@ -101,7 +101,7 @@ Answer table_switch_object() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x8011E340, 2);
-        if (life < Life::ending) goto set_up;
+        if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E348, 3);
         if (life == Life::released) goto release;
         BLOCK(0x8011E354, 2);

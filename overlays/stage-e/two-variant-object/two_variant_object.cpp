@@ -63,7 +63,7 @@ Answer two_variant_object() {
         goto leave;
     later_states:
         BLOCK(0x801233E4, 3);
-        if (life == Life::ending) goto leave;
+        if (life == Life::state_2) goto leave;
         BLOCK(0x801233F0, 2);
         if (life == Life::released) goto release;
         BLOCK(0x801233F8, 2);
@@ -118,7 +118,7 @@ Answer two_variant_object() {
         CALL(resident_actor_alloc_alt(1, 5, 0), 0x8012352C, 3);
         if (v0 != 0) goto companion_made;
         BLOCK(0x80123538, 3);
-        self->main_state() = Life::ending;  // no record: the object stays inert
+        self->main_state() = Life::state_2;  // no record: the object stays inert
         goto start_motion;
     companion_made:
         BLOCK(0x80123544, 29);

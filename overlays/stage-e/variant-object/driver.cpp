@@ -41,7 +41,7 @@ Answer variant_object() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x8011E420, 2);
-        if (life < Life::ending) goto set_up;
+        if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E428, 3);
         if (life == Life::released) goto release;
         BLOCK(0x8011E434, 2);

@@ -41,7 +41,7 @@ Answer follow_action() {
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
         if (state == Life::released) goto release;
-        if (state != Life::ending) goto at_0x8010DE00;
+        if (state != Life::state_2) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
         self->main_state() = Life::released;
         goto at_0x8010DE00;
@@ -82,7 +82,7 @@ Answer follow_action() {
         CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
-        actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
+        actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
         CALL(spawn_effect_with_heading(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
@@ -92,7 +92,7 @@ Answer follow_action() {
         JOIN(0x8010DDBC, 3);
         if (actor->phase() != ActionPhase::over) goto step;
         BLOCK(0x8010DDC8, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
     step:
         JOIN(0x8010DDD4, 4);
         CALL(step_record(self, 1), 0x8010DDE4, 3);

@@ -52,7 +52,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             goto triggered;
         }
         WHEN(Life::released) {

@@ -67,7 +67,7 @@ Answer drift() {
     set_up:
         BLOCK(0x8011496C, 16);
         self->resource() = drift_look;
-        self->draw_bias() = start_bias;
+        self->depth_bias() = start_bias;
         self->x() = start_x;
         self->y() = start_y;
         self->rotation()->xy_word() = 0;

@@ -85,7 +85,7 @@ Answer update_cloud() {
         self->main_state() = v0;
         self->grow_timer() = grow_calls;
         self->cloud_frame() = 0;
-        self->draw_bias() = cloud_depth_bias;
+        self->depth_bias() = cloud_depth_bias;
         state = self->main_state();
     by_state:
         JOIN(0x80114DCC, 3);
@@ -228,7 +228,7 @@ Answer scatter_points() {
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
-            CALL(project_effect_point(self->draw_bias()), 0x80114C50, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x80114C50, 2);
             t1 = 0x1F800000;
             if (hidden != 0) goto next_point;
             BLOCK(0x80114C58, 24);

@@ -148,7 +148,7 @@ Answer follower() {
 
     later_states:
         BLOCK(0x80126C10, 3);
-        if (state == Life::ending) goto finish;
+        if (state == Life::state_2) goto finish;
         BLOCK(0x80126C1C, 2);
         if (state == Life::released) goto release;
         BLOCK(0x80126C24, 2);

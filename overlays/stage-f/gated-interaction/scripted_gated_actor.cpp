@@ -226,7 +226,7 @@ Answer run_scripted_event() {
             carried = self->carried();
             CALL(resident_8004B0D8(carried), 0x801224B0, 3);
             CALL(resident_8004D4C4(handed_id, 1), 0x801224BC, 2);
-            carried->main_state() = Life::ending;
+            carried->main_state() = Life::state_2;
         advance:
             JOIN(0x801224C4, 4);
             self->event_step() = self->event_step() + 1;

@@ -119,7 +119,7 @@ Answer behave() {
             }
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80119248, 3);
             self->main_state() = Life::released;
         }

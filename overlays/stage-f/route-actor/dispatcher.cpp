@@ -32,7 +32,7 @@ Answer behave() {
         BLOCK(0x80118F04, 3);
         if (s32(life) < 2) goto set_up;
         BLOCK(0x80118F10, 3);
-        if (life == Life::ending) goto finish;
+        if (life == Life::state_2) goto finish;
         BLOCK(0x80118F1C, 2);
         if (life == Life::released) goto release;
         BLOCK(0x80118F24, 2);

@@ -119,7 +119,7 @@ Answer keep_emitters_playing() {
         running_total = total_start;
         if (life == Life::running) goto update;
         BLOCK(0x80113D98, 3);
-        if (s32(life) >= Life::ending) goto ending;
+        if (s32(life) >= Life::state_2) goto ending;
         BLOCK(0x80113DA4, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x80113DAC, 2);

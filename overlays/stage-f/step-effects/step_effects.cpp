@@ -57,7 +57,7 @@ Answer time_step_effects(Address actions) {
             self->effect_timer() = long_step_frames;
             place_at_feet(third_action_spot, self);
             CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);
-            if (v0 != 0) actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
+            if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
         }
         CASE(0x8010D834, 2) {
             self->effect_timer() = step_frames;

@@ -50,7 +50,7 @@ Answer dispatch() {
         life = self->main_state();
         if (life == Life::running) goto active;
         BLOCK(0x8011E160, 3);
-        if (life >= Life::ending) goto later_states;
+        if (life >= Life::state_2) goto later_states;
         BLOCK(0x8011E16C, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x8011E174, 2);

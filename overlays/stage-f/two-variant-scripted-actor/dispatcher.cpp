@@ -138,7 +138,7 @@ Answer two_variant_actor() {
             BLOCK(0x8012B324, 2);
             CALL(run_dropping(self), 0x8012B32C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8012B334, 4);
             variant = self->variant();
             if (variant == Variant::beside_parent) goto finish_first;

@@ -95,10 +95,10 @@ Answer timed_release() {
         if (v0 != 0) goto leave;
         BLOCK(0x80116BE8, 4);
         linked = self->link();
-        v0 = Life::ending;
+        v0 = Life::state_2;
         if (linked == 0) goto unlinked;
         BLOCK(0x80116BF8, 2);
-        linked->main_state() = Life::ending;
+        linked->main_state() = Life::state_2;
         self->link() = 0;
     unlinked:
         JOIN(0x80116C00, 1);

@@ -135,7 +135,7 @@ Answer run_state() {
             link = self->link();
             if (link == 0) goto restart_script;
             BLOCK(0x8011FB00, 4);
-            if (link->main_state() != Life::ending) goto restart_script;
+            if (link->main_state() != Life::state_2) goto restart_script;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::released;
             story_progress = record_released;
@@ -313,7 +313,7 @@ Answer run_state() {
         BLOCK(0x8011FF68, 3);
         CALL(play_cue(release_cue, 0), 0x8011FF74, 10);
         self->timer() = release_hold;
-        companion->main_state() = Life::ending;
+        companion->main_state() = Life::state_2;
         companion->state() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;

@@ -21,7 +21,7 @@ constexpr Table<u32> segment_handlers{0x801093AC};
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
 constexpr u8 ended = 2;
-static_assert(ended == ActorFlag::dealt_with && ended == Life::ending);
+static_assert(ended == ActorFlag::dealt_with && ended == Life::state_2);
 
 /// Ends the other record when the resident test says that the two touch.
 Answer end_on_contact() {
@@ -43,7 +43,7 @@ Answer end_on_contact() {
         BLOCK(0x8011284C, 2);
         v0 = ended;
         other->flags() = ActorFlag::dealt_with;
-        other->main_state() = Life::ending;
+        other->main_state() = Life::state_2;
     finish:
         JOIN(0x80112854, 4);
         return frame.ret();

@@ -59,7 +59,7 @@ Answer hand_over_steps_run() {
             BLOCK(0x8011F1B4, 8);
             partner = handled_object_ptr;
             // With no partner published there is nothing to let go of; the guest's low memory is left alone.
-            if (partner != 0) partner->main_state() = Life::ending;
+            if (partner != 0) partner->main_state() = Life::state_2;
             CALL(resident_800440E4(main_actor, hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
             goto advance;
         }

@@ -49,7 +49,7 @@ Answer drive() {
         goto epilogue;
     idle_or_released:
         BLOCK(0x801198B8, 3);
-        if (life == Life::ending) goto epilogue;
+        if (life == Life::state_2) goto epilogue;
         BLOCK(0x801198C4, 2);
         if (life == Life::released) goto release;
         BLOCK(0x801198CC, 2);
@@ -328,7 +328,7 @@ Answer spawn_after_gate() {
         spawned->variant() = spawned_variant;
         spawned->flags() = u8(spawn_state);
         spawned->behaviour() = Routine{stage_g_route_object_behaviour};
-        actor_presets::mark_as_child(spawned);
+        actor_presets::raise_spawn_flags_top_bit(spawned);
     reload:
         JOIN(0x80119AB4, 2);
         CALL(resident_rand(), 0x80119ABC, 2);

@@ -90,7 +90,7 @@ Answer replace() {
         BLOCK(0x80119F00, 15);
         self->move_mode() = 0;
         current = handled_object_ptr;
-        current->main_state() = Life::ending;
+        current->main_state() = Life::state_2;
         handled_object_ptr = replacement;
         replacement->x() = s16(u16(old_object->x()));
         replacement->y() = s16(u16(old_object->y()));

@@ -299,7 +299,7 @@ Answer swap_object_body() {
         CALL(spawn_effect_at(spark_effect, word(spot), 0), 0x80118F70, 3);
         if (spark == 0) goto count_runs;
         BLOCK(0x80118F7C, 4);
-        actor_presets::mark_as_child(spark);
+        actor_presets::raise_spawn_flags_top_bit(spark);
     count_runs:
         JOIN(0x80118F8C, 2);
         CALL(advance_animation(object), 0x80118F94, 3);

@@ -113,7 +113,7 @@ constexpr u16 swap_runs = 6;
 constexpr u32 sound_cadence = 7;
 constexpr s32 marker_effect = 0x301, marker_bias = -40, marker_rise = 180, marker_back = 200;
 constexpr s32 swap_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
-constexpr u8 dismissed = Life::ending;
+constexpr u8 dismissed = Life::state_2;
 
 constexpr Ref<Camera> view{s3};
 constexpr Ref<SpawnedMark> marker{v0};
@@ -170,7 +170,7 @@ Answer swap_with_marker() {
         if (marker == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
         self->parent() = marker;
-        actor_presets::mark_as_child(marker);
+        actor_presets::raise_spawn_flags_top_bit(marker);
         marker->event() = round_count >> 7;
         goto next_sub_state;
 

@@ -181,7 +181,7 @@ Answer swap_with_sparks() {
         CALL(spawn_effect_at(spark_effect, self + 0x2C, spark_bias), 0x801195EC, 3);
         if (spark == 0) goto count_runs;
         BLOCK(0x801195F8, 4);
-        actor_presets::mark_as_child(spark);
+        actor_presets::raise_spawn_flags_top_bit(spark);
     count_runs:
         JOIN(0x80119608, 2);
         CALL(advance_animation(self), 0x80119610, 3);

@@ -121,7 +121,7 @@ Answer draw_glow() {
         fade_toward_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->draw_bias()), 0x801273F4, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x801273F4, 2);
         a0 = self;
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x801273FC, 2);

@@ -60,7 +60,7 @@ Answer progress_counter_object() {
             self->y() = count_heights[counter_steps & count_mask];
             if (counted_out_progress == progress_done) {
                 BLOCK(0x80118680, 4);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
                 self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             }
             goto show;
@@ -85,7 +85,7 @@ Answer progress_counter_object() {
                     BLOCK(0x80118718, 2);
                     CALL(resident_80040C00(completion_event), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::state_2;
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                     self->state() = done_by_count;
                 }
@@ -135,7 +135,7 @@ Answer progress_counter_object() {
             self->event() = 0;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80118820, 2);
             CALL(test_visibility(self), 0x80118828, 2);
             if (in_view) {

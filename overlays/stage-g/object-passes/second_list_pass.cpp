@@ -157,7 +157,7 @@ Answer meet_second_list() {
                 if (v0 == 0) goto next;
                 BLOCK(0x80111CDC, 3);
                 object->flags() = ActorFlag::dealt_with;
-                object->main_state() = Life::ending;
+                object->main_state() = Life::state_2;
                 goto at_0x80111CE8;
             }
             ALSO(0x80111CE8);

@@ -82,7 +82,7 @@ Answer run() {
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x80122AEC, 2);
-        if (life >= Life::ending) goto finishing;
+        if (life >= Life::state_2) goto finishing;
         BLOCK(0x80122AF4, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x80122AFC, 2);

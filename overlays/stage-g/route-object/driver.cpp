@@ -36,7 +36,7 @@ Answer drive() {
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x80123490, 2);
-        if (life >= Life::ending) goto finishing;
+        if (life >= Life::state_2) goto finishing;
         BLOCK(0x80123498, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x801234A0, 2);

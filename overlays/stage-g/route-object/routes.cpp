@@ -239,7 +239,7 @@ Answer four_phase_route() {
         self->y() = hop_landing_y;
         CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x80123344, 7);
         // The game marks the answer untested; when no effect record was free that would write into low memory.
-        if (effect != 0) actor_presets::mark_as_child(effect);
+        if (effect != 0) actor_presets::raise_spawn_flags_top_bit(effect);
         v0 = self->state();
         goto advance;
 

@@ -39,7 +39,7 @@ Answer drive() {
         BLOCK(0x801141E8, 2);
         if (u32(life) < 2) goto set_up;
         BLOCK(0x801141F0, 2);
-        if (life == Life::ending) goto epilogue;
+        if (life == Life::state_2) goto epilogue;
         BLOCK(0x801141F8, 2);
         if (life == Life::released) goto release;
         BLOCK(0x80114200, 2);

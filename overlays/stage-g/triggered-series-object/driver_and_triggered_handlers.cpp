@@ -384,7 +384,7 @@ Answer run_third_variant() {
         BLOCK(0x80120CCC, 4);
         if (self->script_status() != ScriptStatus::finished) goto show;
         BLOCK(0x80120CDC, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
     show:
         JOIN(0x80120CE0, 2);
         self->visible() = u8(one);

@@ -110,7 +110,7 @@ Answer run_placed_series() {
         BLOCK(0x801209E4, 5);
         if (counted_out_progress != progress_done) goto hand_back;
         BLOCK(0x801209F8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto advance;
     hand_back:
         BLOCK(0x80120A00, 2);

@@ -172,7 +172,7 @@ Answer behave() {
 
     idle_or_ending:
         BLOCK(0x80114970, 3);
-        if (life == Life::ending) goto finish;
+        if (life == Life::state_2) goto finish;
         BLOCK(0x8011497C, 2);
         BLOCK(0x80114CA8, 2);
         CALL(release_actor(self), 0x80114CB0);

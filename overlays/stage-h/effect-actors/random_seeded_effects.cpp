@@ -323,7 +323,7 @@ Answer flicker_then_decay() {
         self->flicker_timer() = flicker_calls;
         self->flicker_phase() = first_phase;
         self->factor_row() = 0;
-        self->draw_bias() = flicker_depth_bias;
+        self->depth_bias() = flicker_depth_bias;
         state = self->main_state();
     by_state:
         JOIN(0x80113140, 4);

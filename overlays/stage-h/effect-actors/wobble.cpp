@@ -63,7 +63,7 @@ Answer wobble(Address default_data) {
         self->angle()[0] = 0;
         self->angle()[1] = 0;
         self->angle()[2] = 0;
-        self->draw_bias() = wobble_depth_bias;
+        self->depth_bias() = wobble_depth_bias;
 
     wobbling:
         JOIN(0x80114178, 4);

@@ -118,7 +118,7 @@ Answer draw_flare_and_shell(ImageSheet shell) {
         fade_toward_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->draw_bias()), 0x80114648, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80114648, 2);
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x80114650, 2);
         CALL(effects::draw_not_shown(self), 0x80114658, 2);

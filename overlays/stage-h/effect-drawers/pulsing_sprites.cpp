@@ -36,7 +36,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         CALL(begin_world_points(), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->draw_bias()), 0x80113BD4, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80113BD4, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80113BDC, 3);

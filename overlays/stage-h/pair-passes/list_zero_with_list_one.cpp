@@ -22,7 +22,7 @@ constexpr u32 angle_window = 0x100, angle_mask = 0xFFF;
 /// What follow_mode_byte holds after each outcome.
 constexpr u8 follow_from_afar = 0, follow_after_meeting = 3;
 /// The state that a meeting sends the outer record into.
-constexpr u8 met_main_state = Life::ending, met_state = 3, met_sub_state = 2;
+constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
 /// a0: the outer record, a1: the inner record. Does nothing unless the outer record is ready and has not seen the
 /// inner one from afar.

@@ -23,7 +23,7 @@ Answer drive() {
         tail = self + FlightTail::offset;
         if (life == Life::running) goto run;
         BLOCK(0x8010D858, 3);
-        if (life >= Life::ending) goto late_life;
+        if (life >= Life::state_2) goto late_life;
         BLOCK(0x8010D864, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x8010D86C, 2);

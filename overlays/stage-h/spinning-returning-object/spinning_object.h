@@ -65,7 +65,7 @@ inline Call touches_something(Ptr<Actor> object) { return resident_80069858(obje
 /// Where a contact or the arrival leaves the record: the driver's end state takes it over.
 inline void hand_to_driver(Ptr<SpinningObject> object) {
     object->contact_state() = ContactState::cut_short;
-    object->main_state() = Life::ending;
+    object->main_state() = Life::state_2;
 }
 
 }  // namespace stage_h::spinning_object

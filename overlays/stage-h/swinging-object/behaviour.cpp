@@ -51,9 +51,9 @@ Answer behaviour() {
         life = self->main_state();
         if (life == Life::running) goto run;
         BLOCK(0x80116C5C, 3);
-        if (u32(life) < Life::ending) goto set_up;
+        if (u32(life) < Life::state_2) goto set_up;
         BLOCK(0x80116C68, 3);
-        if (life == Life::ending) goto back;
+        if (life == Life::state_2) goto back;
         BLOCK(0x80116C74, 3);
         if (life == Life::released) goto release;
         BLOCK(0x80116C80, 2);

@@ -147,7 +147,7 @@ Answer activation_object() {
         held = self->held_record();
         if (held) {
             held_life = held->main_state();
-            if (u32(held_life) < Life::ending) {
+            if (u32(held_life) < Life::state_2) {
                 BLOCK(0x8011034C, 2);
                 held->main_state() = two;
                 self->held_record() = 0;
@@ -185,7 +185,7 @@ Answer activation_object() {
 
     wait_for_child:
         BLOCK(0x80110430, 7);
-        if (u32(self->held_record()->main_state()) < Life::ending) goto finish;
+        if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
         self->flags() = hidden;
         CALL(end_scripted_scene(), 0x80110454, 22);

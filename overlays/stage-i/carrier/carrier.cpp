@@ -82,7 +82,7 @@ Answer carrier() {
 
     inert_or_released:
         BLOCK(0x801128CC, 3);
-        if (life == Life::ending) goto leave;
+        if (life == Life::state_2) goto leave;
         BLOCK(0x801128D8, 2);
         if (life == Life::released) goto release;
         BLOCK(0x801128E0, 2);

@@ -62,7 +62,7 @@ Answer behave() {
         BLOCK(0x801149B8, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x801149C0, 3);
-        if (life == Life::ending) goto epilogue;
+        if (life == Life::state_2) goto epilogue;
         BLOCK(0x801149CC, 3);
         if (life == Life::released) goto release;
         BLOCK(0x801149D8, 2);

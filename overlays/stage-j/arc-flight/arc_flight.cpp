@@ -259,7 +259,7 @@ Answer draw() {
         BLOCK(0x80112164, 2);
         CALL(begin_world_points(), 0x8011216C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->draw_bias()), 0x80112180, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
         if (hidden == 0) goto shown;
         BLOCK(0x80112188, 2);
         CALL(draw_not_shown(self), 0x80112190, 2);
@@ -280,7 +280,7 @@ Answer draw() {
         CALL(resident_rand(), 0x801121F8, 6);
         draw_param = answer & shimmer_mask;
         CALL(place_effect(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
-        CALL(draw_effect_model(Drawing::model, 0, self->draw_bias(), s16(self->frame_phase())), 0x80112224);
+        CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 
     leave:
         BLOCK(0x80112224, 8);

@@ -74,7 +74,7 @@ Answer run_lead_end() {
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::released) goto release;
         else {
-            v0 = life == Life::ending ? 2 : 3;  // the compare tree's constants
+            v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 
@@ -123,7 +123,7 @@ Answer run_partner_end() {
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::released) goto release;
         else {
-            v0 = life == Life::ending ? 2 : 3;  // the compare tree's constants
+            v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 

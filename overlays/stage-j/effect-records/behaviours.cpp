@@ -57,7 +57,7 @@ Answer run_table_framed() {
         }
         if (self->frame_copy() != 0) goto lives_on;
         BLOCK(0x801139DC, 3);
-        v0 = Life::ending;
+        v0 = Life::state_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -122,7 +122,7 @@ Answer run_rising_sprite() {
             if (left != 0) goto lives_on;
         }
         BLOCK(0x80113B28, 3);
-        v0 = Life::ending;
+        v0 = Life::state_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -176,7 +176,7 @@ Answer run_scaled_sprite() {
         self->model() = u32(v0);
         if (v0 != 0) goto lives_on;
         BLOCK(0x80113D90, 3);
-        v0 = Life::ending;
+        v0 = Life::state_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -294,7 +294,7 @@ Answer run_short_lived() {
             if (age < lifetime) goto lives_on;
         }
         BLOCK(0x80113FD4, 3);
-        v0 = Life::ending;
+        v0 = Life::state_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:

@@ -35,7 +35,7 @@ Answer draw_scaled_sprite() {
         BLOCK(0x80113790, 4);
         CALL(begin_world_points(), 0x801137A0, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->draw_bias()), 0x801137B4, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x801137BC, 2);
         CALL(draw_not_shown(self), 0x801137C4, 2);
@@ -86,7 +86,7 @@ Answer draw_turning_model() {
         do {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
-            CALL(draw_effect_model(turning_model, flip, self->draw_bias(), phase), 0x801138C8, 6);
+            CALL(draw_effect_model(turning_model, flip, self->depth_bias(), phase), 0x801138C8, 6);
             self->turn() += quarter_turn;
             ++pass;
             v0 = s32(pass) < turns;
@@ -113,7 +113,7 @@ Answer draw_drifting_sprite() {
         BLOCK(0x80113A44, 2);
         CALL(begin_world_points(), 0x80113A4C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->draw_bias()), 0x80113A60, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80113A68, 2);
         CALL(draw_not_shown(self), 0x80113A70, 2);

@@ -138,11 +138,11 @@ Answer behave() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118C58, 3);
                 self->flags() = ActorFlag::dealt_with;
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_2;
             }
             goto back;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80118C64, 3);
             self->main_state() = Life::released;
             goto back;

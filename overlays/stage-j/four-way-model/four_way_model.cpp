@@ -90,7 +90,7 @@ Answer draw_four_ways() {
             CALL(place_effect(self->position(), vectors[self->look_stage()], self->rotation()), 0x80112654, 8);
             a0 = first_model;
             v0 = self->look_stage();
-            a2 = self->draw_bias();
+            a2 = self->depth_bias();
             ENTRY(0x80112660, 5);
             a1 = Array<PlacementVector>{word(table), table.register_mask()}[s32(v0)]->draw_parameter();
             CALL(draw_effect_model(a0, a1, a2, 0), 0x80112674, 7);
@@ -115,7 +115,7 @@ Answer draw_four_ways() {
         do {
             JOIN(0x8011270C, 3);
             CALL(place_effect(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
-            CALL(draw_effect_model(model, 0, self->draw_bias(), 0), 0x8011272C, 7);
+            CALL(draw_effect_model(model, 0, self->depth_bias(), 0), 0x8011272C, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);

@@ -39,14 +39,14 @@ Answer follow_parent() {
         RUN(0x80111280, 0x801112A4, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto finish;
 
     set_up:
         BLOCK(0x801112AC, 5);
         self->rotation()->x() = set_up_angle;
         self->rotation()->y() = set_up_angle;
-        self->draw_bias() = follower_depth_bias;
+        self->depth_bias() = follower_depth_bias;
         self->main_state() = Life::running;
 
     follow:
@@ -69,7 +69,7 @@ Answer follow_parent() {
             self->z() = u16(parent->z()) + z_step;
         }
         self->step() = step_base - parent->step_source();
-        if (u8(parent->main_state()) >= Life::ending) goto finish;
+        if (u8(parent->main_state()) >= Life::state_2) goto finish;
         BLOCK(0x8011137C, 3);
         self->frame_flag() = parent->visible();
         goto finish;

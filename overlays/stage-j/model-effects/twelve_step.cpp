@@ -33,7 +33,7 @@ Answer show_twelve_steps() {
         RUN(0x80111460, 0x80111480, section::pass_short_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto finish;
 
     set_up:
@@ -64,7 +64,7 @@ Answer show_twelve_steps() {
         goto finish;
     last_step:
         BLOCK(0x8011153C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto finish;
 
     release:

@@ -18,7 +18,7 @@ Answer fire_trigger() {
 
     ROUTINE(0x80118004, 9) {
         frame.open();
-        self->triggered()->main_state() = Life::ending;
+        self->triggered()->main_state() = Life::state_2;
         CALL(play_sound(trigger_sound, trigger_sound_second, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();

@@ -35,7 +35,7 @@ Answer burst() {
         RUN(0x801116A0, 0x801116C8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto finish;
 
     set_up:
@@ -68,7 +68,7 @@ Answer burst() {
             if (left != finished) goto age_sparks;
         }
         BLOCK(0x8011174C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto finish;
 
     age_sparks:

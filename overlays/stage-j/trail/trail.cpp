@@ -238,7 +238,7 @@ Answer behave() {
             if (next < segments_in_trail + 1) goto move;
         }
         BLOCK(0x80118244, 3);
-        emitter->main_state() = Life::ending;
+        emitter->main_state() = Life::state_2;
         goto leave;
 
     move:
@@ -293,7 +293,7 @@ Answer behave() {
             if (hits < most_ground_hits) goto follow_ground;
         }
         BLOCK(0x801184D8, 3);
-        emitter->main_state() = Life::ending;
+        emitter->main_state() = Life::state_2;
         goto leave;
 
     follow_ground:
@@ -320,7 +320,7 @@ Answer behave() {
         BLOCK(0x80118540, 4);
         if (segment->model_data_low() != 0) goto grow;
         BLOCK(0x80118550, 3);
-        segment->main_state() = Life::ending;
+        segment->main_state() = Life::state_2;
         goto leave;
 
     grow:

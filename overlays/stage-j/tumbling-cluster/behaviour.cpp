@@ -52,7 +52,7 @@ Answer tumble(ClusterMake make) {
         RUN(0x801119B0, 0x801119D8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto finish;
 
     set_up:
@@ -107,7 +107,7 @@ Answer tumble(ClusterMake make) {
             if (left != 0) goto age_pieces;
         }
         BLOCK(0x80111ADC, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto finish;
 
     age_pieces:

@@ -34,7 +34,7 @@ Answer follow_reference() {
         RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto retire;
+        WHEN(Life::state_2, Life::released) goto retire;
         else goto leave;
 
     set_up:

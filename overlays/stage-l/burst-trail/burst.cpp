@@ -89,7 +89,7 @@ Answer scatter_and_fall() {
         RUN(0x80111580, 0x801115A4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto leave;
 
     set_up:
@@ -142,7 +142,7 @@ Answer scatter_and_fall() {
         self->current_value() = value;
         if (value != 0) goto hand_over;
         BLOCK(0x801116F8, 2);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::state_2;
         goto leave;
 
     hand_over:

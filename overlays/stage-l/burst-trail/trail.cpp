@@ -63,7 +63,7 @@ Answer follow_actor() {
         RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto leave;
 
     set_up:
@@ -99,7 +99,7 @@ Answer follow_actor() {
         self->tracked_visible() = tracked->visible();
         if (tracked->state_pair() == tracked_state) goto leave;
         BLOCK(0x80111DD4, 8);
-        self->lifecycle() = Life::ending;
+        self->lifecycle() = Life::state_2;
         goto leave;
 
     release:

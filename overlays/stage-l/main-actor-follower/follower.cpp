@@ -65,7 +65,7 @@ Answer follow() {
         self->texture_phase() = 0;
         self->resource() = follower_model;
         self->smoothed_speed() = 0;
-        self->draw_bias() = model_bias;
+        self->depth_bias() = model_bias;
         self->seen_side() = u32(main_actor->side());
 
     run:
@@ -174,7 +174,7 @@ Answer draw() {
         CALL(place_effect(follower->position(), follower->scale().address, follower->rotation()), 0x80113A0C, 8);
         draw_param = follower->depth_cue();
         a0 = follower->resource();  // then the bias, then the phase
-        a2 = follower->draw_bias();
+        a2 = follower->depth_bias();
         CALL(draw_effect_model(a0, a2, follower->texture_phase()), 0x80113A2C, 4);
         return frame.ret();
     }

@@ -62,7 +62,7 @@ Answer draw_four_fold() {
         do {
             JOIN(0x8011020C, 4);
             CALL(resident_80031AC4(self->position(), copied_words[2].address(), self->rotation()), 0x8011021C, 5);
-            CALL(draw_effect_model(model, self->draw_bias()), 0x80110230, 7);
+            CALL(draw_effect_model(model, self->depth_bias()), 0x80110230, 7);
             self->fourth_angle() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);
@@ -117,7 +117,7 @@ Answer draw_facing() {
         CALL(resident_atan2(offset_x, offset_z), 0x8011150C, 5);
         self->heading() = v0;
         CALL(place_effect(self->position(), parameters.get(), self->rotation()), 0x80111520, 6);
-        CALL(draw_effect_model(facing_model, self->draw_bias()), 0x80111538, 4);
+        CALL(draw_effect_model(facing_model, self->depth_bias()), 0x80111538, 4);
         return frame.ret();
     }
 }

@@ -23,13 +23,13 @@ constexpr u8 first_unturned_zone = 15;
 constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 
 /// What the reactions write.
-constexpr u8 reacting_phase = 3, reacting_main_state = Life::ending, direct_reaction_state = 4;
+constexpr u8 reacting_phase = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
 constexpr u8 reaction_main_state = Life::running;
 /// While this bit of `status` (MainStatus::settling) is clear, codes 1 and 2 put the actor straight into its direct
 /// reaction state.
 constexpr u16 tested_status_bit = 0x0100;
 /// Codes 1 and 2 are taken only while the main actor's main state is below this.
-constexpr u8 first_busy_main_state = Life::ending;
+constexpr u8 first_busy_main_state = Life::state_2;
 /// The action during which the scratchpad's hold byte keeps the actor's state.
 constexpr u8 held_action = 4;
 constexpr u8 contact_on = 1;

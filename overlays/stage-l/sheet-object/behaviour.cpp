@@ -77,7 +77,7 @@ Answer sheet_behaviour() {
         self = a0;
         if ((life = self->main_state()) == Life::running) goto run;
         BLOCK(0x80110288, 2);
-        if (u32(life) < Life::ending) goto set_up;
+        if (u32(life) < Life::state_2) goto set_up;
         BLOCK(0x80110290, 2);
         if (u32(life) < first_idle_state) goto hand_back;
         BLOCK(0x80110298, 2);

@@ -151,7 +151,7 @@ Answer squash_actor() {
         self = a0;
         life = self->main_state();
         RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(life));
-        SELECT(life)  // Life::ending idles, and so does any value past Life::released
+        SELECT(life)  // Life::state_2 idles, and so does any value past Life::released
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
         WHEN(Life::running) {
             RUN(0x80115480, 0x80115544, change_shape());

@@ -26,7 +26,7 @@ Answer run_data_cursor_object() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801136BC, 2);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x801136C4, 8);
         self->cursor() = first_entry;
         self->data_table() = data_table;
@@ -45,7 +45,7 @@ Answer run_data_cursor_object() {
         self->shown_entry() = value;
         if (value != 0) goto test;
         BLOCK(0x80113708, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     test:

@@ -29,7 +29,7 @@ Answer run_effect_pair_object() {
         one = 1;
         if (state == one) goto run;
         BLOCK(0x80113780, 2);
-        if (state < Life::ending) goto set_up;
+        if (state < Life::state_2) goto set_up;
         BLOCK(0x80113788, 3);
         if (state <= Life::released) goto release;
         BLOCK(0x80113794, 2);
@@ -49,7 +49,7 @@ Answer run_effect_pair_object() {
         self->runs_done() = runs;
         if (runs < lasting_runs) goto shown;
         BLOCK(0x801137F8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
     shown:
         JOIN(0x80113800, 2);
         self->visible() = one;

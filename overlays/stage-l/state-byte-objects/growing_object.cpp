@@ -31,7 +31,7 @@ Answer run_growing_object() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80113924, 2);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x8011392C, 6);
         growth->size() = initial_size;
         self->main_state() = Life::running;
@@ -53,7 +53,7 @@ Answer run_growing_object() {
         growth->size() = size;
         if (s16(size) < final_size) goto back;
         BLOCK(0x80113990, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     release:

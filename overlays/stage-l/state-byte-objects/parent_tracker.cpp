@@ -35,7 +35,7 @@ Answer run_parent_tracker() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801135B0, 2);
-        if (state < Life::ending) goto set_up;
+        if (state < Life::state_2) goto set_up;
         BLOCK(0x801135B8, 3);
         if (state <= Life::released) goto release;
         BLOCK(0x801135C4, 2);
@@ -59,10 +59,10 @@ Answer run_parent_tracker() {
         JOIN(0x80113608, 2);
         if (parent == 0) goto count_down;
         BLOCK(0x80113610, 5);
-        if (parent->main_state() < Life::ending) goto keep_to_parent;
+        if (parent->main_state() < Life::state_2) goto keep_to_parent;
     end:
         BLOCK(0x80113624, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     count_down:

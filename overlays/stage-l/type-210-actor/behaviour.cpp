@@ -33,7 +33,7 @@ Call shed_effect() {
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
-    self->main_state() = Life::ending;
+    self->main_state() = Life::state_2;
     self->end_cause() = cause;
 }
 
@@ -146,7 +146,7 @@ Answer side_object() {
             if (life == Life::set_up) RUN(0x80117D68, 0x80117DF0, set_up());
             RUN(0x80117E00, 0x80117EA0, travel());
         }
-        WHEN(Life::ending) RUN(0x80117EB4, 0x80117F0C, end());
+        WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
         WHEN(Life::released) {
             BLOCK(0x80117F14, 2);
             CALL(release_actor(self), 0x80117F1C);

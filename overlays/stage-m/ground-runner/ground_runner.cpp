@@ -315,7 +315,7 @@ Answer run() {
         if (stage_m_object_end_flag != 0) {
             BLOCK(0x80117AC4, 3);
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto tail;
         }
         BLOCK(0x80117AD0, 5);
@@ -339,7 +339,7 @@ Answer run() {
         if (left == 0) {
             BLOCK(0x80117EE4, 4);
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto extents;
         }
         BLOCK(0x80117EF4, 4);
@@ -391,12 +391,12 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80117A1C, 0x80117AA0, set_up());
         WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80117F88, 4);
             companion = self->escort();
             if (!companion) goto release;
             BLOCK(0x80117F98, 3);
-            companion->main_state() = Life::ending;
+            companion->main_state() = Life::state_2;
             self->escort() = nullptr;
         }
         WHEN(Life::released) {

@@ -30,7 +30,7 @@ Answer age_particles() {
         RUN(0x80110578, 0x801105A0, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto finish;
 
     set_up:
@@ -82,7 +82,7 @@ Answer age_particles() {
         BLOCK(0x80110658, 2);
         if (any_alive != 0) goto hand_on;
         BLOCK(0x80110660, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto finish;
 
     hand_on:

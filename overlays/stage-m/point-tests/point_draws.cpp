@@ -51,7 +51,7 @@ Answer draw_scattered_points() {
                     point->z() = z + 2 * dz;
                 }
                 load_point(point);
-                CALL(project_effect_point(self->draw_bias()), 0x8011078C, 2);
+                CALL(project_effect_point(self->depth_bias()), 0x8011078C, 2);
                 if (not_drawn == 0) {
                     BLOCK(0x80110794, 12);
                     {
@@ -95,7 +95,7 @@ Answer draw_at_position() {
         BLOCK(0x801127EC, 2);
         CALL(begin_world_points(), 0x801127F4, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->draw_bias()), 0x80112808, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80112810, 2);
         CALL(draw_not_shown(self), 0x80112818, 2);

@@ -240,7 +240,7 @@ Answer behave() {
         begin_ending:
             JOIN(0x801172F0, 4);
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             JOIN(0x80117300, 2);
             self->ending_step() = 0;
             goto tail;
@@ -315,7 +315,7 @@ Answer behave() {
             save_position();
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             // Four frames: the two ending effects with their sound, two frames more, then the release.
             BLOCK(0x801174B8, 5);
             counter = self->ending_step();

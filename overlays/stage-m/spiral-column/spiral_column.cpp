@@ -135,7 +135,7 @@ Answer draw_spiral_column() {
                 work->y() = self->y() - climbed;
             }
             load_point(work);
-            CALL(project_effect_point(self->draw_bias()), 0x80110C5C, 2);
+            CALL(project_effect_point(self->depth_bias()), 0x80110C5C, 2);
             if (not_drawn != 0) goto next_sprite;
 
             BLOCK(0x80110C64, 11);

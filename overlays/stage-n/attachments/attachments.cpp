@@ -39,7 +39,7 @@ Answer ride_on_parent() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x8011117C, 3);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x80111188, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80111190, 2);
@@ -58,9 +58,9 @@ Answer ride_on_parent() {
 
     run:
         JOIN(0x801111C8, 5);
-        if (parent->main_state() < Life::ending) goto publish;
+        if (parent->main_state() < Life::state_2) goto publish;
         BLOCK(0x801111DC, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     publish:
@@ -126,7 +126,7 @@ Answer stay_in_place() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801113F4, 2);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x801113FC, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80111404, 2);
@@ -145,7 +145,7 @@ Answer stay_in_place() {
             const u16 first = free_object_block->first_half();
             const u16 second = free_object_block->second_half();
             self->base_data() = 0;
-            self->draw_bias() = 0;
+            self->depth_bias() = 0;
             self->block_first_half() = first;
             self->block_second_half() = second;
         }

@@ -8,7 +8,7 @@
 namespace stage_n::trail_particle {
 namespace {
 
-/// Its position's z word loads into the GTE whole; the upper half, the draw bias, is not the particle's.
+/// Its position's z word loads into the GTE whole; the upper half, the depth bias, is not the particle's.
 struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
     NESTED(ShortVector, velocity, 0x34)
@@ -37,7 +37,7 @@ Answer fly_trail_particle() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80110F98, 3);
-        if (state >= Life::ending) goto ending_or_later;
+        if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x80110FA4, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80110FAC, 2);
@@ -128,7 +128,7 @@ Answer fly_trail_particle() {
 
     expire:
         BLOCK(0x80111128, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto back;
 
     release:

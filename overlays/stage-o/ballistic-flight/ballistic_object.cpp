@@ -26,7 +26,7 @@ constexpr Ref<BallisticObject> self{s1};
 /// Out of the contact walks, to burst on its next run.
 void end_flight() {
     self->flags() = ActorFlag::dealt_with;
-    self->main_state() = Life::ending;
+    self->main_state() = Life::state_2;
 }
 
 /// The move along the path's heading, the heading and the ground test, alike in both phases. The caller's x step
@@ -87,7 +87,7 @@ Answer run_ballistic_object() {
         RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto burst;
+        WHEN(Life::state_2) goto burst;
         WHEN(Life::released) goto release;
         else goto finish;
 

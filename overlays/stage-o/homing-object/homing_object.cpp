@@ -140,7 +140,7 @@ Answer run_homing_object() {
         RUN(0x80118488, 0x801184B8, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::state_2) goto release;
         WHEN(Life::released) goto end;
         else goto leave;
 
@@ -193,8 +193,8 @@ Answer run_homing_object() {
         if (events_held == 0) goto not_locked;
     stop:
         BLOCK(0x80118590, 4);
-        self->flags() = Life::ending;
-        self->main_state() = Life::ending;
+        self->flags() = Life::state_2;
+        self->main_state() = Life::state_2;
         goto closing;
     not_locked:
         BLOCK(0x801185A0, 7);
@@ -206,8 +206,8 @@ Answer run_homing_object() {
             if (left != 0) goto by_phase;
         }
         BLOCK(0x801185C8, 4);
-        self->flags() = Life::ending;
-        self->main_state() = Life::ending;
+        self->flags() = Life::state_2;
+        self->main_state() = Life::state_2;
         goto leave;
 
     by_phase:
@@ -260,7 +260,7 @@ Answer run_homing_object() {
 
     meet:
         BLOCK(0x801187C8, 4);
-        next_life = Life::ending;
+        next_life = Life::state_2;
         CALL(move_view_towards(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
@@ -287,7 +287,7 @@ Answer run_homing_object() {
         goto closing;
 
     hold:
-        next_life = Life::ending;
+        next_life = Life::state_2;
         RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
         if (player->contact_code() != 0) goto on_reference;
@@ -315,7 +315,7 @@ Answer run_homing_object() {
         companion = self->companion();
         if (!companion) goto released;
         BLOCK(0x80118A08, 1);
-        companion->main_state() = Life::ending;
+        companion->main_state() = Life::state_2;
     refused:
     released:
         BLOCK(0x80118A0C, 3);

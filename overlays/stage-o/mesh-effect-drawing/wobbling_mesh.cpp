@@ -177,7 +177,7 @@ Answer draw_wobbling_mesh() {
         }
         CALL(begin_world_points(), 0x80111E8C, 8);
         load_point(trail_vertex_table[0]);
-        CALL(project_effect_point(self->draw_bias()), 0x80111EAC, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x80111EAC, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);

@@ -34,7 +34,7 @@ enum MeshState : u8 { set_up, running, fading, ending };
 
 constexpr s16 invisible = 4096, first_size = 30, full_size = 180, growth = 10, fade_in_step = 512, fade_out_step = 256;
 constexpr u16 counter_mask = 31, half_56_step = 68;
-constexpr u16 draw_bias = 0xFFCE;  // -50
+constexpr u16 depth_bias = 0xFFCE;  // -50
 /// The set-up scatters each trail point up to this far either way on each axis.
 constexpr s32 scatter_mask = 0xFF, scatter_centre = 128;
 /// The first trail points are black; the rest take this colour.
@@ -84,7 +84,7 @@ Answer run_mesh_effect() {
         self->state() = 0;
         self->size() = first_size;
         self->animation_counter() = 0;
-        self->draw_bias() = draw_bias;
+        self->depth_bias() = depth_bias;
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();

@@ -25,11 +25,11 @@ Answer run_spawn_controller() {
         self = a0;
         life = self->main_state();
         running = Life::running;
-        below_idle = s32(life) < Life::ending;
+        below_idle = s32(life) < Life::state_2;
         if (life == running) goto run;
         RUN(0x8010D78C, 0x8010D7B8, section::pass_split_tree_of_four(life));
         // Past the set-up, the tree leaves 3 in v0 on its way.
-        if (life >= Life::ending) v0 = 3;
+        if (life >= Life::state_2) v0 = 3;
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010D7C0, 4);

@@ -30,7 +30,7 @@ Answer grow_sphere() {
         RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto leave;
 
     set_up:
@@ -56,7 +56,7 @@ Answer grow_sphere() {
         v0 = s16(self->radius());
         if (v0 < sphere_ends_at) goto leave;
         BLOCK(0x8010DEC0, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto leave;
 
     release:
@@ -81,7 +81,7 @@ Answer lengthen_spiral() {
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending, Life::released) goto release;
+        WHEN(Life::state_2, Life::released) goto release;
         else goto leave;
 
     set_up:

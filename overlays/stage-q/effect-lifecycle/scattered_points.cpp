@@ -32,7 +32,7 @@ Answer run_scattered_points() {
         RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto shrink_points;
+        WHEN(Life::state_2) goto shrink_points;
         WHEN(Life::released) goto release;
         else goto leave;
 
@@ -60,7 +60,7 @@ Answer run_scattered_points() {
         self->countdown() = v0;
         if (v1 != 0) goto shrink_points;
         BLOCK(0x8010CE20, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
 
     shrink_points:
         JOIN(0x8010CE28, 5);

@@ -23,7 +23,7 @@ constexpr u32 interval_reciprocal = 0x6C16C16D;
 constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
 constexpr s16 sphere_radius = 120;
 constexpr u8 fade_open = 0, fade_running = 1;
-constexpr u8 fading = Life::ending;
+constexpr u8 fading = Life::state_2;
 
 /// a0: the effect.
 Answer run_sprite_chain_effect() {

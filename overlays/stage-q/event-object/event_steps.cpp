@@ -235,7 +235,7 @@ Answer lift_past_record() {
         if (answer == 0) goto raise_first;
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;
-        if (spawned(first)) first->main_state() = Life::ending;
+        if (spawned(first)) first->main_state() = Life::state_2;
         CALL(play_sound(pass_sound, pass_sound_second, 0), 0x8010BC60, 2);
         goto raise_first;
     await_end:

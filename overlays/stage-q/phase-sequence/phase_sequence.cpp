@@ -281,7 +281,7 @@ Answer run_sequence() {
                 linked = self->linked_record();
                 if (linked) {
                     BLOCK(0x80109BE4, 2);
-                    linked->main_state() = Life::ending;
+                    linked->main_state() = Life::state_2;
                     linked->state() = 0;
                 }
                 JOIN(0x80109BEC, 2);

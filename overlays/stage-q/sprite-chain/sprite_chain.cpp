@@ -141,7 +141,7 @@ Answer draw_chain_and_sphere() {
         set_far_colour(t0, t1, t2);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->draw_bias()), 0x8010DB94, 2);
+        CALL(project_effect_point(self->depth_bias()), 0x8010DB94, 2);
         if (v0 == 0) goto draw_sprite_frame;
         BLOCK(0x8010DB9C, 2);
         CALL(draw_not_shown(self), 0x8010DBA4, 2);

@@ -26,7 +26,7 @@ Answer keep_stage() {
         life = self->main_state();
         a0 = Life::running, v0 = life < 2;
         RUN(0x8010A30C, 0x8010A338, section::pass_split_tree_of_four(life));
-        if (life >= Life::ending) v0 = 3;
+        if (life >= Life::state_2) v0 = 3;
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010A340, 4);

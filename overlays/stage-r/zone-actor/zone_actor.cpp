@@ -41,7 +41,7 @@ inline Answer count_down_held(Ptr<TimedSpawner> self, Int phase) {
         if (s16(--self->spawn_countdown()) != hold_over) return done();
         BLOCK(0x20, 7);
         spawned = self->spawned();
-        if (spawned->main_state() >= Life::ending) goto idle;
+        if (spawned->main_state() >= Life::state_2) goto idle;
         BLOCK(0x3C, 2);
         spawned->main_state() = phase;
         self->spawned() = 0;

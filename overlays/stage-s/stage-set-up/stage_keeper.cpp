@@ -36,7 +36,7 @@ Answer keep_stage(KeptStage stage) {
         life = self->main_state();
         a0 = Life::running, v0 = life < 2;
         RUN(0x8010BB78, 0x8010BBA4, section::pass_split_tree_of_four(life));
-        if (life >= Life::ending) v0 = 3;
+        if (life >= Life::state_2) v0 = 3;
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010BBAC, 4);

@@ -139,9 +139,9 @@ Answer run_event_actor(EventActorStage stage) {
         BLOCK(0x8010AC38, 7);
         companion = self->companion();
         // A companion that has moved on by itself keeps its place in the actor.
-        if (companion->main_state() >= Life::ending) goto companion_done;
+        if (companion->main_state() >= Life::state_2) goto companion_done;
         BLOCK(0x8010AC54, 2);
-        companion->main_state() = Life::ending;
+        companion->main_state() = Life::state_2;
         self->companion() = 0;
     companion_done:
         JOIN(0x8010AC5C, 1);

@@ -34,7 +34,7 @@ Answer handle_contact() {
         BLOCK(0x80109DD4, 6);
         first->event() = took_out;
         second->flags() = ActorFlag::dealt_with;
-        second->main_state() = Life::ending;
+        second->main_state() = Life::state_2;
         second->state() = taken_state;
         second->sub_state() = taken_sub_state;
     mark:

@@ -115,7 +115,7 @@ Answer behave() {
                 self->main_state() = was + 1;
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             RUN(0x8012E1C4, 0x8012E31C, activate());
         }
         WHEN(Life::released) {

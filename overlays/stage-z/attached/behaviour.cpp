@@ -137,7 +137,7 @@ Answer behave_step() {
                 CALL(routine::set_up(self, parent), 0x801346D0, 5);
                 ++self->main_state();
             }
-            WHEN(Life::ending) {
+            WHEN(Life::state_2) {
                 BLOCK(0x8013478C, 2);
                 CALL(resident_800777FC(self), 0x80134794, 2);
                 CALL(routine::hand_over(self), 0x8013479C, 2);

@@ -224,7 +224,7 @@ Answer behave() {
             }
         }
         WHEN(Life::running) RUN(0x80113DAC, 0x80113FB8, run());
-        WHEN(Life::ending) RUN(0x80113FC8, 0x8011414C, held());
+        WHEN(Life::state_2) RUN(0x80113FC8, 0x8011414C, held());
         WHEN(Life::released) {
             BLOCK(0x80114158, 2);
             CALL(release_actor(self), 0x80114160);

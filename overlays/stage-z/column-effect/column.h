@@ -10,7 +10,7 @@ enum Growth : u8 { seeding = 0, rising = 1, flashing = 2 };
 
 inline constexpr s32 bar_count = 12;
 
-/// Its position, draw bias and rotation are the effect record's.
+/// Its position, depth bias and rotation are the effect record's.
 struct ColumnEffect : EffectActor {
     FIELD(u8, growth, 0x05)
     FIELD(u32, rotation_front, 0x48)

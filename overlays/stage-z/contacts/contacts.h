@@ -53,7 +53,7 @@ inline bool is_dealt_with(Ptr<Actor> actor) { return actor->flags() & ActorFlag:
 
 inline void send_to_end(Ptr<Actor> actor, int state) {
     actor->flags() = ActorFlag::dealt_with;
-    actor->main_state() = Life::ending;
+    actor->main_state() = Life::state_2;
     actor->state() = state;
     actor->sub_state() = 0;
 }

@@ -26,7 +26,7 @@ Answer shatter() {
         if (!answer) return done();
         BLOCK(0x08, 7);
         creature->flags() = ActorFlag::dealt_with;
-        creature->main_state() = Life::ending;
+        creature->main_state() = Life::state_2;
         creature->sub_state() = 0;
         if (object->selector() == 0) {
             BLOCK(0x24, 2);

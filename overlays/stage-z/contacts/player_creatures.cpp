@@ -62,7 +62,7 @@ void knock_over(Ptr<Actor> creature) {
     if (is_dealt_with(creature)) return;
     const s32 direction = contact_angle;
     creature->flags() = hit_flags;
-    creature->main_state() = Life::ending;
+    creature->main_state() = Life::state_2;
     creature->state() = 0;
     creature->sub_state() = 0;
     creature->event() = to_byte_angle(direction);

@@ -73,7 +73,7 @@ Answer count_up_to_full() {
         BLOCK(0x80115A98, 3);
         if ((handled = handled_object_ptr) != 0) {
             BLOCK(0x80115AA4, 4);
-            handled->main_state() = Life::ending;
+            handled->main_state() = Life::state_2;
             handled->state() = 0;
             handled.as<PathActor>()->cell_at<u16>(0x60) = 0;
         }

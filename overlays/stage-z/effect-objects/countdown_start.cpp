@@ -24,7 +24,7 @@ Answer count_down_from_start() {
         self = a0;
         state = self->main_state();
         a0 = 1;
-        result = state < Life::ending;
+        result = state < Life::state_2;
         if (state != Life::running) {
             BLOCK(0x8013A7DC, 2);
             if (result != 0) {
@@ -57,7 +57,7 @@ Answer count_down_from_start() {
         self->countdown() = count + 255;
         if (count == 0) {
             BLOCK(0x8013A850, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         JOIN(0x8013A858, 6);
         result = self->growth();

@@ -76,7 +76,7 @@ Answer rising_drifter() {
             self->levels() = even_levels;
             self->phase() = 0;
             self->look() = 0;
-            self->draw_bias() = depth_offset;
+            self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
             self->turn() = 0;
@@ -90,7 +90,7 @@ Answer rising_drifter() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x801377CC, 6);
@@ -104,7 +104,7 @@ Answer rising_drifter() {
             }
         }
         BLOCK(0x801377FC, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto done;
 
     hand_over:
@@ -169,7 +169,7 @@ Answer level_drifter() {
             self->speed() = 0;
             self->swell_phase() = 0;
             self->look() = 0;
-            self->draw_bias() = depth_offset;
+            self->depth_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
             CALL(resident_rand(), 0x80137AE0, 6);
@@ -184,13 +184,13 @@ Answer level_drifter() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x80137B2C, 6);
         if (!counts_down(self->frames_left())) {
             BLOCK(0x80137B44, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x80137B50, 13);

@@ -78,7 +78,7 @@ Answer four_start_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x80138064, 7);
@@ -100,7 +100,7 @@ Answer four_start_effect() {
             }
         }
         JOIN(0x80138094, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto done;
 
     hand_over:

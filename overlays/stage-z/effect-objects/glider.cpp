@@ -94,7 +94,7 @@ Answer glider() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
         JOIN(0x801375B0, 10);
         path = own_path();
@@ -125,7 +125,7 @@ Answer glider() {
             }
         }
         BLOCK(0x801375F0, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_2;
         goto done;
 
     hand_over:

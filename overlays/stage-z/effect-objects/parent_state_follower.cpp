@@ -15,7 +15,7 @@ Answer follow_parent_state() {
     ROUTINE(0x8013A3B8, 9) {
         frame.open();
         parent = self->parent();
-        if (parent->main_state() >= Life::ending) {
+        if (parent->main_state() >= Life::state_2) {
             BLOCK(0x8013A3DC, 1);
             self->main_state() = follower_done;
         }

@@ -96,7 +96,7 @@ Answer spray() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x80138680, 6);
@@ -104,7 +104,7 @@ Answer spray() {
         self->frames_left() = frames_left + 255;
         if (frames_left == 0) {
             BLOCK(0x80138698, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x801386A4, 4);

@@ -52,7 +52,7 @@ Answer stepped_table_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else {
             v0 = 0;
             goto done;
@@ -63,8 +63,8 @@ Answer stepped_table_effect() {
         self->step() = step;
         if (step >= look_count) {
             BLOCK(0x8013A008, 3);
-            v0 = Life::ending;
-            self->main_state() = Life::ending;
+            v0 = Life::state_2;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x8013A014, 12);

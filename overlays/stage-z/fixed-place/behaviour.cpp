@@ -42,7 +42,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x8011A29C, 3);
-        if (life == Life::ending) goto out;
+        if (life == Life::state_2) goto out;
         BLOCK(0x8011A2A8, 2);
         if (life == Life::released) goto release;
         BLOCK(0x8011A2B0, 2);

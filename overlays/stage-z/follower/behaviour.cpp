@@ -5,7 +5,7 @@
 namespace stage_z::follower {
 namespace {
 
-/// Values of state while the stage holds it, in Life::ending.
+/// Values of state while the stage holds it, in Life::state_2.
 enum Call : u8 { no_call, calling, joining, joining_too };
 
 constexpr int call_sound = 139, call_sound_third = -40, join_notice = 57;
@@ -136,7 +136,7 @@ Answer behave() {
                 CALL(advance_animation(self), 0x8011EA30, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8011EA38, 4);
             if ((call = self->state()) == calling) {
                 BLOCK(0x8011EB0C, 4);

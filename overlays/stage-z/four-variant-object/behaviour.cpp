@@ -112,7 +112,7 @@ Answer follow_companion() {
             self->x() = u16(companion->x());
             self->y() = u16(companion->y());
             self->z() = u16(companion->z());
-            if (companion->main_state() < Life::ending) return done();
+            if (companion->main_state() < Life::state_2) return done();
         }
         BLOCK(0x80112BC8, 3);
         ++self->done_once();
@@ -194,7 +194,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
         WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
-        WHEN(Life::ending) RUN(0x80112BE4, 0x80112CB4, finish());
+        WHEN(Life::state_2) RUN(0x80112BE4, 0x80112CB4, finish());
         WHEN(Life::released) {
             BLOCK(0x80112CBC, 2);
             CALL(release_actor(self), 0x80112CC4);

@@ -82,7 +82,7 @@ Answer raise_effects(Int count, Int position, Int last) {
             JOIN(0x30, 2);
             if (effect) {
                 BLOCK(0x38, 4);
-                actor_presets::mark_as_child(effect);
+                actor_presets::raise_spawn_flags_top_bit(effect);
             }
             JOIN(0x48, 3);
         } while ((count = count - 1) != last);
@@ -94,7 +94,7 @@ Answer raise_effects(Int count, Int position, Int last) {
         JOIN(0x78, 2);
         if (effect) {
             BLOCK(0x80, 4);
-            actor_presets::mark_as_child(effect);
+            actor_presets::raise_spawn_flags_top_bit(effect);
         }
         return done();
     }

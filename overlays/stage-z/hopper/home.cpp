@@ -34,7 +34,7 @@ Answer rest() {
         CALL(spawn_effect_at(a0, word(spot), effect_bias), 0x8011D850, 3);
         if (effect) {
             BLOCK(0x8011D85C, 4);
-            actor_presets::mark_as_child(effect);
+            actor_presets::raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8011D86C, 4);
         CALL(start_animation(self, stage_z_motion_table, home_motion), 0x8011D87C, 2);

@@ -180,7 +180,7 @@ Answer emit_while_flagged() {
 /// would land in low memory.
 void take_effect() {
     constexpr Ref<Actor> effect{v0};
-    if (effect) actor_presets::mark_as_child(effect);
+    if (effect) actor_presets::raise_spawn_flags_top_bit(effect);
     self->parent() = effect;
 }
 

@@ -77,7 +77,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         JOIN(0x801161D0, 4);
         if (self->stop_request() != 0) {
             BLOCK(0x801161E0, 4);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->worker() = tumbling;
             CALL(submit_actor(self), 0x801161F0, 2);
             return done();
@@ -104,7 +104,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         CALL(touch_test(self, self->reach(), 0), 0x80116290, 2);
         if (hit != 0) {
             BLOCK(0x80116298, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             self->worker() = one;  // tumbling
         }
         JOIN(0x801162A0, 2);
@@ -158,12 +158,12 @@ Answer behave() {
             goto exit;
         }
         BLOCK(0x801160F4, 3);
-        if (life < Life::ending) {
+        if (life < Life::state_2) {
             RUN(0x80116100, 0x80116100, set_up(self));
             goto exit;
         }
         BLOCK(0x80116168, 2);
-        if (life == Life::ending) {
+        if (life == Life::state_2) {
             RUN(0x801162B0, 0x80116308, run_worker(self));
             goto release;
         }

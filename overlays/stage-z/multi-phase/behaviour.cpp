@@ -68,7 +68,7 @@ Answer behave() {
             settle_at_home(one);
             goto out;
         }
-        WHEN(Life::ending) goto handlers;
+        WHEN(Life::state_2) goto handlers;
         WHEN(Life::released) {
             BLOCK(0x8011AC88, 5);
             bits = self->flag_bits();

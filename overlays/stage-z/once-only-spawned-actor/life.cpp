@@ -117,7 +117,7 @@ Answer live() {
             set_extents(self, 32, 64, 64, 128);
             goto epilogue;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x801270B4, 2);
             CALL(test_visibility(self), 0x801270BC, 2);
             if (answer) {

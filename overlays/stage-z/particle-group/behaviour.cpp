@@ -61,7 +61,7 @@ Answer particle_group() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x801391C4, 7);
@@ -69,7 +69,7 @@ Answer particle_group() {
         self->countdown() = countdown;
         if (countdown == 0) {
             BLOCK(0x801391E0, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x801391EC, 1);

@@ -101,7 +101,7 @@ Answer burst_then_wait() {
                     CALL(spawn_effect(burst_effect, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
-                        actor_presets::mark_as_child(Ptr<Actor>(v0));
+                        actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>(v0));
                     }
                     JOIN(0x8011A720, 8);
                     ++count;

@@ -234,7 +234,7 @@ Answer behave_step() {
         PASS(0x80133CEC, 2, life != Life::running);
         PASS(0x80133CF4, 2, life == Life::set_up);
         PASS(0x80133CFC, 2, life < 0);
-        PASS(0x80133D04, 2, life >= Life::ending);
+        PASS(0x80133D04, 2, life >= Life::state_2);
         PASS(0x80133D0C, 2, life >= Life::released);
         PASS(0x80133D14, 2, life > Life::released);
         SELECT(life)

@@ -104,7 +104,7 @@ Answer populator() {
             RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_kind));
             if (!passed()) goto exit;
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x8012B0F0, 2);
             CALL(resident_8007ADD0(self), 0x8012B0F8);
         }

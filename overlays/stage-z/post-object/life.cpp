@@ -191,7 +191,7 @@ Answer behave() {
                 CALL(be_carried(self), 0x8011F994, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x8011F99C, 5);
             if ((step = self->state()) >= held_case_count) goto show;
             BLOCK(0x8011F9B0, 7);

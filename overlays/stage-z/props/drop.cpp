@@ -81,7 +81,7 @@ Answer drop() {
         CALL(spawn_effect_at(scatter_effect, word(spot), scatter_bias), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
         goto closing;
 

@@ -111,7 +111,7 @@ Answer release_effects() {
                 if (effect) {
                     BLOCK(0x8012EE58, 28);
                     effect->variant() = 0;
-                    mark_as_child(effect);
+                    raise_spawn_flags_top_bit(effect);
                     effect->spot_x() = link->part()->x();
                     effect->spot_y() = link->part()->y() - effect_rise;
                     effect->aim_x() = 15744;

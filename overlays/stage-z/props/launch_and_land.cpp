@@ -66,7 +66,7 @@ Answer hold_throw_and_land() {
         landing_spot->z() = self->z();
         CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_bias), 0x80130098, 8);
         effect = v0;
-        if (effect) mark_as_child(effect);
+        if (effect) raise_spawn_flags_top_bit(effect);
         CALL(play_sound(landing_sound, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
     flying_on:

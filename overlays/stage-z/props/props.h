@@ -14,7 +14,7 @@ using namespace actor_presets;
 
 /// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
 struct PropLife {
-    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::ending, ending = Life::released };
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
 };
 
 struct Prop : sprite_actor::SpriteActor {

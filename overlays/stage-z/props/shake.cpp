@@ -43,19 +43,19 @@ Answer shake() {
         CALL(spawn_effect(first_effect, effect_bias), 0x8012F874, 3);
         if (effect) {
             BLOCK(0x8012F880, 4);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F890, 2);
         CALL(spawn_effect(second_effect, effect_bias), 0x8012F898, 3);
         if (effect) {
             BLOCK(0x8012F8A4, 4);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F8B4, 2);
         CALL(spawn_effect(third_effect, effect_bias), 0x8012F8BC, 3);
         if (effect) {
             BLOCK(0x8012F8C8, 4);
-            mark_as_child(effect);
+            raise_spawn_flags_top_bit(effect);
         }
     finish:
         JOIN(0x8012F8D8, 4);

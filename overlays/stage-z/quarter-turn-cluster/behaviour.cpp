@@ -31,8 +31,8 @@ Answer count_in() {
         state = self->main_state();
         if (state != Life::running) {
             BLOCK(0x8013A47C, 2);
-            result = state < Life::ending;
-            if (state < Life::ending) {
+            result = state < Life::state_2;
+            if (state < Life::state_2) {
                 BLOCK(0x8013A484, 4);
                 goto set_up;
             }
@@ -55,8 +55,8 @@ Answer count_in() {
         }
         if (count == 0) {
             BLOCK(0x8013A4F8, 3);
-            result = Life::ending;
-            self->main_state() = Life::ending;
+            result = Life::state_2;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x8013A504, 11);

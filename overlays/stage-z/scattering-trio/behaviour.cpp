@@ -52,7 +52,7 @@ Answer scatter() {
         state = self->main_state();
         PASS(0x80138C90, 3, state != Life::running);
         PASS(0x80138C9C, 4, state == Life::set_up);
-        PASS(0x80138CAC, 3, state >= Life::ending);
+        PASS(0x80138CAC, 3, state >= Life::state_2);
         PASS(0x80138CB8, 2, state >= 4);
         SELECT(state)
         WHEN(Life::set_up) {
@@ -78,7 +78,7 @@ Answer scatter() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x80138DB4, 7);
@@ -86,7 +86,7 @@ Answer scatter() {
         self->frames_left() = frames_left;
         if (frames_left == 0) {
             BLOCK(0x80138DD0, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x80138DDC, 1);

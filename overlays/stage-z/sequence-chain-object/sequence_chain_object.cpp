@@ -333,7 +333,7 @@ Answer behave() {
             BLOCK(0x8012013C, 2);
             self->event() = 0;
         }
-        WHEN(Life::ending, Life::released) {
+        WHEN(Life::state_2, Life::released) {
             BLOCK(0x80120144, 2);
             CALL(release_actor(self), 0x8012014C);
         }

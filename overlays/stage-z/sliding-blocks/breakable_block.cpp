@@ -107,7 +107,7 @@ Answer breakable_block() {
                         if (companion) {
                             BLOCK(0x8012AE10, 2);
                             companion->state() = 0;
-                            companion->main_state() = Life::ending;
+                            companion->main_state() = Life::state_2;
                         }
                         JOIN(0x8012AE18, 2);
                         self->main_state() = Life::released;
@@ -163,7 +163,7 @@ Answer breakable_block() {
             if (companion) {
                 BLOCK(0x8012AECC, 4);
                 companion->state() = 0;
-                companion->main_state() = Life::ending;
+                companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012AEE4, 2);
             self->main_state() = Life::released;

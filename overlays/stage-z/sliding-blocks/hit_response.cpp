@@ -82,7 +82,7 @@ Answer respond_to_hit() {
             if (companion) {
                 BLOCK(0x8012ABB0, 2);
                 companion->state() = 0;
-                companion->main_state() = Life::ending;
+                companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);
             self->main_state() = BlockLife::released;

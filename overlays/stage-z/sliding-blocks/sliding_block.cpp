@@ -219,7 +219,7 @@ Answer sliding_block() {
             RUN(0x8012B234, 0x8012B258, section::pass_tree_of_three(life));
             SELECT(life)
             WHEN(Life::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
-            WHEN(Life::ending) {
+            WHEN(Life::state_2) {
                 BLOCK(0x8012B73C, 6);
                 self->flags() = ActorFlag::active;
                 self->main_state() = Life::running;

@@ -8,14 +8,14 @@ constexpr s32 made_depth_offset = -300, made_bias = -30;
 
 /// A made record starts at `position` turned by `rotation`, and counts as a child.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->draw_bias() = made_depth_offset;
+    made->depth_bias() = made_depth_offset;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
     made->rotation()->x() = rotation->x();
     made->rotation()->y() = rotation->y();
     made->rotation()->z() = rotation->z();
-    actor_presets::mark_as_child(Ptr<Actor>{made.address});
+    actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{made.address});
 }
 
 constexpr Int state{v1};
@@ -57,8 +57,8 @@ Answer scheduled_spawner() {
         PASS(0x80138774, 2, state != Life::running);
         PASS(0x8013877C, 4, state == Life::set_up);
         PASS(0x8013878C, 2, false);
-        PASS(0x80138794, 2, state >= Life::ending);
-        PASS(0x8013879C, 5, state == Life::ending || state == Life::released);
+        PASS(0x80138794, 2, state >= Life::state_2);
+        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::released);
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
@@ -70,7 +70,7 @@ Answer scheduled_spawner() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x801387C8, 3);
@@ -80,7 +80,7 @@ Answer scheduled_spawner() {
         BLOCK(0x801387D4, 2);
         if (u32(count) >= last_frame) {
             BLOCK(0x801387DC, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
         }
         JOIN(0x801387E0, 6);
         piece = no_piece;

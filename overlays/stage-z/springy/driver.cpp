@@ -42,7 +42,7 @@ Answer drive() {
             BLOCK(0x801273A0, 2);
             CALL(start(self), 0x801273A8, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_2) {
             BLOCK(0x80127488, 5);
             if ((state = self->state()) >= hand_over_count) goto epilogue;
             BLOCK(0x8012749C, 7);

@@ -73,7 +73,7 @@ Answer trail_ring() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::ending, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::released) goto hand_over;
         else goto done;
 
         JOIN(0x80137E18, 8);
@@ -89,7 +89,7 @@ Answer trail_ring() {
         self->trail_step() = step;
         if (u8(step) >= ending_at) {
             BLOCK(0x80137E5C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_2;
             goto done;
         }
         BLOCK(0x80137E68, 2);

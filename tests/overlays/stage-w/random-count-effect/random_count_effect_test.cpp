@@ -7,11 +7,11 @@ constexpr Record self = record(0);
 constexpr Address entry = 0x801135E0, resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
                   not_shown = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), phase = self.u8(7), data = self.u32(0x34),
-                next_data = self.u32(0x38);
+                source_word = self.u32(0x38);
 constexpr u32 chain = 0x80150000;
 
 TEST(RandomCountEffect, CountsAndFollowsTheChain) {
-    const Values running{{state, 1}, {phase, 10}, {data, 0x11}, {next_data, chain}};
+    const Values running{{state, 1}, {phase, 10}, {data, 0x11}, {source_word, chain}};
     play({"stage-w-02", entry, {self}, running, {{rand_, 3 << 9}, {resident_test, 1}}},
          {
              {"the resident test answers nonzero",
@@ -34,7 +34,7 @@ TEST(RandomCountEffect, CountsAndFollowsTheChain) {
               .holds = only({phase, 0}),
               .stores = {{phase, 0x80}, {phase, 0}}},
              {.name = "ends at an empty word, and out of view does nothing then",
-              .given = {next_data, 0},
+              .given = {source_word, 0},
               .answers = {resident_test, 0},
               .calls = {rand_, resident_test},
               .holds = only({{phase, 13}, {data, 0}, {state, 2}})},
@@ -46,7 +46,7 @@ TEST(RandomCountEffect, CountsAndFollowsTheChain) {
 }
 
 TEST(RandomCountEffect, SetsUpAndTakesItsFirstStep) {
-    const Values fresh{{state, 0}, {phase, 0x55}, {data, 0x11}, {next_data, chain}};
+    const Values fresh{{state, 0}, {phase, 0x55}, {data, 0x11}, {source_word, chain}};
     const Answers randoms{{rand_, {5 << 10, 2 << 9}}, {resident_test, 1}};
     play({"stage-w-02", entry, {self}, fresh, randoms},
          {{.name = "set up",
@@ -57,12 +57,12 @@ TEST(RandomCountEffect, SetsUpAndTakesItsFirstStep) {
            .answers = {rand_, {-(8 << 10), 0}},
            .holds = {{kept, 10}, {phase, 0}}},
           {.name = "an empty word ends it in its first frame",
-           .given = {next_data, 0},
+           .given = {source_word, 0},
            .holds = only({{state, 2}, {kept, 23}, {phase, 2}, {data, 0}})}});
 }
 
 TEST(RandomCountEffect, SecondaryEntries) {
-    const Values running{{s0, self}, {phase, 1}, {next_data, chain}};
+    const Values running{{s0, self}, {phase, 1}, {source_word, chain}};
     play({"stage-w-02", entry, {}, running, {{rand_, 1 << 9}, {resident_test, 1}}},
          {
              {.name = "the set-up test takes state 0",

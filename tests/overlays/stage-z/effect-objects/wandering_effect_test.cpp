@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, not_shown = 0x80031780;
-constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), next_data = self.u32(0x38);
+constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), source_word = self.u32(0x38);
 
 TEST(WanderingEffect, SinksAndWanders) {
-    const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {next_data, 0x80150000}};
+    const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {source_word, 0x80150000}};
     play({"stage-z-01", 0x801380EC, {self}, wandering, {{rand_, {0, 7, 0x7FFF}}, {resident_test, 1}}},
          {
              {"steps",
@@ -24,14 +24,17 @@ TEST(WanderingEffect, SinksAndWanders) {
              {.name = "settles when unseen",
               .answers = {resident_test, 0x10000},
               .calls = {etc, resident_test, {not_shown, self}}},
-             {.name = "ends", .given = {next_data, 0}, .calls = {etc, resident_test}, .holds = {{state, 2}, {data, 0}}},
+             {.name = "ends",
+              .given = {source_word, 0},
+              .calls = {etc, resident_test},
+              .holds = {{state, 2}, {data, 0}}},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }
 
 TEST(WanderingEffect, SetsUpAndTakesItsFirstStep) {
-    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {next_data, 0}}, {{rand_, 0x7FFF}}},
+    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {source_word, 0}}, {{rand_, 0x7FFF}}},
          {{.name = "set up",
            .calls = {rand_, rand_, rand_, rand_, resident_test},
            .holds = {{state, 2}, {self.u8(6), 15 + 8}, {phase, 63}}}});
