@@ -16,7 +16,7 @@ enum SpriteState : u8 { waiting, shown };
 /// it, and the models that the model variants take.
 inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
-inline constexpr u8 sprite_draw_type = sprite_actor::plain_sprite;
+inline constexpr u8 sprite_draw_type = sprite_actor::model_set_up;
 inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
 
 /// Where the fixed sprite stands.
