@@ -169,7 +169,7 @@ Answer set_up_slots() {
         frame.open();
         self = a0;
         slot = 0;
-        if (slots_done == all_done) {
+        if (progress_800BF8F4 == all_done) {
             BLOCK(0x80126E88, 2);
             v0 = 0;
             goto out;
