@@ -163,7 +163,7 @@ Answer sequence(Table<u32> states) {
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
             activation_bits |= 1u << (self->number() & 31);
-            CALL(show_notice(first_use_notice, 65, area_number.address), 0x801203E0, 2);
+            CALL(resident_8004ED94(first_use_notice, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {
@@ -302,7 +302,7 @@ Answer describe(Ref<Dispenser> self) {
                 notice = shape == used ? used_notice : unused_notice;
                 PASS(0x801207C4, 1, notice == used_notice);
                 JOIN(0x801207C8, 2);
-                CALL(show_notice(notice), 0x801207D0, 4);
+                CALL(resident_8004ED94(notice, 65), 0x801207D0, 4);
                 objects_held = true;
             }
         }

@@ -42,7 +42,7 @@ Answer refuse() {
             BLOCK(0x8011E7C0, 6);
             self->sub_state() = waiting;
             object_gate_byte = 0;
-            CALL(show_notice(locked_notice), 0x8011E7D8, 4);
+            CALL(resident_8004ED94(locked_notice, 65), 0x8011E7D8, 4);
             CALL(play_refusal_sound(15), 0x8011E7E8, 2);
             over = false;
         }

@@ -53,7 +53,7 @@ Answer refuse() {
     SECTION(0x8011E138) {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
-            CALL(show_notice(refusal_notice), 0x8011E140, 4);
+            CALL(resident_8004ED94(refusal_notice, 65), 0x8011E140, 4);
             CALL(play_refusal_sound(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
@@ -103,8 +103,9 @@ Answer zone_event_sequence() {
                 self->state() = admitted;
                 publish_sequence_parameter_as_read(side);
             }
-            // The notice is handed the page of sequence_parameter as well, which the game leaves in its third argument.
-            CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
+            // resident_8004ED94 is handed the page of sequence_parameter as well, which the game leaves in its third
+            // argument.
+            CALL(resident_8004ED94(admission_notice, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {

@@ -268,7 +268,7 @@ Answer shatter_object(Breakage breakage) {
             }
             if (count >= count_for_notice) {
                 BLOCK(0x8011CA70, 3);
-                CALL(show_notice(count_notice), 0x8011CA7C);
+                CALL(resident_8004ED94(count_notice, 65), 0x8011CA7C);
             }
         }
         BLOCK(0x8011CA7C, 7);

@@ -66,7 +66,7 @@ Answer emit() {
         BLOCK(0x80137CF0, 2);
         if (quiet != 0) goto drawn;
         BLOCK(0x80137CF8, 2);
-        CALL(show_notice(attack_notice), 0x80137D00);
+        CALL(resident_8004ED94(attack_notice, 65), 0x80137D00);
     drawn:
         BLOCK(0x80137D00, 4);
         if (self->variant() == fixed_turn_variant) goto turn_left_way;

@@ -418,7 +418,7 @@ Answer run() {
         self->mode() = stop_ordered;
         if (self->orders_from()->quiet() != 0) goto stop_counted;
         BLOCK(0x80137B48, 5);
-        CALL(show_notice(stop_notice), 0x80137B5C);
+        CALL(resident_8004ED94(stop_notice, 65), 0x80137B5C);
     stop_counted:
         BLOCK(0x80137B5C, 4);
         if (self->counter() != 0) goto back;

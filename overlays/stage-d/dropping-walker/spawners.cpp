@@ -324,7 +324,7 @@ Answer spawn_answering_walker() {
             a0 = answering_notice;
         }
         JOIN(0x801276F0, 2);
-        CALL(show_notice(a0), 0x801276F8, 4);
+        CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);
         self->countdown() = short_wait;
         v0 = 1;
     out:

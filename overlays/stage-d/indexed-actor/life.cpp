@@ -177,7 +177,7 @@ Answer end() {
         springy_count = count;
         if (count < notice_from_count) goto ended;
         BLOCK(0x8013329C, 3);
-        CALL(show_notice(count_notice), 0x801332A8, 1);
+        CALL(resident_8004ED94(count_notice, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
         self->main_state() = Life::released;

@@ -82,7 +82,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011327C, 4);
                 if (progress_800BF9E5 == hand_over_sequence) goto knocked;
                 BLOCK(0x8011328C, 2);
-                CALL(show_notice(knock_notice), 0x80113294);
+                CALL(resident_8004ED94(knock_notice, 65), 0x80113294);
             knocked:
                 BLOCK(0x80113294, 13);
                 knock_back(actor);

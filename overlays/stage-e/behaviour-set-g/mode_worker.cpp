@@ -206,7 +206,7 @@ Answer mode_worker() {
         if (!passed()) goto label;
         BLOCK(0x801257A4, 4);
         self->state() = watch_refused;
-        CALL(show_notice(refusal_notice), 0x801257B4, 4);
+        CALL(resident_8004ED94(refusal_notice, 65), 0x801257B4, 4);
         CALL(play_refusal_sound(15), 0x801257C4, 2);
         goto label;
     wait_for_release:

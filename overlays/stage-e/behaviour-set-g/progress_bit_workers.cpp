@@ -133,8 +133,8 @@ enum Barred : u8 { barred_waiting, barred_turning_away, barred_turned };
 constexpr s16 turn_away_frames = 8;
 constexpr s32 barred_notice = 43;
 
-/// Stops the main actor that comes into its zone, shows a notice, and after eight frames hands the main actor to the
-/// state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
+/// Stops the main actor that comes into its zone, calls resident_8004ED94, and after eight frames hands the main actor
+/// to the state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{a1};
@@ -181,7 +181,7 @@ Answer bit_clear_worker() {
         hero->state() = 0;
         hero->sub_state() = 0;
         hero->step() = 0;
-        CALL(show_notice(barred_notice), 0x80125174, 4);
+        CALL(resident_8004ED94(barred_notice, 65), 0x80125174, 4);
         CALL(play_refusal_sound(0), 0x80125184, 2);
         goto finish;
 

@@ -17,7 +17,8 @@ constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor 
 constexpr u16 return_destination = completion_destination;
 
 /// Swings open once stage_e_cover_progress is past the gate, and takes the main actor through: the first swing to a
-/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a notice.
+/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a call of
+/// resident_8004ED94.
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
@@ -94,7 +95,7 @@ Answer opening_step() {
         BLOCK(0x80124B54, 3);
         a1 = 65;
         self->sub_state() = u8(v1);
-        CALL(show_notice(refusal_notice), 0x80124B60, 4);
+        CALL(resident_8004ED94(refusal_notice, 65), 0x80124B60, 4);
         CALL(play_refusal_sound(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;

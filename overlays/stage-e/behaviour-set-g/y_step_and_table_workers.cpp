@@ -186,7 +186,7 @@ Answer table_driven_worker() {
             self->contact() = 1;
             self->state() = u8(v0 + 1);
             CALL(play_sound(open_sound, 0, 0), 0x801248FC, 3);
-            CALL(show_notice(open_notice), 0x80124908);
+            CALL(resident_8004ED94(open_notice, 65), 0x80124908);
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
@@ -205,7 +205,7 @@ Answer table_driven_worker() {
             a0 = locked_notice;
             a1 = 65;
             self->sub_state() = 1;
-            CALL(show_notice(locked_notice), 0x80124978, 4);
+            CALL(resident_8004ED94(locked_notice, 65), 0x80124978, 4);
             CALL(play_refusal_sound(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;

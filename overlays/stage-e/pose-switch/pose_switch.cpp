@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
-// progress bit remembers; while it is active it runs its activation sequence, and a look at it shows a notice for a
-// while and holds the other actors meanwhile.
+// progress bit remembers; while it is active it runs its activation sequence, and a look at it calls resident_8004ED94
+// and holds the other actors while a count runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -97,7 +97,7 @@ Answer describe() {
                 notice = self->pose() == activated ? activated_notice : not_activated_notice;
                 PASS(0x8012CAA4, 1, notice == activated_notice);
                 JOIN(0x8012CAA8, 2);
-                CALL(show_notice(notice), 0x8012CAB0, 4);
+                CALL(resident_8004ED94(notice, 65), 0x8012CAB0, 4);
                 objects_held = true;
             }
         }

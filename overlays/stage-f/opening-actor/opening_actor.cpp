@@ -191,7 +191,7 @@ Answer run() {
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
-        CALL(show_notice(refused_notice), 0x8011B874, 2);
+        CALL(resident_8004ED94(refused_notice, 65), 0x8011B874, 2);
         self->phase() = one;
         goto finish;
 

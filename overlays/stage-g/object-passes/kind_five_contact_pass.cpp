@@ -1,6 +1,6 @@
 // A record against the kind-5 objects of the third list's second array: touching one marks the record, and the first
-// touch of an object marks the object too, updates it and puts up a notice. The first of them that the record misses
-// ends the pass.
+// touch of an object marks the object too, updates it and calls resident_8004ED94. The first of them that the record
+// misses ends the pass.
 #include "game/services.h"
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
@@ -47,7 +47,7 @@ Answer meet_kind_five_objects() {
             object->hand_over() = one;
             object->part_count() = touched_part_count;
             CALL(resident_800517F8(object), 0x80112100, 3);
-            CALL(show_notice(touch_notice), 0x8011210C);
+            CALL(resident_8004ED94(touch_notice, 65), 0x8011210C);
         next:
             BLOCK(0x8011210C, 5);
         } while (object_pass_cursor != 0);

@@ -109,7 +109,7 @@ Answer steer_and_pace() {
 
         BLOCK(0x8010E88C, 4);
         self->profile_index() = 0;
-        CALL(show_notice(profile_end_notice), 0x8010E89C, 8);
+        CALL(resident_8004ED94(profile_end_notice, 65), 0x8010E89C, 8);
         // the timed profile always ends at the first base's speed, whichever base it ran on
         value = first_profiles[self->profile_index()].address;
         self->speed() = value.as<SpeedProfile>()->limit();

@@ -88,7 +88,7 @@ Answer point_contact_test() {
         BLOCK(0x80109FEC, 4);
         if (actor->touched_sized_point() != 0) goto at_0x8010A008;
         BLOCK(0x80109FFC, 3);
-        CALL(show_notice(touch_notice), 0x8010A008, 5);
+        CALL(resident_8004ED94(touch_notice, 65), 0x8010A008, 5);
         actor->touched_sized_point() = 1;
         actor->point_timer() = touch_frames;
         v0 = 1;

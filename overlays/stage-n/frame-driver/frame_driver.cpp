@@ -313,7 +313,7 @@ Answer drive_frame() {
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
         BLOCK(0x801095D4, 4);
-        CALL(show_notice(clock_notice), 0x801095E4);
+        CALL(resident_8004ED94(clock_notice, 65), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
         state_6_request_allowed = 1;

@@ -287,7 +287,7 @@ Answer run_sequence() {
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
                 self->visible() = 1;
-                CALL(show_notice(loaded_notice), 0x80109C08, 3);
+                CALL(resident_8004ED94(loaded_notice, 65), 0x80109C08, 3);
                 phase_read = self->phase();
                 self->sub_phase() = 0;
                 goto advance_read_phase;

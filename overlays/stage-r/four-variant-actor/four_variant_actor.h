@@ -92,7 +92,7 @@ inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.
 enum PhaseStep : u8 { waiting_for_phase, following_phase };
-/// What the follower hands show_notice as the phase begins and as it ends, with other_notice_second.
+/// What the follower hands resident_8004ED94 as the phase begins and as it ends, with 66.
 inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C;
 inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
 

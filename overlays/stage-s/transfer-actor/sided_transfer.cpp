@@ -26,7 +26,7 @@ constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 
 /// What each side announces when its watch triggers, and finishes with its departure.
 constexpr s32 first_side_event = 87, second_side_event = 86;
-/// The sound and the notice that each side's departure opens with.
+/// The sound and the value for resident_8004ED94 that each side's departure opens with.
 constexpr s32 first_side_sound = 129, second_side_sound = 128;
 constexpr s32 first_side_notice = 80, second_side_notice = 79;
 
@@ -142,7 +142,7 @@ Answer run_sided_transfer() {
             a0 = second_side_notice;
         opening_notice:
             JOIN(0x8010A9A4, 2);
-            CALL(show_notice(a0), 0x8010A9AC, 2);
+            CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
             goto advance_state;
         }
         CASE(0x8010A9B4, 4) {
@@ -208,7 +208,7 @@ Answer run_sided_transfer() {
                 BLOCK(0x8010AB34, 7);
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
-                CALL(show_notice(in_place_notice), 0x8010AB50, 4);
+                CALL(resident_8004ED94(in_place_notice, 65), 0x8010AB50, 4);
                 CALL(play_sound(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
                 goto out;
             }

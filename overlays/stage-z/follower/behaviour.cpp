@@ -87,7 +87,7 @@ Answer join() {
         self->phase() = following;
         self->state() = no_call;
         self->main_state() = one;
-        CALL(show_notice(join_notice, other_notice_second), 0x8011EB04, 2);
+        CALL(resident_8004ED94(join_notice, 66), 0x8011EB04, 2);
         return done();
     }
 }

@@ -103,7 +103,7 @@ Answer kind_f5_sequence() {
                 if (step == refusing) {
                     BLOCK(0x8012883C, 4);
                     self->sub_state() = refused;
-                    CALL(show_notice(refusal_notice), 0x8012884C, 4);
+                    CALL(resident_8004ED94(refusal_notice, 65), 0x8012884C, 4);
                     CALL(play_refusal_sound(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {

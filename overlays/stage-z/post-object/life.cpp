@@ -138,7 +138,7 @@ Answer join() {
         self->state() = 0;
         self->sub_state() = 0;
         self->main_state() = Life::running;
-        CALL(show_notice(join_notice, other_notice_second), 0x8011FA90, 2);
+        CALL(resident_8004ED94(join_notice, 66), 0x8011FA90, 2);
         return done();
     }
 }

@@ -80,7 +80,7 @@ Answer run_scene() {
             if (v0 != motion_ended) goto hold_to_hand;
             BLOCK(0x8011263C, 6);
             ++self->state();
-            CALL(show_notice(scene_notice), 0x80112654, 4);
+            CALL(resident_8004ED94(scene_notice, 65), 0x80112654, 4);
             v0 = finished;
             v1 = progress_page;
             goto store_finished;

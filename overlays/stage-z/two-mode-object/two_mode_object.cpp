@@ -1,5 +1,5 @@
-// A jointed object that takes one of two shapes by whether its kind's task is done, and that shows a notice for a
-// while when something touches it.
+// A jointed object that takes one of two shapes by whether its kind's task is done, and that calls resident_8004ED94
+// and holds the other actors while a count runs down when something touches it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -110,7 +110,7 @@ Answer run() {
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
-                CALL(show_notice(), 0x8012C180, 4);
+                CALL(resident_8004ED94(), 0x8012C180, 4);
                 objects_held = 1;
             }
             goto sequence;
