@@ -17,7 +17,7 @@ constexpr u8 step_request = 1;     // the event value that counts a step
 
 // A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
-constexpr Table<s16> count_notices{0x80129D54};
+constexpr Table<s16> count_ids{0x80129D54};
 constexpr Address counter_script = 0x80129D5C;
 
 enum ScriptStep : u8 { awaiting_contact, playing_first, playing_second };
@@ -75,7 +75,7 @@ Answer progress_counter_object() {
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
-                CALL(resident_8004ED94(count_notices[count], 65), 0x801186D8, 13);
+                CALL(resident_8004ED94(count_ids[count], 65), 0x801186D8, 13);
                 count = count + 1;
                 self->y() = count_heights[count];
                 value = counter_steps;

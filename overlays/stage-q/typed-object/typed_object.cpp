@@ -49,7 +49,7 @@ constexpr u16 wait_frames = 15;
 /// Below this stage progress the object refuses the main actor.
 constexpr u8 progress_to_leave = 3;
 constexpr u16 exit_to = 0x0120;  // area 1, section 32
-constexpr s32 refusal_notice = 52, refusal_third = 15;
+constexpr s32 refusal_id = 52, refusal_third = 15;
 
 /// The refusal's own steps, in sub_state.
 enum Refusal : u8 { refusal_shown, refusal_waits };
@@ -249,7 +249,7 @@ Answer run_type_0_sequence() {
         if (refusal != refusal_shown) goto finish;
         BLOCK(0x8010A564, 4);
         self->sub_state() = refusal_waits;
-        CALL(resident_8004ED94(refusal_notice, 65), 0x8010A574, 4);
+        CALL(resident_8004ED94(refusal_id, 65), 0x8010A574, 4);
         CALL(play_refusal_sound(refusal_third), 0x8010A584, 2);
         goto finish;
     wait_after_refusal:

@@ -19,7 +19,7 @@ constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
 constexpr u8 touched = 3;
-constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
+constexpr int notice_frames = 30, open_id = 97, done_id = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
@@ -104,9 +104,9 @@ Answer run() {
                 ++self->sub_state();
                 if (self->mode()) {
                     BLOCK(0x8012C174, 1);
-                    a0 = open_notice;
+                    a0 = open_id;
                 } else {
-                    a0 = done_notice;
+                    a0 = done_id;
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
