@@ -275,9 +275,9 @@ inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
 /// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
 /// set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
-inline constexpr Cell<u8> shift_actor_progress{0x800BF8F4};
-/// 0xFF: the set-up spawner makes nothing
-inline constexpr Cell<u8> slots_done{0x800BF8F4};         // stage D's dropping walker
+/// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
+/// 0 or progress_done; at 0xFF stage D's dropping walker's set-up spawner makes nothing.
+inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};

@@ -226,16 +226,6 @@ inline constexpr Routine spawn_effect_at_point = resident_80031220;
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);
 }
-/// (notice, 65 for most callers, other_notice_second for some).
-inline constexpr s32 other_notice_second = 66;
-inline Call show_notice(s32 notice, s32 second = 65) { return resident_8004ED94(notice, second); }
-/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-template <class InA2>
-Call show_notice(s32 notice, s32 second, const InA2& in_a2) {
-    return resident_8004ED94(notice, second, in_a2);
-}
-/// show_notice with its arguments already placed.
-inline Call show_notice() { return resident_8004ED94(); }
 /// The drawing routine of the ground marker that a state actor makes at set-up as its companion and lays on the
 /// ground below it.
 inline constexpr Routine marker_drawing = resident_8002AB5C;

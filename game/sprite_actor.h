@@ -1,12 +1,13 @@
-// Actors that are drawn as flat images.
+// Actors whose set-up binds them to one model of a table through resident_80077B38, and the fields that the set-up
+// clears.
 #pragma once
 
 #include "game/actor.h"
 
 namespace sprite_actor {
 
-/// Values of Actor::flags_0B.
-enum SpriteFlags0B : u8 { plain_sprite = 16, scaled_sprite = 17 };
+/// What the model set-up stores in Actor::flags_0B: 17 where it also sets the scale halves +0x7A, +0x7C and +0x7E.
+enum ModelSetUp0B : u8 { model_set_up = 16, scaled_model_set_up = 17 };
 
 struct SpriteActor : Actor {
     FIELD(s8, byte_08, 0x08)  // the sprite set-ups store it; no text gives its role

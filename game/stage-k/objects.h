@@ -41,7 +41,6 @@ inline constexpr Routine kind_object_behaviour{0x80111744};
 /// The sprite kinds, which take sprite_images: the overlay's sprite set with the entry of each, and where they stand.
 namespace sprite_kinds {
 inline constexpr Address sprite_set = 0x8011A6D4;
-inline constexpr u8 sprite_draw_type = 16;
 
 /// The fixed sprite: its entry (the variant's is the next) and its place.
 inline constexpr s32 fixed_sprite = 1, fixed_variant_sprite = 2;

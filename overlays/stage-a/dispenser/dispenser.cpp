@@ -24,7 +24,7 @@ constexpr int part_count = 3, model_bank = 31, resource_slot = 31;
 constexpr int state_count = 8, awaiting_another_use = 4;
 constexpr int swell_step = 256, item_angle = 3072, wobble_step = 512, first_wobble = 512, wobble_decay = 128;
 constexpr int item_variant = 12, item_height = 120;
-constexpr int looked_at = 3, notice_time = 30, first_use_notice = 91, unused_notice = 97, used_notice = 98;
+constexpr int looked_at = 3, notice_time = 30, first_use_id = 91, unused_id = 97, used_id = 98;
 
 constexpr Address stage_a_places = 0x80145400;
 
@@ -163,7 +163,7 @@ Answer sequence(Table<u32> states) {
             CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
             CALL(start_animation(self, pose_animations, used), 0x801203B8, 10);
             activation_bits |= 1u << (self->number() & 31);
-            CALL(show_notice(first_use_notice, 65, area_number.address), 0x801203E0, 2);
+            CALL(resident_8004ED94(first_use_id, 65, area_number.address), 0x801203E0, 2);
             goto finish;
         }
         CASE(0x801203E8, 4) {
@@ -299,10 +299,10 @@ Answer describe(Ref<Dispenser> self) {
                 next_step = self->sub_state();  // both read before the step is stored
                 shape = self->shape();
                 self->sub_state() = next_step + 1;
-                notice = shape == used ? used_notice : unused_notice;
-                PASS(0x801207C4, 1, notice == used_notice);
+                notice = shape == used ? used_id : unused_id;
+                PASS(0x801207C4, 1, notice == used_id);
                 JOIN(0x801207C8, 2);
-                CALL(show_notice(notice), 0x801207D0, 4);
+                CALL(resident_8004ED94(notice, 65), 0x801207D0, 4);
                 objects_held = true;
             }
         }

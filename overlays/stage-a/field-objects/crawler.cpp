@@ -23,7 +23,7 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[item_resource];
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x8012D688, 17);
-        self->flags_0B() = sprite_draw_type;
+        self->flags_0B() = sprite_actor::model_set_up;
         self->reach() = 32;
         self->width() = 64;
         self->top() = 48;

@@ -4,13 +4,14 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a_objects {
 
 // Items that lie about are sprites of one sheet.
-inline constexpr int item_resource = 10, sprite_draw_type = 16;
+inline constexpr int item_resource = 10;
 
 inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 

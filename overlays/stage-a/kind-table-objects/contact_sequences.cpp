@@ -25,7 +25,7 @@ struct ContactSequence {
     enum : u8 { checking_arrival, counting_down, polling, awaiting_contact, refusing, opening };
 };
 
-constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_notice = 43;
+constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_id = 43;
 
 /// Says once that it is locked, and then waits for the main actor to turn away and let go.
 Answer refuse() {
@@ -42,7 +42,7 @@ Answer refuse() {
             BLOCK(0x8011E7C0, 6);
             self->sub_state() = waiting;
             object_gate_byte = 0;
-            CALL(show_notice(locked_notice), 0x8011E7D8, 4);
+            CALL(resident_8004ED94(locked_id, 65), 0x8011E7D8, 4);
             CALL(play_refusal_sound(15), 0x8011E7E8, 2);
             over = false;
         }

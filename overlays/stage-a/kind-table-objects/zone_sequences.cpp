@@ -18,7 +18,7 @@ struct Guard {
 
 constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
 constexpr int entering = 57, attempting = 56, turned_away = 36, scripted = 4;  // its states
-constexpr int guard_event = 87, admission_notice = 80, refusal_notice = 81, admission_sound = 145;
+constexpr int guard_event = 87, admission_id = 80, refusal_id = 81, admission_sound = 145;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;
@@ -53,7 +53,7 @@ Answer refuse() {
     SECTION(0x8011E138) {
         if (!grey_mode_flag) {
             BLOCK(0x8011E138, 2);
-            CALL(show_notice(refusal_notice), 0x8011E140, 4);
+            CALL(resident_8004ED94(refusal_id, 65), 0x8011E140, 4);
             CALL(play_refusal_sound(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
@@ -103,8 +103,9 @@ Answer zone_event_sequence() {
                 self->state() = admitted;
                 publish_sequence_parameter_as_read(side);
             }
-            // The notice is handed the page of sequence_parameter as well, which the game leaves in its third argument.
-            CALL(show_notice(admission_notice, 65, progress_page), 0x8011E0D4, 4);
+            // resident_8004ED94 is handed the page of sequence_parameter as well, which the game leaves in its third
+            // argument.
+            CALL(resident_8004ED94(admission_id, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {

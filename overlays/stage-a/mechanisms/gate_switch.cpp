@@ -35,10 +35,10 @@ Call show_fitted() {
     return set_part_model(part, model_bank, model);
 }
 
-/// With the item, the main actor begins to fit it; without, a notice says what is lacking.
+/// With the item, the main actor begins to fit it; without, it calls resident_8004ED94.
 Answer answer_use() {
     constexpr Routine spawn_fitted_item{0x801294B4};
-    constexpr int switch_event = 59, switch_item = 53, lacking_notice = 114;
+    constexpr int switch_event = 59, switch_item = 53, lacking_id = 114;
 
     SECTION(0x80122304) {
         JOIN(0x80122304, 4);
@@ -47,7 +47,7 @@ Answer answer_use() {
         if (!progress_800BFAE9) {
             BLOCK(0x8012238C, 5);
             self->timer() = refusal_time;
-            CALL(show_notice(lacking_notice), 0x801223A0, 3);
+            CALL(resident_8004ED94(lacking_id, 65), 0x801223A0, 3);
             self->sub_state() = refusing;
             return done();
         }

@@ -39,7 +39,7 @@ Answer hint_when_pushed() {
         WHEN(untouched) {
             IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
                 BLOCK(0x80126EC8, 2);
-                CALL(show_notice(hint), 0x80126ED0, 5);
+                CALL(resident_8004ED94(hint, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }

@@ -24,7 +24,7 @@ Answer start_sparkle() {
     SECTION(0x80127498) {
         IF (AT(0x80127498, 4, self->timer() == 0)) {
             BLOCK(0x801274A8, 3);
-            CALL(show_notice(hint), 0x801274B4, 3);
+            CALL(resident_8004ED94(hint, 65), 0x801274B4, 3);
             self->timer() = hint_interval;
         }
         JOIN(0x801274C0, 3);

@@ -4,6 +4,7 @@
 // one that can only be taken from its own zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/sprite_actor.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/quest-items/item.h"
@@ -51,10 +52,9 @@ Answer prepare_dropped_item(int count) {
 }
 
 Call become_sprite(s32 sprite) {
-    constexpr int sprite_draw_type = 16;
     constexpr Cell<u32> images = resource_ptr_table[10];
 
-    self->flags_0B() = sprite_draw_type;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->flip() = 0;
     self->spin() = 0;
     self->palette() = 0;

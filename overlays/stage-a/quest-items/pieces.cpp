@@ -6,7 +6,7 @@
 namespace stage_a_items {
 namespace {
 
-constexpr int all_but_one = 3, pieces_event = 44, joined_notice = 113;
+constexpr int all_but_one = 3, pieces_event = 44, joined_id = 113;
 
 Answer collect_piece() {
     constexpr Int held{v1};
@@ -44,7 +44,7 @@ Answer collect_piece() {
             CALL(resident_8004D650(third_piece, 1), 0x80115B98, 3);
             CALL(resident_8004D650(fourth_piece, 1), 0x80115BA4, 3);
             CALL(resident_8004D4F4(joined_pieces, 1), 0x80115BB0, 3);
-            CALL(show_notice(joined_notice), 0x80115BBC, 2);
+            CALL(resident_8004ED94(joined_id, 65), 0x80115BBC, 2);
         }
     finish:
         BLOCK(0x80115BD0, 4);

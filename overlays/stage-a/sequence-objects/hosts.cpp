@@ -42,7 +42,7 @@ Answer step_usher() {
         WHEN(before_task) {
             BLOCK(0x8012C168, 5);
             s0 = progress_done;
-            if (shift_actor_progress == progress_done) {
+            if (progress_800BF8F4 == progress_done) {
                 BLOCK(0x8012C17C, 3);
                 self->state() = after_task;
                 area_section = section_after_task;
@@ -56,7 +56,7 @@ Answer step_usher() {
             WHEN(starting_script) {
                 BLOCK(0x8012C1C4, 6);
                 self->sub_state() = playing_script;
-                script = shift_actor_progress == 0 ? task_offer_script : task_reminder_script;
+                script = progress_800BF8F4 == 0 ? task_offer_script : task_reminder_script;
                 PASS(0x8012C1DC, 5, word(script) == task_offer_script);
                 PASS(0x8012C1F0, 5, word(script) == task_reminder_script);
                 goto start_script;
@@ -353,7 +353,7 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C63C, 5);
             self->state() = before_task;
-            IF (area_section == first_section, OR(0x8012C650, 4, shift_actor_progress == progress_done)) {
+            IF (area_section == first_section, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
                 goto stand;

@@ -65,7 +65,7 @@ Answer set_up() {
         stand_upright(self);
         self->timer() = self->variant() << 4;
         CALL(update_jointed_model(self), 0x8012B554, 4);
-        IF (self->variant() == 0, AND(0x8012B564, 4, shift_actor_progress != progress_done)) {
+        IF (self->variant() == 0, AND(0x8012B564, 4, progress_800BF8F4 != progress_done)) {
             BLOCK(0x8012B574, 1);
             self->state() = announcing;
         }

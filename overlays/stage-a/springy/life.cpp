@@ -10,7 +10,7 @@ namespace {
 
 constexpr int model_bank = 12, model = 103, uncovered_model = 34, uncovered_draw_type = 15;
 constexpr int break_sound = 12, upper_half = 150, fragment_speed = 2560;
-constexpr int break_event = 127, count_for_notice = 10, count_notice = 110;
+constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
 struct Routines {
@@ -266,9 +266,9 @@ Answer shatter_object(Breakage breakage) {
                 breakage.flags = flags | breakage.broken_flag;
                 count = counted;
             }
-            if (count >= count_for_notice) {
+            if (count >= count_for_call) {
                 BLOCK(0x8011CA70, 3);
-                CALL(show_notice(count_notice), 0x8011CA7C);
+                CALL(resident_8004ED94(count_id, 65), 0x8011CA7C);
             }
         }
         BLOCK(0x8011CA7C, 7);

@@ -40,7 +40,7 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->flags_0B() = stage_b_assets::plain_sprite;
+        self->flags_0B() = stage_b_assets::model_set_up;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->palette() = 0;

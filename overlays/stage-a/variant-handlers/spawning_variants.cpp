@@ -193,7 +193,7 @@ Answer variant_0_frame() {
 Address choose_hint(Ptr<Actor> self) {
     constexpr int first_hint = 8;
 
-    if (shift_actor_progress != progress_done) return with_choice(self, remarks, first_hint);
+    if (progress_800BF8F4 != progress_done) return with_choice(self, remarks, first_hint);
     if (progress_800BF91F != progress_done) return with_choice(self, remarks, first_hint + 1);
     if (timed_object_progress != progress_done) return with_choice(self, remarks, first_hint + 2);
     return with_choice(self, remarks, first_hint + 3);

@@ -134,7 +134,7 @@ Answer clinging_item() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011BBA8, 16);
-            self->flags_0B() = scaled_sprite;
+            self->flags_0B() = scaled_model_set_up;
             self->flags_0D() = 3;
             self->blue() = tint;
             self->green() = tint;

@@ -35,7 +35,7 @@ Answer set_up_companion() {
     SECTION(0x8011BFB4) {
         BLOCK(0x8011BFB4, 12);
         self->flags_0D() = 0;
-        self->flags_0B() = plain_sprite;
+        self->flags_0B() = model_set_up;
         self->half_5A() = 0;
         self->byte_08() = 0;
         CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);

@@ -1,4 +1,4 @@
-// A tilting board against the main actor's body, against its hand, and against a weapon.
+// A tilting board against the main actor's body, against its hand, and against a primary record.
 #include "overlays/stage-b/contacts/board.h"
 
 #include "game/compare_tree.h"
@@ -13,7 +13,7 @@ constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
 
 constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
 constexpr Ref<Player> player{s1};
-constexpr Ref<Weapon> weapon{s1};
+constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> part{s4};
 constexpr Var<s16> dz{s2}, dy{s5}, run{s0}, rise{t0}, span_z{t1}, span_y{t2};
@@ -212,7 +212,7 @@ Answer meet_board() {
     }
 }
 
-// ---- a weapon ----
+// ---- a primary record ----
 
 constexpr Table<u8> aim_directions{0x8013FF48};  // byte angles
 constexpr int aim_mask = 7, aimed_straight = 8, straight_direction = 64, half_byte_turn = 128;
@@ -221,19 +221,19 @@ constexpr int spin_speed = 2560, strong_spin_speed = 3584, stays_hanging = 512;
 constexpr Int hanging{s6}, middle{a2};
 
 bool crosses_floor() {
-    const s32 dy_to_middle = weapon->y() - middle;
-    const s32 lead = half_thickness + weapon->top();
-    return in_contact_window(dy_to_middle, lead, weapon->height() + 2 * half_thickness);
+    const s32 dy_to_middle = primary->y() - middle;
+    const s32 lead = half_thickness + primary->top();
+    return in_contact_window(dy_to_middle, lead, primary->height() + 2 * half_thickness);
 }
 
 bool crosses_wall() {
-    const s32 dz_to_middle = weapon->z() - middle;
-    const s32 lead = half_thickness + weapon->reach();
-    return in_contact_window(dz_to_middle, lead, weapon->width() + 2 * half_thickness);
+    const s32 dz_to_middle = primary->z() - middle;
+    const s32 lead = half_thickness + primary->reach();
+    return in_contact_window(dz_to_middle, lead, primary->width() + 2 * half_thickness);
 }
 
-/// Answers whether the weapon is in the board. A grappling one that comes from below is hung on it.
-Answer test_weapon_hit() {
+/// Answers whether the primary record is in the board. A grappling one that comes from below is hung on it.
+Answer test_primary_hit() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
         hanging = false;
@@ -248,7 +248,7 @@ Answer test_weapon_hit() {
             JOIN(0x8010D460, 15);
             middle = part->y() - s16(quotient());
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D49C, 4, !is_grappling(weapon)), OR(0x8010D4AC, 9, weapon->y() <= middle)) return done(true);
+            IF (AT(0x8010D49C, 4, !is_grappling(primary)), OR(0x8010D4AC, 9, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
@@ -264,7 +264,7 @@ Answer test_weapon_hit() {
             BLOCK(0x8010D560, 13);
             middle = part->y();
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D594, 4, !is_grappling(weapon)), OR(0x8010D5A4, 4, weapon->y() <= middle)) return done(true);
+            IF (AT(0x8010D594, 4, !is_grappling(primary)), OR(0x8010D5A4, 4, primary->y() <= middle)) return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {
@@ -276,7 +276,7 @@ Answer test_weapon_hit() {
             return done(crosses_wall());
         }
         JOIN(0x8010D5B8, 3);
-        weapon->y() = middle + (weapon->height() - weapon->top());
+        primary->y() = middle + (primary->height() - primary->top());
         hanging = true;
         return done(true);
     }
@@ -310,7 +310,7 @@ Answer find_struck_arm(Var<u8> arm) {
     }
 }
 
-/// Sets the board turning the way that the weapon flies.
+/// Sets the board turning the way that the primary record flies.
 Answer spin_board() {
     constexpr Var<u8> arm{a1}, aim{v1}, direction{a0};
     constexpr Int speed{a2};
@@ -318,14 +318,14 @@ Answer spin_board() {
     SECTION(0x8010D5F8) {
         RUN(0x8010D5F8, 0x8010D63C, find_struck_arm(arm));
         JOIN(0x8010D640, 5);
-        aim = weapon->direction_code();
+        aim = primary->direction_code();
         direction = straight_direction;
         if (!(aim & aimed_straight)) {
             BLOCK(0x8010D654, 5);
             direction = aim_directions[aim & aim_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = weapon->fast_flag() ? strong_spin_speed : spin_speed;
+        speed = primary->fast_flag() ? strong_spin_speed : spin_speed;
         PASS(0x8010D684, 1, speed == strong_spin_speed);
         JOIN(0x8010D688, 3);
         if (u8(direction - arm) < half_byte_turn) {
@@ -339,22 +339,22 @@ Answer spin_board() {
     }
 }
 
-Answer weapon_meets_board() {
+Answer primary_meets_board() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
 
     ROUTINE(0x8010D270, 21) {
         frame.open();
-        weapon = a0, board = a1, part = a2;
-        RUN(0x8010D2C4, 0x8010D3C0, measure_board(weapon));
+        primary = a0, board = a1, part = a2;
+        RUN(0x8010D2C4, 0x8010D3C0, measure_board(primary));
         if (!passed()) goto finish;
-        RUN(0x8010D3C4, 0x8010D5E0, test_weapon_hit());
+        RUN(0x8010D3C4, 0x8010D5E0, test_primary_hit());
         if (!passed()) goto finish;
         RUN(0x8010D5F8, 0x8010D69C, spin_board());
         JOIN(0x8010D6A0, 2);
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(contact_response(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
+        CALL(contact_response(primary, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);
@@ -487,5 +487,5 @@ Answer catch_board_end() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010CDB4, contacts::meet_board());
-BODY(stage_b, func_8010D270, contacts::weapon_meets_board());
+BODY(stage_b, func_8010D270, contacts::primary_meets_board());
 BODY(stage_b, func_8010D700, contacts::catch_board_end());

@@ -54,13 +54,13 @@ inline s32 contact_reach(Ptr<Player> player, Ptr<Actor> held) {
 
 // ---- the other actors ----
 
-/// The strikers are weapons here. `event` is nonzero once one is spent.
-struct Weapon : ChainRecord {
+/// A record of the primary chain, as the walks pair it with the list records. `event` is nonzero once one is spent.
+struct PrimaryRecord : ChainRecord {
     static constexpr int kinds = 11, grapple = 16, spent = 2;
 };
 
-/// Such a weapon stays on what it hits.
-inline bool is_grappling(Ptr<Weapon> thrown) { return thrown->placement_enable() == Weapon::grapple; }
+/// Such a primary record stays on what it hits.
+inline bool is_grappling(Ptr<PrimaryRecord> thrown) { return thrown->placement_enable() == PrimaryRecord::grapple; }
 
 /// An object that is touched at a point beside its own position, or beside that of a part.
 struct OffsetObject : Actor {

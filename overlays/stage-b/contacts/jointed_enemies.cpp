@@ -7,7 +7,7 @@ namespace {
 struct Biter : OffsetObject {
     static constexpr int jawless = 0x80;  // in the variant
     static constexpr int gaping = 2;      // its phase
-    enum Event : u8 { swallowed_weapon = 2, caught_player = 3 };
+    enum Event : u8 { swallowed_primary = 2, caught_player = 3 };
     FIELD(u8, phase, 0x5E)
     FIELD(s16, hungry, 0x7E)
     FIELD(Ptr<Part>, jaws, 0xCC)
@@ -21,7 +21,7 @@ struct Lasher : Actor {
 
 constexpr int jaw_radius = 90, in_jaws = 4;
 constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
-constexpr Table<u32> weapon_class_cases{0x80108FA0};
+constexpr Table<u32> primary_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
 
@@ -158,19 +158,19 @@ Answer meet_biter() {
     }
 }
 
-void swallow(Ptr<Weapon> weapon, Ptr<Biter> biter) {
-    weapon->flags() = ActorFlag::dealt_with;
-    weapon->event() = Weapon::spent;
-    weapon->main_state() = Life::state_2;
-    weapon->state() = 2;
-    biter->event() = Biter::swallowed_weapon;
-    biter->parent() = weapon;
+void swallow(Ptr<PrimaryRecord> primary, Ptr<Biter> biter) {
+    primary->flags() = ActorFlag::dealt_with;
+    primary->event() = PrimaryRecord::spent;
+    primary->main_state() = Life::state_2;
+    primary->state() = 2;
+    biter->event() = Biter::swallowed_primary;
+    biter->parent() = primary;
 }
 
-/// Gaping jaws swallow a weapon of the carrying class; any other rebounds.
-Answer weapon_meets_biter() {
+/// Gaping jaws swallow a primary record of the carrying class; any other rebounds.
+Answer primary_meets_biter() {
     constexpr Frame biter_frame{32, 16, s1, s2, s0, ra};
-    constexpr Ref<Weapon> weapon{s1};
+    constexpr Ref<PrimaryRecord> primary{s1};
     constexpr Ref<Biter> biter{s2};
     constexpr Int body_only{s0}, held{v0};
 
@@ -180,37 +180,37 @@ Answer weapon_meets_biter() {
         biter_frame.open(0);
         held = events_held;  // read before the frame's saves
         biter_frame.save_from(0);
-        weapon = a0, biter = a1;
+        primary = a0, biter = a1;
         body_only = false;
         if (held) goto finish;
         IF (AT(0x8010C5B4, 5, biter->variant() & Biter::jawless)) {
             BLOCK(0x8010C5C8, 2);
-            CALL(test_actor_contact(weapon, biter), 0x8010C5D0, 2);
+            CALL(test_actor_contact(primary, biter), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(react_to_contact(weapon, biter, dull_strike), 0x8010C5E8, 2);
+            CALL(react_to_contact(primary, biter, dull_strike), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
-        CALL(test_jaws(weapon, biter), 0x8010C604, 2);
+        CALL(test_jaws(primary, biter), 0x8010C604, 2);
         if (v0 < 0) {
             BLOCK(0x8010C60C, 2);
-            CALL(test_actor_contact(weapon, biter), 0x8010C614, 2);
+            CALL(test_actor_contact(primary, biter), 0x8010C614, 2);
             if (v0 == 0) goto finish;
             body_only = true;
         }
         IF (AT(0x8010C61C, 2, body_only)) {
             BLOCK(0x8010C6E0, 1);
         } else {
-            RUN(0x8010C624, 0x8010C6A4, test_carrying_weapon(weapon, weapon_class_cases));
+            RUN(0x8010C624, 0x8010C6A4, test_carrying_primary(primary, primary_class_cases));
             IF (passed(), AND(0x8010C6B0, 4, biter->phase() == Biter::gaping)) {
                 BLOCK(0x8010C6C0, 8);
-                swallow(weapon, biter);
+                swallow(primary, biter);
                 goto stop;
             }
         }
         JOIN(0x8010C6E4, 3);
-        CALL(contact_response(weapon, biter), 0x8010C6F0, 1);
+        CALL(contact_response(primary, biter), 0x8010C6F0, 1);
     stop:
         JOIN(0x8010C6F4, 1);
         end_walk();
@@ -255,7 +255,7 @@ Answer meet_lasher() {
 
 BODY(stage_b, func_8010B8A0, contacts::meet_lasher());
 BODY(stage_b, func_8010C320, contacts::meet_biter());
-BODY(stage_b, func_8010C588, contacts::weapon_meets_biter());
+BODY(stage_b, func_8010C588, contacts::primary_meets_biter());
 
 BODY(stage_b, func_8010BE1C, contacts::test_linked_point());
 BODY(stage_e, func_8010CF68, stage_b::contacts::test_linked_point());

@@ -31,16 +31,16 @@ inline Answer stop_rising(Ptr<Player> player) {
     }
 }
 
-/// Answers whether a weapon is of the class that carries objects off. RUN(first, first + 0x80, ...).
-inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
+/// Answers whether a primary record is of the class that carries objects off. RUN(first, first + 0x80, ...).
+inline Answer test_carrying_primary(Ptr<PrimaryRecord> primary, Table<u32> class_cases) {
     constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
     constexpr Int kind{v1}, class_bits{a0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        kind = weapon->kind();
+        kind = primary->kind();
         class_bits = class_by_type[kind];
-        if (kind < Weapon::kinds) {
+        if (kind < PrimaryRecord::kinds) {
             BLOCK(0x20, 7);
             JUMP(class_cases[kind])
             CASE(0x3C, 2) class_bits |= 2;
@@ -55,7 +55,7 @@ inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
             class_bits = 0;
         }
         JOIN(0x68, 4);
-        if (weapon->fast_flag()) {
+        if (primary->fast_flag()) {
             BLOCK(0x78, 2);
             class_bits |= strong_class;
         }

@@ -39,7 +39,7 @@ Answer set_up() {
     SECTION(0x80139934) {
         BLOCK(0x80139934, 17);
         self->main_state() = Life::running;
-        self->flags_0B() = plain_sprite;
+        self->flags_0B() = model_set_up;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;

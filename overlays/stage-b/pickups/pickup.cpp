@@ -38,7 +38,7 @@ void activate_model() {
 }
 
 Call attach_pickup_sprite(s32 sprite) {
-    self->flags_0B() = scaled_sprite;
+    self->flags_0B() = scaled_model_set_up;
     set_sprite_scale(self, sprite_scale);
     self->half_5A() = 0;
     self->byte_47() = 0;

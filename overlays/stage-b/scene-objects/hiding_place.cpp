@@ -19,7 +19,7 @@ constexpr Routine yield_contents = resident_8004A2A0;
 constexpr Ref<SpriteActor> self{s1};
 
 void set_appearance() {
-    self->flags_0B() = scaled_sprite;
+    self->flags_0B() = scaled_model_set_up;
     set_sprite_scale(self, 7168);
     self->byte_08() = -32;
     self->reach() = 256;

@@ -70,11 +70,11 @@ struct FirstPhase {
     enum : u8 { waiting, refusing, leaving, left };
 };
 
-/// Shows its notice once. Answers whether the main actor has turned away and let go.
+/// Calls resident_8004ED94 once. Answers whether the main actor has turned away and let go.
 Answer refuse() {
     enum Step { announcing, announced };
     constexpr Int step{v1}, over{v0};
-    constexpr int phase_notice = 66;
+    constexpr int phase_id = 66;
 
     SECTION(0x8011DB18) {
         BLOCK(0x8011DB18, 4);
@@ -86,7 +86,7 @@ Answer refuse() {
         WHEN(announcing) {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = announced;
-            CALL(show_notice(phase_notice), 0x8011DB44, 4);
+            CALL(resident_8004ED94(phase_id, 65), 0x8011DB44, 4);
             CALL(kind_table_objects::play_refusal_sound(15), 0x8011DB54, 2);
             over = false;
         }

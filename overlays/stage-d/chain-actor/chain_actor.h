@@ -9,7 +9,7 @@ namespace stage_d::chain_actor {
 /// The parent's orders, in its half +0x76: 1 releases the wait, 2 orders an attack (or a stop), 0 a withdrawal.
 struct ChainParent : Actor {
     FIELD(s16, order, 0x76)
-    FIELD(s16, quiet, 0x78)  // zero lets the chain raise its flag and show its notices
+    FIELD(s16, quiet, 0x78)  // zero lets the chain raise its flag and call resident_8004ED94
 };
 
 /// A link of the chain: the pulse that passes it, and on the head its turn and sequence.

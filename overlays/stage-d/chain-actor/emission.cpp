@@ -20,7 +20,7 @@ struct LeapingChild : Actor {
 };
 
 constexpr Routine leaping_child_behaviour{0x801234A4};
-constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_notice = 35;
+constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
 constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
@@ -66,7 +66,7 @@ Answer emit() {
         BLOCK(0x80137CF0, 2);
         if (quiet != 0) goto drawn;
         BLOCK(0x80137CF8, 2);
-        CALL(show_notice(attack_notice), 0x80137D00);
+        CALL(resident_8004ED94(attack_id, 65), 0x80137D00);
     drawn:
         BLOCK(0x80137D00, 4);
         if (self->variant() == fixed_turn_variant) goto turn_left_way;

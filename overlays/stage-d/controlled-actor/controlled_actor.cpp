@@ -351,7 +351,7 @@ Answer behave() {
         WHEN(hand_on_id) {
             BLOCK(0x80117C10, 2);
             CALL(resident_8004D4F4(closing_id, 1), 0x80117C18, 3);
-            CALL(show_notice(notice, other_notice_second), 0x80117C24, 2);
+            CALL(resident_8004ED94(notice, 66), 0x80117C24, 2);
             CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
@@ -409,7 +409,7 @@ Answer close() {
         WHEN(hand_on_id) {
             BLOCK(0x80117FF8, 2);
             CALL(resident_8004D4F4(closing_id, 1), 0x80118000, 3);
-            CALL(show_notice(notice, other_notice_second), 0x8011800C, 2);
+            CALL(resident_8004ED94(notice, 66), 0x8011800C, 2);
             CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;

@@ -169,7 +169,7 @@ Answer set_up_slots() {
         frame.open();
         self = a0;
         slot = 0;
-        if (slots_done == all_done) {
+        if (progress_800BF8F4 == all_done) {
             BLOCK(0x80126E88, 2);
             v0 = 0;
             goto out;
@@ -324,7 +324,7 @@ Answer spawn_answering_walker() {
             a0 = answering_notice;
         }
         JOIN(0x801276F0, 2);
-        CALL(show_notice(a0), 0x801276F8, 4);
+        CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);
         self->countdown() = short_wait;
         v0 = 1;
     out:

@@ -30,7 +30,7 @@ Answer follow_through_offset() {
         if (state == setting_up) {
             BLOCK(0x80119388, 14);
             self->state() = following;
-            self->flags_0B() = sprite_actor::plain_sprite;
+            self->flags_0B() = sprite_actor::model_set_up;
             self->byte_47() = 1;
             self->half_5A() = 0x200;
             self->byte_08() = -4;

@@ -23,7 +23,7 @@ constexpr Int one{s1}, variant{s0};
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->flags_0B() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->palette() = 0;

@@ -135,7 +135,7 @@ struct Bursts {
     s32 speed, first_style, second_style, drop;
 };
 constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
-constexpr s32 burst_sound = 12, ended_event = 127, notice_from_count = 10, count_notice = 110;
+constexpr s32 burst_sound = 12, ended_event = 127, call_from_count = 10, count_id = 110;
 
 /// The drawn part's model scattered at the actor's position.
 Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
@@ -175,9 +175,9 @@ Answer end() {
         second_springy_flags = second_springy_flags | (1u << (self->variant() & 31));
         count = u8(springy_count + 1);
         springy_count = count;
-        if (count < notice_from_count) goto ended;
+        if (count < call_from_count) goto ended;
         BLOCK(0x8013329C, 3);
-        CALL(show_notice(count_notice), 0x801332A8, 1);
+        CALL(resident_8004ED94(count_id, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
         self->main_state() = Life::released;

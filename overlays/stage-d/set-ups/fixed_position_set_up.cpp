@@ -30,7 +30,7 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->flags_0B() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::model_set_up;
         self->byte_08() = -8;
         self->byte_47() = 0;
         self->half_5A() = 0;

@@ -26,7 +26,7 @@ void clear_for_set_up(Int images) {
     images = sprite_images;
     self->flags_0D() = 0;
     self->palette() = 0;
-    self->flags_0B() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->resource() = images;

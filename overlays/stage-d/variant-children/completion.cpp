@@ -6,7 +6,7 @@
 namespace stage_d::variant_children {
 namespace {
 
-constexpr int first_notice = 38, ended_sound = 42;
+constexpr int first_id = 38, ended_sound = 42;
 constexpr int two_ended_stage = 7, all_ended_event = 7, all_ended_report = 8;
 
 constexpr Ref<Child> self{s1};
@@ -26,7 +26,7 @@ Answer complete() {
         BLOCK(0x8011C0B0, 14);
         base = area_number.address;
         v1 = child_spawn_flags;
-        CALL(show_notice(first_notice + ended_children(v1), other_notice_second), 0x8011C0E8, 2);
+        CALL(resident_8004ED94(first_id + ended_children(v1), 66), 0x8011C0E8, 2);
         CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
         CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
         flags = child_spawn_flags;

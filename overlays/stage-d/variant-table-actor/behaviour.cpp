@@ -253,7 +253,7 @@ Answer behaviour() {
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
-            CALL(show_notice(touch_event), 0x80139524, 4);
+            CALL(resident_8004ED94(touch_event, 65), 0x80139524, 4);
             CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80139534, 2);
             goto tail;
         sequence_state:

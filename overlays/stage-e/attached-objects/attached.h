@@ -23,7 +23,7 @@ struct AttachedImage : SpriteActor {};
 /// The set-up that both images share, up to the image's own fields.
 inline void set_up_image(Ptr<AttachedImage> self) {
     self->main_state() = attached;
-    self->flags_0B() = plain_sprite;
+    self->flags_0B() = model_set_up;
     self->flags_0D() = 1;
     self->palette() = 0;
     self->byte_47() = 0;

@@ -156,7 +156,7 @@ Answer behaviour() {
             self->main_state() = Life::released;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
             CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
-            CALL(show_notice(release_notice_id), 0x80115ACC, 2);
+            CALL(resident_8004ED94(release_id, 65), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
         held_shown:
             BLOCK(0x80115AD4, 3);

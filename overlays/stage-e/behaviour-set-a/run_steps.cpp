@@ -82,7 +82,7 @@ Answer run_held() {
         self->main_state() = Life::released;
         CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
         CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
-        CALL(show_notice(release_notice_id), 0x80116078, 2);
+        CALL(resident_8004ED94(release_id, 65), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
     shown:
         BLOCK(0x80116080, 3);

@@ -11,7 +11,7 @@ enum WatchState : u8 { watch_waiting, watch_refused };
 enum Breaking : u8 { breaking_starts, breaking_counts };
 
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of release_sequence_stage
-constexpr s32 mode_worker_label = 133, refusal_notice = 52;
+constexpr s32 mode_worker_label = 133, refusal_id = 52;
 constexpr s32 breaking_frames = 30;
 constexpr s32 burst_effect = 1, burst_effect_bias = -16, countdown_sound = 45, countdown_part_model = 72,
               model_bank = 12;
@@ -206,7 +206,7 @@ Answer mode_worker() {
         if (!passed()) goto label;
         BLOCK(0x801257A4, 4);
         self->state() = watch_refused;
-        CALL(show_notice(refusal_notice), 0x801257B4, 4);
+        CALL(resident_8004ED94(refusal_id, 65), 0x801257B4, 4);
         CALL(play_refusal_sound(15), 0x801257C4, 2);
         goto label;
     wait_for_release:

@@ -131,10 +131,10 @@ Answer bit_set_worker() {
 enum Barred : u8 { barred_waiting, barred_turning_away, barred_turned };
 
 constexpr s16 turn_away_frames = 8;
-constexpr s32 barred_notice = 43;
+constexpr s32 barred_id = 43;
 
-/// Stops the main actor that comes into its zone, shows a notice, and after eight frames hands the main actor to the
-/// state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
+/// Stops the main actor that comes into its zone, calls resident_8004ED94, and after eight frames hands the main actor
+/// to the state that turns it back; it waits for the main actor to leave the zone before it can bar it again.
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{a1};
@@ -176,12 +176,12 @@ Answer bit_clear_worker() {
         self->state() = u8(one);
         object_gate_byte = scene_gate;
         CALL(resident_80054198(hero, self, one), 0x8012515C, 6);
-        a0 = barred_notice;
+        a0 = barred_id;
         a1 = 65;
         hero->state() = 0;
         hero->sub_state() = 0;
         hero->step() = 0;
-        CALL(show_notice(barred_notice), 0x80125174, 4);
+        CALL(resident_8004ED94(barred_id, 65), 0x80125174, 4);
         CALL(play_refusal_sound(0), 0x80125184, 2);
         goto finish;
 

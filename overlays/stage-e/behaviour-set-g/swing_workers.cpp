@@ -10,14 +10,15 @@ enum Opening : u8 { opening_shut, opening_refusing, opening_swung, opening_done 
 enum Refusal : u8 { refusal_shown, refusal_waiting };
 enum Return : u8 { return_starting, return_closing, return_waiting, return_swinging };
 
-constexpr s32 refusal_notice = 66;
+constexpr s32 refusal_id = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
 constexpr u8 gate_draw_bit = 4;     // in flags_0D
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
 /// Swings open once stage_e_cover_progress is past the gate, and takes the main actor through: the first swing to a
-/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a notice.
+/// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a call of
+/// resident_8004ED94.
 Answer opening_step() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
@@ -80,7 +81,7 @@ Answer opening_step() {
     refuse:
         BLOCK(0x80124B34, 4);
         refusal = self->sub_state();
-        a0 = refusal_notice;
+        a0 = refusal_id;
         if (refusal == refusal_waiting) goto wait_for_release;
         BLOCK(0x80124B44, 2);
         {
@@ -94,7 +95,7 @@ Answer opening_step() {
         BLOCK(0x80124B54, 3);
         a1 = 65;
         self->sub_state() = u8(v1);
-        CALL(show_notice(refusal_notice), 0x80124B60, 4);
+        CALL(resident_8004ED94(refusal_id, 65), 0x80124B60, 4);
         CALL(play_refusal_sound(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;

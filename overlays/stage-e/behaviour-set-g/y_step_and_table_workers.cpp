@@ -97,7 +97,7 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
-constexpr s32 table_event = 86, open_sound = 154, open_notice = 79, locked_notice = 81;
+constexpr s32 table_event = 86, open_sound = 154, open_id = 79, locked_id = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
 enum TakenBy : u8 { taken_small = 56, taken_other = 57 };
@@ -186,7 +186,7 @@ Answer table_driven_worker() {
             self->contact() = 1;
             self->state() = u8(v0 + 1);
             CALL(play_sound(open_sound, 0, 0), 0x801248FC, 3);
-            CALL(show_notice(open_notice), 0x80124908);
+            CALL(resident_8004ED94(open_id, 65), 0x80124908);
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
@@ -202,10 +202,10 @@ Answer table_driven_worker() {
             BLOCK(0x80124958, 2);
             if (v1 != 0) goto other_sub_state;
             BLOCK(0x80124968, 4);
-            a0 = locked_notice;
+            a0 = locked_id;
             a1 = 65;
             self->sub_state() = 1;
-            CALL(show_notice(locked_notice), 0x80124978, 4);
+            CALL(resident_8004ED94(locked_id, 65), 0x80124978, 4);
             CALL(play_refusal_sound(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;

@@ -2,6 +2,7 @@
 // out of view for long enough or once it is taken. Only one is out at a time; its spawner is stage A's hopper
 // spawner at another address.
 #include "game/game.h"
+#include "game/sprite_actor.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::bobbing_object {
@@ -25,7 +26,7 @@ enum Count : s16 { idle, counting };
 
 constexpr Cell<u32> bobber_sprites = resource_ptr_table[10];
 constexpr s32 sprite_index = 10;
-constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16;
+constexpr u8 bobber_flags = 1, bobber_variant = 2;
 constexpr u8 first_taken = 2, last_taken = 3;
 
 constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
@@ -67,7 +68,7 @@ Answer bobbing_object() {
         {
             const u32 sprites = bobber_sprites;
             self->flags_0D() = 0;
-            self->flags_0B() = bobber_draw_type;
+            self->flags_0B() = sprite_actor::model_set_up;
             self->sprite_x() = 0;
             self->part_count() = 0;
             self->sprite_y() = 0;

@@ -59,7 +59,7 @@ Answer open_scene() {
         self->counter() = hold_runs;
         self->lift_step() = one;
         object_gate_byte = stage_objects::scene_gate;
-        CALL(show_notice(notice, 65, one), 0x801240B8, 4);
+        CALL(resident_8004ED94(notice, 65, one), 0x801240B8, 4);
         CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_labeller;

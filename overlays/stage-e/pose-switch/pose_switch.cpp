@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
-// progress bit remembers; while it is active it runs its activation sequence, and a look at it shows a notice for a
-// while and holds the other actors meanwhile.
+// progress bit remembers; while it is active it runs its activation sequence, and a look at it calls resident_8004ED94
+// and holds the other actors while a count runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -19,7 +19,7 @@ enum NoticeStep : u8 { awaiting_look, showing_notice, ending_notice };
 
 constexpr int part_count = 3, model_bank = 30, resource_slot = 30;
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
-constexpr int looked_at = 3, notice_time = 30, activated_notice = 98, not_activated_notice = 97;
+constexpr int looked_at = 3, notice_time = 30, activated_id = 98, not_activated_id = 97;
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
@@ -94,10 +94,10 @@ Answer describe() {
                 BLOCK(0x8012CA88, 7);
                 self->notice_timer() = notice_time;
                 ++self->sub_state();
-                notice = self->pose() == activated ? activated_notice : not_activated_notice;
-                PASS(0x8012CAA4, 1, notice == activated_notice);
+                notice = self->pose() == activated ? activated_id : not_activated_id;
+                PASS(0x8012CAA4, 1, notice == activated_id);
                 JOIN(0x8012CAA8, 2);
-                CALL(show_notice(notice), 0x8012CAB0, 4);
+                CALL(resident_8004ED94(notice, 65), 0x8012CAB0, 4);
                 objects_held = true;
             }
         }

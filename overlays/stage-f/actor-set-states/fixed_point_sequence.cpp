@@ -317,12 +317,12 @@ Answer run_sequence(FixedPointSequence copy) {
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
                 self->visible() = 1;
                 self->flags() = 3;
-                if (object_gate_byte == event_holds_actor) goto show_notice;
+                if (object_gate_byte == event_holds_actor) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);
                 CALL(start_area(area_number), 0x8010F868);
-            show_notice:
+            call_8004ED94:
                 BLOCK(0x8010F868, 3);
-                CALL(show_notice(notice), 0x8010F874, 2);
+                CALL(resident_8004ED94(notice, 65), 0x8010F874, 2);
                 goto clear_step_and_advance;
             }
             END_JUMP

@@ -63,7 +63,7 @@ Answer hopping_child() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->flags_0B() = sprite_actor::plain_sprite;
+        self->flags_0B() = sprite_actor::model_set_up;
         self->resource() = sprite_images;
         self->flags_0D() = 0;
         self->half_5A() = 0;

@@ -40,7 +40,7 @@ constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
 constexpr s32 part_bank = 12, first_part_model = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 wait_bit = 0x01;  // in progress_800BF822
-constexpr s32 refused_notice = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
+constexpr s32 refused_id = 43, taken_id = 51, opening_sound = 26, opening_sound_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one dismisses, or 0.
@@ -191,7 +191,7 @@ Answer run() {
         self->opening_step() = 0;
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
-        CALL(show_notice(refused_notice), 0x8011B874, 2);
+        CALL(resident_8004ED94(refused_id, 65), 0x8011B874, 2);
         self->phase() = one;
         goto finish;
 

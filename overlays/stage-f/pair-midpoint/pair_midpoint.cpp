@@ -49,7 +49,7 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->flags_0D() = 0;
-                self->flags_0B() = sprite_actor::plain_sprite;
+                self->flags_0B() = sprite_actor::model_set_up;
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = sprite_images;

@@ -142,7 +142,7 @@ Answer progress_bit_actor() {
         a0 = notice_when_chosen;
     notice:
         JOIN(0x8011C24C, 4);
-        CALL(show_notice(a0), 0x8011C25C, 2);
+        CALL(resident_8004ED94(a0, 65), 0x8011C25C, 2);
         goto tail;
 
     counting:

@@ -92,7 +92,7 @@ Answer run_branching_machine() {
             notice = refusal_notice;
         notice:
             JOIN(0x8011A104, 2);
-            CALL(show_notice(notice), 0x8011A10C, 2);
+            CALL(resident_8004ED94(notice, 65), 0x8011A10C, 2);
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come

@@ -139,7 +139,7 @@ Answer run_trigger_actor() {
             if (!passed()) goto follow_up;
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
-            CALL(show_notice(trigger_notice), 0x8011A650, 4);
+            CALL(resident_8004ED94(trigger_id, 65), 0x8011A650, 4);
             CALL(kind_table_objects::play_refusal_sound(15), 0x8011A660, 2);
             goto follow_up;
         exit_sequence:

@@ -36,8 +36,8 @@ Answer conditional_six_steps() {
     }
 }
 
-/// Marks a trigger of the group's kind with a notice and a refusal, forgets it once it has gone, or runs the exit
-/// sequence.
+/// Marks a trigger of the group's kind with a call of resident_8004ED94 and a refusal, forgets it once it has gone, or
+/// runs the exit sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -80,7 +80,7 @@ Answer watch_trigger() {
         if (busy != 0) goto finish;
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
-        CALL(show_notice(trigger_notice, 65, main), 0x8011A934, 4);
+        CALL(resident_8004ED94(trigger_id, 65, main), 0x8011A934, 4);
         CALL(kind_table_objects::play_refusal_sound(15), 0x8011A944, 2);
         goto finish;
 

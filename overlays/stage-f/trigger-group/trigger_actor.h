@@ -43,8 +43,8 @@ enum WatchState : u8 { watching_trigger, running_exit };
 enum WatchSubState : u8 { untriggered, triggered };
 /// The switch-over step's states, in `state`.
 enum SwitchState : u8 { running_link, running_handshake, waiting_for_stage };
-/// What the watch step shows when the main actor triggers the actor.
-inline constexpr int trigger_notice = 43;
+/// The id that the watch step hands resident_8004ED94 when the main actor triggers the actor.
+inline constexpr int trigger_id = 43;
 
 }  // namespace stage_f_trigger_group
 

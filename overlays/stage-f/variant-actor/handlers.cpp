@@ -37,7 +37,7 @@ Answer set_up_biased_sprite() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
-        self->flags_0B() = sprite_draw_type;
+        self->flags_0B() = sprite_actor::model_set_up;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
     }
@@ -56,7 +56,7 @@ Answer set_up_cleared_sprite() {
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
-        return frame.ret(sprite_draw_type);
+        return frame.ret(sprite_actor::model_set_up);
     }
 }
 
@@ -72,7 +72,7 @@ Answer set_up_biased_flagged_sprite() {
         frame.save_from(1);
         self->resource() = v0;
         CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
-        self->flags_0B() = sprite_draw_type;
+        self->flags_0B() = sprite_actor::model_set_up;
         self->flags_0D() = 1;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));

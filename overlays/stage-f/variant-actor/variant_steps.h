@@ -16,7 +16,6 @@ enum SpriteState : u8 { waiting, shown };
 /// it, and the models that the model variants take.
 inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
-inline constexpr u8 sprite_draw_type = sprite_actor::plain_sprite;
 inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
 
 /// Where the fixed sprite stands.
@@ -29,7 +28,7 @@ inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) 
 
 /// What the fixed sprite's set-up writes once attach_sprite has returned.
 inline void finish_fixed_sprite(Ptr<VariantActor> self) {
-    self->flags_0B() = sprite_draw_type;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
     self->flags_0D() = 0;
@@ -42,7 +41,7 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
 inline void finish_cleared_sprite(Ptr<VariantActor> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
-    self->flags_0B() = sprite_draw_type;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;

@@ -96,8 +96,8 @@ Answer add_to_tally() {
     }
 }
 
-/// 3 while progress_800BFB2A is below the full count; else hands the full count to resident_8004D650, shows the
-/// notice and answers 2.
+/// 3 while progress_800BFB2A is below the full count; else hands the full count to resident_8004D650, calls
+/// resident_8004ED94 and answers 2.
 Answer take_full_count() {
     constexpr Frame frame{24, 16, ra};
 
@@ -107,7 +107,7 @@ Answer take_full_count() {
         if (progress_800BFB2A < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
         CALL(resident_8004D650(counted_id, full_count), 0x8012AA00, 3);
-        CALL(show_notice(notice), 0x8012AA0C, 1);
+        CALL(resident_8004ED94(notice, 65), 0x8012AA0C, 1);
         v0 = not_yet;
     leave:
         JOIN(0x8012AA10, 6);

@@ -1,5 +1,6 @@
-// An object that counts three steps in a progress byte, its height following the count: each step shows a notice,
-// and the third marks the byte done. Until then a three-step script, started by a contact, can mark it done as well.
+// An object that counts three steps in a progress byte, its height following the count: each step calls
+// resident_8004ED94, and the third marks the byte done. Until then a three-step script, started by a contact, can mark
+// it done as well.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -14,9 +15,9 @@ constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
 constexpr u8 step_request = 1;     // the event value that counts a step
 
-// A height for each count; a count past three reads on into the notices, as the game does.
+// A height for each count; a count past three reads on into the values for resident_8004ED94, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
-constexpr Table<s16> count_notices{0x80129D54};
+constexpr Table<s16> count_ids{0x80129D54};
 constexpr Address counter_script = 0x80129D5C;
 
 enum ScriptStep : u8 { awaiting_contact, playing_first, playing_second };
@@ -74,7 +75,7 @@ Answer progress_counter_object() {
                 BLOCK(0x801186B0, 10);
                 page = area_number.address;
                 count = counter_steps & count_mask;
-                CALL(show_notice(count_notices[count]), 0x801186D8, 13);
+                CALL(resident_8004ED94(count_ids[count], 65), 0x801186D8, 13);
                 count = count + 1;
                 self->y() = count_heights[count];
                 value = counter_steps;

@@ -1,6 +1,6 @@
 // A record against the kind-5 objects of the third list's second array: touching one marks the record, and the first
-// touch of an object marks the object too, updates it and puts up a notice. The first of them that the record misses
-// ends the pass.
+// touch of an object marks the object too, updates it and calls resident_8004ED94. The first of them that the record
+// misses ends the pass.
 #include "game/services.h"
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
@@ -10,7 +10,7 @@ namespace {
 constexpr u8 met_kind = 5;
 /// What the object's part count holds once it has been touched.
 constexpr u8 touched_part_count = 2;
-constexpr s32 touch_notice = 47;
+constexpr s32 touch_id = 47;
 
 /// a0: the record.
 Answer meet_kind_five_objects() {
@@ -47,7 +47,7 @@ Answer meet_kind_five_objects() {
             object->hand_over() = one;
             object->part_count() = touched_part_count;
             CALL(resident_800517F8(object), 0x80112100, 3);
-            CALL(show_notice(touch_notice), 0x8011210C);
+            CALL(resident_8004ED94(touch_id, 65), 0x8011210C);
         next:
             BLOCK(0x8011210C, 5);
         } while (object_pass_cursor != 0);

@@ -101,7 +101,7 @@ Answer run() {
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
-        self->flags_0B() = sprite_actor::scaled_sprite;
+        self->flags_0B() = sprite_actor::scaled_model_set_up;
         self->sprite_scale()->y() = start_height;
         self->sprite_scale()->x() = unit;
         self->sprite_scale()->z() = unit;

@@ -1,12 +1,12 @@
 // The common set-up of the flying objects: once, in lifecycle 0, the record gets its sprite or model and size by
 // variant, its flight fields cleared, its scale, and the two resident set-ups.
+#include "game/sprite_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
 namespace stage_h::flying {
 namespace {
 
 constexpr u32 sprite_frames = 0x80129EC0;
-constexpr u8 sprite_draw_type = 16;
 constexpr s16 size_reach = 70, size_width = 140;
 constexpr u8 large_variant = 5;
 constexpr s16 large_scale = 7168, usual_scale = 6144;
@@ -29,7 +29,7 @@ Answer set_up_flying_object() {
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
             // A sprite.
-            self->flags_0B() = sprite_draw_type;
+            self->flags_0B() = sprite_actor::model_set_up;
             self->flags_0D() = 0;
             self->sprite_word() = 0;
             self->resource() = sprite_images;

@@ -23,7 +23,7 @@ constexpr int walk_pose = 231, run_pose = 232, pose_blend = 4;
 constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
 constexpr u16 footstep_pacing = 7;      // a footstep sound on every eighth frame while it moves
 constexpr int footstep_sound = 128, turn_sound = 129;
-constexpr int profile_end_notice = 104;
+constexpr int profile_end_id = 104;
 
 /// The profile table in overlay data; the second base lies two entries on.
 constexpr Array<SpeedProfile> first_profiles{0x801186C8}, second_profiles{0x801186D8};
@@ -109,7 +109,7 @@ Answer steer_and_pace() {
 
         BLOCK(0x8010E88C, 4);
         self->profile_index() = 0;
-        CALL(show_notice(profile_end_notice), 0x8010E89C, 8);
+        CALL(resident_8004ED94(profile_end_id, 65), 0x8010E89C, 8);
         // the timed profile always ends at the first base's speed, whichever base it ran on
         value = first_profiles[self->profile_index()].address;
         self->speed() = value.as<SpeedProfile>()->limit();

@@ -37,7 +37,7 @@ constexpr u32 listed_kinds = 9;
 constexpr u8 taking_part = 1;
 /// The value of area_word under which the pass tests points.
 constexpr u32 points_live = 2;
-constexpr s32 touch_notice = 103;
+constexpr s32 touch_id = 103;
 constexpr u16 touch_frames = 90;
 
 /// Moves a fired point's bit from the draw mask to the taken one, each read just before its store.
@@ -88,7 +88,7 @@ Answer point_contact_test() {
         BLOCK(0x80109FEC, 4);
         if (actor->touched_sized_point() != 0) goto at_0x8010A008;
         BLOCK(0x80109FFC, 3);
-        CALL(show_notice(touch_notice), 0x8010A008, 5);
+        CALL(resident_8004ED94(touch_id, 65), 0x8010A008, 5);
         actor->touched_sized_point() = 1;
         actor->point_timer() = touch_frames;
         v0 = 1;

@@ -40,7 +40,7 @@ constexpr u8 beat_threshold = 4, missed_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
 constexpr s32 fast_record = 24, slow_record = 40, best_record = 25, record_count = 3;
 constexpr s32 end_sound = 139;
-constexpr s32 clock_notice = 53;
+constexpr s32 clock_id = 53;
 
 constexpr Routine hand_on_touched_markers{0x80109BC8};
 constexpr Cell<u32> own_resource = resource_ptr_table[19];
@@ -313,7 +313,7 @@ Answer drive_frame() {
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
         BLOCK(0x801095D4, 4);
-        CALL(show_notice(clock_notice), 0x801095E4);
+        CALL(resident_8004ED94(clock_id, 65), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
         state_6_request_allowed = 1;

@@ -51,7 +51,7 @@ enum LevelPhaseVerdict : s32 { count_reached = 1, level_reached = 2, level_phase
 // The load.
 constexpr u16 loads_something = 0x200, load_entry_bits = 0x0F;  // in `load_request`
 constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
-constexpr int loaded_notice = 68;
+constexpr int loaded_id = 68;
 constexpr u32 load_unit_shift = 11;  // 2048 bytes
 
 constexpr Ref<SequenceRecord> self{s1};
@@ -287,7 +287,7 @@ Answer run_sequence() {
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
                 self->visible() = 1;
-                CALL(show_notice(loaded_notice), 0x80109C08, 3);
+                CALL(resident_8004ED94(loaded_id, 65), 0x80109C08, 3);
                 phase_read = self->phase();
                 self->sub_phase() = 0;
                 goto advance_read_phase;

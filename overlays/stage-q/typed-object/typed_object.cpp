@@ -1,6 +1,7 @@
 // The stage's typed object, which its type sets up from tables in overlay data. The object of type 0 also runs a
 // sequence of its own: it starts swinging at set-up, lets a short wait pass, and once the swing is done and the main
-// actor touches it, it swings onto the stage's exit, or refuses with a notice while the stage's progress is too low.
+// actor touches it, it swings onto the stage's exit, or refuses with a call of resident_8004ED94 while the stage's
+// progress is too low.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
@@ -48,7 +49,7 @@ constexpr u16 wait_frames = 15;
 /// Below this stage progress the object refuses the main actor.
 constexpr u8 progress_to_leave = 3;
 constexpr u16 exit_to = 0x0120;  // area 1, section 32
-constexpr s32 refusal_notice = 52, refusal_third = 15;
+constexpr s32 refusal_id = 52, refusal_third = 15;
 
 /// The refusal's own steps, in sub_state.
 enum Refusal : u8 { refusal_shown, refusal_waits };
@@ -238,7 +239,7 @@ Answer run_type_0_sequence() {
         stage_objects::request_exit(exit_to);
         goto finish;
 
-        // ---- the refusal: a notice, then it waits for the main actor to step away on its side ----
+        // ---- the refusal: resident_8004ED94, then it waits for the main actor to step away on its side ----
         BLOCK(0x8010A544, 4);
         refusal = self->sub_state();
         if (refusal == refusal_waits) goto wait_after_refusal;
@@ -248,7 +249,7 @@ Answer run_type_0_sequence() {
         if (refusal != refusal_shown) goto finish;
         BLOCK(0x8010A564, 4);
         self->sub_state() = refusal_waits;
-        CALL(show_notice(refusal_notice), 0x8010A574, 4);
+        CALL(resident_8004ED94(refusal_id, 65), 0x8010A574, 4);
         CALL(play_refusal_sound(refusal_third), 0x8010A584, 2);
         goto finish;
     wait_after_refusal:

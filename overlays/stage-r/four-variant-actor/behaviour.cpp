@@ -94,7 +94,7 @@ Answer behave() {
                 BLOCK(0x8010CCDC, 5);
                 if (area_signal == phase_begun) {
                     BLOCK(0x8010CCF0, 3);
-                    CALL(show_notice(begin_cue, other_notice_second), 0x8010CCFC, 5);
+                    CALL(resident_8004ED94(begin_cue, 66), 0x8010CCFC, 5);
                     self->phase_step() = phase_step + 1;
                 }
                 BLOCK(0x8010CD10, 5);
@@ -106,7 +106,7 @@ Answer behave() {
                 BLOCK(0x8010CD2C, 5);
                 if (area_signal == phase_ended) {
                     BLOCK(0x8010CD40, 3);
-                    CALL(show_notice(end_cue, other_notice_second), 0x8010CD4C, 3);
+                    CALL(resident_8004ED94(end_cue, 66), 0x8010CD4C, 3);
                     self->main_state() = Life::released;
                 }
                 BLOCK(0x8010CD58, 5);

@@ -7,7 +7,7 @@
 
 namespace stage_r::four_variant_actor {
 
-using sprite_actor::plain_sprite;
+using sprite_actor::model_set_up;
 
 // ---- the anchor ----
 
@@ -47,7 +47,7 @@ inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_
 
 /// The companion's fields after its sprite; v0 is left with the depth bias.
 inline void finish_companion(Ptr<FourVariantActor> self) {
-    self->flags_0B() = plain_sprite;
+    self->flags_0B() = model_set_up;
     self->flags_0D() = 1;
     sprite_actor::clear_sprite_options(self);
     self->byte_08() = v0 = companion_depth_bias;
@@ -56,7 +56,7 @@ inline void finish_companion(Ptr<FourVariantActor> self) {
 /// The same in the order of the companion's own set-up routine, which writes flags_0D first.
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = plain_sprite;
+    self->flags_0B() = model_set_up;
     sprite_actor::clear_sprite_options(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
@@ -65,7 +65,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
-    self->flags_0B() = v0 = plain_sprite;
+    self->flags_0B() = v0 = model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = follower_depth_bias;
@@ -75,7 +75,7 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
 /// copied z; the halves wrap.
 inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
-    self->flags_0B() = plain_sprite;
+    self->flags_0B() = model_set_up;
     self->flags_0D() = 0;
     sprite_actor::clear_sprite_options(self);
     constexpr Var<u16> half{v0};
@@ -92,7 +92,7 @@ inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.
 enum PhaseStep : u8 { waiting_for_phase, following_phase };
-/// What the follower hands show_notice as the phase begins and as it ends, with other_notice_second.
+/// What the follower hands resident_8004ED94 as the phase begins and as it ends, with 66.
 inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C;
 inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
 

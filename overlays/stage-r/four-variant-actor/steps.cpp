@@ -118,7 +118,7 @@ Answer run_follower() {
         BLOCK(0x8010CFD4, 5);
         if (area_signal == phase_begun) {
             BLOCK(0x8010CFE8, 3);
-            CALL(show_notice(begin_cue, other_notice_second), 0x8010CFF4, 5);
+            CALL(resident_8004ED94(begin_cue, 66), 0x8010CFF4, 5);
             self->phase_step() = phase_step + 1;
         }
         BLOCK(0x8010D008, 5);
@@ -129,7 +129,7 @@ Answer run_follower() {
         BLOCK(0x8010D024, 5);
         if (area_signal == phase_ended) {
             BLOCK(0x8010D038, 3);
-            CALL(show_notice(end_cue, other_notice_second), 0x8010D044, 3);
+            CALL(resident_8004ED94(end_cue, 66), 0x8010D044, 3);
             self->main_state() = Life::released;
         }
         BLOCK(0x8010D050, 5);

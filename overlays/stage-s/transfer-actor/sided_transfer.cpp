@@ -26,11 +26,11 @@ constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 
 /// What each side announces when its watch triggers, and finishes with its departure.
 constexpr s32 first_side_event = 87, second_side_event = 86;
-/// The sound and the notice that each side's departure opens with.
+/// The sound and the value for resident_8004ED94 that each side's departure opens with.
 constexpr s32 first_side_sound = 129, second_side_sound = 128;
-constexpr s32 first_side_notice = 80, second_side_notice = 79;
+constexpr s32 first_side_id = 80, second_side_id = 79;
 
-constexpr s32 in_place_notice = 81, in_place_sound = 25, in_place_sound_third = 15;
+constexpr s32 in_place_id = 81, in_place_sound = 25, in_place_sound_third = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
 constexpr s16 in_place_hold_frames = 8;
 
@@ -134,15 +134,15 @@ Answer run_sided_transfer() {
             if (self->side_selector() != Side::first) goto second_side_opening;
             BLOCK(0x8010A980, 3);
             CALL(play_sound(first_side_sound, 0, 0), 0x8010A98C, 2);
-            a0 = first_side_notice;
+            a0 = first_side_id;
             goto opening_notice;
         second_side_opening:
             BLOCK(0x8010A994, 3);
             CALL(play_sound(second_side_sound, 0, 0), 0x8010A9A0, 1);
-            a0 = second_side_notice;
+            a0 = second_side_id;
         opening_notice:
             JOIN(0x8010A9A4, 2);
-            CALL(show_notice(a0), 0x8010A9AC, 2);
+            CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
             goto advance_state;
         }
         CASE(0x8010A9B4, 4) {
@@ -208,7 +208,7 @@ Answer run_sided_transfer() {
                 BLOCK(0x8010AB34, 7);
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
-                CALL(show_notice(in_place_notice), 0x8010AB50, 4);
+                CALL(resident_8004ED94(in_place_id, 65), 0x8010AB50, 4);
                 CALL(play_sound(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
                 goto out;
             }

@@ -28,9 +28,9 @@ struct HoldStep {
 /// transfer_handshake as a departure starts, and as it publishes the transfer.
 constexpr u8 departure_started = 2, transfer_published = 1;
 
-/// The sequence that holds the main actor in place: its notice, sound and hold. The hold is counted down to -1, so
-/// it lasts one call more than this.
-constexpr s32 hold_notice = 81, hold_sound = 25, hold_sound_third = 15;
+/// The sequence that holds the main actor in place: its call of resident_8004ED94, sound and hold. The hold is counted
+/// down to -1, so it lasts one call more than this.
+constexpr s32 hold_id = 81, hold_sound = 25, hold_sound_third = 15;
 constexpr s16 hold_frames = 8;
 
 constexpr Ref<TransferActor> self{s0};
@@ -151,7 +151,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AFA8, 14);
         self->sequence_step() = HoldStep::holding;
         self->timer() = hold_frames;
-        CALL(show_notice(hold_notice), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
+        CALL(resident_8004ED94(hold_id, 65), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
         CALL(play_sound(hold_sound, 0, hold_sound_third), 0x8010AFF0, 2);
         goto out;
     hold:

@@ -8,7 +8,7 @@ namespace {
 /// Values of state while the stage holds it, in Life::state_2.
 enum Call : u8 { no_call, calling, joining, joining_too };
 
-constexpr int call_sound = 139, call_sound_third = -40, join_notice = 57;
+constexpr int call_sound = 139, call_sound_third = -40, join_id = 57;
 constexpr u8 joined_draw_type = 15;
 enum WaitMotion { standing = 0, falling = 3 };
 
@@ -87,7 +87,7 @@ Answer join() {
         self->phase() = following;
         self->state() = no_call;
         self->main_state() = one;
-        CALL(show_notice(join_notice, other_notice_second), 0x8011EB04, 2);
+        CALL(resident_8004ED94(join_id, 66), 0x8011EB04, 2);
         return done();
     }
 }

@@ -37,7 +37,7 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
 inline void clear_sprite(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
     self->palette() = 0;
-    self->flags_0B() = sprite_actor::plain_sprite;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;

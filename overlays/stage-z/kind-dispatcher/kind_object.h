@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/sprite_actor.h"
 
 namespace stage_z::kind_object {
 
@@ -42,7 +43,6 @@ inline constexpr Cell<u32> pose_resource = sprite_images;
 inline constexpr u8 picked_part_mode = 0xE0;
 /// Bit of flags_0D that the model pick sets.
 inline constexpr u8 picked_flag = 4;
-inline constexpr u8 pose_draw_type = 16;
 
 /// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
 inline void mark_model_picked(Ptr<KindObject> self) {
@@ -54,7 +54,7 @@ inline void mark_model_picked(Ptr<KindObject> self) {
 inline void clear_for_pose(Ptr<KindObject> self) {
     self->flags_0D() = 0;
     self->half_5c() = 0;
-    self->flags_0B() = pose_draw_type;
+    self->flags_0B() = sprite_actor::model_set_up;
     self->half_5a() = 0;
     self->cleared_byte() = 0;
     self->part_count() = 0;

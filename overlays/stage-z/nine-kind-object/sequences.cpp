@@ -8,7 +8,7 @@ namespace {
 
 /// Nonzero: the kind of block F5 may be passed; else the main actor is turned away.
 
-constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
+constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_id = 43;
 constexpr int closing_label = 87;
 constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
 constexpr int leaving_transition = 2, leaving_manner = 3;
@@ -103,7 +103,7 @@ Answer kind_f5_sequence() {
                 if (step == refusing) {
                     BLOCK(0x8012883C, 4);
                     self->sub_state() = refused;
-                    CALL(show_notice(refusal_notice), 0x8012884C, 4);
+                    CALL(resident_8004ED94(refusal_id, 65), 0x8012884C, 4);
                     CALL(play_refusal_sound(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {

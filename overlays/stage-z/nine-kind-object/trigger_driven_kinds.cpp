@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int refusal_notice = 43, entry_notice = 80, leave_notice = 81, touch_notice = 87;
+constexpr int refusal_id = 43, entry_id = 80, leave_id = 81, touch_notice = 87;
 constexpr int passing_sound = 148;
 constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
 
@@ -84,7 +84,7 @@ Answer kind_f7_routine() {
             self->contact() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
             CALL(play_sound(passing_sound, 0, 0), 0x80128BB4, 3);
-            CALL(show_notice(entry_notice), 0x80128BC0);
+            CALL(resident_8004ED94(entry_id, 65), 0x80128BC0);
             goto pass_through;
         }
         CASE(0x80128BC0, 2) {
@@ -106,7 +106,7 @@ Answer kind_f7_routine() {
             if (step == refusing) {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = refused;
-                CALL(show_notice(leave_notice), 0x80128C30, 4);
+                CALL(resident_8004ED94(leave_id, 65), 0x80128C30, 4);
                 CALL(play_refusal_sound(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
@@ -224,7 +224,7 @@ Answer kind_f9_routine() {
             if (step == refusing) {
                 BLOCK(0x80128E98, 4);
                 self->sub_state() = refused;
-                CALL(show_notice(refusal_notice), 0x80128EA8, 4);
+                CALL(resident_8004ED94(refusal_id, 65), 0x80128EA8, 4);
                 CALL(play_refusal_sound(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;

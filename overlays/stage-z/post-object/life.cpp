@@ -7,7 +7,7 @@ namespace stage_z::post_object {
 namespace {
 
 constexpr u8 post_object_kind = 46, first_post_variant = 10;
-constexpr int call_sound = 139, call_sound_third = -40, join_notice = 57;
+constexpr int call_sound = 139, call_sound_third = -40, join_id = 57;
 enum CallMotion { calling_motion = 2 };
 
 struct Post {
@@ -138,7 +138,7 @@ Answer join() {
         self->state() = 0;
         self->sub_state() = 0;
         self->main_state() = Life::running;
-        CALL(show_notice(join_notice, other_notice_second), 0x8011FA90, 2);
+        CALL(resident_8004ED94(join_id, 66), 0x8011FA90, 2);
         return done();
     }
 }

@@ -110,7 +110,7 @@ inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
 /// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
 inline s32 scale_image(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
-    prop->flags_0B() = sprite_actor::scaled_sprite;
+    prop->flags_0B() = sprite_actor::scaled_model_set_up;
     prop->palette() = 0;
     set_sprite_scale(prop, scaled_image_size);
     return scaled_image_size;
@@ -132,11 +132,11 @@ inline constexpr s16 tilted_image_spin = -1024;
 inline void set_up_plain_image(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
     prop->palette() = 0;
-    prop->flags_0B() = sprite_actor::plain_sprite;
+    prop->flags_0B() = sprite_actor::model_set_up;
 }
 
 inline void set_up_tilted_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::plain_sprite;
+    prop->flags_0B() = sprite_actor::model_set_up;
     prop->half_5A() = tilted_image_spin;
     prop->flags_0D() = 0;
     prop->palette() = 0;
@@ -145,7 +145,7 @@ inline void set_up_tilted_image(Ptr<Prop> prop) {
 }
 
 inline void set_up_upright_image(Ptr<Prop> prop) {
-    prop->flags_0B() = sprite_actor::plain_sprite;
+    prop->flags_0B() = sprite_actor::model_set_up;
     prop->flags_0D() = 0;
     prop->palette() = 0;
     prop->half_5A() = 0;

@@ -191,7 +191,7 @@ Answer burst() {
             second_springy_flags |= companion_released;
             if (u8(++springy_count) >= finishes_for_notice) {
                 BLOCK(0x80127D48, 3);
-                CALL(show_notice(notice), 0x80127D54);
+                CALL(resident_8004ED94(notice, 65), 0x80127D54);
             }
         }
         BLOCK(0x80127D54, 7);

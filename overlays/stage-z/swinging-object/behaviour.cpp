@@ -51,7 +51,7 @@ constexpr u8 let_go = 240;
 constexpr Ref<SwingingObject> self{s0};
 
 void set_up_first_form() {
-    self->flags_0B() = plain_sprite;
+    self->flags_0B() = model_set_up;
     self->top() = 40;
     self->flags_0D() = 0;
     self->height() = 80;

@@ -1,5 +1,5 @@
-// A jointed object that takes one of two shapes by whether its kind's task is done, and that shows a notice for a
-// while when something touches it.
+// A jointed object that takes one of two shapes by whether its kind's task is done, and that calls resident_8004ED94
+// and holds the other actors while a count runs down when something touches it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -19,7 +19,7 @@ constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
 constexpr u8 touched = 3;
-constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
+constexpr int notice_frames = 30, open_id = 97, done_id = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
@@ -104,13 +104,13 @@ Answer run() {
                 ++self->sub_state();
                 if (self->mode()) {
                     BLOCK(0x8012C174, 1);
-                    a0 = open_notice;
+                    a0 = open_id;
                 } else {
-                    a0 = done_notice;
+                    a0 = done_id;
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
-                CALL(show_notice(), 0x8012C180, 4);
+                CALL(resident_8004ED94(), 0x8012C180, 4);
                 objects_held = 1;
             }
             goto sequence;

@@ -70,7 +70,7 @@ TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
            .accesses = {etc, store(ceiling_bump, 4), load(vertical_speed), store(y), store(vertical_speed, 0), etc}}});
 }
 
-TEST(Board, IsSpunByAWeapon) {
+TEST(Board, IsSpunByAPrimaryRecord) {
     constexpr Place aim = mover.u8(0x46);
     const Values straight = {aim, 8}, grappling = {straight, {mover.u8(0x5F), 16}};
     const auto spun = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };

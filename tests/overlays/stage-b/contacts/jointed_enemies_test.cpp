@@ -85,7 +85,7 @@ TEST(Biter, CatchesOrHurtsTheMainActor) {
          });
 }
 
-TEST(Biter, SwallowsACarryingWeapon) {
+TEST(Biter, SwallowsACarryingPrimaryRecord) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
     const Values gaping = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
                            {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
@@ -111,7 +111,7 @@ TEST(Biter, SwallowsACarryingWeapon) {
              {"shut", {other.u8(0x5E), 1}, {}, rebounds, stopped},
              {"charged", {mover.u8(0x5E), 1}, {}, rebounds, stopped},
              {"another class", {class_byte, 1}, {}, rebounds, stopped},
-             {"unknown weapon", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
+             {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
              {.name = "foreign case", .given = {class_case, nowhere}, .exit = nowhere},
          });
     Machine machine("stage-b-01");

@@ -62,7 +62,7 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
     }
 }
 
-TEST(WeaponHits, HitOrGlanceOffAndEndTheWalk) {
+TEST(PrimaryHits, HitOrGlanceOffAndEndTheWalk) {
     const Answers flies_on{hit, 0x80};
     const Calls light{touch, {hit, first, second, 0, 0}}, heavy{touch, {hit, first, second, 0, 5}},
         glances{touch, {glance, first, second, 0, 0}};
@@ -114,7 +114,7 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
     }
 }
 
-TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
+TEST(PrimaryHits, OnlyAnUnchargedPrimaryRecordOfOneClassIsCaught) {
     const Place table = mem.u32(0x80109B10 + 40);
     play_pair(
         0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {touch, 1},
@@ -137,7 +137,7 @@ TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
         });
 }
 
-TEST(WeaponHits, AStraightFlightIsDrawnBackToTheRim) {
+TEST(PrimaryHits, AStraightFlightIsDrawnBackToTheRim) {
     const Values told{ends_walk, {second.u8(0x2B), 1}};
     play_pair(
         0x801115D0,

@@ -11,7 +11,7 @@ constexpr Address behaviour = 0x80126264;
 constexpr Place set_up_done = controller.u32(0x14), slots_open = controller.u32(0x20), spawned = controller.u32(0x1C),
                 countdown = controller.u32(0x24), zone = mem.u8(0x800E7EAA), states = mem.u16(0x800E7E84),
                 status = mem.s16(0x800E7FFE), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
-                pairing = mem.u8(0x800BF8F2), slots_done = mem.u8(0x800BF8F4), choice = mem.u8(0x800BF9F2),
+                pairing = mem.u8(0x800BF8F2), progress_8F4 = mem.u8(0x800BF8F4), choice = mem.u8(0x800BF9F2),
                 slots = mem.u8(0x800BF9F3), id_count = mem.u8(0x800BFA48), count_a = mem.u8(0x800BFAEC),
                 count_b = mem.u8(0x800BFAED), case_byte = mem.u8(0x800BFB01), opened = mem.u8(0x800BFB08);
 
@@ -90,7 +90,7 @@ TEST(WalkerSpawners, TheSelectorPicksItsCase) {
 TEST(WalkerSpawners, TheSetUpRemakesTheWantedSlots) {
     const Values made{{walker.u8(3), 3}, {walker.u16(0x68), 2}, {walker.u32(0x1C), behaviour}};
     const Rows rows{
-        {"all done", {{slots_done, 0xFF}, {slots, 0x22}}, {}, {}, only(), 0},
+        {"0xFF at 0x800BF8F4", {{progress_8F4, 0xFF}, {slots, 0x22}}, {}, {}, only(), 0},
         {"none wanted", {slots, 0x55}, {}, {}, only(), 2},
         {"slot 0 with a selector, slot 1 plain",
          {slots, 0x26},

@@ -1,4 +1,4 @@
-// The main actor's weapons against the scenery.
+// The records of the primary chain against the scenery.
 #include "game/chain_record.h"
 #include "overlays/stage-b/contacts/steps.h"
 
@@ -14,26 +14,26 @@ constexpr int first_kind = 1, kind_count = 101;
 constexpr int first_smooth_pole = 98, firm_pole = 3;  // variants
 constexpr int springy_rebound = 0x400, pole_rebound = 0x1200;
 
-constexpr Table<u32> contact_cases{0x801098C0}, weapon_class_cases{0x80109A58};
+constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
-constexpr Routine weapon_meets_trigger{0x8010A668}, weapon_meets_board{0x8010D270};
+constexpr Routine primary_meets_trigger{0x8010A668}, primary_meets_board{0x8010D270};
 
-constexpr Ref<Weapon> weapon{s2};
+constexpr Ref<PrimaryRecord> primary{s2};
 constexpr Ref<Scenery> object{s1};
 constexpr Int answer{v0};
 
-// Each of these answers whether the weapon is stopped.
+// Each of these answers whether the primary record is stopped.
 
 /// Sets the object swaying away from the hit.
 Answer hit_springy_object() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(weapon, object, object->part(0)), 0x80110064, 2);
+        CALL(test_part_contact(primary, object, object->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(contact_response(weapon, object, object->part(0), springy_rebound), 0x80110080, 9);
+        CALL(contact_response(primary, object, object->part(0), springy_rebound), 0x80110080, 9);
         object->event() = Scenery::hit;
         object->hit_direction() = to_byte_angle(contact_angle);
-        if (weapon->fast_flag()) {
+        if (primary->fast_flag()) {
             BLOCK(0x801100A4, 2);
             object->event() = Scenery::hard_hit;
         }
@@ -41,34 +41,35 @@ Answer hit_springy_object() {
     }
 }
 
-/// Most weapons pass the pole that the main actor clings to. A grappling one is put on the side that it came from.
+/// Most primary records pass the pole that the main actor clings to. A grappling one is put on the side that it came
+/// from.
 Answer hit_pole() {
     constexpr Ref<Part> part{s3};
     constexpr Int manner{a3};
 
     SECTION(0x801100BC) {
-        IF (weapon->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(object))) return done(false);
+        IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(object))) return done(false);
         BLOCK(0x801100CC, 6);
         part = object->part(0);
-        s0 = word(weapon) + 0x60;
-        CALL(resident_80022E04(weapon, object, part), 0x801100E4, 2);
+        s0 = word(primary) + 0x60;
+        CALL(resident_80022E04(primary, object, part), 0x801100E4, 2);
         if (!answer) return done(false);
         IF (AT(0x801100EC, 5, object->variant() >= first_smooth_pole)) {
             BLOCK(0x80110100, 5);
             manner = 0;
         } else {
-            IF (AT(0x80110114, 4, is_grappling(weapon))) {
+            IF (AT(0x80110114, 4, is_grappling(primary))) {
                 BLOCK(0x80110124, 3);
-                CALL(resident_cos(weapon->direction_angle() + half_turn), 0x80110130, 11);
-                push_x = along_reach(weapon, object, v0);
-                CALL(resident_sin(weapon->direction_angle() + half_turn), 0x8011015C, 14);
-                place_beside(weapon, part, push_x, along_reach(weapon, object, v0));
+                CALL(resident_cos(primary->direction_angle() + half_turn), 0x80110130, 11);
+                push_x = along_reach(primary, object, v0);
+                CALL(resident_sin(primary->direction_angle() + half_turn), 0x8011015C, 14);
+                place_beside(primary, part, push_x, along_reach(primary, object, v0));
             }
             JOIN(0x80110194, 4);
             manner = pole_rebound;
         }
         JOIN(0x801101A4, 2);
-        CALL(contact_response(weapon, object, part, manner), 0x801101AC, 5);
+        CALL(contact_response(primary, object, part, manner), 0x801101AC, 5);
         IF (object->variant() == firm_pole, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         object->event() = Scenery::hit;
@@ -76,30 +77,30 @@ Answer hit_pole() {
     }
 }
 
-/// Uses up a weapon that would have flown on.
+/// Uses up a primary record that would have flown on.
 Answer hit_soft_object() {
     SECTION(0x80110224) {
-        CALL(test_actor_contact(weapon, object), 0x80110224, 2);
+        CALL(test_actor_contact(primary, object), 0x80110224, 2);
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
-        CALL(react_to_contact(weapon, object), 0x80110240, 3);
+        CALL(react_to_contact(primary, object), 0x80110240, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
-            weapon->event() = Weapon::spent;
+            primary->event() = PrimaryRecord::spent;
         }
         return done(true);
     }
 }
 
-/// A weapon of the carrying class takes the object with it.
+/// A primary record of the carrying class takes the object with it.
 Answer hit_portable_object() {
     SECTION(0x80110260) {
-        CALL(test_actor_contact(weapon, object), 0x80110260, 2);
+        CALL(test_actor_contact(primary, object), 0x80110260, 2);
         if (!answer) return done(false);
-        RUN(0x80110268, 0x801102E8, test_carrying_weapon(weapon, weapon_class_cases));
+        RUN(0x80110268, 0x801102E8, test_carrying_primary(primary, primary_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
-            link_list_record(weapon, object);
+            link_list_record(primary, object);
         }
         return done(true);
     }
@@ -123,9 +124,9 @@ Answer meet_by_kind() {
             RUN(0x801100BC, 0x801101C8, hit_pole());
             if (passed()) goto stop;
         }
-        CASE(0x801101D0, 5) CALL(resident_80021150(weapon, object, object->part(0), 512), 0x801101E4, 2);
-        CASE(0x801101EC, 4) CALL(weapon_meets_board(weapon, object, object->part(0)), 0x801101FC, 2);
-        CASE(0x80110204, 3) CALL(resident_80023618(weapon, object), 0x80110210, 2);
+        CASE(0x801101D0, 5) CALL(resident_80021150(primary, object, object->part(0), 512), 0x801101E4, 2);
+        CASE(0x801101EC, 4) CALL(primary_meets_board(primary, object, object->part(0)), 0x801101FC, 2);
+        CASE(0x80110204, 3) CALL(resident_80023618(primary, object), 0x80110210, 2);
         CASE(0x80110218, 3) {
             RUN(0x80110224, 0x8011024C, hit_soft_object());
             if (passed()) goto stop;
@@ -135,27 +136,27 @@ Answer meet_by_kind() {
             if (passed()) goto stop;
         }
         CASE(0x80110314, 3) {
-            CALL(test_actor_contact(weapon, object), 0x80110320, 2);
+            CALL(test_actor_contact(primary, object), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(react_to_contact(weapon, object, dull_strike), 0x8011033C);
+            CALL(react_to_contact(primary, object, dull_strike), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();
         }
         CASE(0x80110344, 3) {
-            CALL(test_actor_contact(weapon, object), 0x80110350, 2);
+            CALL(test_actor_contact(primary, object), 0x80110350, 2);
             if (!answer) return done();
             BLOCK(0x80110358, 5);
-            CALL(contact_response(weapon, object), 0x8011036C, 3);
+            CALL(contact_response(primary, object), 0x8011036C, 3);
             object->event() = Scenery::hit;
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();
         }
-        CASE(0x80110380, 3) CALL(weapon_meets_trigger(weapon, object), 0x8011038C, 2);
+        CASE(0x80110380, 3) CALL(primary_meets_trigger(primary, object), 0x8011038C, 2);
         CASE(0x80110394, 4) {
-            CALL(resident_800216B4(weapon, object, 0), 0x801103A4);
+            CALL(resident_800216B4(primary, object, 0), 0x801103A4);
         no_contact:
             BLOCK(0x801103A4, 1);
         }
@@ -164,7 +165,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_weapons_over_objects() {
+Answer walk_primary_chain_over_objects() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s5};
 
@@ -176,21 +177,21 @@ Answer walk_weapons_over_objects() {
         frame.open(7);
         v0 = object_lists->wide_count_a();
         frame.save_from(7);
-        IF (v0 == 0, OR(0x8010FF9C, 5, (weapon = primary_object_ptr) == 0)) goto finish;
+        IF (v0 == 0, OR(0x8010FF9C, 5, (primary = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FFB0, 1);
         s4 = scratchpad, s6 = 1;
         do {
             JOIN(0x8010FFB4, 5);
-            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(weapon, entry, object_lists));
-            if (!passed()) goto next_weapon;
+            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(primary, entry, object_lists));
+            if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FFF8, 9);
                 if (take_active(entry, object)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
                 JOIN(0x801103A8, 4);
             } while (object_pass_cursor != 0);
-        next_weapon:
+        next_primary:
             BLOCK(0x801103B8, 4);
-        } while ((weapon = weapon->next()) != 0);
+        } while ((primary = primary->next()) != 0);
     finish:
         BLOCK(0x801103C8, 10);
         return frame.ret();
@@ -200,4 +201,4 @@ Answer walk_weapons_over_objects() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FF6C, contacts::walk_weapons_over_objects());
+BODY(stage_b, func_8010FF6C, contacts::walk_primary_chain_over_objects());

@@ -11,28 +11,28 @@ constexpr Place spent = mover.u8(0x2B), event = other.u8(0x2B);
 
 // Each list holds its target twice, so the calls show whether the walk was stopped.
 const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
-const Values weapon = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
+const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
 const Scene over_actors = {
-    "stage-b-01", 0x8010FBEC, {}, {weapon, listed(actor_list, {other, other}), active(other, 67)}, {touch, 1}};
+    "stage-b-01", 0x8010FBEC, {}, {primary, listed(actor_list, {other, other}), active(other, 67)}, {touch, 1}};
 const Scene over_objects = {"stage-b-01",
                             0x8010FF6C,
                             {},
-                            {weapon, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
+                            {primary, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
                             {fixed_angles(), {touch, 1}}};
 const Call touches = {touch, mover, other}, strikes = {strike, mover, other, 0, 0},
            rebounds = {rebound, mover, other, 0, 0};
 
-TEST(WeaponWalks, TakeEveryLiveWeaponOverTheWholeList) {
+TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
     constexpr Address handler = 0x800216B4;
     const Values two = {actor_case(0x8010FF18), object_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
     const Call first = {handler, mover, other, 0}, second = {handler, third, other, 0};
     const Rows rows = {
         {"both", two, {}, {first, first, second, second}},
-        {"stopped for one weapon only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
+        {"stopped for one primary record only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
         {"spent", {two, {spent, 2}}, {}, {second, second}},
         {"inactive", {two, {flags, 2}}, {}, {second, second}},
         {"target dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
-        {"no weapons", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
+        {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
         {"no entries", {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {cursor, 9}}, {}, {}, ended},
         {"kind too low", {other.u8(2), 0}, {}, {}},
         {"kind too high", {other.u8(2), 102}, {}, {}},
@@ -41,7 +41,7 @@ TEST(WeaponWalks, TakeEveryLiveWeaponOverTheWholeList) {
     play(over_objects, rows);
 }
 
-TEST(WeaponWalks, SaveTheirLastRegisterAfterReadingTheCount) {
+TEST(PrimaryChainWalks, SaveTheirLastRegisterAfterReadingTheCount) {
     play(over_actors,
          {{.name = "no entries",
            .given = {mem.u16(0x1F800144), 0},
@@ -52,7 +52,7 @@ TEST(WeaponWalks, SaveTheirLastRegisterAfterReadingTheCount) {
                                       load(mem.s16(0x1F800150)), save(s0), etc}}});
 }
 
-TEST(WeaponWalks, HandThePairOn) {
+TEST(PrimaryChainWalks, HandThePairOn) {
     struct Case {
         Address entry, callee;
         Word third = any, fourth = any;
@@ -79,18 +79,18 @@ TEST(WeaponWalks, HandThePairOn) {
            {0x80110380, 0x8010A668}});
 }
 
-TEST(WeaponsOverActors, ReactByKind) {
-    constexpr CaseWord by_weapon{0x80109890, 10};
+TEST(PrimaryChainOverActors, ReactByKind) {
+    constexpr CaseWord by_primary{0x80109890, 10};
     const Values fragile = actor_case(0x8010FD40), broken = {other.u8(0), 2};
     play(over_actors,
          {
              {"fragile, apart", fragile, {touch, 0}, {touches, touches}, only()},
-             {"unknown weapon", {fragile, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
-             {"broken", {fragile, by_weapon(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
-             {"rebounds", {fragile, by_weapon(0x8010FDA8)}, {}, {touches, rebounds}, only()},
-             {"spent", {fragile, by_weapon(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {spent, 2}})},
+             {"unknown primary record", {fragile, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+             {"broken", {fragile, by_primary(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
+             {"rebounds", {fragile, by_primary(0x8010FDA8)}, {}, {touches, rebounds}, only()},
+             {"spent", {fragile, by_primary(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {spent, 2}})},
              {"goes through",
-              {fragile, by_weapon(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
+              {fragile, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
               {},
               {touches, strikes, touch, strike},
               only({broken, {third.u8(0), 2}})},
@@ -107,7 +107,7 @@ TEST(WeaponsOverActors, ReactByKind) {
          });
 }
 
-TEST(WeaponsOverObjects, ReactByKind) {
+TEST(PrimaryChainOverObjects, ReactByKind) {
     constexpr Address springy = 0x8002313C;
     const Values portable = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
     play(
@@ -127,14 +127,14 @@ TEST(WeaponsOverObjects, ReactByKind) {
              .calls = {touches},
              .stores =
                  {begun, {flags, 2}, {mover.u8(4), {2, 2}}, {other.u32(0x10), mover}, {other.u8(4), {2, 0, 0}}, ended}},
-            {"not by this weapon", {portable, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
+            {"not by this primary record", {portable, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
             {"dull", object_case(0x80110314), {}, {touches, {strike, mover, other, 0, 5}}, only()},
             {"hard", object_case(0x80110344), {}, {touches, rebounds}, only({event, 1})},
             {"hard, in passing", object_case(0x80110344), {rebound, 0x80}, {touches, rebounds, touches, rebounds}},
         });
 }
 
-TEST(WeaponsOverObjects, HitAPole) {
+TEST(PrimaryChainOverObjects, HitAPole) {
     constexpr Address test = 0x80022E04;
     const Values pole = {object_case(0x801100AC), part_at_centre()}, clung_to = {pole, {main_actor.u32(0x158), other}};
     const Values grappling = {pole, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
@@ -142,7 +142,7 @@ TEST(WeaponsOverObjects, HitAPole) {
     play(over_objects, {
                            {"apart", pole, {}, {{test, mover, other, part}, test}, only()},
                            {"clung to", clung_to, {test, 1}, {}},
-                           {"clung to, plain weapon",
+                           {"clung to, plain primary record",
                             {clung_to, {mover.u8(2), 0}},
                             {test, 1},
                             {test, rebounds_hard},
@@ -161,7 +161,7 @@ TEST(WeaponsOverObjects, HitAPole) {
                        });
 }
 
-TEST(WeaponReactions, FollowTheWeaponsKind) {
+TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
     const Values broken = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
@@ -172,7 +172,7 @@ TEST(WeaponReactions, FollowTheWeaponsKind) {
                  {"rebounds", reaction(first_case + 0x40), {}, {rebounds}, {}, any, ended},
                  {"is spent", reaction(first_case + 0x5C), {}, {strikes}, {}, any, {broken, {spent, 2}, ended}},
                  {"goes through", reaction(first_case + 0x88), {}, {strikes}, {}, any, broken},
-                 {"unknown weapon", {mover.u8(2), 11}, {}, {}, only()},
+                 {"unknown primary record", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
              });
     };
@@ -201,7 +201,7 @@ TEST(WeaponReactions, FollowTheWeaponsKind) {
 
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
 // their reactions, each at its own distance from the first.
-TEST(WeaponReactions, MarkEachStoreWithItsInstruction) {
+TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
     constexpr Place broken = other.u8(0);
     const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
         const CaseWord reaction{table, 10};
@@ -234,7 +234,7 @@ TEST(WeaponReactions, MarkEachStoreWithItsInstruction) {
     check(0x80110AC4, 0x80109AE0, 0x80110B18, {0x80110AC8, 0x80110AD0, 0x80110AD4});
 }
 
-TEST(WeaponWalks, MarkEachStoreWithItsInstruction) {
+TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
     const Values spent_on_fragile = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
     play(over_actors, {{.name = "spent",
                         .given = spent_on_fragile,
@@ -271,7 +271,7 @@ TEST(WeaponWalks, MarkEachStoreWithItsInstruction) {
                                                             0x8010FF8C, 0x8010FF90, 0x8010FF98}));
 }
 
-TEST(WeaponReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
+TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     Machine machine("stage-b-01");
     machine.given({{mem.u32(0x80109AB0), 0x80110888}, {mem.u32(0x80109AE0), 0x80110B58}}).answer(touch, 1);
     machine.call(0x80110800, mover, other);
@@ -280,7 +280,7 @@ TEST(WeaponReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(WeaponReactions, ReboundFromAHardObject) {
+TEST(PrimaryReactions, ReboundFromAHardObject) {
     play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
          {
              {"apart", {}, {touch, 0}, {touches}, only()},

@@ -1,4 +1,4 @@
-// The main actor's weapons against the other actors.
+// The records of the primary chain against the other actors.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -9,13 +9,13 @@ constexpr int struck = 2, glanced_off = 4;  // in an actor's event byte
 
 constexpr Table<u32> contact_cases{0x801097A0}, fragile_cases{0x80109890};
 
-constexpr Routine weapon_meets_biter{0x8010C588}, weapon_meets_breakable{0x8010E6DC};
+constexpr Routine primary_meets_biter{0x8010C588}, primary_meets_breakable{0x8010E6DC};
 
-constexpr Ref<Weapon> weapon{s1};
+constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
-/// Picks the contact by the actor's kind, and for a fragile one by the weapon's too.
+/// Picks the contact by the actor's kind, and for a fragile one by the primary record's too.
 Answer meet_by_kind() {
     constexpr Int index{v1};
 
@@ -25,19 +25,19 @@ Answer meet_by_kind() {
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
-        CASE(0x8010FCCC, 4) CALL(resident_80021394(weapon, actor, 256), 0x8010FCDC, 2);
-        CASE(0x8010FCE4, 3) CALL(weapon_meets_biter(weapon, actor), 0x8010FCF0, 2);
-        CASE(0x8010FCF8, 4) CALL(resident_80021AB0(weapon, actor, 2), 0x8010FD08, 2);
-        CASE(0x8010FD10, 4) CALL(resident_80021AB0(weapon, actor, 1), 0x8010FD20, 2);
-        CASE(0x8010FD28, 4) CALL(resident_8002192C(weapon, actor, 0), 0x8010FD38, 2);
-        CASE(0x8010FD40, 3) {  // a fragile actor: the next four cases are what a weapon may do to it
-            CALL(test_actor_contact(weapon, actor), 0x8010FD4C, 2);
-            IF (!answer, OR(0x8010FD54, 5, (index = weapon->kind()) >= Weapon::kinds)) return done();
+        CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, actor, 256), 0x8010FCDC, 2);
+        CASE(0x8010FCE4, 3) CALL(primary_meets_biter(primary, actor), 0x8010FCF0, 2);
+        CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, actor, 2), 0x8010FD08, 2);
+        CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, actor, 1), 0x8010FD20, 2);
+        CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, actor, 0), 0x8010FD38, 2);
+        CASE(0x8010FD40, 3) {  // a fragile actor: the next four cases are what a primary record may do to it
+            CALL(test_actor_contact(primary, actor), 0x8010FD4C, 2);
+            IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
             BLOCK(0x8010FD68, 8);
             return leave(fragile_cases[index]);
         }
         CASE(0x8010FD88, 5) {
-            CALL(react_to_contact(weapon, actor), 0x8010FD9C, 1);
+            CALL(react_to_contact(primary, actor), 0x8010FD9C, 1);
             actor->flags() = ActorFlag::dealt_with;
         stop:
             JOIN(0x8010FDA0, 2);
@@ -46,45 +46,45 @@ Answer meet_by_kind() {
         CASE(0x8010FDA8, 1) {
         rebound:
             JOIN(0x8010FDAC, 4);
-            CALL(contact_response(weapon, actor), 0x8010FDBC, 2);
+            CALL(contact_response(primary, actor), 0x8010FDBC, 2);
             end_walk();
         }
         CASE(0x8010FDC4, 5) {
-            CALL(react_to_contact(weapon, actor), 0x8010FDD8, 3);
+            CALL(react_to_contact(primary, actor), 0x8010FDD8, 3);
             actor->flags() = ActorFlag::dealt_with;
-            weapon->event() = Weapon::spent;
+            primary->event() = PrimaryRecord::spent;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
-            CALL(react_to_contact(weapon, actor), 0x8010FDF8, 2);
+            CALL(react_to_contact(primary, actor), 0x8010FDF8, 2);
             actor->flags() = ActorFlag::dealt_with;
         }
         CASE(0x8010FE00, 3) {  // an actor that is hard while it is awake
-            CALL(test_actor_contact(weapon, actor), 0x8010FE0C, 2);
+            CALL(test_actor_contact(primary, actor), 0x8010FE0C, 2);
             if (!answer) return done();
             IF (AT(0x8010FE14, 4, actor->selector())) goto rebound;
             BLOCK(0x8010FE24, 4);
-            CALL(react_to_contact(weapon, actor, dull_strike), 0x8010FE34, 2);
+            CALL(react_to_contact(primary, actor, dull_strike), 0x8010FE34, 2);
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // one that is hard while it is fixed
-            CALL(test_actor_contact(weapon, actor), 0x8010FE48, 2);
+            CALL(test_actor_contact(primary, actor), 0x8010FE48, 2);
             if (!answer) return done();
             IF (AT(0x8010FE50, 5, is_immovable(actor))) {
                 BLOCK(0x8010FE64, 4);
-                CALL(contact_response(weapon, actor), 0x8010FE74, 3);
+                CALL(contact_response(primary, actor), 0x8010FE74, 3);
                 actor->event() = glanced_off;
                 return done();
             }
             BLOCK(0x8010FE80, 4);
-            CALL(react_to_contact(weapon, actor), 0x8010FE90, 2);
+            CALL(react_to_contact(primary, actor), 0x8010FE90, 2);
             goto stop_unless_flying_on;
         }
         CASE(0x8010FE98, 3) {
-            CALL(test_actor_contact(weapon, actor), 0x8010FEA4, 2);
+            CALL(test_actor_contact(primary, actor), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
-            CALL(react_to_contact(weapon, actor), 0x8010FEC0, 2);
+            CALL(react_to_contact(primary, actor), 0x8010FEC0, 2);
             actor->event() = struck;
         stop_unless_flying_on:
             JOIN(0x8010FEC8, 2);
@@ -92,11 +92,11 @@ Answer meet_by_kind() {
             BLOCK(0x8010FED0, 2);
             end_walk();
         }
-        CASE(0x8010FED8, 4) CALL(resident_8002192C(weapon, actor, 1), 0x8010FEE8, 2);
-        CASE(0x8010FEF0, 3) CALL(weapon_meets_breakable(weapon, actor), 0x8010FEFC, 2);
-        CASE(0x8010FF04, 3) CALL(resident_80021DF4(weapon, actor), 0x8010FF10, 2);
+        CASE(0x8010FED8, 4) CALL(resident_8002192C(primary, actor, 1), 0x8010FEE8, 2);
+        CASE(0x8010FEF0, 3) CALL(primary_meets_breakable(primary, actor), 0x8010FEFC, 2);
+        CASE(0x8010FF04, 3) CALL(resident_80021DF4(primary, actor), 0x8010FF10, 2);
         CASE(0x8010FF18, 4) {
-            CALL(resident_800216B4(weapon, actor, 0), 0x8010FF28);
+            CALL(resident_800216B4(primary, actor, 0), 0x8010FF28);
         no_contact:
             BLOCK(0x8010FF28, 1);
         }
@@ -105,7 +105,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_weapons_over_actors() {
+Answer walk_primary_chain_over_actors() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s4};
 
@@ -116,21 +116,21 @@ Answer walk_weapons_over_actors() {
         frame.open(5);
         v0 = actor_lists->wide_count_a();
         frame.save_from(5);
-        IF (v0 == 0, OR(0x8010FC14, 5, (weapon = primary_object_ptr) == 0)) goto finish;
+        IF (v0 == 0, OR(0x8010FC14, 5, (primary = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FC28, 1);
         s2 = scratchpad, s3 = 2;
         do {
             JOIN(0x8010FC2C, 5);
-            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(weapon, entry, actor_lists));
-            if (!passed()) goto next_weapon;
+            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(primary, entry, actor_lists));
+            if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FC70, 9);
                 if (take_active(entry, actor)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
                 JOIN(0x8010FF2C, 4);
             } while (object_pass_cursor != 0);
-        next_weapon:
+        next_primary:
             BLOCK(0x8010FF3C, 4);
-        } while ((weapon = weapon->next()) != 0);
+        } while ((primary = primary->next()) != 0);
     finish:
         BLOCK(0x8010FF4C, 8);
         return frame.ret();
@@ -140,4 +140,4 @@ Answer walk_weapons_over_actors() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FBEC, contacts::walk_weapons_over_actors());
+BODY(stage_b, func_8010FBEC, contacts::walk_primary_chain_over_actors());

@@ -1,22 +1,22 @@
-// Handlers for one weapon and one target. Each kind of weapon has its own way with a breakable target.
+// Handlers for one primary record and one target. Each kind of primary record has its own way with a breakable target.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
 namespace {
 
 struct Reactions {
-    Table<u32> cases;  // by the weapon's kind
+    Table<u32> cases;  // by the primary record's kind
     bool through_host = false;
 };
 
 constexpr int armoured = 8;  // in the target's flags
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Weapon> weapon{s0};
+constexpr Ref<PrimaryRecord> primary{s0};
 constexpr Ref<Actor> target{s1};
 constexpr Int kind{v1}, answer{v0};
 
-bool has_reaction() { return (kind = weapon->kind()) < Weapon::kinds; }
+bool has_reaction() { return (kind = primary->kind()) < PrimaryRecord::kinds; }
 void break_target() { target->flags() = ActorFlag::dealt_with; }
 
 Answer react(Reactions reactions) {
@@ -24,24 +24,24 @@ Answer react(Reactions reactions) {
         if (reactions.through_host) return leave(reactions.cases[kind]);
         JUMP(reactions.cases[kind])
         CASE(0x8010E75C, 5) {
-            CALL(react_to_contact(weapon, target), 0x8010E770, 3);
+            CALL(react_to_contact(primary, target), 0x8010E770, 3);
             break_target();
         }
         CASE(0x8010E77C, 5) {
-            CALL(react_to_contact(weapon, target), 0x8010E790, 3);
+            CALL(react_to_contact(primary, target), 0x8010E790, 3);
             break_target();
         }
         CASE(0x8010E79C, 5) {
-            CALL(contact_response(weapon, target), 0x8010E7B0, 2);
+            CALL(contact_response(primary, target), 0x8010E7B0, 2);
             goto stop;
         }
         CASE(0x8010E7B8, 5) {
-            CALL(react_to_contact(weapon, target), 0x8010E7CC, 3);
+            CALL(react_to_contact(primary, target), 0x8010E7CC, 3);
             break_target();
-            weapon->event() = Weapon::spent;
+            primary->event() = PrimaryRecord::spent;
         }
         CASE(0x8010E7E4, 5) {  // it goes through
-            CALL(react_to_contact(weapon, target), 0x8010E7F8, 2);
+            CALL(react_to_contact(primary, target), 0x8010E7F8, 2);
             break_target();
             return done();
         }
@@ -54,17 +54,17 @@ Answer react(Reactions reactions) {
     }
 }
 
-/// An armoured target turns every weapon away, and lets the walk go on.
-Answer weapon_meets_breakable() {
+/// An armoured target turns every primary record away, and lets the walk go on.
+Answer primary_meets_breakable() {
     STORES(0x8010E6E0, 0x8010E6E8, 0x8010E6EC, 0x8010E778, 0x8010E798, 0x8010E7D0, 0x8010E7D4, 0x8010E7E0, 0x8010E7FC);
     ROUTINE(0x8010E6DC, 7) {
         frame.open();
-        weapon = a0, target = a1;
-        CALL(test_actor_contact(weapon, target), 0x8010E6F8, 2);
+        primary = a0, target = a1;
+        CALL(test_actor_contact(primary, target), 0x8010E6F8, 2);
         if (!answer) goto finish;
         IF (AT(0x8010E700, 5, target->flags() & armoured)) {
             BLOCK(0x8010E714, 4);
-            CALL(contact_response(weapon, target), 0x8010E724, 2);
+            CALL(contact_response(primary, target), 0x8010E724, 2);
         } else IF (AT(0x8010E72C, 5, has_reaction())) {
             BLOCK(0x8010E740, 7);
             RUN(0x8010E75C, 0x8010E7F8, react({.cases = {0x80108FD0}}));
@@ -75,12 +75,12 @@ Answer weapon_meets_breakable() {
     }
 }
 
-Answer weapon_meets_fragile() {
+Answer primary_meets_fragile() {
     STORES(0x80110AC8, 0x80110AD0, 0x80110AD4, 0x80110B34, 0x80110B54, 0x80110B8C, 0x80110B90, 0x80110B9C, 0x80110BB8);
     ROUTINE(0x80110AC4, 7) {
         frame.open();
-        weapon = a0, target = a1;
-        CALL(test_actor_contact(weapon, target), 0x80110AE0, 2);
+        primary = a0, target = a1;
+        CALL(test_actor_contact(primary, target), 0x80110AE0, 2);
         IF (answer, AND(0x80110AE8, 5, has_reaction())) {
             BLOCK(0x80110AFC, 7);
             RUN(0x80110B18, 0x80110BB4, react({.cases = {0x80109AE0}}));
@@ -91,13 +91,13 @@ Answer weapon_meets_fragile() {
 }
 
 /// For a caller that has found the contact itself.
-Answer weapon_hits_fragile() {
+Answer primary_hits_fragile() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
 
     STORES(0x80110804, 0x8011080C, 0x80110810, 0x80110864, 0x80110884, 0x801108BC, 0x801108C0, 0x801108CC, 0x801108E8);
     ROUTINE(0x80110800, 10) {
         frame.open();
-        weapon = a0, target = a1;
+        primary = a0, target = a1;
         if (has_reaction()) {
             BLOCK(0x80110828, 8);
             RUN(0x80110848, 0x801108E4, react({.cases = {0x80109AB0}, .through_host = true}));
@@ -107,10 +107,10 @@ Answer weapon_hits_fragile() {
     }
 }
 
-/// The weapon rebounds, and the target learns of it.
-Answer weapon_meets_hard_object() {
+/// The primary record rebounds, and the target learns of it.
+Answer primary_meets_hard_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
-    constexpr Ref<Weapon> thrown{s1};
+    constexpr Ref<PrimaryRecord> thrown{s1};
     constexpr Ref<Actor> object{s0};
 
     STORES(0x80110954, 0x8011095C, 0x80110960, 0x80110990, 0x80110998);
@@ -135,7 +135,7 @@ Answer weapon_meets_hard_object() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E6DC, contacts::weapon_meets_breakable());
-BODY(stage_b, func_80110800, contacts::weapon_hits_fragile());
-BODY(stage_b, func_80110950, contacts::weapon_meets_hard_object());
-BODY(stage_b, func_80110AC4, contacts::weapon_meets_fragile());
+BODY(stage_b, func_8010E6DC, contacts::primary_meets_breakable());
+BODY(stage_b, func_80110800, contacts::primary_hits_fragile());
+BODY(stage_b, func_80110950, contacts::primary_meets_hard_object());
+BODY(stage_b, func_80110AC4, contacts::primary_meets_fragile());
