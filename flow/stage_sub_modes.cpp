@@ -66,7 +66,7 @@ Answer sub_mode_801070B4() {
             BLOCK(0x80107100, 2);
             modes->step() = running;
             CALL(resident_8006C77C(), 0x80107108, 4);
-            CALL(stage_objects::prepare_exit(), 0x80107118);
+            CALL(resident_8005082C(0, 0, 0), 0x80107118);
         }
         WHEN(returning) {
             BLOCK(0x8010721C, 1);

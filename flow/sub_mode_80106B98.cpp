@@ -84,7 +84,7 @@ Answer leave_for_mode_2() {
         }
         JOIN(0x80106E30, 9);
         mode_record_ptr->enter(Mode::menu);
-        CALL(stage_objects::prepare_exit(), 0x80106E54, 2);
+        CALL(resident_8005082C(0, 0, 0), 0x80106E54, 2);
         return done();
     }
 }

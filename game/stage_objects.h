@@ -117,7 +117,4 @@ inline void request_exit(u16 destination, u8 manner = 1) {
     exit_destination = destination;
 }
 
-/// Goes with an exit, in its frame or the one before.
-inline Call prepare_exit() { return resident_8005082C(0, 0, 0); }
-
 }  // namespace stage_objects

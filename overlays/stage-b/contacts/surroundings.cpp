@@ -104,7 +104,7 @@ Answer leave_through_pit(Var<u16> surface) {
         transition_state = 2;
         pit_number = surface >> 12;
         exit_request = 3;
-        CALL(stage_objects::prepare_exit(), 0x8010B098, 3);
+        CALL(resident_8005082C(0, 0, 0), 0x8010B098, 3);
         if (pit_number == 1) {
             BLOCK(0x8010B0A4, 3);
             exit_destination = first_pit_destination;

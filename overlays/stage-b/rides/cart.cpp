@@ -228,7 +228,7 @@ Answer roll_out(Ref<Cart> self) {
             object_gate_byte = scene_gate;
             request_exit(destination);
             self->sub_state() = Departure::gone;
-            CALL(prepare_exit(), 0x8011F2C0, 2);
+            CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();
         }
         BLOCK(0x8011F2C8, 9);

@@ -153,7 +153,7 @@ Answer turn_first_phase() {
             self->state() = FirstPhase::left;
             transition_style = 1;
             request_exit(turn_destination);
-            CALL(prepare_exit(), 0x8011DCCC);
+            CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
         else goto finish;
 
@@ -192,7 +192,7 @@ Answer open_and_leave() {
         exit_request = 1;
         transition_state = 2;
         exit_destination = turn_destination;
-        return leave_to_callee(prepare_exit(), 0x8011DEDC);
+        return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }
 }
 

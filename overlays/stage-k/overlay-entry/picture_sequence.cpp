@@ -57,7 +57,7 @@ Answer run_picture_sequence() {
 
     set_up:
         BLOCK(0x801095AC, 4);
-        CALL(stage_objects::prepare_exit(), 0x801095BC, 2);
+        CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
         camera_cue = 0;
         record->cam_substep() = Substep::first_picture_in;
