@@ -212,14 +212,14 @@ Answer timed_sequence() {
         next_state(self);
         if (answer != first_answer) goto leave_area;
         BLOCK(0x80114128, 5);
-        CALL(restart_stretch_at_once(), 0x8011413C, 6);
+        CALL(set_answer_2_progress(), 0x8011413C, 6);
         challenge_state = asked_again_code;
         item_count = 0;
         goto leave;
 
     leave_area:
         BLOCK(0x80114154, 2);
-        CALL(leave_area_at_once(), 0x8011415C);
+        CALL(set_answer_3_progress(), 0x8011415C);
     leave:
         BLOCK(0x8011415C, 5);
         return frame.ret();
