@@ -66,7 +66,7 @@ Answer control_sections() {
             signal_byte = 0;
             second_sequence_cue = 0;
             third_sequence_cue = 0;
-            area_counter = 0;
+            progress_800BF854 = 0;
             section = area_section;
             if (section == fourth_section) goto fourth_set_up;
             BLOCK(0x8010D2B8, 2);
@@ -153,8 +153,8 @@ Answer control_sections() {
         count_after_table:
             JOIN(0x8010D434, 5);
             {
-                const s32 frames = area_counter;
-                area_counter = frames + 1;
+                const s32 frames = progress_800BF854;
+                progress_800BF854 = frames + 1;
             }
             goto leave;
         }
