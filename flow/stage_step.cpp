@@ -28,7 +28,7 @@ constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
 bool scene_under_way() {
     const s8 lock = events_held;
-    const u8 gate = object_gate_byte, exit = exit_request;
+    const u8 gate = object_gate_byte, exit = boundary_request;
     return lock || gate || exit;
 }
 

@@ -75,9 +75,13 @@ inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
-inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
-inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
-inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
+/// The boundary request byte: nonzero blocks new requests; written with its code. Stage sub-mode 80106B98 chooses the
+/// outcome of its progress branch by it.
+inline constexpr Cell<u8> boundary_request{0x800BF839};
+/// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
+/// area_section in bits 0-5.
+inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
+inline constexpr Cell<u8> prompt_code{0x800BF840};  // the move that is on offer where the main actor stands
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request

@@ -108,13 +108,13 @@ inline void request_restart() {
     object_gate_byte = scene_gate;
     transition_state = 2;
     events_held = 3;
-    exit_request = 0;
+    boundary_request = 0;
 }
 
 inline void request_exit(u16 destination, u8 manner = 1) {
     transition_state = 2;
-    exit_request = manner;
-    exit_destination = destination;
+    boundary_request = manner;
+    boundary_request_code = destination;
 }
 
 }  // namespace stage_objects

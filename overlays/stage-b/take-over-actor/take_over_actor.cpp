@@ -67,8 +67,8 @@ Answer draw_in_and_leave() {
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         transition_style = 0;
         transition_state = 2;
-        exit_destination = destination;
-        exit_request = 1;
+        boundary_request_code = destination;
+        boundary_request = 1;
         progress_800BFA2B = true;
         return done();
     }

@@ -189,9 +189,9 @@ Answer open_and_leave() {
         BLOCK(0x8011DE9C, 16);
         ++self->state();
         transition_style = 1;
-        exit_request = 1;
+        boundary_request = 1;
         transition_state = 2;
-        exit_destination = turn_destination;
+        boundary_request_code = turn_destination;
         return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }
 }

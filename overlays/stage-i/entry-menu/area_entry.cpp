@@ -67,10 +67,10 @@ void answer_2_writes() {
 
 void answer_3_writes() {
     object_gate_byte = stage_objects::scene_gate;
-    exit_request = leaving_exit;
+    boundary_request = leaving_exit;
     transition_state = changing_screen;
     events_held = 0;
-    exit_destination = leaving_destination;
+    boundary_request_code = leaving_destination;
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
@@ -226,9 +226,9 @@ Answer answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = stage_objects::scene_gate;
         transition_state = changing_screen;
-        exit_request = leaving_exit;
+        boundary_request = leaving_exit;
         events_held = 0;
-        exit_destination = leaving_destination;
+        boundary_request_code = leaving_destination;
         v0 = progress_flags;
         return ret();
     }

@@ -145,8 +145,8 @@ Answer run_picture_sequence() {
         }
         CASE(0x801097E4, 14) {
             mode_record_ptr->enter(Mode::stage, next_sub_mode, next_step);
-            exit_request = leave_manner;
-            exit_destination = leave_destination;
+            boundary_request = leave_manner;
+            boundary_request_code = leave_destination;
         next_substep:
             JOIN(0x8010981C, 1);
             v0 = record->cam_substep();
