@@ -8,7 +8,7 @@
 
 namespace flow {
 
-/// The values of `exit_request`.
+/// The values of `boundary_request`.
 enum ExitRequest {
     no_exit = 0,
     plain_exit = 1,

@@ -28,7 +28,7 @@ constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
 bool scene_under_way() {
     const s8 lock = events_held;
-    const u8 gate = object_gate_byte, exit = exit_request;
+    const u8 gate = object_gate_byte, exit = boundary_request;
     return lock || gate || exit;
 }
 
@@ -233,7 +233,7 @@ Answer choose_from_pause_menu() {
                 menu_choice_byte = no;
             }
             JOIN(0x801085E8, 4);
-            CALL(stage_objects::prepare_exit(), 0x801085F8);
+            CALL(resident_8005082C(0, 0, 0), 0x801085F8);
         }
         BLOCK(0x801085F8, 4);
         pause_state = all_stopped;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Int count{v1}, request{v1};
 
-bool no_exit_requested() { return (request = exit_request) == no_exit; }
+bool no_exit_requested() { return (request = boundary_request) == no_exit; }
 
 // ---- sub-mode 801070B4 ----
 
@@ -66,7 +66,7 @@ Answer sub_mode_801070B4() {
             BLOCK(0x80107100, 2);
             modes->step() = running;
             CALL(resident_8006C77C(), 0x80107108, 4);
-            CALL(stage_objects::prepare_exit(), 0x80107118);
+            CALL(resident_8005082C(0, 0, 0), 0x80107118);
         }
         WHEN(returning) {
             BLOCK(0x8010721C, 1);
@@ -189,7 +189,7 @@ Answer sub_mode_80107230() {
 
 // ---- areas in which the game cannot be lost ----
 
-bool leaving_at_once() { return exit_request == exit_at_once; }
+bool leaving_at_once() { return boundary_request == exit_at_once; }
 
 /// An area that its overlay draws. It is prepared without `resident_80072A78`, and always left through a transition.
 Answer overlay_drawn_sub_mode() {
@@ -227,7 +227,7 @@ Answer overlay_drawn_sub_mode() {
             mode_record_ptr->step() = preparation;
         } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
             BLOCK(0x80107758, 10);
-            exit_request = exit_by_transition;
+            boundary_request = exit_by_transition;
             transition_style = 2;
             request_area_change();
         }

@@ -35,7 +35,7 @@ Answer start_mode() {
             PASS(0x80108878, 2, step > showing);
             if (step == beginning) {
                 BLOCK(0x80108880, 3);
-                CALL(stage_objects::prepare_exit(), 0x8010888C, 7);
+                CALL(resident_8005082C(0, 0, 0), 0x8010888C, 7);
                 modes = mode_record_ptr;
                 step = modes->step();
                 modes->overlay_sub_state() = 0;

@@ -57,7 +57,7 @@ Answer run_and_check() {
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
-        IF (AT(0x80106D6C, 4, (request = exit_request) == no_exit), OR(0x80106D7C, 4, still_fading()))
+        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_exit), OR(0x80106D7C, 4, still_fading()))
             return done(settled);
         BLOCK(0x80106D8C, 2);
         if (request == special_exit) {
@@ -84,14 +84,14 @@ Answer leave_for_mode_2() {
         }
         JOIN(0x80106E30, 9);
         mode_record_ptr->enter(Mode::menu);
-        CALL(stage_objects::prepare_exit(), 0x80106E54, 2);
+        CALL(resident_8005082C(0, 0, 0), 0x80106E54, 2);
         return done();
     }
 }
 
 void take_destination() {
-    area_number = exit_destination >> 8 & 0x1F;
-    area_section = at<u8>(exit_destination.address) & 0x3F;
+    area_number = boundary_request_code >> 8 & 0x1F;
+    area_section = at<u8>(boundary_request_code.address) & 0x3F;
 }
 
 void start_transition() {
@@ -112,12 +112,12 @@ Answer change_area() {
         JOIN(0x80106E80, 2);
         CALL(resident_80074BC4(), 0x80106E88, 15);
         take_destination();
-        request = exit_request;
+        request = boundary_request;
         if (request == exit_after_area_8_routine) {
             BLOCK(0x80106EC4, 2);
             CALL(area_8_routine(), 0x80106ECC, 4);
-            exit_request = exit_at_once;
-            request = exit_request;
+            boundary_request = exit_at_once;
+            request = boundary_request;
         }
         JOIN(0x80106EDC, 2);
         if (request == exit_at_once) {
@@ -136,8 +136,8 @@ Answer change_area() {
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
     transition_style = 0;
-    exit_request = exit_at_once;
-    exit_destination = 0;
+    boundary_request = exit_at_once;
+    boundary_request_code = 0;
 }
 
 Answer wait_for_result() {

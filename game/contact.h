@@ -20,7 +20,8 @@
 
 // ---- what a test leaves for its caller ----
 
-/// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one.
+/// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one. The model
+/// drawers use the same word for their own work (game/faces.h's polygon_hide_word and map_clip_flag).
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 /// What a search found or caught. The drawers use the same word for their own work (game/draw.h's
@@ -48,7 +49,7 @@ struct ContactBox : Actor {
     FIELD(s16, z_span, 0x86)
 };
 
-/// A listed record as stage E's contact routines see it.
+/// A listed record as the contact routines of stages E, F, H and J see it.
 struct ListedObject : Actor {
     static constexpr u8 anchored = 2;  // in `contact_form`: it is measured at its anchor, part(0)
 

@@ -5,9 +5,14 @@
 
 using namespace psx;
 
-/// While it is set, the drawers leave out the faces whose flags mark them hidden: stage B's ground drawer sets it from
-/// a stage of its task on, and stage E's polygon renderers read it.
-inline constexpr Cell<u32> marked_faces_hidden{0x1F80009C};
+/// While it is nonzero, the model drawers leave out the faces whose flags mark them so. Stage B's cell list draw driver
+/// sets it to 1 when progress byte 0x800BF917 is 2 or more, else to 0, and its face drawers then leave out the faces
+/// with flag 0x20; stage E's dispatcher sets it in the same way from byte 0x800BF916 on every call that draws a model,
+/// and its renderers then leave out the polygons whose flags carry 0x40.
+inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
+/// Stage L's stage map drawer sets it on every frame with cells to draw; while it is set, its two renderers leave out
+/// the faces that lie at the map's low x side.
+inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
 struct TriangleFace : Record {
     static constexpr int corners = 3;

@@ -24,7 +24,8 @@ struct Pad {
 };
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
-inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down: the pad record's word at +0x0C
+/// The button bits of pad_state (+0x0C), in the layout of pad_buttons. Stage Z's texts call the same word control_bits.
+inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;
@@ -47,12 +48,11 @@ inline constexpr Cell<u16> scripted_input_bits{0x1F800190};
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // along the path
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // against it
 inline constexpr Cell<u16> run_button_mask{0x1F800170};
-/// The action buttons: the three masks that the resident program keeps for them.
-inline constexpr Cell<u16> action_mask_a{0x1F800170};    // stage N's path actor
+/// The three button masks at 0x1F800170, 0x1F800172 and 0x1F800174, set up elsewhere: stage N's action test uses
+/// their union.
+inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
 inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
 inline constexpr Cell<u16> input_mask_c{0x1F800172};     // jumps, and so lets go
-inline constexpr Cell<u16> action_mask_b{0x1F800172};    // stage N's path actor
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
-inline constexpr Cell<u16> action_mask_c{0x1F800174};  // stage N's path actor
 /// The pad_buttons bits that make the stage step's state-6 request.
 inline constexpr Cell<u16> state_6_request_buttons{0x1F800176};

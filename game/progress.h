@@ -75,9 +75,13 @@ inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
-inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
-inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
-inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
+/// The boundary request byte: nonzero blocks new requests; written with its code. Stage sub-mode 80106B98 chooses the
+/// outcome of its progress branch by it.
+inline constexpr Cell<u8> boundary_request{0x800BF839};
+/// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
+/// area_section in bits 0-5.
+inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
+inline constexpr Cell<u8> prompt_code{0x800BF840};  // the move that is on offer where the main actor stands
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
@@ -108,7 +112,7 @@ inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S's transfer 
 /// a breakable gives up its contents, and its stacked pieces wait for it; stage Z: the variant of the object last
 /// touched, which indexes placement table A unchecked and is compared with 3; stage K: a frame count, 0 at set-up and
 /// one more in every frame of the section controller's running state.
-inline constexpr Cell<s32> area_counter{0x800BF854};
+inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
@@ -159,7 +163,8 @@ inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raise
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
-/// Bit 4: stage A's and stage E's gate tests refuse the main actor; stage Z's sequence chain tests bits 0 and 1.
+/// Bit 4: stage A's progress-driven handlers choose their sub-state, sequence and state table by it, after bit 0x200 of
+/// 0x800BF89E; stage E's gate test answers 0 while it is set. Stage Z's sequence chain tests bits 0 and 1.
 inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
@@ -206,8 +211,12 @@ inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once d
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
-// Stage E: once done, its frame end no longer moves the main actor's y on by 0x20 and recording the eighth slot
-// finishes nothing. Stage G: once done, the fourteen-part object steps two of the texture scrolls.
+// Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
+// finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
+// palette rows are taken from the streams, the positional effect's level for effect 131 is taken, the sub-state
+// machine objects (the ten behaviour routines, the driver's run step, the fourteen-part object, which then also steps
+// two of the texture scrolls, and the five-variant object) leave their state 0, the object class of 0x8011DC88 is set
+// up active, the linked countdown object takes +0x7A = 10, and the piece emitter is set up; below 255 it ends at once.
 inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
@@ -414,7 +423,11 @@ inline constexpr Cell<u8> challenge_state{0x800BF9C3};
 /// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
 inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
 inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
-inline constexpr Cell<u8> staged_progress{0x800BF9C5};   // stage Z's staged object, sliding block and keeper follow it
+/// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
+/// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
+/// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
+/// for 6.
+inline constexpr Cell<u8> staged_progress{0x800BF9C5};
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage Z's props and hopper count on
 /// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
 /// or by the object's script); once marked, the gate contact's marking way is closed.
@@ -614,10 +627,14 @@ inline constexpr Cell<u8> appearance_stage{0x800BFA41};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
-inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F: bit 1, the triggered animation has played
+/// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
+/// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
+/// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
+inline constexpr Cell<u8> progress_800BFA45{0x800BFA45};
+inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F's triggered animation, two-sequence response
+inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three-phase event actor
 inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
-/// Bit 0: a frozen object is released
-inline constexpr Cell<u8> release_bits{0x800BFA45};  // stage F's thrown object
+inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> variant_5_mark{0x800BFA47};  // stage D's dropping walker: its variant 5 writes 1 as it ends

@@ -104,7 +104,8 @@ struct GroundNormal : Record {
 inline constexpr Cell<s16> probe_x{0x1F8001BC};
 inline constexpr Cell<s16> probe_y{0x1F8001BE};
 inline constexpr Cell<s16> probe_z{0x1F8001C0};
-inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it puts the point on the ground
+/// The correction that stage B's heading probe step adds to the record's y half +0x32 when it answers 1.
+inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};
 /// Set outside stage A's ground probe: the value F of its height formulas, and the bases of the surface-entry array
 /// (8-byte entries) and of the normal array (3-byte records) that the current cell indexes.
 inline constexpr Cell<s16> height_formula_f{0x1F8001C2};

@@ -108,16 +108,13 @@ inline void request_restart() {
     object_gate_byte = scene_gate;
     transition_state = 2;
     events_held = 3;
-    exit_request = 0;
+    boundary_request = 0;
 }
 
 inline void request_exit(u16 destination, u8 manner = 1) {
     transition_state = 2;
-    exit_request = manner;
-    exit_destination = destination;
+    boundary_request = manner;
+    boundary_request_code = destination;
 }
-
-/// Goes with an exit, in its frame or the one before.
-inline Call prepare_exit() { return resident_8005082C(0, 0, 0); }
 
 }  // namespace stage_objects

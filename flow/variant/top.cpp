@@ -214,7 +214,7 @@ Answer run_title() {
         set_vram_rect(cleared_area, 0, 0, screen_width, vram_height);
         CALL(resident_800810F0(cleared_area, 0, 0, 0), 0x80106328, 24);
         reset_title();
-        CALL(stage_objects::prepare_exit(), 0x80106388);
+        CALL(resident_8005082C(0, 0, 0), 0x80106388);
         for (;;) {
             BLOCK(0x80106388, 7);
             screen = title->screen();

@@ -17,7 +17,7 @@ inline constexpr int fog_brightness = 0x800;
 /// Bits of a ground face's flags.
 enum FaceFlag { skipped_in_zones = 0x08, hidden_when_marked = 0x20 };
 
-/// From this stage of hidden_faces_progress on, the ground's drawer sets marked_faces_hidden.
+/// From this stage of hidden_faces_progress on, the cell list draw driver sets polygon_hide_word.
 inline constexpr int faces_hidden_stage = 2;
 
 }  // namespace stage_b_zones

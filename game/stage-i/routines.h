@@ -28,15 +28,14 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
 
-/// The stage's own sprite images, which the props and the item list draw from.
-inline constexpr Address stage_sprites{0x8011FC38};
+/// The overlay's sprite descriptor table, which the props and the item list pass to resident_80077B38.
+inline constexpr Address stage_sprite_descriptors{0x8011FC38};
 /// (actor): reads the controller into the actor's input direction and strength.
 inline constexpr Routine read_input_direction{0x8010C160};
 
 /// (parent, variant): a prop that follows the parent, of the variant's low byte; 0 when no record was free.
 inline constexpr Routine spawn_child_prop{0x80111E0C};
-/// The writes of the area menu's second and third answers, made without the menu: the stretch starts again, or the
-/// main actor leaves the area.
-inline constexpr Routine restart_stretch_at_once{0x80110A34}, leave_area_at_once{0x80110A68};
+/// The progress setters: the progress writes of the entry menu's answers 2 and 3, made without the menu.
+inline constexpr Routine set_answer_2_progress{0x80110A34}, set_answer_3_progress{0x80110A68};
 /// The two-choice question, asked again on every call: 0 until an answer is confirmed, then 1 or 2.
 inline constexpr Routine ask_two_choices{0x80110764};

@@ -22,8 +22,4 @@ using MapQuad = QuadFace;
 /// Slot 8 of resource_ptr_table.
 inline constexpr Cell<Ptr<StageMap>> stage_map_ptr{0x800ECF78};
 
-/// Set by the map drawer on every frame with cells to draw: while it is set the renderers leave out the faces that lie
-/// at the map's low x side.
-inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
-
 }  // namespace stage_l

@@ -68,7 +68,7 @@ inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 /// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
 inline constexpr Routine ballistic_object{0x80117DF8}, homing_object{0x8011845C};
 // Nonzero in game/'s end_objects_flag ends the flyers, the ballistic objects and the homing objects; game/'s
-// spawned_child_count counts the live flyers.
+// flyer_count counts the live flyers.
 // The late object kinds: the ballistic object bursts into flyers, at most four alive at once.
 /// The flyer's behaviour routine, which its spawner installs.
 inline constexpr Routine flyer_behaviour{0x801172B0};

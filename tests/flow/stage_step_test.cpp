@@ -86,7 +86,7 @@ TEST(StageStep, AsksBeforeQuitting) {
 }
 
 TEST(PauseMenu, MovesClosesAndChooses) {
-    constexpr Address draw = 0x8007EAE4, clear = 0x8005082C;
+    constexpr Address draw = 0x8007EAE4, resident_8005082C = 0x8005082C;
     const auto chosen = [](int new_state, int new_cursor) -> Values {
         return {{state, new_state}, {overlay_step, 0}, {cursor, new_cursor}, {pause, 2}};
     };
@@ -100,11 +100,11 @@ TEST(PauseMenu, MovesClosesAndChooses) {
           {.name = "first", .given = {pad, cross}, .calls = {draw, {sound, 17, 0, 0}}, .stores = chosen(3, 0)},
           {.name = "second",
            .given = {{pad, cross}, {cursor, 1}},
-           .calls = {draw, {clear, 0, 0, 0}, {sound, 17}},
+           .calls = {draw, {resident_8005082C, 0, 0, 0}, {sound, 17}},
            .stores = chosen(4, 0)},
           {.name = "third",
            .given = {{pad, cross}, {cursor, 2}},
-           .calls = {draw, clear, sound},
+           .calls = {draw, resident_8005082C, sound},
            .stores = chosen(5, 1)}});
 }
 

@@ -9,7 +9,7 @@ namespace {
 struct Boundary {
     s32 edge;          // the lowest coordinate on its greater side
     s32 height;        // likewise for y: the way out lies on one side of this
-    u16 destination;   // for exit_destination
+    u16 destination;   // for boundary_request_code
     s32 x = 0, z = 0;  // where the actor is held
 };
 
@@ -51,13 +51,13 @@ constexpr Int held_z{v0};
 
 /// `barred` stops an exit at the end of a slide, `blocked` any other.
 void read_exit_locks(Ptr<MainActor> player, Int barred, Int blocked) {
-    barred = events_held | exit_request;
+    barred = events_held | boundary_request;
     blocked = barred | player->busy();
 }
 
 void request_exit(const Boundary& boundary) {
-    exit_request = within_area;
-    exit_destination = boundary.destination;
+    boundary_request = within_area;
+    boundary_request_code = boundary.destination;
 }
 
 void request_sliding_exit(const Boundary& boundary) {
@@ -103,8 +103,8 @@ Answer check_west_end(Ptr<MainActor> player, Int blocked) {
         IF (AT(0x8010AC90, 5, player->y() >= first_lower_west.height), AND(0x8010ACA4, 2, !blocked)) {
             BLOCK(0x8010ACAC, 2);
             CALL(resident_80054198(player), 0x8010ACB4, 5);
-            exit_destination = first_lower_west.destination;
-            exit_request = to_other_area;
+            boundary_request_code = first_lower_west.destination;
+            boundary_request = to_other_area;
             transition_style = area_change;
         }
         JOIN(0x8010ACC8, 5);
@@ -133,7 +133,7 @@ Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& b
     }
 }
 
-/// Like the other two, it answers exit_request.
+/// Like the other two, it answers boundary_request.
 Answer first_stretch_boundaries() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> player{s1};
@@ -193,7 +193,7 @@ Answer first_stretch_boundaries() {
         CALL(finish_holding(player), 0x8010ADAC, 2);
     finish:
         JOIN(0x8010ADF4, 7);
-        return frame.ret(exit_request);
+        return frame.ret(boundary_request);
     }
 }
 
@@ -240,7 +240,7 @@ Answer second_stretch_boundaries() {
         BLOCK(0x8010AF20, 1);
     finish:
         JOIN(0x8010AF24, 5);
-        return short_frame.ret(exit_request);
+        return short_frame.ret(boundary_request);
     }
 }
 
@@ -314,7 +314,7 @@ Answer third_stretch_boundaries() {
         BLOCK(0x8010B0EC, 1);
     finish:
         JOIN(0x8010B0F0, 5);
-        return short_frame.ret(exit_request);
+        return short_frame.ret(boundary_request);
     }
 }
 

@@ -15,8 +15,8 @@ constexpr Ref<KindTableObject> self{s1};
 void leave_area(u16 destination) {
     transition_style = 1;
     transition_state = 2;
-    exit_request = 1;
-    exit_destination = destination;
+    boundary_request = 1;
+    boundary_request_code = destination;
 }
 
 // ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
@@ -65,7 +65,7 @@ Answer refuse() {
 
 Answer admit() {
     SECTION(0x8011E74C) {
-        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, exit_request)) return done();
+        IF (AT(0x8011E74C, 5, events_held), OR(0x8011E760, 4, boundary_request)) return done();
         BLOCK(0x8011E770, 5);
         s0 = gate_value;
         self->state() = ContactSequence::opening;
@@ -190,7 +190,7 @@ Answer await_traveller() {
             IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !exit_request)))
+                IF (AT(0x8C, 5, !events_held), AND(0xA0, 4, (v0 = ContactTrigger::leaving, !boundary_request)))
                     return done(true);
             }
         }

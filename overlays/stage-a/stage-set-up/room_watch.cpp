@@ -1,4 +1,4 @@
-// Until its task is done, this turns the main actor out of one room whenever area_counter calls for that.
+// Until its task is done, this turns the main actor out of one room whenever progress_800BF854 calls for that.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -20,7 +20,7 @@ Answer watch() {
         SELECT(step)
         WHEN(watching) {
             IF (AT(0x80115A30, 5, entry_flag), AND(0x80115A44, 4, entry_byte == watched_room),
-                AND(0x80115A54, 4, area_counter)) {
+                AND(0x80115A54, 4, progress_800BF854)) {
                 BLOCK(0x80115A64, 7);
                 self->state() = walking_out;
                 scripted_input_bits = Pad::right;
@@ -34,7 +34,7 @@ Answer watch() {
             if (transition_state == screen_changing) {
                 BLOCK(0x80115A98, 3);
                 self->state() = leaving_room;
-                area_counter = 0;
+                progress_800BF854 = 0;
             }
         }
         WHEN(leaving_room) {

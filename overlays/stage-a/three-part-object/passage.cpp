@@ -151,8 +151,8 @@ Answer draw_in() {
             BLOCK(0x8012536C, 10);
             self->state() = left;
             transition_style = three_part_transition;
-            exit_request = 1;
-            exit_destination = self->destination() << 4;
+            boundary_request = 1;
+            boundary_request_code = self->destination() << 4;
         }
     finish:
         JOIN(0x80125394, 5);

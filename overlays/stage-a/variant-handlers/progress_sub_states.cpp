@@ -40,7 +40,7 @@ Call close_scene(Ptr<Actor> self) {
     return end_scripted_scene();
 }
 
-void send_main_actor_out() { area_counter = 1; }
+void send_main_actor_out() { progress_800BF854 = 1; }
 
 /// Plays the script, and keeps everything still once it has ended. Passes then. Starts with a call:
 /// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.

@@ -219,7 +219,7 @@ Answer leave_float() {
 Answer leave_stack() {
     SECTION(0x8011F830) {
         BLOCK(0x8011F830, 10);
-        ++area_counter;
+        ++progress_800BF854;
         IF (mound->main_state() == Life::set_up, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
         BLOCK(0x8011F868, 8);
         RUN(0x8011F888, 0x8011F888, choose_pickup(3));

@@ -33,7 +33,7 @@ Answer show_piece() {
         frame.open();
         piece = a0;
         flags = 0;
-        if (!area_counter) goto finish;
+        if (!progress_800BF854) goto finish;
         BLOCK(0x80120208, 2);
         CALL(test_visibility(piece), 0x80120210, 2);
         if (!in_view) goto finish;

@@ -103,14 +103,14 @@ Answer leave_through_pit(Var<u16> surface) {
         object_gate_byte = contact_scene;
         transition_state = 2;
         pit_number = surface >> 12;
-        exit_request = 3;
-        CALL(stage_objects::prepare_exit(), 0x8010B098, 3);
+        boundary_request = 3;
+        CALL(resident_8005082C(0, 0, 0), 0x8010B098, 3);
         if (pit_number == 1) {
             BLOCK(0x8010B0A4, 3);
-            exit_destination = first_pit_destination;
+            boundary_request_code = first_pit_destination;
         } else {
             BLOCK(0x8010B0B0, 2);
-            exit_destination = other_pit_destination;
+            boundary_request_code = other_pit_destination;
         }
         return done();
     }

@@ -198,10 +198,10 @@ Answer run() {
         }
         CASE(0x80122D8C, 7) {
             scripted_input_bits = Pad::up;
-            IF (!exit_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
+            IF (!boundary_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
                 request_exit(destination, 3);
-                CALL(prepare_exit(), 0x80122DE0, 2);
+                CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
             goto show;
         }

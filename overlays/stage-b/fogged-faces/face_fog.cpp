@@ -64,7 +64,7 @@ Answer is_hidden(Int flags) {
         BLOCK(0x30, 3);
         if (!(flags & hidden_when_marked)) return done(false);
         BLOCK(0x3C, 5);
-        return done(at<u8>(marked_faces_hidden.address) != 0);
+        return done(at<u8>(polygon_hide_word.address) != 0);
     }
 }
 

@@ -198,7 +198,7 @@ Answer await_passenger(Ref<Cart> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
-            AND(0x8011F178, 5, !events_held), AND(0x8011F18C, 4, !exit_request)) {
+            AND(0x8011F178, 5, !events_held), AND(0x8011F18C, 4, !boundary_request)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;
             object_gate_byte = scene_gate;
@@ -228,7 +228,7 @@ Answer roll_out(Ref<Cart> self) {
             object_gate_byte = scene_gate;
             request_exit(destination);
             self->sub_state() = Departure::gone;
-            CALL(prepare_exit(), 0x8011F2C0, 2);
+            CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();
         }
         BLOCK(0x8011F2C8, 9);

@@ -131,7 +131,7 @@ Answer await_passenger(Ref<Lift> self) {
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, events_held),
-            OR(0x801209F4, 4, exit_request))
+            OR(0x801209F4, 4, boundary_request))
             return done();
         BLOCK(0x80120A04, 5);
         s1 = main_actor->position(), s4 = scene_gate;

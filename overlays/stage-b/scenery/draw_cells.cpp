@@ -50,10 +50,10 @@ Answer draw_cells() {
         frame.open();
         if (hidden_faces_progress >= faces_hidden_stage) {
             BLOCK(0x8011861C, 4);
-            marked_faces_hidden = true;
+            polygon_hide_word = true;
         } else {
             BLOCK(0x8011862C, 2);
-            marked_faces_hidden = false;
+            polygon_hide_word = false;
         }
         JOIN(0x80118634, 26);
         load_matrix(view_matrix);

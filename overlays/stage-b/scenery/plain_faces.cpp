@@ -21,7 +21,7 @@ Answer is_hidden() {
             BLOCK(0x14, 3);
             if (!(face_flags(packed) & hidden_when_marked)) return done(false);
             BLOCK(0x20, 1);
-            hidden = marked_faces_hidden;
+            hidden = polygon_hide_word;
         }
         JOIN(0x24, 3);
         return done(hidden != 0);

@@ -64,11 +64,11 @@ Answer draw_in_and_leave() {
         if (!may_leave) return done();
         BLOCK(0x8011EB1C, 6);
         ++self->state();
-        CALL(prepare_exit(), 0x8011EB34, 13);
+        CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         transition_style = 0;
         transition_state = 2;
-        exit_destination = destination;
-        exit_request = 1;
+        boundary_request_code = destination;
+        boundary_request = 1;
         progress_800BFA2B = true;
         return done();
     }

@@ -153,7 +153,7 @@ Answer turn_first_phase() {
             self->state() = FirstPhase::left;
             transition_style = 1;
             request_exit(turn_destination);
-            CALL(prepare_exit(), 0x8011DCCC);
+            CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
         else goto finish;
 
@@ -189,10 +189,10 @@ Answer open_and_leave() {
         BLOCK(0x8011DE9C, 16);
         ++self->state();
         transition_style = 1;
-        exit_request = 1;
+        boundary_request = 1;
         transition_state = 2;
-        exit_destination = turn_destination;
-        return leave_to_callee(prepare_exit(), 0x8011DEDC);
+        boundary_request_code = turn_destination;
+        return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }
 }
 

@@ -165,7 +165,7 @@ Answer work_opening(Ref<VariantActor> opening) {
                 opening->sub_state() = leaving;
                 object_gate_byte = scene_gate;
                 progress_800BF841 = true;
-                CALL(prepare_exit(), 0x8011E460, 2);
+                CALL(resident_8005082C(0, 0, 0), 0x8011E460, 2);
             }
         }
         WHEN(leaving) {

@@ -31,8 +31,8 @@ Answer open_high_exit() {
         BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
         transition_state = exit_transition;
-        exit_destination = exit_to;
-        exit_request = 1;
+        boundary_request_code = exit_to;
+        boundary_request = 1;
         transition_style = exit_style;
     out:
         JOIN(0x80114D40, 2);

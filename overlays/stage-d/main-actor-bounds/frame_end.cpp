@@ -56,14 +56,14 @@ Answer check_frame_end() {
         }
     exit_box:
         BLOCK(0x8010E9D4, 4);
-        IF (self->busy() == 0, AND(0x8010E9E4, 5, events_held == 0), AND(0x8010E9F8, 4, exit_request == 0),
+        IF (self->busy() == 0, AND(0x8010E9E4, 5, events_held == 0), AND(0x8010E9F8, 4, boundary_request == 0),
             AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == exit_room),
             AND(0x8010EA28, 5, self->y() < exit_box_y), AND(0x8010EA3C, 5, self->z() < exit_box_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = stage_objects::scene_gate;
             transition_state = 2;
-            exit_destination = exit_way;
-            exit_request = 1;
+            boundary_request_code = exit_way;
+            boundary_request = 1;
             transition_style = 1;
         }
         JOIN(0x8010EA70, 4);

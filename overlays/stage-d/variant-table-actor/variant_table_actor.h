@@ -31,9 +31,9 @@ inline constexpr u16 start_phase_word = 1024;
 /// Both sequences end by leaving for another area, with a change of screen.
 inline void leave_area(u16 destination) {
     transition_style = 1;
-    exit_request = 1;
+    boundary_request = 1;
     transition_state = 2;
-    exit_destination = destination;
+    boundary_request_code = destination;
 }
 
 }  // namespace stage_d::variant_table_actor

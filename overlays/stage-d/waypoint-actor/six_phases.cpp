@@ -115,7 +115,7 @@ Answer run_six_phases() {
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
                 progress_800BF80A = scene_code;
-                exit_destination = scene_destination;
+                boundary_request_code = scene_destination;
             }
             JOIN(0x80120EFC, 6);
             ++self->sub_state();

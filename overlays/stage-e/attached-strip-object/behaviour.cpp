@@ -342,8 +342,8 @@ Answer behave() {
             }
             BLOCK(0x8012AAB4, 15);
             transition_state = carried_transition;
-            exit_request = carried_exit;
-            exit_destination = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
+            boundary_request = carried_exit;
+            boundary_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
             self->sub_state() = 2;
             goto carry;
         start_carry:

@@ -80,9 +80,9 @@ Answer launcher_cycle() {
         if (--self->timer() != -1) goto motion;
         BLOCK(0x80115568, 10);
         self->state() = launched;
-        exit_request = 3;
+        boundary_request = 3;
         transition_state = 2;
-        exit_destination = launch_exit;
+        boundary_request_code = launch_exit;
     motion:
         JOIN(0x80115590, 12);
         main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;

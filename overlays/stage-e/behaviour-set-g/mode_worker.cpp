@@ -153,9 +153,9 @@ Answer mode_2_sequence() {
             BLOCK(0x801256AC, 12);
             ++self->state();
             transition_style = 0;
-            exit_request = plain_transition;
+            boundary_request = plain_transition;
             transition_state = 2;
-            exit_destination = sequence_destination;
+            boundary_request_code = sequence_destination;
         }
         END_JUMP
 

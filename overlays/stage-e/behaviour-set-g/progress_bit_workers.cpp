@@ -95,12 +95,12 @@ Answer bit_set_worker() {
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
             object_gate_byte = scene_gate;
-            exit_request = plain_transition;
+            boundary_request = plain_transition;
             transition_state = 2;
             a1 = self->destination();
             transition_style = plain_transition;
             a2 = 15;
-            exit_destination = u16(a1);
+            boundary_request_code = u16(a1);
             a1 = 0;
             CALL(play_sound(23, 0, 15), 0x80125080, 2);
             goto finish;

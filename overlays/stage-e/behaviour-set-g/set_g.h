@@ -19,7 +19,7 @@ using kind_table_objects::play_refusal_sound;
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
-    FIELD(u16, destination, 0x7A)  // exit_destination of the way through it
+    FIELD(u16, destination, 0x7A)  // boundary_request_code of the way through it
     FIELD(s16, entrance, 0x7C)     // the area_section of a main actor that comes in through it
     FIELD(s16, rest_y, 0x8A)       // the rest value of the y step
 };

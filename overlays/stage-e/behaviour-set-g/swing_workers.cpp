@@ -201,8 +201,8 @@ Answer opening_step() {
         v0 = progress_flags;
         transition_state = 2;
         v1 = completion_destination;
-        exit_request = plain_transition;
-        exit_destination = completion_destination;
+        boundary_request = plain_transition;
+        boundary_request_code = completion_destination;
 
     finish:
         JOIN(0x80124CE0, 6);
@@ -338,11 +338,11 @@ Answer return_step() {
         ++self->state();
         transition_style = plain_transition;
         v0 = progress_flags;
-        exit_request = plain_transition;
+        boundary_request = plain_transition;
         v1 = 2;
         transition_state = 2;
         v1 = return_destination;
-        exit_destination = return_destination;
+        boundary_request_code = return_destination;
 
     finish:
         JOIN(0x80124EFC, 6);

@@ -15,11 +15,11 @@ constexpr u16 request_area_bit = 0x100;  // written alone first, then with the d
 void arm_request(Ptr<SetGActor> actor, u8 flags) {
     actor->state() = request_armed;
     actor->flags() = flags;
-    exit_request = request_manner;
+    boundary_request = request_manner;
     transition_state = 2;
-    exit_destination = request_area_bit;
+    boundary_request_code = request_area_bit;
     object_gate_byte = scene_gate;
-    exit_destination = actor->destination() | request_area_bit;
+    boundary_request_code = actor->destination() | request_area_bit;
 }
 
 constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;
@@ -178,7 +178,7 @@ Answer second_transition_request() {
         BLOCK(0x80125394, 5);
         if (events_held != 0) goto finish;
         BLOCK(0x801253A8, 4);
-        if (exit_request != 0) goto finish;
+        if (boundary_request != 0) goto finish;
         BLOCK(0x801253B8, 4);
         if (!self->contact()) goto finish;
         BLOCK(0x801253C8, 4);

@@ -38,8 +38,8 @@ void request_bound_exit(s32 style, s32 code) {
     transition_style = style;
     object_gate_byte = exit_gate;
     transition_state = screen_change;
-    exit_request = exit_by_bound;
-    exit_destination = code;
+    boundary_request = exit_by_bound;
+    boundary_request_code = code;
 }
 
 /// Leaf: picks the exit code by the actor's zone through a table, and requests that exit.
@@ -92,10 +92,10 @@ Answer request_zone_exit() {
         goto request;
     request:
         JOIN(0x8010C794, 10);
-        exit_destination = code;
+        boundary_request_code = code;
         object_gate_byte = exit_gate;
         transition_state = screen_change;
-        exit_request = exit_by_code;
+        boundary_request = exit_by_code;
         return ret();
     }
 }
@@ -116,7 +116,7 @@ Answer check_surface() {
         request = self->surface_flags();
         if (!(freed_areas & area_1_freed)) goto before_change;
         BLOCK(0x8010C808, 4);
-        if (exit_request) goto finish;
+        if (boundary_request) goto finish;
         BLOCK(0x8010C818, 5);
         if (!(request & SurfaceRequest::pending)) goto unrequested;
         BLOCK(0x8010C82C, 3);
@@ -170,7 +170,7 @@ Answer check_surface() {
 s32 held(Ptr<BoundedActor> self) {
     const s32 own = self->busy();
     const s32 scene = events_held;
-    return own | scene | exit_request;
+    return own | scene | boundary_request;
 }
 
 /// The stage's bounds in x and z, some of which are exits.

@@ -45,7 +45,7 @@ Answer draw_triangles() {
                 BLOCK(0x8012FD34, 4);
                 if (flags & hidden_bit) {
                     BLOCK(0x8012FD44, 4);
-                    if (marked_faces_hidden != 0) goto next;
+                    if (polygon_hide_word != 0) goto next;
                     goto scroll;
                 }
                 BLOCK(0x8012FD54, 3);
@@ -118,7 +118,7 @@ Answer draw_quads() {
                 BLOCK(0x80130360, 4);
                 if (flags & hidden_bit) {
                     BLOCK(0x80130370, 3);
-                    if (marked_faces_hidden != 0) goto next;
+                    if (polygon_hide_word != 0) goto next;
                     goto scroll;
                 }
                 BLOCK(0x8013037C, 3);

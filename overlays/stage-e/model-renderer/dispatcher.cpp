@@ -45,7 +45,7 @@ Answer draw_model() {
         if (model->part_count() == 0) goto finish;
 
         BLOCK(0x80132380, 14);
-        marked_faces_hidden = stage_e_cover_progress < faces_hidden_from ? 0 : 1;
+        polygon_hide_word = stage_e_cover_progress < faces_hidden_from ? 0 : 1;
         CALL(resident_rand(), 0x801323B8, 7);
         wave_phase = u16(wave_phase) + wave_phase_step + (v0 >> 12);
         CALL(resident_rand(), 0x801323D4, 2);

@@ -29,7 +29,7 @@ inline constexpr u32 corner_flicker_bits[] = {0x08, 0x10, 0x20, 0x40};
 
 inline constexpr u32 flicker_multiplier = 0x41C64E6D, flicker_increment = 12345;
 
-inline bool hidden_now(u32 flags) { return (flags & hidden_bit) && marked_faces_hidden != 0; }
+inline bool hidden_now(u32 flags) { return (flags & hidden_bit) && polygon_hide_word != 0; }
 
 /// One step of the flicker; the answer is the new seed's top ten bits.
 inline u32 flicker_step(u32 multiplier) {

@@ -117,11 +117,11 @@ Answer push_sequence() {
             if (v0 == 0) goto finish;
             BLOCK(0x8011B2F0, 6);
             self->step() = PushStep::done;
-            CALL(prepare_exit(), 0x8011B308, 11);
+            CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             transition_style = 0;
             transition_state = 2;
-            exit_destination = exit_to;
-            exit_request = 1;
+            boundary_request_code = exit_to;
+            boundary_request = 1;
             progress_800BFA2B = 1;
             goto finish;
 

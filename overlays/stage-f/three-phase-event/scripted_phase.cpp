@@ -37,7 +37,7 @@ constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, ev
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 49, event_motion = 48;
 constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
-constexpr u8 event_started_bit = 0x01;  // of animation_actor_flags
+constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
 constexpr u8 main_actor_scene_state = 33;
 constexpr u16 main_actor_event_surface = 0x2007;
@@ -99,7 +99,7 @@ Answer scripted_event() {
         CALL(begin_gated_scene(gate_argument), 0x8012042C, 5);
         if (progress_800BF8D8 != progress_done) goto plain;
         BLOCK(0x80120440, 7);
-        animation_actor_flags = animation_actor_flags | event_started_bit;
+        event_start_bits = event_start_bits | event_started_bit;
         CALL(start_actor_script(self, event_sequence), 0x8012045C, 2);
         self->phase_step() = event;
         goto started;

@@ -85,8 +85,8 @@ Answer run_exit_sequence() {
             ++self->sub_state();
             transition_style = exit_style;
             transition_state = 2;
-            exit_request = exit_manner;
-            exit_destination = exit_place;
+            boundary_request = exit_manner;
+            boundary_request_code = exit_place;
             answer = progress_flags;
         }
         END_JUMP

@@ -127,8 +127,8 @@ Answer carry_out() {
             transition_style = sub_state;
             object_gate_byte = sub_state;
             transition_state = exit_transition;
-            exit_request = exit_manner;
-            exit_destination = exit_area;
+            boundary_request = exit_manner;
+            boundary_request_code = exit_area;
             self->sub_state() = self->sub_state() + 1;
             goto speed_up;
         }

@@ -129,7 +129,7 @@ Answer dispatch_stage() {
         BLOCK(0x801125C8, 5);
         if (events_held != 0) goto finish;
         BLOCK(0x801125DC, 4);
-        if (exit_request) goto finish;
+        if (boundary_request) goto finish;
         BLOCK(0x801125EC, 5);
         if (actor->x() <= exit_line_x) goto finish;
         BLOCK(0x80112600, 5);

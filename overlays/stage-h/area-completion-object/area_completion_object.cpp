@@ -103,7 +103,7 @@ void place_by_view_target() {
 }
 
 void freeing(u16 exit, u16 freed) {
-    exit_destination = exit;
+    boundary_request_code = exit;
     freed_areas = freed_areas | freed;
 }
 
@@ -212,7 +212,7 @@ Answer drive(DriverTables tables) {
         }
         CASE(0x80118F24, 14) {
             self->main_state() = finished;
-            exit_request = exit_manner;
+            boundary_request = exit_manner;
             transition_state = 0;
             area = area_index();
             if (u32(area) >= exit_area_count) goto all_areas;

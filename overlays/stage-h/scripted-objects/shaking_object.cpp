@@ -136,8 +136,8 @@ Answer behave() {
         ask_to_leave:
             BLOCK(0x801181D0, 13);
             transition_style = exit_style;
-            exit_request = exit_manner;
-            exit_destination = exit_to;
+            boundary_request = exit_manner;
+            boundary_request_code = exit_to;
             take_over_flags = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::released;

@@ -60,17 +60,17 @@ Call draw_item(s32 left, int item) {
     return draw_text(left, y, style, text, 0);
 }
 
-void start_stretch_again() {
+void answer_2_writes() {
     stage_objects::request_restart();
     area_section = restart_section;
 }
 
-void leave_the_area() {
+void answer_3_writes() {
     object_gate_byte = stage_objects::scene_gate;
-    exit_request = leaving_exit;
+    boundary_request = leaving_exit;
     transition_state = changing_screen;
     events_held = 0;
-    exit_destination = leaving_destination;
+    boundary_request_code = leaving_destination;
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
@@ -188,14 +188,14 @@ Answer entry_routine() {
         BLOCK(0x80110994, 2);
         if (step == start_again) {
             BLOCK(0x8011099C, 14);
-            start_stretch_again();
+            answer_2_writes();
             item_count = 0;
             goto close;
         }
         BLOCK(0x801109D4, 2);
         if (step == leave_area) {
             BLOCK(0x801109DC, 10);
-            leave_the_area();
+            answer_3_writes();
             challenge_state = area_left;
         }
     close:
@@ -213,22 +213,22 @@ Answer entry_routine() {
 }
 
 /// The writes of the menu's second answer, for the stage's actors.
-Answer start_stretch_again_now() {
+Answer answer_2_progress() {
     ROUTINE(0x80110A34, 13) {
-        start_stretch_again();
+        answer_2_writes();
         v0 = restart_section;
         return ret();
     }
 }
 
 /// The writes of the menu's third answer, for the stage's actors; challenge_state stays.
-Answer leave_the_area_now() {
+Answer answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = stage_objects::scene_gate;
         transition_state = changing_screen;
-        exit_request = leaving_exit;
+        boundary_request = leaving_exit;
         events_held = 0;
-        exit_destination = leaving_destination;
+        boundary_request_code = leaving_destination;
         v0 = progress_flags;
         return ret();
     }
@@ -240,5 +240,5 @@ Answer leave_the_area_now() {
 BODY(stage_i, func_80110560, stage_i::area_entry::menu(stage_i::area_entry::stage_i_menu_texts));
 BODY(stage_n, func_80111484, stage_i::area_entry::menu(stage_i::area_entry::stage_n_menu_texts));
 BODY(stage_i, func_80110938, stage_i::area_entry::entry_routine());
-BODY(stage_i, func_80110A34, stage_i::area_entry::start_stretch_again_now());
-BODY(stage_i, func_80110A68, stage_i::area_entry::leave_the_area_now());
+BODY(stage_i, func_80110A34, stage_i::area_entry::answer_2_progress());
+BODY(stage_i, func_80110A68, stage_i::area_entry::answer_3_progress());

@@ -42,9 +42,9 @@ void start_exit() {
     ++self->first_step();
     object_gate_byte = exit_gate;
     transition_style = exit_style;
-    exit_request = exit_manner;
+    boundary_request = exit_manner;
     transition_state = exit_transition;
-    exit_destination = exit_target;
+    boundary_request_code = exit_target;
 }
 
 /// The cue of a machine, with the a3 that the game leaves for it.

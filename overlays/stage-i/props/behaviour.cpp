@@ -258,7 +258,7 @@ Answer run_prop() {
         }
         CASE(0x80111990, 7) {
             self->resource() = sprite_images;
-            a1 = stage_sprites;
+            a1 = stage_sprite_descriptors;
             a2 = first_stage_sprite;
             goto take_sprite;
         }
@@ -285,7 +285,7 @@ Answer run_prop() {
         }
         CASE(0x80111A38, 6) {
             self->resource() = sprite_images;
-            a1 = stage_sprites;
+            a1 = stage_sprite_descriptors;
             a2 = second_stage_sprite;
         }
         END_JUMP

@@ -1,7 +1,8 @@
 // Mode 99 of the fifth variant: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
 // companion at each; counts the countdown word down and turns its expiry, or a full item count, into an outcome in the
-// event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause finishes
-// the stretch, at once or after the two-choice question.
+// event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause makes
+// the progress writes of the entry menu's answer 3 at once, or asks the two-choice question and makes those of answer 2
+// or 3 by its answer.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
 namespace stage_i::variant_modes {
@@ -168,7 +169,7 @@ Answer timed_sequence() {
         event_word = full_count_outcome;
         goto leave;
 
-        // State 4: after the outcome's pause, the stretch finishes at once or after the question.
+        // State 4: after the outcome's pause, the answer-3 writes come at once or after the question.
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
@@ -190,10 +191,10 @@ Answer timed_sequence() {
         self->pause() = question_pause;
         goto leave;
 
-        // State 5: the stretch finishes without a question.
+        // State 5: the answer-3 writes, without a question.
         BLOCK(0x801140AC, 5);
         next_state(self);
-        goto leave_area;
+        goto answer_3_writes;
 
         // State 7: the question's pause.
         BLOCK(0x801140C0, 9);
@@ -210,16 +211,16 @@ Answer timed_sequence() {
         if (answer == no_answer) goto leave;
         BLOCK(0x80114114, 5);
         next_state(self);
-        if (answer != first_answer) goto leave_area;
+        if (answer != first_answer) goto answer_3_writes;
         BLOCK(0x80114128, 5);
-        CALL(restart_stretch_at_once(), 0x8011413C, 6);
+        CALL(set_answer_2_progress(), 0x8011413C, 6);
         challenge_state = asked_again_code;
         item_count = 0;
         goto leave;
 
-    leave_area:
+    answer_3_writes:
         BLOCK(0x80114154, 2);
-        CALL(leave_area_at_once(), 0x8011415C);
+        CALL(set_answer_3_progress(), 0x8011415C);
     leave:
         BLOCK(0x8011415C, 5);
         return frame.ret();

@@ -158,8 +158,8 @@ Answer play_long_lists() {
             self->cam_substep() = Closing::start;
             self->cam_step() += 1;
             camera_wait_byte = screen_changes_and_waits;
-            exit_request = leave_by_exit;
-            exit_destination = exit_to;
+            boundary_request = leave_by_exit;
+            boundary_request_code = exit_to;
             goto tail;
         }
         WHEN(Closing::playing_on) {

@@ -24,7 +24,7 @@ constexpr s16 focus_floor = 200, origin_ceiling = 400;  // below the target's y
 struct Reached {
     enum : u8 { focus = 1, origin = 2, both = 3 };
 };
-constexpr u8 leave_after_orbit = 8;  // exit_request
+constexpr u8 leave_after_orbit = 8;  // boundary_request
 
 /// a0: the camera record.
 Answer play_orbit() {
@@ -216,7 +216,7 @@ Answer play_orbit() {
             BLOCK(0x8010A634, 9);
             self->cam_step() += 1;
             camera_wait_byte = 2;
-            exit_request = leave_after_orbit;
+            boundary_request = leave_after_orbit;
         }
         END_JUMP
 

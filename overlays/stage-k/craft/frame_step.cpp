@@ -150,7 +150,7 @@ Answer run_frame() {
             BLOCK(0x80111240, 9);
             self->phase() = counted;
             transition_state = exit_transition;
-            exit_request = exit_manner;
+            boundary_request = exit_manner;
         }
     turn:
         JOIN(0x80111264, 2);

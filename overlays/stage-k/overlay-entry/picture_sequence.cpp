@@ -57,7 +57,7 @@ Answer run_picture_sequence() {
 
     set_up:
         BLOCK(0x801095AC, 4);
-        CALL(stage_objects::prepare_exit(), 0x801095BC, 2);
+        CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
         camera_cue = 0;
         record->cam_substep() = Substep::first_picture_in;
@@ -145,8 +145,8 @@ Answer run_picture_sequence() {
         }
         CASE(0x801097E4, 14) {
             mode_record_ptr->enter(Mode::stage, next_sub_mode, next_step);
-            exit_request = leave_manner;
-            exit_destination = leave_destination;
+            boundary_request = leave_manner;
+            boundary_request_code = leave_destination;
         next_substep:
             JOIN(0x8010981C, 1);
             v0 = record->cam_substep();

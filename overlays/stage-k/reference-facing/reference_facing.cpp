@@ -164,8 +164,8 @@ Answer face_reference() {
         if (self->script_status() != ScriptStatus::finished) goto show;
         BLOCK(0x8010F4F0, 8);
         transition_state = change_screen;
-        exit_request = exit_manner;
-        exit_destination = next_destination;
+        boundary_request = exit_manner;
+        boundary_request_code = next_destination;
         self->main_state() = Life::released;
     show:
         JOIN(0x8010F510, 4);

@@ -32,8 +32,8 @@ Answer run_second_section() {
         CALL(resident_80041098(self), 0x8010D38C, 4);
         if (self->script_status() != ScriptStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
-        exit_request = exit_manner;
-        exit_destination = after_second_section;
+        boundary_request = exit_manner;
+        boundary_request_code = after_second_section;
         {
             const u8 ends = self->table_ends();
             self->table_ends() = ends + 1;
@@ -46,8 +46,8 @@ Answer run_second_section() {
 
 void ask_for_fourth_exit() {
     transition_state = starting_transition;
-    exit_request = exit_manner;
-    exit_destination = after_fourth_section;
+    boundary_request = exit_manner;
+    boundary_request_code = after_fourth_section;
     self->main_state() = Life::released;
 }
 
@@ -66,7 +66,7 @@ Answer control_sections() {
             signal_byte = 0;
             second_sequence_cue = 0;
             third_sequence_cue = 0;
-            area_counter = 0;
+            progress_800BF854 = 0;
             section = area_section;
             if (section == fourth_section) goto fourth_set_up;
             BLOCK(0x8010D2B8, 2);
@@ -153,8 +153,8 @@ Answer control_sections() {
         count_after_table:
             JOIN(0x8010D434, 5);
             {
-                const s32 frames = area_counter;
-                area_counter = frames + 1;
+                const s32 frames = progress_800BF854;
+                progress_800BF854 = frames + 1;
             }
             goto leave;
         }

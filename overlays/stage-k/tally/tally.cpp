@@ -124,12 +124,12 @@ Answer grade_tally() {
         transition_state = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
-        exit_request = low_exit;
+        boundary_request = low_exit;
         goto leave;
     after_high_grade:
         BLOCK(0x8010E898, 3);
-        exit_request = high_exit;
-        exit_destination = high_exit_destination;
+        boundary_request = high_exit;
+        boundary_request_code = high_exit_destination;
     leave:
         JOIN(0x8010E8A4, 5);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer drive() {
             goto frame_end;
         }
         CASE(0x8010FD0C, 2) {
-            CALL(aim_and_run_step(self), 0x8010FD14, 2);
+            CALL(aim_and_run_state(self), 0x8010FD14, 2);
             goto frame_end;
         }
         CASE(0x8010FD1C, 2) {

@@ -213,7 +213,7 @@ Answer drive_frame() {
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
         BLOCK(0x80109394, 4);
-        if (exit_request != 0) goto frame_end;
+        if (boundary_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
         request = events_held;
         if (request >= no_run_control) goto frame_end;
@@ -351,8 +351,8 @@ Answer drive_frame() {
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
-            exit_request = leave_area;
-            exit_destination = leaving_destination;
+            boundary_request = leave_area;
+            boundary_request_code = leaving_destination;
             sequence_selector = missed_threshold;
             ++actor->phase();
             goto tail;
@@ -387,8 +387,8 @@ Answer drive_frame() {
             ++actor->phase();
             object_gate_byte = sequence_done;
             transition_state = sequence_done;
-            exit_destination = leaving_destination;
-            exit_request = leave_area;
+            boundary_request_code = leaving_destination;
+            boundary_request = leave_area;
             LANDING(0x801097B4, 1);  // the last step's entry: it only waits
         }
         ALSO(0x801097B4);

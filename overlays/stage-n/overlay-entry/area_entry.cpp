@@ -58,8 +58,8 @@ Answer entry_routine() {
             BLOCK(0x801118F0, 15);
             transition_state = changing_screen;
             events_held = 0;
-            exit_request = leaving_exit;
-            exit_destination = leaving_destination;
+            boundary_request = leaving_exit;
+            boundary_request_code = leaving_destination;
             sequence_selector = run_not_beaten;
             object_gate_byte = stage_objects::scene_gate;
             // The step is counted on here and reset with the others below.

@@ -166,7 +166,7 @@ Answer steer_path_actor() {
         BLOCK(0x8010D1B8, 12);
         {
             const u16 held = input_bits;
-            const u16 first = action_mask_a, second = action_mask_b, third = action_mask_c;
+            const u16 first = button_masks[0], second = button_masks[1], third = button_masks[2];
             if (!(held & (first | second | third))) goto leave;
         }
         BLOCK(0x8010D1E8, 1);

@@ -246,8 +246,8 @@ Answer run_zone_actor() {
             object_gate_byte = scene_gate;
             transition_style = watch;  // the phase, 1, still in a0
             transfer_handshake = change_screen;
-            exit_request = exit_manner;
-            exit_destination = exit_to;
+            boundary_request = exit_manner;
+            boundary_request_code = exit_to;
 
             // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
         timed_spawn:

@@ -77,9 +77,9 @@ Answer run_exit_sequence() {
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
             transition_style = exit_transition_style;
-            exit_request = exit_manner;
+            boundary_request = exit_manner;
             transfer_handshake = exit_transition_state;
-            exit_destination = exit_target;
+            boundary_request_code = exit_target;
         }
         END_JUMP_WITH_WORD
 

@@ -85,9 +85,9 @@ Answer step_event_sequence(EventStepStage stage) {
             BLOCK(0x8010A97C, 13);
             ++self->event_step();
             transition_style = exit_transition_style;
-            exit_request = exit_manner;
+            boundary_request = exit_manner;
             transition_state = exit_transition_state;
-            exit_destination = stage.destination;
+            boundary_request_code = stage.destination;
         }
         END_JUMP
 

@@ -216,10 +216,10 @@ Answer enter_area() {
             } else if (choice == give_up) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = scene_gate;
-                exit_request = leaving_exit;
+                boundary_request = leaving_exit;
                 transition_state = changing_screen;
                 events_held = 0;
-                exit_destination = exit_from_challenge;
+                boundary_request_code = exit_from_challenge;
                 challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
             }
@@ -245,9 +245,9 @@ Answer answer_leave() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = scene_gate;
         transition_state = changing_screen;
-        exit_request = leaving_exit;
+        boundary_request = leaving_exit;
         events_held = 0;
-        exit_destination = exit_from_challenge;
+        boundary_request_code = exit_from_challenge;
         return ret();
     }
 }

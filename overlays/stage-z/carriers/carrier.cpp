@@ -204,7 +204,7 @@ Answer board() {
             BLOCK(0x8012C6D4, 5);
             if (events_held != 0) goto tail;
             BLOCK(0x8012C6E8, 4);
-            if (exit_request != 0) goto tail;
+            if (boundary_request != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = stage_objects::scene_gate;
             self->step_timer() = boarding_lift_frames;
@@ -227,9 +227,9 @@ Answer board() {
         WHEN(boarding_exit) {
             BLOCK(0x8012C790, 9);
             transition_style = away_transition_style;
-            exit_request = 1;
+            boundary_request = 1;
             transition_state = 2;
-            exit_destination = away_destination;
+            boundary_request_code = away_destination;
         advance:
             JOIN(0x8012C7B4, 5);
             ++self->sub_state();

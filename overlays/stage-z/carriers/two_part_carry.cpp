@@ -148,7 +148,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CB4, 5);
             if (events_held != 0) goto tail;
             BLOCK(0x80129CC8, 4);
-            if (exit_request != 0) goto tail;
+            if (boundary_request != 0) goto tail;
             BLOCK(0x80129CD8, 7);
             object_gate_byte = stage_objects::scene_gate;
             ++carrier->sub_state();  // in the call's delay slot
@@ -177,8 +177,8 @@ Answer carry_on_boarding() {
             BLOCK(0x80129D9C, 9);
             transition_style = away_transition_style;
             transition_state = 2;
-            exit_request = 1;
-            exit_destination = away_destination;
+            boundary_request = 1;
+            boundary_request_code = away_destination;
         advance:
             JOIN(0x80129DC0, 5);
             ++carrier->sub_state();

@@ -174,7 +174,7 @@ Answer run_travel() {
                 self->flags() = 2;
                 self->sub_state() = 0;
                 self->step() = 0;
-                area_counter = variant;
+                progress_800BF854 = variant;
             }
             CALL(play_sound(touched_sound, 0, 0), 0x8012D254, 2);
             goto finish;

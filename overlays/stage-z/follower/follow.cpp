@@ -166,7 +166,7 @@ Answer follow() {
         BLOCK(0x8011E3DC, 2);
         CALL(::track_leader(self), 0x8011E3E4, 6);
         flags = progress_flags;
-        if (exit_request == 0) {
+        if (boundary_request == 0) {
             BLOCK(0x8011E3FC, 4);
             if (events_held == 0) goto keep_following;
         }

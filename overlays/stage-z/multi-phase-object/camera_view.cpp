@@ -24,7 +24,7 @@ Answer look_at() {
         counter = u16(actor->z());
         view->distance() = -value;
         view->focus()->z() = counter;
-        counter = area_counter;
+        counter = progress_800BF854;
         value = close_pitch;
         if (close) return leave(set_close_view);
         BLOCK(0x80126B00, 5);

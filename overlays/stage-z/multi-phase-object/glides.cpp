@@ -83,7 +83,7 @@ Answer wait_and_glide_phase() {
                 JOIN(0x80125490, 35);
                 glide(true);
                 watch_first_glide();
-                if (area_counter < 3) {
+                if (progress_800BF854 < 3) {
                     BLOCK(0x8012551C, 2);
                     heading = first_camera_heading;
                 } else {
@@ -126,7 +126,7 @@ Answer wait_and_glide_phase() {
         JOIN(0x801253E8, 20);
         self->visible() = 0;
         watch_first_glide();
-        if (area_counter < 3) {
+        if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
             camera->heading() = first_camera_heading;
         } else {
@@ -154,7 +154,7 @@ Answer table_point_glide_phase() {
             WHEN(0) {
                 BLOCK(0x801255A8, 22);
                 self->sub_state() = a0;
-                point = placements_when_idle[area_counter];
+                point = placements_when_idle[progress_800BF854];
                 self->second_point()->x() = point->x() + second_point_dx;
                 distance = sixteenths_to(self->second_point()->x(), self->x());
                 frames = second_glide_frames;

@@ -24,8 +24,8 @@ bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
 void leave_for(int destination) {
     transition_state = leaving_transition;
-    exit_request = leaving_manner;
-    exit_destination = destination;
+    boundary_request = leaving_manner;
+    boundary_request_code = destination;
 }
 
 /// The kind of block F5: it turns the main actor away until the way through is granted.
@@ -90,7 +90,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x801287D8, 5);
                 if (events_held != 0) goto closing_call;
                 BLOCK(0x801287EC, 4);
-                if (exit_request != 0) goto closing_call;
+                if (boundary_request != 0) goto closing_call;
                 BLOCK(0x801287FC, 6);
                 self->state() = opening;
                 object_gate_byte = 2;
@@ -187,7 +187,7 @@ Answer kind_f6_sequence() {
             BLOCK(0x801289EC, 5);
             if (events_held != 0) goto finish;
             BLOCK(0x80128A00, 4);
-            if (exit_request != 0) goto finish;
+            if (boundary_request != 0) goto finish;
             BLOCK(0x80128A10, 5);
             ++self->state();
             s1 = progress_page;  // kept over the call

@@ -213,7 +213,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E30, 6);
             if (events_held != 0) goto exit;
             BLOCK(0x80128E48, 4);
-            if (exit_request != 0) goto exit;
+            if (boundary_request != 0) goto exit;
             BLOCK(0x80128E58, 6);
             self->state() = opening;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
@@ -249,8 +249,8 @@ Answer kind_f9_routine() {
                 ++self->state();
                 transition_style = 1;
                 transition_state = 2;
-                exit_request = 1;
-                exit_destination = way_out;
+                boundary_request = 1;
+                boundary_request_code = way_out;
             }
         }
         END_JUMP_WITH_WORD

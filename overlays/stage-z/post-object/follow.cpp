@@ -66,7 +66,7 @@ Answer follow() {
         BLOCK(0x8011F1F4, 2);
         CALL(track_leader(self), 0x8011F1FC, 6);
         progress = progress_flags;
-        if (exit_request == 0) {
+        if (boundary_request == 0) {
             BLOCK(0x8011F214, 4);
             if (events_held == 0) goto steps;
         }

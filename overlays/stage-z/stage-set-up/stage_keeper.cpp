@@ -70,7 +70,7 @@ Answer keep_stage() {
             JOIN(0x80112154, 6);
             if (staged_progress == scene_waiting) {
                 BLOCK(0x8011216C, 4);
-                if (exit_request != 0) {
+                if (boundary_request != 0) {
                     BLOCK(0x8011217C, 1);
                     staged_progress = scene_leaving;
                 }

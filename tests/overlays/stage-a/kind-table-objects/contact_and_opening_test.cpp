@@ -3,10 +3,10 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place events_held = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
+constexpr Place events_held = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
 
 Values leaves_for(int destination) {
-    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {exit_request, 1}, {mem.u16(0x800BF83A), destination}};
+    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), destination}};
 }
 
 TEST(GuardedDoor, AdmitsByCondition) {
@@ -130,7 +130,7 @@ TEST(OpenExit, LeavesOnContact) {
                  {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
                  {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
                  {"locked", {touched, {events_held, -1}}, {}, {}, only()},
-                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only(), 3},
+                 {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {

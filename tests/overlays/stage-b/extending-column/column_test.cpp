@@ -78,7 +78,7 @@ TEST(ExtendingColumn, SteersTheClimber) {
             {"leads out",
              {{state, 2}, {player_y, -11201}},
              {},
-             {seen, prepare_exit},
+             {seen, resident_8005082C},
              only({{input, 16}, leaving(1031, 3)})},
             {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
             {"idle", {state, 3}, {}, {seen}, only()},

@@ -116,7 +116,7 @@ TEST(Cart, Departure) {
              {"leaves",
               {step, 2},
               {},
-              {approach, prepare_exit},
+              {approach, resident_8005082C},
               only({{timer, -1}, {step, 3}, {gate, 2}, {exit_style, 2}, leaving(520)})},
              {"gone", {step, 3}, {}, {}, only({player_z, 500})},
          });

@@ -60,7 +60,7 @@ TEST(TakeOverActor, DrawsTheMainActorIn) {
              {"leaves",
               {{state, 3}, {exit_style, 9}},
               {announced, 1},
-              {announced, prepare_exit},
+              {announced, resident_8005082C},
               only({{state, 4}, {exit_style, 0}, leaving(0x602), {mem.u8(0x800BFA2B), 1}})},
              {"has left", {state, 4}, {}, {}, only()},
          });

@@ -112,7 +112,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,
-        {{"touched", {contact, 1}, {}, {{prepare_exit, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+        {{"touched", {contact, 1}, {}, {{resident_8005082C, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
          {"during a scene", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
          {"leaves", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
 }
@@ -146,7 +146,11 @@ TEST(TurningPhases, TheFirstRefusesUntilTheProgressByteLetsItTurn) {
                    {player.u8(4), {4, 36, 0}},
                    {mem.u8(0x800BF81F), 16}})},
             {"no turning direction", {{progress, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
-            {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
+            {"leaves",
+             {state, 2},
+             {},
+             {{resident_8005082C, 0, 0, 0}},
+             only({{state, 3}, {exit_style, 1}, leaving(4352)})},
         });
 }
 
@@ -173,7 +177,7 @@ TEST(TurningPhases, TheSecondTurnsBackAndTurnsAgainAtATouch) {
              {"open",
               {{state, 3}, {turning_offset, -768}},
               {},
-              {prepare_exit},
+              {resident_8005082C},
               {{turning_offset, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
          });
 }

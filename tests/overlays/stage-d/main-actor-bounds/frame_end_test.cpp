@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), exit_request = mem.u8(0x800BF839), events_held = mem.u8(0x800BF80D);
+                gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839), events_held = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), jump_phase = self.u8(0x145),
                 ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
@@ -40,15 +40,18 @@ TEST(FrameEnd, ServesRequestsOutsideARoom) {
 
 TEST(FrameEnd, StartsTheWayOutOfTheSecondRoom) {
     const Values in_the_box = {{entry_flag, 1}, {entry_byte, 2}, {y, -3701}, {z, 5200}, {floor_y, 0x7FFF}};
-    const Values started = {
-        {gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 0x100}, {exit_request, 1}, {mem.u8(0x1F800236), 1}};
+    const Values started = {{gate, 2},
+                            {mem.u8(0x800BF80F), 2},
+                            {mem.u16(0x800BF83A), 0x100},
+                            {boundary_request, 1},
+                            {mem.u8(0x1F800236), 1}};
     play({"stage-d", 0x8010E904, {self}, in_the_box}, {
                                                           {"in the box", {}, {}, {}, only(started)},
                                                           {"too high", {y, -3700}, {}, {}, only()},
                                                           {"too far", {z, 5201}, {}, {}, only()},
                                                           {"busy", {busy, 1}, {}, {}, only()},
                                                           {"scene lock", {events_held, 1}, {}, {}, only()},
-                                                          {"already leaving", {exit_request, 2}, {}, {}, only()},
+                                                          {"already leaving", {boundary_request, 2}, {}, {}, only()},
                                                       });
 }
 

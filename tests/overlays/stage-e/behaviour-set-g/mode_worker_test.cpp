@@ -68,7 +68,7 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
             {.name = "opens and asks for the exit",
              .given = {{state, 4}, {style, 5}},
              .answers = {swing_open, 1},
-             .stores = {{state, 5}, {style, 0}, {exit_request, 1}, {transition, 2}, {exit_to, 0x900}}},
+             .stores = {{state, 5}, {style, 0}, {boundary_request, 1}, {transition, 2}, {exit_to, 0x900}}},
             {"past the table", {state, 5}, {}, {}, only()},
         });
 }

@@ -28,7 +28,7 @@ TEST(BitSetWorker, LetsTheMainActorThrough) {
               .stores = {{flags, 2},
                          {state, 5},
                          {gate, 2},
-                         {exit_request, 1},
+                         {boundary_request, 1},
                          {transition, 2},
                          {style, 1},
                          {exit_to, 0x0A03}}},

@@ -18,7 +18,7 @@ inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E
                        main_side = mem.u8(0x800E7FC7), main_condition = mem.u8(0x800E7FF4),
                        main_busy = mem.u8(0x800E7FFB);
 inline constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), tick = mem.u16(0x1F80017C),
-                       transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839),
+                       transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
                        exit_to = mem.u16(0x800BF83A), section = mem.u8(0x800BF871), progress = mem.u8(0x800BF916),
                        sequence_parameter = mem.u8(0x800BF81F);
 

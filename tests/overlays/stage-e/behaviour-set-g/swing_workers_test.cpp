@@ -56,7 +56,7 @@ TEST(SetGSwingWorkers, TheReturnLetsTheMainActorBackThrough) {
                          {heading, any},
                          {state, 4},
                          {style, 1},
-                         {exit_request, 1},
+                         {boundary_request, 1},
                          {transition, 2},
                          {exit_to, 0x1000}}},
          });
@@ -87,7 +87,7 @@ TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheProgressBytePassesTheGate) {
                              {sequence_parameter, 0}})},
              {.name = "asks for the exit",
               .given = {state, 2},
-              .stores = {{state, 3}, {style, 1}, {transition, 2}, {exit_request, 1}, {exit_to, 0x1000}}},
+              .stores = {{state, 3}, {style, 1}, {transition, 2}, {boundary_request, 1}, {exit_to, 0x1000}}},
              {"done", {state, 3}, {}, {}, only()},
          });
 }

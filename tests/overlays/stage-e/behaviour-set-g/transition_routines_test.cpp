@@ -6,8 +6,8 @@ namespace {
 constexpr Address first_transition = 0x80125214, second_transition = 0x80125304;
 
 /// The request, as both transitions arm it: the actor's destination is written over a first 0x100.
-const Values requested = {{exit_to, 0x70E}, {state, 3}, {flags, 2}, {exit_request, 3}, {transition, 2}, {gate, 2}};
-const Values request_stores = {{state, 3},       {flags, 2}, {exit_request, 3}, {transition, 2},
+const Values requested = {{exit_to, 0x70E}, {state, 3}, {flags, 2}, {boundary_request, 3}, {transition, 2}, {gate, 2}};
+const Values request_stores = {{state, 3},       {flags, 2}, {boundary_request, 3}, {transition, 2},
                                {exit_to, 0x100}, {gate, 2},  {exit_to, 0x70E}};
 
 TEST(SetGTransitionRoutines, TheFirstWaitsForTheMainActorToComeBack) {
@@ -36,7 +36,7 @@ TEST(SetGTransitionRoutines, TheSecondWaitsForATouch) {
         {.name = "touched", .given = ready, .holds = only(requested), .stores = request_stores},
         {"the main actor is busy", {ready, {main_busy, 1}}, {}, {}, only()},
         {"a scene is locked", {ready, {mem.s8(0x800BF80D), -1}}, {}, {}, only()},
-        {"an exit is asked for", {ready, {exit_request, 1}}, {}, {}, only()},
+        {"an exit is asked for", {ready, {boundary_request, 1}}, {}, {}, only()},
         {"not touched", {ready, {contact, 0}}, {}, {}, only()},
         {"the main actor touches nothing", {ready, {main_contact, 0}}, {}, {}, only()},
     };

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bounds = 0x8010C2EC,
                   zone_exit = 0x8010C6EC;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), exit_request = mem.u8(0x800BF839),
+                gate = mem.u8(0x1F800137), events_held = mem.u8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
                 grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
                 far_stage = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
@@ -15,7 +15,7 @@ constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot
                 request = self.u16(0x6A), busy = self.u8(0x17B);
 
 Values exit_to(int s, int code) {
-    return {{style, s}, {gate, 2}, {transition, 2}, {exit_request, 1}, {destination, code}};
+    return {{style, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {destination, code}};
 }
 
 TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
@@ -77,7 +77,7 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
              {"zone exit", freed_stage, {}, {{zone_exit, self}}, only()},
              {"too high for it", {freed_stage, {y, -0x8FC}}, {}, {}, only()},
              {"a late section", {freed_stage, {section, 0xF}}, {}, {}, only()},
-             {"an exit under way", {freed_stage, {exit_request, 1}}, {}, {}, only()},
+             {"an exit under way", {freed_stage, {boundary_request, 1}}, {}, {}, only()},
              {"exit surface", {freed_stage, {request, 0x8700}}, {}, {}, only(state_change)},
              {"exit surface while clinging", {freed_stage, {request, 0x8700}, {self.u8(0x164), 1}}, {}, {zone_exit}},
              {"other surface", {freed_stage, {request, 0x8600}}, {}, {}, only()},
@@ -101,7 +101,7 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
 TEST(Bounds, PicksTheZoneExitByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
     const auto exit = [](int code) {
-        return only({{destination, code}, {gate, 2}, {transition, 2}, {exit_request, 3}});
+        return only({{destination, code}, {gate, 2}, {transition, 2}, {boundary_request, 3}});
     };
     play({"stage-e-01", 0x8010C6EC, {self}, table}, {
                                                         {"first, near", {{zone, 2}, {x, 0x23D5}}, {}, {}, exit(0x111)},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), player{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x80054198, change_state = 0x80054D14,
-                  resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728, exit = 0x8005082C;
+                  resident_80040B48 = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728,
+                  resident_8005082C = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29);
 constexpr Place abilities = mem.u16(0x800BF89E);
 
@@ -159,7 +160,7 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
              {.name = "and asks for the exit once it is over, the destination before the request",
               .given = {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
               .answers = {announcement_over, 1},
-              .calls = {announcement_over, {exit, 0, 0, 0, with({step, 4})}},
+              .calls = {announcement_over, {resident_8005082C, 0, 0, 0, with({step, 4})}},
               .holds = only({{step, 4},
                              {mem.u8(0x1F800236), 0},
                              {mem.u8(0x800BF80F), 2},

@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact 
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor.s16(0x16E), busy = actor.u8(0x17B),
                 status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), events_held = mem.s8(0x800BF80D),
-                exit_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                boundary_request = mem.u8(0x800BF839), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 freed = mem.u16(0x800BFE56);
 
 // State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
@@ -20,7 +20,7 @@ const Values states{
 const Values exit_taken{{mem.u8(0x1F800236), 1},
                         {mem.u8(0x1F800137), 2},
                         {mem.u8(0x800BF80F), 2},
-                        {exit_request, 1},
+                        {boundary_request, 1},
                         {mem.u16(0x800BF83A), 0x0102}};
 
 TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
@@ -111,7 +111,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
              {.name = "a scene", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
-             {.name = "an exit on its way", .given = {exit_request, 1}, .stores = {{outer_left, 0}}},
+             {.name = "an exit on its way", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
          });
 }
 
@@ -129,7 +129,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .stores = exit_taken},
              {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
              {"a scene", {events_held, -2}, {}, {}, only(), -2},
-             {"an exit on its way", {exit_request, 3}, {}, {}, only(), 3},
+             {"an exit on its way", {boundary_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
@@ -142,7 +142,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
     play({"stage-g-01 stage-g-02 stage-g-08", corner_exit, {mover}, corner},
          {
              {.name = "past the corner, even with an exit on its way",
-              .given = {exit_request, 1},
+              .given = {boundary_request, 1},
               .holds = {{a0, 1}, {v1, 0x0102}},
               .result = 0x800BF808,
               .stores = exit_taken},

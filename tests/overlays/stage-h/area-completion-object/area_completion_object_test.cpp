@@ -11,7 +11,7 @@ constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x80
                   turn_offset = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
-                exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
+                boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
                 freed = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
 
 const Values jump_tables{
@@ -92,7 +92,7 @@ Row sets_exit(const char* name, u8 number, u16 exit, u16 freed_after) {
             {},
             {},
             only({{life, 3},
-                  {exit_request, 1},
+                  {boundary_request, 1},
                   {transition, 0},
                   {exit_to, exit},
                   {freed, freed_after},
@@ -113,7 +113,7 @@ TEST(AreaCompletionObject, SetsTheExit) {
               {area, 15},
               {},
               {},
-              only({{life, 3}, {exit_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
+              only({{life, 3}, {boundary_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
          });
 }
 

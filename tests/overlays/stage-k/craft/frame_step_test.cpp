@@ -10,7 +10,7 @@ constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place shown = self.u8(1), phase = self.u8(5), count = self.s16(0x40), trailing = self.s16(0x48),
                 spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
                 camera_cue = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), transition = mem.u8(0x800BF80F),
-                exit_request = mem.u8(0x800BF839);
+                boundary_request = mem.u8(0x800BF839);
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2}},
                    {part0.s16(0x2C), 1000},
@@ -79,7 +79,7 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
               {{stage, 1}, {phase, 1}, {count, 0}},
               {},
               {{matrix, self}, {show, self}},
-              only({{count, -1}, {phase, 2}, {transition, 2}, {exit_request, 8}, {shown, 1}})},
+              only({{count, -1}, {phase, 2}, {transition, 2}, {boundary_request, 8}, {shown, 1}})},
              {"after the count",
               {{stage, 1}, {phase, 2}, {count, -1}},
               {},
@@ -99,7 +99,7 @@ TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
     for (int i = 1; i <= 120; ++i) machine.call(frame_step, self);
     EXPECT_EQ(machine[transition], 0);
     machine.call(frame_step, self);
-    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {transition, 2}, {exit_request, 8}}));
+    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {transition, 2}, {boundary_request, 8}}));
 }
 
 TEST(CraftSparks, BesideTheTwoSpinningParts) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, mode = record(0);
-constexpr Address entry = 0x8010957C, exit_prepare = 0x8005082C, set_up_call = 0x8001D71C, tint = 0x8007E9C8,
+constexpr Address entry = 0x8010957C, resident_8005082C = 0x8005082C, set_up_call = 0x8001D71C, tint = 0x8007E9C8,
                   picture = 0x8010CC68, reset_picture = 0x8010D030, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place step = camera.u8(2), substep = camera.u8(3), timer = camera.u16(0x68), level = camera.s16(0x6A),
                 cue = mem.u8(0x800BFA55), mode_pointer = mem.u32(0x1F800138), leave_manner = mem.u8(0x800BF839),
@@ -20,7 +20,7 @@ TEST(StageKPictureSequence, TheSetUpRunsOnceAndTheLaterStatesDoNothing) {
          {
              {.name = "set-up",
               .given = {step, 0},
-              .calls = {{exit_prepare, 0, 0, 0},
+              .calls = {{resident_8005082C, 0, 0, 0},
                         {set_up_call, 11},
                         {reset_picture, with({{cue, 0}, {substep, 0}, {step, 1}, {level, 3}})},
                         {tint, 0xFFFFFF, 0, 0, with({level, 31})}},

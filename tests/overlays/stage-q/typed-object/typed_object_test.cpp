@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state 
                 shut_heading = self.u16(0x5A), side = self.u8(0x5F), byte_bf = self.u8(0xBF);
 constexpr Place main_contact = mem.u8(0x800E7EA9), main_side = mem.u8(0x800E7FC7), main_busy = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236),
-                transition = mem.u8(0x800BF80F), exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A);
+                transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A);
 
 /// The set-up pair and the placement of a type, with the record's position and heading.
 Values type_tables(int t, int placed) {
@@ -112,7 +112,7 @@ TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
               .given = {{state, 4}, {style, 9}},
               .answers = {swing_open, 1},
               .calls = {swing_open},
-              .stores = {{state, 6}, {style, 0}, {transition, 2}, {exit_request, 1}, {exit_to, 0x0120}}},
+              .stores = {{state, 6}, {style, 0}, {transition, 2}, {boundary_request, 1}, {exit_to, 0x0120}}},
              {"beyond the table", {state, 7}, {}, {}, only()},
              {"far beyond it", {state, 255}, {}, {}, only()},
          });

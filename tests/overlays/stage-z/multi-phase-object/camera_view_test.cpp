@@ -5,21 +5,21 @@ namespace test::phase_object {
 namespace {
 
 constexpr Record camera{0x800E8008};
-constexpr Place area_counter = mem.s32(0x800BF854), pitch = camera.u16(0x6E), heading = camera.u16(0x70);
+constexpr Place progress_800BF854 = mem.s32(0x800BF854), pitch = camera.u16(0x6E), heading = camera.u16(0x70);
 
 TEST(PhaseObjectCameraView, LooksAtTheActor) {
     const Values placed{{self.u16(0x2E), {0xFFF0, 0, 200, 0, 300}}, {mem.u16(0x1F8000EE), 1}, {heading, 77}};
     const Values seen{
         {camera.u16(0x3A), 0xFFF0}, {camera.u16(0x3E), 200}, {camera.u16(0x42), 300}, {camera.u16(0x6C), 0xFFFF}};
     play({"stage-z-01", 0x80126ABC, {self, 0}, placed},
-         {{"from further off", {area_counter, 2}, {}, {}, only(seen + Values{{pitch, 288}, {heading, 512}})},
-          {"further on", {area_counter, 3}, {}, {}, only(seen + Values{{pitch, 288}, {heading, -512}})},
-          {"before it all", {area_counter, -1}, {}, {}, {heading, 512}},
-          {"close by", {{a1, 1}, {area_counter, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})},
+         {{"from further off", {progress_800BF854, 2}, {}, {}, only(seen + Values{{pitch, 288}, {heading, 512}})},
+          {"further on", {progress_800BF854, 3}, {}, {}, only(seen + Values{{pitch, 288}, {heading, -512}})},
+          {"before it all", {progress_800BF854, -1}, {}, {}, {heading, 512}},
+          {"close by", {{a1, 1}, {progress_800BF854, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})},
           {.name = "in the order of its stores",
            .accesses = {load(self.u16(0x2E)), store(camera.u16(0x3A)), load(self.u16(0x32)), store(camera.u16(0x3E)),
                         load(mem.u16(0x1F8000EE)), load(self.u16(0x36)), store(camera.u16(0x6C)),
-                        store(camera.u16(0x42)), load(area_counter), etc}}});
+                        store(camera.u16(0x42)), load(progress_800BF854), etc}}});
 }
 
 }  // namespace

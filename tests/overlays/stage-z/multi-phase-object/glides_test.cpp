@@ -8,7 +8,7 @@ constexpr Address first = 0x801251F4, second = 0x80125560, sin = 0x80083E80, cos
 constexpr Record camera{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), due = mem.u8(0x800BF9C9),
-                area_counter = mem.s32(0x800BF854), camera_mode = mem.u8(0x800E806C);
+                progress_800BF854 = mem.s32(0x800BF854), camera_mode = mem.u8(0x800E806C);
 
 const Values placed{
     {fine_x, 0x00640000}, {fine_y, 0x00C80000}, {fine_z, 0x012C0000}, {mem.s16(0x1F8000EE), -900}, {self.u8(1), 1}};
@@ -31,9 +31,11 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
           {{sub_state, 1}, {fine_x, 0x00640000 + 4096}, {self.u16(0x56), 0x123}}},
          {"flies on steeply", {self.u8(0x46), 8}, {}, {sin, cos}, {self.u16(0x56), 0}},
          {.name = "waits", .given = {sub_state, 1}, .holds = only(watched(288, 512))},
-         {.name = "waits, later on", .given = {{sub_state, 1}, {area_counter, 3}}, .holds = {camera.s16(0x70), -512}},
+         {.name = "waits, later on",
+          .given = {{sub_state, 1}, {progress_800BF854, 3}},
+          .holds = {camera.s16(0x70), -512}},
          {.name = "sets off",
-          .given = {{sub_state, 1}, {due, 0x80}, {area_counter, 2}},
+          .given = {{sub_state, 1}, {due, 0x80}, {progress_800BF854, 2}},
           .holds = Values{{sub_state, 2}, {camera_mode, 17}, {timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
                    + watched(288, 512)},
          {.name = "glides",
@@ -54,7 +56,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
 
 TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
     const Values table{{mem.u16(0x8013EE74 + 12), {543, 425, 300}}};
-    play({"stage-z-01", second, {self}, placed + table + Values{{area_counter, 2}, {counter, 1}}},
+    play({"stage-z-01", second, {self}, placed + table + Values{{progress_800BF854, 2}, {counter, 1}}},
          {{.name = "sets off",
            .given = {},
            .holds = Values{{sub_state, 1},
