@@ -24,9 +24,9 @@ struct ActorFlag {
     };
 };
 
-/// Values of Actor::script_status.
+/// Values of Actor::script_status. Putting an entry into the actor clears it.
 struct ScriptStatus {
-    enum : u8 { stopped, started, playing, finished = 255 };
+    enum : u8 { cleared, started, playing, finished = 255 };
 };
 
 /// An entry of an actor's script in overlay data, at Actor::script_entry once start_actor_script has installed it.
