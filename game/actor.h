@@ -60,8 +60,8 @@ struct Actor : Record {
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
-    FIELD(u8, parts_held, 0x09)  // raised together with part_count
-    FIELD(u8, flags_0B, 0x0B)    // a flag byte, which the model set-ups write
+    FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
+    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the model set-ups write
     FIELD(u8, category, 0x0C)
     FIELD(u8, flags_0D, 0x0D)  // a flag byte
     FIELD(u16, animation_timer, 0x0E)

@@ -303,7 +303,7 @@ Answer set_up(Ref<Machine> self) {
         BLOCK(0x8011D1E4, 16);
         {
             const u8 state = self->main_state();
-            self->parts_held() = count;
+            self->second_part_count() = count;
             const u8 kind = self->variant();
             self->flags_0D() = 0;
             self->flags_0B() = 0;

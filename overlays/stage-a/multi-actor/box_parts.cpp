@@ -24,7 +24,7 @@ bool has_room() {
 }
 
 void claim_parts(BoxKind kind) {
-    self->parts_held() = box_parts;
+    self->second_part_count() = box_parts;
     self->flags_0D() = kind.draw_mode ? own_draw_mode : 0;
     self->flags_0B() = 0;
 }

@@ -43,7 +43,7 @@ Answer build() {
             return done(false);
         }
         BLOCK(0x80126134, 17);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->flags_0B() = 0;

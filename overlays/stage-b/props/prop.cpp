@@ -80,7 +80,7 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
 
 void count_two_parts(Ptr<NineKindActor> self) {
     self->part_count() = 2;
-    self->parts_held() = 2;
+    self->second_part_count() = 2;
 }
 
 /// Needs two free parts. Its last call returns to the caller's block at 0xCC.

@@ -71,7 +71,7 @@ Answer behaviour() {
         }
         BLOCK(0x80135DE0, 16);
         self->part_count() = part_count;
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         index = 0;
         slot = self->part().address;
         layout = part_layouts.address;

@@ -37,7 +37,7 @@ Answer launch() {
         Cell<u32>{u32(v0) - 4} = v1;
         v0 = self->part_count() - 1;
         self->part_count() = v0;
-        self->parts_held() = v0;
+        self->second_part_count() = v0;
         v0 = self->y();
         self->y() = v0 + self->part()[0]->offset_y();
         self->part()[0]->offset_y() = 0;

@@ -30,7 +30,7 @@ constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type 
 
 void write_fixed_values(Ref<AttachedObject> self) {
     self->flags_0B() = plain_draw;
-    self->parts_held() = 1;
+    self->second_part_count() = 1;
     self->flags() = 1;
     self->contact() = 0;
     self->event() = 0;

@@ -41,7 +41,7 @@ Answer set_up_plain() {
         goto done;
     room:
         BLOCK(0x80113D90, 13);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 2;
         self->flags_0B() = 0;
         self->pitch() = 0;
@@ -96,7 +96,7 @@ Answer set_up_paired() {
         goto done;
     room:
         BLOCK(0x80113F04, 15);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         self->pitch() = 0;
@@ -145,7 +145,7 @@ Answer set_up_carrier() {
         goto done;
     room:
         BLOCK(0x801143CC, 7);
-        self->parts_held() = 5;
+        self->second_part_count() = 5;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         a1 = 0;
@@ -208,7 +208,7 @@ Answer set_up_launcher() {
         goto done;
     room:
         BLOCK(0x801152C4, 8);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         started = 0;

@@ -139,7 +139,7 @@ Answer transform_all_parts() {
         self = a0;
         CALL(update_jointed_model(self), 0x8011D8E4, 4);
         index = 0;
-        if (self->parts_held() == 0) goto scale_parts;
+        if (self->second_part_count() == 0) goto scale_parts;
     rebuild:
         BLOCK(0x8011D8F4, 5);
         if (s32(index) >= s32(self->part_count())) goto scale_parts;
@@ -154,7 +154,7 @@ Answer transform_all_parts() {
         JOIN(0x8011D950, 5);
         CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
         index = index + 1;
-        if (s32(index) < s32(self->parts_held())) goto rebuild;
+        if (s32(index) < s32(self->second_part_count())) goto rebuild;
     scale_parts:
         BLOCK(0x8011D978, 4);
         index = 0;

@@ -94,7 +94,7 @@ Answer run_multi_part() {
 
     take_parts:
         BLOCK(0x801156B8, 17);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->main_state() = self->main_state() + 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;

@@ -100,7 +100,7 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011B694, 11);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->pitch() = 0;

@@ -43,7 +43,7 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011AE58, 31);
-        self->parts_held() = 1;
+        self->second_part_count() = 1;
         self->flags() = 1;
         state = self->main_state();
         self->flags_0B() = flags_0B_value;

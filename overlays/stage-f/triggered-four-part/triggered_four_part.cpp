@@ -58,7 +58,7 @@ Answer behave() {
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
-            self->parts_held() = parts;
+            self->second_part_count() = parts;
             built = 0;
             self->flags_0D() = 0;
             self->flags_0B() = 0;

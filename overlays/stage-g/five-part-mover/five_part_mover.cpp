@@ -51,7 +51,7 @@ Answer run_five_part_mover() {
                 goto finish;
             }
             BLOCK(0x8011B648, 11);
-            self->parts_held() = part_total;
+            self->second_part_count() = part_total;
             {
                 const u8 next = self->main_state() + 1;
                 const u8 count = self->part_count();

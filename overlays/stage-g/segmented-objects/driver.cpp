@@ -55,7 +55,7 @@ Answer drive() {
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         ++self->main_state();
         if (self->variant() != animated_variant) goto with_shared_models;
         BLOCK(0x8011427C, 3);

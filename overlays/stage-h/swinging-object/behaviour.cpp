@@ -69,7 +69,7 @@ Answer behaviour() {
     take_parts:
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         life = self->main_state();
         count = self->part_count();

@@ -128,7 +128,7 @@ Answer set_up_object() {
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);
-        self->parts_held() = 1;
+        self->second_part_count() = 1;
         self->flags() = 1;
         life = self->main_state();
         self->flags_0B() = shown_with_part;

@@ -83,7 +83,7 @@ Answer run_object() {
             goto done;
         }
         BLOCK(0x80111114, 19);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->flags_0D() = drawn_in_four;
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;

@@ -31,7 +31,7 @@ static_assert(entry_offset(1) == SetUpEntry::size);
 
 /// Byte +0 at set-up: a column stands apart.
 constexpr u8 member_present = 1, column_present = 2;
-constexpr u8 parts_held = 1, flags_0B_value = 2;
+constexpr u8 second_part_count = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 body_texture[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
@@ -80,7 +80,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 }
 
 void write_fixed_values(Ref<DriveMember> self) {
-    self->parts_held() = parts_held;
+    self->second_part_count() = second_part_count;
     self->flags() = member_present;
     self->flags_0B() = flags_0B_value;
     self->texture_page() = texture_page;

@@ -33,7 +33,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
         }
         JOIN(0x04, 4);
         index = 0;
-        if (actor->parts_held() == 0) return done(false);
+        if (actor->second_part_count() == 0) return done(false);
         BLOCK(0x14, 3);
         entry = part_placements;
         link = actor;
@@ -56,7 +56,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
             }
             ++entry;
             ++link;
-        } while (s32(index) < s32(actor->parts_held()));
+        } while (s32(index) < s32(actor->second_part_count()));
         return done(true);
     }
 }

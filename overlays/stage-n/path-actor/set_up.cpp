@@ -69,7 +69,7 @@ Answer set_up_body() {
         frame.open();
         self = a0;
         self->part_count() = path_actor_parts;
-        self->parts_held() = path_actor_parts;
+        self->second_part_count() = path_actor_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         data_base = path_part_data;

@@ -59,7 +59,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x80128120, 11);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         ++self->main_state();

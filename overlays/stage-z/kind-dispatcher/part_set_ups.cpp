@@ -35,7 +35,7 @@ void give_up() { self->main_state() = Life::released; }
 
 void start_three_parts() {
     self->part_count() = three_parts;
-    self->parts_held() = three_parts;
+    self->second_part_count() = three_parts;
     self->flags_0D() = 0;
     self->flags_0B() = 0;
 }
@@ -246,7 +246,7 @@ Answer set_up_listed_parts(PartLists tables) {
         }
         BLOCK(0x80131884, 22);
         self->flags_0B() = listed_draw_type;
-        self->parts_held() = self->part_count();
+        self->second_part_count() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
         self->y() = place_y;

@@ -74,7 +74,7 @@ Answer placed_object() {
             BLOCK(0x80129830, 11);
             variant = self->variant();
             self->part_count() = 0;
-            self->parts_held() = 0;
+            self->second_part_count() = 0;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
             self->selector() = 0;

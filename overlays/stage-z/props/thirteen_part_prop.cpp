@@ -38,7 +38,7 @@ Answer build_parts() {
         unset = -1;
         link = self;
         self->part_count() = part_total;
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->pitch() = 0;
