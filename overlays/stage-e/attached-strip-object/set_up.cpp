@@ -47,7 +47,7 @@ void write_strip_tail(Ref<AttachedObject> self) {
     self->flash_counter() = 0;
     self->timer() = 0;
     self->counter() = 0;
-    self->animation_timer() = 0;
+    self->half_0E() = 0;
 }
 
 /// Each store reads the part anew from the object.

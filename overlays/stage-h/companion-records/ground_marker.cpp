@@ -99,7 +99,7 @@ Answer follow_parent_on_ground() {
     sized:
         JOIN(0x80110BB8, 5);
         self->second_size() = size;
-        self->animation_timer() = 0;
+        self->half_0E() = 0;
         self->event() = 0;
         self->spare_flag() = 0;
         goto done;

@@ -56,7 +56,7 @@ Answer follow_parent() {
         self->main_state() = Life::running;
         self->pitch() = 0;
         self->second_extent() = second_extent;
-        self->animation_timer() = 0;
+        self->half_0E() = 0;
         goto finish;
 
     running:
