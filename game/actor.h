@@ -37,10 +37,10 @@ struct WaypointRecord : Record {
     FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
 };
 
-/// The header of the animation frame that an actor shows.
-struct AnimationFrame : Record {
-    FIELD(u16, number, 0x02)
-    FIELD(u16, cue, 0x04)  // 1 on the frames that a sound or an effect goes with
+/// The record at Actor::motion_record, which the resident motion routines keep.
+struct MotionRecord : Record {
+    FIELD(u16, motion_word, 0x02)
+    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -83,8 +83,8 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<AnimationFrame>, animation_frame, 0x38)
-    FIELD(u32, resource, 0x3C)  // its animation or image data, a word of resource_ptr_table
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
+    FIELD(u32, resource, 0x3C)                     // its animation or image data, a word of resource_ptr_table
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, counter, 0x42)

@@ -285,7 +285,7 @@ Answer strike_item() {
         WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
         WHEN(swinging) {
             BLOCK(0x8013C074, 6);
-            if (self->animation_frame()->cue()) {
+            if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
                 CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
@@ -327,7 +327,7 @@ Answer break_item_open() {
         WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
         WHEN(swinging) {
             BLOCK(0x8013C1FC, 4);
-            if (self->animation_frame()->cue()) {
+            if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 step = self->script_step();

@@ -73,7 +73,7 @@ Answer wind_up() {
         ++self->step();
         ease_speed(self, 1280, 6);
         CALL(routine::follow_ground(self), 0x80126B28, 6);
-        if (!self->animation_frame()->cue()) return done();
+        if (!self->motion_record()->half_04()) return done();
         BLOCK(0x80126B40, 21);
         self->flag_half() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;

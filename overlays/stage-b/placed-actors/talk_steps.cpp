@@ -49,7 +49,7 @@ Answer use_prop() {
         WHEN(awaiting_cue) {
         await_cue:
             JOIN(0x80135980, 6);
-            if (!self->animation_frame()->cue()) goto not_yet;
+            if (!self->motion_record()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads the prop's matrix element before its origin
                 prop = self->prop();
@@ -203,7 +203,7 @@ Answer take_item() {
             CALL(set_actor_motion(taker, reaching_motion, blend), 0x801363F8, 2);
         }
         CASE(0x80136400, 6) {
-            if (!taker->animation_frame()->cue()) goto not_yet;
+            if (!taker->motion_record()->half_04()) goto not_yet;
             RUN(0x80136418, 0x80136480, grasp_item());
         }
         CASE(0x801364C8, 6) {

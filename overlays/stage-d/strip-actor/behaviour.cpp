@@ -78,7 +78,7 @@ Answer turn() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
+        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
         self->part(2)->pitch() = self->part(1)->pitch();
     turned:
         JOIN(0x80136904, 5);

@@ -21,7 +21,7 @@ struct TriggeredActor : Actor {
 };
 
 /// The frame that the carrier announced through area_actor_ptr shows, as far as the turn reads it.
-struct CarrierFrame : AnimationFrame {
+struct CarrierFrame : MotionRecord {
     FIELD(u16, angle, 0x02)
 };
 
@@ -145,7 +145,7 @@ Answer behave() {
                 BLOCK(0x80119830, 14);
                 carrier = area_actor_ptr;
                 self->part(1)->pitch() =
-                    (turn_base - (carrier->animation_frame().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
+                    (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->pitch() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);

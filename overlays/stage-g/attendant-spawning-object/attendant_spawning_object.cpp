@@ -154,7 +154,7 @@ Answer idle() {
         if (step != awaiting_cue) goto leave;
 
         BLOCK(0x8011DEB8, 6);
-        if (self->animation_frame()->cue() == 0) goto leave;
+        if (self->motion_record()->half_04() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
         CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;

@@ -201,7 +201,7 @@ Answer walk() {
         if ((cue & one_shot_bit) == 0) goto answer_zero;
         BLOCK(0x8010EEC4, 6);
         {
-            const Ptr<CueGate> gate = actor->animation_frame().as<CueGate>();
+            const Ptr<CueGate> gate = actor->motion_record().as<CueGate>();
             if (gate->open() == 0) goto gate_shut;
         }
         BLOCK(0x8010EEDC, 2);

@@ -137,7 +137,7 @@ Answer turn_parts() {
         source = area_actor_ptr;
         if (source) {
             BLOCK(0x80128358, 15);
-            const u16 pose = source->animation_frame().as<PoseSource>()->pose();
+            const u16 pose = source->motion_record().as<PoseSource>()->pose();
             self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
             self->part(2)->pitch() += spin_step;
         }
