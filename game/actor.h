@@ -95,9 +95,9 @@ struct Actor : Record {
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)
-    FIELD(s16, pitch, 0x54)
+    FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
     FIELD(s16, heading, 0x56)
-    FIELD(s16, roll, 0x58)
+    FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
     FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it
     FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
@@ -214,9 +214,9 @@ inline s16 centre_point_y(Ptr<Actor> actor) {
 namespace actor_presets {
 
 inline void clear_rotation(Ptr<Actor> actor) {
-    actor->pitch() = 0;
+    actor->rotation_x() = 0;
     actor->heading() = 0;
-    actor->roll() = 0;
+    actor->rotation_z() = 0;
 }
 
 /// For a record that has just been spawned.

@@ -68,8 +68,8 @@ Answer take_role() {
         self->heading() = start_heading;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
             if (blocked_corner_progress == progress_done) {

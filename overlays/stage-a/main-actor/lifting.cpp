@@ -62,9 +62,9 @@ Answer make_load() {
         if (!(load = v0)) goto finish;
 
         BLOCK(0x801129A8, 21);
-        load->pitch() = 0;
+        load->rotation_x() = 0;
         load->direction() = player->move_input();
-        load->roll() = 0;
+        load->rotation_z() = 0;
         load->behaviour() = resident_80068FBC;
         load->heading() = player->heading();
         load->kind() = 0;
@@ -147,7 +147,7 @@ Answer lift() {
             self->contact_mode() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;
-            self->roll() = v0 = lean;
+            self->rotation_z() = v0 = lean;
         }
         JOIN(0x801136B0, 5);
         return medium_frame.ret();

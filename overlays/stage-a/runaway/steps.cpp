@@ -89,7 +89,7 @@ Answer set_roll() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->roll() = self->script_argument(0);
+        self->rotation_z() = self->script_argument(0);
         return ret(true);
     }
 }

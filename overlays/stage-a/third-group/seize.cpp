@@ -223,7 +223,7 @@ Answer hold_fast(Ref<ThirdGroupObject> self) {
             tilt = full_turn - tilt;
         }
         JOIN(0x80136C60, 7);
-        main_actor->roll() = tilt;
+        main_actor->rotation_z() = tilt;
         put_in_jaws();
         return done();
     }

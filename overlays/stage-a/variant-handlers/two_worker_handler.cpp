@@ -165,8 +165,8 @@ void take_post(Ptr<Actor> self) {
     self->heading() = home_heading;
     self->flags_0B() = ground_shadow;
     self->reach() = 128;
-    self->roll() = 0;
-    self->pitch() = 0;
+    self->rotation_z() = 0;
+    self->rotation_x() = 0;
 }
 
 Answer behaviour() {
@@ -352,7 +352,7 @@ Answer break_item_open() {
                 CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
                 item->x() = self->anvil()->x() + 50;
                 item->y() = self->anvil()->y();
-                item->pitch() = 3000;
+                item->rotation_x() = 3000;
                 item->z() = self->anvil()->z();
                 finished = true;
                 goto finish;

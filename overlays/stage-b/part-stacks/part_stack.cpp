@@ -283,9 +283,9 @@ Answer main_actor_stack() {
         follow:
             JOIN(0x80119AAC, 19);
             copy_position(self, encased);
-            self->pitch() = encased->pitch();
+            self->rotation_x() = encased->rotation_x();
             self->heading() = encased->heading();
-            self->roll() = encased->roll();
+            self->rotation_z() = encased->rotation_z();
             CALL(stage_objects::update_scaled_model(self), 0x80119AF8, 3);
             self->visible() = encased->visible();
         }

@@ -39,9 +39,9 @@ Answer set_up_body(Address part_table, int height) {
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         return done(true);
     }
 }

@@ -53,9 +53,9 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         self->top() = 0;
-        self->pitch() = -96;
+        self->rotation_x() = -96;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         ++self->main_state();
         return done();
     }

@@ -106,9 +106,9 @@ Answer behaviour() {
         home = homes[self->variant()].address;
         self->x() = home->x();
         self->y() = home->y();
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->z() = home->z();
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = home->heading();
         if (self->variant() != 0) goto bob_start;
         BLOCK(0x80135F28, 6);

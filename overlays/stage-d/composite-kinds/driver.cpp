@@ -115,8 +115,8 @@ Answer drive() {
         if (s32(index) < s32(self->part_count())) goto next_part;
     placed:
         BLOCK(0x8012CAA4, 6);
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         kind = self->variant();
         if (kind >= kinds) goto epilogue;
         BLOCK(0x8012CABC, 19);

@@ -126,7 +126,7 @@ Answer start_launch() {
             slope |= 0xF000;
         }
         JOIN(0x80126018, 4);
-        self->pitch() = s16(slope) >> 1;
+        self->rotation_x() = s16(slope) >> 1;
         if (self->turn_request() == 0) goto out;
         BLOCK(0x80126028, 2);
         CALL(launch_routine(self), 0x80126030);

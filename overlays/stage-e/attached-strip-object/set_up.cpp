@@ -65,9 +65,9 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->offset()->x() = entry->offset()->x();
     self->offset()->y() = entry->offset()->y();
     self->offset()->z() = entry->offset()->z();
-    self->pitch() = entry->rotation()->x();
+    self->rotation_x() = entry->rotation()->x();
     self->heading() = entry->rotation()->y();
-    self->roll() = entry->rotation()->z();
+    self->rotation_z() = entry->rotation()->z();
     self->hanging_part()->hang_length() = entry->size_value();
     self->reach() = entry->reach();
     self->width() = entry->width();

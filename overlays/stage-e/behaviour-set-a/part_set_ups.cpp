@@ -44,9 +44,9 @@ Answer set_up_plain() {
         self->second_part_count() = 2;
         self->flags_0D() = 2;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->scale_x() = plain_scale;
         self->scale_y() = plain_scale;
         self->scale_z() = plain_scale;
@@ -99,9 +99,9 @@ Answer set_up_paired() {
         self->second_part_count() = 2;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         first_model = self->variant() == paired_first ? paired_first_model : paired_second_model;
         if (self->part_count() == 0) goto raised;
         BLOCK(0x80113F40, 8);
@@ -162,9 +162,9 @@ Answer set_up_carrier() {
         JOIN(0x8011440C, 10);
         model_offset = a1;
         self->finished() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 1024;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->parameter() = self->z();
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
@@ -245,9 +245,9 @@ Answer set_up_launcher() {
         self->scale_x() = unit;
         self->scale_y() = unit;
         self->scale_z() = unit;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->width() = 176;
         self->contact() = 0;
         self->parameter() = s16(v1);

@@ -69,7 +69,7 @@ Answer draw_in() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->roll() = self->part(3)->roll();
+            partner->rotation_z() = self->part(3)->roll();
             if (!(partner->variant() & own_matrix)) goto jointed;
         }
         BLOCK(0x8011D6CC, 4);
@@ -110,7 +110,7 @@ Answer hold() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->roll() = self->part(3)->roll();
+        partner->rotation_z() = self->part(3)->roll();
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);

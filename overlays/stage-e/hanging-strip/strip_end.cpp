@@ -100,8 +100,8 @@ void set_up_cylinder() {
     self->reach() = end_reach;
     self->width() = end_width;
     self->top() = end_top;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->flags() = 1;
     self->contact() = 0;
     self->event() = 0;

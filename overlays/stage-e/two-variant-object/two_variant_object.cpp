@@ -95,9 +95,9 @@ Answer two_variant_object() {
             variant = self->variant();
             self->event() = 0;
             self->contact() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->main_state() = state + 1;
         }
         if (variant == first_variant) goto set_up_first;

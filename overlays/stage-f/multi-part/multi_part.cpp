@@ -98,8 +98,8 @@ Answer run_multi_part() {
         self->main_state() = self->main_state() + 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         layout = part_layout_table[self->variant()];
         index = 0;
         if (count == 0) goto parts_taken;

@@ -393,8 +393,8 @@ Answer progress_routine_actor() {
         self->top() = top;
         self->width() = 2 * radius;
         self->height() = height;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->rest_value() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
         if (first_hand_over_progress != progress_done) {

@@ -77,9 +77,9 @@ Answer set_up() {
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
         self->table_values()[2] = column_setup_table[2];
-        self->pitch() = column_setup_table[3];
+        self->rotation_x() = column_setup_table[3];
         self->heading() = column_setup_table[4];
-        self->roll() = column_setup_table[5];
+        self->rotation_z() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
         self->reach() = column_setup_table[7];
         self->width() = column_setup_table[8];

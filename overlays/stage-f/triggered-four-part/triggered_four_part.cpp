@@ -82,8 +82,8 @@ Answer behave() {
                 } while (built < self->part_count());
             }
             BLOCK(0x801196B8, 5);
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = half_turn;
             goto finish;
         }

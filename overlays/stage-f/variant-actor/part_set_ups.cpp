@@ -64,9 +64,9 @@ Answer set_up_event_sequence() {
         self->second_part_count() = event_sequence_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto looks;
         BLOCK(0x80115A90, 3);
         entry = event_sequence_layout;
@@ -179,9 +179,9 @@ Answer set_up_follower() {
         self->second_part_count() = follower_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto wound;
         BLOCK(0x801166A0, 3);
         entry = follower_layout;

@@ -149,9 +149,9 @@ Answer set_up() {
         self->reach() = reach;
         self->width() = width;
         self->top() = top;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->flags_0B() = 0;
         self->height() = height;
         self->event() = 0;

@@ -124,8 +124,8 @@ Answer set_up() {
         self->height() = rest_height;
         {
             const u8 next = self->main_state() + 1;
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->flags_0B() = 0;
             self->event() = 0;
             self->contact() = 0;

@@ -159,9 +159,9 @@ Answer set_up() {
         self->filled_at_set_up(1) = all_bits;
         self->filled_at_set_up(2) = all_bits;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;

@@ -102,9 +102,9 @@ Answer behaviour() {
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:
         BLOCK(0x80116D90, 24);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->held() = 0;
         self->x() = swing_start_table[self->variant()]->x();
         self->y() = swing_start_table[self->variant()]->y();

@@ -55,7 +55,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
         reference = self->second_peer();
-        self->pitch() = s16(-view_pitch);
+        self->rotation_x() = s16(-view_pitch);
         goto place;
     from_parent:
         BLOCK(0x18, 8);
@@ -112,9 +112,9 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->placement_offset()->x() = s16(entry->offset_x());
     self->placement_offset()->y() = s16(entry->offset_y());
     self->placement_offset()->z() = s16(entry->offset_z());
-    self->pitch() = s16(entry->pitch());
+    self->rotation_x() = s16(entry->pitch());
     self->heading() = s16(entry->heading());
-    self->roll() = s16(entry->roll());
+    self->rotation_z() = s16(entry->roll());
     self->link()->extent() = entry->extent();
     self->first_offset_base() = entry->first_offset_base();
     self->second_offset_base() = entry->second_offset_base();

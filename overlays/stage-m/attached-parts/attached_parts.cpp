@@ -111,9 +111,9 @@ void follow_leader() {
     self->x() = leader->x();
     self->y() = leader->y();
     self->z() = leader->z();
-    self->pitch() = leader->pitch();
+    self->rotation_x() = leader->rotation_x();
     self->heading() = leader->heading();
-    self->roll() = leader->roll();
+    self->rotation_z() = leader->rotation_z();
 }
 
 /// Gives the newest part back to the pool.

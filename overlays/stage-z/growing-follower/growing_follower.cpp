@@ -272,9 +272,9 @@ Answer follow() {
         self->x() = leader->x();
         self->y() = leader->y();
         self->z() = leader->z();
-        self->pitch() = leader->pitch();
+        self->rotation_x() = leader->rotation_x();
         self->heading() = leader->heading();
-        self->roll() = leader->roll();
+        self->rotation_z() = leader->rotation_z();
         CALL(stage_objects::update_scaled_model(self), 0x8012E8DC, 3);
         self->visible() = leader->visible();
     finish:

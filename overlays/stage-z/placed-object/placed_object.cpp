@@ -39,9 +39,9 @@ Answer spawn_placed_object(Routine behaviour) {
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = behaviour;
             child->variant() = variant;
-            child->roll() = 0;
+            child->rotation_z() = 0;
             child->heading() = 0;
-            child->pitch() = 0;
+            child->rotation_x() = 0;
             child->parent() = parent;
             child->spawn_flags() = spawn_flags | 0x80;
             goto done;
