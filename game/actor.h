@@ -24,9 +24,9 @@ struct ActorFlag {
     };
 };
 
-/// Values of Actor::script_status.
+/// Values of Actor::script_status. Putting an entry into the actor clears it.
 struct ScriptStatus {
-    enum : u8 { stopped, started, playing, finished = 255 };
+    enum : u8 { cleared, started, playing, finished = 255 };
 };
 
 /// An entry of an actor's script in overlay data, at Actor::script_entry once start_actor_script has installed it.
@@ -37,10 +37,10 @@ struct WaypointRecord : Record {
     FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
 };
 
-/// The header of the animation frame that an actor shows.
-struct AnimationFrame : Record {
-    FIELD(u16, number, 0x02)
-    FIELD(u16, cue, 0x04)  // 1 on the frames that a sound or an effect goes with
+/// The record at Actor::motion_record, which the resident motion routines keep.
+struct MotionRecord : Record {
+    FIELD(u16, motion_word, 0x02)
+    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -60,11 +60,11 @@ struct Actor : Record {
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
-    FIELD(u8, parts_held, 0x09)  // raised together with part_count
-    FIELD(u8, flags_0B, 0x0B)    // a flag byte, which the model set-ups write
+    FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
+    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the model set-ups write
     FIELD(u8, category, 0x0C)
     FIELD(u8, flags_0D, 0x0D)  // a flag byte
-    FIELD(u16, animation_timer, 0x0E)
+    FIELD(u16, half_0E, 0x0E)  // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
@@ -83,8 +83,8 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<AnimationFrame>, animation_frame, 0x38)
-    FIELD(u32, resource, 0x3C)  // its animation or image data, a word of resource_ptr_table
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // kept by the resident motion routines
+    FIELD(u32, resource, 0x3C)                     // its animation or image data, a word of resource_ptr_table
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, counter, 0x42)
@@ -95,9 +95,9 @@ struct Actor : Record {
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)
-    FIELD(s16, pitch, 0x54)
+    FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
     FIELD(s16, heading, 0x56)
-    FIELD(s16, roll, 0x58)
+    FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
     FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it
     FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
@@ -214,9 +214,9 @@ inline s16 centre_point_y(Ptr<Actor> actor) {
 namespace actor_presets {
 
 inline void clear_rotation(Ptr<Actor> actor) {
-    actor->pitch() = 0;
+    actor->rotation_x() = 0;
     actor->heading() = 0;
-    actor->roll() = 0;
+    actor->rotation_z() = 0;
 }
 
 /// For a record that has just been spawned.

@@ -55,7 +55,7 @@ inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const Extents& exte
     self->event() = 0;
 }
 
-/// A piece's set-up after its model: a random pitch, roll and spin, its start speed, the direction of its heading,
+/// A piece's set-up after its model: random x and z angles and a spin, its start speed, the direction of its heading,
 /// and its first part moved down and back and enlarged. The last block jumps on to the model update.
 /// RUN(first, first + 0x8C, ...)
 inline Answer set_up_piece(Ref<BurstActor> self) {
@@ -63,9 +63,9 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         BLOCK(0x00, 4);
         self->half_40() = piece_half_40;
         CALL(resident_rand(), 0x10, 3);
-        self->pitch() = v0 & pose_mask;
+        self->rotation_x() = v0 & pose_mask;
         CALL(resident_rand(), 0x1C, 3);
-        self->roll() = v0 & pose_mask;
+        self->rotation_z() = v0 & pose_mask;
         CALL(resident_rand(), 0x28, 9);
         self->spin_step() = (v0 & spin_mask) - spin_bias;
         self->speed() = start_speed;

@@ -100,7 +100,7 @@ inline void tumble(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step
     step_x = mul(speed, self->motion_x());
     step_z = mul(speed, self->motion_z());
     step_y = mul(speed, self->vertical_speed());
-    self->roll() += spin;
+    self->rotation_z() += spin;
     self->fine_x() += step_x;
     self->fine_z() += step_z;
     self->fine_y() += step_y;

@@ -29,7 +29,7 @@ Answer begin_entry() {
         frame.open();
         self = a0;
         entry = a1;
-        self->script_status() = ScriptStatus::stopped;
+        self->script_status() = ScriptStatus::cleared;
         self->script_step() = 0;
         CALL(resident_80040DE0(self, entry), 0x80040D8C, 6);
         self->script_flags() = plain;
@@ -96,7 +96,7 @@ Answer end_step() {
         } else {
             BLOCK(0x80040FFC, 4);
             self->script_flags() = plain;
-            self->script_status() = ScriptStatus::stopped;
+            self->script_status() = ScriptStatus::cleared;
             outcome = halt;
         }
         goto rewind;
@@ -110,7 +110,7 @@ Answer end_step() {
         } else {
             BLOCK(0x8004102C, 4);
             self->script_flags() = marked;
-            self->script_status() = ScriptStatus::stopped;
+            self->script_status() = ScriptStatus::cleared;
             outcome = halt;
         }
         goto rewind;
@@ -143,7 +143,7 @@ Answer end_step() {
         // Never chain.
         BLOCK(0x80041070, 4);
         self->script_flags() = plain;
-        self->script_status() = ScriptStatus::stopped;
+        self->script_status() = ScriptStatus::cleared;
         outcome = halt;
         goto rewind;
 

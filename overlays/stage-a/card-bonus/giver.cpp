@@ -154,9 +154,9 @@ Answer set_up() {
         }
         BLOCK(0x80120C78, 15);
         set_extents(self, first_extent, 280, 237, 237);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->event() = 0;
         if (falling_object_progress == progress_done) {
             BLOCK(0x80120CB4, 3);

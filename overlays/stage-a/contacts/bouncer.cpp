@@ -99,7 +99,7 @@ Answer count_landing() {
         player->contact_mode() = 0;
         bouncer->landings() = 0;
         CALL(play_sound(jump_sound, 0, 0), 0x8010D248, 5);
-        player->roll() = 0;
+        player->rotation_z() = 0;
         CALL(resident_object_change_state(player, thrown_animation, 2), 0x8010D25C, 4);
         if (!player->flag_181()) {
             BLOCK(0x8010D26C, 4);

@@ -10,7 +10,7 @@ struct Machine : Actor {
     FIELD(s16, rattling, 0x60)  // the gear train is under way
 };
 
-struct TurningFrame : AnimationFrame {
+struct TurningFrame : MotionRecord {
     FIELD(u16, number, 0x02)  // each is an eighth of a turn
 };
 
@@ -30,7 +30,7 @@ constexpr Table<u8> part_counts{0x80145324};      // in every other byte
 
 constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
 
-u16 frame_number(Ptr<Actor> turner) { return turner->animation_frame().as<TurningFrame>()->number(); }
+u16 frame_number(Ptr<Actor> turner) { return turner->motion_record().as<TurningFrame>()->number(); }
 s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - frame_number(turner) * eighth_turn) & angle_mask; }
 bool rattle_due() { return run_pass_count % rattle_interval == 0; }
 Call rattle() { return play_sound(machine_sound, 14, -30); }
@@ -303,7 +303,7 @@ Answer set_up(Ref<Machine> self) {
         BLOCK(0x8011D1E4, 16);
         {
             const u8 state = self->main_state();
-            self->parts_held() = count;
+            self->second_part_count() = count;
             const u8 kind = self->variant();
             self->flags_0D() = 0;
             self->flags_0B() = 0;

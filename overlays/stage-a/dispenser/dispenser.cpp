@@ -131,7 +131,7 @@ Answer wobble(Ref<Dispenser> self) {
             // The angle is read again between the product and the store of the roll.
             const s32 roll = fixed_mul(sine, self->wobble_amplitude());
             angle = self->wobble_angle();
-            self->roll() = roll;
+            self->rotation_z() = roll;
         }
         return done(angle == 0);
     }

@@ -75,8 +75,8 @@ Answer set_up() {
         self->flags() = flags;
         self->event() = 0;
         self->contact() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
         self->motion_x() = cosine >> 4;
         self->vertical_speed() = 0;
@@ -116,19 +116,19 @@ Answer follow_surface() {
     roll_toward_slope:
         JOIN(0x8012F250, 7);
         slope = ground_slope;
-        roll = self->roll();
+        roll = self->rotation_z();
         if (roll < slope) {
             BLOCK(0x8012F26C, 5);
-            if ((self->roll() = roll + follow_speed) < slope) return done();
+            if ((self->rotation_z() = roll + follow_speed) < slope) return done();
             BLOCK(0x8012F2A4, 2);
         } else {
             BLOCK(0x8012F280, 3);
             if (roll == slope) return done();
             BLOCK(0x8012F28C, 4);
-            if ((self->roll() = roll - follow_speed) > slope) return done();
+            if ((self->rotation_z() = roll - follow_speed) > slope) return done();
             BLOCK(0x8012F29C, 2);
         }
-        self->roll() = slope;
+        self->rotation_z() = slope;
         return done();
     }
 }
@@ -193,17 +193,17 @@ Answer glide() {
 /// Answers whether it now stands on end.
 Answer tip() {
     SECTION(0x8012F2C4) {
-        self->roll() += self->tip_speed();
+        self->rotation_z() += self->tip_speed();
         if (self->side() == side_0) {
             BLOCK(0x8012F2C4, 5);
-            if (self->roll() < quarter_turn) return done(false);
+            if (self->rotation_z() < quarter_turn) return done(false);
             BLOCK(0x8012F2D8, 5);
-            self->roll() = quarter_turn;
+            self->rotation_z() = quarter_turn;
         } else {
             BLOCK(0x8012F2EC, 5);
-            if (self->roll() > -quarter_turn) return done(false);
+            if (self->rotation_z() > -quarter_turn) return done(false);
             BLOCK(0x8012F300, 5);
-            self->roll() = -quarter_turn;
+            self->rotation_z() = -quarter_turn;
         }
         self->flags() = ActorFlag::dealt_with;
         return done(true);
@@ -249,9 +249,9 @@ Answer rise() {
             self->vertical_speed() = fastest_rise;
         }
         JOIN(0x8012F468, 10);
-        if ((self->roll() -= self->tip_speed()) <= rising_roll) {
+        if ((self->rotation_z() -= self->tip_speed()) <= rising_roll) {
             BLOCK(0x8012F490, 1);
-            self->roll() = rising_roll;
+            self->rotation_z() = rising_roll;
         }
         JOIN(0x8012F494, 24);
         {

@@ -86,7 +86,7 @@ Answer fly() {
             step_z = mul(along_z, self->speed());
             const s32 along_y = self->vertical_speed();
             const s32 step_y = mul(along_y, self->speed());
-            self->roll() += spin;
+            self->rotation_z() += spin;
             self->fine_x() += step_x;
             self->fine_z() += step_z;
             self->fine_y() += step_y;

@@ -51,7 +51,7 @@ void keep_with_rider() {
     self->rotation()->x() = 0;
     self->z() += rider->ahead(z_axis, lead);
     self->rotation()->y() = rider->heading();
-    self->rotation()->z() = rider->roll();
+    self->rotation()->z() = rider->rotation_z();
 }
 
 /// The faster the ride, the larger and the brighter the wake.

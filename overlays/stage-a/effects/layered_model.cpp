@@ -170,7 +170,7 @@ Answer draw_upper_shell() {
         scale[1] = divide_by<shell_height>(look->height() * unit_scale);
         fade_toward_black();
         quarter = 0, s3 = 0x80140000;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         draw_param = look->fade();
         do {
             JOIN(0x80117774, 3);
@@ -193,7 +193,7 @@ Answer draw_lower_shell() {
         set_far_colour(0, 0, fixed_one - fade);
         quarter = 0, s3 = scroll_period, s4 = 0x80140000;
         draw_param = (fade >> 2) + fixed_one * 3 / 4;
-        self->roll() = half_turn;
+        self->rotation_z() = half_turn;
         scale[1] = 2 * unit_scale;
         do {
             JOIN(0x80117804, 3);

@@ -56,7 +56,7 @@ Answer react() {
         }
         WHEN(knocked_down) {
             BLOCK(0x8012D4BC, 7);
-            self->roll() += tumble_spin;
+            self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
             CALL(follow_path(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);

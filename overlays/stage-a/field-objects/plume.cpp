@@ -204,9 +204,9 @@ Answer step_animation() {
         }
         JOIN(0x8012E7EC, 16);
         plume->top() = plume->length() + top_margin;
-        plume->pitch() = 0;
+        plume->rotation_x() = 0;
         plume->height() = plume->length() + height_margin;
-        plume->roll() = 0;
+        plume->rotation_z() = 0;
         plume->heading() = -view_heading;
         return ret();
     }

@@ -71,7 +71,7 @@ Answer choose_arc() {
         SELECT(variant)
         WHEN(level) {
             BLOCK(0x8012E3B8, 6);
-            self->roll() = level_roll;
+            self->rotation_z() = level_roll;
             launch(level_speed, 0);
             gravity = 0;
         }
@@ -124,7 +124,7 @@ Answer set_up() {
             set_extents(self, 50, 100, 15, 55);
         }
         JOIN(0x8012E370, 4);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         RUN(0x8012E380, 0x8012E40C, choose_arc());
         JOIN(0x8012E410, 3);
         CALL(resident_cos(self->heading()), 0x8012E41C, 4);
@@ -174,7 +174,7 @@ Answer fly() {
             BLOCK(0x8012E48C, 14);
             self->vertical_speed() += self->gravity();
             self->y() += self->vertical_speed() >> 4;
-            self->roll() = self->vertical_speed() >> 1;
+            self->rotation_z() = self->vertical_speed() >> 1;
         }
         JOIN(0x8012E4C4, 17);
         {

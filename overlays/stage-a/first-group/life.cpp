@@ -41,7 +41,7 @@ Answer build_model() {
             CALL(attach_parts(upper_parts), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(set_part_model(self->part(self->parts_held() - 1), model_slot, last_part_model), 0x80132310, 6);
+            CALL(set_part_model(self->part(self->second_part_count() - 1), model_slot, last_part_model), 0x80132310, 6);
             self->reach() = 150, self->width() = 300, self->top() = 300, height = 900;
         }
         else {
@@ -68,8 +68,8 @@ Answer take_role() {
         self->heading() = start_heading;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
             if (blocked_corner_progress == progress_done) {

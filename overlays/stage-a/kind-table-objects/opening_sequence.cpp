@@ -251,9 +251,9 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> gate, u32 last_c
         BLOCK(0x00, 4);
         CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
         CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
-        gate->pitch() = 0;
+        gate->rotation_x() = 0;
         gate->heading() = 0;
-        gate->roll() = 0;
+        gate->rotation_z() = 0;
         if (opening_switch_bits & opening_flag) {
             BLOCK(0x54, 14);
             gate->state() = stands_open;

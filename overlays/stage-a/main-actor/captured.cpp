@@ -94,7 +94,7 @@ Answer be_set_free() {
         self->action() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
         self->recovery_timer() = usual_recovery;
@@ -121,7 +121,7 @@ Answer bounce_off() {
         self->action() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = jumping;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         start_rising();
         CALL(resident_80055844(), 0x80112E30, 2);
         if (jump_held) {
@@ -143,7 +143,7 @@ Answer crouch() {
         CALL(resident_80055D5C(self), 0x80112E88, 3);
         self->action() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_object_change_state(self, crouching_pose, 3), 0x80112EA8, 2);
         CALL(resident_800551C4(self), 0x80112EB0, 3);
         CALL(resident_80056C00(self, 1), 0x80112EBC, 5);

@@ -85,7 +85,7 @@ Answer enter_area() {
         CALL(resident_8006F0E4(newcomer), 0x80112258, 6);
         newcomer->visible() = true;
         newcomer->slope() = 0;
-        newcomer->roll() = 0;
+        newcomer->rotation_z() = 0;
         CALL(resident_80054198(newcomer), 0x80112270, 2);
         CALL(resident_80055284(newcomer), 0x80112278, 2);
         CALL(resident_80055D5C(newcomer), 0x80112280, 2);

@@ -113,7 +113,7 @@ Answer take_off() {
         self->surface_flags() = 0;
         self->flag_181() = false;
         self->slide_speed() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->vertical_speed() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
         CALL(resident_object_change_state(self, leaping_pose, 0), 0x80110DB4, 6);
@@ -276,7 +276,7 @@ Answer haul() {
 
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
-        self->roll() = ground_slope + quarter_turn;
+        self->rotation_z() = ground_slope + quarter_turn;
         self->facing() = ref_heading;
         if (is_between(wall, first_stop, last_stop)) {
             BLOCK(0x801112CC, 4);
@@ -359,7 +359,7 @@ Answer fifteen_state_routine() {
         BLOCK(0x80110AC8, 7);
         JUMP(sub_state_cases[sub_state])
         CASE(0x80110AE4, 3) {
-            self->roll() = 0;
+            self->rotation_z() = 0;
             CALL(resident_80054198(self), 0x80110AF0, 7);
             ++self->sub_state();
             CALL(resident_object_change_state(self, pose_221, pose_blend), 0x80110B0C, 7);

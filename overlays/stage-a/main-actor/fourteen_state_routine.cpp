@@ -33,7 +33,7 @@ Answer take_side_from_surface(int count) {
             self->side() = 1;
         }
         JOIN(0x0C, 3);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x18, count);
         return done();
     }
@@ -228,7 +228,7 @@ Answer take_off() {
         self->surface_flags() = 0;
         self->flag_181() = false;
         self->step() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         RUN(0x80111C24, 0x80111C30, set_leap_speed(self, horizontal_speed, 9));
         self->vertical_speed() = leap_rise;
         self->contact() = 0;

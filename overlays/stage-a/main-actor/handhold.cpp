@@ -46,7 +46,7 @@ Answer dangle() {
         self->x() = anchor->x() - back_x;
         self->z() = anchor->z() + fixed_mul(v0, self->hold_distance());
 
-        CALL(resident_sin(self->roll()), 0x801130D8, 7);
+        CALL(resident_sin(self->rotation_z()), 0x801130D8, 7);
         swing = fixed_mul(v0, self->body_length());
         CALL(resident_cos(self->heading()), 0x801130F4, 7);
         swing_x = fixed_mul(v0, swing);
@@ -54,7 +54,7 @@ Answer dangle() {
         self->x() -= swing_x;
         self->z() += fixed_mul(v0, swing);
         self->y() = anchor->y() + self->hold_height();
-        CALL(resident_cos(self->roll()), 0x80113150, 9);
+        CALL(resident_cos(self->rotation_z()), 0x80113150, 9);
         self->y() += fixed_mul(v0, self->body_length());
         return done();
     }

@@ -62,9 +62,9 @@ Answer make_load() {
         if (!(load = v0)) goto finish;
 
         BLOCK(0x801129A8, 21);
-        load->pitch() = 0;
+        load->rotation_x() = 0;
         load->direction() = player->move_input();
-        load->roll() = 0;
+        load->rotation_z() = 0;
         load->behaviour() = resident_80068FBC;
         load->heading() = player->heading();
         load->kind() = 0;
@@ -88,11 +88,11 @@ Answer make_load() {
         }
 
         JOIN(0x80112A34, 21);
-        load->parts_held() = parts;
+        load->second_part_count() = parts;
         load->part_count() = parts;
         copy_looks(load, caught);
         copied = 0;
-        if (load->parts_held() != 0) {
+        if (load->second_part_count() != 0) {
             BLOCK(0x80112A88, 2);
             from = caught, to = load;
             do {
@@ -103,7 +103,7 @@ Answer make_load() {
                 // Should the part records run out after all, the slot keeps the 0 and nothing is written through it.
                 if (v0) copy_part(v0.as<Part>(), from);
                 ++to, ++from;
-            } while (copied < load->parts_held());
+            } while (copied < load->second_part_count());
         }
         BLOCK(0x80112B8C, 7);
         v0 = load;
@@ -147,7 +147,7 @@ Answer lift() {
             self->contact_mode() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;
-            self->roll() = v0 = lean;
+            self->rotation_z() = v0 = lean;
         }
         JOIN(0x801136B0, 5);
         return medium_frame.ret();

@@ -112,7 +112,7 @@ Answer set_up() {
         self->slide_speed() = 0;
         self->fall_speed() = 0;
         self->busy() = true;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->jump_phase() = JumpPhase::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
@@ -129,7 +129,7 @@ Answer set_up() {
 Answer run_sub_state_1() {
     SECTION(0x801101A4) {
         JOIN(0x801101A4, 4);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_80055E28(self, 1), 0x801101B4, 5);
         if (!is_unsteered()) {
             BLOCK(0x801101C8, 5);

@@ -27,15 +27,15 @@ void set_up() {
     self->z() = 6638;
     self->heading() = -728;
     set_extents(self, 940, 1880, 128, 256);
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->event() = 0;
     ++self->main_state();
     if (may_pass()) {
         self->state() = open;
-        self->pitch() = -quarter_turn;
+        self->rotation_x() = -quarter_turn;
     } else {
         self->flags() = ActorFlag::active;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
     }
 }
 

@@ -52,8 +52,8 @@ Answer set_up() {
         pump->reach() = 192;
         pump->width() = 384;
         pump->height() = 256;
-        pump->pitch() = 0;
-        pump->roll() = 0;
+        pump->rotation_x() = 0;
+        pump->rotation_z() = 0;
         pump->flags() = ActorFlag::active;
         pump->top() = 0;
         pump->shake_time() = 0;

@@ -22,9 +22,9 @@ Call measure_distance_to_player(Ptr<Actor> valve) {
 
 /// Answers the new main state.
 u8 set_up() {
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->event() = 0;
     if (ordered_sequence_stage & plumes_down) {
         self->heading() = shut_heading;

@@ -24,7 +24,7 @@ bool has_room() {
 }
 
 void claim_parts(BoxKind kind) {
-    self->parts_held() = box_parts;
+    self->second_part_count() = box_parts;
     self->flags_0D() = kind.draw_mode ? own_draw_mode : 0;
     self->flags_0B() = 0;
 }
@@ -92,8 +92,8 @@ Answer set_up_lidded_box() {
             RUN(0x80127A40, 0x80127AC4, build_parts(lidded_box));
             BLOCK(0x80127AE4, 9);
             self->heading() = quarter_turn;
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             result = lid_open;
             if (watched_progress == progress_done) {
                 BLOCK(0x80127B08, 4);
@@ -118,9 +118,9 @@ Answer set_up_spilling_box() {
             BLOCK(0x80127B78, 7);
             RUN(0x80127B94, 0x80127C18, build_parts(spilling_box));
             BLOCK(0x80127C2C, 4);
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             result = self->heading() = quarter_turn;
-            self->roll() = 0;
+            self->rotation_z() = 0;
         }
         JOIN(0x80127C3C, 7);
         return frame.ret();

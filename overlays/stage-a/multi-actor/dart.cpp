@@ -73,8 +73,8 @@ Answer run_dart() {
                 BLOCK(0x80127850, 11);
                 place(self, mark);
                 old_state = self->state();
-                self->roll() = 0;
-                self->pitch() = 0;
+                self->rotation_z() = 0;
+                self->rotation_x() = 0;
                 self->heading() = mark_heading;
                 goto advance;
             }

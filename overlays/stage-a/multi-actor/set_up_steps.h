@@ -75,10 +75,10 @@ inline constexpr s32 stuck_dart_heading = 2765;
 
 inline s32 place_stuck_dart(Ptr<Actor> dart) {
     dart->heading() = stuck_dart_heading;
-    dart->roll() = 3164;
+    dart->rotation_z() = 3164;
     dart->x() = 8781;
     dart->y() = -5504;
-    dart->pitch() = 0;
+    dart->rotation_x() = 0;
     return dart->z() = 12894;
 }
 
@@ -107,17 +107,17 @@ inline s32 make_glow(Ptr<MultiActor> light) {
 }
 
 inline void stand_upright(Ptr<Actor> actor) {
-    actor->roll() = 0;
+    actor->rotation_z() = 0;
     actor->heading() = 0;
-    actor->pitch() = 0;
+    actor->rotation_x() = 0;
 }
 
 inline constexpr s32 tossed_prop_heading = 1276;
 
 inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
     tossed_prop->heading() = tossed_prop_heading;
-    tossed_prop->roll() = 0;
-    tossed_prop->pitch() = 0;
+    tossed_prop->rotation_z() = 0;
+    tossed_prop->rotation_x() = 0;
     tossed_prop->timer() = 0;
     tossed_prop->effect() = nullptr;
 }

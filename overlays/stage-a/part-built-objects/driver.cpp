@@ -43,12 +43,12 @@ Answer build() {
             return done(false);
         }
         BLOCK(0x80126134, 17);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         seed = seed_lists[self->variant()], slot = self->part();
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80126178, 2);

@@ -28,9 +28,9 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->height() = 136;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         CALL(resident_800517F8(self), 0x80140EB4, 5);
         ++self->main_state();
         return done();

@@ -57,7 +57,7 @@ void set_leg_rates() {
     self->rate_x() = rate(leg->x(), self->x());
     self->rate_y() = rate(leg->y(), self->y());
     self->rate_z() = rate(leg->z(), self->z());
-    self->turn_rate() = rate(leg->roll(), self->roll());
+    self->turn_rate() = rate(leg->roll(), self->rotation_z());
 }
 
 Answer start_leg(Int number) {
@@ -104,7 +104,7 @@ void end_leg() {
     self->x() = leg->x();
     self->y() = leg->y();
     self->z() = leg->z();
-    self->roll() = leg->roll();
+    self->rotation_z() = leg->roll();
     if (const Ptr<EffectActor> trail = self->trail()) trail->main_state() = Life::state_2;
 }
 
@@ -140,7 +140,7 @@ Answer fly_leg() {
         }
         BLOCK(0x8013CEBC, 25);
         --self->timer();
-        advance(self->roll());
+        advance(self->rotation_z());
     busy:
         finished = false;
     finish:
@@ -182,8 +182,8 @@ Answer follow_arc() {
         if (self->y() > landing_y) self->y() = landing_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
-        self->roll() += roll_rate;
-        if (self->roll() > full_turn) self->roll() = full_turn;
+        self->rotation_z() += roll_rate;
+        if (self->rotation_z() > full_turn) self->rotation_z() = full_turn;
         return done();
     }
 }
@@ -206,7 +206,7 @@ Answer leap_back() {
             self->x() = landing_x;
             self->y() = landing_y;
             self->z() = landing_z;
-            self->roll() = landing_heading;  // not the heading, which stays where the turn has left it
+            self->rotation_z() = landing_heading;  // not the heading, which stays where the turn has left it
             CALL(play_sound(jump_sound, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;

@@ -134,9 +134,9 @@ Answer set_up() {
         self->flags() = ActorFlag::dealt_with;
         self->event() = 0;
         self->contact() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = first_heading;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->main_state() = life + 1;
         return done();
     }

@@ -72,13 +72,13 @@ Answer mark_parts() {
 
     ROUTINE(0x8013D614, 7) {
         result = self->flags_0D() |= own_draw_modes;
-        if (self->parts_held()) {
+        if (self->second_part_count()) {
             BLOCK(0x8013D630, 1);
             index = 0;
             do {
                 JOIN(0x8013D634, 8);
                 self->part(index)->byte_3F() = marked;
-            } while ((result = ++index < self->parts_held()));
+            } while ((result = ++index < self->second_part_count()));
         }
         BLOCK(0x8013D654, 2);
         return ret();
@@ -89,7 +89,7 @@ Answer set_roll() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->roll() = self->script_argument(0);
+        self->rotation_z() = self->script_argument(0);
         return ret(true);
     }
 }

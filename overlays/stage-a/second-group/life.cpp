@@ -30,8 +30,8 @@ void start_running() {
     self->airborne() = Air::none;
     self->airborne_flag() = false;
     self->flag_47() = false;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->hit_began_in_state_4() = false;
     self->way_home() = false;
     self->zone() = home_zones[self->variant()];

@@ -20,7 +20,7 @@ constexpr int trader_resting = 0, trader_reaching = 7, trader_holding = 9;
 constexpr int lift_height = 120, lift_speed = 4, pause = 21;
 constexpr Routine spawn_item{0x80129784};
 
-u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->animation_frame()->cue().address); }
+u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->motion_record()->half_04().address); }
 bool still_waiting() { return progress_800BF822 & 1; }
 
 Answer hand_over() {

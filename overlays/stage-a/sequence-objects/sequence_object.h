@@ -43,8 +43,8 @@ inline void clear_contacts(Ptr<Actor> actor) {
 }
 
 inline void stand_upright(Ptr<Actor> actor) {
-    actor->pitch() = 0;
-    actor->roll() = 0;
+    actor->rotation_x() = 0;
+    actor->rotation_z() = 0;
 }
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }

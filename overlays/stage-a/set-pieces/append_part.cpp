@@ -55,9 +55,9 @@ Answer append() {
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->part_count() + 1;
-        a0 = owner->parts_held() + 1;
+        a0 = owner->second_part_count() + 1;
         owner->part_count() = v1;
-        owner->parts_held() = a0;
+        owner->second_part_count() = a0;
     finish:
         JOIN(0x80126AC4, 5);
         return frame.ret();

@@ -30,7 +30,7 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
         self->part_count() = 0;
-        self->parts_held() = 0;
+        self->second_part_count() = 0;
         self->flags_0B() = 0;
         self->reach() = extents[self->variant()]->reach();
         self->width() = extents[self->variant()]->width();

@@ -74,8 +74,8 @@ Answer spawn_home_pad() {
             pad->x() = owner->home_x();
             pad->y() = owner->y();
             pad->z() = owner->home_z();
-            pad->pitch() = 0;
-            pad->roll() = 0;
+            pad->rotation_x() = 0;
+            pad->rotation_z() = 0;
             pad->heading() = owner->path_heading();
         }
         JOIN(0x8012484C, 4);

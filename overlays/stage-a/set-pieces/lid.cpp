@@ -41,8 +41,8 @@ Answer lid() {
             self->flags() = ActorFlag::active;
             self->height() = 64;
             CALL(attach_model(self, model_bank, lid_model), 0x801228B0, 8);
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = lid_heading;
             ++self->main_state();
         }

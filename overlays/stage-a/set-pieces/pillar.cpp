@@ -18,9 +18,9 @@ void set_up() {
     self->flags() = ActorFlag::active;
     self->event() = 0;
     self->contact() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 3 * quarter_turn;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     ++self->main_state();
 }
 

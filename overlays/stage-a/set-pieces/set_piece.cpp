@@ -111,8 +111,8 @@ Answer set_up() {
     SECTION(0x801232DC) {
         BLOCK(0x801232DC, 8);
         self->flags() = ActorFlag::active;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         variant = self->variant();
         if (variant >= variant_count) goto ready;
         BLOCK(0x801232FC, 7);

@@ -168,7 +168,7 @@ void start_at_rest(Ptr<Springy> self) {
 
 void align_with_ground(Ptr<Springy> self) {
     self->heading() = ref_heading;
-    self->roll() = ground_slope & angle_mask;
+    self->rotation_z() = ground_slope & angle_mask;
 }
 
 Answer set_up_object() {

@@ -15,9 +15,9 @@ void copy_lower_body(Ptr<Tinted> rest, Ptr<Tinted> self) {
     for (int i = 0; i < first_tail_part; ++i) rest->part(i)->model() = 0;
     rest->x() = self->x();
     rest->y() = self->y();
-    rest->pitch() = 0;
+    rest->rotation_x() = 0;
     rest->z() = self->z();
-    rest->roll() = 0;
+    rest->rotation_z() = 0;
     rest->heading() = self->heading();
     rest->zone() = self->zone();
     rest->variant() = self->variant();

@@ -13,7 +13,7 @@ constexpr Routine aim_bite{0x8013731C};
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
 
-bool frame_has(int cue) { return self->animation_frame()->cue() == cue; }
+bool frame_has(int cue) { return self->motion_record()->half_04() == cue; }
 
 /// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
 Answer press_forward() {

@@ -59,8 +59,8 @@ void reset_fields() {
     self->flag_47() = false;
     self->event() = 0;
     self->contact() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->chose_middle_band() = false;
     self->hit_began_in_state_4() = false;
     self->zone() = home_zones[self->variant()];

@@ -84,7 +84,7 @@ Answer seize() {
             RUN(0x8013672C, 0x80136770, reach_out(self));
         }
         CASE(0x8013677C, 6) {  // reaching
-            if (self->animation_frame()->cue() != 1) goto finish;
+            if (self->motion_record()->half_04() != 1) goto finish;
             BLOCK(0x80136794, 3);
             self->hold_phase() = HoldPhase::open;
             goto step_done;
@@ -223,7 +223,7 @@ Answer hold_fast(Ref<ThirdGroupObject> self) {
             tilt = full_turn - tilt;
         }
         JOIN(0x80136C60, 7);
-        main_actor->roll() = tilt;
+        main_actor->rotation_z() = tilt;
         put_in_jaws();
         return done();
     }

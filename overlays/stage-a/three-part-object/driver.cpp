@@ -25,8 +25,8 @@ void set_parameters() {
     self->part_0_heading() = quarter_turn;
     self->matched_area_section() = 12;
     self->number() = 27;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
 }
 
 Call measure_distance_to_player() {

@@ -36,7 +36,7 @@ Answer build() {
             goto finish;
         }
         BLOCK(0x80124C54, 24);
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         self->flags_0D() = own_draw_modes;
         set_extents(self, 128, 256, 220, 450);
         self->flags_0B() = 0;

@@ -152,8 +152,8 @@ void take_post(Ptr<Actor> self) {
     set_extents(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 life = self->main_state();
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->event() = 0;
     self->contact() = 0;
     self->main_state() = life + 1;

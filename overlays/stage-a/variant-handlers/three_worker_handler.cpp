@@ -51,9 +51,9 @@ Answer set_up() {
         set_extents(self, 140, 280, 80, 144);
         self->event() = 0;
         self->contact() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = half_turn;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->main_state() = life + 1;
         return done();
     }

@@ -165,8 +165,8 @@ void take_post(Ptr<Actor> self) {
     self->heading() = home_heading;
     self->flags_0B() = ground_shadow;
     self->reach() = 128;
-    self->roll() = 0;
-    self->pitch() = 0;
+    self->rotation_z() = 0;
+    self->rotation_x() = 0;
 }
 
 Answer behaviour() {
@@ -285,7 +285,7 @@ Answer strike_item() {
         WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
         WHEN(swinging) {
             BLOCK(0x8013C074, 6);
-            if (self->animation_frame()->cue()) {
+            if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
                 CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
@@ -327,7 +327,7 @@ Answer break_item_open() {
         WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
         WHEN(swinging) {
             BLOCK(0x8013C1FC, 4);
-            if (self->animation_frame()->cue()) {
+            if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
                 step = self->script_step();
@@ -352,7 +352,7 @@ Answer break_item_open() {
                 CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
                 item->x() = self->anvil()->x() + 50;
                 item->y() = self->anvil()->y();
-                item->pitch() = 3000;
+                item->rotation_x() = 3000;
                 item->z() = self->anvil()->z();
                 finished = true;
                 goto finish;

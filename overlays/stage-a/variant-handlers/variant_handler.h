@@ -89,8 +89,8 @@ inline void place(Ptr<Actor> actor, Spot spot) {
 inline void stand_upright(Ptr<Actor> self, s32 height) {
     self->flags() = approachable;
     set_extents(self, 140, 280, 192, height);
-    self->roll() = 0;
-    self->pitch() = 0;
+    self->rotation_z() = 0;
+    self->rotation_x() = 0;
 }
 
 /// The state is read before the event byte is cleared.

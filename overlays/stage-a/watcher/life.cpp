@@ -27,8 +27,8 @@ void start_running() {
     self->height() = 205;
     self->event() = 0;
     self->contact() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->resource() = a3 = resource_ptr_table[animation_slot];
     self->main_state() = life + 1;
 }

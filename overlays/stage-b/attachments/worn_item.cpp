@@ -19,9 +19,9 @@ void set_up(Ptr<WornItem> self) {
     self->wearing_offset()->z() = 0;
     self->height() = 100;
     self->contact() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
 }
 
 Answer worn_item() {

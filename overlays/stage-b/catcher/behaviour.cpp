@@ -90,7 +90,7 @@ void start_running() {
     self->event() = 0;
     self->touch() = 0;
     self->airborne() = false;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->path_slope() = 0;
     self->hold_angle() = 0;
     self->up_to_speed() = false;
@@ -251,7 +251,7 @@ Answer run() {
 void start_regrip() {
     self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     self->hold_angle() = full_turn - quarter_turn;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->sub_state() = going_on;
     self->hold_distance() = abs(main_actor->y() - self->y());
     const s16 speed = main_actor->speed();

@@ -13,7 +13,7 @@ constexpr u16 ground_kind = 0x8F00, fatal_ground = 0x8700;  // in ground_flags
 
 /// Turns the main actor forward if it looks the way that the catcher rolls, else backward.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
-    main_actor->roll() += main_actor->side() == self->reversed() ? angle : -angle;
+    main_actor->rotation_z() += main_actor->side() == self->reversed() ? angle : -angle;
 }
 
 /// Puts the main actor on the circle that it spins in, which stands along the catcher's heading.
@@ -46,7 +46,7 @@ Answer hold() {
         s3 = main_actor;
         {
             const s32 turn = spin_rate(self);
-            self->roll() += turn;
+            self->rotation_z() += turn;
             self->hold_angle() += turn;
             spin_main_actor(self, abs(turn));
         }
@@ -135,11 +135,11 @@ Answer fly() {
         final_flight = a1;
         s1 = main_actor;
         if (final_flight) {
-            self->roll() += flight_spin;
+            self->rotation_z() += flight_spin;
             spin_main_actor(self, -flight_spin);
         } else {
             turn = spin_rate(self);
-            self->roll() += turn;
+            self->rotation_z() += turn;
             BLOCK(0x8012ABFC, 12);
             spin_main_actor(self, abs(s32(turn)));
         }

@@ -86,7 +86,7 @@ Answer be_pushed() {
         {
             const s16 speed = main_actor->speed();
             self->speed() = speed;
-            self->roll() += speed >> 5;
+            self->rotation_z() += speed >> 5;
         }
         RUN(0x8012B218, 0x8012B394, roll_along());
         if (passed()) return done();

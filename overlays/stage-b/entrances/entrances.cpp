@@ -179,7 +179,7 @@ constexpr Ref<MainActor> self{s2};
 
 void stand_level() {
     self->slope() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 void play_arrival() {

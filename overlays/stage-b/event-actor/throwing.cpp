@@ -173,7 +173,7 @@ Answer throw_state() {
         }
         CASE(0x80132EA0, 4) {  // let go
             RUN(0x80132EB0, 0x80132EE4, check_held_record());
-            IF (passed(), AND(0x80132EEC, 7, self->release_frame() == self->animation_frame()->number())) {
+            IF (passed(), AND(0x80132EEC, 7, self->release_frame() == self->motion_record()->motion_word())) {
                 BLOCK(0x80132F08, 7);
                 self->held_record()->state() = held_released;
                 forget_held_record();

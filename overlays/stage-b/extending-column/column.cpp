@@ -61,7 +61,7 @@ Answer build() {
         self->contact() = 0;
         stage_b_assets::clear_rotation(self);
         ++self->main_state();
-        self->parts_held() = self->part_count();
+        self->second_part_count() = self->part_count();
         BLOCK(0x80122A94, 4);
         slots = self, place = part_places, built = 0;
         do {

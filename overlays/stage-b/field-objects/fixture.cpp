@@ -17,8 +17,8 @@ void take_place() {
     self->width() = 119;
     self->top() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->flags() = ActorFlag::active;
     self->height() = 200;
     self->main_state() = u8(life + 1);

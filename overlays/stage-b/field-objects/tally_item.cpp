@@ -25,8 +25,8 @@ Answer set_up() {
         self->zone() = 4;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->heading() = half_turn + eighth_turn;
         CALL(resident_800517F8(self), 0x8013A998, 5);
         ++self->main_state();

@@ -172,7 +172,7 @@ Answer add_pendant() {
         CALL(set_part_model(self->pendant(), stage_models, pendant_model), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
-        self->parts_held() = v0;
+        self->second_part_count() = v0;
         return done();
     }
 }

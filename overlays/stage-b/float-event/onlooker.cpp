@@ -119,9 +119,9 @@ Answer set_up() {
         self->height() = 304;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (variant == 0) take_post();  // it has the speaking part
         CALL(set_actor_motion(self, self->rest_value(), 0), 0x80139758, 5);
         ++self->main_state();

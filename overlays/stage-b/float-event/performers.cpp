@@ -58,7 +58,7 @@ bool glide(Glide by) {
     idler->y() += by.y;
     idler->z() += by.z;
     const bool over = --idler->timer() == 0;
-    idler->pitch() += by.pitch;
+    idler->rotation_x() += by.pitch;
     return over;
 }
 
@@ -191,12 +191,12 @@ Answer jumper_act() {
             if (event_step == event_not_begun) {
                 ++self->state();
                 CALL(play(self, lunging), 0x80137178, 3);
-                self->pitch() = -768;
+                self->rotation_x() = -768;
             } else {
                 self->state() = last_act_step;
                 CALL(play(self, resting), 0x8013719C, 6);
                 self->heading() = usual_heading;
-                self->pitch() = upright_pitch;
+                self->rotation_x() = upright_pitch;
                 self->angle() = 0;
             }
         }
@@ -206,7 +206,7 @@ Answer jumper_act() {
             ++self->state();
             CALL(play(self, alert), 0x801371E4, 8);
             self->heading() = quarter_turn;
-            self->pitch() = upright_pitch;
+            self->rotation_x() = upright_pitch;
             CALL(call_out(cry_sound), 0x80137204, 2);
         }
         CASE(0x8013720C, 5) {
@@ -257,7 +257,7 @@ Answer slider_act() {
                 ++self->state();
                 CALL(play(self, resting), 0x80137584, 12);
                 self->heading() = usual_heading;
-                self->pitch() = 1856;
+                self->rotation_x() = 1856;
                 self->z() -= 150;
                 self->y() -= 80;
             } else {
@@ -271,7 +271,7 @@ Answer slider_act() {
             BLOCK(0x801375E8, 4);
             CALL(play(self, alert), 0x801375F8, 7);
             self->heading() = usual_heading;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->timer() = 8;
             ++self->state();
         }

@@ -145,7 +145,7 @@ void move_to_spawn_point(Ptr<Grabber> self) {
 
 /// The large one faces against the path.
 void take_starting_pose(Ptr<Grabber> self) {
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->tilt() = 0;
     self->hold_mark() = HoldMark::none;
     self->sequence_phase() = 0;

@@ -73,12 +73,12 @@ Answer wind_up() {
         ++self->step();
         ease_speed(self, 1280, 6);
         CALL(routine::follow_ground(self), 0x80126B28, 6);
-        if (!self->animation_frame()->cue()) return done();
+        if (!self->motion_record()->half_04()) return done();
         BLOCK(0x80126B40, 21);
         self->flag_half() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
-        self->roll() = -self->roll();
+        self->rotation_z() = -self->rotation_z();
         RUN(0x80126B94, 0x80126B94, start_motion(self, Motion::swing_round, 0));
         JOIN(0x80126BC8, 4);
         self->counter() = 14;
@@ -235,7 +235,7 @@ Answer hop() {
         CALL(routine::follow_ground(self), 0x80127224, 28);
         outcome = met & Met::wall ? Outcome::hit_wall : met & Met::ground ? Outcome::finished : Outcome::going_on;
         if ((self->fall_speed() += gravity) >= fastest_fall) self->fall_speed() = fastest_fall;
-        self->roll() += roll_step;
+        self->rotation_z() += roll_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);
         return frame.ret(outcome);

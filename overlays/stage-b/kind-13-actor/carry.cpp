@@ -52,7 +52,7 @@ Answer launch_carried() {
         CASE(0x80127348, 4) CALL(turn_to_player(self), 0x80127358, 2);
         CASE(0x80127360, 4) {
             CALL(hold_motion(self, hurling), 0x80127370, 6);
-            if (!self->animation_frame()->cue()) goto finish;
+            if (!self->motion_record()->half_04()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
             self->carry_part()->model() = 0;

@@ -47,9 +47,9 @@ Answer spawn() {
 // ---- the set-up ----
 
 void stand_on_path() {
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = ref_heading;
-    self->roll() = ground_slope;
+    self->rotation_z() = ground_slope;
     self->path_heading() = ref_heading;
     self->patrols_left() = 0;
     self->flag_half() = 0;

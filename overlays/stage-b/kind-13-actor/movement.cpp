@@ -21,7 +21,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             CALL(read_floor_angles(self), 0x80124AE4, 14);
             self->path_heading() = ref_heading;
             met |= Met::ground;
-            self->roll() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
+            self->rotation_z() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
         } else if (found) {
             BLOCK(0x80124B24, 9);
             self->surface_flags() = ground_flags;

@@ -40,7 +40,7 @@ void set_pace() {
         self->forward_speed() = walking_speed;
         return;
     }
-    const u16 pace = self->animation_frame()->cue();
+    const u16 pace = self->motion_record()->half_04();
     self->forward_speed() = pace;
     if (pace & 1) self->cue() = Cue::footstep;
 }
@@ -248,7 +248,7 @@ Answer turn_around() {
             ++self->step();
         }
         JOIN(0x801265B8, 6);
-        if (!self->animation_frame()->cue()) goto settle;
+        if (!self->motion_record()->half_04()) goto settle;
         BLOCK(0x801265D0, 18);
         self->flag_half() ^= FlagHalf::mirrored;
         self->heading() += half_turn;

@@ -113,7 +113,7 @@ Answer knock_out() {
             BLOCK(0x80124914, 2);
             CALL(routine::travel(self), 0x8012491C, 10);
             self->y() += self->fall_speed();
-            self->roll() += roll_step;
+            self->rotation_z() += roll_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(touch_test(self, 50, 100), 0x80124954, 2);

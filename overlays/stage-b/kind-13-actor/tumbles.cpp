@@ -66,7 +66,7 @@ void count_flight() {
 Call measure_flight() { return resident_sin(quarter_turn - 46 * self->timer()); }
 
 /// Two somersaults in all.
-void somersault(s32 progress) { self->roll() = -2 * u32(progress); }
+void somersault(s32 progress) { self->rotation_z() = -2 * u32(progress); }
 
 /// One that was knocked out is not pushed about once it is down.
 void touch_down() {
@@ -112,7 +112,7 @@ Answer start_tumble() {
         self->forward_speed() = align_for_take_off();
         self->fall_speed() = take_off_fall_speed;
         self->timer() = flight_frames;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
@@ -203,7 +203,7 @@ Answer start_rebound() {
         JOIN(0x801256C8, 10);
         self->forward_speed() = -take_off_speed;
         self->fall_speed() = take_off_fall_speed;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->timer() = flight_frames;
         ++self->step();
         return done();
@@ -219,13 +219,13 @@ Answer rebound_up() {
         count_flight();
         s1 = quarter_turn;
         CALL(measure_flight(), 0x80125808, 3);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(routine::follow_ground(self), 0x80125814, 4);
         if (self->fall_speed() < 0) return done();
         BLOCK(0x80125824, 12);
         ++self->step();
         CALL(measure_flight(), 0x80125854, 2);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         return done();
     }
 }
@@ -248,7 +248,7 @@ Answer rebound() {
             fall();
             count_flight();
             CALL(measure_flight(), 0x8012594C, 3);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             CALL(routine::follow_ground(self), 0x80125958, 4);
             if (!self->landed()) goto finish;
             BLOCK(0x80125968, 34);
@@ -298,7 +298,7 @@ Answer lie_dazed() {
             RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::sprawl, 3));
             JOIN(0x80125C4C, 4);
             self->counter() = frames;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->step() = lying;
         }
         JOIN(0x80125C5C, 6);

@@ -54,7 +54,7 @@ Answer come_to_grief() {
         }
         WHEN(tumbling) {
             BLOCK(0x801357CC, 7);
-            self->roll() += tumble_spin;
+            self->rotation_z() += tumble_spin;
             self->y() += tumble_speed;
             CALL(follow_path(self), 0x801357E8, 2);
             if (!v0) return done(false);

@@ -25,9 +25,9 @@ Answer set_up() {
         self->top() = 160;
         self->height() = 160;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         CALL(resident_800517F8(self), 0x80131EA8, 5);
         ++self->main_state();
         return done();

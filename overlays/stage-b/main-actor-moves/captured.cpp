@@ -57,10 +57,10 @@ Answer tumble(int count) {
         CALL(resident_80054650(self, 0), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, count);
         {  // both are read before either is stored
-            const u16 roll = self->roll();
+            const u16 roll = self->rotation_z();
             const s16 speed = self->fall_speed() + gravity;
             self->fall_speed() = speed;
-            self->roll() = roll + spin;
+            self->rotation_z() = roll + spin;
             v0 = speed;
         }
         return done();
@@ -178,7 +178,7 @@ Answer crouch() {
         self->action() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x80113EB0, 5);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_object_change_state(self, crouching_pose, 3), 0x80113EC4, 2);
         return done();
     }

@@ -80,7 +80,7 @@ Answer descend() {
     SECTION(0x80114214) {
         RUN(0x80114214, 0x80114224, keep_hissing(self));
         JOIN(0x80114228, 10);
-        if ((self->speed() -= 4 * self->roll()) < top_speed) {
+        if ((self->speed() -= 4 * self->rotation_z()) < top_speed) {
             BLOCK(0x80114250, 1);
             self->speed() = top_speed;
         }

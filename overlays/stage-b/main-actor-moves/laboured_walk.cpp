@@ -301,7 +301,7 @@ Answer tire() {
             if (self->strain() < sticking_strain) goto finish;
             BLOCK(0x80112E80, 9);
             {
-                const u16 roll = self->roll();  // read before the stores
+                const u16 roll = self->rotation_z();  // read before the stores
                 self->sub_state() = stuck;
                 self->struggle() = 0;
                 self->rest_roll() = roll;
@@ -360,7 +360,7 @@ Answer struggle() {
         }
         if (!pressed) {
             BLOCK(0x80113054, 3);
-            self->roll() = self->rest_roll();
+            self->rotation_z() = self->rest_roll();
             return done();
         }
         BLOCK(0x80112FE8, 2);
@@ -368,7 +368,7 @@ Answer struggle() {
         {
             const u16 rest = self->rest_roll();  // before the count
             count = self->struggle();
-            self->roll() = rest + ((v0 & 31) - 16) * 4;
+            self->rotation_z() = rest + ((v0 & 31) - 16) * 4;
         }
         if ((count & frames_mask) > longest_pause) {
             BLOCK(0x8011304C, 2);
@@ -401,7 +401,7 @@ Answer start_leap() {
         JOIN(0x80113108, 4);
         CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->code_61() = 0;
         self->action() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
@@ -420,7 +420,7 @@ Answer come_down() {
         if (touching) {
             BLOCK(0x80113198, 2);
             CALL(resident_8005314C(self), 0x801131A0, 9);
-            const u16 roll = self->roll();  // read before the stores
+            const u16 roll = self->rotation_z();  // read before the stores
             self->speed() = 0;
             self->jump_phase() = 0;
             self->fall_speed() = 0;

@@ -52,7 +52,7 @@ Answer place_under_slab() {
         self->x() = hand_x;
         {
             const s32 z = hand_z + fixed_mul(v0, along);
-            a0 = self->roll();  // the store of z lies in the call's delay slot
+            a0 = self->rotation_z();  // the store of z lies in the call's delay slot
             self->z() = z;
         }
         CALL(resident_sin(a0), 0x80115660, 7);
@@ -64,7 +64,7 @@ Answer place_under_slab() {
         {
             const s32 shift = fixed_mul(v0, swing);
             const s32 x = self->x() - shift;
-            a0 = self->roll();  // the store of x lies in the call's delay slot
+            a0 = self->rotation_z();  // the store of x lies in the call's delay slot
             self->x() = x;
         }
         CALL(resident_cos(a0), 0x801156C4, 17);
@@ -93,7 +93,7 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
             s2 = input_page;
             if (input_bits & (input_mask_c | Pad::up | Pad::down)) {
                 BLOCK(0x8011618C, 2);
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 CALL(place(self, slab), 0x80116194, 3);
                 buttons = input_bits;
                 return done();
@@ -108,7 +108,7 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
             buttons = 0;
         } else {
             BLOCK(0x801161C8, 2);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             buttons = Pad::down;
         }
         return done();

@@ -77,7 +77,7 @@ Answer add_layer() {
             stack->part(layer)->scale_z() = fixed_one;
             ++layer;
             CALL(set_part_model(stack->part(layer - 1), effect_models, layer), 0x80119684, 4);
-            stack->parts_held() = layer;
+            stack->second_part_count() = layer;
             stack->part_count() = layer;
             if (stack->audible()) {
                 BLOCK(0x80119694, 4);
@@ -149,10 +149,10 @@ void give_back(Cell<Ptr<Part>> part) {
 
 /// Answers how many are left.
 u8 take_off_layer() {
-    const u8 held = self->parts_held(), layers = self->layers();  // both read before either is stored
+    const u8 held = self->second_part_count(), layers = self->layers();  // both read before either is stored
     const u8 left = layers - 1;
     self->layers() = left;
-    self->parts_held() = held - 1;
+    self->second_part_count() = held - 1;
     return left;
 }
 
@@ -283,9 +283,9 @@ Answer main_actor_stack() {
         follow:
             JOIN(0x80119AAC, 19);
             copy_position(self, encased);
-            self->pitch() = encased->pitch();
+            self->rotation_x() = encased->rotation_x();
             self->heading() = encased->heading();
-            self->roll() = encased->roll();
+            self->rotation_z() = encased->rotation_z();
             CALL(stage_objects::update_scaled_model(self), 0x80119AF8, 3);
             self->visible() = encased->visible();
         }

@@ -31,7 +31,7 @@ constexpr Table<u32> pair_substate_table{0x8010A2E8};
 
 void set_part_count(int count) {
     actor_3->part_count() = count;
-    actor_3->parts_held() = count;
+    actor_3->second_part_count() = count;
 }
 
 Answer choose_actor_3_request() {

@@ -37,7 +37,7 @@ inline void carry_attached(Ptr<PlacedActor3> actor_3) {
     attached->y() = actor_3->y() + offset;
     attached->z() = actor_3->z() + offset;
     attached->heading() = actor_3->heading();
-    attached->roll() = actor_3->roll();
+    attached->rotation_z() = actor_3->rotation_z();
 }
 
 }  // namespace stage_b::placed

@@ -49,7 +49,7 @@ Answer use_prop() {
         WHEN(awaiting_cue) {
         await_cue:
             JOIN(0x80135980, 6);
-            if (!self->animation_frame()->cue()) goto not_yet;
+            if (!self->motion_record()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads the prop's matrix element before its origin
                 prop = self->prop();
@@ -143,10 +143,10 @@ Answer grasp_item() {
         item = handled_object_ptr;
         item->lift() = 0;
         item->state() = 1;
-        item->roll() = 0;
+        item->rotation_z() = 0;
         CALL(resident_sin(0), 0x80136458, 10);
         swing_x(v0);
-        CALL(resident_cos(item->roll()), 0x80136480, 13);
+        CALL(resident_cos(item->rotation_z()), 0x80136480, 13);
         swing_y(v0);
         swing_z();
         return done();
@@ -160,11 +160,11 @@ Answer swing_item() {
 
     SECTION(0x801364E0) {
         item = handled_object_ptr;
-        CALL(resident_sin(item->roll()), 0x801364E0, 10);
+        CALL(resident_sin(item->rotation_z()), 0x801364E0, 10);
         swing_x(v0);
-        CALL(resident_cos(item->roll()), 0x80136508, 18);
+        CALL(resident_cos(item->rotation_z()), 0x80136508, 18);
         swing_y(v0);
-        angle = item->roll() -= swing_rate;
+        angle = item->rotation_z() -= swing_rate;
         swing_z();
         if (angle > swing_end) return done(false);
         BLOCK(0x80136550, 4);
@@ -173,7 +173,7 @@ Answer swing_item() {
         item->state() = 0;
         item->lift() = 60;
         item->drift() = 0;
-        item->roll() = 0;
+        item->rotation_z() = 0;
         taker->flags() = ActorFlag::dealt_with;
         taker->reach() = 140;
         taker->timer() = 0;
@@ -203,7 +203,7 @@ Answer take_item() {
             CALL(set_actor_motion(taker, reaching_motion, blend), 0x801363F8, 2);
         }
         CASE(0x80136400, 6) {
-            if (!taker->animation_frame()->cue()) goto not_yet;
+            if (!taker->motion_record()->half_04()) goto not_yet;
             RUN(0x80136418, 0x80136480, grasp_item());
         }
         CASE(0x801364C8, 6) {

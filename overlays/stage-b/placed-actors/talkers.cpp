@@ -39,9 +39,9 @@ Answer set_up_body(Address part_table, int height) {
         self->height() = height;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         return done(true);
     }
 }
@@ -93,7 +93,7 @@ Answer place_flier() {
             placed = false;
         } else {
             BLOCK(0x801369A0, 2);
-            self->parts_held() = body_parts + 1;
+            self->second_part_count() = body_parts + 1;
             CALL(allocate_part_record(), 0x801369A8, 14);
             hang_on_hand(prop);
             CALL(set_part_model(prop, common_models, prop_model), 0x801369E0, 10);
@@ -143,7 +143,7 @@ Answer actor_3() {
             BLOCK(0x80136A98, 4);
             if (!is_extra()) {
                 BLOCK(0x80136AA8, 1);
-                self->parts_held() = body_parts + 1;  // so that the prop goes back too
+                self->second_part_count() = body_parts + 1;  // so that the prop goes back too
             }
             JOIN(0x80136AAC, 2);
             CALL(release_actor(self), 0x80136AB4);

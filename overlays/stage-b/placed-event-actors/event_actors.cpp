@@ -54,9 +54,9 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         set_extents(self, 85, 170, 128, values.height);
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         return done(true);
     }
 }

@@ -46,9 +46,9 @@ Answer give_sideways(s32 sign) {
 
     SECTION(0) {
         BLOCK(0x00, 3);
-        CALL(resident_sin(sign * main_actor->roll()), 0x0C, 8);
+        CALL(resident_sin(sign * main_actor->rotation_z()), 0x0C, 8);
         self->part(0)->offset_x() = s32(word(sine) * -give) >> 12;
-        angle = sign * main_actor->roll();
+        angle = sign * main_actor->rotation_z();
         return done();
     }
 }

@@ -44,7 +44,7 @@ Answer set_up() {
         }
         BLOCK(0x80120F88, 36);
         self->part_count() = 2;
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         place_base(base);
         CALL(set_part_model(base, stage_b_assets::stage_models, base_model), 0x80121018, 17);
         self->reach() = 160;
@@ -53,9 +53,9 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         self->top() = 0;
-        self->pitch() = -96;
+        self->rotation_x() = -96;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         ++self->main_state();
         return done();
     }

@@ -25,9 +25,9 @@ constexpr s32 impact_effect = 1283, impact_bias = -30;
 constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC};
 
 void set_rotation(Ptr<Actor> actor, s32 pitch) {
-    actor->pitch() = pitch;
+    actor->rotation_x() = pitch;
     actor->heading() = 0;
-    actor->roll() = 0;
+    actor->rotation_z() = 0;
 }
 
 void end_flight(Ptr<Projectile> self) {
@@ -123,8 +123,8 @@ Answer fly_straight() {
 
 void tumble_and_fall(s32 sine) {
     const s32 swing = s16((sine + fixed_one) >> 1);
-    self->pitch() = swing >> 5;
-    self->roll() = 5 * swing >> 2;
+    self->rotation_x() = swing >> 5;
+    self->rotation_z() = 5 * swing >> 2;
     self->fine_y() += (self->velocity()->y() += gravity) << 8;
 }
 

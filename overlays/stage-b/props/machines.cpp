@@ -25,13 +25,13 @@ Answer creak_when_due(Ref<Wheel> self) {
     SECTION(0x8011A4F4) {
         if (!self->in_second_half()) {
             BLOCK(0x8011A4F4, 5);
-            if (self->pitch() > half_way_angle) return done();
+            if (self->rotation_x() > half_way_angle) return done();
             BLOCK(0x8011A508, 3);
             CALL(creak(), 0x8011A514, 2);
             self->in_second_half() = true;
         } else {
             BLOCK(0x8011A51C, 5);
-            if (self->pitch() < wrapped_angle) return done();
+            if (self->rotation_x() < wrapped_angle) return done();
             BLOCK(0x8011A530, 3);
             CALL(creak(), 0x8011A53C, 1);
             self->in_second_half() = false;
@@ -47,7 +47,7 @@ Answer speed_wheel_up(Ref<Wheel> self) {
         IF (AT(0x8011A434, 7, event_step < turning_begins), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
         BLOCK(0x8011A468, 9);
         speed = self->turning_speed() += wheel_acceleration;
-        self->pitch() -= speed;
+        self->rotation_x() -= speed;
         speed = self->turning_speed();  // read again for the tests
         if (speed >= full_wheel_speed) {
             BLOCK(0x8011A48C, 5);
@@ -91,12 +91,12 @@ Answer turn_wheel() {
         WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_wheel_up(self));
         WHEN(at_full_speed) {
             BLOCK(0x8011A4B8, 4);
-            self->pitch() -= full_wheel_speed;
+            self->rotation_x() -= full_wheel_speed;
         }
         JOIN(0x8011A4C8, 1);
         JOIN(0x8011A4CC, 6);
         self->visible() = true;
-        self->pitch() &= angle_mask;
+        self->rotation_x() &= angle_mask;
         CALL(resident_800517F8(self), 0x8011A4E4, 4);
         RUN(0x8011A4F4, 0x8011A53C, creak_when_due(self));
         JOIN(0x8011A540, 5);

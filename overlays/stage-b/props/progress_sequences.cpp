@@ -247,7 +247,7 @@ Answer set_up_parts() {
             return done();
         }
         BLOCK(0x8011A204, 19);
-        actor->parts_held() = parts;
+        actor->second_part_count() = parts;
         actor->flags_0D() = part_modes_apply;
         actor->flags_0B() = 0;
         clear_rotation(actor);

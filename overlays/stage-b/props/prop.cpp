@@ -49,9 +49,9 @@ void finish_sized_sprite(Ptr<NineKindActor> self) {
 }
 
 void finish_vent(Ptr<NineKindActor> self) {
-    self->pitch() = quarter_turn;
+    self->rotation_x() = quarter_turn;
     self->heading() = half_turn;
-    self->roll() = -256;
+    self->rotation_z() = -256;
     self->timer() = first_puff_delay;
 }
 
@@ -80,7 +80,7 @@ void link_second_part(Ptr<NineKindActor> self, s32 x, s32 y, s32 roll) {
 
 void count_two_parts(Ptr<NineKindActor> self) {
     self->part_count() = 2;
-    self->parts_held() = 2;
+    self->second_part_count() = 2;
 }
 
 /// Needs two free parts. Its last call returns to the caller's block at 0xCC.
@@ -98,8 +98,8 @@ Answer build_pump(Ref<NineKindActor> self) {
         link_second_part(self, 0, 96, -1536);
         self->part(1)->scale_y() = rod_scale;
         self->heading() = 3 * quarter_turn;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         count_two_parts(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
@@ -167,7 +167,7 @@ Answer ride_main_actor(Ref<NineKindActor> self) {
     SECTION(0) {
         copy_position(self, main_actor);
         self->heading() = main_actor->facing();
-        self->roll() = main_actor->roll();
+        self->rotation_z() = main_actor->rotation_z();
         if (main_actor->contact()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(landing_effect, self->position(), effect_bias), 0x0C, 2);

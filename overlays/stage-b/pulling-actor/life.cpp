@@ -18,7 +18,7 @@ void take_root() {
     self->shown_layout() = unset;
     self->aim() = unset;
     self->height_limit() = 30000;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->front_offset()->x() = 0;
     self->front_offset()->z() = 0;
     self->flag_byte() = 0;
@@ -30,7 +30,7 @@ void take_root() {
     self->target_sub_state() = TargetSubState::picking;
     self->y() = ground - stem_height;
     self->heading() = heading;
-    self->roll() = slope;
+    self->rotation_z() = slope;
     self->main_state() = life + 1;
 }
 

@@ -169,7 +169,7 @@ Answer place_parts() {
         frame.open();
         owner = a0;
         CALL(update_jointed_model(owner), 0x80129644, 5);
-        for (index = 0, cursor = owner; index < owner->parts_held(); ++index, cursor += 4) {
+        for (index = 0, cursor = owner; index < owner->second_part_count(); ++index, cursor += 4) {
             JOIN(0x80129658, 5);
             if (index >= owner->part_count()) break;
             BLOCK(0x8012966C, 2);

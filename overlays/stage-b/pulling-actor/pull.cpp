@@ -22,7 +22,7 @@ Answer align_target(Ref<PullingActor> self) {
     constexpr u8 rigid = 0x80;  // in the target's variant
 
     SECTION(0) {
-        aimed_at->roll() = self->part_3()->roll();
+        aimed_at->rotation_z() = self->part_3()->roll();
         if (aimed_at->variant() & rigid) {
             CALL(resident_800517F8(aimed_at), 0x00, 2);
         } else {

@@ -287,7 +287,7 @@ Answer build(Ref<Cart> self) {
             return done();
         }
         BLOCK(0x8011F470, 16);
-        self->parts_held() = cart_parts;
+        self->second_part_count() = cart_parts;
         self->reach() = 220;
         self->width() = 440;
         self->flags_0D() = 0;

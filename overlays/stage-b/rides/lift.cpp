@@ -107,7 +107,7 @@ Answer build() {
         BLOCK(0x80120CBC, 26);
         set_extents(self, 224, 448, 550, 550);
         set_scale(self->scale());
-        self->parts_held() = lift_parts;
+        self->second_part_count() = lift_parts;
         self->flags() = ActorFlag::dealt_with;
         self->flags_0D() = 0;
         self->flags_0B() = 0;

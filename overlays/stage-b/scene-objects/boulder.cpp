@@ -31,7 +31,7 @@ constexpr Ref<Boulder> self{s0};
 constexpr Int state{s1}, in_view{v0};
 
 Call watch_boulder() { return focus_camera_on(self->position()); }
-void spin(s32 speed) { self->roll() += speed >> 5; }
+void spin(s32 speed) { self->rotation_z() += speed >> 5; }
 bool is_being_pushed() { return self->push_flags() & is_pushed; }
 
 /// RUN(first, first, ...)
@@ -85,8 +85,8 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         ++self->main_state();
         CALL(place_on_ground(self, 2 * radius - self->top(), 0, 0), 0x80122068, 7);  // only the top is read back
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->contact() = 0;
         self->turn_code() = 0;
         self->push_flags() = 0;

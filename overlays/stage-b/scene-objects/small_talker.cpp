@@ -38,8 +38,8 @@ Answer set_up() {
         self->reach() = 60;
         self->width() = 120;
         self->top() = 80;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->height() = 144;
         self->event() = 0;
         ++self->main_state();

@@ -70,7 +70,7 @@ Answer set_up() {
         }
         BLOCK(0x80133BC8, 9);
         self->part(0)->heading() = -quarter_turn;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         CALL(place_on_ground(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
         self->turn_phase() = not_turning;

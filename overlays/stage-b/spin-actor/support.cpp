@@ -16,7 +16,7 @@ Answer start_motion_and_models() {
         frame.open();
         self = a0;
         CALL(start_animation(self, motions, a1), 0x801351E0, 9);
-        models = self->animation_frame()->cue();
+        models = self->motion_record()->half_04();
         second_model = s16(models) >> 4;
         if ((models & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);

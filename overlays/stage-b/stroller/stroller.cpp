@@ -230,8 +230,8 @@ Answer set_up() {
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         if (variant == stroller) {
             BLOCK(0x8012A274, 18);
             self->zone() = 15;

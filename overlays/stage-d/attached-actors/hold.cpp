@@ -32,7 +32,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(advance_animation(self), 0x08, 12);
         if (lets_go(self)) {
             BLOCK(0x38, 2);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             CALL(place_on_anchor(self, anchor), 0x40, 3);
             v0 = u16(input_bits);
             return done();
@@ -128,7 +128,7 @@ Answer swing() {
         }
         BLOCK(0x8010B334, 7);
         self->x() = u16(parent->x()) + u16(self->hold_distance()) + swing_reach;
-        CALL(resident_sin(self->roll()), 0x8010B350, 7);
+        CALL(resident_sin(self->rotation_z()), 0x8010B350, 7);
         along = mul(v0, self->arm()) >> 12;
         CALL(resident_sin(self->heading()), 0x8010B36C, 7);
         share = mul(v0, along) >> 12;
@@ -137,7 +137,7 @@ Answer swing() {
         self->x() = u16(self->x()) - (mul(v0, along) >> 12);
         CALL(resident_sin(parent->roll()), 0x8010B3BC, 12);
         self->y() = (mul(v0, self->hold_distance()) >> 12) + u16(parent->y()) + u16(self->hold_height());
-        CALL(resident_cos(self->roll()), 0x8010B3EC, 8);
+        CALL(resident_cos(self->rotation_z()), 0x8010B3EC, 8);
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);
         v0 = 0;
     finish:

@@ -23,7 +23,7 @@ void let_go(Ptr<AttachedActor> self, bool stops) {
     self->contact_code() = 0;
     self->held() = nullptr;
     self->step() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->timer() = released_timer;
 }
 

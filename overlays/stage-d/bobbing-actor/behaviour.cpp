@@ -71,7 +71,7 @@ Answer behaviour() {
         }
         BLOCK(0x80135DE0, 16);
         self->part_count() = part_count;
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         index = 0;
         slot = self->part().address;
         layout = part_layouts.address;
@@ -106,9 +106,9 @@ Answer behaviour() {
         home = homes[self->variant()].address;
         self->x() = home->x();
         self->y() = home->y();
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->z() = home->z();
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = home->heading();
         if (self->variant() != 0) goto bob_start;
         BLOCK(0x80135F28, 6);

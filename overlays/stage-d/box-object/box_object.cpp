@@ -49,7 +49,7 @@ Answer keep_box() {
         self->flags_0B() = 32;
         self->main_state() = Life::running;
         self->part_count() = 0;
-        self->parts_held() = 0;
+        self->second_part_count() = 0;
         self->shape_data() = box_shape;
         a1 = self->variant();
         if (a1 >= low_kinds) goto high_kind_child;

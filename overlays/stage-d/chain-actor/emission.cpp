@@ -49,9 +49,9 @@ Answer emit() {
         BLOCK(0x80137C2C, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);
-        point->x() = self->link(self->parts_held() - 1)->x() + effect_dx;
-        point->y() = self->link(self->parts_held() - 1)->y() + effect_dy;
-        point->z() = self->link(self->parts_held() - 1)->z() + effect_dz;
+        point->x() = self->link(self->second_part_count() - 1)->x() + effect_dx;
+        point->y() = self->link(self->second_part_count() - 1)->y() + effect_dy;
+        point->z() = self->link(self->second_part_count() - 1)->z() + effect_dz;
         CALL(spawn_effect_at(head_effect, sp + 0x10, effect_bias), 0x80137CC0, 2);
         goto back;
 
@@ -75,19 +75,19 @@ Answer emit() {
         self->direction() = r & 15;
         if (u32(r & 15) < still_from) goto sided;
         BLOCK(0x80137D2C, 7);
-        self->link(self->parts_held() - 1)->turn_step() = 0;
+        self->link(self->second_part_count() - 1)->turn_step() = 0;
         self->direction() = no_turn;
         goto spawn;
     sided:
         BLOCK(0x80137D48, 3);
         if ((r & 1) == 0) goto turn_left_way;
         BLOCK(0x80137D54, 9);
-        self->link(self->parts_held() - 1)->turn_step() = turn;
+        self->link(self->second_part_count() - 1)->turn_step() = turn;
         self->direction() = turn_right;
         goto spawn;
     turn_left_way:
         BLOCK(0x80137D78, 14);
-        self->link(self->parts_held() - 1)->turn_step() = -turn;
+        self->link(self->second_part_count() - 1)->turn_step() = -turn;
         self->direction() = turn_left;
 
     spawn:
@@ -98,11 +98,11 @@ Answer emit() {
         if (child == 0) goto back;
         BLOCK(0x80137DDC, 33);
         child->behaviour() = leaping_child_behaviour;
-        head = self->link(self->parts_held() - 1);
+        head = self->link(self->second_part_count() - 1);
         child->start_x() = head->x();
-        head = self->link(self->parts_held() - 1);
+        head = self->link(self->second_part_count() - 1);
         child->start_y() = head->y() + child_dy;
-        head = self->link(self->parts_held() - 1);
+        head = self->link(self->second_part_count() - 1);
         child->start_z() = head->z();
     back:
         JOIN(0x80137E60, 4);

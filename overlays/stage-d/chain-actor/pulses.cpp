@@ -98,23 +98,23 @@ Answer run() {
         self->link(0)->pulse_limit() = swell_limit;
         self->link(0)->pulse_state() = swelling;
         index = 1;
-        if (s32(self->parts_held()) - 2 < s32(index)) goto last_part;
+        if (s32(self->second_part_count()) - 2 < s32(index)) goto last_part;
     middle_part:
         BLOCK(0x80137220, 10);
         self->link(index)->pulse_state() = idle;
         index = index + 1;
-        if (!(s32(self->parts_held()) - 2 < s32(index))) goto middle_part;
+        if (!(s32(self->second_part_count()) - 2 < s32(index))) goto middle_part;
     last_part:
         BLOCK(0x80137248, 7);
         if (self->variant() != headless) goto with_head;
         BLOCK(0x80137264, 4);
-        self->link(self->parts_held() - 1)->pulse_state() = idle;
+        self->link(self->second_part_count() - 1)->pulse_state() = idle;
         v1 = plain_pulses;
         goto started;
     with_head:
         BLOCK(0x80137274, 6);
-        self->link(self->parts_held() - 1)->pulse_state() = head;
-        self->link(self->parts_held() - 1)->head_state() = swaying;
+        self->link(self->second_part_count() - 1)->pulse_state() = head;
+        self->link(self->second_part_count() - 1)->head_state() = swaying;
         v1 = head_wait;
     started:
         JOIN(0x8013728C, 8);
@@ -126,7 +126,7 @@ Answer run() {
 
     run_parts:
         BLOCK(0x801372AC, 6);
-        if (self->parts_held() == 0) goto mode_step;
+        if (self->second_part_count() == 0) goto mode_step;
         BLOCK(0x801372B8, 3);
         index = 0;
         at_peak = peak;
@@ -188,7 +188,7 @@ Answer run() {
             cursor->part()->scale_x() = cursor->part()->pulse_limit();
             cursor->part()->pulse_step() = 0 - speed;
             cursor->part()->pulse_state() = shrinking;
-            if (index != s32(self->parts_held()) - 1) goto scaled;
+            if (index != s32(self->second_part_count()) - 1) goto scaled;
             BLOCK(0x801374F8, 2);
             CALL(emit_from_head(self), 0x80137500, 2);
             goto scaled;
@@ -208,7 +208,7 @@ Answer run() {
             BLOCK(0x8013755C, 3);
             if (self->pulses() != 0) goto counted;
             BLOCK(0x80137568, 4);
-            if (index != s32(self->parts_held()) - 1) goto counted;
+            if (index != s32(self->second_part_count()) - 1) goto counted;
             // The last pulse has passed the last part of a plain chain.
             BLOCK(0x80137578, 6);
             self->state() = 0;
@@ -218,7 +218,7 @@ Answer run() {
             goto scaled;
         counted:
             BLOCK(0x80137590, 4);
-            if (index != s32(self->parts_held()) - 2) goto scaled;
+            if (index != s32(self->second_part_count()) - 2) goto scaled;
             BLOCK(0x801375A0, 7);
             left = self->pulses() - 1;
             self->pulses() = left;
@@ -396,7 +396,7 @@ Answer run() {
         cursor->part()->scale_z() = cursor->part()->scale_x();
         index = index + 1;
         cursor = cursor + 4;
-        if (s32(index) < s32(self->parts_held())) goto next_part;
+        if (s32(index) < s32(self->second_part_count())) goto next_part;
         BLOCK(0x80137330, 4);
         goto mode_step;
 
@@ -433,7 +433,7 @@ Answer run() {
         // A head withdraws.
         BLOCK(0x80137B94, 12);
         self->mode() = stopping;
-        self->link(self->parts_held() - 1)->head_state() = withdrawing;
+        self->link(self->second_part_count() - 1)->head_state() = withdrawing;
         CALL(start_head_morph(self, settle_steps, withdraw_morph), 0x80137BC4);
     back:
         BLOCK(0x80137BC4, 9);

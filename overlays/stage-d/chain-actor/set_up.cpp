@@ -40,7 +40,7 @@ Answer set_up() {
 
     take:
         BLOCK(0x80136F54, 12);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->main_state() = self->main_state() + 1;
         layout = layouts[self->variant()];
         self->flags_0D() = 0;
@@ -94,11 +94,11 @@ Answer set_up() {
         CALL(start_head_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
-        self->head_pitch() = self->link(self->parts_held() - 1)->pitch();
-        self->sway_centre() = self->link(self->parts_held() - 1)->heading();
+        self->head_pitch() = self->link(self->second_part_count() - 1)->pitch();
+        self->sway_centre() = self->link(self->second_part_count() - 1)->heading();
         self->head_scale_limit() = unit_scale;
         self->mode() = 0;
-        self->head_roll() = self->link(self->parts_held() - 1)->roll();
+        self->head_roll() = self->link(self->second_part_count() - 1)->roll();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

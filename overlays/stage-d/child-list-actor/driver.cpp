@@ -309,9 +309,9 @@ Answer follow_parent_body() {
             spawned->x() = self->x();
             spawned->y() = self->y();
             spawned->z() = self->z();
-            spawned->pitch() = self->pitch();
+            spawned->rotation_x() = self->rotation_x();
             spawned->heading() = self->heading();
-            spawned->roll() = self->roll();
+            spawned->rotation_z() = self->rotation_z();
         }
         JOIN(0x801293F0, 4);
         i = 0;

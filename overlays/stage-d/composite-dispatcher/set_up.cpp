@@ -81,7 +81,7 @@ Answer set_up() {
         block = resource_ptr_table[model_block_word];
         self->flags_0D() = 4;
         self->flags_0B() = 0;
-        self->parts_held() = 0;
+        self->second_part_count() = 0;
         ENTRY(0x8012EE20, 3);
         if ((bits & VariantBit::first_angle_builder) == 0) goto short_table;
 
@@ -149,7 +149,7 @@ Answer set_up() {
     long_model:
         JOIN(0x8012EFD8, 14);
         row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
-        ++self->parts_held();
+        ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_long_part;
@@ -207,7 +207,7 @@ Answer set_up() {
     short_model:
         JOIN(0x8012F150, 14);
         row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
-        ++self->parts_held();
+        ++self->second_part_count();
         slot = slot + 1;
         row_slot = u32(row_slot) + 4;
         if (slot < s32(self->part_count())) goto next_short_part;

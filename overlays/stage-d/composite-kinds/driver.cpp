@@ -88,7 +88,7 @@ Answer drive() {
         goto epilogue;
     take_parts:
         BLOCK(0x8012C9D4, 21);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         ++self->main_state();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -115,8 +115,8 @@ Answer drive() {
         if (s32(index) < s32(self->part_count())) goto next_part;
     placed:
         BLOCK(0x8012CAA4, 6);
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         kind = self->variant();
         if (kind >= kinds) goto epilogue;
         BLOCK(0x8012CABC, 19);
@@ -142,7 +142,7 @@ Answer drive() {
             if (turned_entry_progress != progress_done) goto epilogue;
             BLOCK(0x8012CBFC, 23);
             for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->part(spare));
-            self->parts_held() = self->parts_held() - kind_3_spare_parts;
+            self->second_part_count() = self->second_part_count() - kind_3_spare_parts;
             self->part_count() = self->part_count() - kind_3_spare_parts;
             goto epilogue;
         }

@@ -128,9 +128,9 @@ Answer sequence() {
             BLOCK(0x8012AF80, 6);
             made->behaviour() = child_list_behaviour;
             made->variant() = 3;
-            made->pitch() = 0;
+            made->rotation_x() = 0;
             made->heading() = 0;
-            made->roll() = 0;
+            made->rotation_z() = 0;
         companion_done:
             JOIN(0x8012AF98, 5);
             self->sub_state() = 0;

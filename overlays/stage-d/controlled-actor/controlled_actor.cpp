@@ -335,7 +335,7 @@ Answer behave() {
                 const u16 y = base->base_y();
                 self->y() = y + ((sway->sway_y() * 9) >> 8);
             }
-            self->roll() = -u16(base->lean());
+            self->rotation_z() = -u16(base->lean());
         }
         JOIN(0x80117B84, 2);
         CALL(resident_800517F8(self), 0x80117B8C, 3);

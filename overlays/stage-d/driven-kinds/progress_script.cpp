@@ -186,8 +186,8 @@ Answer progress_script() {
             set_script_extents(self);
             self->heading() = -1024;
             self->anchor_flag() = anchored;
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->line_end() = line_to_companion;
             self->state() = state + 1;
             CALL(resident_8007ADDC(self), 0x801221B0, 2);

@@ -64,9 +64,9 @@ Answer set_up() {
             BLOCK(0x80118388, 18);
             self->flags_0B() = 18;
             self->heading() = -384;
-            self->roll() = 1792;
+            self->rotation_z() = 1792;
             self->byte_47() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->palette() = 0;
             self->flags_0D() = 0;
             v0 = variant_2_resource;

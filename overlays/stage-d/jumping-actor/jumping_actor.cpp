@@ -96,7 +96,7 @@ Answer jump_about() {
         CALL(advance_sprite_animation(self), 0x80127E24);
     check_signal:
         BLOCK(0x80127E24, 4);
-        if (s16(self->animation_timer()) != signal_frame) goto step_path;
+        if (s16(self->half_0E()) != signal_frame) goto step_path;
         BLOCK(0x80127E34, 4);
         self->signal() = self->signal() ^ 1;
     step_path:
@@ -132,7 +132,7 @@ Answer jump_about() {
         self->vertical_speed() = jump_speed;
         self->sub_state() = rising;
         self->fall_acceleration() = gravity;
-        self->steps_left() = s16(self->animation_timer()) - 1;
+        self->steps_left() = s16(self->half_0E()) - 1;
         goto phase_done;
 
     jump:

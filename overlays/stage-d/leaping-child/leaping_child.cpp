@@ -162,8 +162,8 @@ Answer leaping_child() {
         }
         WHEN(Life::running) {
             BLOCK(0x801235C4, 9);
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->heading() = -u16(view_heading);
             riding = self->state();
             if (riding == waiting_for_leap) goto ride_to_leap;

@@ -97,7 +97,7 @@ Answer set_up() {
             goto out;
         }
         BLOCK(0x8012542C, 48);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 4;
         self->flags() = 1;
         self->reach() = 80;

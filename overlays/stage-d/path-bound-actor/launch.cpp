@@ -37,7 +37,7 @@ Answer launch() {
         Cell<u32>{u32(v0) - 4} = v1;
         v0 = self->part_count() - 1;
         self->part_count() = v0;
-        self->parts_held() = v0;
+        self->second_part_count() = v0;
         v0 = self->y();
         self->y() = v0 + self->part()[0]->offset_y();
         self->part()[0]->offset_y() = 0;
@@ -126,7 +126,7 @@ Answer start_launch() {
             slope |= 0xF000;
         }
         JOIN(0x80126018, 4);
-        self->pitch() = s16(slope) >> 1;
+        self->rotation_x() = s16(slope) >> 1;
         if (self->turn_request() == 0) goto out;
         BLOCK(0x80126028, 2);
         CALL(launch_routine(self), 0x80126030);

@@ -76,8 +76,8 @@ Answer behaviour() {
         CALL(stage_objects::read_ground_angles(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->reset_word() = 0;
             self->main_state() = angle;
             self->state() = waiting;

@@ -164,7 +164,7 @@ Answer arc() {
         }
         JOIN(0x80116BC0, 8);
         self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
-        self->roll() = u16(self->roll()) + arc_spin;
+        self->rotation_z() = u16(self->rotation_z()) + arc_spin;
     show:
         JOIN(0x80116BE0, 2);
         CALL(focus_camera_on(self->position()), 0x80116BE8, 2);
@@ -218,7 +218,7 @@ Answer drop() {
             self->scale_z() = narrow_scale;
             self->sub_state() = a0;
             self->flags() = a0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->vertical_speed() = 0;
             self->part(0)->scale_x() = linked_scale;
             self->part(0)->scale_y() = linked_scale;
@@ -286,7 +286,7 @@ Answer select_phase() {
 
     close:
         BLOCK(0x80116EA8, 7);
-        self->pitch() = 0x800;
+        self->rotation_x() = 0x800;
         if (main_actor->jump_phase() != 0) {
             BLOCK(0x80116EC4, 4);
             if (main_actor->action() == 0) {

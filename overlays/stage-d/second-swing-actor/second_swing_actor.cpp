@@ -124,7 +124,7 @@ Answer swing() {
         follow:
             BLOCK(0x80133944, 4);
             v1 = rider->side();
-            v0 = u16(rider->roll());
+            v0 = u16(rider->rotation_z());
             if (v1 == 0) goto same_side;
             BLOCK(0x80133954, 4);
             self->swinging()->swing_angle() = 0 - v0;

@@ -92,7 +92,7 @@ Answer surface() {
         }
         BLOCK(0x80135040, 20);
         self->part_count() = surface_parts;
-        self->parts_held() = surface_parts;
+        self->second_part_count() = surface_parts;
         self->flags_0B() = 1;
         self->flags_0D() = 0;
         self->main_state() = Life::running;

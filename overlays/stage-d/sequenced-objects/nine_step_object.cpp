@@ -37,7 +37,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128D9C, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128DA8, 4);
             self->rise_speed() = -8;
             ++self->sub_state();
@@ -61,7 +61,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128E30, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128E3C, 3);
             CALL(spawn_held_one(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | helper_bits;
@@ -78,7 +78,7 @@ Answer nine_steps_body() {
             goto tail;
         }
         CASE(0x80128EBC, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128EC8, 3);
             CALL(resident_8006EA00(), 0x80128ED4, 10);
             view->mode() = 0;

@@ -41,7 +41,7 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128A74, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128A80, 5);
             self->parent() = 0;
             self->script_status() = ScriptStatus::started;
@@ -65,7 +65,7 @@ Answer linked_sequence() {
             goto tail;
         }
         CASE(0x80128B10, 6) {
-            frame_owner = main_actor->animation_frame();
+            frame_owner = main_actor->motion_record();
             if (at<u8>(word(frame_owner) + 4) != 2) goto flag_test;
             BLOCK(0x80128B28, 4);
             CALL(resident_80074810(3, 0), 0x80128B38, 4);
@@ -113,7 +113,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C34, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
             stage_d_progress = 9;
@@ -121,7 +121,7 @@ Answer level_sequence() {
             goto tail;
         }
         CASE(0x80128C5C, 3) {
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128C68, 8);
             nine_step_level = 180;
             progress_800BF826 = 0;
@@ -133,7 +133,7 @@ Answer level_sequence() {
             CALL(resident_8007101C(self, 0), 0x80128C94, 3);
             if (v0 == 0) goto tail;
             BLOCK(0x80128CA0, 3);
-            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            if (self->script_status() != ScriptStatus::cleared) goto tail;
             BLOCK(0x80128CAC, 6);
             end_step(self);
             goto tail;

@@ -26,9 +26,9 @@ void set_up() {
     self->spin() = 0;
     self->hop_phase() = 0;
     self->direction() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->height() = 32;
     self->contact() = 0;
     self->bounce() = 0;

@@ -57,7 +57,7 @@ Answer pace() {
     show:
         JOIN(0x8012459C, 9);
         self->flags_0B() = 19;
-        self->pitch() = 256;
+        self->rotation_x() = 256;
         CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x801245C0, 2);
         goto out;
 

@@ -105,9 +105,9 @@ Answer hop_about() {
             self->state() = one;
             CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124080, 5);
             self->flags() = one;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->heading() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             goto animate;
         }
         WHEN(HopPhase::rising) goto rise;

@@ -78,7 +78,7 @@ Answer turn() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
+        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->motion_record()) } -> position() << 9) & 0xFFF;
         self->part(2)->pitch() = self->part(1)->pitch();
     turned:
         JOIN(0x80136904, 5);
@@ -136,7 +136,7 @@ Answer behave() {
     take:
         BLOCK(0x801369CC, 12);
         self->part_count() = strip_parts;
-        self->parts_held() = strip_parts;
+        self->second_part_count() = strip_parts;
         self->flags_0B() = flags_0B_value;
         v1 = self->main_state();
         v0 = self->part_count();

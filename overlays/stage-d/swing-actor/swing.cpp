@@ -138,11 +138,11 @@ Answer swing_behaviour() {
         holder = rider;
         if (rider->side() != 0) goto mirrored;
         BLOCK(0x80132208, 4);
-        self->swinging()->swing_angle() = u16(rider->roll());
+        self->swinging()->swing_angle() = u16(rider->rotation_z());
         goto level_test;
     mirrored:
         BLOCK(0x80132218, 4);
-        self->swinging()->swing_angle() = 0 - u16(rider->roll());
+        self->swinging()->swing_angle() = 0 - u16(rider->rotation_z());
     level_test:
         JOIN(0x80132228, 5);
         if (holder->number_168() < rising_level) goto level;

@@ -59,9 +59,9 @@ Answer parent_life() {
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->cleared_flag() = 0;
         self->resource() = state_resource;
         CALL(resident_object_set_state_table(self, state_data, first_state_table), 0x8011A9D8, 4);

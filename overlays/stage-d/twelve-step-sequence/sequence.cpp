@@ -148,7 +148,7 @@ Answer run_step() {
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AD0C, 7);
-            self->parts_held() = self->parts_held() - 4;
+            self->second_part_count() = self->second_part_count() - 4;
             self->part_count() = self->part_count() - 4;
             goto out;
         }

@@ -20,9 +20,9 @@ void set_up(Int images) {
     self->reach() = 100;
     self->width() = 200;
     self->top() = 192;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->flags() = one;
     self->event() = 0;
     self->height() = 336;

@@ -37,7 +37,7 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->width() = 140;
     self->reach() = 140;
     self->top() = 10;
-    self->parts_held() = part_count;
+    self->second_part_count() = part_count;
     self->main_state() = Life::running;
     self->flags() = 1;
     self->flags_0D() = 0;

@@ -27,9 +27,9 @@ void set_up_fields() {
     self->fine_y() = s32(0xFC040000);
     self->event() = 0;
     self->contact() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->fine_z() = 0x16440000;
 }
 

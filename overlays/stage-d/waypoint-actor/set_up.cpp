@@ -139,7 +139,7 @@ Answer set_up_waypoint_actor() {
         END_JUMP
         JOIN(0x8011DF94, 6);
         self->tilt() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->tilt_rate() = 0;
         self->countdown() = 0;
         CALL(update_jointed_model(self), 0x8011DFAC);

@@ -36,7 +36,7 @@ Answer set_up() {
                 self->facing() = entry_facing;
                 mode = mode_record_ptr;
                 self->slope() = 0;
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 mode->sub_mode() = room_sub_mode;
                 mode->step() = room_step;
                 handshake_byte = room;
@@ -49,7 +49,7 @@ Answer set_up() {
         BLOCK(0x8010A040, 2);
         CALL(resident_80055D5C(self), 0x8010A048, 4);
         self->slope() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);

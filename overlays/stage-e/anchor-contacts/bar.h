@@ -52,9 +52,9 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
         dy = u16(record->y()) - u16(point->y());
         if (!in_box(bar, dy)) return done(false);
         BLOCK(0x54, 3);
-        CALL(resident_cos(bar->roll()), 0x60, 7);
+        CALL(resident_cos(bar->rotation_z()), 0x60, 7);
         along_x = along_x_too = bar_along(bar, v0);
-        CALL(resident_sin(bar->roll()), 0x7C, 12);
+        CALL(resident_sin(bar->rotation_z()), 0x7C, 12);
         along_y = bar_rise(bar, v0);
         size_along = along_x;
         if (s16(along_x) < 0) {

@@ -84,7 +84,7 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D85C, 4);
         if (chain->x() > farthest_set_x) goto rebound_as_it_is;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->roll()) << 4) < steepest_set_tilt) goto rebound_as_it_is;
+        if (s16(u16(bar->rotation_z()) << 4) < steepest_set_tilt) goto rebound_as_it_is;
         BLOCK(0x8010D884, 5);
         manner = set_manner;
         JOIN(0x8010D898, 12);

@@ -103,11 +103,11 @@ Answer meet_sloped_surface() {
             }
             CALL(report_landing(mover, u16(mover->top())), 0x8010CD74, 4);
             mover->motion_z() = 0;
-            CALL(resident_cos(surface->roll()), 0x8010CD84, 5);
+            CALL(resident_cos(surface->rotation_z()), 0x8010CD84, 5);
             mover->motion_x() = v0 >> 4;
-            CALL(resident_sin(surface->roll()), 0x8010CD98, 7);
+            CALL(resident_sin(surface->rotation_z()), 0x8010CD98, 7);
             mover->vertical_speed() = v0 >> 4;
-            mover->slope() = surface->roll();
+            mover->slope() = surface->rotation_z();
             if (mover->contact_code() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
             surface->contact() = 1;

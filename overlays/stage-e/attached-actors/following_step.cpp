@@ -71,7 +71,7 @@ Answer follow_parent() {
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
         self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->hold_distance(), v0) >> 12);
-        CALL(resident_sin(self->roll()), 0x8010A274, 7);
+        CALL(resident_sin(self->rotation_z()), 0x8010A274, 7);
         tilt_length = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
         across = mul(tilt_length, v0) >> 12;
@@ -79,7 +79,7 @@ Answer follow_parent() {
         self->x() = u16(self->x()) - across;
         self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->hold_height());
-        CALL(resident_cos(self->roll()), 0x8010A2EC, 9);
+        CALL(resident_cos(self->rotation_z()), 0x8010A2EC, 9);
         self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);
         v0 = 0;
     finish:

@@ -45,9 +45,9 @@ Answer place() {
         }
         matrix = word(self->transform());
         CALL(resident_80051794(matrix), 0x80129298, 3);
-        CALL(resident_80084D10(self->pitch(), matrix), 0x801292A4, 3);
+        CALL(resident_80084D10(self->rotation_x(), matrix), 0x801292A4, 3);
         CALL(resident_80084EB0(self->heading(), matrix), 0x801292B0, 3);
-        CALL(resident_80085050(self->roll(), matrix), 0x801292BC, 2);
+        CALL(resident_80085050(self->rotation_z(), matrix), 0x801292BC, 2);
         goto tail;
     other_types:
         BLOCK(0x801292C4, 4);
@@ -57,7 +57,7 @@ Answer place() {
         goto tail;
     tilted:
         BLOCK(0x801292E8, 6);
-        self->pitch() = 0 - view_pitch;
+        self->rotation_x() = 0 - view_pitch;
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
         goto tail;
     alone:

@@ -30,7 +30,7 @@ constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type 
 
 void write_fixed_values(Ref<AttachedObject> self) {
     self->flags_0B() = plain_draw;
-    self->parts_held() = 1;
+    self->second_part_count() = 1;
     self->flags() = 1;
     self->contact() = 0;
     self->event() = 0;
@@ -47,7 +47,7 @@ void write_strip_tail(Ref<AttachedObject> self) {
     self->flash_counter() = 0;
     self->timer() = 0;
     self->counter() = 0;
-    self->animation_timer() = 0;
+    self->half_0E() = 0;
 }
 
 /// Each store reads the part anew from the object.
@@ -65,9 +65,9 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->offset()->x() = entry->offset()->x();
     self->offset()->y() = entry->offset()->y();
     self->offset()->z() = entry->offset()->z();
-    self->pitch() = entry->rotation()->x();
+    self->rotation_x() = entry->rotation()->x();
     self->heading() = entry->rotation()->y();
-    self->roll() = entry->rotation()->z();
+    self->rotation_z() = entry->rotation()->z();
     self->hanging_part()->hang_length() = entry->size_value();
     self->reach() = entry->reach();
     self->width() = entry->width();

@@ -10,9 +10,9 @@ inline constexpr s32 posed_model = 31, strip_model = 24, ranged_model = 68, held
 inline constexpr u8 ranged_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 /// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
@@ -20,9 +20,9 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
     const s32 z = records_midway_z();
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->y() = u16(self->y()) - 32;
     self->reach() = 64;
     self->width() = 128;

@@ -41,12 +41,12 @@ Answer set_up_plain() {
         goto done;
     room:
         BLOCK(0x80113D90, 13);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 2;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->scale_x() = plain_scale;
         self->scale_y() = plain_scale;
         self->scale_z() = plain_scale;
@@ -96,12 +96,12 @@ Answer set_up_paired() {
         goto done;
     room:
         BLOCK(0x80113F04, 15);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         first_model = self->variant() == paired_first ? paired_first_model : paired_second_model;
         if (self->part_count() == 0) goto raised;
         BLOCK(0x80113F40, 8);
@@ -145,7 +145,7 @@ Answer set_up_carrier() {
         goto done;
     room:
         BLOCK(0x801143CC, 7);
-        self->parts_held() = 5;
+        self->second_part_count() = 5;
         self->flags_0D() = 4;
         self->flags_0B() = 0;
         a1 = 0;
@@ -162,9 +162,9 @@ Answer set_up_carrier() {
         JOIN(0x8011440C, 10);
         model_offset = a1;
         self->finished() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 1024;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->parameter() = self->z();
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
@@ -208,7 +208,7 @@ Answer set_up_launcher() {
         goto done;
     room:
         BLOCK(0x801152C4, 8);
-        self->parts_held() = 2;
+        self->second_part_count() = 2;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         started = 0;
@@ -245,9 +245,9 @@ Answer set_up_launcher() {
         self->scale_x() = unit;
         self->scale_y() = unit;
         self->scale_z() = unit;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->width() = 176;
         self->contact() = 0;
         self->parameter() = s16(v1);

@@ -69,7 +69,7 @@ Answer draw_in() {
             partner->x() = s16(u16(partner->x()) + step_x);
             partner->y() = s16(u16(partner->y()) + step_y);
             partner->z() = s16(u16(partner->z()) + step_z);
-            partner->roll() = self->part(3)->roll();
+            partner->rotation_z() = self->part(3)->roll();
             if (!(partner->variant() & own_matrix)) goto jointed;
         }
         BLOCK(0x8011D6CC, 4);
@@ -110,7 +110,7 @@ Answer hold() {
         partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
         partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
         partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
-        partner->roll() = self->part(3)->roll();
+        partner->rotation_z() = self->part(3)->roll();
         if (!(partner->variant() & own_matrix)) goto jointed;
         BLOCK(0x8011D85C, 2);
         CALL(resident_800517F8(partner), 0x8011D864, 2);
@@ -139,7 +139,7 @@ Answer transform_all_parts() {
         self = a0;
         CALL(update_jointed_model(self), 0x8011D8E4, 4);
         index = 0;
-        if (self->parts_held() == 0) goto scale_parts;
+        if (self->second_part_count() == 0) goto scale_parts;
     rebuild:
         BLOCK(0x8011D8F4, 5);
         if (s32(index) >= s32(self->part_count())) goto scale_parts;
@@ -154,7 +154,7 @@ Answer transform_all_parts() {
         JOIN(0x8011D950, 5);
         CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
         index = index + 1;
-        if (s32(index) < s32(self->parts_held())) goto rebuild;
+        if (s32(index) < s32(self->second_part_count())) goto rebuild;
     scale_parts:
         BLOCK(0x8011D978, 4);
         index = 0;

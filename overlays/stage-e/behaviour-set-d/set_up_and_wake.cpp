@@ -65,7 +65,7 @@ Answer set_up_object() {
             self->slot(4) = 255;
             self->aim_step() = 255;
             const u8 life = self->main_state();
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->offset_x() = 0;
             self->offset_z() = 0;
             self->mode() = 0;
@@ -76,7 +76,7 @@ Answer set_up_object() {
             self->watch() = 0;
             self->y() = s16(height - standing_height);
             self->heading() = heading;
-            self->roll() = slope;
+            self->rotation_z() = slope;
             self->main_state() = u8(life + 1);
         }
     done:

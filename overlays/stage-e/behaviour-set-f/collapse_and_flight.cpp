@@ -24,11 +24,11 @@ void launch(Ptr<Patroller> self) {
 
 /// True when the fall is faster than it may be.
 bool fall_faster(Ptr<Patroller> self) {
-    const u16 roll = self->roll();
+    const u16 roll = self->rotation_z();
     const u16 fall = self->rise_speed();
     const u16 faster = fall + gravity;
     self->rise_speed() = faster;
-    self->roll() = u16(roll - gravity);
+    self->rotation_z() = u16(roll - gravity);
     return s16(faster) > fastest_fall;
 }
 

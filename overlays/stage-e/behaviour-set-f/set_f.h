@@ -136,7 +136,7 @@ inline s32 turn_around_target(Ptr<Patroller> self) {
 }
 
 inline void start_turn_around(Ptr<Patroller> self) {
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->turn_target() = turn_around_target(self);
     self->step() = self->step() + 1;
 }

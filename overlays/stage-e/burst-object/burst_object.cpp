@@ -77,9 +77,9 @@ Answer behave() {
         self->reach() = 280;
         self->width() = 560;
         self->top() = 3000;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->flags() = 1;
         self->contact() = 0;
         self->event() = 0;

@@ -78,7 +78,7 @@ Answer effect_carrier() {
         {
             const u8 state = self->main_state();
             self->part_count() = 0;
-            self->parts_held() = 0;
+            self->second_part_count() = 0;
             self->flags() = carrier_flags;
             self->flags_0B() = 0;
             self->contact() = 0;

@@ -134,7 +134,7 @@ Answer play_arc() {
             goto leave;
         }
         BLOCK(0x8011B670, 10);
-        self->roll() = u16(self->roll()) + spin_step;
+        self->rotation_z() = u16(self->rotation_z()) + spin_step;
         {
             const s16 speed = self->vertical_speed();
             self->vertical_speed() = speed + fall_gain;

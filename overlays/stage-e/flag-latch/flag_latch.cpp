@@ -45,7 +45,7 @@ Answer behave() {
         self->reach() = 200;
         self->width() = 400;
         self->part_count() = 0;
-        self->parts_held() = 0;
+        self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
         self->contact() = 0;

@@ -100,8 +100,8 @@ void set_up_cylinder() {
     self->reach() = end_reach;
     self->width() = end_width;
     self->top() = end_top;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->flags() = 1;
     self->contact() = 0;
     self->event() = 0;
@@ -116,7 +116,7 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
     made_record->hang_offset()->y() = made_offset_y;
     made_record->hang_offset()->z() = 0;
     made_record->hold_kind() = 2;
-    made_record->animation_timer() = entry()->id();
+    made_record->half_0E() = entry()->id();
     made_record->variant() = entry()->variant();
     made_record->primary() = entry()->primary_setting();
     made_record->secondary() = entry()->secondary_setting();

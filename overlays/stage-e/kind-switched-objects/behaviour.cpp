@@ -109,8 +109,8 @@ Answer set_up() {
         self->top() = sized->top();
         self->height() = 2 * sized->top();
         self->heading() = 0;
-        self->pitch() = 0;
-        self->roll() = sized_roll;
+        self->rotation_x() = 0;
+        self->rotation_z() = sized_roll;
         self->parent() = 0;
         self->value() = sized->value();
         CALL(resident_8004B354(self, 1), 0x801122EC, 2);

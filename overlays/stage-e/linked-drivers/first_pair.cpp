@@ -55,12 +55,12 @@ void place_from_table(Ptr<LinkedDriver> driver) {
     driver->y() = point->y();
     driver->z() = point->z();
     const Ptr<LinkedDriver> partner = driver->partner();
-    driver->pitch() = partner->pitch();
+    driver->rotation_x() = partner->rotation_x();
     driver->heading() = partner->heading();
-    const s16 roll = partner->roll();
+    const s16 roll = partner->rotation_z();
     driver->reach() = driver_reach;
     driver->width() = driver_width;
-    driver->roll() = roll;
+    driver->rotation_z() = roll;
 }
 
 /// The builder: on its first run it takes its parts, turns by its variant and builds the group around itself.

@@ -171,7 +171,7 @@ Answer take_parts() {
         BLOCK(0x80126ADC, 23);
         {
             const u8 life = self->main_state();
-            self->parts_held() = u8(count);
+            self->second_part_count() = u8(count);
             self->flags_0D() = 4;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;

@@ -107,8 +107,8 @@ Answer set_up_lookup_object() {
             self->reach() = 180;
             self->width() = 360;
             self->top() = 120;
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->flags_0B() = 0;
             self->height() = 240;
             self->event() = 0;

@@ -77,7 +77,7 @@ Answer rise_and_fall() {
             const s32 rise = s32(self->vertical_speed()) << 8;
             thrown->fine_y() = thrown->fine_y() + rise;
         }
-        thrown->pitch() = thrown->pitch() + spin_step;
+        thrown->rotation_x() = thrown->rotation_x() + spin_step;
         if ((run_pass_count & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(trail_kind, thrown->position(), trail_bias), 0x80120000, 2);
@@ -86,9 +86,9 @@ Answer rise_and_fall() {
         BLOCK(0x80120008, 10);
         trail->spawn_flags() |= 0x80;
         trail->y() = trail->y() + trail_rise;
-        CALL(resident_cos(thrown->pitch()), 0x80120030, 10);
+        CALL(resident_cos(thrown->rotation_x()), 0x80120030, 10);
         trail->y() = trail->y() - angle_term(v0);
-        CALL(resident_sin(thrown->pitch()), 0x80120058, 6);
+        CALL(resident_sin(thrown->rotation_x()), 0x80120058, 6);
         trail->z() = trail->z() - angle_term(v0);
 
         // The landing.
@@ -104,12 +104,12 @@ Answer rise_and_fall() {
         mark->from_x() = thrown->x();
         mark->to_x() = thrown->x();
         mark->from_y() = thrown->y() + mark_rise;
-        CALL(resident_cos(thrown->pitch()), 0x801200EC, 15);
+        CALL(resident_cos(thrown->rotation_x()), 0x801200EC, 15);
         value = u16(mark->from_y() - angle_term(v0));
         mark->from_y() = value;
         mark->to_y() = value + mark_height;
         mark->from_z() = thrown->z();
-        CALL(resident_sin(thrown->pitch()), 0x80120128, 13);
+        CALL(resident_sin(thrown->rotation_x()), 0x80120128, 13);
         value = u16(mark->from_z() - angle_term(v0));
         mark->from_z() = value;
         mark->to_z() = value - mark_length;  // in the call's delay slot

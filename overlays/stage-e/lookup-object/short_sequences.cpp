@@ -91,7 +91,7 @@ Answer motion_sequence() {
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
         record->form() = reset_form;
-        record->pitch() = 0;
+        record->rotation_x() = 0;
         record->state() = 0;
         record->rest_offset() = reset_offset;
     advance:

@@ -95,11 +95,11 @@ Answer make_effects() {
         BLOCK(0x80120250, 10);
         effect->spawn_flags() |= 0x80;
         effect->y() = effect->y() + effect_rise;
-        CALL(resident_cos(companion->pitch()), 0x80120278, 8);
+        CALL(resident_cos(companion->rotation_x()), 0x80120278, 8);
         effect->y() = effect->y() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x80120298, 9);
         effect->y() = effect->y() - (v0 & (self->jitter() >> 4));
-        CALL(resident_sin(companion->pitch()), 0x801202BC, 8);
+        CALL(resident_sin(companion->rotation_x()), 0x801202BC, 8);
         effect->z() = effect->z() - angle_term(v0);  // in the next call's delay slot
         CALL(resident_rand(), 0x801202DC, 5);
         effect->z() = effect->z() - (v0 & self->jitter());

@@ -59,7 +59,7 @@ Answer run_multi_part() {
             self->part_count() = count;
             if (object_stack_count < count) goto shut_out;
             BLOCK(0x80113794, 24);
-            self->parts_held() = count;
+            self->second_part_count() = count;
             ++self->main_state();
             self->flags_0D() = 0;
             self->flags_0B() = 0;

@@ -59,9 +59,9 @@ Answer placed_object() {
         self->reach() = 160;
         self->width() = 320;
         self->top() = 224;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->height() = 384;
         self->event() = 0;
         self->contact() = 0;  // in the call's delay slot

@@ -38,7 +38,7 @@ Answer cruise_step() {
 
     set_up:
         BLOCK(0x801172D4, 4);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         RUN(0x801172E4, 0x801172E4, start_sequence(self, cruise_sequence, cruise_blend, 13));
         BLOCK(0x80117318, 4);
         self->step() = self->step() + 1;

@@ -59,9 +59,9 @@ Answer behave() {
         self->contact() = 0;
         self->z() = start_z;
         self->variant() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->main_state() = self->main_state() + 1;
         CALL(resident_800517F8(self), 0x8012AD58, 4);
         self->timer() = countdown_frames;

@@ -149,8 +149,8 @@ Answer behave() {
                 self->flags() = kind;
                 set_extents(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
-                self->pitch() = 0;
-                self->roll() = 0;
+                self->rotation_x() = 0;
+                self->rotation_z() = 0;
                 self->event() = 0;
                 self->contact() = 0;
                 self->main_state() = life_now + 1;

@@ -122,9 +122,9 @@ Answer behave() {
                 set_extents(self, 170, 340, 128, 240);
                 self->event() = 0;
                 self->contact() = 0;
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 self->heading() = 0;
-                self->pitch() = 0;
+                self->rotation_x() = 0;
                 if (kind != full_object) goto count_up;
             }
             BLOCK(0x8011A378, 12);

@@ -55,8 +55,8 @@ Answer behave() {
                 self->reach() = 90;
                 self->width() = 180;
                 self->top() = 80;
-                self->pitch() = 0;
-                self->roll() = 0;
+                self->rotation_x() = 0;
+                self->rotation_z() = 0;
                 self->height() = 144;
                 self->event() = 0;
                 self->main_state() = life_now + 1;

@@ -44,8 +44,8 @@ Answer set_up_object() {
         self->reach() = 170;
         self->width() = 340;
         self->top() = 192;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->height() = 352;
         self->event() = 0;
         self->contact() = 0;

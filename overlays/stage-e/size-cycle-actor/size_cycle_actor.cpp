@@ -223,8 +223,8 @@ Answer behave() {
         }
         self->reach() = reach;
         self->width() = width;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->heading() = -u16(view_heading);
         if (self->contact() == 0) {
             value = self->pulse() - pulse_fall;

@@ -57,7 +57,7 @@ Answer behave() {
             self->flags() = 1;
             const u16 y = self->y();
             self->part_count() = 0;
-            self->parts_held() = 0;
+            self->second_part_count() = 0;
             self->flags_0B() = 0;
             self->main_state() = life + 1;
             self->y() = y + marker_drop;

@@ -62,7 +62,7 @@ Answer behave() {
         BLOCK(0x8012B4AC, 12);
         variant = self->variant();
         self->part_count() = 0;
-        self->parts_held() = 0;
+        self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
         self->selector() = 0;

@@ -95,9 +95,9 @@ Answer two_variant_object() {
             variant = self->variant();
             self->event() = 0;
             self->contact() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->main_state() = state + 1;
         }
         if (variant == first_variant) goto set_up_first;
@@ -110,7 +110,7 @@ Answer two_variant_object() {
         BLOCK(0x801234C8, 19);
         place(self, first_place);
         self->timer() = 0;
-        CALL(set_part_model(self->part()[self->parts_held() - 1], model_bank, last_part_model), 0x80123514, 2);
+        CALL(set_part_model(self->part()[self->second_part_count() - 1], model_bank, last_part_model), 0x80123514, 2);
         goto start_motion;
 
     set_up_second:

@@ -51,9 +51,9 @@ Answer follow_action() {
         self->flags() = 2;
         CALL(set_up_record(self), 0x8010DCB0, 13);
         self->link()->value() = link_value;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->main_state() = Life::running;
         CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
         self->effect_spread() = spread;

@@ -46,9 +46,9 @@ Answer behave() {
             self->flags() = 1;
             self->event() = 0;
             self->contact() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->heading() = set_up_heading;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }

@@ -116,9 +116,9 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->flags() = 1;
     self->top() = 140;
     self->height() = 140;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->keyframe() = 0;
     self->main_state() = state + 1;
 }

@@ -23,7 +23,7 @@ Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
-    constexpr Ref<AnimationFrame> main_frame{v0};
+    constexpr Ref<MotionRecord> main_frame{v0};
     constexpr Int phase{v1}, speed{v0}, count{v0};
     constexpr LocalRecord<Position> place{16};
 
@@ -67,8 +67,8 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x801215E8, 7) {
-            main_frame = main_actor->animation_frame();
-            if (main_frame->cue() != hand_over_cue) goto not_done;
+            main_frame = main_actor->motion_record();
+            if (main_frame->half_04() != hand_over_cue) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
             place->x() = place_x;

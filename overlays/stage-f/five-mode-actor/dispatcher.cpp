@@ -51,8 +51,8 @@ Answer five_mode_actor() {
         self->width() = 2 * radius;
         self->top() = top;
         self->height() = height;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         if (first_hand_over_progress != progress_done) {
             self->mode() = Mode::opening;
         } else if (second_hand_over_progress == progress_done) {

@@ -176,7 +176,7 @@ Answer first_scene_mode() {
         BLOCK(0x80127C4C, 4);
         if (self->sound_gate() != sound_gate_open) goto tail;
         BLOCK(0x80127C5C, 5);
-        if (self->animation_frame()->cue() == sound_cue) goto latch_test;
+        if (self->motion_record()->half_04() == sound_cue) goto latch_test;
         BLOCK(0x80127C70, 2);
         self->sound_latch() = 0;
         goto tail;

@@ -45,8 +45,8 @@ Answer four_routine_actor() {
             self->top() = top;
             self->width() = width;
             self->height() = height;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->rest_value() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
             // Before the event sequence the first routine, after it the last; in between the tethered drop decides.

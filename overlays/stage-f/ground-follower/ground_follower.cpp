@@ -73,7 +73,7 @@ Answer follow() {
             set_sizes(false);
         }
         JOIN(0x8010F9E8, 2);
-        self->animation_timer() = 0;
+        self->half_0E() = 0;
         goto finish;
 
     update:

@@ -94,12 +94,12 @@ Answer run_multi_part() {
 
     take_parts:
         BLOCK(0x801156B8, 17);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->main_state() = self->main_state() + 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         layout = part_layout_table[self->variant()];
         index = 0;
         if (count == 0) goto parts_taken;

@@ -100,12 +100,12 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011B694, 11);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (opening_stage >= opened_stage) goto opened_before;
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);

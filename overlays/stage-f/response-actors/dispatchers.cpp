@@ -36,8 +36,8 @@ Answer four_slot_actor() {
             CALL(set_actor_motion(self, self->rest_value(), 0), 0x80123340, 8);
             {
                 const u8 was = self->main_state();
-                self->roll() = 0;
-                self->pitch() = 0;
+                self->rotation_z() = 0;
+                self->rotation_x() = 0;
                 self->heading() = four_slot_heading;
                 self->main_state() = u8(was + 1);
             }
@@ -86,8 +86,8 @@ Answer home_placed_actor() {
             CALL(set_actor_motion(self, idle_motion, 0), 0x80123718, 7);
             {
                 const u8 was = self->main_state();
-                self->roll() = 0;
-                self->pitch() = 0;
+                self->rotation_z() = 0;
+                self->rotation_x() = 0;
                 self->heading() = home_placed_heading;
                 self->main_state() = u8(was + 1);
             }

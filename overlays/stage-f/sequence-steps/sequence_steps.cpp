@@ -15,7 +15,7 @@ namespace {
 using namespace stage_f;
 
 /// The frame that the actor shows, as far as the scene's second step reads it: the low byte of its cue alone.
-struct CueByteFrame : AnimationFrame {
+struct CueByteFrame : MotionRecord {
     FIELD(u8, cue_byte, 0x04)
 };
 
@@ -99,7 +99,7 @@ Answer companion_scene() {
         }
         CASE(0x801293F0, 6) {
             a0 = scene_id;
-            if (self->animation_frame().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
+            if (self->motion_record().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
             BLOCK(0x80129408, 2);
             CALL(resident_8004D650(scene_id, scene_id_count), 0x80129410, 3);
             CALL(resident_8004ED0C(scene_id, scene_id_style), 0x8012941C, 8);

@@ -69,9 +69,9 @@ Answer reacting_actor() {
             self->script_status() = held_status;
             self->event() = 0;
             self->follows_script() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->heading() = start_heading;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }

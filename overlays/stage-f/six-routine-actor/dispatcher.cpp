@@ -60,8 +60,8 @@ Answer behave() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801259E8, 14);
             self->flags_0B() = drawn_on_top;
             self->flags() = at_rest;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->routine() = reached_routine;
             self->main_state() = self->main_state() + 1;
             goto finish;

@@ -58,7 +58,7 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x8011CF5C, 6);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = part_total;
         self->flags_0B() = 0;
         index = 0;

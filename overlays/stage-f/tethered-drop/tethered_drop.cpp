@@ -161,7 +161,7 @@ Answer behave() {
                 CALL(play_sound(launch_sound, launch_sound_second, 0), 0x8011C8F4, 4);
                 CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
-                self->roll() = launch_roll;
+                self->rotation_z() = launch_roll;
                 self->vertical_speed() = launch_speed;
                 self->fall_acceleration() = pull;
                 ++self->release_step();
@@ -174,9 +174,9 @@ Answer behave() {
                     self->z() = lowest_z;
                 }
                 JOIN(0x8011C95C, 8);
-                if (s16(self->roll() -= roll_step) < level_roll) {
+                if (s16(self->rotation_z() -= roll_step) < level_roll) {
                     BLOCK(0x8011C97C, 2);
-                    self->roll() = level_roll;
+                    self->rotation_z() = level_roll;
                 }
                 JOIN(0x8011C984, 9);
                 // The speed is read before the pull that is added to it.
@@ -196,7 +196,7 @@ Answer behave() {
                 self->frames() = 0;
                 CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
-                self->roll() = level_roll;
+                self->rotation_z() = level_roll;
                 self->y() = bounce_y;
                 self->z() = lowest_z;
                 ++self->release_step();

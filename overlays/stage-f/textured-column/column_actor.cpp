@@ -43,7 +43,7 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011AE58, 31);
-        self->parts_held() = 1;
+        self->second_part_count() = 1;
         self->flags() = 1;
         state = self->main_state();
         self->flags_0B() = flags_0B_value;
@@ -77,9 +77,9 @@ Answer set_up() {
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
         self->table_values()[2] = column_setup_table[2];
-        self->pitch() = column_setup_table[3];
+        self->rotation_x() = column_setup_table[3];
         self->heading() = column_setup_table[4];
-        self->roll() = column_setup_table[5];
+        self->rotation_z() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
         self->reach() = column_setup_table[7];
         self->width() = column_setup_table[8];

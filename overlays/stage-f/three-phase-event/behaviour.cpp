@@ -44,9 +44,9 @@ Answer behave() {
         BLOCK(0x80120A54, 6);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_script_800A3D18), 0x80120A6C,
              8);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
         CALL(set_part_model(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);

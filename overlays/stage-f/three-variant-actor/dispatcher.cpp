@@ -45,9 +45,9 @@ Answer three_variant_actor() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x80122D70, 6);
         self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122D88, 9);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         mark = roaming_mark;
         if ((freed_areas & area_7_freed) == 0) goto area_7_unchanged;
         BLOCK(0x80122DAC, 4);

@@ -84,9 +84,9 @@ Answer dispatch() {
         self->width() = 200;
         self->top() = 100;
         self->height() = 200;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (variant == 1) goto carried_low_variant;
         BLOCK(0x8012BEAC, 2);
         if (variant == 3) goto carried_high_variant;

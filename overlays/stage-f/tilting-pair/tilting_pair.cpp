@@ -56,7 +56,7 @@ Answer behave() {
             built = 0;
             {
                 const bool has_parts = self->part_count() != 0;
-                self->parts_held() = parts;
+                self->second_part_count() = parts;
                 self->reach() = 80;
                 self->width() = 160;
                 self->top() = 300;

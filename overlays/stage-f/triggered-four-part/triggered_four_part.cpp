@@ -21,7 +21,7 @@ struct TriggeredActor : Actor {
 };
 
 /// The frame that the carrier announced through area_actor_ptr shows, as far as the turn reads it.
-struct CarrierFrame : AnimationFrame {
+struct CarrierFrame : MotionRecord {
     FIELD(u16, angle, 0x02)
 };
 
@@ -58,7 +58,7 @@ Answer behave() {
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
-            self->parts_held() = parts;
+            self->second_part_count() = parts;
             built = 0;
             self->flags_0D() = 0;
             self->flags_0B() = 0;
@@ -82,8 +82,8 @@ Answer behave() {
                 } while (built < self->part_count());
             }
             BLOCK(0x801196B8, 5);
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = half_turn;
             goto finish;
         }
@@ -145,7 +145,7 @@ Answer behave() {
                 BLOCK(0x80119830, 14);
                 carrier = area_actor_ptr;
                 self->part(1)->pitch() =
-                    (turn_base - (carrier->animation_frame().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
+                    (turn_base - (carrier->motion_record().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->pitch() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);

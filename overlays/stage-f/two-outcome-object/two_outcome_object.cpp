@@ -63,8 +63,8 @@ Answer behave() {
         self->reach() = 100;
         self->width() = 200;
         self->top() = 80;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;

@@ -175,8 +175,8 @@ Answer two_sequence_actor() {
         self->rest_value() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x801220A0, 2);
             self->y() = higher_y;

@@ -178,9 +178,9 @@ Answer two_sequence_response() {
         self->placement_pending() = 1;
         self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
         CALL(search_ground_height(self), 0x80127788, 9);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->rest_value() = motion;
         CALL(set_actor_motion(self, motion, 0), 0x801277AC, 5);
         self->event() = 0;

@@ -64,9 +64,9 @@ void set_up_dropping(Ptr<TwoVariantActor> self) {
     self->height() = 200;
     self->reach() = 100;
     self->top() = 100;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
 }
 
 Answer two_variant_actor() {

@@ -61,12 +61,12 @@ Answer set_up_event_sequence() {
         }
         BLOCK(0x80115A70, 8);
         count = self->part_count();
-        self->parts_held() = event_sequence_parts;
+        self->second_part_count() = event_sequence_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto looks;
         BLOCK(0x80115A90, 3);
         entry = event_sequence_layout;
@@ -127,7 +127,7 @@ Answer set_up_three_parts() {
             goto finish;
         }
         BLOCK(0x80116578, 6);
-        self->parts_held() = three_parts;
+        self->second_part_count() = three_parts;
         count = self->part_count();
         self->flags_0D() = three_part_draw_flags;
         self->signal() = 0;
@@ -176,12 +176,12 @@ Answer set_up_follower() {
         BLOCK(0x80116678, 10);
         taken = 0;
         count = self->part_count();
-        self->parts_held() = follower_parts;
+        self->second_part_count() = follower_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto wound;
         BLOCK(0x801166A0, 3);
         entry = follower_layout;

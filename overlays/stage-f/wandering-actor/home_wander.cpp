@@ -141,7 +141,7 @@ Answer wander_home() {
         // The walk plays its sound once each time the animation's cue comes up.
     walk:
         BLOCK(0x8011F4B0, 6);
-        if (self->animation_frame()->cue() == 0) goto cue_down;
+        if (self->motion_record()->half_04() == 0) goto cue_down;
         BLOCK(0x8011F4C8, 3);
         if (self->mode() & WanderMode::cue_heard) goto count_down;
         BLOCK(0x8011F4D4, 8);

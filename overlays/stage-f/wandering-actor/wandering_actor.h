@@ -88,8 +88,8 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = standing_resource;
         self->flags() = at_rest;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
         if (!(freed_areas & second_form)) goto first_form;

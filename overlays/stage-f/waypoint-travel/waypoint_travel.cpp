@@ -229,7 +229,7 @@ Answer gated_travel() {
 
         BLOCK(0x801301C4, 7);
         CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
-        if (self->animation_frame()->number() != 0) goto unmoved;
+        if (self->motion_record()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);

@@ -54,7 +54,8 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(set_part_model(self->part(s32(self->parts_held()) - 1), part_model_bank, part_model), 0x8011DD00, 6);
+        CALL(set_part_model(self->part(s32(self->second_part_count()) - 1), part_model_bank, part_model), 0x8011DD00,
+             6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
@@ -153,7 +154,7 @@ Answer idle() {
         if (step != awaiting_cue) goto leave;
 
         BLOCK(0x8011DEB8, 6);
-        if (self->animation_frame()->cue() == 0) goto leave;
+        if (self->motion_record()->half_04() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
         CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;

@@ -229,7 +229,7 @@ Answer run_state() {
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_rise;
-            self->roll() = self->roll() + move_off_spin;
+            self->rotation_z() = self->rotation_z() + move_off_spin;
             {
                 const s16 x = self->x();
                 self->x() = x - self->approach_step();

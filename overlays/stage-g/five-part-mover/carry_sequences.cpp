@@ -295,7 +295,7 @@ Answer carry_back() {
         }
         CASE(0x8011B3E0, 10) {
             // The first frame of the bounce tilts the object by its height; the parts go on turning while it bounces.
-            self->roll() = (u16(self->y()) + tilt_offset) * 2;
+            self->rotation_z() = (u16(self->y()) + tilt_offset) * 2;
             ENTRY(0x8011B3F4, 5);
             index = 1;
             slot = word(self) + 4;
@@ -334,7 +334,7 @@ Answer carry_back() {
         CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->fine_y() = held;
             self->vertical_speed() = bounce_speed;
             const u8 next = self->sub_state() + 1;

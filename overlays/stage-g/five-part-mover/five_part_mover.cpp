@@ -51,7 +51,7 @@ Answer run_five_part_mover() {
                 goto finish;
             }
             BLOCK(0x8011B648, 11);
-            self->parts_held() = part_total;
+            self->second_part_count() = part_total;
             {
                 const u8 next = self->main_state() + 1;
                 const u8 count = self->part_count();
@@ -92,9 +92,9 @@ Answer run_five_part_mover() {
             self->width() = width;
             self->top() = top;
             self->height() = height;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             if (variant == 0) {
                 BLOCK(0x8011B734, 2);
                 x_half = far_x_half;
@@ -267,7 +267,7 @@ Answer arrive_and_settle() {
             goto turn_parts;
         first_bounce:
             BLOCK(0x8011ADA4, 5);
-            self->roll() = (u16(self->y()) + tilt_offset) * 2;
+            self->rotation_z() = (u16(self->y()) + tilt_offset) * 2;
         bouncing:
             JOIN(0x8011ADB8, 14);
             {
@@ -281,7 +281,7 @@ Answer arrive_and_settle() {
             {
                 const u8 landed = self->sub_state();
                 self->fine_y() = floor_y;
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;
                 self->fall_acceleration() = landed * fall_acceleration_step;

@@ -129,7 +129,7 @@ Answer set_up_parts() {
         }
 
         BLOCK(0x801188E4, 19);
-        record->parts_held() = count;
+        record->second_part_count() = count;
         models = part_models;
         record->flags_0D() = 0;
         record->flags_0B() = 0;

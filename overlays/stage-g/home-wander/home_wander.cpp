@@ -134,7 +134,7 @@ Answer wander() {
         // The walk plays its sound once each time the animation's cue comes up.
     walk:
         BLOCK(0x8011D19C, 6);
-        if (self->animation_frame()->cue() == 0) goto cue_down;
+        if (self->motion_record()->half_04() == 0) goto cue_down;
         BLOCK(0x8011D1B4, 3);
         if (self->mode() & ObjectMode::cue_latched) goto count_down;
         BLOCK(0x8011D1C0, 8);

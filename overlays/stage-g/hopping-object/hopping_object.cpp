@@ -107,9 +107,9 @@ Answer run() {
         self->y() = spot->y();
         v1 = spot->z();
         v0 = self->main_state();
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->hop_wait() = 0;
         v0 = v0 + 1;
         self->main_state() = u8(v0);
@@ -185,7 +185,7 @@ Answer follow_scene() {
     first_placed:
         BLOCK(0x8011BC80, 3);
         parent = self->holder();
-        self->roll() = 0;
+        self->rotation_z() = 0;
         goto hold_beside_parent;
 
     first_ends:
@@ -222,7 +222,7 @@ Answer follow_scene() {
         BLOCK(0x8011BCE4, 4);
         parent = self->holder();
         self->heading() = held_heading;
-        self->roll() = 0;
+        self->rotation_z() = 0;
     hold_beside_parent:
         JOIN(0x8011BCF4, 13);
         midpoint_of_ends(parent, end_x);
@@ -265,13 +265,13 @@ Answer follow_scene() {
     keep_rising:
         BLOCK(0x8011BDF8, 9);
         {
-            const s16 angle = s16(u16(self->roll()) + rise_step);
-            self->roll() = angle;
+            const s16 angle = s16(u16(self->rotation_z()) + rise_step);
+            self->rotation_z() = angle;
             v0 = rise_top;
             if (angle < rise_top) goto leave;
         }
         BLOCK(0x8011BE1C, 6);
-        self->roll() = rise_top;
+        self->rotation_z() = rise_top;
         handled_object_ptr = self;
         handled_object_round = u8(v1);
         scene_phase = scene_handed_over;
@@ -318,7 +318,7 @@ Answer hop_step() {
         self->turn_rate() = s16(256 - (v0 & 0x1FF));
         CALL(resident_rand(), 0x8011BB4C, 6);
         v1 = self->state();
-        self->roll() = s16(v0 & 0xFF);
+        self->rotation_z() = s16(v0 & 0xFF);
         v1 = v1 + 1;
         self->state() = u8(v1);
         goto leave;
@@ -346,7 +346,7 @@ Answer hop_step() {
         BLOCK(0x8011BBC4, 4);
         {
             const u16 ground = u16(spot->y());
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->y() = s16(ground);
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
@@ -373,7 +373,7 @@ Answer place_beside() {
         frame.open();
         self = a0;
         parent = a1;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         distance = a2;
         midpoint_of_ends(parent, end_x);
         self->x() = s16(v0);

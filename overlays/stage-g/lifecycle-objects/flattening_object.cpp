@@ -48,7 +48,7 @@ Answer flattening_object() {
                 self->reach() = 80;
                 self->width() = 160;
                 next = self->main_state();
-                self->parts_held() = one;
+                self->second_part_count() = one;
                 self->flags() = ActorFlag::active;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;

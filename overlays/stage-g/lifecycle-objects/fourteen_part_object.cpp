@@ -58,7 +58,7 @@ Answer fourteen_part_object() {
             }
             BLOCK(0x801183E0, 16);
             next = self->main_state();
-            self->parts_held() = part_total;
+            self->second_part_count() = part_total;
             self->flags() = one;
             self->main_state() = next + 1;
             base = model_resource;

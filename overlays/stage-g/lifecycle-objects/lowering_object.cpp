@@ -46,7 +46,7 @@ Answer lowering_object() {
             if (object_stack_count <= 0) goto end_object;
             BLOCK(0x80118028, 19);
             count = self->main_state();
-            self->parts_held() = 1;
+            self->second_part_count() = 1;
             self->flags() = ActorFlag::active;
             self->main_state() = count + 1;
             base = part_resource;

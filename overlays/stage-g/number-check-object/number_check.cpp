@@ -96,7 +96,7 @@ Answer cue_on_rise(Cue cue) {
         if (self->armed() == 0) goto disarmed;
         BLOCK(0x8012220C, 6);
         {
-            const u16 value = self->animation_frame()->cell_at<u16>(cue.watched);
+            const u16 value = self->motion_record()->cell_at<u16>(cue.watched);
             a0 = cue.sound;
             if (value == 0) goto leave;
         }
@@ -107,7 +107,7 @@ Answer cue_on_rise(Cue cue) {
     disarmed:
         BLOCK(0x80122238, 6);
         {
-            const u16 value = self->animation_frame()->cell_at<u16>(cue.watched);
+            const u16 value = self->motion_record()->cell_at<u16>(cue.watched);
             v0 = 1;
             if (value != 0) goto leave;
         }

@@ -112,7 +112,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, part_model), 0x80121CCC, 8);
+        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, part_model), 0x80121CCC, 8);
         self->resource() = animation_block;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(set_actor_motion(self, rest_motion, 0), 0x80121CFC, 28);
@@ -124,8 +124,8 @@ Answer set_up() {
         self->height() = rest_height;
         {
             const u8 next = self->main_state() + 1;
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->flags_0B() = 0;
             self->event() = 0;
             self->contact() = 0;

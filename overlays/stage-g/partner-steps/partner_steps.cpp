@@ -91,8 +91,8 @@ Answer raise_roll() {
     ROUTINE(0x8012167C, 12) {
         partner = published_partner;
         {
-            const u16 roll = u16(u16(partner->roll()) + roll_step);
-            partner->roll() = s16(roll);
+            const u16 roll = u16(u16(partner->rotation_z()) + roll_step);
+            partner->rotation_z() = s16(roll);
             v0 = roll_limit;
             if (s16(roll) >= roll_limit) goto hold_at_limit;
         }
@@ -101,7 +101,7 @@ Answer raise_roll() {
 
     hold_at_limit:
         BLOCK(0x801216B4, 3);
-        partner->roll() = s16(v0);
+        partner->rotation_z() = s16(v0);
         return ret(1);
     }
 }

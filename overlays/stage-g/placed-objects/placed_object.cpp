@@ -98,8 +98,8 @@ Answer behave() {
         self->reach() = 170;
         self->width() = 340;
         self->top() = 200;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->height() = 360;
         self->event() = 0;
         self->contact() = 0;
@@ -119,7 +119,7 @@ Answer behave() {
         a2 = self->parameters().as<PlacementEntry>()->part_model();
         if (a2 == no_part_model) goto parts_linked;
         BLOCK(0x8011D630, 4);
-        CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, a2), 0x8011D640);
+        CALL(set_part_model(self->part()[self->second_part_count() - 1], part_bank, a2), 0x8011D640);
     parts_linked:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,

@@ -472,7 +472,7 @@ Answer make_partners() {
             second->x() = partner_x;
             second->y() = partner_y;
             second->z() = partner_z;
-            second->pitch() = second_partner_pitch;
+            second->rotation_x() = second_partner_pitch;
             second->first_setting() = 0;
             second->mode() = mode | partner_mode_bit;
         }

@@ -196,8 +196,8 @@ Answer set_up() {
         self->flags() = set_up_flags;
         {
             const u8 life = self->main_state();
-            self->pitch() = 0;
-            self->roll() = 0;
+            self->rotation_x() = 0;
+            self->rotation_z() = 0;
             self->reach() = set_up_reach;
             self->width() = set_up_width;
             self->top() = set_up_top;

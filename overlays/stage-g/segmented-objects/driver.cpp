@@ -55,7 +55,7 @@ Answer drive() {
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         ++self->main_state();
         if (self->variant() != animated_variant) goto with_shared_models;
         BLOCK(0x8011427C, 3);
@@ -68,8 +68,8 @@ Answer drive() {
         JOIN(0x80114294, 31);
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->heading() = divide_by<360>(headings_in_degrees[self->variant()] * 4096);
         entry = segment_lists[self->variant()];
         index = 0;

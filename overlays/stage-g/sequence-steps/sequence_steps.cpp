@@ -75,7 +75,7 @@ Answer watch_attendant() {
 
     send_out_step:
         BLOCK(0x8011E000, 6);
-        if (self->animation_frame()->cue() == 0) goto answer_zero;
+        if (self->motion_record()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
         CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011E030, 3);
         partner = v0;

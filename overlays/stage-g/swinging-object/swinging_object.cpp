@@ -61,9 +61,9 @@ void set_up_swing() {
     self->height() = height;
     self->pitch_speed() = pitch_speed;
     v0 = roll_speed;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->event() = 0;
     self->roll_speed() = roll_speed;
 }
@@ -71,9 +71,9 @@ void set_up_swing() {
 /// The set-up of the standing variants.
 void set_up_standing() {
     self->flags() = 2;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 /// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
@@ -96,9 +96,9 @@ Answer swing_both(s16 bound) {
     constexpr Int magnitude{v0};
     SECTION(0) {
         {
-            const u16 roll = self->roll(), roll_step = self->roll_speed();
-            const u16 pitch = self->pitch(), pitch_step = self->pitch_speed();
-            self->pitch() = pitch + pitch_step;
+            const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
+            const u16 pitch = self->rotation_x(), pitch_step = self->pitch_speed();
+            self->rotation_x() = pitch + pitch_step;
             magnitude = s16(pitch + pitch_step);
             a0 = u16(roll + roll_step);
         }
@@ -107,7 +107,7 @@ Answer swing_both(s16 bound) {
             magnitude = -s32(magnitude);
         }
         JOIN(0x04, 3);
-        self->roll() = a0;
+        self->rotation_z() = a0;
         if (s32(magnitude) < bound) return done();
         BLOCK(0x10, 4);
         self->pitch_speed() = -self->pitch_speed();
@@ -168,7 +168,7 @@ Answer swing_and_leave() {
         CASE(0x8011A520, 11) {
             RUN(0x8011A54C, 0x8011A55C, swing_both(pitch_bound));
             JOIN(0x8011A56C, 6);
-            current_roll = self->roll();  // read once for both limits
+            current_roll = self->rotation_z();  // read once for both limits
             if (!(self->roll_lower() < current_roll)) goto turn_roll;
             BLOCK(0x8011A584, 5);
             if (current_roll < self->roll_upper()) goto count_down;
@@ -189,8 +189,8 @@ Answer swing_and_leave() {
             if (swing_progress == short_swing) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
-                self->pitch() = 0;
-                self->roll() = 0;
+                self->rotation_x() = 0;
+                self->rotation_z() = 0;
                 CALL(end_scripted_scene(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
@@ -210,23 +210,23 @@ Answer swing_and_leave() {
         CASE(0x8011A678, 11) {
             RUN(0x8011A6A4, 0x8011A6B4, swing_both(pitch_bound));
             JOIN(0x8011A6C4, 5);
-            if (self->roll() >= swing_out_bound) {
+            if (self->rotation_z() >= swing_out_bound) {
                 BLOCK(0x8011A6D8, 4);
                 self->roll_speed() = -self->roll_speed();
             }
             JOIN(0x8011A6E8, 5);
-            if (self->roll() >= swung_out) goto aim;
+            if (self->rotation_z() >= swung_out) goto aim;
             BLOCK(0x8011A6FC, 3);
             goto next_step;
         }
         CASE(0x8011A708, 11) {
             a0 = rise_step;
             {
-                const u16 roll = self->roll(), roll_step = self->roll_speed();
-                self->roll() = roll + roll_step;
+                const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
+                self->rotation_z() = roll + roll_step;
             }
             v1 = self->fine_y();
-            v0 = s16(self->pitch());
+            v0 = s16(self->rotation_x());
             if (s32(v0) < 0) {
                 BLOCK(0x8011A734, 1);
                 v0 = -s32(v0);
@@ -238,14 +238,14 @@ Answer swing_and_leave() {
                 self->pitch_speed() = -self->pitch_speed();
             }
             JOIN(0x8011A754, 5);
-            if (self->roll() >= risen) goto aim;
+            if (self->rotation_z() >= risen) goto aim;
             BLOCK(0x8011A768, 3);
             goto next_step;
         }
         CASE(0x8011A774, 11) {
             {
-                const u16 roll = self->roll(), roll_step = self->roll_speed();
-                self->roll() = v0 = s16(roll + roll_step);
+                const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
+                self->rotation_z() = v0 = s16(roll + roll_step);
             }
             self->fine_x() = self->fine_x() + draw_back_step;
             if (s32(v0) >= drawn_back) goto aim;

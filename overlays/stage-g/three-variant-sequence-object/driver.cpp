@@ -63,9 +63,9 @@ Answer run() {
         self->height() = 240;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (variant == Variant::wandering) goto wandering;
         BLOCK(0x80122828, 3);
         if (variant >= 2) goto above_wandering;

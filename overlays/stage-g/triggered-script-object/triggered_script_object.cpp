@@ -57,9 +57,9 @@ Answer run() {
             self->flags() = u8(one);
             self->height() = 200;
             self->event() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->main_state() = next;
         }
         CALL(resident_800517F8(self), 0x8011B9B4, 2);

@@ -98,8 +98,8 @@ Answer drive() {
         self->reach() = 170;
         self->width() = 340;
         self->top() = 224;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->height() = 384;
         self->event() = 0;
         self->contact() = 0;

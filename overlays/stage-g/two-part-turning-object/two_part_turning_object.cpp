@@ -82,7 +82,7 @@ Answer drive() {
         self->height() = 150;
         {
             const u8 old_life = self->main_state();
-            count = self->parts_held();
+            count = self->second_part_count();
             self->flags() = one;
             self->contact() = 0;
             self->signal() = 0;
@@ -95,7 +95,7 @@ Answer drive() {
             JOIN(0x80127F88, 8);
             self->part(index)->pitch() = upright;
             ++index;
-        } while (s32(index) < s32(self->parts_held()));
+        } while (s32(index) < s32(self->second_part_count()));
         BLOCK(0x80127FA8, 2);
         goto leave;
 
@@ -153,15 +153,15 @@ Answer set_up() {
     lay_out:
         BLOCK(0x80127920, 14);
         count = parts;
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->flags_0D() = 0;
         self->filled_at_set_up(0) = all_bits;
         self->filled_at_set_up(1) = all_bits;
         self->filled_at_set_up(2) = all_bits;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (count == 0) goto finish;
         BLOCK(0x80127958, 3);
         index = 0;
@@ -176,7 +176,7 @@ Answer set_up() {
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;
-        } while (s32(index) < s32(self->parts_held()));
+        } while (s32(index) < s32(self->second_part_count()));
     finish:
         BLOCK(0x801279F0, 5);
         self->sound_latch() = 0;
@@ -234,7 +234,7 @@ Answer run() {
         }
         CASE(0x80127AF0, 4) {
             index = 0;
-            if (self->parts_held() == 0) goto parts_flat;
+            if (self->second_part_count() == 0) goto parts_flat;
             BLOCK(0x80127B00, 1);
             slot = self;
             do {
@@ -243,7 +243,7 @@ Answer run() {
                 slot->part()->pitch() = v0;
                 ++index;
                 slot += width<Ptr<Part>>;
-            } while (s32(index) < s32(self->parts_held()));
+            } while (s32(index) < s32(self->second_part_count()));
         parts_flat:
             BLOCK(0x80127B38, 6);
             if (self->part(0)->pitch() != flat) goto sound_tail;

@@ -90,8 +90,8 @@ Answer run() {
     start_running : {
         const u8 next = self->main_state() + 1;
         self->rest_value() = 0x29;
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->main_state() = next;
     }
         goto leave;

@@ -43,9 +43,9 @@ Answer behave() {
             a0 = self;
             if (v0 != 0) goto finish;
             BLOCK(0x8011499C, 7);
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->heading() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);

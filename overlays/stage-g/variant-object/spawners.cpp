@@ -18,9 +18,9 @@ Answer spawn_companion() {
         a0 = self;
         if (v0 != 0) goto leave;
         BLOCK(0x80114CEC, 7);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x80114D08, 2);
         if (!made) goto leave;
         BLOCK(0x80114D10, 13);

@@ -104,9 +104,9 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->flags_0D() = 1;
     self->palette() = 0;
     self->flags_0B() = flags_0B_value;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
 }
@@ -120,17 +120,17 @@ inline void set_up_linked(Ptr<VariantObject> self) {
     self->flags_0D() = self->flags_0D() | linked_draw_flag;
     // The game writes through the link unchecked; a record without one has no byte to mark.
     if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 /// The turned variant: no draw flags, and a fixed heading.
 inline void set_up_turned(Ptr<VariantObject> self) {
     self->flags_0D() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = turned_heading;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 /// The transform's translation is the object's position; answers its x.

@@ -134,9 +134,9 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
         CALL(start_animation(self, animation_set_80017FC0, 0), 0x80118D80, 14);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->flags() = 1;
         self->reach() = reach;
         self->width() = width;

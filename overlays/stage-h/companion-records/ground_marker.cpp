@@ -56,7 +56,7 @@ void lay_on_ground(s16 ground) {
     self->ground_z() = z;
     const u16 slope = ground_slope;
     self->heading() = heading;
-    self->roll() = slope;
+    self->rotation_z() = slope;
 }
 
 /// How far the parent stands above the ground, in sixteenths.
@@ -86,7 +86,7 @@ Answer follow_parent_on_ground() {
     set_up:
         BLOCK(0x80110B88, 6);
         self->main_state() = following;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (parent->scale_x() != half_scale) goto full_size;
         BLOCK(0x80110BA0, 3);
         self->first_size() = half_first_size;
@@ -99,7 +99,7 @@ Answer follow_parent_on_ground() {
     sized:
         JOIN(0x80110BB8, 5);
         self->second_size() = size;
-        self->animation_timer() = 0;
+        self->half_0E() = 0;
         self->event() = 0;
         self->spare_flag() = 0;
         goto done;

@@ -76,11 +76,11 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         CALL(attach_model(self, model_bank, models_by_area[u32(area_number) - first_modelled_area]), 0x8010E404, 2);
         if (failed != 0) goto done;
         BLOCK(0x8010E40C, 10);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->main_state() = lifecycle + 1;
         CALL(heading_to_view_origin(), 0x8010E434, 8);
         self->heading() = v0 - quarter_turn;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->vertical_speed() = 0;
         linked = self->linked();
         linked->count() = linked_start_count;

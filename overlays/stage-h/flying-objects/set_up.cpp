@@ -55,7 +55,7 @@ Answer set_up_flying_object() {
         self->homing() = 0;
         variant = self->variant();
         self->contact() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->shown_pitch() = 0;
         if (variant != large_variant) goto usual_size;
         BLOCK(0x8010D470, 2);

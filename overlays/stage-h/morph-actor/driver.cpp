@@ -47,8 +47,8 @@ void set_up_fields() {
     self->contact() = 0;
     self->morph_bob_phase() = 0;
     self->morph_frame() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->sway_z() = sway_line_z;
     self->wait_timer() = 0;
     morph_actor_ptr = self;

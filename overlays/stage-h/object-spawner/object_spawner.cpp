@@ -38,8 +38,8 @@ Answer spawn() {
         child->y() = u16(parent->y());
         v0 = u16(parent->z());
         child->flag_byte() = u8(flag_byte);
-        child->pitch() = 0;
-        child->roll() = 0;
+        child->rotation_x() = 0;
+        child->rotation_z() = 0;
         child->z() = v0;
         v0 = u16(parent->heading());
         v1 = s32(spawn_routine_table.address);

@@ -50,12 +50,12 @@ Answer effect_then_change() {
         if (frames < frames_before_change) goto not_done;
         BLOCK(0x80118308, 4);
         index = 0;
-        if (self->parts_held() == 0) goto turn;
+        if (self->second_part_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
             CALL(set_part_model(self->part(s32(index)), part_model_bank, index), 0x80118328, 5);
             index = index + 1;
-        } while (s32(index) < s32(self->parts_held()));
+        } while (s32(index) < s32(self->second_part_count()));
     turn:
         BLOCK(0x8011833C, 6);
         self->heading() = changed_heading;

@@ -77,8 +77,8 @@ Answer behave() {
             self->z() = home_z;
             self->flags() = set_up_flags;
             self->shake_mode() = no_shake;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = home_heading;
             self->timer() = 0;
             self->main_state() = self->main_state() + 1;

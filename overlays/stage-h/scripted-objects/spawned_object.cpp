@@ -48,8 +48,8 @@ Answer behave() {
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = home_heading;
             self->main_state() = self->main_state() + 1;
             goto leave;

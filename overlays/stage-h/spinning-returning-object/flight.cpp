@@ -47,7 +47,7 @@ Answer drive() {
         self->flight_pitch() = 0;
         self->unreleased() = one;
         self->flags() = flying_free;
-        self->pitch() = set_up_pitch;
+        self->rotation_x() = set_up_pitch;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
         self->deceleration() = variant_byte76_table[variant];
@@ -86,7 +86,7 @@ constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the
 void take_hold() {
     const u8 state = self->flight_state();
     self->flags() = ActorFlag::active;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->flight_state() = state + 1;
 }
 

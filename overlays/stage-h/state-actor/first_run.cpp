@@ -285,7 +285,7 @@ Answer run_first_sequence() {
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80112B18, 2);
             CALL(end_scripted_scene(), 0x80112B20, 7);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             first_run_bits |= first_run_played;
         }
 

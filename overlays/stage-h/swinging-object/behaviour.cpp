@@ -69,7 +69,7 @@ Answer behaviour() {
     take_parts:
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         life = self->main_state();
         count = self->part_count();
@@ -102,9 +102,9 @@ Answer behaviour() {
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:
         BLOCK(0x80116D90, 24);
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->held() = 0;
         self->x() = swing_start_table[self->variant()]->x();
         self->y() = swing_start_table[self->variant()]->y();

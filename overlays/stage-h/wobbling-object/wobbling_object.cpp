@@ -128,7 +128,7 @@ Answer set_up_object() {
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);
-        self->parts_held() = 1;
+        self->second_part_count() = 1;
         self->flags() = 1;
         life = self->main_state();
         self->flags_0B() = shown_with_part;
@@ -155,9 +155,9 @@ Answer set_up_object() {
         self->wobbling_part()->model() = 0;
 
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
-        self->pitch() = s16(set_up_entry(3));
+        self->rotation_x() = s16(set_up_entry(3));
         self->heading() = s16(set_up_entry(4));
-        self->roll() = s16(set_up_entry(5));
+        self->rotation_z() = s16(set_up_entry(5));
         {
             const u16 size = set_up_entry(6);
             self->wobbling_part()->size() = size;

@@ -74,9 +74,9 @@ Answer activation_object() {
             self->height() = set_up_height;
             self->flags() = shown;
             self->activated() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             self->main_state() = self->main_state() + 1;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = instance_heading[self->instance()];
             CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;

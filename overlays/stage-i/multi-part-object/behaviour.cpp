@@ -83,12 +83,12 @@ Answer run_object() {
             goto done;
         }
         BLOCK(0x80111114, 19);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         self->flags_0D() = drawn_in_four;
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         entry = part_lists[self->instance()];
         index = 0;
         if (count == 0) goto main_set_up;

@@ -29,9 +29,9 @@ constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
 constexpr s32 placed_sound = 28, placed_sound_second = -15, placed_sound_third = -50;
 
 inline void face_nowhere(Ptr<Actor> prop) {
-    prop->pitch() = 0;
+    prop->rotation_x() = 0;
     prop->heading() = 0;
-    prop->roll() = 0;
+    prop->rotation_z() = 0;
 }
 
 /// Gives the prop the images of `images` and the sprite `sprite` of `table`, then puts it at its first frame.

@@ -119,9 +119,9 @@ inline void rise_one_run(Ptr<Prop> self) {
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
     self->z() = z - rise_drift;
-    v0 = u16(self->pitch());
+    v0 = u16(self->rotation_x());
     speed = u32(speed) << 8;
-    self->pitch() = v0 + rise_turn;
+    self->rotation_x() = v0 + rise_turn;
     v0 = self->fine_y();
     self->vertical_speed() = raw_speed + change;
     self->fine_y() = v0 + speed;

@@ -62,9 +62,9 @@ Call follow_parent() {
 }
 
 void clear_angles() {
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 void finish_sprite() {
@@ -77,7 +77,7 @@ void finish_sprite() {
 /// The motion step of the falling prop: the position takes the speed from before it is accelerated.
 void fall() {
     self->z() -= fall_drift;
-    self->pitch() += fall_spin;
+    self->rotation_x() += fall_spin;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();

@@ -42,7 +42,7 @@ Call ride_on_parent() {
 /// The launched motion: the position takes the speed from before it is accelerated.
 void rise() {
     self->z() -= launch_drift;
-    self->pitch() += launch_spin;
+    self->rotation_x() += launch_spin;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -84,7 +84,7 @@ Answer ride_and_rise() {
         if (prop_event_step < lift_step) goto tail;
         BLOCK(0x80111740, 6);
         self->heading() = lifted_heading;
-        self->pitch() = lifted_pitch;
+        self->rotation_x() = lifted_pitch;
         ++self->state();
         goto tail;
 

@@ -54,9 +54,9 @@ Answer follow_parent() {
         BLOCK(0x80112DC0, 9);
         self->first_extent() = first_extent;
         self->main_state() = Life::running;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->second_extent() = second_extent;
-        self->animation_timer() = 0;
+        self->half_0E() = 0;
         goto finish;
 
     running:
@@ -85,7 +85,7 @@ Answer follow_parent() {
 
     levels:
         JOIN(0x80112E58, 16);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = parent->heading();
         height = self->ground_y();
         v1 = parent->y();

@@ -75,9 +75,9 @@ Answer spawn_list_body() {
         actor->fine_x() = entry->position()->x() << 16;
         actor->fine_y() = entry->position()->y() << 16;
         actor->fine_z() = entry->position()->z() << 16;
-        actor->pitch() = 0;
+        actor->rotation_x() = 0;
         actor->heading() = 0;
-        actor->roll() = 0;
+        actor->rotation_z() = 0;
         actor->variant() = entry->variant();
         actor->behaviour() = entry->behaviour();
 

@@ -247,7 +247,7 @@ Answer behave() {
             CALL(fifth_variant_step(self), 0x80114E20, 4);
             if (self->cue_frames() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
-            frame_number = s16(self->animation_frame()->number());
+            frame_number = s16(self->motion_record()->motion_word());
             if (frame_number == 1) {
                 BLOCK(0x80114E48, 2);
                 sound = first_cue_sound, second = first_cue_sound_second;

@@ -75,8 +75,8 @@ void set_up_fields() {
     self->contact() = 0;
     self->bob_phase() = 0;
     self->anim_frame() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->timer() = 0;          // the capture step's countdown
     circler_record_ptr = self;  // the circling object's own record, for the stage to find
     self->heading() = s16(self->orbit_angle());

@@ -29,7 +29,7 @@ Answer make_end_parts() {
 
     go_ahead:
         BLOCK(0x80114A1C, 24);
-        self->parts_held() = end_parts;
+        self->second_part_count() = end_parts;
         self->flags() = 1;
         self->reach() = reach;
         self->width() = width;

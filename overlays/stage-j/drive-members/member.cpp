@@ -31,7 +31,7 @@ static_assert(entry_offset(1) == SetUpEntry::size);
 
 /// Byte +0 at set-up: a column stands apart.
 constexpr u8 member_present = 1, column_present = 2;
-constexpr u8 parts_held = 1, flags_0B_value = 2;
+constexpr u8 second_part_count = 1, flags_0B_value = 2;
 constexpr u16 texture_page = 9, palette = 0x39F3;
 constexpr u16 body_texture[] = {0x64A0, 0x64AF, 0x74A0, 0x74AF};
 constexpr s16 strip_width = 0x50;
@@ -55,7 +55,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
         reference = self->second_peer();
-        self->pitch() = s16(-view_pitch);
+        self->rotation_x() = s16(-view_pitch);
         goto place;
     from_parent:
         BLOCK(0x18, 8);
@@ -80,7 +80,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 }
 
 void write_fixed_values(Ref<DriveMember> self) {
-    self->parts_held() = parts_held;
+    self->second_part_count() = second_part_count;
     self->flags() = member_present;
     self->flags_0B() = flags_0B_value;
     self->texture_page() = texture_page;
@@ -112,9 +112,9 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->placement_offset()->x() = s16(entry->offset_x());
     self->placement_offset()->y() = s16(entry->offset_y());
     self->placement_offset()->z() = s16(entry->offset_z());
-    self->pitch() = s16(entry->pitch());
+    self->rotation_x() = s16(entry->pitch());
     self->heading() = s16(entry->heading());
-    self->roll() = s16(entry->roll());
+    self->rotation_z() = s16(entry->roll());
     self->link()->extent() = entry->extent();
     self->first_offset_base() = entry->first_offset_base();
     self->second_offset_base() = entry->second_offset_base();

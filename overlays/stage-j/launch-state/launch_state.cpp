@@ -136,8 +136,8 @@ Answer launch() {
         WHEN(back_away) {
             BLOCK(0x8010EED8, 4);
             a0 = self->tilt_target();
-            CALL(resident_angle_approach(a0, self->roll(), tilt_step), 0x8010EEE8, 4);
-            self->roll() = v0;
+            CALL(resident_angle_approach(a0, self->rotation_z(), tilt_step), 0x8010EEE8, 4);
+            self->rotation_z() = v0;
             if (self->side() == 0) goto back_along;
             BLOCK(0x8010EEF8, 3);
             direction = u32(u16(self->base_direction())) + half_turn;
@@ -230,8 +230,8 @@ Answer launch() {
             v0 = time - 1;
             if (time != 0) goto counted;
             BLOCK(0x8010F1BC, 4);
-            CALL(resident_angle_approach(0, self->roll(), settle_step), 0x8010F1CC, 5);
-            self->roll() = v0;
+            CALL(resident_angle_approach(0, self->rotation_z(), settle_step), 0x8010F1CC, 5);
+            self->rotation_z() = v0;
             if (self->finish_byte() != one) goto finish;
             BLOCK(0x8010F1E0, 4);
             if (self->pattern_value() == launch_again) goto keep_state;
@@ -242,7 +242,7 @@ Answer launch() {
             self->sub_state() = 0;
             self->pattern_value() = 0;
             CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010F20C, 2);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             goto finish;
         counted:
             BLOCK(0x8010F214, 1);

@@ -99,7 +99,7 @@ inline Answer capture_reaction() {
             reacting->x() = v0;
             v0 = u16(target->z());
             reacting->z() = v0;
-            reacting->roll() = 0;
+            reacting->rotation_z() = 0;
             reacting->flags() = captured;
             reacting->zone() = target->zone();
             target->event() = u32(u16(target->facing())) >> 4;

@@ -103,7 +103,7 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010DFF0, 6) {
             // The spinning walk, until it is struck or its time runs out.
-            reacting->roll() = (u16(reacting->roll()) + spin_step) & angle_mask;
+            reacting->rotation_z() = (u16(reacting->rotation_z()) + spin_step) & angle_mask;
             CALL(resident_cos(reacting->heading()), 0x8010E008, 7);
             along = mul(reacting->speed(), cosine) >> 12;
             CALL(resident_sin(reacting->heading()), 0x8010E024, 14);
@@ -155,7 +155,7 @@ inline Answer spin_reaction(Address step_table) {
             scale = reacting->scale_x();
             reacting->scale_y() = scale;
             reacting->scale_z() = scale;
-            reacting->roll() = (u16(reacting->roll()) + spin_step) & angle_mask;
+            reacting->rotation_z() = (u16(reacting->rotation_z()) + spin_step) & angle_mask;
             if (s16(magnitude) <= widest_view_offset) goto widened;
             BLOCK(0x8010E120, 1);
             magnitude = widest_view_offset;
@@ -216,7 +216,7 @@ inline Answer spin_reaction(Address step_table) {
             }
             WHEN(1) {
                 BLOCK(0x8010E250, 9);
-                reacting->roll() = u16(reacting->roll()) - spin_step;
+                reacting->rotation_z() = u16(reacting->rotation_z()) - spin_step;
                 {
                     const s32 accel = reacting->vertical_accel();
                     value = u16(reacting->vertical_speed()) + accel;
@@ -267,7 +267,7 @@ inline Answer spin_reaction(Address step_table) {
                 JOIN(0x8010E324, 10);
                 value = u16(reacting->vertical_speed()) + fall_gravity;
                 reacting->vertical_speed() = value;
-                reacting->roll() = u16(reacting->roll()) - spin_step;
+                reacting->rotation_z() = u16(reacting->rotation_z()) - spin_step;
                 if (s16(value) <= fall_limit) goto move;
                 BLOCK(0x8010E34C, 2);
                 reacting->vertical_speed() = fall_limit;
@@ -307,8 +307,8 @@ inline Answer spin_reaction(Address step_table) {
             reacting->flags() = given_back_flags;
             reacting->sub_state() = first_exit_sub_state;
             reacting->step() = 0;
-            reacting->pitch() = 0;
-            reacting->roll() = 0;
+            reacting->rotation_x() = 0;
+            reacting->rotation_z() = 0;
             reacting->heading() = 0;
             return continue_at(reaction_frame_end);
         }
@@ -324,14 +324,14 @@ inline Answer spin_reaction(Address step_table) {
             JOIN(0x8010E434, 9);
             {
                 const u32 spin_speed = u16(reacting->speed());
-                spin_angle = (u16(reacting->roll()) + (spin_speed << 3)) & angle_mask;
+                spin_angle = (u16(reacting->rotation_z()) + (spin_speed << 3)) & angle_mask;
             }
-            reacting->roll() = spin_angle;
+            reacting->rotation_z() = spin_angle;
             if (reacting->speed() != slow_speed) goto slow_walk;
             BLOCK(0x8010E458, 5);
-            if (((u16(reacting->roll()) + stop_window) & angle_mask) > 2 * stop_window) goto slow_walk;
+            if (((u16(reacting->rotation_z()) + stop_window) & angle_mask) > 2 * stop_window) goto slow_walk;
             BLOCK(0x8010E46C, 4);
-            reacting->roll() = 0;
+            reacting->rotation_z() = 0;
             reacting->sub_state() = reacting->sub_state() + 1;
         slow_walk:
             JOIN(0x8010E47C, 3);
@@ -357,8 +357,8 @@ inline Answer spin_reaction(Address step_table) {
             reacting->sub_state() = 0;
             JOIN(0x8010E50C, 4);
             reacting->step() = 0;
-            reacting->pitch() = 0;
-            reacting->roll() = 0;
+            reacting->rotation_x() = 0;
+            reacting->rotation_z() = 0;
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E51C, 7) {

@@ -25,7 +25,7 @@ void set_up(Ptr<TableObject> self) {
     self->set_up_value(1) = u16(set_up_table[self->table_index()]->value(1));
     self->set_up_value(2) = u16(set_up_table[self->table_index()]->value(2));
     self->part_count() = 0;
-    self->parts_held() = 0;
+    self->second_part_count() = 0;
     self->flags() = ActorFlag::active;
     self->flags_0B() = 0;
     self->start_flag() = 0;

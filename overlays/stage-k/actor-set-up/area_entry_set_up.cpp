@@ -33,7 +33,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
         }
         JOIN(0x04, 4);
         index = 0;
-        if (actor->parts_held() == 0) return done(false);
+        if (actor->second_part_count() == 0) return done(false);
         BLOCK(0x14, 3);
         entry = part_placements;
         link = actor;
@@ -56,7 +56,7 @@ Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacem
             }
             ++entry;
             ++link;
-        } while (s32(index) < s32(actor->parts_held()));
+        } while (s32(index) < s32(actor->second_part_count()));
         return done(true);
     }
 }
@@ -119,7 +119,7 @@ Answer set_up_by_area_entry() {
         tail:
             JOIN(0x80109458, 3);
             actor->slope() = 0;
-            actor->roll() = 0;
+            actor->rotation_z() = 0;
             CALL(resident_80054198(actor), 0x80109464, 4);
             CALL(resident_object_change_state(actor, set_up_pose, 0), 0x80109474, 17);
             object_gate_byte = 1;

@@ -33,7 +33,7 @@ bool stack_short(u8 needed) {
 }
 
 void start_linking(u8 count) {
-    self->parts_held() = count;
+    self->second_part_count() = count;
     self->flags_0D() = 0;
 }
 

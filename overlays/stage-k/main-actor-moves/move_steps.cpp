@@ -201,7 +201,7 @@ Answer walk() {
         if ((cue & one_shot_bit) == 0) goto answer_zero;
         BLOCK(0x8010EEC4, 6);
         {
-            const Ptr<CueGate> gate = actor->animation_frame().as<CueGate>();
+            const Ptr<CueGate> gate = actor->motion_record().as<CueGate>();
             if (gate->open() == 0) goto gate_shut;
         }
         BLOCK(0x8010EEDC, 2);
@@ -296,7 +296,7 @@ Answer jump() {
         // The top of the arc: the parts take their other model, and two kind objects of the record come into play.
         BLOCK(0x8010F0AC, 4);
         index = 0;
-        if (s32(actor->parts_held()) <= 0) goto parts_done;
+        if (s32(actor->second_part_count()) <= 0) goto parts_done;
         BLOCK(0x8010F0BC, 1);
         link = actor;
     next_part:
@@ -305,7 +305,7 @@ Answer jump() {
         ++link;
         CALL(set_part_model(a0.as<Record>(), top_part_model, index), 0x8010F0D4, 5);
         index = index + 1;
-        if (s32(index) < s32(actor->parts_held())) goto next_part;
+        if (s32(index) < s32(actor->second_part_count())) goto next_part;
     parts_done:
         BLOCK(0x8010F0E8, 4);
         CALL(resident_80054DAC(actor, top_motion, arc_blend), 0x8010F0F8, 3);

@@ -225,9 +225,9 @@ Answer behave() {
         JOIN(0x8010D8A4, 11);
         self->reach() = 100;
         self->width() = 200;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         v0 = u16(view_heading);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = s16(-v0);
         CALL(stage_objects::keep_in_view(self), 0x8010D8D0, 2);
         goto leave;

@@ -116,7 +116,7 @@ Answer run_entry_sequence() {
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80110048, 2);
             CALL(end_scripted_scene(), 0x80110050, 6);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             first_run_bits |= sequence.played_bit;
         }
         END_JUMP

@@ -37,7 +37,7 @@ Answer hand_over_to_jump() {
         self->action() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x8010AFB4, 5);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_object_change_state(self, ready_pose, ready_blend), 0x8010AFC8, 2);
         goto end_of_frame;
 

@@ -71,8 +71,8 @@ void set_up_fields() {
     self->contact() = 0;
     self->morph_bob_phase() = 0;
     self->morph_frame() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->timer() = 0;         // the state routines' countdown
     follow_target_ptr = self;  // the orbiter's own record, for the stage's other code
     self->heading() = s16(self->orbit_angle());

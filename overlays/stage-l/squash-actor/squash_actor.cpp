@@ -38,7 +38,7 @@ Answer set_up() {
         }
         BLOCK(0x8011532C, 30);
         self->flags() = ActorFlag::active;
-        self->parts_held() = part_count;
+        self->second_part_count() = part_count;
         set_extents(self, 114, 228, cylinder_top, 1056);
         set_scale(self->scale());
         self->flags_0D() = 0;

@@ -63,9 +63,9 @@ Answer set_up_step() {
         self->event() = 0;
         self->selector() = 0;
         self->airborne() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->vertical_speed() = 0;
         CALL(follow_path(self), 0x801176C8, 2);
         if (v0 != 0) goto accepted;

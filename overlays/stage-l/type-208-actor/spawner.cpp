@@ -34,9 +34,9 @@ Answer spawn_type_208() {
         made->behaviour() = type_208_behaviour;
         made->kind() = type_208_kind;
         made->variant() = sub_kind;
-        made->pitch() = parent->pitch();
+        made->rotation_x() = parent->rotation_x();
         made->heading() = parent->heading();
-        made->roll() = parent->roll();
+        made->rotation_z() = parent->rotation_z();
         made->pulse_phase() = 0;
         if (sub_kind != SubKind::moving) goto at_parent;
 

@@ -46,8 +46,8 @@ Answer set_up() {
         self->width() = 100;
         self->height() = 100;
         self->flags() = ActorFlag::active;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->reach() = 50;
         self->top() = 50;
         self->flags_0B() = 0xFF;

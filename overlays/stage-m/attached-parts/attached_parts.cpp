@@ -69,7 +69,7 @@ Answer make_one_part() {
         }
         index = index + 1;
         CALL(set_part_model(owner->part(index - 1), part_bank, index), 0x801145CC, 6);
-        owner->parts_held() = index;
+        owner->second_part_count() = index;
         owner->part_count() = index;
         CALL(play_sound(new_part_sound, 0, 0), 0x801145E4, 2);
         goto finish;
@@ -111,9 +111,9 @@ void follow_leader() {
     self->x() = leader->x();
     self->y() = leader->y();
     self->z() = leader->z();
-    self->pitch() = leader->pitch();
+    self->rotation_x() = leader->rotation_x();
     self->heading() = leader->heading();
-    self->roll() = leader->roll();
+    self->rotation_z() = leader->rotation_z();
 }
 
 /// Gives the newest part back to the pool.
@@ -267,7 +267,7 @@ Answer behave() {
         JOIN(0x80114988, 19);
         give_back(newest_index);
     count_off:
-        --self->parts_held();
+        --self->second_part_count();
         if (--self->live_parts() == 0) {
             BLOCK(0x801149D4, 3);
             self->main_state() = ended;

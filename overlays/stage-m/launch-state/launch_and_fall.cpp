@@ -98,7 +98,7 @@ Answer launch_and_fall() {
         self->step() = 0;
         self->code_61() = 0;
         self->action() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;
         self->move_input() = value;

@@ -56,7 +56,7 @@ Answer press_release() {
     set_up_step:
         BLOCK(0x8010B77C, 8);
         {
-            const u16 roll = u16(self->roll());
+            const u16 roll = u16(self->rotation_z());
             self->flags() = active;
             self->press_timer() = 0;
             self->saved_roll() = roll;
@@ -121,7 +121,7 @@ Answer press_release() {
             const u16 timer = self->press_timer();
             a0 = timer;
             const u16 roll = self->saved_roll();
-            self->roll() = roll + shake;
+            self->rotation_z() = roll + shake;
         }
         if ((a0 & frame_byte) < quick_window) goto counted;
         // Too slow: the count starts again, and this press is lost.
@@ -146,7 +146,7 @@ Answer press_release() {
 
     no_press:
         BLOCK(0x8010B8EC, 2);
-        self->roll() = self->saved_roll();
+        self->rotation_z() = self->saved_roll();
     footing:
         JOIN(0x8010B8F4, 6);
         CALL(resident_80056C00(self, footing_mode), 0x8010B90C, 4);

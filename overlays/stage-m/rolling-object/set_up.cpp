@@ -20,7 +20,7 @@ void reset_motion() {
     self->hits_left() = start_hits;
     self->pause_timer() = 0;
     self->airborne() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
     self->spin() = 0;
     self->fall_speed() = 0;

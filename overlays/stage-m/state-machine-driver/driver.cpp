@@ -45,9 +45,9 @@ Answer set_up_model_and_follower() {
         self->top() = lower_extent;
         self->height() = upper_extent;
         self->cleared_1B() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->path_end_flag() = 0;
         self->timer() = 0;
         self->floor_flag() = 0;

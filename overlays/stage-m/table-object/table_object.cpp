@@ -32,7 +32,7 @@ void set_up() {
     self->width() = kind_extent_table[self->variant()]->width();
     self->top() = kind_extent_table[self->variant()]->top();
     self->part_count() = 0;
-    self->parts_held() = 0;
+    self->second_part_count() = 0;
     self->flags() = 1;
     self->flags_0B() = 0;
     self->event() = 0;

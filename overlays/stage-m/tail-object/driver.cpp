@@ -41,8 +41,8 @@ void set_up_fields() {
     self->contact() = 0;
     self->morph_bob_phase() = 0;
     self->morph_frame() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->second_idle_angle() = 0;
     self->home_x() = home_x;
     self->base_height() = home_y;

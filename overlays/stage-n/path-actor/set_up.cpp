@@ -37,9 +37,9 @@ void fill_part(Ptr<Part> part) {
 }
 
 void fresh_path_block() {
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->further_offset() = 0;
     self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
@@ -69,7 +69,7 @@ Answer set_up_body() {
         frame.open();
         self = a0;
         self->part_count() = path_actor_parts;
-        self->parts_held() = path_actor_parts;
+        self->second_part_count() = path_actor_parts;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         data_base = path_part_data;

@@ -144,7 +144,7 @@ Answer run_ballistic_object() {
         end_flight();
     spin:
         JOIN(0x801180D0, 4);
-        self->roll() = self->roll() + spin_step;
+        self->rotation_z() = self->rotation_z() + spin_step;
     show:
         JOIN(0x801180E0, 2);
         CALL(test_visibility(self), 0x801180E8, 2);

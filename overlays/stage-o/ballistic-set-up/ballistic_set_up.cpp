@@ -48,9 +48,9 @@ Answer set_up_ballistic_object() {
         self->turn_code() = 0;
         self->event() = 0;
         self->airborne() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->reach() = reach;
         self->top() = top;
         self->fall_speed() = 0;

@@ -25,8 +25,8 @@ void take_sizes(u32 resource) {
     set_extents(self, 80, 160, 100, 200);
     self->event() = 0;
     self->contact() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->resource() = resource;
     self->main_state() = state + 1;
 }

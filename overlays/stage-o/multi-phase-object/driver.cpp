@@ -64,9 +64,9 @@ Answer set_up() {
         self->top() = detection_top;
         self->height() = detection_height;
         self->cleared_1B() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->timer() = 0;
         self->floor_flag() = 0;
         self->selector() = 0;

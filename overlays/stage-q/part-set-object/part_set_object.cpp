@@ -66,7 +66,7 @@ Answer run_object() {
             goto finish;
         }
         BLOCK(0x8010A2C8, 16);
-        self->parts_held() = needed;
+        self->second_part_count() = needed;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         ++self->main_state();

@@ -64,9 +64,9 @@ void set_up() {
     self->width() = width;
     self->top() = top;
     self->height() = height;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->heading() = set_up_heading;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->event() = 0;
     self->contact() = 0;
     self->appearance_phase() = v1 + 1;

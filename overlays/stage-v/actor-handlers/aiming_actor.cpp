@@ -69,7 +69,7 @@ Answer run_aiming_actor() {
         BLOCK(0x8011511C, 4);
         if (self->contact() == 0) goto tail;
         BLOCK(0x8011512C, 9);
-        angle = main_actor->roll();
+        angle = main_actor->rotation_z();
         if ((main_actor->side() & looks_back) == 0) goto aim;
         BLOCK(0x80115150, 3);
         angle = s16(-angle);

@@ -80,8 +80,8 @@ void set_up_fields() {
     self->morph_bob_phase() = 0;
     self->rest_heading() = start_angle;
     self->morph_frame() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->cleared_at_set_up() = 0;
     self->preset() = set_up_preset;
     self->timer() = 0;

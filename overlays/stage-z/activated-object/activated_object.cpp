@@ -109,9 +109,9 @@ Answer behave() {
                 self->flags() = one;
                 self->event() = 0;
                 self->contact() = 0;
-                self->pitch() = 0;
+                self->rotation_x() = 0;
                 self->heading() = facing;
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 self->main_state() = was + 1;
             }
         }

@@ -103,16 +103,16 @@ Answer follow() {
         BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
-            self->parent_roll() = parent->roll();
+            self->parent_roll() = parent->rotation_z();
             return done();
         }
         BLOCK(0x80134740, 4);
         if (!self->mirrored()) {
             BLOCK(0x80134750, 3);
-            self->roll() = parent->roll();
+            self->rotation_z() = parent->rotation_z();
         } else {
             BLOCK(0x8013475C, 5);
-            self->roll() = -parent->roll() & angle_mask;
+            self->rotation_z() = -parent->rotation_z() & angle_mask;
         }
         JOIN(0x80134770, 2);
         CALL(resident_800517F8(self), 0x80134778, 2);

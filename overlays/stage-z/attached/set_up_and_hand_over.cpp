@@ -25,16 +25,16 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 
 /// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
 void take_ref_heading() {
-    self->roll() = 0;
-    self->pitch() = 0;
+    self->rotation_z() = 0;
+    self->rotation_x() = 0;
     self->heading() = u16(ref_heading);
 }
 
 void clear_turns() {
     self->parent_roll() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
 }
 
 /// The resident steps after the copy, whose first call the caller's block makes, then the turn:
@@ -259,9 +259,9 @@ Answer set_up() {
             self->parent_roll() = 0;
         unturned:
             JOIN(0x801344C8, 3);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
         }
         END_JUMP
     finish:
@@ -292,7 +292,7 @@ Answer hand_over() {
             record->x() = moved_half(parent->x(), record->offset_x());
             record->y() = moved_half(parent->y(), record->offset_y());
             record->z() = moved_half(parent->z(), record->offset_z());
-            record->roll() = 0;
+            record->rotation_z() = 0;
             record->zone() = parent->zone();
         }
         if (u32(kind_now - first_kind) >= kind_count) goto released;

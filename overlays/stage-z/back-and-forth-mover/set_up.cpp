@@ -38,7 +38,7 @@ Answer set_up() {
         self->height() = 224;
         self->event() = 0;
         self->contact() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->current_entry() = first_entry;
         self->step_flags() = (flags & 0xC0) | 0x80;
         CALL(set_actor_motion(self, first_entry, one, first_entry), 0x80113404, 14);

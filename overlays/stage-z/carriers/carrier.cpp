@@ -54,9 +54,9 @@ Answer carrier() {
                 self->part(0)->byte_3F() = linked_draw_mode;
                 {
                     const u8 state = self->state();
-                    self->pitch() = 0;
+                    self->rotation_x() = 0;
                     self->heading() = facing;
-                    self->roll() = 0;
+                    self->rotation_z() = 0;
                     self->state() = state + 1;
                 }
                 goto exit;

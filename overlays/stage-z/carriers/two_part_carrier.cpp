@@ -40,7 +40,7 @@ Answer build() {
             return done();
         }
         BLOCK(0x80129F10, 18);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = draw_flags_value;
         self->flags_0B() = draw_mode_value;
         self->scale_x() = flat_scale;

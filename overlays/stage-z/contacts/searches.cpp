@@ -163,13 +163,13 @@ Answer grip_block(Ref<Player> player, Ref<Actor> block) {
         selected_object_ptr = block;
         if (player->side()) {
             BLOCK(0x8010E32C, 5);
-            roll = -block->roll() & angle_mask;
+            roll = -block->rotation_z() & angle_mask;
         } else {
             BLOCK(0x8010E340, 1);
-            roll = block->roll();
+            roll = block->rotation_z();
         }
         JOIN(0x8010E344, 5);
-        player->roll() = roll;
+        player->rotation_z() = roll;
         end_walk();
         return done();
     }

@@ -70,7 +70,7 @@ Answer fall() {
         CALL(stage_objects::read_ground_angles(self), 0x80114808, 7);
         self->sub_state() = setting_up;
         self->heading() = u16(ref_heading);
-        self->roll() = u16(ground_slope);
+        self->rotation_z() = u16(ground_slope);
         answer = 1;
         goto finish;
     not_landed:

@@ -80,8 +80,8 @@ Answer behave() {
             self->flags() = active;
             self->event() = 0;
             self->contact() = 0;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->flags_0B() = (draw & 0xC0) | 0x80;
             variant = kind;
         }

@@ -214,7 +214,7 @@ Answer behave() {
             }
             BLOCK(0x8012D3C0, 16);
             object->part_count() = part_total;
-            object->parts_held() = part_total;
+            object->second_part_count() = part_total;
             object->flags_0D() = object_draw_flags;
             object->scale_x() = 4096;
             object->scale_y() = 4096;

@@ -55,7 +55,7 @@ Answer start() {
         CALL(resident_80041AC0(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
-        self->roll() = 0;
+        self->rotation_z() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
         if (self->reversed()) {
             BLOCK(0x8011E5D4, 2);
@@ -108,11 +108,11 @@ Answer bounce() {
         if (self->reversed()) {
             BLOCK(0x8011E748, 11);
             self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
-            self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
+            self->rotation_z() = (full_turn - u16(ground_slope)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
             self->heading() = ref_heading;
-            self->roll() = ground_slope;
+            self->rotation_z() = ground_slope;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);
@@ -126,7 +126,7 @@ Answer turn_about() {
         JOIN(0x8011E7E0, 7);
         self->reversed() = 1 - self->reversed();
         RUN(0x8011E7FC, 0x8011E808, face_the_ground());
-        self->roll() = 0;
+        self->rotation_z() = 0;
         RUN(0x8011E81C, 0x8011E83C, point_speed(2));
         return done();
     }

@@ -59,7 +59,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x80128120, 11);
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         ++self->main_state();
@@ -137,7 +137,7 @@ Answer turn_parts() {
         source = area_actor_ptr;
         if (source) {
             BLOCK(0x80128358, 15);
-            const u16 pose = source->animation_frame().as<PoseSource>()->pose();
+            const u16 pose = source->motion_record().as<PoseSource>()->pose();
             self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
             self->part(2)->pitch() += spin_step;
         }

@@ -41,9 +41,9 @@ Answer path_model() {
             }
             self->flags() = one;
             set_extents(self, 160, 320, 160, 320);
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->heading() = 0;
-            self->pitch() = 0;
+            self->rotation_x() = 0;
             CALL(follow_path(self), 0x801296D8, 2);
             if (answer) {
                 BLOCK(0x801296E0, 5);

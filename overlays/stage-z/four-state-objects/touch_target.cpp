@@ -29,7 +29,7 @@ Answer touch_target() {
             self->top() = 500;
             const u8 state = self->main_state();
             self->part_count() = 0;
-            self->parts_held() = 0;
+            self->second_part_count() = 0;
             self->flags() = one;
             self->flags_0B() = 0;
             self->contact() = 0;

@@ -67,7 +67,7 @@ Answer make_one_part() {
         }
         CALL(set_part_model(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
         index = index + 1;
-        owner->parts_held() = index;
+        owner->second_part_count() = index;
         owner->part_count() = index;
         CALL(play_sound(new_part_sound, 0, 0), 0x8012E430, 2);
         goto finish;
@@ -249,7 +249,7 @@ Answer follow() {
             at<u32>(top) = released_part();
         }
         --self->part_cursor();
-        --self->parts_held();
+        --self->second_part_count();
         if (self->part_cursor() == 0) {
             BLOCK(0x8012E844, 3);
             self->main_state() = ended;
@@ -272,9 +272,9 @@ Answer follow() {
         self->x() = leader->x();
         self->y() = leader->y();
         self->z() = leader->z();
-        self->pitch() = leader->pitch();
+        self->rotation_x() = leader->rotation_x();
         self->heading() = leader->heading();
-        self->roll() = leader->roll();
+        self->rotation_z() = leader->rotation_z();
         CALL(stage_objects::update_scaled_model(self), 0x8012E8DC, 3);
         self->visible() = leader->visible();
     finish:

@@ -50,8 +50,8 @@ void prepare() {
     self->width() = 128;
     const u8 life = self->main_state();
     self->contact() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->main_state() = life + 1;
     a0 = self, a1 = height - top, a2 = 0, a3 = 0;
 }

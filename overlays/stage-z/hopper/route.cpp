@@ -48,7 +48,7 @@ Answer set_off() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
         self->spin() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         CALL(resident_cos(route_heading), 0x8011DA88, 3);
         self->motion_x() = v0;
         CALL(resident_sin(route_heading), 0x8011DA94, 12);
@@ -69,14 +69,14 @@ Answer land_on_first_ledge() {
 
     SECTION(0x8011DB50) {
         BLOCK(0x8011DB50, 4);
-        if (self->parts_held() != 0) {
+        if (self->second_part_count() != 0) {
             BLOCK(0x8011DB60, 2);
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
                 self->part(index)->byte_3F() = ledge_part_draw_mode;
                 index = index + 1;
-            } while (s32(index) < s32(self->parts_held()));
+            } while (s32(index) < s32(self->second_part_count()));
         }
         JOIN(0x8011DB88, 12);
         self->flags_0D() = ledge_draw_flags;

@@ -55,8 +55,8 @@ Answer set_up() {
             self->reach() = 96;
             self->width() = 192;
             self->top() = 64;
-            self->roll() = 0;
-            self->pitch() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->height() = 160;
             self->reversed() = 0;
             self->contact() = 0;

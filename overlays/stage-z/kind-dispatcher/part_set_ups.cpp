@@ -35,7 +35,7 @@ void give_up() { self->main_state() = Life::released; }
 
 void start_three_parts() {
     self->part_count() = three_parts;
-    self->parts_held() = three_parts;
+    self->second_part_count() = three_parts;
     self->flags_0D() = 0;
     self->flags_0B() = 0;
 }
@@ -100,9 +100,9 @@ Answer set_up_three_parts() {
         }
         BLOCK(0x80131194, 11);
         start_three_parts();
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         if (self->part_count() == 0) goto finish;
         BLOCK(0x801311C0, 3);
         start_parts();
@@ -136,7 +136,7 @@ Answer set_up_random_parts() {
         }
         BLOCK(0x801312AC, 8);
         start_three_parts();
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = 0;
         CALL(resident_rand(), 0x801312CC, 4);
         // A draw of 3 counts as 1, so that the middle comes twice as often as either side.
@@ -146,7 +146,7 @@ Answer set_up_random_parts() {
             tilt = 1;
         }
         JOIN(0x801312E0, 11);
-        self->roll() = (tilt - 1) << 9;
+        self->rotation_z() = (tilt - 1) << 9;
         self->x() = place_x;
         self->y() = place_y;
         self->z() = place_z;
@@ -184,8 +184,8 @@ Answer set_up_parts_from() {
         BLOCK(0x80131564, 9);
         variant = self->kind_variant();
         start_three_parts();
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         if (variant == 0) {
             BLOCK(0x80131588, 2);
             self->heading() = 0;
@@ -246,13 +246,13 @@ Answer set_up_listed_parts(PartLists tables) {
         }
         BLOCK(0x80131884, 22);
         self->flags_0B() = listed_draw_type;
-        self->parts_held() = self->part_count();
+        self->second_part_count() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
         self->y() = place_y;
         self->z() = set_up_record_z;
-        self->pitch() = 0;
-        self->roll() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
         entry = Table<u32>{tables.lists}[self->kind_variant()];
         if (self->part_count() == 0) goto finish;

@@ -19,7 +19,7 @@ inline void hold_main_actor() {
     actor->main_state() = held_state;
     actor->state() = held_step;
     actor->sub_state() = 0;
-    actor->roll() = 0;
+    actor->rotation_z() = 0;
 }
 
 inline void go_on_after_wait() {

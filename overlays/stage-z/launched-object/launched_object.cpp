@@ -206,10 +206,10 @@ Answer tumble_on() {
         self = a0;
         position = self->position();
         fly(self);
-        self->roll() = s16(self->roll() + half_turn);
+        self->rotation_z() = s16(self->rotation_z() + half_turn);
         fly_on_z(self);
         CALL(spawn_turned_effect(burst_effect, position, effect_bias, self->rotation()), 0x8011658C, 7);
-        self->roll() = s16(self->roll() - half_turn);
+        self->rotation_z() = s16(self->rotation_z() - half_turn);
         CALL(spawn_effect_at(trail_effect, position, effect_bias), 0x801165A8, 5);
         return frame.ret();
     }

@@ -44,7 +44,7 @@ Answer stage_z_spawn_launched_object() {
         shot->behaviour() = launched_object;
         shot->parent() = parent;
         shot->kind() = launched_kind;
-        shot->pitch() = 0;
+        shot->rotation_x() = 0;
         shot->heading() = parent->heading();
         shot->x() = parent->aim_source()->x();
         shot->y() = parent->aim_source()->y();

@@ -216,7 +216,7 @@ Answer leap_off() {
         self->contact_code() = Hold::none;
         self->step() = 0;
         self->held() = nullptr;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->timer() = leap_frames;
         CALL(play_sound(leap_sound, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);

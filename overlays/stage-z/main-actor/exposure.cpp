@@ -118,12 +118,12 @@ Answer shake(Ref<Struggler> self) {
         JOIN(0x801104FC, 13);
         if (!any_button_pressed()) {
             BLOCK(0x801105B8, 3);
-            self->roll() = self->rest_roll();
+            self->rotation_z() = self->rest_roll();
             return done();
         }
         BLOCK(0x80110530, 2);
         CALL(resident_rand(), 0x80110538, 10);
-        self->roll() = self->rest_roll() + ((v0 & 31) - 16) * 4;
+        self->rotation_z() = self->rest_roll() + ((v0 & 31) - 16) * 4;
         if (((presses = self->presses()) & frames_mask) >= press_window) {
             BLOCK(0x801105B0, 2);
             self->presses() = 0;
@@ -159,7 +159,7 @@ Answer struggle() {
         if (phase == starting) {
             BLOCK(0x801103BC, 6);
             self->presses() = 0;
-            self->rest_roll() = self->roll();
+            self->rest_roll() = self->rotation_z();
             ++self->sub_state();
         }
         JOIN(0x801103D4, 8);
@@ -209,7 +209,7 @@ Answer take_strike() {
         flier->step() = 0;
         flier->code_61() = 0;
         flier->action() = 0;
-        flier->roll() = 0;
+        flier->rotation_z() = 0;
         CALL(resident_80053D90(flier), 0x801106B0, 8);
         flier->steering() = flier->move_input() = flier->side() + direction_held;
         CALL(resident_object_change_state(flier, Motion::stand, 4), 0x801106D0, 4);

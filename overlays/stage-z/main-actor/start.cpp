@@ -22,7 +22,7 @@ void start_scripted(int state, int sub_state) {
 
 void stand_level() {
     self->slope() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
 }
 
 Answer start_on_flagged_path() {

@@ -44,13 +44,13 @@ Answer set_up() {
             ++self->state();
             self->flags_0D() = 4;
             self->part(0)->byte_3F() = first_part_mode;
-            if (1 < self->parts_held()) {
+            if (1 < self->second_part_count()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     JOIN(0x80125CE0, 8);
                     self->part(k)->byte_3F() = other_part_mode;
-                } while (++k < self->parts_held());
+                } while (++k < self->second_part_count());
             }
             BLOCK(0x80125D00, 2);
         } else {
@@ -273,7 +273,7 @@ Answer drive() {
                 CALL(update_jointed_model(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
-                    if (self->animation_frame()->cue() == 1) {
+                    if (self->motion_record()->half_04() == 1) {
                         BLOCK(0x8012611C, 5);
                         if ((run_pass_count & 7) == 0) {
                             BLOCK(0x80126130, 3);

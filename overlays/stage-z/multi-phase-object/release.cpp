@@ -62,13 +62,13 @@ Answer release_phase() {
                 BLOCK(0x8012594C, 10);
                 self->flags_0D() = settled_draw_flags;
                 self->part(0)->byte_3F() = first_part_mode;
-                if (1 < self->parts_held()) {
+                if (1 < self->second_part_count()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
                         self->part(k)->byte_3F() = other_part_mode;
-                    } while (++k < self->parts_held());
+                    } while (++k < self->second_part_count());
                 }
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;

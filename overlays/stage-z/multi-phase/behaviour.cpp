@@ -24,7 +24,7 @@ void settle_at_home(s32 one) {
     const u16 angle = ref_heading;
     const s16 x = self->x(), z = self->z();
     self->pose_index() = no_pose;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->spin_angle() = 0;
     self->turn_sense() = 0;
     self->effect_countdown() = 0;

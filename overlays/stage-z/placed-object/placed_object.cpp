@@ -39,9 +39,9 @@ Answer spawn_placed_object(Routine behaviour) {
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = behaviour;
             child->variant() = variant;
-            child->roll() = 0;
+            child->rotation_z() = 0;
             child->heading() = 0;
-            child->pitch() = 0;
+            child->rotation_x() = 0;
             child->parent() = parent;
             child->spawn_flags() = spawn_flags | 0x80;
             goto done;
@@ -74,7 +74,7 @@ Answer placed_object() {
             BLOCK(0x80129830, 11);
             variant = self->variant();
             self->part_count() = 0;
-            self->parts_held() = 0;
+            self->second_part_count() = 0;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
             self->selector() = 0;

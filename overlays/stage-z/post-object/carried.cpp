@@ -213,7 +213,7 @@ Answer carry_off() {
                 if (carry == picked_up) {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = carry_heading;
-                    self->roll() = 0;
+                    self->rotation_z() = 0;
                     CALL(resident_800440E4(main_actor, carry_motion, carry_blend), 0x8011F3F8, 4);
                     ++self->state();
                 }

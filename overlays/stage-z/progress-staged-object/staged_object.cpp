@@ -45,8 +45,8 @@ void prepare() {
     set_extents(self, 170, 340, 128, 256);
     self->event() = 0;
     self->contact() = 0;
-    self->pitch() = 0;
-    self->roll() = 0;
+    self->rotation_x() = 0;
+    self->rotation_z() = 0;
     self->resource() = image;
     self->main_state() = life + 1;
 }

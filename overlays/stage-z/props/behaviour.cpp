@@ -64,12 +64,12 @@ Answer set_up_paired_prop() {
         if (self->selector()) {
             BLOCK(0x8013023C, 4);
             self->y() = -12200;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->state() = 2;
         } else {
             BLOCK(0x8013024C, 3);
             self->y() = -13200;
-            self->roll() = 512;
+            self->rotation_z() = 512;
         }
         JOIN(0x80130258, 8);
         self->z() = 17980;
@@ -80,7 +80,7 @@ Answer set_up_paired_prop() {
         self->scale_y() = 2048;
         self->scale_x() = 2048;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->fall_speed() = 56;
         return done();
     }
@@ -186,8 +186,8 @@ Answer set_up_case() {
             if (refused) return done();
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
-            self->roll() = 1024;
-            self->pitch() = 0;
+            self->rotation_z() = 1024;
+            self->rotation_x() = 0;
             self->part(0)->offset_y() = 64;
             self->part(0)->offset_z() = -64;
         }

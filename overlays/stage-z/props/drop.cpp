@@ -52,13 +52,13 @@ Answer drop() {
         }
         BLOCK(0x8012EFC8, 2);
         CALL(resident_rand(), 0x8012EFD0, 12);
-        self->roll() = jitter_middle - (v0 & jitter_mask);
+        self->rotation_z() = jitter_middle - (v0 & jitter_mask);
         if (++self->timer() >= shaking_steps) {
             BLOCK(0x8012F000, 4);
             camera->byte_76() = 0;
             {
                 const u8 was = self->state();
-                self->roll() = 0;
+                self->rotation_z() = 0;
                 self->state() = was + 1;
             }
             JOIN(0x8012F010, 2);

@@ -44,7 +44,7 @@ Answer build_parts() {
         }
         BLOCK(0x8012ECDC, 12);
         self->part_count() = part_total;
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         clear_rotation(self);

@@ -117,7 +117,7 @@ Answer fly() {
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        self->roll() += flight_roll;
+        self->rotation_z() += flight_roll;
         self->heading() += flight_turn;
         CALL(stage_objects::perform_move(self, 1), 0x20, 13);
         rise = self->vertical_speed();
@@ -147,7 +147,7 @@ void land_on_floor() {
     self->y() = floor_y;
     const u8 bounces = self->state();
     self->heading() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->vertical_speed() = slide_rebound;
     self->state() = bounces + 1;
 }
@@ -175,10 +175,10 @@ Answer slide_and_bounce() {
         BLOCK(0x8012F2AC, 2);
         BLOCK(0x8012F2D0, 10);
         {
-            const s16 roll = self->roll() + slide_roll;
+            const s16 roll = self->rotation_z() + slide_roll;
             height = s16(self->y() + slide_speed);
             self->y() = height;
-            self->roll() = roll;
+            self->rotation_z() = roll;
         }
         if (height < brink_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
@@ -254,7 +254,7 @@ Answer fly_and_bounce() {
         {
             const u8 bounces = self->state() + 1;
             self->heading() = 0;
-            self->roll() = 0;
+            self->rotation_z() = 0;
             self->state() = bounces;
             self->speed() = self->speed() >> 1;
             self->vertical_speed() = rebound_loss * bounces + first_rebound;

@@ -38,12 +38,12 @@ Answer build_parts() {
         unset = -1;
         link = self;
         self->part_count() = part_total;
-        self->parts_held() = part_total;
+        self->second_part_count() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = built_heading;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         do {
             JOIN(0x8012F5C0, 2);
             CALL(allocate_part_record(), 0x8012F5C8, 14);

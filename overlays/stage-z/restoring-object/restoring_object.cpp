@@ -36,9 +36,9 @@ Answer set_up() {
         self->part_count() = 0;
         self->flags() = one;
         self->event() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         self->heading() = facing;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->main_state() = one;  // in the call's delay slot: set-up + 1
         a0 = self;
         CALL(resident_800517F8(), 0x8012C2BC, 2);

@@ -80,7 +80,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012E9AC, 18);
-        self->parts_held() = count;
+        self->second_part_count() = count;
         ++self->main_state();
         entry = scenery_part_lists[self->variant()];
         self->flags_0D() = 0;

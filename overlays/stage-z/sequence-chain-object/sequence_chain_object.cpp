@@ -57,9 +57,9 @@ void prepare() {
     self->flags_0B() = 0;
     self->event() = 0;
     self->contact() = 0;
-    self->roll() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->pitch() = 0;
+    self->rotation_x() = 0;
     self->resource() = resource_ptr_table[image_word];
     ++self->main_state();
     self->flags_0B() = (self->flags_0B() & kept_draw_bits) | shown;

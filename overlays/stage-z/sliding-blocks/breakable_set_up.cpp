@@ -49,8 +49,8 @@ Answer set_up_breakable_block() {
         BLOCK(0x8012A150, 12);
         self->flags() = one;
         set_extents(self, 160, 320, 160, 320);
-        self->roll() = 0;
-        self->pitch() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         self->speed() = 0;  // in the call's delay slot
         CALL(follow_path(self), 0x8012A180, 2);
         if (!answer) goto exit;
@@ -66,7 +66,7 @@ Answer set_up_breakable_block() {
             BLOCK(0x8012A1C4, 4);
             const u16 slope = ground_slope;  // one angle for both
             self->tilt() = slope;
-            self->roll() = slope;
+            self->rotation_z() = slope;
         }
         JOIN(0x8012A1D4, 2);
         CALL(resident_800517F8(self), 0x8012A1DC, 11);

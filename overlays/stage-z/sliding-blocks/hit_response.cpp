@@ -97,8 +97,8 @@ Answer respond_to_hit() {
             shake = wide_shake;
         }
         JOIN(0x8012ABD0, 5);
-        self->roll() = shake;
-        if (self->shake() & 1) self->roll() = -shake;
+        self->rotation_z() = shake;
+        if (self->shake() & 1) self->rotation_z() = -shake;
     exit:
         BLOCK(0x8012ABEC, 4);
         return frame.ret();

@@ -120,8 +120,8 @@ Answer set_up() {
         self->ground_reference() = ref_heading;
         self->tilt() = ground_slope;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
-        self->pitch() = 0;
-        self->roll() = self->tilt();
+        self->rotation_x() = 0;
+        self->rotation_z() = self->tilt();
         self->part(0)->byte_3F() = part_draw_mode;
         CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();

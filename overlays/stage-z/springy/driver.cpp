@@ -161,7 +161,7 @@ Answer set_up() {
         if (answer) {
             BLOCK(0x801275DC, 7);
             self->heading() = u16(ref_heading);
-            self->roll() = ground_slope & 0xFFF;
+            self->rotation_z() = ground_slope & 0xFFF;
         }
         JOIN(0x801275F8, 2);
         CALL(update_jointed_model(self), 0x80127600, 3);

@@ -41,7 +41,7 @@ Answer face_ground() {
         self->heading() = ref_heading;
         if (!also_roll) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
-        self->roll() = ground_slope;
+        self->rotation_z() = ground_slope;
         return ret();
     }
 }
@@ -52,7 +52,7 @@ Answer face_ground_reversed() {
         self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
         if (also_roll) {
             BLOCK(0x8011EF20, 6);
-            self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
+            self->rotation_z() = (full_turn - u16(ground_slope)) & 0xFFF;
         }
         JOIN(0x8011EF38, 2);
         return ret();

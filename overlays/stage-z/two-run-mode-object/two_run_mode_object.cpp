@@ -223,9 +223,9 @@ Answer set_up(Int one) {
         self->rest_value() = idle_motion;
         self->event() = 0;
         self->contact() = 0;
-        self->roll() = 0;
+        self->rotation_z() = 0;
         self->heading() = 0;
-        self->pitch() = 0;
+        self->rotation_x() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
             CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);

@@ -8,7 +8,7 @@ constexpr Address doze = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive
                   rest = 0x80133E8C, random = 0x8009A450;
 
 const Values given = {parts,
-                      {self.u32(0x38), animation_frame},
+                      {self.u32(0x38), motion_record},
                       {mem.u32(0x8010A230), {0x80133470, 0x801334A0, 0x801334FC, 0x801335E8, 0x80133660}},
                       {mem.u32(0x8010A248),
                        {0x80133734, 0x80133788, 0x801337D4, 0x8013384C, 0x80133870, 0x80133888, 0x801338F8, 0x8013392C,
@@ -144,7 +144,7 @@ TEST(SecondGroupHandlers, Dive) {
 
 TEST(SecondGroupHandlers, ComeUp) {
     constexpr Address spawn = 0x8003116C;
-    const Values cue = {{step, 3}, {animation_frame.u16(4), 1}};
+    const Values cue = {{step, 3}, {motion_record.u16(4), 1}};
     play(handler(come_up),
          {
              {"starts", {}, {}, {{animate, self, 1, 6}}, only({step, 1})},

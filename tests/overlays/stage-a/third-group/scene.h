@@ -6,7 +6,7 @@
 namespace test::third_group {
 
 constexpr Record self = record(0), part_0 = record(1), main_part = record(2), other = record(3),
-                 animation_frame = record(4), player{0x800E7E80};
+                 motion_record = record(4), player{0x800E7E80};
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 stage = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
@@ -18,7 +18,7 @@ constexpr Place ground = mem.s16(0x1F8001A4), player_zone = mem.u8(0x1F800207);
 constexpr Address blend = 0x80077CFC, sound = 0x80074590, floor_query = 0x8012DE84, behind_it = 0x80137898,
                   cue_at_part = 0x80137B18, animations = 0x80149588;
 
-inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), animation_frame}};
+inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), motion_record}};
 
 inline Calls animates(int animation, int frames) { return {{blend, self, animations, animation, frames}}; }
 

@@ -10,13 +10,13 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x
                   sequence = 0x8011CD14, wander = 0x8011CE8C, change_motion = 0x80041768, model = 0x800518FC,
                   release = 0x8007A624;
 constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), parts_held = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
+                sub_state = self.u8(6), second_part_count = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
                 request = mem.u8(0x800BFA05);
 
 const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
 const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(0xC), 0x80131000},
-                    {parts_held, 2},         {self.u32(0xC4), part}, {idle, 4}};
+                    {second_part_count, 2},  {self.u32(0xC4), part}, {idle, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {motion, self, 4, 0}, {settle, self}};

@@ -341,7 +341,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
-constexpr Place tally = mem.u8(0x800BF9C4), parts_held = self.u8(9), flags_0D = self.u8(0xD);
+constexpr Place tally = mem.u8(0x800BF9C4), second_part_count = self.u8(9), flags_0D = self.u8(0xD);
 constexpr Address turn = 0x80041438;
 
 TEST(HopperRoute, LeapsOntoTheLedge) {
@@ -375,7 +375,12 @@ TEST(HopperRoute, LeapsOntoTheLedge) {
            only({{x, 12691}, {z, 17032}, {step, 2}})},
           {"short of the first point", {{step, 1}, {z, 17033}}, {}, {visible, move}, only()},
           {"reaches the point and lands at once",
-           {{step, 1}, {z, 17000}, {y, -12174}, {rise, 1}, {parts_held, 3}, {self.u32(0xC0), {first, second, third}}},
+           {{step, 1},
+            {z, 17000},
+            {y, -12174},
+            {rise, 1},
+            {second_part_count, 3},
+            {self.u32(0xC0), {first, second, third}}},
            {},
            {visible, move, {sound, 138, 0, -20}},
            only({{x, 12691},
