@@ -58,9 +58,11 @@ inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stage
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
-inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's count_16E here
+/// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
+/// actor's count_16E here.
+inline constexpr Cell<u16> count_16E_copy{0x1F800194};
 /// Where the path turns this holds the heading that the actor turns to, and target_heading that of the path beyond.
-inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor
+inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
