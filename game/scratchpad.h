@@ -72,21 +72,34 @@ inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed
 inline constexpr Cell<u8> registering_callback{0x1F80019C};
 inline constexpr Cell<u8> movie_status{0x1F80019C};
 
-// What the last ground probe found.
-inline constexpr Cell<s16> ground_level{0x1F80019E};        // the height that the main actor goes by
-inline constexpr Cell<s16> surface_level{0x1F80019E};       // stage D: its leap, its contact effects and the bounds
-inline constexpr Cell<s16> level_height{0x1F80019E};        // stage L, whose level moves are stage D's and stage A's
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // a heading of the 4096-unit circle
+// What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
+// copy them into their records right after the call.
+/// The ground level. Stage A's probes and the actor set of stages F, G and I copy the found height here after a probe;
+/// stage B's effects start at it; stage D knows it as the surface level.
+inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the main actor goes by
+inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
+/// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
+/// headings: stage D calls it ref_heading, stage A's texts the slope direction, stage J's the probe angle.
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
+/// The slope angle of the surface found (stage A's slope elevation), which the objects of every stage copy.
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
+/// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
-inline constexpr Cell<s16> probe_height{0x1F8001A4};  // stage L's routines of its own
-inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
+inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
+inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
+/// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
+/// surface, bit 15 read by stage B's state step and stage M's and O's objects.
+inline constexpr Cell<u16> ground_flags{0x1F8001A6};
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
 inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
 inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};  // stage M's rolling objects, runners and probes
+inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};   // stage F's stage grid queries, and stage I's copies
+/// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
+/// that resident_80047B5C leaves there.
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
