@@ -146,8 +146,9 @@ inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen cha
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
-// ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
-// point, stage I's view offset, the flow controller's interlude, stage H's departing area and stage G's probe.
+// ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
+// anchor point, stage I's view offset, the flow controller's interlude, the departing area of stage H's area
+// completion object and its copies in stages J, L and M, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -160,27 +161,34 @@ inline constexpr Cell<u16> view_y_offset{0x1F800240};  // stage I's routines
 /// An area_number that the stages store for the flow controller's transitions.
 inline constexpr Cell<s16> stored_area_number{0x1F800240};  // the flow controller's transitions
 /// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
-inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
+inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object, stage L's area token
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
-/// L, M and V that publish theirs the same way.
-inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
-/// The low half of the flags word of the region that stage G's region kind probe reports last.
+/// L, M and V that publish theirs the same way (stage V's hover driver under this name).
+inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};   // stage H's morph actor
+inline constexpr Ptr<ShortVector> orbiter_position{0x1F800240};      // stage L's orbiter
+inline constexpr Ptr<ShortVector> tail_object_position{0x1F800240};  // stage M's tail object
+/// The low half of the flags word of the region that stage G's region kind probe reports last; in stages H, J, L, M
+/// and V the y of the position published at 0x1F800240.
 inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
-/// publish themselves here for the objects that ride on them or are placed from them.
+/// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's main
+/// actor clears it at an entrance, stage V's hover driver publishes itself, stage M's turn to face reads its target
+/// and stage O's view director points the view at it.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
 inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};     // stage M's tail object publishes itself here
+inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};         // stage L's orbiter publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it and the state drivers that stages J to O share write it; the others name it below.
+/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object and view
+/// director keep and read it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
@@ -189,6 +197,8 @@ inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's 
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
 inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
+/// Stage M's tail object works with the record here in its copy of the morph actor's capture.
+inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
 /// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing

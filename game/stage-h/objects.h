@@ -108,11 +108,12 @@ inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
     return phase;
 }
 
-/// Copies the actor's integer position to morph_position_copy, x, y and z in that order.
-inline void publish_morph_position(Ptr<Actor> actor) {
-    morph_position_copy->x() = actor->x();
-    morph_position_copy->y() = actor->y();
-    morph_position_copy->z() = actor->z();
+/// Copies the actor's integer position to the scratch words at 0x1F800240 under the publishing stage's name for them
+/// (morph_position_copy, orbiter_position, tail_object_position), x, y and z in that order.
+inline void publish_position(Ptr<Actor> actor, Ptr<ShortVector> published = morph_position_copy) {
+    published->x() = actor->x();
+    published->y() = actor->y();
+    published->z() = actor->z();
 }
 
 /// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.
