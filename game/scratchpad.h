@@ -37,8 +37,9 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A. Stages B and Z
-/// know it as the current zone.
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name;
+/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte, stage D's leaping
+/// child its toggle level). Stages B and Z know it as the current zone.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 
@@ -66,11 +67,11 @@ inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: i
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
-/// One byte with two users. The stages' routines that call register_callback hold it at 3 around the call; stage K's
-/// movie player reports through it (1 once the movie's file is found, 2 after each finished frame, 0 once the movie
-/// is over), and the flow controller's sequence mode clears it before each sequence.
+/// One byte with two users. The routines of stages A, B, D, E and Z that call register_callback hold it at 3 around
+/// the call; stage K's movie player reports through it (1 once the movie's file is found, 2 after each finished frame,
+/// 0 once the movie is over), and the flow controller's sequence mode clears it before each sequence.
 inline constexpr Cell<u8> registering_callback{0x1F80019C};
-inline constexpr Cell<u8> movie_status{0x1F80019C};
+inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
 // copy them into their records right after the call.
@@ -129,7 +130,8 @@ inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
-// Cleared with the main actor's other scene state whenever it is set at a start point.
+// Cleared with the main actor's other scene state whenever it is set at a start point (stage F's set-up hook); stage
+// G's box test sets it to 1, and while it is nonzero stage I's motion helpers step with factor 2.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
@@ -137,11 +139,17 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 inline constexpr Cell<s16> start_facing{0x1F800210};              // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
-inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
+/// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
+/// it. Stage B's name: the texts of the other stages call it bank_base_ptr (F), range_base_ptr (K and Z),
+/// setup_unit_base_ptr (E), record_array_ptr (G), setup_record_array_ptr (H), setup_record_base (I), block_area_ptr
+/// (M) and overlay_setup_base (R and S).
+inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
-inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
-inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
+inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
+/// Stage E's event prop raises it as its scene goes on; a flag routine of stage H's stage objects and a sequence step
+/// of stage Z clear it.
+inline constexpr Cell<u8> scene_step_flag{0x1F800233};
 inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
 
@@ -204,8 +212,8 @@ inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's 
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
-/// Stage M's name, which stage H's object_end_flag holds as well.
-inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
+/// Stage M's name (its texts' object_end_flag, which stage H's cell at 0x1F800266 holds as well).
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M's ground runners and kind 85 entry
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
@@ -218,27 +226,29 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flye
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 /// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
-/// scratchpad after the call.
+/// scratchpad after the call. Stage J's name; stages H, L and O share the choice.
 inline constexpr Table<u8> spot_candidates{0x1F80025C};
+inline constexpr Table<u8> near_point_slots{0x1F80025C};  // stage M's nearby area point chooser
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
 /// 1 from the start of the state actor's rush until it has slowed to a stop; the trail and follower effects end at 0.
-inline constexpr Cell<u8> rush_flag{0x1F800250};  // stage H's state actor and the stages that share it
+inline constexpr Cell<u8> rush_flag{0x1F800250};  // the state actors of stages H, J and M
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
-// Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
-// the request up leads.
+// Two points that go with a posted event or an interaction request of stages F and G: beside a partner, or where the
+// action that takes the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
-inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};  // raised before an actor record of stages H and M is set up
+/// Raised before an actor record of stages H, J, L, M and O is set up.
+inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
 /// record, counted from the base record of its table, and the address past its last.
