@@ -140,10 +140,16 @@ inline constexpr Cell<s16> start_facing{0x1F800210};              // the main ac
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
-/// it. Stage B's name: the texts of the other stages call it bank_base_ptr (F), range_base_ptr (K and Z),
-/// setup_unit_base_ptr (E), record_array_ptr (G), setup_record_array_ptr (H), setup_record_base (I), block_area_ptr
-/// (M) and overlay_setup_base (R and S).
+/// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
+inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
+inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request
+inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's record range entry
+inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
+inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
+inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
+inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};      // stage S's block range, also stages T and U's
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};  // stage Z's tail set-ups; stage K's texts name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
