@@ -42,6 +42,7 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// child its toggle level). Stages B and Z know it as the current zone.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
+inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold toggle
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
