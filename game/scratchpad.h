@@ -38,8 +38,8 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name;
-/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte, stage D's leaping
-/// child its toggle level). Stages B and Z know it as the current zone.
+/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte). Stages B and Z
+/// know it as the current zone, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold toggle
@@ -149,8 +149,8 @@ inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's rec
 inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
-inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};      // stage S's block range, also stages T and U's
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};  // stage Z's tail set-ups; stage K's texts name it so too
+inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K's texts name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
