@@ -148,7 +148,7 @@ inline bool still_fading() { return transition_state != 0; }
 /// Keeps the main actor's count_16E through the preparation of an area, in a cell that is idle meanwhile.
 inline void carry_over(int count) {
     progress_800BF880 = true;
-    target_slope = count;
+    count_16E_copy = count;
 }
 
 inline bool transition_needs_blanking() { return transition_style >= 5; }

@@ -40,7 +40,10 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 inline constexpr Cell<u32> landing_code{0x1F800090};      // nonzero: what a landing from above reports, in place of 1
 inline constexpr Cell<u32> landing_replaced{0x1F800094};  // nonzero: a contact from above moves the mover, not lands it
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
+/// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
+/// routines of stages A, B, D, E, H, J, M, O and Z write it.
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
+inline constexpr Cell<u8> contact_support_byte{0x1F800253};  // stage H's contact routines
 
 /// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
 /// height those in z.

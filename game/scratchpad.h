@@ -37,10 +37,12 @@ inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a sce
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
-/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A. Stages B and Z
-/// know it as the current zone.
+/// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name;
+/// the objects of stages D and E compare it with fixed values (stage E's texts call it the key byte). Stages B and Z
+/// know it as the current zone, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
+inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold toggle
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
@@ -58,33 +60,48 @@ inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stage
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
-inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's count_16E here
+/// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
+/// actor's count_16E here.
+inline constexpr Cell<u16> count_16E_copy{0x1F800194};
 /// Where the path turns this holds the heading that the actor turns to, and target_heading that of the path beyond.
-inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor
+inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
 inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
-/// One byte with two users. The stages' routines that call register_callback hold it at 3 around the call; stage K's
-/// movie player reports through it (1 once the movie's file is found, 2 after each finished frame, 0 once the movie
-/// is over), and the flow controller's sequence mode clears it before each sequence.
+/// One byte with two users. The routines of stages A, B, D, E and Z that call register_callback hold it at 3 around
+/// the call; stage K's movie player reports through it (1 once the movie's file is found, 2 after each finished frame,
+/// 0 once the movie is over), and the flow controller's sequence mode clears it before each sequence.
 inline constexpr Cell<u8> registering_callback{0x1F80019C};
-inline constexpr Cell<u8> movie_status{0x1F80019C};
+inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
-// What the last ground probe found.
-inline constexpr Cell<s16> ground_level{0x1F80019E};        // the height that the main actor goes by
-inline constexpr Cell<s16> surface_level{0x1F80019E};       // stage D: its leap, its contact effects and the bounds
-inline constexpr Cell<s16> level_height{0x1F80019E};        // stage L, whose level moves are stage D's and stage A's
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // a heading of the 4096-unit circle
+// What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
+// copy them into their records right after the call.
+/// The ground level. Stage A's probes and the actor set of stages F, G and I copy the found height here after a probe;
+/// stage B's effects start at it; stage D knows it as the surface level.
+inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the main actor goes by
+inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
+/// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
+/// headings: stage D calls it ref_heading, stage A's texts the slope direction, stage J's the probe angle.
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
+/// The slope angle of the surface found (stage A's slope elevation), which the objects of every stage copy.
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
+/// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
-inline constexpr Cell<s16> probe_height{0x1F8001A4};  // stage L's routines of its own
-inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
+inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
+inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
+/// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
+/// surface, bit 15 read by stage B's state step and stage M's and O's objects.
+inline constexpr Cell<u16> ground_flags{0x1F8001A6};
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
 inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
 inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};  // stage M's rolling objects, runners and probes
+inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};   // stage F's stage grid queries, and stage I's copies
+/// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
+/// that resident_80047B5C leaves there.
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
@@ -115,7 +132,8 @@ inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 inline constexpr Cell<u32> scan_cursor{0x1F8001EC};  // stage A's probe: the surface entry being examined
 
-// Cleared with the main actor's other scene state whenever it is set at a start point.
+// Cleared with the main actor's other scene state whenever it is set at a start point (stage F's set-up hook); stage
+// G's box test sets it to 1, and while it is nonzero stage I's motion helpers step with factor 2.
 inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
@@ -123,17 +141,30 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 inline constexpr Cell<s16> start_facing{0x1F800210};              // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
-inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
+/// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
+/// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
+inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
+inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
+inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request
+inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's record range entry
+inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
+inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
+inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
+inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K's texts name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> first_trigger_mark{0x1F800230};
-inline constexpr Cell<u8> stage_step_mark{0x1F800232};     // cleared at the end of every stage step
-inline constexpr Cell<u8> scene_step_flag{0x1F800233};     // stage E's event prop raises it as its scene goes on
+inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
+/// Stage E's event prop raises it as its scene goes on; a flag routine of stage H's stage objects and a sequence step
+/// of stage Z clear it.
+inline constexpr Cell<u8> scene_step_flag{0x1F800233};
 inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
-// ends of their own, each under its own name: a position that an actor publishes (stages H and J), stage J's anchor
-// point, stage I's view offset, the flow controller's interlude, stage H's departing area and stage G's probe.
+// ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
+// anchor point, stage I's view offset, the flow controller's interlude, the departing area of stage H's area
+// completion object and its copies in stages J, L and M, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -146,27 +177,34 @@ inline constexpr Cell<u16> view_y_offset{0x1F800240};  // stage I's routines
 /// An area_number that the stages store for the flow controller's transitions.
 inline constexpr Cell<s16> stored_area_number{0x1F800240};  // the flow controller's transitions
 /// Takes the area number when the object sets the exit; elsewhere the scratch words hold circler_position.
-inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object
+inline constexpr Cell<u16> departing_area{0x1F800240};  // stage H's area completion object, stage L's area token
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
-/// L, M and V that publish theirs the same way.
-inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};  // stage H's morph actor
-/// The low half of the flags word of the region that stage G's region kind probe reports last.
+/// L, M and V that publish theirs the same way (stage V's hover driver under this name).
+inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};   // stage H's morph actor
+inline constexpr Ptr<ShortVector> orbiter_position{0x1F800240};      // stage L's orbiter
+inline constexpr Ptr<ShortVector> tail_object_position{0x1F800240};  // stage M's tail object
+/// The low half of the flags word of the region that stage G's region kind probe reports last; in stages H, J, L, M
+/// and V the y of the position published at 0x1F800240.
 inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
-/// publish themselves here for the objects that ride on them or are placed from them.
+/// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's main
+/// actor clears it at an entrance, stage V's hover driver publishes itself, stage M's turn to face reads its target
+/// and stage O's view director points the view at it.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
 inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};     // stage M's tail object publishes itself here
+inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};         // stage L's orbiter publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow
-/// controller read it and the state drivers that stages J to O share write it; the others name it below.
+/// controller read it, the state drivers that stages J to O share write it and stage O's multi-phase object and view
+/// director keep and read it; the others name it below.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 /// Stage H's state actor publishes itself here; its companions and effect actors follow it.
 inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's state actor and the records that go with it
@@ -175,13 +213,15 @@ inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's 
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
 inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
+/// Stage M's tail object works with the record here in its copy of the morph actor's capture.
+inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
 /// Nonzero ends the objects that watch it. Stage H's circling actor sets it to 1 when its capture takes its last
 /// record, and stage J's trail ends every segment on the next frame; in stage M it makes every running ground runner
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
-/// Stage M's name, which stage H's object_end_flag holds as well.
-inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
+/// Stage M's name (its texts' object_end_flag, which stage H's cell at 0x1F800266 holds as well).
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M's ground runners and kind 85 entry
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer
@@ -194,27 +234,29 @@ inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flye
 /// each one lowers it as it ends); stage H's warp leaves its two holders alone while it is nonzero.
 inline constexpr Cell<u8> busy_object_count{0x1F80025B};
 /// The point indices of the four points that the warp destination choice keeps, 255 in a free slot; they stay in the
-/// scratchpad after the call.
+/// scratchpad after the call. Stage J's name; stages H, L and O share the choice.
 inline constexpr Table<u8> spot_candidates{0x1F80025C};
+inline constexpr Table<u8> near_point_slots{0x1F80025C};  // stage M's nearby area point chooser
 /// The number of the last frame fetched; the flow controller's sequence mode clears it and lets a sequence be skipped
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
 /// 1 from the start of the state actor's rush until it has slowed to a stop; the trail and follower effects end at 0.
-inline constexpr Cell<u8> rush_flag{0x1F800250};  // stage H's state actor and the stages that share it
+inline constexpr Cell<u8> rush_flag{0x1F800250};  // the state actors of stages H, J and M
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L
 /// keeps its `boundary_record_ptr` here.
 inline constexpr Cell<u32> keep_other_markers{0x1F800260};
-// Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
-// the request up leads.
+// Two points that go with a posted event or an interaction request of stages F and G: beside a partner, or where the
+// action that takes the request up leads.
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 /// Written by stage I's mover on every return: how far its own record moved in that call.
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // nonzero: the objects that test it hold still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state
-inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};  // raised before an actor record of stages H and M is set up
+/// Raised before an actor record of stages H, J, L, M and O is set up.
+inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 
 /// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
 /// record, counted from the base record of its table, and the address past its last.

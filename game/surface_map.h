@@ -47,6 +47,7 @@ inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;
 
 /// The point being tested: the caller's position with its offsets, 16.16 words.
 inline constexpr Ptr<Position> probe_point{0x1F8001C8};
+inline constexpr Ptr<Position> grid_query_pos{0x1F8001C8};  // stage F's stage grid queries, and stage I's copies
 
 /// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order, each reading
 /// the position's word before the offset.

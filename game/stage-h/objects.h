@@ -7,8 +7,9 @@
 #include "game/services.h"
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
-/// writes 0 or 3 here. Stage H's and M's follow points and controllers read it so, and stage J's reactions and stage
-/// V's hovering actor set or test it as their trigger byte; the objects below name it for what it tells them.
+/// writes 0 or 3 here. Stage H's, L's and M's follow points and controllers read it so, stage O's view director as
+/// its event byte, and stage J's reactions and stage V's hovering actor set or test it as their trigger byte; the
+/// objects below name it for what it tells them.
 inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
 /// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L
@@ -108,11 +109,12 @@ inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
     return phase;
 }
 
-/// Copies the actor's integer position to morph_position_copy, x, y and z in that order.
-inline void publish_morph_position(Ptr<Actor> actor) {
-    morph_position_copy->x() = actor->x();
-    morph_position_copy->y() = actor->y();
-    morph_position_copy->z() = actor->z();
+/// Copies the actor's integer position to the scratch words at 0x1F800240 under the publishing stage's name for them
+/// (morph_position_copy, orbiter_position, tail_object_position), x, y and z in that order.
+inline void publish_position(Ptr<Actor> actor, Ptr<ShortVector> published = morph_position_copy) {
+    published->x() = actor->x();
+    published->y() = actor->y();
+    published->z() = actor->z();
 }
 
 /// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.

@@ -38,6 +38,8 @@ inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, 
 /// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
 /// other bits alone.
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
+/// The follower sequence and the departing follower copy read the same bits as a zone code.
+inline constexpr Cell<u32> zone_code_word{0x1F80020C};  // stage N's follower sequence and departing copy
 inline constexpr u32 path_phase_mask = 7;
 
 // Stage N's bytes of progress_flags.

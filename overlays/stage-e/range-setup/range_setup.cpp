@@ -94,7 +94,7 @@ Answer request_range() {
     common:
         JOIN(0x80134404, 16);
         run = range_table + RecordRun::size * s16(index);
-        start = setup_record_base_ptr + unit_size * run->first() + unit_size * unit_offset;
+        start = setup_unit_base_ptr + unit_size * run->first() + unit_size * unit_offset;
         end = start + unit_size * (run->further() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
 

@@ -123,7 +123,7 @@ Answer request_bank_range() {
             {
                 const u32 first = run->first();
                 const u32 further = run->further();
-                start = setup_record_base_ptr + record_size * first + record_size * base_record;
+                start = bank_base_ptr + record_size * first + record_size * base_record;
                 end = start + record_size * (further + 1);
             }
             CALL(resident_overlay_setup(id, start, end, 0), 0x801311C0);

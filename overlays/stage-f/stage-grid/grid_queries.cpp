@@ -28,7 +28,7 @@ Answer ground_query(GridLayout layout) {
         entry = cell_entry(cell_table);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F26C, 4);
-        ground_height = 0;
+        grid_ground_height = 0;
         v0 = over_empty_cell;
         goto leave;
 
@@ -53,7 +53,7 @@ Answer ground_query(GridLayout layout) {
         JOIN(0x8012F3C4, 12);
         {
             const s32 height = quotient();
-            const s32 py = probe_point->y();
+            const s32 py = grid_query_pos->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
             if ((best_flags & RegionFlags::final_ground) != 0) goto step_on;
         }
@@ -70,15 +70,15 @@ Answer ground_query(GridLayout layout) {
         BLOCK(0x8012F408, 2);
         if (word(best) == 0) goto none_found;
         BLOCK(0x8012F410, 14);
-        if (u16(wants_flags) != 0) ground_flags = best->low_flags();
-        ground_height = best_height;
+        if (u16(wants_flags) != 0) grid_ground_flags = best->low_flags();
+        grid_ground_height = best_height;
         position->y() = best_height - offsets->y();
         v0 = surface_found;
         goto leave;
 
     none_found:
         BLOCK(0x8012F460, 2);
-        ground_height = 0;
+        grid_ground_height = 0;
         v0 = no_surface;
     leave:
         JOIN(0x8012F468, 6);
@@ -106,11 +106,11 @@ Answer begin_flag_query(GridLayout layout) {
             planes = grid->regions();
         }
         place_probe_point(position, offsets, flag_query_lift);
-        point_register = probe_point;
+        point_register = grid_query_pos;
         entry = cell_entry(t3);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F530, 4);
-        ground_height = 0;
+        grid_ground_height = 0;
         v0 = over_empty_cell;
         return ret();
 
@@ -161,7 +161,7 @@ Answer walk_for_flag(GridLayout layout) {
 
     none_found:
         BLOCK(0x8012F6B8, 3);
-        ground_height = 0;
+        grid_ground_height = 0;
         v0 = no_surface_near;
         return ret();
     }
@@ -173,7 +173,7 @@ Answer answer_flag() {
         v0 = best->flags() & RegionFlags::blocks;
         if (v0 == 0) return jump_to(unflagged_answer);
         BLOCK(0x8012F6D8, 3);
-        ground_height = 0;
+        grid_ground_height = 0;
         v0 = flagged_surface;
         return ret();
     }

@@ -186,7 +186,7 @@ Answer push_out_body() {
         JOIN(0x8012F078, 13);
         {
             const s32 height = quotient();
-            const s32 py = probe_point->y();
+            const s32 py = grid_query_pos->y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
         }
         BLOCK(0x8012F0AC, 24);
@@ -205,7 +205,7 @@ Answer push_out_body() {
         kept_position = position;
         kept_offsets = offsets;
         kept_best = best;
-        CALL(push_through_edge(best, probe_point), 0x8012F134, 10);
+        CALL(push_through_edge(best, grid_query_pos), 0x8012F134, 10);
         pushed = 1;
         planes_pushed[hits] = kept_best;
         hits = hits + 1;
@@ -220,8 +220,8 @@ Answer push_out_body() {
     write_back:
         BLOCK(0x8012F164, 10);
         v0 = pushed;
-        position->fine_x() = probe_point->fine_x() - (s32(offsets->x()) << 16);
-        position->fine_z() = probe_point->fine_z() - (s32(offsets->z()) << 16);
+        position->fine_x() = grid_query_pos->fine_x() - (s32(offsets->x()) << 16);
+        position->fine_z() = grid_query_pos->fine_z() - (s32(offsets->z()) << 16);
     leave:
         JOIN(0x8012F18C, 12);
         return frame.ret();

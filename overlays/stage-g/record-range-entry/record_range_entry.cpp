@@ -149,7 +149,7 @@ Answer request_record_range() {
             JOIN(0x80128370, 17);
             run = range_table + RecordRun::size * s16(entry);
             {
-                const u32 records = setup_record_base_ptr;
+                const u32 records = record_array_ptr;
                 const u32 first = run->first();
                 const u32 last = run->further();
                 start = records + record_size * first + record_size * base_record;

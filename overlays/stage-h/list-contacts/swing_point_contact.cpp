@@ -191,7 +191,7 @@ Answer resolve_swing_point() {
     high_side:
         BLOCK(0x8010A270, 8);
         record->y() = v0;
-        note_ceiling_bump();
+        contact_support_byte = 4;
         v0 = ContactResult::underneath;
         if (record->jump_phase() != JumpPhase::rising) goto finish;
         BLOCK(0x8010A290, 4);

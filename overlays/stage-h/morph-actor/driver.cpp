@@ -252,7 +252,7 @@ Answer behave() {
         CALL(stage_objects::update_scaled_model(self), 0x8011A1A4);
     copy:
         BLOCK(0x8011A1A4, 10);
-        publish_morph_position(self);
+        publish_position(self);
         goto out;
 
     removal:

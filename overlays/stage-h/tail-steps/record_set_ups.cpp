@@ -56,7 +56,7 @@ Answer set_up_record_range() {
         range = word(ranges) + s32(entry_index) * RecordRun::size;
         a3 = range->first();
         v1 = range->further();
-        v0 = setup_record_base_ptr;
+        v0 = setup_record_array_ptr;
         a1 = word(v0) + (word(a3) + word(first_record)) * record_size;
         a2 = word(a1) + (word(v1) + 1) * record_size;
         CALL(resident_overlay_setup(set_up_kind, a1, a2, 0), 0x8011A418);

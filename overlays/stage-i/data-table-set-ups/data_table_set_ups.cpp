@@ -64,7 +64,7 @@ Answer set_up_record_range() {
             {
                 u32 first = run->first();
                 u32 extra = run->further();
-                start = setup_record_base_ptr + record_size * first;
+                start = setup_record_base + record_size * first;
                 end = start + record_size * (extra + 1);
             }
             CALL(resident_overlay_setup(code, start, end, 0), 0x801174A0);

@@ -87,7 +87,7 @@ Answer hand_over() {
         challenge_state = challenge_pending;
         area_section = next_section;
         progress_800BF880 = u8(one);
-        target_slope = u16(main_actor->count_16E());
+        count_16E_copy = u16(main_actor->count_16E());
         v0 = one;
 
     epilogue:

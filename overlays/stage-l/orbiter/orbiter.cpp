@@ -73,8 +73,8 @@ void set_up_fields() {
     self->morph_frame() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
-    self->timer() = 0;         // the state routines' countdown
-    follow_target_ptr = self;  // the orbiter's own record, for the stage's other code
+    self->timer() = 0;   // the state routines' countdown
+    orbiter_ptr = self;  // the orbiter's own record, for the stage's other code
     self->heading() = s16(self->orbit_angle());
 }
 
@@ -248,7 +248,7 @@ Answer behave() {
         CALL(stage_objects::update_scaled_model(self), 0x8011720C);
     publish:
         BLOCK(0x8011720C, 10);
-        publish_morph_position(self);
+        publish_position(self, orbiter_position);
         goto out;
 
     park:

@@ -87,7 +87,7 @@ Answer hand_over_block_range(BlockRanges ranges) {
     set_up:
         JOIN(0x80117934, 17);
         run = word(runs) + s32(s16(entry_index)) * RecordRun::size;
-        a1 = setup_record_base_ptr;
+        a1 = block_area_ptr;
         a0 = word(kind);
         v0 = run->first();
         kind = 0;

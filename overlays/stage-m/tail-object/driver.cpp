@@ -264,7 +264,7 @@ Answer behave() {
         CALL(stage_objects::update_scaled_model(self), 0x80116998);
     publish:
         BLOCK(0x80116998, 10);
-        publish_morph_position(self);
+        publish_position(self, tail_object_position);
         goto out;
 
     removal:

@@ -43,7 +43,7 @@ Answer depart() {
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
             CALL(play_sound(departure_sound, 0, departure_sound_third), 0x8010E5FC, 6);
-            path_phase_word = path_phase_word | path_phase_mask;
+            zone_code_word = zone_code_word | path_phase_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();
             self->main_state() = Life::running;

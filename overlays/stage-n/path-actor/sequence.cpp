@@ -68,8 +68,8 @@ Answer run_sequence() {
     approach:
         BLOCK(0x8010E49C, 2);
         CALL(update_path_actor(self), 0x8010E4A4, 8);
-        phase = path_phase_word & ~path_phase_mask;
-        path_phase_word = phase;
+        phase = zone_code_word & ~path_phase_mask;
+        zone_code_word = phase;
         z = self->z();
         if (z < partner_z) goto approaching;
         BLOCK(0x8010E4C4, 5);
@@ -83,26 +83,26 @@ Answer run_sequence() {
         BLOCK(0x8010E4D8, 3);
         if (z < near_stretch_z) goto beyond_near;
         BLOCK(0x8010E4E4, 3);
-        path_phase_word = phase | near_phase;
+        zone_code_word = phase | near_phase;
         goto done;
     beyond_near:
         BLOCK(0x8010E4F0, 2);
         if (z < middle_stretch_z) goto beyond_middle;
         BLOCK(0x8010E4F8, 3);
-        path_phase_word = phase | middle_phase;
+        zone_code_word = phase | middle_phase;
         goto done;
     beyond_middle:
         BLOCK(0x8010E504, 2);
         if (z < far_stretch_z) goto done;
         BLOCK(0x8010E50C, 2);
-        path_phase_word = phase | far_phase;
+        zone_code_word = phase | far_phase;
         goto done;
 
     crossing:
         BLOCK(0x8010E514, 2);
         CALL(update_path_actor(self), 0x8010E51C, 8);
-        phase = path_phase_word & ~path_phase_mask;
-        path_phase_word = phase;
+        phase = zone_code_word & ~path_phase_mask;
+        zone_code_word = phase;
         if (self->z() < crossed_z) goto still_crossing;
     advance:
         BLOCK(0x8010E53C, 5);
@@ -110,7 +110,7 @@ Answer run_sequence() {
         goto done;
     still_crossing:
         BLOCK(0x8010E550, 3);
-        path_phase_word = phase | crossing_phase;
+        zone_code_word = phase | crossing_phase;
         goto done;
 
     waiting:

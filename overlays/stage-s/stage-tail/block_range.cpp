@@ -28,12 +28,12 @@ Answer hand_over_block_range(Address record_runs, Reading reading) {
         run = record_runs + s32(s16(entry_index)) * RecordRun::size;
         {
             u32 records = 0;
-            if (reading == Reading::base_first) records = setup_record_base_ptr;
+            if (reading == Reading::base_first) records = overlay_setup_base;
             a0 = set_up_number;
             a3 = 0;
             const u32 first = run->first();
             const u32 further = run->further();
-            if (reading == Reading::entry_first) records = setup_record_base_ptr;
+            if (reading == Reading::entry_first) records = overlay_setup_base;
             start = records + setup_record_size * first;
             end = start + setup_record_size * (further + 1);
         }

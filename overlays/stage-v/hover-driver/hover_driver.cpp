@@ -283,7 +283,7 @@ Answer behave() {
         CALL(stage_objects::update_scaled_model(self), 0x80116F64);
     copy:
         BLOCK(0x80116F64, 10);
-        publish_morph_position(self);
+        publish_position(self);
         goto out;
 
     removal:

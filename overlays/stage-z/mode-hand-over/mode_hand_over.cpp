@@ -53,7 +53,7 @@ Answer hand_over() {
         progress_800BF880 = phase;
         challenge_state = challenge_pending;
         progress_800BF9C9 = 0;
-        target_slope = u16(player->count_16E());
+        count_16E_copy = u16(player->count_16E());
         answer = 1;
         goto done;
 

@@ -21,7 +21,7 @@ void choose(Address table, s32 set_up, s32 offset) {
 void find_range() {
     a0 = 0x1F800000;
     range = (s32(word(entry_index) << 16) >> 14) + ranges;
-    a1 = setup_record_base_ptr;
+    a1 = range_base_ptr;
     a0 = set_up_kind;
     v0 = range->first();
     a3 = 0;

@@ -8,27 +8,27 @@ constexpr Address attach = 0x800519E0, start_animation = 0x80077C40, release_mod
                   run_table = 0x80041098, end_scene = 0x80042310, turn = 0x80084470, cos = 0x80083F50,
                   effect = 0x8003116C, scan = 0x80110DE8, contact = 0x80022F04, submit = 0x80077E7C,
                   release = 0x8007A624, params = 0x8014E4EC;
-constexpr Place zone = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
+constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
 
-TEST(ZoneToggle, TakesAndLetsGoOfItsModel) {
+TEST(ThresholdToggle, TakesAndLetsGoOfItsModel) {
     play({"stage-d-02", 0x801231E0, {self}},
          {
-             {"below zone 25", {zone, 24}, {}, {}, only(), 0},
+             {"below 25", {toggle_level, 24}, {}, {}, only(), 0},
              {"takes it",
-              {zone, 25},
+              {toggle_level, 25},
               {},
               {{attach, self, 18, 0, 0x8014C02C}, {start_animation, self, params, 15}},
               only({side, 1}),
               1},
-             {"refused", {zone, 25}, {{attach, 3}}, {attach}, only(), 1},
+             {"refused", {toggle_level, 25}, {{attach, 3}}, {attach}, only(), 1},
              {"the other animation",
-              {{zone, 25}, {mem.u8(0x800BF8F6), 0xFF}},
+              {{toggle_level, 25}, {mem.u8(0x800BF8F6), 0xFF}},
               {},
               {attach, {start_animation, self, params, 4}},
               only({side, 1}),
               1},
-             {"keeps it", {{side, 1}, {zone, 25}}, {}, {}, only(), 1},
-             {"lets it go", {{side, 1}, {zone, 24}}, {}, {{release_model, self}}, only({side, 0}), 0},
+             {"keeps it", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},
+             {"lets it go", {{side, 1}, {toggle_level, 24}}, {}, {{release_model, self}}, only({side, 0}), 0},
              {"another side answers what a1 held", {{side, 5}, {a1, 0x1234}}, {}, {}, only(), 0x1234},
          });
 }

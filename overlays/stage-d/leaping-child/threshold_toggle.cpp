@@ -1,5 +1,5 @@
-// The model toggle on scratch_code_byte: from zone 25 on the actor takes its jointed model and starts its animation,
-// below it lets the model go. Answers 1 on the side of 25 and up, 0 below.
+// The threshold toggle on toggle_level: from 25 on the actor takes its jointed model and starts its animation, below
+// it lets the model go. Answers 1 on the side of 25 and up, 0 below.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -10,7 +10,7 @@ struct ToggledActor : Actor {
     FIELD(u8, model_on, 0x07)
 };
 
-Answer toggle_model_by_zone() {
+Answer toggle_model_by_level() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ToggledActor> self{s0};
     constexpr Int side{v1};
@@ -26,7 +26,7 @@ Answer toggle_model_by_zone() {
         if (side != 0) goto finish;
         BLOCK(0x80123204, 5);
         v0 = 0;
-        if (scratch_code_byte < toggle_threshold) goto finish;
+        if (toggle_level < toggle_threshold) goto finish;
         BLOCK(0x80123218, 11);
         CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
@@ -43,7 +43,7 @@ Answer toggle_model_by_zone() {
 
     model_on:
         BLOCK(0x8012329C, 5);
-        if (scratch_code_byte >= toggle_threshold) goto answer_one;
+        if (toggle_level >= toggle_threshold) goto answer_one;
         BLOCK(0x801232B0, 2);
         CALL(resident_8007ADDC(self), 0x801232B8, 4);
         --self->model_on();
@@ -62,4 +62,4 @@ Answer toggle_model_by_zone() {
 }  // namespace
 }  // namespace stage_d::leaping_child
 
-BODY(stage_d, func_801231E0, stage_d::leaping_child::toggle_model_by_zone());
+BODY(stage_d, func_801231E0, stage_d::leaping_child::toggle_model_by_level());
