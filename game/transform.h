@@ -5,6 +5,9 @@
 #include "runtime/gte.h"
 
 inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014, 0x1F800018, 0x1F80001C
+/// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
+/// offset turned and added to the view translation.
+inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};  // x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA
