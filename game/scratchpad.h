@@ -32,7 +32,10 @@ struct FadeDirection : Record {
 };
 inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
+/// The current frame buffer, 0 or 1, which the resident program keeps: the movie decoder picks its frame area by it,
+/// and the drawers the end of the primitive buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
+inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
 
 // Where the main actor is, as other actors range and aim at it.
