@@ -36,7 +36,7 @@ inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address
 /// and the drawers the end of the primitive buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
-inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
+inline constexpr Cell<u8> object_gate_byte{0x1F800137};    // nonzero during a scene: most actors hold still
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
