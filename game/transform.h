@@ -10,7 +10,10 @@ inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014
 inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
-inline constexpr Ptr<Position> view_origin{0x1F8000D0};  // x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA
+inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model drawing
+inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer
+inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};      // x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA
 
 // ---- loading the coprocessor ----
 
