@@ -33,8 +33,8 @@ Answer list_cells_in_sector() {
         }
         wedge_depth = reach;
         wedge_half_angle = half_angle;
-        apex_x = view_origin->x();
-        apex_z = view_origin->z();
+        apex_x = camera_state->x();
+        apex_z = camera_state->z();
         heading = camera_heading;
         apex->x() = apex_x;
         apex->z() = apex_z;
