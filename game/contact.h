@@ -23,7 +23,8 @@
 /// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one.
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
-/// What a search found or caught. The drawers use the same word for their own work (game/draw.h's
+/// A work word that every stage uses for its own short ends. What a search found or caught; the drawers use the same
+/// word for their own work (game/draw.h's
 /// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
 /// 0x1F800084, draw_scale_y at 0x1F800088 and draw_param at 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
