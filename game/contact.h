@@ -30,11 +30,12 @@ inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 /// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
-inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};  // stage M's plank grab: the plank taken hold of
-inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};     // the linked record of the object in contact
-inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
-inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
-inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
+inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
+inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};       // the linked record of the object in contact
+inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};    // stage D's contact passes: the part of that contact
+inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};    // stage H's probe pass: the reference record hit
+inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};       // stage M's plank grab: the plank's pose
 /// The probe reach: the margin that the probe point's searches and tests add to the object's contact radius. Their
 /// callers set it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};
