@@ -100,7 +100,9 @@ inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F
 inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};               // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
+inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K's view sector
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
+inline constexpr Cell<s16> camera_heading{0x1F8000F2};    // stage K's view sector
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.

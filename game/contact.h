@@ -24,11 +24,19 @@
 /// drawers use the same word for their own work (game/faces.h's polygon_hide_word and map_clip_flag).
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
-/// What a search found or caught. The drawers use the same word for their own work (game/draw.h's
+/// A work word that every stage uses for its own short ends. What a search found or caught; the drawers use the same
+/// word for their own work (game/draw.h's
 /// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
 /// 0x1F800084, draw_scale_y at 0x1F800088 and draw_param at 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
-inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};  // the linked record of the object in contact
+/// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
+inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
+inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
+inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};       // the linked record of the object in contact
+inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};    // stage D's contact passes: the part of that contact
+inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};    // stage H's probe pass: the reference record hit
+inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};       // stage M's plank grab: the plank's pose
 /// The probe reach: the margin that the probe point's searches and tests add to the object's contact radius. Their
 /// callers set it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};

@@ -81,6 +81,8 @@ inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 
 /// Passes of the top loop, in every mode.
 inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
-/// Passes in which a stage ran, paused or not.
+/// Passes in which a stage ran, paused or not. The object code reads it to pace what it does every few frames.
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
+inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};  // stage A's objects
+inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};    // stage B's actors
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};

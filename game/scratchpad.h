@@ -6,11 +6,12 @@
 
 inline constexpr Address scratchpad = 0x1F800000;
 
-// Arguments and results of the resident matrix routines.
-inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};   // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
-inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};            // stage B's strips
-inline constexpr Ptr<ShortVector> origin_copy{0x1F8000C0};             // stage I's item list
-inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};             // stage D's four strip actor
+// Arguments and results of the resident matrix routines: work vectors that every stage hands to them and reads back.
+inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
+inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
+inline constexpr Ptr<ShortVector> origin_copy{0x1F8000C0};            // stage I's item list
+inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};            // stage D's four strip actor
+/// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
 /// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
@@ -32,8 +33,12 @@ struct FadeDirection : Record {
 };
 inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
+/// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder and the flow
+/// controller's stream player pick their frame area by it, and the drawers of stages B and N the end of the primitive
+/// buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
-inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
+inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
+inline constexpr Cell<u8> object_gate_byte{0x1F800137};    // nonzero during a scene: most actors hold still
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
@@ -44,7 +49,9 @@ inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stages B and Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};  // stage D's threshold toggle
 
-// What the main actor may turn to or take hold of.
+// What the main actor may turn to or take hold of, with the heading and the code that the contact tests leave beside
+// it. Stage Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests
+// and target claims their record, stage E's set-ups and the set-ups and scene starts of stages A, B, G and R clear it.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
@@ -53,8 +60,12 @@ inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's 
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
 inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on
 inline constexpr Cell<u16> focus_z{0x1F80018A};
+/// The heading that goes with the object: the side heading that the side tests of stages A, B, D, R and S match,
+/// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
+/// The code that goes with the object: the side code of the side tests of stages A, B, D, R and S, stage A's case
+/// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
 inline constexpr Cell<s16> pending_event{0x1F80018E};  // the actor set of stages F, G and I; stage G's passes post it
 inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a support is noted, then its part

@@ -5,9 +5,25 @@
 #include "runtime/gte.h"
 
 inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014, 0x1F800018, 0x1F80001C
+/// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
+/// offset turned and added to the view translation.
+inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
-inline constexpr Ptr<Position> view_origin{0x1F8000D0};  // x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA
+inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model drawing
+inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer
+inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
+/// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
+/// target, its angles and its matrix; the stages' texts give it these names.
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};              // stages A and B, and where no text names it
+inline constexpr Ptr<Position> scratch_point{0x1F8000D0};            // stage A's camera, stages R, S and Z
+inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and entrances
+inline constexpr Ptr<Position> view_record{0x1F8000D0};              // stages B, E, I and O's views in the cells
+inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
+inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
+inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone
+inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
+inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 
 // ---- loading the coprocessor ----
 

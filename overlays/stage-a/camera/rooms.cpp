@@ -146,7 +146,7 @@ Answer steer_in_room() {
 
         JOIN(0x80113D5C, 2);
         CALL(look_at(self, watched), 0x80113D64, 18);
-        take_viewpoint(view_origin, position_table[entry_byte]);
+        take_viewpoint(scratch_point, position_table[entry_byte]);
     placed:
         JOIN(0x80113DAC, 3);
         self->arrived() = CameraArrived::fully;

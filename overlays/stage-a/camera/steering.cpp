@@ -41,13 +41,13 @@ Answer steer() {
         } else {
             BLOCK(0x80114B2C, 3);
             CALL(steer_third_stretch(self, player), 0x80114B38, 4);
-            IF (entry_flag, OR(0x80114B48, 6, view_origin->y() < lowest_view_y)) goto leave_free;
+            IF (entry_flag, OR(0x80114B48, 6, scratch_point->y() < lowest_view_y)) goto leave_free;
             goto hold;
         }
         BLOCK(0x80114AE0, 4);
         if (entry_flag) goto leave_free;
         BLOCK(0x80114AF0, 6);
-        if (view_origin->y() < lowest_view_y) {
+        if (scratch_point->y() < lowest_view_y) {
             BLOCK(0x80114B08, 2);
             self->byte_74() = unbound;
             goto finish;
@@ -55,7 +55,7 @@ Answer steer() {
     hold:
         BLOCK(0x80114B60, 5);
         self->byte_74() = bounded;
-        view_origin->y() = lowest_view_y;
+        scratch_point->y() = lowest_view_y;
         self->held_y() = lowest_view_y;
         goto finish;
     leave_free:

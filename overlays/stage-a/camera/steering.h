@@ -26,6 +26,6 @@ inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
 
 inline Call look_at(Ptr<Camera> self, Ptr<Position> point) { return resident_8006E3F4(self, point); }
 /// Nonzero once the view stands at `viewpoint`.
-inline Call move_view(s32 speed) { return move_view_towards(view_origin, viewpoint, speed); }
+inline Call move_view(s32 speed) { return move_view_towards(scratch_point, viewpoint, speed); }
 
 }  // namespace stage_a_camera

@@ -78,15 +78,15 @@ Answer start_first_stretch() {
         self->area_state() = running;
         if ((zone = player->zone()) == 1) {
             BLOCK(0x80113E2C, 7);
-            place(view_origin, 5759, player->y() - usual_rise, 8729);
+            place(scratch_point, 5759, player->y() - usual_rise, 8729);
         } else IF (AT(0x80113E48, 2, zone == 5)) {
             BLOCK(0x80113E50, 6);
-            place(view_origin, 12031, player->y() - usual_rise, 2844);
+            place(scratch_point, 12031, player->y() - usual_rise, 2844);
         } else {
             BLOCK(0x80113E78, 2);
             if (zone != 37) return done();
             BLOCK(0x80113E80, 7);
-            place(view_origin, 6335, -5842, 9533);
+            place(scratch_point, 6335, -5842, 9533);
             return done();
         }
         JOIN(0x80113E68, 4);
@@ -165,10 +165,10 @@ Answer start_second_stretch() {
         self->area_state() = running;
         if ((zone = player->zone()) < 6) {
             BLOCK(0x8011416C, 9);
-            place(view_origin, 14432, player->y() - usual_rise, 2485);
+            place(scratch_point, 14432, player->y() - usual_rise, 2485);
         } else IF (AT(0x80114190, 3, zone == 15)) {
             BLOCK(0x8011419C, 7);
-            place(view_origin, 17167, -9692, 2405);
+            place(scratch_point, 17167, -9692, 2405);
         }
         return done();
     }
@@ -271,18 +271,18 @@ Answer start_third_stretch() {
         self->area_state() = running;
         if ((zone = player->zone()) == 1) {
             BLOCK(0x80114524, 7);
-            place(view_origin, 4828, -6083, 10794);
+            place(scratch_point, 4828, -6083, 10794);
         } else IF (AT(0x80114540, 3, zone == 37)) {
             BLOCK(0x8011454C, 7);
-            place(view_origin, 5587, -6481, 10746);
+            place(scratch_point, 5587, -6481, 10746);
         } else IF (AT(0x80114568, 3, zone == 38)) {
             BLOCK(0x80114574, 7);
-            place(view_origin, 7280, -6808, 9690);
+            place(scratch_point, 7280, -6808, 9690);
         } else {
             BLOCK(0x80114590, 3);
             if (zone != 39) return done();
             BLOCK(0x8011459C, 6);
-            place(view_origin, 5875, -9077, 10630);
+            place(scratch_point, 5875, -9077, 10630);
         }
         JOIN(0x801145B4, 1);
         return done();

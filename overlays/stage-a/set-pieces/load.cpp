@@ -36,7 +36,7 @@ s32 raise_child() {
 
 /// The interval changes every time, so that the grinding is uneven.
 bool time_to_grind() {
-    const s32 tick = run_pass_count, interval = self->grind_interval();
+    const s32 tick = tick_counter, interval = self->grind_interval();
     if (modulo(tick, interval) != 0) return false;
     if (++self->grind_interval() > longest_interval) self->grind_interval() = shortest_interval;
     return true;

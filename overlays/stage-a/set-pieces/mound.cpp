@@ -24,7 +24,7 @@ Answer quake() {
 
     SECTION(0x80123184) {
         BLOCK(0x80123184, 16);
-        if (modulo_by<sound_interval>(run_pass_count) == 0) {
+        if (modulo_by<sound_interval>(tick_counter) == 0) {
             BLOCK(0x801231C4, 4);
             CALL(play_sound(quake_sound, -40, 0), 0x801231D4);
         }

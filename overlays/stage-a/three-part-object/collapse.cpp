@@ -80,7 +80,7 @@ Answer shake() {
 
     SECTION(0x80125710) {
         BLOCK(0x80125710, 9);
-        odd_frame = run_pass_count & 1;
+        odd_frame = tick_counter & 1;
         ENTRY(0x8012571C, 6);  // stage-q-04's own body starts here, for the game flow controller
         offset = amplitude * word(odd_frame);
         self->part_0()->offset_y() = offset;

@@ -156,25 +156,25 @@ Answer ease_view_height() {
         if (limit < highest_view_y - s16(ascent)) {
             BLOCK(0x80111F98, 5);
             at_target = false;
-            error = view_origin->y() - (highest_view_y - ascent);
+            error = scratch_position_record->y() - (highest_view_y - ascent);
         } else {
             BLOCK(0x80111FAC, 3);
             at_target = true;
-            error = view_origin->y() - limit_bits;
+            error = scratch_position_record->y() - limit_bits;
         }
         JOIN(0x80111FB8, 5);
         if (!is_between(s16(error), -near_enough, near_enough)) {
             BLOCK(0x80111FCC, 8);
-            view_origin->fine_y() -= s16(error) * (unit / 8);
+            scratch_position_record->fine_y() -= s16(error) * (unit / 8);
             return done();
         }
         BLOCK(0x80111FEC, 2);
         if (!at_target) {
             BLOCK(0x80111FF4, 5);
-            view_origin->y() = highest_view_y - ascent;
+            scratch_position_record->y() = highest_view_y - ascent;
         } else {
             BLOCK(0x80112008, 4);
-            view_origin->y() = view_target->y();
+            scratch_position_record->y() = view_target->y();
         }
         JOIN(0x80112018, 4);
         self->arrived() |= CameraArrived::vertically;
@@ -208,7 +208,7 @@ Answer follow_under_limit() {
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(self), 0x80112030, 14);
         // The two words and the new depth are left in v1, a1 and v0, and the view's address in a0, as the game does.
-        a0 = view_origin;
+        a0 = scratch_position_record;
         v1 = self->word_28();
         a1 = self->word_34();
         v0 = view_matrix->translation()->z();

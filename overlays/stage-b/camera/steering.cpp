@@ -26,11 +26,11 @@ Answer go_to_usual_distance() { return continue_at(0x80112768); }
 
 void hold_view_at_z(s32 z) {
     self->arrived() |= CameraArrived::horizontally;
-    view_origin->z() = z;
+    scratch_position_record->z() = z;
 }
 
 void hold_view_at_y(s32 y) {
-    view_origin->y() = y;
+    scratch_position_record->y() = y;
     self->held_y() = y;
 }
 
@@ -60,7 +60,7 @@ Answer keep_back(s32 front_z, s32 nearest_z) {
             self->follow_flags() |= 3;
         }
         JOIN(0x28, 6);
-        if (view_origin->z() > nearest_z) return go_to_last_bound();
+        if (scratch_position_record->z() > nearest_z) return go_to_last_bound();
         BLOCK(0x40, 7);
         hold_view_at_z(nearest_z);
         return done();
@@ -80,9 +80,9 @@ Answer watch_third_room() {
         }
         JOIN(0x80112390, 10);
         CALL(look_at_player(), 0x801123B8, 9);
-        view_origin->x() = 4165;
-        view_origin->y() = -10457;
-        view_origin->z() = 11802;
+        scratch_position_record->x() = 4165;
+        scratch_position_record->y() = -10457;
+        scratch_position_record->z() = 11802;
         return done();
     }
 }
@@ -93,7 +93,7 @@ Answer keep_within_room() {
 
     SECTION(0x8011245C) {
         BLOCK(0x8011245C, 6);
-        if ((z = view_origin->z()) <= nearest_z) {
+        if ((z = scratch_position_record->z()) <= nearest_z) {
             BLOCK(0x80112474, 7);
             hold_view_at_z(nearest_z);
             return done();
@@ -138,7 +138,7 @@ Answer frame_zone() {
             }
         }
         CASE(0x80112304, 7) {
-            if (view_origin->y() < high_view_y) return done();
+            if (scratch_position_record->y() < high_view_y) return done();
             BLOCK(0x80112320, 3);
             self->byte_74() = bounded;
             held_y = high_view_y;
@@ -156,7 +156,7 @@ Answer frame_zone() {
             JOIN(0x801123E0, 1);
         watch_other_rooms:
             JOIN(0x801123E4, 16);
-            s0 = view_origin;
+            s0 = scratch_position_record;
             camera_distance = -2248;
             take_over();
             CALL(look_at_player(), 0x80112424, 9);
@@ -169,7 +169,7 @@ Answer frame_zone() {
                 return done();
             }
             BLOCK(0x801124B4, 18);
-            s0 = view_origin;
+            s0 = scratch_position_record;
             camera_distance = -2150;
             take_over();
             CALL(look_at_player(), 0x801124FC, 8);
@@ -177,7 +177,7 @@ Answer frame_zone() {
         glide:
             JOIN(0x8011251C, 2);
             viewpoint->z() = viewpoint_z;
-            CALL(move_view_towards(view_origin, viewpoint, glide_speed), 0x80112524, 2);
+            CALL(move_view_towards(scratch_position_record, viewpoint, glide_speed), 0x80112524, 2);
             return go_to_last_bound();
         }
         CASE(0x8011252C, 5) {
@@ -188,7 +188,7 @@ Answer frame_zone() {
             JOIN(0x80112544, 5);
             if (player->z() >= 6300) return done();
             BLOCK(0x80112558, 6);
-            if (view_origin->y() < low_view_y) return go_to_last_bound();
+            if (scratch_position_record->y() < low_view_y) return go_to_last_bound();
             BLOCK(0x80112570, 3);
             self->byte_74() = bounded;
             held_y = low_view_y;
@@ -214,7 +214,7 @@ Answer roam() {
         self->half_56() = usual_half_56;
         if ((zone = player->zone()) == near_side) {
             BLOCK(0x80112118, 5);
-            if (view_origin->z() > near_side_z) return go_to_last_bound();
+            if (scratch_position_record->z() > near_side_z) return go_to_last_bound();
             BLOCK(0x8011212C, 7);
             hold_view_at_z(near_side_z);
         } else IF (AT(0x80112148, 2, zone == ascent)) {
@@ -288,20 +288,20 @@ Answer watch_carried_level() {
         BLOCK(0x80112664, 6);
         self->byte_74() = levelling;
         // The height is read twice here, for the test and for the step.
-        below = view_origin->y() < level_y;
-        height = u16(view_origin->y());
+        below = scratch_position_record->y() < level_y;
+        height = u16(scratch_position_record->y());
         if (below) {
             BLOCK(0x8011267C, 6);
-            view_origin->y() = height + speed;
+            scratch_position_record->y() = height + speed;
             if (s16(height + speed) < level_y) return go_to_last_bound();
             BLOCK(0x80112694, 2);
         } else {
             BLOCK(0x8011269C, 7);
-            view_origin->y() = height - speed;
+            scratch_position_record->y() = height - speed;
             if (s16(height - speed) > level_y) return done();
         }
         BLOCK(0x801126B8, 2);
-        view_origin->y() = level_y;
+        scratch_position_record->y() = level_y;
         return done();
     }
 }
@@ -337,11 +337,11 @@ Answer watch_chute() {
             self->half_26() = most_half_26;
         }
         JOIN(0x80112738, 6);
-        beyond = view_origin->x() >= farthest_x;  // read before the distance is stored
+        beyond = scratch_position_record->x() >= farthest_x;  // read before the distance is stored
         camera_distance = -3750;
         if (beyond) {
             BLOCK(0x80112750, 3);
-            view_origin->x() = farthest_x;
+            scratch_position_record->x() = farthest_x;
         }
         return done();
     }
@@ -403,7 +403,7 @@ Answer steer_camera() {
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
         v0 = bounded;  // readied before the test; the caller finds it, or the bound, in v0
-        if (view_origin->y() >= lowest_view_y) {
+        if (scratch_position_record->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
             self->byte_74() = bounded;
             v0 = lowest_view_y;

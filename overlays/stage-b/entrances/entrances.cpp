@@ -116,7 +116,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         player->side() = 1;
         CALL(resident_80055284(player), 0x80111CAC, 4);
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
-        s0 = view_origin;
+        s0 = scratch_position_record;
         view->target()->y() = player->y();
         {
             const s32 fine_y = view->target()->fine_y();  // read before the speed is cleared
@@ -126,7 +126,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(view), 0x80111CEC, 2);
         CALL(resident_8006E918(view), 0x80111CF4, 3);
-        view_origin->y() = -9800;
+        scratch_position_record->y() = -9800;
         return done();
     }
 }
@@ -155,7 +155,7 @@ Answer leave_room() {
         BLOCK(0x80111D00, 3);
         if (room == second_room) {
             BLOCK(0x80111D0C, 6);
-            view_origin->z() = 11032;
+            scratch_position_record->z() = 11032;
             player->y() = -11276;
         } else IF (AT(0x80111D24, 2, room == third_room)) {
             BLOCK(0x80111D2C, 2);

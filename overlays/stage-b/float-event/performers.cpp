@@ -29,7 +29,7 @@ constexpr Int step{v1};
 
 Call play(Ptr<Performer> performer, Animation animation) { return start_animation(performer, animations, animation); }
 Call call_out(s32 sound) { return play_sound(sound, 0, -20); }
-bool on_beat(s32 period) { return (run_pass_count & (period - 1)) == 0; }
+bool on_beat(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_start_playing() { return event_step == performers_at_play && self->animation_ended(); }
 

@@ -87,7 +87,7 @@ void anchor_mist_at_main_actor() {
 
 s16 mist_start() {
     const s32 turned = divide_by<100>(mist_drift_per_100 * (view_heading - quarter_turn));
-    return s16(turned + ((mist_origin_z - view_origin->z()) >> 2) - screen_width);
+    return s16(turned + ((mist_origin_z - view_record->z()) >> 2) - screen_width);
 }
 
 /// The image is mirrored from left to right.

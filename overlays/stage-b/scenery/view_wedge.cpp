@@ -21,7 +21,7 @@ Answer choose_wedge() {
     SECTION(0x80116D1C) {
         heading = view_heading & angle_mask;
         zone = main_actor->zone();
-        view_z = view_origin->z();
+        view_z = view_record->z();
         if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
             model = open_model;  // read before the depth is stored
@@ -70,8 +70,8 @@ Answer list_cells_in_view() {
 
         JOIN(0x80116DBC, 19);
         take_grid_size(list->model());
-        apex->x() = view_origin->x();
-        apex->z() = view_origin->z();
+        apex->x() = view_record->x();
+        apex->z() = view_record->z();
         angle = (view_direction() - wedge_half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80116E08, 11);
         left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);

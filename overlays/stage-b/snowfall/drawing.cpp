@@ -151,7 +151,7 @@ Answer draw_streams() {
 
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
-        if (run_pass_count & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
+        if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
         fade_toward_black();
         copy_unaligned(word(places), place_table, stream_count * ShortVector::size);
         draw_param = 0;

@@ -85,8 +85,6 @@ Answer draw_strip() {
 
 // ---- all of an owner's ----
 
-constexpr Ptr<Matrix> composed_transform = work_matrix;
-
 Answer draw_strips(Routine draw_one) {
     constexpr Frame frame{0x38, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<StripOwner> owner{s6}, cursor{s3};  // the cursor moves on by one link at a time

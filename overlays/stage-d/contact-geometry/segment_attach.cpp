@@ -109,8 +109,8 @@ Answer attach_to_segment() {
         segment->hold_offset() = dz;
         actor->hold_height() = hang_height;
         actor->hold_distance() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
-        held_part_ptr = pivot;
-        selected_object_ptr = segment;
+        contact_part_ptr = pivot;
+        contact_object_ptr = segment;
         actor->contact_code() = Hold::at_shallow_end;
         object_pass_cursor = 0;
         v0 = 1;
@@ -179,8 +179,8 @@ Answer attach_to_segment() {
         if (actor->contact_code() != Hold::along_steep) {
             BLOCK(0x80110C58, 8);
             actor->contact_code() = Hold::along_steep;
-            held_part_ptr = pivot;
-            selected_object_ptr = segment;
+            contact_part_ptr = pivot;
+            contact_object_ptr = segment;
             object_pass_cursor = 0;
             v0 = 1;
         }

@@ -52,7 +52,7 @@ Answer test_support_contact() {
             }
         }
         JOIN(0x80111AF4, 9);
-        held_part_ptr = link;
+        contact_part_ptr = link;
         object_pass_cursor = 1;
         record->hold_distance() = u16(object->reach()) + hold_margin;
         v0 = 1;

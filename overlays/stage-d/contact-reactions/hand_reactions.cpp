@@ -30,7 +30,7 @@ Answer hold_front_part() {
             actor->hold_height() = front_hold_height;
             const s32 reaches = u16(object->reach()) + u16(actor->reach());
             actor->contact_code() = held_by_front;
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             end_walk();
             actor->hold_distance() = -reaches;
         }
@@ -69,7 +69,7 @@ Answer hold_later_part() {
                 v0 = 1;
                 actor->contact_code() = held_by_later_part;
                 actor->hold_mode() = 1;
-                selected_object_ptr = object;
+                contact_object_ptr = object;
                 end_walk();
                 goto out;
             }

@@ -1,5 +1,5 @@
 // The acting record against list B of the second descriptor: the first object that it touches is marked and kept in
-// selected_object_ptr. Two of the handlers also stand as routines of their own, beside a third marker.
+// contact_object_ptr. Two of the handlers also stand as routines of their own, beside a third marker.
 #include "game/stage-d/passes.h"
 #include "game/stage-d/routines.h"
 
@@ -23,7 +23,7 @@ constexpr Int answer{v0};
 
 /// Both faces of the object mark it the same way; the second also says so in hold_mode.
 void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
-    selected_object_ptr = object;
+    contact_object_ptr = object;
     acting->hold_mode() = second;
     acting->contact_code() = face_hold;
 }
@@ -35,7 +35,7 @@ void hold_face(Ptr<MainActor> acting, Ptr<ListObject> object) {
     const s32 own_reach = u16(acting->reach());
     acting->contact_code() = face_hold;
     acting->hold_mode() = 0;
-    selected_object_ptr = object;
+    contact_object_ptr = object;
     end_walk();
     acting->hold_distance() = own_reach + reach - grip_allowance;
 }
@@ -114,7 +114,7 @@ Answer acting_meets_grip_list() {
                 BLOCK(0x80113FCC, 12);
                 acting->hold_height() = edge_hold_height;
                 acting->contact_code() = edge_hold;
-                selected_object_ptr = object;
+                contact_object_ptr = object;
                 end_walk();
                 acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
                 goto next;
@@ -150,7 +150,7 @@ Answer acting_meets_grip_list() {
             acting->hold_mode() = 1;
         mark:
             JOIN(0x80114020, 3);
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             end_walk();
         next:
             BLOCK(0x80114088, 1);
@@ -158,7 +158,7 @@ Answer acting_meets_grip_list() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8011409C, 13);
-        return frame.ret(selected_object_ptr);
+        return frame.ret(contact_object_ptr);
     }
 }
 
@@ -249,7 +249,7 @@ Answer grip_object() {
         acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - grip_allowance;
         object->selector() = 1;
         acting->contact_code() = face_hold;
-        selected_object_ptr = object;
+        contact_object_ptr = object;
         end_walk();
         v0 = scratchpad;
     finish:

@@ -1,5 +1,5 @@
 // Looks for an object within reach of the main actor: first among the bystanders of list B0, then, when none is
-// there, among two types of list B1. What it finds stays in selected_object_ptr.
+// there, among two types of list B1. What it finds stays in contact_object_ptr.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -18,7 +18,7 @@ Answer search_reach() {
     ROUTINE(0x80111128, 19) {
         frame.open(1);
         first_entry = actor_lists->list_b(), count = actor_lists->count_b();
-        selected_object_ptr = 0;
+        contact_object_ptr = 0;
         frame.save_from(1);
         s4 = main_actor;
         if ((object_pass_cursor = count) == 0) goto second_list;
@@ -35,7 +35,7 @@ Answer search_reach() {
             CALL(test_within_radius(main_actor, object, object->reach() << 2), 0x801111CC, 2);
             if (!answer) goto next;
             BLOCK(0x801111D4, 5);
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             end_walk();
             object->event() = reached_mark;
         next:
@@ -44,7 +44,7 @@ Answer search_reach() {
         } while (object_pass_cursor != 0);
     second_list:
         BLOCK(0x801111FC, 5);
-        if ((answer = selected_object_ptr)) goto finish;
+        if ((answer = contact_object_ptr)) goto finish;
         BLOCK(0x80111210, 9);
         s1 = scratchpad;
         if (!begin_list_b(second_entry, object_lists)) goto found;
@@ -60,7 +60,7 @@ Answer search_reach() {
             if (!answer) goto next_in_second;
             BLOCK(0x8011128C, 3);
             end_walk();
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             goto next_in_second;
         other_type:
             BLOCK(0x80111298, 2);
@@ -70,7 +70,7 @@ Answer search_reach() {
             if (!answer) goto next_in_second;
             BLOCK(0x801112B8, 4);
             end_walk();
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             object->event() = reached_mark;
         next_in_second:
             JOIN(0x801112C8, 1);
@@ -78,7 +78,7 @@ Answer search_reach() {
         } while (object_pass_cursor != 0);
     found:
         BLOCK(0x801112DC, 2);
-        answer = selected_object_ptr;
+        answer = contact_object_ptr;
     finish:
         JOIN(0x801112E4, 8);
         return frame.ret();

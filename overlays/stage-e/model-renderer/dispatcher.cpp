@@ -52,7 +52,7 @@ Answer draw_model() {
         first_seed = v0;
         CALL(resident_rand(), 0x801323DC, 42);
         flicker_seed = first_seed << 16 | v0;
-        load_matrix(view_matrix);
+        load_matrix(model_view_matrix);
         offset = word(model) + part_offsets_at;
         offsets_end = word(offset) + 2 * model->part_count();
         ordering_table = ot_base_ptr;

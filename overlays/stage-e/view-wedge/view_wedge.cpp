@@ -56,7 +56,7 @@ Answer list_cells_in_view() {
         cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_zone];
     sized:
         JOIN(0x8012EE80, 27);
-        s1 = s2 = wedge_page, s0 = view_origin;
+        s1 = s2 = wedge_page, s0 = view_record;
         grid = list->model();
         list->columns() = grid->columns();
         wedge_depth = depth;
@@ -64,8 +64,8 @@ Answer list_cells_in_view() {
         wedge_half_angle = widened_constant(half_angle);
         // The first corner keeps the game's own half angle; only the second follows a widened one.
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->x() = view_origin->x();
-        apex->z() = view_origin->z();
+        apex->x() = view_record->x();
+        apex->z() = view_record->z();
         CALL(resident_sin(angle), 0x8012EEEC, 10);
         left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x8012EF14, 15);

@@ -173,7 +173,7 @@ Answer find_touched_record() {
         frame.open();
         first_entry = actor_lists->list_b();
         count = actor_lists->count_b();  // read before the found record is cleared
-        selected_object_ptr = 0;
+        found_contact_ptr = 0;
         mark = found_mark, actor = main_actor;
         if ((object_pass_cursor = count) == 0) goto first_done;
         do {
@@ -191,14 +191,14 @@ Answer find_touched_record() {
             if (v0 == 0) goto next_first;
             BLOCK(0x8010C488, 4);
             end_walk();
-            selected_object_ptr = record;
+            found_contact_ptr = record;
             record->event() = mark;
         next_first:
             JOIN(0x8010C498, 4);
         } while (object_pass_cursor != 0);
     first_done:
         BLOCK(0x8010C4A8, 4);
-        if (selected_object_ptr != 0) goto finish;
+        if (found_contact_ptr != 0) goto finish;
         BLOCK(0x8010C4B8, 6);
         if (!begin_list_b(second_entry, object_lists)) goto finish;
         do {
@@ -210,7 +210,7 @@ Answer find_touched_record() {
             CALL(test_within_radius(actor, record, 2 * record->reach()), 0x8010C528, 2);
             if (v0 == 0) goto next_second;
             BLOCK(0x8010C530, 3);
-            selected_object_ptr = record;
+            found_contact_ptr = record;
             end_walk();
             record->event() = mark;
         next_second:
@@ -218,7 +218,7 @@ Answer find_touched_record() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010C54C, 14);
-        v0 = selected_object_ptr;
+        v0 = found_contact_ptr;
         return frame.ret();
     }
 }

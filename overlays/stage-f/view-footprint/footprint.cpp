@@ -24,12 +24,12 @@ Answer list_cells_in_view() {
     ROUTINE(0x8012E2F4, 28) {
         frame.open();
         list = a0;
-        s0 = s2 = wedge_page, s1 = view_origin;
+        s0 = s2 = wedge_page, s1 = view_position;
         wedge_depth = depth;
         wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = view_origin->z();
-        apex->x() = view_origin->x();
+        apex->z() = view_position->z();
+        apex->x() = view_position->x();
         CALL(resident_sin(angle), 0x8012E364, 10);
         left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x8012E38C, 15);

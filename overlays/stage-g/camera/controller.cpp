@@ -45,9 +45,9 @@ Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail)
         reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(angle), 0x28, 9);
-        view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+        camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
-        view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
         record->arrived() |= CameraArrived::horizontally;
         return done();
     }
@@ -131,9 +131,9 @@ Answer run_camera_controller() {
                 reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
                 angle = (record->yaw() + half_turn) & angle_mask;
                 CALL(resident_cos(angle), 0x80116300, 9);
-                view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+                camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
                 CALL(resident_sin(angle), 0x80116324, 14);
-                view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+                camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
                 record->arrived() |= CameraArrived::horizontally;
                 CALL(approach_height(record, actor->y()), 0x8011635C, 3);
                 CALL(apply_camera(record, actor->position()), 0x80116368, 2);
@@ -171,9 +171,9 @@ Answer run_camera_controller() {
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
                 chosen = high_points[entry_byte - first_high_entry];
-                view_origin->x() = chosen->x();
-                view_origin->y() = chosen->y();
-                view_origin->z() = chosen->z();
+                camera_position->x() = chosen->x();
+                camera_position->y() = chosen->y();
+                camera_position->z() = chosen->z();
                 record->sub_state() = 1;
                 goto fixed;
             not_high:
@@ -181,9 +181,9 @@ Answer run_camera_controller() {
                 if (record->sub_state() == 0) goto eased;
                 BLOCK(0x80116544, 25);
                 chosen = entry_points[entry_byte];
-                view_origin->x() = chosen->x();
-                view_origin->y() = chosen->y();
-                view_origin->z() = chosen->z();
+                camera_position->x() = chosen->x();
+                camera_position->y() = chosen->y();
+                camera_position->z() = chosen->z();
                 record->sub_state() = 0;
                 goto fixed;
             eased:
@@ -204,7 +204,7 @@ Answer run_camera_controller() {
             point->z() = chosen->z();
         hand_point:
             JOIN(0x80116674, 5);
-            CALL(move_view_towards(view_origin, word(point), 0), 0x80116688);
+            CALL(move_view_towards(camera_position, word(point), 0), 0x80116688);
         fixed:
             BLOCK(0x80116688, 3);
             record->arrived() = CameraArrived::fully;

@@ -122,16 +122,16 @@ Answer approach_beside_actor() {
         CALL(keep_out_of_obstacles(word(wanted), obstacle_clearance), 0x801158B0);
     kept_out:
         BLOCK(0x801158B0, 15);
-        dz = s16(u16(wanted->z()) - u16(view_origin->z()));
-        dx = s16(u16(wanted->x()) - u16(view_origin->x()));
+        dz = s16(u16(wanted->z()) - u16(camera_position->z()));
+        dx = s16(u16(wanted->x()) - u16(camera_position->x()));
         CALL(resident_atan2(0 - dz, dx), 0x801158EC, 9);
         direction = s16(v0);
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80115910, 5);
         remaining = s16(v0);
         CALL(resident_cos(direction), 0x80115924, 9);
-        view_origin->fine_x() += mul(v0, remaining);
+        camera_position->fine_x() += mul(v0, remaining);
         CALL(resident_sin(direction), 0x80115948, 8);
-        view_origin->fine_z() -= mul(v0, remaining);
+        camera_position->fine_z() -= mul(v0, remaining);
         if (remaining > near_enough) goto finish;
         BLOCK(0x80115968, 3);
         record->arrived() |= CameraArrived::horizontally;
@@ -172,15 +172,15 @@ Answer approach_target_height() {
         JOIN(0x80115A34, 9);
         target = rise + base;
         record->target_height() = target;
-        gap = u16(view_origin->y()) - target;
+        gap = u16(camera_position->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;
         BLOCK(0x80115A58, 6);
-        view_origin->y() = target;
+        camera_position->y() = target;
         record->arrived() |= CameraArrived::vertically;
         goto finish;
     move:
         BLOCK(0x80115A70, 10);
-        view_origin->fine_y() -= s32(u32(gap) << 16) >> 3;
+        camera_position->fine_y() -= s32(u32(gap) << 16) >> 3;
     finish:
         JOIN(0x80115A98, 5);
         return frame.ret();

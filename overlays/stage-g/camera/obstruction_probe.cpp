@@ -59,9 +59,9 @@ Answer probe_view_path() {
 
         // Where the view stands now.
         BLOCK(0x80115BCC, 15);
-        view_place->x() = view_origin->x();
+        view_place->x() = camera_position->x();
         view_place->y() = actor->y();
-        view_place->z() = view_origin->z();
+        view_place->z() = camera_position->z();
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = actor->stand_height();
         scratch_offset_vector->z() = 0;

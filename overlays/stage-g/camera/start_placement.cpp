@@ -60,9 +60,9 @@ Answer place_at_start_point() {
 
 /// The view put straight at a fixed point.
 void set_view(Ref<SetUpPoint> view) {
-    view_origin->x() = view->x();
-    view_origin->y() = view->y();
-    view_origin->z() = view->z();
+    camera_position->x() = view->x();
+    camera_position->y() = view->y();
+    camera_position->z() = view->z();
 }
 
 /// The main actor at its first start point, and the camera in its fixed set-ups.

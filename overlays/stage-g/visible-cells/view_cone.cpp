@@ -24,15 +24,15 @@ Answer list_cells_in_view() {
     ROUTINE(0x80123E1C, 28) {
         frame.open();
         list = a0;
-        s2 = s1 = wedge_page, s0 = view_origin;
+        s2 = s1 = wedge_page, s0 = view_scratch;
         wedge_depth = depth;
         {
             // The heading is read between the two stores, then z and x, and both go to the frame last.
             const s32 direction = view_direction();
             wedge_half_angle = half_angle;
-            const s16 z = view_origin->z();
+            const s16 z = view_scratch->z();
             angle = (direction - half_angle) & angle_mask;
-            const s16 x = view_origin->x();
+            const s16 x = view_scratch->x();
             apex->z() = z;
             apex->x() = x;
         }

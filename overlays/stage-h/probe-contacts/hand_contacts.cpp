@@ -23,7 +23,7 @@ void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object) {
     const u16 own_reach = holder->reach();
     holder->contact_code() = grip_hold;
     holder->hold_mode() = 0;
-    selected_object_ptr = object;
+    contact_object_ptr = object;
     end_walk();
     holder->hold_distance() = reach + own_reach - grip_allowance;
 }
@@ -79,7 +79,7 @@ Answer reach_swing_point() {
         BLOCK(0x80109C30, 5);
         v0 = 1;
         holder->hold_height() = swing_arm_length;
-        held_part_ptr = anchor;  // the anchor of the swing point that the hand reached
+        contact_link_ptr = anchor;  // the anchor of the swing point that the hand reached
     finish:
         JOIN(0x80109C44, 8);
         return frame.ret();
@@ -88,7 +88,7 @@ Answer reach_swing_point() {
 
 // ---- the walk ----
 
-/// Answers selected_object_ptr, which only a hold changes.
+/// Answers contact_object_ptr, which only a hold changes.
 Answer hand_meets_list() {
     constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
     constexpr Ref<MainActor> holder{s1};
@@ -134,7 +134,7 @@ Answer hand_meets_list() {
             }
             BLOCK(0x8010AC40, 5);
             holder->contact_code() = swing_hold;
-            selected_object_ptr = object;
+            contact_object_ptr = object;
             end_walk();
             goto next;
         met:
@@ -163,7 +163,7 @@ Answer hand_meets_list() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010ACB8, 11);
-        v0 = selected_object_ptr;
+        v0 = contact_object_ptr;
         return frame.ret();
     }
 }
@@ -189,7 +189,7 @@ Answer hand_meets_swinging_record() {
         BLOCK(0x8010AD80, 5);
         holder->contact_code() = swing_hold;
         v0 = scratchpad;
-        selected_object_ptr = object;
+        contact_object_ptr = object;
         end_walk();
     finish:
         JOIN(0x8010AD94, 5);

@@ -22,7 +22,7 @@ constexpr u8 first_cued_section = 4;
 template <class P>
 void cue_colours(Ptr<P> packet) {
     for (int i = 0; i < P::corners; ++i) {
-        const s32 factor = poly_depth_word << 1;
+        const s32 factor = ot_depth_word << 1;
         gte::set(gte::IR0, factor);
         const u32 colour = packet->corner(i)->colour();
         depth_cue(packet->corner(i)->colour(), colour);
@@ -45,7 +45,7 @@ Answer draw_triangle() {
         BLOCK(0x80116624, 47);
         packet->corner(2)->uv() = triangle->uv2();
         cue_colours(packet.get());
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
     }
@@ -90,13 +90,13 @@ Answer draw_quad() {
         if (verdict() == section::quad_dropped) return done();
         if (verdict() == section::sorted_by_average) {
             BLOCK(0x80116998, 2);
-            store_average_depth(gte::AVSZ4, poly_depth_word);
+            store_average_depth(gte::AVSZ4, ot_depth_word);
         }
-        RUN(0x801169A0, 0x801169D0, section::depth_slot(poly_depth_word));
+        RUN(0x801169A0, 0x801169D0, section::depth_slot(ot_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x801169E0, 56);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         cue_colours(packet.get());
         copy_last_uvs(quad, packet);
         ++quad_packet;

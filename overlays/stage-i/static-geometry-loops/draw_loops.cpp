@@ -34,10 +34,10 @@ Answer floored_slot() {
         if (u32(depth + floor_reach) < u32(floor_depth + floor_reach)) {
             BLOCK(0x00, 2);
             depth = floor_depth;
-            poly_depth_word = depth;
+            ot_depth_word = depth;
         }
         JOIN(0x08, 9);
-        RUN(0x2C, 0x30, section::store_slot_index(poly_depth_word, depth));
+        RUN(0x2C, 0x30, section::store_slot_index(ot_depth_word, depth));
         return done(passed());
     }
 }
@@ -63,12 +63,12 @@ Answer draw_triangle() {
     SECTION(0x80114FC0) {
         project_face(triangle.get(), packet.get());
         back_colours = triangle->packed();
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80114FC0, 7);
         gte::run(gte::NCLIP);
         packet->corner(1)->colour() = first_colour(back_colours, colour_only);
-        if (faces_away(poly_test_word)) return done();
+        if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x80114FDC, 7);
         store_points(packet);
@@ -79,14 +79,14 @@ Answer draw_triangle() {
         packet->corner(2)->colour() = second_colour(back_colours, colour_only);
         store_depths(depths, TriangleSource::corners);
         depth = greatest_depth(TriangleSource::corners) >> 2;
-        poly_depth_word = depth;
+        ot_depth_word = depth;
         RUN(0x801150B8, 0x801150E8, floored_slot());
         if (!passed()) return done();
 
         BLOCK(0x801150F8, 315);
         packet->corner(2)->uv() = triangle->uv2();
         for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_corner(triangle, packet, corner);
-        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
     }
@@ -139,17 +139,17 @@ Answer draw_quad() {
             packet->corner(1)->colour() = second_colour(front_colours, colour_only);
         }
         back_colours = quad->packed();
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x801156D4, 7);
         gte::run(gte::NCLIP);
         packet->corner(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
+        if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x801156F0, 20);
         store_points(packet);
         project_last_corner(quad.get(), packet.get(), back_colours, colour_only);
-        if (projection_failed(poly_test_word)) return done();
+        if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80115740, 6);
         store_point(packet->corner(3)->point());
@@ -159,7 +159,7 @@ Answer draw_quad() {
         BLOCK(0x801157E4, 26);
         store_depths(depths, QuadSource::corners);
         depth = greatest_depth(QuadSource::corners) >> 2;
-        poly_depth_word = depth;
+        ot_depth_word = depth;
         RUN(0x8011584C, 0x8011587C, floored_slot());
         if (!passed()) return done();
 
@@ -168,7 +168,7 @@ Answer draw_quad() {
         for (int corner = 0; corner < QuadSource::corners; ++corner) fade_corner(quad, packet, corner);
         {
             const u32 table = saved_ordering_table;
-            const s32 slot = poly_depth_word;
+            const s32 slot = ot_depth_word;
             link_packet(packet.get(), ordering_slot(table, slot));
         }
         ++quad_packet;

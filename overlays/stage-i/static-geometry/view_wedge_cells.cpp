@@ -35,8 +35,8 @@ Answer list_cells_in_view() {
         }
         BLOCK(0x80116BD4, 19);
         wedge_depth = depth;
-        apex->x() = view_origin->x();
-        apex->z() = view_origin->z();
+        apex->x() = view_record->x();
+        apex->z() = view_record->z();
         {
             const s32 half_angle = wedge_half_angle;
             angle = (view_direction() - half_angle) & angle_mask;

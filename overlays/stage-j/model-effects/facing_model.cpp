@@ -48,9 +48,9 @@ Answer draw_facing_model() {
         placing[0] = self->placing_first();
         placing[1] = self->placing_second();
         across = self->x();
-        across = s16(across) - view_origin->x();
+        across = s16(across) - view_position->x();
         along = self->z();
-        along = s16(along) - view_origin->z();
+        along = s16(along) - view_position->z();
         CALL(resident_atan2(across, along), 0x80111634, 5);
         self->rotation()->y() = facing;
         CALL(effects::place_effect(self->position(), placing, self->rotation()), 0x80111648, 5);

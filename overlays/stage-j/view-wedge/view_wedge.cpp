@@ -48,12 +48,12 @@ Answer list_cells_in_view() {
     ROUTINE(0x80110A14, 28) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = s1 = wedge_page;
+        s0 = view_position, s2 = s1 = wedge_page;
         wedge_depth = depth;
         wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = u16(view_origin->z());
-        apex->x() = u16(view_origin->x());
+        apex->z() = u16(view_position->z());
+        apex->x() = u16(view_position->x());
         CALL(resident_sin(angle), 0x80110A84, 10);
         reach_from(left_corner->x(), sine, apex->x());
         CALL(resident_cos(angle), 0x80110AAC, 15);

@@ -97,8 +97,8 @@ Answer draw_label() {
         self->slow_counter() = self->slow_counter() + 1;
     view:
         JOIN(0x801113BC, 4);
-        CALL(load_gte_rotation(view_matrix), 0x801113CC, 2);
-        CALL(load_gte_translation(view_matrix), 0x801113D4, 7);
+        CALL(load_gte_rotation(camera_matrix), 0x801113CC, 2);
+        CALL(load_gte_translation(camera_matrix), 0x801113D4, 7);
         scratch_offset_vector->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
         scratch_offset_vector->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);

@@ -47,9 +47,9 @@ s32 offset_from_camera(Cell<s16> particle_half, Cell<s16> camera_half) {
 }
 
 Call measure_from_camera() {
-    const s32 dx = offset_from_camera(point->x(), view_origin->x());
-    const s32 dy = offset_from_camera(point->y(), view_origin->y());
-    const s32 dz = offset_from_camera(point->z(), view_origin->z());
+    const s32 dx = offset_from_camera(point->x(), camera_state->x());
+    const s32 dy = offset_from_camera(point->y(), camera_state->y());
+    const s32 dz = offset_from_camera(point->z(), camera_state->z());
     return vector_length_3d(dx, dy, dz);
 }
 

@@ -83,13 +83,13 @@ Answer draw_quad_model() {
         scale_factors->y() = self->scale_y();
         scale_factors->z() = self->scale_z();
         CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8010C268, 122);
-        load_rotation(view_matrix);
+        load_rotation(camera_matrix);
         rotate_matrix(work_matrix, work_matrix);
         position->x() = self->x();
         position->y() = self->y();
         position->z() = self->z();
         rotate_point(position, work_matrix->translation());
-        add_vector(work_matrix->translation(), view_matrix->translation());
+        add_vector(work_matrix->translation(), camera_matrix->translation());
         load_matrix(work_matrix);
         face = model_face_list;
         do {

@@ -33,9 +33,9 @@ Answer list_cells_in_sector() {
         }
         wedge_depth = reach;
         wedge_half_angle = half_angle;
-        apex_x = view_origin->x();
-        apex_z = view_origin->z();
-        heading = view_heading;
+        apex_x = camera_state->x();
+        apex_z = camera_state->z();
+        heading = camera_heading;
         apex->x() = apex_x;
         apex->z() = apex_z;
         angle = (-heading - half_angle) & angle_mask;
@@ -53,7 +53,7 @@ Answer list_cells_in_sector() {
         right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
 
         // Only the size of the pitch counts.
-        CALL(resident_sin(view_pitch), 0x8010B338, 3);
+        CALL(resident_sin(camera_pitch), 0x8010B338, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x8010B344, 1);

@@ -31,9 +31,9 @@ s32 coordinate(s32 offset) { return ((seed >> 16) + offset) & (box_side - 1); }
 void place_box(Ptr<DotField> self) {
     const Ptr<MatrixRow> forward = view_matrix->row(2);
     const s32 ahead_x = forward->x() >> 1, ahead_y = forward->y() >> 1, ahead_z = forward->z() >> 1;
-    const s16 x = corner->x() = u16(view_origin->x()) - box_side / 2 + ahead_x;
-    const s16 y = corner->y() = u16(view_origin->y()) - box_side / 2 + ahead_y;
-    const s16 z = corner->z() = u16(view_origin->z()) - box_side / 2 + ahead_z;
+    const s16 x = corner->x() = u16(view_position->x()) - box_side / 2 + ahead_x;
+    const s16 y = corner->y() = u16(view_position->y()) - box_side / 2 + ahead_y;
+    const s16 z = corner->z() = u16(view_position->z()) - box_side / 2 + ahead_z;
     const s32 along = self->offset()->x();
     offset_x = along - x;
     offset_y = self->offset()->y() - y;

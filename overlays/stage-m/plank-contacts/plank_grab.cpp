@@ -1,6 +1,6 @@
 // A grab test of an actor's hand against the ends of a shallow or level plank. A hand near the plank line and near
-// an end, on the side that the actor looks to, takes hold: the plank becomes the selected object and its pose the held
-// part, and the walk that found it ends there.
+// an end, on the side that the actor looks to, takes hold: the plank goes into grab_object_ptr and its pose into
+// grab_pose_ptr, and the walk that found it ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
 namespace stage_m::plank_contacts {
@@ -132,8 +132,8 @@ Answer grab_plank() {
         actor->hold_distance() = u16(plank->half_length()) - hold_inset;
     held:
         JOIN(0x8010A330, 16);
-        held_part_ptr = pose;
-        selected_object_ptr = plank;
+        grab_pose_ptr = pose;
+        grab_object_ptr = plank;
         actor->contact_code() = hanging_from_plank;
         object_pass_cursor = 0;
         v0 = 1;

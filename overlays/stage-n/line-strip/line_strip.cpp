@@ -121,7 +121,7 @@ Answer draw_line_strip() {
         } while (s32(pass) < colour_words);
 
         BLOCK(0x80110B74, 5);
-        if (frame_buffer_index == 0) goto first_buffer;
+        if (prim_buffer_select == 0) goto first_buffer;
         BLOCK(0x80110B88, 3);
         v1 = second_packet_room_limit;
         goto room_test;

@@ -151,10 +151,10 @@ Answer follow_on_lane_a() {
         slot = follow_history_index;
         {
             const Ptr<FollowSlot> earlier = follow_history[slot];
-            view_origin->x() = earlier->x();
+            camera_block->x() = earlier->x();
             const s32 y = earlier->y();
-            view_origin->y() = y + s16(camera_height_offset);
-            view_origin->z() = earlier->z();
+            camera_block->y() = y + s16(camera_height_offset);
+            camera_block->z() = earlier->z();
         }
         element = self->path_cursor();
         if (u32(element_index(element) - lowered_from) < u32(lowered_count)) {
@@ -173,18 +173,18 @@ Answer follow_on_lane_a() {
 
     slow_follow:
         BLOCK(0x8010CD08, 19);
-        view_origin->x() = drawn_toward(view_origin->x(), goal_x, 4);
-        view_origin->y() = drawn_toward(view_origin->y(), goal_y, 4);
-        view_origin->z() = drawn_toward(view_origin->z(), goal_z, 4);
+        camera_block->x() = drawn_toward(camera_block->x(), goal_x, 4);
+        camera_block->y() = drawn_toward(camera_block->y(), goal_y, 4);
+        camera_block->z() = drawn_toward(camera_block->z(), goal_z, 4);
         goto followed;
 
     beyond_second_slow:
         BLOCK(0x8010CD54, 1);
     follow:
         JOIN(0x8010CD58, 17);
-        view_origin->x() = drawn_toward(view_origin->x(), goal_x, 3);
-        view_origin->y() = drawn_toward(view_origin->y(), goal_y, 3);
-        view_origin->z() = drawn_toward(view_origin->z(), goal_z, 3);
+        camera_block->x() = drawn_toward(camera_block->x(), goal_x, 3);
+        camera_block->y() = drawn_toward(camera_block->y(), goal_y, 3);
+        camera_block->z() = drawn_toward(camera_block->z(), goal_z, 3);
     followed:
         JOIN(0x8010CD9C, 3);
         return done();
@@ -217,15 +217,15 @@ Answer follow_on_lane_b() {
             // game reads them, so a negative one lands 8192 short.
             const Ptr<FollowSlot> earlier = follow_history[slot];
             const s32 x = earlier->x();
-            view_origin->x() = x;
-            view_origin->x() = drawn_toward(x, target()->x(), 3);
+            camera_block->x() = x;
+            camera_block->x() = drawn_toward(x, target()->x(), 3);
             const s32 raw_y = earlier->y();
             const s32 y = s16(raw_y + camera_height_offset);
-            view_origin->y() = y;
-            view_origin->y() = drawn_toward(y, target()->y(), 3);
+            camera_block->y() = y;
+            camera_block->y() = drawn_toward(y, target()->y(), 3);
             const s32 z = earlier->z();
-            view_origin->z() = z;
-            view_origin->z() = drawn_toward(z, target()->z(), 3);
+            camera_block->z() = z;
+            camera_block->z() = drawn_toward(z, target()->z(), 3);
         }
         return done();
     }

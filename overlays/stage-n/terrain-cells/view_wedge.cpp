@@ -45,25 +45,25 @@ Answer list_cells_in_view() {
     ROUTINE(0x8010E964, 28) {
         frame.open();
         list = a0;
-        s0 = view_origin, s1 = s2 = wedge_page;
+        s0 = camera_block, s1 = s2 = wedge_page;
         wedge_depth = depth;
         {
             const s32 heading = view_heading;
             wedge_half_angle = widened_constant(half_angle);
-            apex->x() = view_origin->x();
-            apex->z() = view_origin->z();
+            apex->x() = camera_block->x();
+            apex->z() = camera_block->z();
             angle = (0 - heading - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010E9D4, 10);
         {
             const s32 reach = wedge_depth;
-            const s32 from = view_origin->x();
+            const s32 from = camera_block->x();
             left_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010E9FC, 15);
         {
             const s32 reach = wedge_depth;
-            const s32 from = view_origin->z();
+            const s32 from = camera_block->z();
             left_corner->z() = from + fixed_mul(cosine, reach);
         }
         {
@@ -74,13 +74,13 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x8010EA38, 10);
         {
             const s32 reach = wedge_depth;
-            const s32 from = view_origin->x();
+            const s32 from = camera_block->x();
             right_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010EA60, 10);
         {
             const s32 reach = wedge_depth;
-            const s32 from = view_origin->z();
+            const s32 from = camera_block->z();
             right_corner->z() = from + fixed_mul(cosine, reach);
         }
 

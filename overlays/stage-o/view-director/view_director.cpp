@@ -84,8 +84,8 @@ Answer run_view_director() {
 
     follow_main_actor:
         JOIN(0x8010D368, 15);
-        view_origin->x() = line_x;
-        view_origin->z() = line_z;
+        view_record->x() = line_x;
+        view_record->z() = line_z;
         self->following() = self->following() | following_bit;
         if (follow_mode_byte == no_event) goto follow_steps;
         BLOCK(0x8010D3A4, 4);
@@ -163,7 +163,7 @@ Answer run_view_director() {
             aim->z() = aim_z;
             aim->y() = height;
         }
-        CALL(move_view_towards(view_origin, aim, 0), 0x8010D544, 2);
+        CALL(move_view_towards(view_record, aim, 0), 0x8010D544, 2);
         goto hold_test;
 
     count_down:
@@ -185,10 +185,10 @@ Answer run_view_director() {
         JOIN(0x8010D590, 4);
         if (follow_mode_byte != no_event) goto finish;
         BLOCK(0x8010D5A0, 6);
-        if (!(view_origin->y() < height_ceiling)) goto not_held;
+        if (!(view_record->y() < height_ceiling)) goto not_held;
         BLOCK(0x8010D5B8, 5);
         self->height_hold() = height_held;
-        view_origin->y() = height_ceiling;
+        view_record->y() = height_ceiling;
         self->held_height() = height_ceiling;
         goto finish;
     not_held:

@@ -199,7 +199,7 @@ constexpr u8 scene_for_event = 2, scene_over = 3;
 
 constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
-constexpr s16 camera_pitch = 192, camera_heading = 768;
+constexpr s16 event_camera_pitch = 192, event_camera_heading = 768;
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 768, burst_style = 8;
 constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, burst_sound = 12;
 
@@ -208,9 +208,9 @@ void aim_camera(Ptr<IndexedObject> self) {
     constexpr Ref<Camera> view{a3};
 
     view = camera;
-    view->pitch() = camera_pitch;
+    view->pitch() = event_camera_pitch;
     v0 = resident_801003F8;
-    view->heading() = camera_heading;
+    view->heading() = event_camera_heading;
     view->distance() = v0 << 2;
     view->focus()->x() = self->x();
     view->focus()->y() = centre_point_y(self);

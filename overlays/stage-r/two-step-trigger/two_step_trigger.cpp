@@ -58,7 +58,7 @@ Answer follow_to_fixed_view() {
         destination->x() = destination_x;
         destination->y() = destination_y;
         destination->z() = destination_z;
-        CALL(move_view_towards(view_origin, destination, approach_rate), 0x8010C2F4, 2);
+        CALL(move_view_towards(scratch_point, destination, approach_rate), 0x8010C2F4, 2);
         if (v0 == 0) goto not_yet;
         BLOCK(0x8010C2FC, 3);
         view->arrived() = CameraArrived::fully;

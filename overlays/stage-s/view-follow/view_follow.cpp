@@ -1,5 +1,5 @@
-// The view follower of stage S: a record that sets the view origin up at a fixed spot, then every frame hands the
-// main actor's position to the resident camera routine and keeps the origin a fixed height above the main actor,
+// The view follower of stage S: a record that sets the scratch point up at a fixed spot, then every frame hands the
+// main actor's position to the resident camera routine and keeps the point a fixed height above the main actor,
 // drawing it back as the main actor goes on past a line in z.
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -38,9 +38,9 @@ Answer follow_main_actor() {
         self->heading() = 0;
         camera_distance = start_distance;
         self->life() = life + 1;
-        view_origin->x() = origin_x;
-        view_origin->z() = origin_z;
-        view_origin->y() = u16(actor->y()) - origin_rise;
+        scratch_point->x() = origin_x;
+        scratch_point->z() = origin_z;
+        scratch_point->y() = u16(actor->y()) - origin_rise;
 
     follow:
         JOIN(0x8010A248, 3);
@@ -51,8 +51,8 @@ Answer follow_main_actor() {
             beyond = 0;
         }
         JOIN(0x8010A274, 12);
-        view_origin->z() = origin_z - (beyond >> 1);
-        view_origin->y() = u16(actor->y()) - origin_rise;
+        scratch_point->z() = origin_z - (beyond >> 1);
+        scratch_point->y() = u16(actor->y()) - origin_rise;
 
     finish:
         JOIN(0x8010A2A4, 4);

@@ -86,7 +86,7 @@ Answer draw_listed_cells() {
         frame.open();
         if ((count = list->count()) == 0) goto finish;
         BLOCK(0x80136098, 25);
-        load_matrix(view_matrix);
+        load_matrix(draw_matrix);
         v1 = progress_flags;
         entry = list->entry(0);
         if (grey_mode_flag) {

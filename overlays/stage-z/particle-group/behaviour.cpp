@@ -17,9 +17,9 @@ constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, count
 /// The depth about which the particles wheel leans with the view.
 void start_seeding() {
     self->countdown() = lifetime;
-    centre_y = view_origin->y();
+    centre_y = scratch_point->y();
     // The view's z is read before the matrix element that leans it.
-    const s32 z = view_origin->z();
+    const s32 z = scratch_point->z();
     centre_z = (mul(lean, view_matrix->element(2, 2)) >> lean_shift) + z;
     particle = self->particles().address;
     left = particle_count;

@@ -33,7 +33,7 @@ constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
 void start_particles(Ptr<ParticleGroup> group) {
     copy_unaligned(own_row_colours.get() + tint_rounds, row_colour_table + tint_rounds, tints_copied - tint_rounds);
     copy_unaligned(own_tint_block.cell().address, tint_block, 4);
-    x = view_origin->x() + group_x_offset;
+    x = scratch_point->x() + group_x_offset;
     particle = group->particles().address;
     tint = own_row_colours.get();
     left = particle_count;

@@ -8,7 +8,7 @@ constexpr Record actor = record(0), object = record(1), part0 = record(2), part1
 constexpr Address grip = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
                   touch = 0x80022F04, rebound = 0x8001E860, meet = 0x80111620, ride = 0x80111B34, support = 0x80111E18,
                   isqrt = 0x80084080, sine = 0x80083E80;
-constexpr Place cursor = mem.u8(0x1F800182), selected = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
+constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
                 support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
 
@@ -17,8 +17,11 @@ const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {
 TEST(HandReactions, FrontPartIsTakenFromTheNearSide) {
     const Values scene = {
         parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
-    const Values taken = {
-        {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, object}, {cursor, 0}, {actor.u16(0x152), u16(-130)}};
+    const Values taken = {{actor.u16(0x156), 20},
+                          {actor.u8(0x164), 2},
+                          {contact_object, object},
+                          {cursor, 0},
+                          {actor.u16(0x152), u16(-130)}};
     play({"stage-d-05", 0x801147EC, {actor, object}, scene, {grip, 1}},
          {{"takes it at the front", {}, {}, {{grip, actor, object, part1}}, only(taken)},
           {"out of the hand's reach", {}, {grip, 0}, {etc}, only()},
@@ -32,7 +35,7 @@ TEST(HandReactions, FrontPartIsTakenFromTheNearSide) {
 }
 
 TEST(HandReactions, LaterPartsUpToTheLastButOne) {
-    const Values taken = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {selected, object}, {cursor, 0}};
+    const Values taken = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object, object}, {cursor, 0}};
     play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
          {{"too few parts", {count, 3}, {}, {}, only(), 0},
           {"only part 2 of four", {count, 4}, {}, {{grip, actor, object, part2}}, only(), 0},
