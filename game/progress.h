@@ -15,20 +15,28 @@ inline constexpr Cell<u8> objects_held{0x800BF809};      // the hold flag: nonze
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
-/// The id that such an object takes, and hands to look_up_record.
+/// The id that such an object takes, and hands to look_up_record: stage E's kind-switched spawners write it with
+/// progress_800BF80A; stage A's two-height object and sequenced objects, stage E's lookup object, stage D's eight-step
+/// script and stage Z's mover, two-mode object and contest bout compare it with their ids or pass it on.
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
 inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
 /// no boundary request is written. Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
-/// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
+/// It has come to rest for a scene, or finished its move. What moves the main actor for a scene clears it as it takes
+/// over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
+/// driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and
+/// stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
-/// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
-/// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
+/// Nonzero while the screen changes; 2 starts that. While it is nonzero the stage step returns at once and the
+/// after-run checks end. The overlay entry routines and the closing steps, triggers and choices of stages A, B, D, E,
+/// F, G, I, K, L, N, Q and Z write it, mostly 2 with the boundary request; the sequences and phases of stages A, B, D,
+/// E, F, G, H, I, M, N, Q and Z hold while it is nonzero (stage F's area director calls it the busy byte). A departing
+/// transfer actor of stage S sets 2, waits for 0 and sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
@@ -38,18 +46,25 @@ inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera s
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> start_point_z{0x800BF814};
-/// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
-/// selection flag.
+/// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
+/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
+/// entry_byte, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
+/// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
 inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
-/// The way in: for stage A's objects the kind that is selected while entry_flag is set.
+/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it (stage B's step number), and the
+/// limits of stages B, D and Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and
+/// placement list 7. For stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
-/// Z's scenery plays its sequence on 2 and 3.
+/// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
+/// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
+/// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
+/// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 /// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
