@@ -96,14 +96,22 @@ inline constexpr Cell<u8> boundary_request{0x800BF839};
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// area_section in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u8> prompt_code{0x800BF840};  // the move that is on offer where the main actor stands
+/// The code of the move that is on offer where the main actor stands, written with the request in the scratchpad:
+/// the side tests of stages A, B, D, R and S write the side mark 0x42 or 0x43, the attachment steps of stages B, D, E
+/// and O write 72 once an attachment has lasted 151 frames, the contacts and hand-overs of stages F and G their claim,
+/// post or acceptance codes, stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's
+/// contact walk and button check 0x4A and 0x48.
+inline constexpr Cell<u8> prompt_code{0x800BF840};
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
-/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
+/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
+/// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
+/// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
+/// sequences, stage B's placed actor, stage E's lookup record sequences and stage F's linked record steps work on it.
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others
 /// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
@@ -115,7 +123,11 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
-/// word that its setters write and its four-variant actor follows.
+/// word that its setters write and its four-variant actor follows; stage Z: the post flags, a bit for each follower
+/// and post object that has joined, and the request bits of its fixed-place object and staged sequence; stage L: the
+/// boundary mode, 128 while the clamp runs, which its sheets and map read; stage H's hand-over and stage J's spin
+/// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
+/// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> area_signal{0x800BF850};
 /// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
 inline constexpr Cell<s32> zone_active{0x800BF850};
@@ -151,17 +163,25 @@ inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase obj
 inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
+/// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
+/// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
+/// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step
+/// actors write it, its eight-step script and strip actor adopt the record; stage F's tilting, scripted and event
+/// actors announce themselves there, its route actor, tethered drop and follower take the record; stage Z's
+/// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
+/// on in area 13.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
-inline constexpr Cell<s32> second_area_latch{0x800BF864};            // stage Z keeps a list's head in it
+/// Stage B's springy object tests and writes it where stage A's uses area_latch.
+inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there.
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
-/// The member that joined last.
-inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's routines
-/// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
-// Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
+/// The head of the follower list: the member that joined last.
+inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
+/// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
+/// read; stage Z's scene steps keep the effect that they start there; stage H's warp copies it on in area 13.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 /// Stage Z's springy object: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
