@@ -189,13 +189,18 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};   // the flow controller's field mode
-inline constexpr Cell<u8> area_section{0x800BF871};        // the entrance, and so the stretch of the area
+inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
+/// The byte after area_number: the entrance, and so the stretch of the area, by which the set-ups, spawn lists and
+/// zone workers of stages A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as
+/// they end; stage K's scans and background take it as area_section too.
+inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
-inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
-inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
+/// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
+/// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
+inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 /// Bit 4: stage A's progress-driven handlers choose their sub-state, sequence and state table by it, after bit 0x200 of
@@ -204,8 +209,9 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A as it enters the rising passage and stage F as a load begins;
-/// cleared by stage H as an object asks to leave, with take_over_flags.
+/// Cleared with the main actor's number_6F: stage A as it enters the rising passage, stage F as a load begins and
+/// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
+/// take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
@@ -258,6 +264,7 @@ inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
 inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
+// Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 /// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
 /// progress bytes in its code choice.
@@ -312,7 +319,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_form_progress.
+// sequenced_object_progress, stage E's with lookup_form_progress, stage F's with mode_object_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
 /// Stage D's outcome actor: picks which event call tells the outcome.
 inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
@@ -322,7 +329,10 @@ inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
 /// 0 or progress_done; at 0xFF stage D's dropping walker's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
-inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
+/// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
+/// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
+/// while it is 0.
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
