@@ -15,20 +15,28 @@ inline constexpr Cell<u8> objects_held{0x800BF809};      // the hold flag: nonze
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
-/// The id that such an object takes, and hands to look_up_record.
+/// The id that such an object takes, and hands to look_up_record: stage E's kind-switched spawners write it with
+/// progress_800BF80A; stage A's two-height object and sequenced objects, stage E's lookup object, stage D's eight-step
+/// script and stage Z's mover, two-mode object and contest bout compare it with their ids or pass it on.
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
 inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
 /// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
 /// no boundary request is written. Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
-/// It has come to rest for a scene, or finished its move; stage S's transfer actors wait for it before they go on.
+/// It has come to rest for a scene, or finished its move. What moves the main actor for a scene clears it as it takes
+/// over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
+/// driver (its finish flag) and stage Q's sequences. The sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and
+/// stage S's transfer actors wait for it before they go on.
 inline constexpr Cell<u8> main_actor_ready{0x800BF80E};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
-/// Nonzero while the screen changes; 2 starts that. A departing transfer actor of stage S sets 2, waits for 0 and
-/// sets 1 as it hands the main actor on; stage R's zone actor sets 2.
+/// Nonzero while the screen changes; 2 starts that. While it is nonzero the stage step returns at once and the
+/// after-run checks end. The overlay entry routines and the closing steps, triggers and choices of stages A, B, D, E,
+/// F, G, I, K, L, N, Q and Z write it, mostly 2 with the boundary request; the sequences and phases of stages A, B, D,
+/// E, F, G, H, I, M, N, Q and Z hold while it is nonzero (stage F's area director calls it the busy byte). A departing
+/// transfer actor of stage S sets 2, waits for 0 and sets 1 as it hands the main actor on; stage R's zone actor sets 2.
 inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
@@ -38,18 +46,26 @@ inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera s
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> start_point_z{0x800BF814};
-/// The routines that place the main actor at its way in set and clear it. For stage A's objects it is the kind
-/// selection flag.
+/// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
+/// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
+/// entry_byte, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
+/// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> entry_flag{0x800BF816};
 inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
-inline constexpr Cell<u8> stage_frozen{0x800BF816};        // stage F's thrown object
-/// The way in: for stage A's objects the kind that is selected while entry_flag is set.
+/// Stage F's thrown object takes its frozen branch while it is set.
+inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
+/// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it (stage B's step number), and the
+/// limits of stages B, D and Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and
+/// placement list 7. For stage A's objects the kind that is selected while entry_flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
-/// Z's scenery plays its sequence on 2 and 3.
+/// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
+/// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
+/// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
+/// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 /// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
@@ -81,14 +97,22 @@ inline constexpr Cell<u8> boundary_request{0x800BF839};
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// area_section in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u8> prompt_code{0x800BF840};  // the move that is on offer where the main actor stands
+/// The code of the move that is on offer where the main actor stands, written with the request in the scratchpad:
+/// the side tests of stages A, B, D, R and S write the side mark 0x42 or 0x43, the attachment steps of stages B, D, E
+/// and O write 72 once an attachment has lasted 151 frames, the contacts and hand-overs of stages F and G their claim,
+/// post or acceptance codes, stage A's fifteen-state action 128 or 129, stage D's sloped placement 0x46, and stage Z's
+/// contact walk and button check 0x4A and 0x48.
+inline constexpr Cell<u8> prompt_code{0x800BF840};
 /// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
 /// other stages read as the prompt code; the actor consumes it on nearly every run.
 inline constexpr Cell<u8> link_request{0x800BF840};        // stage F's link request
 inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing contacts
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};   // 1 while an object's sequence or swing runs
 inline constexpr Cell<u8> step_gate{0x800BF843};           // stage D's spawn modes: 1 lets the gated steps go on
-/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again.
+/// The record that look_up_record answered for an object, or one that an object keeps there, which others find again:
+/// the lookup objects, trigger answers and contest bouts of stages A, E, F and Z store that answer; stage B's partner
+/// arc publishes its partner, stage D's strip actor and stage Z's sequence steps a record they made; stage A's step
+/// sequences, stage B's placed actor, stage E's lookup record sequences and stage F's linked record steps work on it.
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others
 /// Written by the vertical contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then
@@ -100,7 +124,11 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
-/// word that its setters write and its four-variant actor follows.
+/// word that its setters write and its four-variant actor follows; stage Z: the post flags, a bit for each follower
+/// and post object that has joined, and the request bits of its fixed-place object and staged sequence; stage L: the
+/// boundary mode, 128 while the clamp runs, which its sheets and map read; stage H's hand-over and stage J's spin
+/// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
+/// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> area_signal{0x800BF850};
 /// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
 inline constexpr Cell<s32> zone_active{0x800BF850};
@@ -136,17 +164,25 @@ inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase obj
 inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
+/// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
+/// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
+/// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step
+/// actors write it, its eight-step script and strip actor adopt the record; stage F's tilting, scripted and event
+/// actors announce themselves there, its route actor, tethered drop and follower take the record; stage Z's
+/// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
+/// on in area 13.
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
-inline constexpr Cell<s32> second_area_latch{0x800BF864};            // stage Z keeps a list's head in it
+/// Stage B's springy object tests and writes it where stage A's uses area_latch.
+inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there.
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};  // stage F
-/// The member that joined last.
-inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's routines
-/// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
-// Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
+/// The head of the follower list: the member that joined last.
+inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's followers and post objects
+/// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
+/// read; stage Z's scene steps keep the effect that they start there; stage H's warp copies it on in area 13.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 /// Stage Z's springy object: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
@@ -154,13 +190,18 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 // ---- the saved game ----
 
 inline constexpr Cell<u8> area_number{0x800BF870};
-inline constexpr Cell<u16> area_and_section{0x800BF870};   // the flow controller's field mode
-inline constexpr Cell<u8> area_section{0x800BF871};        // the entrance, and so the stretch of the area
+inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
+/// The byte after area_number: the entrance, and so the stretch of the area, by which the set-ups, spawn lists and
+/// zone workers of stages A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as
+/// they end; stage K's scans and background take it as area_section too.
+inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
-inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};   // what stage Z raises the main actor's count_16E up to
-inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};   // stage E's behaviour set A hands it to resident_80026100
+/// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
+/// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
+inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
+inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
 /// Set to 1 as an area's end carries the main actor's count_16E over; some waits test bits 0x3000 of its whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 /// Bit 4: stage A's progress-driven handlers choose their sub-state, sequence and state table by it, after bit 0x200 of
@@ -169,8 +210,9 @@ inline constexpr Cell<u8> progress_800BF881{0x800BF881};
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
-/// Cleared with the main actor's number_6F: stage A as it enters the rising passage and stage F as a load begins;
-/// cleared by stage H as an object asks to leave, with take_over_flags.
+/// Cleared with the main actor's number_6F: stage A as it enters the rising passage, stage F as a load begins and
+/// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
+/// take_over_flags.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
@@ -223,6 +265,7 @@ inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
 inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
+// Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 /// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
 /// progress bytes in its code choice.
@@ -277,7 +320,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_form_progress.
+// sequenced_object_progress, stage E's with lookup_form_progress, stage F's with mode_object_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
 /// Stage D's outcome actor: picks which event call tells the outcome.
 inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
@@ -287,7 +330,10 @@ inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
 /// Stage A's idle and shift actor, its two-variant event actor and the workers of its two spawning variants test it for
 /// 0 or progress_done; at 0xFF stage D's dropping walker's set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
-inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};  // stage A's portal waits for it to read 255
+/// Stage A's three-part object waits for it to read 255 with object_gate_byte clear, its part-built object driver
+/// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
+/// while it is 0.
+inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles

@@ -114,7 +114,7 @@ Answer dispatch() {
 
     run:
         BLOCK(0x8012BF08, 4);
-        if (stage_frozen == 0) goto unfrozen;
+        if (thrown_object_frozen == 0) goto unfrozen;
         BLOCK(0x8012BF18, 3);
         if (self->mode() == carried_high) goto finish;
         BLOCK(0x8012BF24, 4);
