@@ -61,8 +61,8 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)          // 0x800E7FC8
     FIELD(u8, steering, 0x149)          // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
-    FIELD(u32, input_word, 0x148)       // the three above at once
+    FIELD(u8, flags_14A, 0x14A)         // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u32, word_148, 0x148)         // the three above at once
     NESTED(ShortVector, probe_point,
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)

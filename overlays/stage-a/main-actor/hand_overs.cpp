@@ -100,7 +100,7 @@ Answer start_timed_phase() {
 Answer run_timed_phase() {
     SECTION(0x8011275C) {
         BLOCK(0x8011275C, 4);
-        self->move_input() = self->side();
+        self->flags_14A() = self->side();
         CALL(advance_animation(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);

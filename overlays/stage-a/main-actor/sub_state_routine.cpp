@@ -17,9 +17,9 @@ constexpr Routine regulate_slide_speed{0x8010FF9C};
 constexpr Ref<Player> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
-bool is_unsteered() { return self->move_input() & idle_input; }
+bool is_unsteered() { return self->flags_14A() & idle_input; }
 bool press_seen() { return pad_buttons & run_button_mask; }
-Call steer(s32 presses) { return resident_80056878(self, self->move_input(), presses); }
+Call steer(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
 
 void move_by_slide_speed() {
     const s32 slide = self->slide_speed();

@@ -59,7 +59,7 @@ Answer start() {
         CALL(play_slide_start(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         self->side() = 1;
-        self->move_input() = 1;
+        self->flags_14A() = 1;
         self->steering() = 1;
         leave_the_air(self);
         self->flags() |= ActorFlag::dealt_with;
@@ -213,7 +213,7 @@ Answer start() {
         RUN(0x8011460C, 0x80114614, look_along_speed(self));
         JOIN(0x80114618, 8);
         self->timer() = 0;
-        self->steering() = self->move_input() = self->side() + direction_held;
+        self->steering() = self->flags_14A() = self->side() + direction_held;
         ++self->sub_state();
         return done();
     }

@@ -169,7 +169,7 @@ Answer walk_on() {
     SECTION(0) {
         JOIN(0x00, 3);
         CALL(resident_80055E28(self, 1), 0x0C, 3);
-        CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
+        CALL(resident_80055FBC(self, self->flags_14A()), 0x18, 3);
         CALL(resident_80056B48(self, 0), 0x24, 2);
         CALL(resident_80055D5C(self), 0x2C, 5);
         self->y() += ground_pull;
@@ -250,7 +250,7 @@ Answer set_out() {
         RUN(0x80112C5C, 0x80112C70, offer_other_moves());
         if (!passed()) goto finish;
         BLOCK(0x80112C78, 5);
-        if (self->move_input() & direction_held) {
+        if (self->flags_14A() & direction_held) {
             BLOCK(0x80112C8C, 2);
             CALL(advance_animation(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
@@ -295,7 +295,7 @@ Answer tire() {
         RUN(0x80112E34, 0x80112E48, offer_other_moves());
         if (!passed()) goto finish;
         BLOCK(0x80112E50, 5);
-        if (self->move_input() & direction_held) {
+        if (self->flags_14A() & direction_held) {
             BLOCK(0x80112E64, 2);
             CALL(advance_animation(self), 0x80112E6C, 5);
             if (self->strain() < sticking_strain) goto finish;

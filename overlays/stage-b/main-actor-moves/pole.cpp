@@ -54,7 +54,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
     self->side() = side;
     if (side) facing = self->facing();
     self->steering() = direction_held | side;
-    self->move_input() = direction_held | side;
+    self->flags_14A() = direction_held | side;
     self->heading() = facing + side * half_turn;
 }
 
@@ -492,7 +492,7 @@ void settle_on_first_path(Ptr<Player> self) {
 
     const u8 flags = self->flags();  // read before the stores
     self->steering() = direction_held;
-    self->move_input() = direction_held;
+    self->flags_14A() = direction_held;
     self->heading() = facing;
     self->facing() = facing;
     self->zone() = 1;

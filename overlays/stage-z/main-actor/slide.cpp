@@ -94,10 +94,10 @@ Answer start_slide(bool side_read_once) {
         self->timer() = 0;
         if (side_read_once) {
             const u8 held_to_side = self->side() + direction_held;
-            self->move_input() = held_to_side;
+            self->flags_14A() = held_to_side;
             self->steering() = held_to_side;
         } else {
-            self->move_input() = self->side() + direction_held;
+            self->flags_14A() = self->side() + direction_held;
             self->steering() = self->side() + direction_held;
         }
         ++self->sub_state();
