@@ -72,7 +72,7 @@ struct MainActor : Actor {
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
-    FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
+    FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
