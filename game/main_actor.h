@@ -89,7 +89,7 @@ struct MainActor : Actor {
     FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
     FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
-    FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
+    FIELD(s16, half_172, 0x172)        // 0x800E7FF2  written 120 by the hit reaction, 30 on hand-overs and landings
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
     FIELD(u8, number_176, 0x176)       // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
