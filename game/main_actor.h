@@ -111,10 +111,10 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
-/// stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
+/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `from_state_6`, which also marks it
+/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
 struct ReactionState {
-    enum : u8 { rising = 6, from_rise = 50, plain = 29 };
+    enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 

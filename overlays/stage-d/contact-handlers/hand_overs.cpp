@@ -123,13 +123,13 @@ Answer start_recovery() {
     recover:
         BLOCK(0x80114100, 4);
         acting->surface_flags() = 0;
-        if ((v1 = acting->state()) != ReactionState::rising) {
+        if ((v1 = acting->state()) != ReactionState::state_6) {
             BLOCK(0x8011412C, 3);
             acting->state() = ReactionState::plain;
             acting->sub_state() = 0;
         } else {
             BLOCK(0x80114110, 7);
-            acting->state() = ReactionState::from_rise;
+            acting->state() = ReactionState::from_state_6;
             acting->steering() = (acting->steering() & steering_side_bit) | steering_stopped_bit;
         }
         JOIN(0x80114138, 6);
