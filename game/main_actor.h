@@ -7,10 +7,10 @@
 /// Bits of MainActor::status.
 struct MainStatus {
     enum : u16 {
-        settling = 0x0100,    // currents and sinking ground carry it and do it no harm
-        intangible = 0x0200,  // most contact handlers leave it alone
-        small = 0x8000,       // also tested as the sign: other reactions and heights apply
-        unnoticed = 0x8200,   // with either, other actors neither range nor face it
+        settling = 0x0100,            // the settling in place of the hit reaction, and the height-probe path
+        stops_contacts = 0x0200,      // most contact handlers return before any call
+        bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
+        blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
     };
 };
 
@@ -105,8 +105,8 @@ struct MainActor : Actor {
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
 };
 
-/// Read only: stage H's state actor follower starts its effect on the calls on which this is 16 or more.
-inline constexpr Cell<u8> follower_effect_gate{0x800E7E7C};
+/// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.
+inline constexpr Cell<u8> follower_call_gate{0x800E7E7C};
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;

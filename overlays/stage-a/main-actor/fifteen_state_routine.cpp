@@ -268,7 +268,7 @@ Answer haul() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(advance_animation(self), 0x8011125C, 4);
-        reach = self->status() & MainStatus::small ? small_reach : usual_reach;
+        reach = self->status() & MainStatus::bit_8000 ? small_reach : usual_reach;
         PASS(0x8011126C, 1, reach == usual_reach);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, reach, s16(-self->probe_half_height()), reach), 0x8011128C, 3);

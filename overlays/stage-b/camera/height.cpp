@@ -32,7 +32,7 @@ Answer follow_height() {
         player = main_actor;
         player_y = player->fine_y();
         gap = player_y - self->target()->fine_y();
-        if (!(player->status() & MainStatus::small)) {
+        if (!(player->status() & MainStatus::bit_8000)) {
             BLOCK(0x80111D80, 3);
             slack = usual_window.slack, offset = usual_window.offset;
         } else {
