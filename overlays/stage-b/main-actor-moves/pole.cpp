@@ -4,7 +4,7 @@
 namespace stage_b_moves {
 namespace {
 
-// `hold_angle` is the rate of a swing. `counter` is how far the swing has come, or how long the main actor has rested.
+// `turn_rate` is the rate of a swing. `counter` is how far the swing has come, or how long the main actor has rested.
 
 /// Values of `step` on a slippery pole, and on one that it can climb.
 enum SlipStep { taking_hold, swinging, swung, slipping };
