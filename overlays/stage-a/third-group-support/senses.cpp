@@ -45,7 +45,8 @@ Answer range_to_player() {
     ROUTINE(0x80137500, 8) {
         frame.open();
         self = a0;
-        IF (!(main_actor->status() & MainStatus::blocks_range_tests), AND(0x80137520, 6, scratch_code_byte == self->zone())) {
+        IF (!(main_actor->status() & MainStatus::blocks_range_tests),
+            AND(0x80137520, 6, scratch_code_byte == self->zone())) {
             BLOCK(0x8013753C, 19);
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
             range = range_at(self->distance() = root);

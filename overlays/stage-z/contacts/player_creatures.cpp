@@ -237,7 +237,8 @@ Answer meet_creatures() {
             if (!take_active(entry, creature)) goto next;
             if (creature->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
-                if (!(player->status() & MainStatus::blocks_range_tests)) CALL(meet_character(player, creature), 0x8010D528, 2);
+                if (!(player->status() & MainStatus::blocks_range_tests))
+                    CALL(meet_character(player, creature), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);
