@@ -19,7 +19,7 @@ Answer be_seized() {
 
     SECTION(0x80112C30) {
         self->contact() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->jump_phase() = JumpPhase::none;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
@@ -91,7 +91,7 @@ Answer fly() {
 Answer be_set_free() {
     SECTION(0x80112DB8) {
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;
         self->roll() = 0;
@@ -118,7 +118,7 @@ Answer bounce_off() {
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = jumping;
         self->roll() = 0;
@@ -141,7 +141,7 @@ Answer crouch() {
     SECTION(0x80112E80) {
         CALL(resident_80055E28(self, 1), 0x80112E80, 2);
         CALL(resident_80055D5C(self), 0x80112E88, 3);
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->roll() = 0;
         CALL(resident_object_change_state(self, crouching_pose, 3), 0x80112EA8, 2);

@@ -76,7 +76,7 @@ Answer start_timed_phase() {
         PASS(0x80112654, 1, frames == frames_in_scene);
         JOIN(0x80112658, 12);
         self->timer() = frames;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->jump_phase() = JumpPhase::none;
         self->side() = sequence_parameter >> 4;
         ++self->sub_state();

@@ -116,7 +116,7 @@ Answer set_up() {
         self->jump_phase() = JumpPhase::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->step() = launch;
         self->sub_state() = sub_state_1;
         CALL(move_vertically(self, slow_trail), 0x80110190, 4);

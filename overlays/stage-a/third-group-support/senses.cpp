@@ -98,7 +98,7 @@ Answer sees_blow_coming() {
         player_page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         player = player_page + (main_actor.address - main_actor_page);
-        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->action() & 1))) {
+        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }

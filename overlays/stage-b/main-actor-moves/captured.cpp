@@ -17,7 +17,7 @@ constexpr Ref<Player> self{s2};
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer stop_acting(int count) {
     SECTION(0) {
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80054198(self), 0x00, 2);
         CALL(resident_80053D90(self), 0x08, count);
         return done();
@@ -175,7 +175,7 @@ Answer crouch() {
         CALL(resident_80055E28(self, 1), 0x80113E84, 2);
         CALL(resident_80055D5C(self), 0x80113E8C, 3);
         CALL(resident_80055F48(self, 0), 0x80113E98, 6);
-        self->action() = 0;
+        self->byte_146() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x80113EB0, 5);
         self->roll() = 0;
@@ -296,7 +296,7 @@ Answer captured() {
         }
         CASE(0x80113CC4, 2) CALL(advance_animation(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
-            self->action() = 0;
+            self->byte_146() = 0;
             CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113CE8, 8);
             self->step() = 0;
             ++self->sub_state();

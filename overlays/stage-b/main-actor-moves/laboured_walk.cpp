@@ -403,7 +403,7 @@ Answer start_leap() {
         CALL(resident_80053D90(self), 0x80113120, 6);
         self->roll() = 0;
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
         return done();
     }

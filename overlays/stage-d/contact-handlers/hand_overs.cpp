@@ -117,7 +117,7 @@ Answer start_recovery() {
         v0 = held_action;
         if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
-        if ((v1 = acting->action()) != held_action) goto recover;
+        if ((v1 = acting->byte_146()) != held_action) goto recover;
         BLOCK(0x801140F0, 4);
         if ((v0 = action_hold_byte)) goto finish;
     recover:

@@ -56,7 +56,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E488, 5);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
-        if (self->action() == held_action) {
+        if (self->byte_146() == held_action) {
             BLOCK(0x8010E4AC, 4);
             if (action_hold_byte != 0) goto finish;
         }

@@ -79,7 +79,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->busy() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;
-            self->action() = 0;
+            self->byte_146() = 0;
             self->step() = 0;
             ++self->sub_state();
             CALL(resident_object_change_state(self, held_pose, set_up_blend), 0x8010ABC0);

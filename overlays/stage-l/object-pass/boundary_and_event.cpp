@@ -107,7 +107,7 @@ Answer hold_and_react() {
 
     tested_status:
         BLOCK(0x801097E4, 4);
-        if (self->action() != held_action) goto unless_riding;
+        if (self->byte_146() != held_action) goto unless_riding;
         BLOCK(0x801097F4, 3);
         if (action_hold_byte != 0) goto finish;
     unless_riding:

@@ -97,7 +97,7 @@ Answer launch_and_fall() {
         objects_held = 0;
         self->step() = 0;
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->roll() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;

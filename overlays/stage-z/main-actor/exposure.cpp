@@ -208,7 +208,7 @@ Answer take_strike() {
         objects_held = false;
         flier->step() = 0;
         flier->code_61() = 0;
-        flier->action() = 0;
+        flier->byte_146() = 0;
         flier->roll() = 0;
         CALL(resident_80053D90(flier), 0x801106B0, 8);
         flier->steering() = flier->flags_14A() = flier->side() + direction_held;

@@ -63,7 +63,7 @@ Answer start_slide(bool side_read_once) {
 
     SECTION(0x8010F99C) {
         self->jump_phase() = JumpPhase::none;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010F99C, 4);
         CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
