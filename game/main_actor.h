@@ -66,9 +66,9 @@ struct MainActor : Actor {
     NESTED(ShortVector, probe_point,
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)
-    FIELD(u16, sway_time, 0x14C)  // stage B's main actor moves
+    FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
     FIELD(s16, probe_point_y, 0x14E)
-    FIELD(s16, sway_angle, 0x14E)  // stage B's main actor moves
+    FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
@@ -79,30 +79,30 @@ struct MainActor : Actor {
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
     FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
-    FIELD(u8, last_machine, 0x160)     // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, number_168, 0x168)       // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
-    FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
-    FIELD(u8, code_16A, 0x16A)         // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
-    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
-    FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
-    FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
-    FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
-    FIELD(s16, half_172, 0x172)        // 0x800E7FF2  written 120 by the hit reaction, 30 on hand-overs and landings
-    FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, number_176, 0x176)       // 0x800E7FF6  6, 7 and 8 select the short reach
-    FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
-    FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
-    FIELD(u8, holds_view, 0x17A)       // stage B's camera
-    FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
-    FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
-    FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
-    FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
-    FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
-    FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
-    FIELD(s16, slide_speed, 0x182)     // 0x800E8002
+    FIELD(u8, last_machine, 0x160)    // stage D's attached actors
+    FIELD(u8, contact_code, 0x164)    // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
+    FIELD(u8, fast_mode, 0x165)       // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
+    FIELD(u8, number_168, 0x168)      // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
+    FIELD(u8, input_locked, 0x169)    // 0x800E7FE9
+    FIELD(u8, code_16A, 0x16A)        // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
+    FIELD(u8, ground_mode, 0x16B)     // 0x800E7FEB  8: start_point_y bears it
+    FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
+    FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
+    FIELD(s16, count_16E, 0x16E)      // 0x800E7FEE  zero: many contacts and state changes leave it alone
+    FIELD(s16, half_172, 0x172)       // 0x800E7FF2  written 120 by the hit reaction, 30 on hand-overs and landings
+    FIELD(u8, condition, 0x174)       // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, number_176, 0x176)      // 0x800E7FF6  6, 7 and 8 select the short reach
+    FIELD(u8, frame_flags, 0x177)     // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, far_view, 0x17A)        // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
+    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  nonzero: no exit or object may take it over
+    FIELD(u8, area_unfreed, 0x17C)       // 0x800E7FFC  1 when the area's bit of freed_areas is clear
+    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_unfreed, the byte after it and status at once
+    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
+    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, flag_181, 0x181)           // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
+    FIELD(u8, trigger_byte, 0x181)       // stage L's level contact watch
+    FIELD(s16, slide_speed, 0x182)       // 0x800E8002
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.
