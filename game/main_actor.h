@@ -80,7 +80,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)    // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)    // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
+    FIELD(u8, contact_code, 0x164)    // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, fast_mode, 0x165)       // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)      // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
     FIELD(u8, input_locked, 0x169)    // 0x800E7FE9
@@ -89,11 +89,11 @@ struct MainActor : Actor {
     FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
     FIELD(s16, count_16E, 0x16E)      // 0x800E7FEE  zero: many contacts and state changes leave it alone
-    FIELD(s16, half_172, 0x172)       // 0x800E7FF2  written 120 by the hit reaction, 30 on hand-overs and landings
-    FIELD(u8, condition, 0x174)       // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, number_176, 0x176)      // 0x800E7FF6  6, 7 and 8 select the short reach
-    FIELD(u8, frame_flags, 0x177)     // 0x800E7FF7  set anew by its state on every frame
-    FIELD(u8, far_view, 0x17A)        // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    FIELD(s16, timer_172, 0x172)   // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
+    FIELD(u8, condition, 0x174)    // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, number_176, 0x176)   // 0x800E7FF6  6, 7 and 8 select the short reach
+    FIELD(u8, frame_flags, 0x177)  // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, far_view, 0x17A)     // 0x800E7FFA  nonzero: stage F's follow point keeps further off
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     FIELD(u8, busy, 0x17B)               // 0x800E7FFB  nonzero: no exit or object may take it over
     FIELD(u8, area_unfreed, 0x17C)       // 0x800E7FFC  1 when the area's bit of freed_areas is clear

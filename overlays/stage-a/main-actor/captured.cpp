@@ -26,7 +26,7 @@ Answer be_seized() {
         CALL(resident_80053D90(self), 0x80112C38, 4);
         CALL(resident_object_change_state(self, held_pose, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
-        self->half_172() = long_recovery;
+        self->timer_172() = long_recovery;
         self->flags_0D() |= held_draw_flags;
         return done(nothing_more);
     }
@@ -82,7 +82,7 @@ Answer fly() {
         self->sub_state() = 0;
         self->step() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->half_172() = usual_recovery;
+        self->timer_172() = usual_recovery;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
@@ -97,7 +97,7 @@ Answer be_set_free() {
         self->roll() = 0;
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
-        self->half_172() = usual_recovery;
+        self->timer_172() = usual_recovery;
         set_state(self, standing, 0);
         self->step() = 0;
         return done(end_of_move);

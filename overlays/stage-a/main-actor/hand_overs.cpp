@@ -47,7 +47,7 @@ Answer turn_back_to_path() {
             BLOCK(0x8011251C, 11);
             main_actor_ready = false;
             self->flags() = untouchable;
-            self->half_172() = usual_recovery;
+            self->timer_172() = usual_recovery;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
@@ -137,7 +137,7 @@ Answer timed_hand_over() {
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
             self->flags() = untouchable;
-            self->half_172() = usual_recovery;
+            self->timer_172() = usual_recovery;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
             CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);

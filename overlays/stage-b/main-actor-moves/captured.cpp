@@ -127,13 +127,13 @@ Answer mount() {
         if (!v0) {
             BLOCK(0x80113E38, 8);
             self->flags() = untouchable;
-            self->half_172() = 30;
+            self->timer_172() = 30;
             set_state(self, standing);
         } else {
             BLOCK(0x80113E58, 8);
             self->flags() = carried;
             self->sub_state() = dismounting;
-            self->half_172() = 0;
+            self->timer_172() = 0;
             camera->area_state() = carried_view;
         }
         return done();
@@ -248,14 +248,14 @@ Answer captured() {
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
             {  // the flags are read before the timer is cleared
                 const u8 flags = self->flags();
-                self->half_172() = 0;
+                self->timer_172() = 0;
                 self->flags() = flags | carried;
             }
             CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // dropped unhurt
             self->flags() = untouchable;
-            self->half_172() = 20;
+            self->timer_172() = 20;
             CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
         CASE(0x80113AB0, 3) {  // about to be thrown

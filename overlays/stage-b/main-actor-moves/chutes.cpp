@@ -117,7 +117,7 @@ Answer climb_ramp() {
             BLOCK(0x80114384, 13);
             s0 = leap_speed;
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            self->half_172() = leap_recovery;
+            self->timer_172() = leap_recovery;
             self->step() = 0;
             self->vertical_speed() = leap_speed;
             ++self->sub_state();

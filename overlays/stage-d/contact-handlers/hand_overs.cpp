@@ -98,7 +98,7 @@ Answer touch_or_knock_back() {
             acting->state() = 2;
             acting->flags() = reacting;
             acting->sub_state() = 0;
-            acting->half_172() = knock_back_time;
+            acting->timer_172() = knock_back_time;
             acting->event() = to_byte_angle(direction);
         }
         v0 = knock_back_time;

@@ -69,7 +69,7 @@ Answer push_out_or_knock_back() {
         actor->state() = 2;
         actor->flags() = reacting;
         actor->sub_state() = 0;
-        actor->half_172() = knock_back_time;
+        actor->timer_172() = knock_back_time;
     finish:
         JOIN(0x8010EC40, 6);
         return frame.ret();

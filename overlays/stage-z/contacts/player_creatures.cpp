@@ -80,7 +80,7 @@ void knock_back(Ptr<Player> player, s32 direction) {
     player->state() = Stricken::knocked_back;
     player->flags() = hit_flags;
     player->sub_state() = 0;
-    player->half_172() = hit_recovery;
+    player->timer_172() = hit_recovery;
 }
 
 /// A main actor that attacks knocks the creature over or seizes it; otherwise it is knocked back itself.

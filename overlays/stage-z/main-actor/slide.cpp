@@ -148,7 +148,7 @@ Answer leave_slope(s16 launch_recovery) {
         }
         JOIN(0x8010FC58, 15);
         self->flags() = hit_flags;
-        self->half_172() = launch_recovery;
+        self->timer_172() = launch_recovery;
         self->code_16A() = 0;
         self->step() = 0;
         self->vertical_speed() = launch_rise;
