@@ -7,10 +7,10 @@
 /// Bits of MainActor::status.
 struct MainStatus {
     enum : u16 {
-        settling = 0x0100,    // currents and sinking ground carry it and do it no harm
-        intangible = 0x0200,  // most contact handlers leave it alone
-        small = 0x8000,       // also tested as the sign: other reactions and heights apply
-        unnoticed = 0x8200,   // with either, other actors neither range nor face it
+        settling = 0x0100,            // the settling in place of the hit reaction, and the height-probe path
+        stops_contacts = 0x0200,      // most contact handlers return before any call
+        bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
+        blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
     };
 };
 
@@ -55,66 +55,66 @@ struct MainActor : Actor {
     FIELD(s16, slope, 0x142)            // 0x800E7FC2
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
-    FIELD(u8, contact_mode, 0x144)      // 0x800E7FC4  1: a contact takes hold of the other actor
-    FIELD(u8, jump_phase, 0x145)        // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, action, 0x146)            // 0x800E7FC6  nonzero while an action runs
-    FIELD(u8, side, 0x147)              // 0x800E7FC7  1: it looks against `facing`
-    FIELD(u8, airborne, 0x148)          // 0x800E7FC8
-    FIELD(u8, steering, 0x149)          // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, move_input, 0x14A)        // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
-    FIELD(u32, input_word, 0x148)       // the three above at once
+    FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
+    FIELD(u8, jump_phase, 0x145)    // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    FIELD(u8, byte_146, 0x146)      // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    FIELD(u8, side, 0x147)          // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)      // 0x800E7FC8
+    FIELD(u8, steering, 0x149)      // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
+    FIELD(u8, flags_14A, 0x14A)     // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
+    FIELD(u32, word_148, 0x148)     // the three above at once
     NESTED(ShortVector, probe_point,
            0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
     FIELD(s16, probe_point_x, 0x14C)
-    FIELD(u16, sway_time, 0x14C)  // stage B's main actor moves
+    FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
     FIELD(s16, probe_point_y, 0x14E)
-    FIELD(s16, sway_angle, 0x14E)  // stage B's main actor moves
+    FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
     FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
-    FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
+    FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
     FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
     FIELD(u8, byte_160, 0x160)          // 0x800E7FE0  cleared by contact handlers before they place it
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
-    FIELD(u8, last_machine, 0x160)     // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)     // 0x800E7FE4  what the contact handlers leave: 0 when free, else how it clings
-    FIELD(u8, fast_mode, 0x165)        // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
-    FIELD(u8, number_168, 0x168)       // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
-    FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
-    FIELD(u8, code_16A, 0x16A)         // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
-    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: start_point_y bears it
-    FIELD(u8, riding, 0x16B)           // stage D's contacts: nonzero while it rides support_object_ptr's object
-    FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
-    FIELD(s16, count_16E, 0x16E)       // 0x800E7FEE  zero: many contacts and state changes leave it alone
-    FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
-    FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, number_176, 0x176)       // 0x800E7FF6  6, 7 and 8 select the short reach
-    FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
-    FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
-    FIELD(u8, holds_view, 0x17A)       // stage B's camera
-    FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
-    FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
-    FIELD(u32, status_word, 0x17C)     // 0x800E7FFC  area_unfreed, the byte after it and status at once
-    FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
-    FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
-    FIELD(u8, flag_181, 0x181)         // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
-    FIELD(u8, trigger_byte, 0x181)     // stage L's level contact watch
-    FIELD(s16, slide_speed, 0x182)     // 0x800E8002
+    FIELD(u8, last_machine, 0x160)    // stage D's attached actors
+    FIELD(u8, contact_code, 0x164)    // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
+    FIELD(u8, fast_mode, 0x165)       // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
+    FIELD(u8, number_168, 0x168)      // 0x800E7FE8  0 to 3 and above: what it pushes or rides takes its speed from it
+    FIELD(u8, input_locked, 0x169)    // 0x800E7FE9
+    FIELD(u8, code_16A, 0x16A)        // 0x800E7FEA  set to 0, 2, 3 or 10 by contacts and jumps; 8 lets some go on
+    FIELD(u8, ground_mode, 0x16B)     // 0x800E7FEB  8: start_point_y bears it
+    FIELD(u8, riding, 0x16B)          // stage D's contacts: nonzero while it rides support_object_ptr's object
+    FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
+    FIELD(s16, count_16E, 0x16E)      // 0x800E7FEE  zero: many contacts and state changes leave it alone
+    FIELD(s16, timer_172, 0x172)   // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
+    FIELD(u8, condition, 0x174)    // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, number_176, 0x176)   // 0x800E7FF6  6, 7 and 8 select the short reach
+    FIELD(u8, frame_flags, 0x177)  // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, far_view, 0x17A)     // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
+    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  nonzero: no exit or object may take it over
+    FIELD(u8, area_unfreed, 0x17C)       // 0x800E7FFC  1 when the area's bit of freed_areas is clear
+    FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_unfreed, the byte after it and status at once
+    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus
+    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, flag_181, 0x181)           // 0x800E8001  nonzero: some contacts refuse it; objects may claim it
+    FIELD(u8, trigger_byte, 0x181)       // stage L's level contact watch
+    FIELD(s16, slide_speed, 0x182)       // 0x800E8002
 };
 
-/// Read only: stage H's state actor follower starts its effect on the calls on which this is 16 or more.
-inline constexpr Cell<u8> follower_effect_gate{0x800E7E7C};
+/// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.
+inline constexpr Cell<u8> follower_call_gate{0x800E7E7C};
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The main actor's reaction to an event or a hand-over: from `rising` it goes to `from_rise`, which also marks it at
-/// stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
+/// The main actor's reaction to an event or a hand-over: from `state_6` it goes to `from_state_6`, which also marks it
+/// at stopped in `steering` and keeps only the side bit there; from any other state it goes to `plain`.
 struct ReactionState {
-    enum : u8 { rising = 6, from_rise = 50, plain = 29 };
+    enum : u8 { state_6 = 6, from_state_6 = 50, plain = 29 };
 };
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 

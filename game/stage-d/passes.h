@@ -47,7 +47,7 @@ inline void knock_back(Ptr<MainActor> actor) {
     actor->state() = 2;
     actor->flags() = reacting;
     actor->sub_state() = 0;
-    actor->recovery_timer() = knock_back_time;
+    actor->timer_172() = knock_back_time;
     actor->event() = to_byte_angle(contact_angle);
 }
 

@@ -25,7 +25,7 @@ Answer touch_blocker() {
         if ((contact_class = v0) < 0) goto finish;
         IF (AT(0x8010CDC4, 4, player->contact_mode() == 1), AND(0x8010CDD4, 2, contact_class < level_classes)) {
             BLOCK(0x8010CDDC, 5);
-            if (player->status() & MainStatus::small) {
+            if (player->status() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);
                 CALL(test_contact(player, blocker), 0x8010CDF8, 2);
             } else {

@@ -119,7 +119,7 @@ Answer touch_solid_bystander(SideCodes codes) {
     ROUTINE(0x8010DC80, 12) {
         frame.open();
         player = a0, bystander = a1;
-        if (player->status() & MainStatus::unnoticed) {
+        if (player->status() & MainStatus::blocks_range_tests) {
             BLOCK(0x8010DCB0, 3);
             CALL(test_within_radius(player, bystander, bystander->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;

@@ -79,7 +79,7 @@ Answer hit() {
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
         JOIN(0x8010D8CC, 5);
         player->sub_state() = 0;
-        player->recovery_timer() = recovery_frames;
+        player->timer_172() = recovery_frames;
         player->event() = to_byte_angle(hit_angle);
         return done();
     }

@@ -52,7 +52,7 @@ Answer walk_in() {
         JOIN(0x8010BC34, 2);
         CALL(resident_80053D90(player), 0x8010BC3C, 11);
         player->main_state() = scene_main_state;
-        player->action() = 0;
+        player->byte_146() = 0;
         enter_state(player, inside_state);
         CALL(resident_object_change_state(player, inside_animation, 3), 0x8010BC68, 6);
         side = is_at_greater_x() ? greater_x : lesser_x;

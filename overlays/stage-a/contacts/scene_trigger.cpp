@@ -59,7 +59,7 @@ Answer touch_scene_trigger() {
         s0 = progress_flags;
         if (events_held) goto finish;
         BLOCK(0x8010A560, 5);
-        if (player->status() & MainStatus::unnoticed) {
+        if (player->status() & MainStatus::blocks_range_tests) {
             RUN(0x8010A574, 0x8010A624, keep_off());
         } else {
             BLOCK(0x8010A630, 3);

@@ -19,14 +19,14 @@ Answer be_seized() {
 
     SECTION(0x80112C30) {
         self->contact() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->jump_phase() = JumpPhase::none;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
         CALL(resident_object_change_state(self, held_pose, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
-        self->recovery_timer() = long_recovery;
+        self->timer_172() = long_recovery;
         self->flags_0D() |= held_draw_flags;
         return done(nothing_more);
     }
@@ -82,7 +82,7 @@ Answer fly() {
         self->sub_state() = 0;
         self->step() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->recovery_timer() = usual_recovery;
+        self->timer_172() = usual_recovery;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
     }
@@ -91,13 +91,13 @@ Answer fly() {
 Answer be_set_free() {
     SECTION(0x80112DB8) {
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
         self->jump_phase() = JumpPhase::none;
         self->rotation_z() = 0;
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
-        self->recovery_timer() = usual_recovery;
+        self->timer_172() = usual_recovery;
         set_state(self, standing, 0);
         self->step() = 0;
         return done(end_of_move);
@@ -118,7 +118,7 @@ Answer bounce_off() {
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = jumping;
         self->rotation_z() = 0;
@@ -141,7 +141,7 @@ Answer crouch() {
     SECTION(0x80112E80) {
         CALL(resident_80055E28(self, 1), 0x80112E80, 2);
         CALL(resident_80055D5C(self), 0x80112E88, 3);
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->rotation_z() = 0;
         CALL(resident_object_change_state(self, crouching_pose, 3), 0x80112EA8, 2);

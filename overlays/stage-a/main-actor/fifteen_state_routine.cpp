@@ -85,7 +85,7 @@ Answer contact_check() {
             BLOCK(0x80110B9C, 9);
             self->code_61() = no_path_change;
             ++self->sub_state();
-            self->side() = self->move_input() & 1;
+            self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
             RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->facing(), 4));
         }
@@ -131,7 +131,7 @@ Answer catch_hold() {
         self->anchor() = held_part_ptr;
         self->jump_phase() = JumpPhase::none;
         self->contact_mode() = 0;
-        self->move_input() = self->side() | idle_input;
+        self->flags_14A() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
         self->sub_state() = catching_hold;
         CALL(resident_object_change_state(self, catching_pose, 2), 0x80110E9C, 3);
@@ -268,7 +268,7 @@ Answer haul() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(advance_animation(self), 0x8011125C, 4);
-        reach = self->status() & MainStatus::small ? small_reach : usual_reach;
+        reach = self->status() & MainStatus::bit_8000 ? small_reach : usual_reach;
         PASS(0x8011126C, 1, reach == usual_reach);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, reach, s16(-self->probe_half_height()), reach), 0x8011128C, 3);

@@ -47,7 +47,7 @@ Answer turn_back_to_path() {
             BLOCK(0x8011251C, 11);
             main_actor_ready = false;
             self->flags() = untouchable;
-            self->recovery_timer() = usual_recovery;
+            self->timer_172() = usual_recovery;
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
@@ -76,7 +76,7 @@ Answer start_timed_phase() {
         PASS(0x80112654, 1, frames == frames_in_scene);
         JOIN(0x80112658, 12);
         self->timer() = frames;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->jump_phase() = JumpPhase::none;
         self->side() = sequence_parameter >> 4;
         ++self->sub_state();
@@ -100,7 +100,7 @@ Answer start_timed_phase() {
 Answer run_timed_phase() {
     SECTION(0x8011275C) {
         BLOCK(0x8011275C, 4);
-        self->move_input() = self->side();
+        self->flags_14A() = self->side();
         CALL(advance_animation(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
@@ -137,7 +137,7 @@ Answer timed_hand_over() {
             if (verdict() != out_of_reach) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
             self->flags() = untouchable;
-            self->recovery_timer() = usual_recovery;
+            self->timer_172() = usual_recovery;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);
             CALL(resident_object_change_state(self, pose_221, pose_blend), 0x8011294C, 4);

@@ -63,7 +63,7 @@ Answer make_load() {
 
         BLOCK(0x801129A8, 21);
         load->rotation_x() = 0;
-        load->direction() = player->move_input();
+        load->direction() = player->flags_14A();
         load->rotation_z() = 0;
         load->behaviour() = resident_80068FBC;
         load->heading() = player->heading();

@@ -57,7 +57,7 @@ struct Surface {
 
 inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
 inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // in move_input: not hand_over_sub_state along its path; in steering: at rest
+inline constexpr int idle_input = 2;  // bit 1 of flags_14A and of steering
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

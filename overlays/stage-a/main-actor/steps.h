@@ -49,7 +49,7 @@ inline void note_case(ParameterWord word) {
 
 /// Ends a change of path.
 inline void hand_over_to_state_29(Ptr<Player> self) {
-    self->recovery_timer() = usual_recovery;
+    self->timer_172() = usual_recovery;
     self->state() = state_29;
     self->code_61() = no_path_change;
     self->sub_state() = hand_over_sub_state;

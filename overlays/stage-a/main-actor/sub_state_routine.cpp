@@ -17,9 +17,9 @@ constexpr Routine regulate_slide_speed{0x8010FF9C};
 constexpr Ref<Player> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
-bool is_unsteered() { return self->move_input() & idle_input; }
+bool is_unsteered() { return self->flags_14A() & idle_input; }
 bool press_seen() { return pad_buttons & run_button_mask; }
-Call steer(s32 presses) { return resident_80056878(self, self->move_input(), presses); }
+Call steer(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
 
 void move_by_slide_speed() {
     const s32 slide = self->slide_speed();
@@ -116,7 +116,7 @@ Answer set_up() {
         self->jump_phase() = JumpPhase::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->step() = launch;
         self->sub_state() = sub_state_1;
         CALL(move_vertically(self, slow_trail), 0x80110190, 4);

@@ -6,12 +6,12 @@
 namespace stage_a_player {
 namespace {
 
-// The bits of input_word that cases 1 and 3 ask for.
+// The bits of word_148 that cases 1 and 3 ask for.
 constexpr u32 case_1_input = 0x60000, case_3_input = 0xA0000;
 
 constexpr Ref<Player> self{s0};
 
-bool input_has(u32 bits) { return (self->input_word() & bits) == bits; }
+bool input_has(u32 bits) { return (self->word_148() & bits) == bits; }
 
 /// One that is in the state already carries on in it. Block 3: RUN(first, first, ...).
 Answer switch_to(PlayerState state, ContactCase fired) {

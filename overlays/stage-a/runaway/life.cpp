@@ -35,7 +35,7 @@ Answer flee() {
         RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_main_actor) {
-            IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::unnoticed)),
+            IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::blocks_range_tests)),
                 AND(0x8013D240, 4, scratch_code_byte == home_zone), AND(0x8013D250, 6, ref_position->z() >= trigger_z))
                 self->sub_state() = starting;
         }

@@ -17,7 +17,7 @@ constexpr Routine test_active{0x80135388};
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SecondGroupObject> self{s0};
 
-bool player_is_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+bool player_is_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 /// Answers whether the player is in a zone in which this variant acts. The table has one more case, which lies in
 /// front of these two and is left to the host.

@@ -31,7 +31,7 @@ constexpr Routine judge_offer{0x8012D1EC}, spawn_orbiter{0x8012D398};
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
 Call look_content(Ptr<Collector> self) { return set_part_model(self->part(0), model_bank, content_model); }
-bool player_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+bool player_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----
 

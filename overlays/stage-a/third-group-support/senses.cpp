@@ -45,7 +45,8 @@ Answer range_to_player() {
     ROUTINE(0x80137500, 8) {
         frame.open();
         self = a0;
-        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80137520, 6, scratch_code_byte == self->zone())) {
+        IF (!(main_actor->status() & MainStatus::blocks_range_tests),
+            AND(0x80137520, 6, scratch_code_byte == self->zone())) {
             BLOCK(0x8013753C, 19);
             CALL(resident_isqrt(squared_distance(self)), 0x80137588, 12);
             range = range_at(self->distance() = root);
@@ -97,7 +98,7 @@ Answer sees_blow_coming() {
         player_page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         player = player_page + (main_actor.address - main_actor_page);
-        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->action() & 1))) {
+        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }

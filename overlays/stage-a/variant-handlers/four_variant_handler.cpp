@@ -34,7 +34,7 @@ constexpr Int state{s1};
 // ---- before it has been met ----
 
 bool main_actor_approaches() {
-    return !(main_actor->status() & MainStatus::unnoticed) && scratch_code_byte == approach_zone
+    return !(main_actor->status() & MainStatus::blocks_range_tests) && scratch_code_byte == approach_zone
            && ref_position->x() >= 14250;
 }
 

@@ -32,7 +32,7 @@ Answer follow_height() {
         player = main_actor;
         player_y = player->fine_y();
         gap = player_y - self->target()->fine_y();
-        if (!(player->status() & MainStatus::small)) {
+        if (!(player->status() & MainStatus::bit_8000)) {
             BLOCK(0x80111D80, 3);
             slack = usual_window.slack, offset = usual_window.offset;
         } else {
@@ -203,7 +203,7 @@ Answer follow_under_limit() {
             view_target->y() = lowest_target_y;
         }
         JOIN(0x80111F30, 4);
-        IF (!self->byte_76(), AND(0x80111F40, 4, !player->holds_view()))
+        IF (!self->byte_76(), AND(0x80111F40, 4, !player->holds_height_step()))
             RUN(0x80111F50, 0x80112018, ease_view_height());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(self), 0x80112030, 14);

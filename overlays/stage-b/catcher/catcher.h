@@ -229,7 +229,7 @@ inline void throw_off_main_actor(bool in_flight = false) {
     main_actor->state() = thrown;
     if (in_flight) main_actor->jump_phase() = 0;
     main_actor->sub_state() = 0;
-    main_actor->recovery_timer() = recovery_frames;
+    main_actor->timer_172() = recovery_frames;
 }
 
 }  // namespace stage_b::catcher

@@ -24,7 +24,7 @@ Answer lurk() {
         BLOCK(0x8012B048, 10);
         RUN(0x8012B08C, 0x8012B0AC, cycle_models<s16>(self));
         JOIN(0x8012B0B8, 8);
-        if (main_actor->status() & MainStatus::unnoticed) return done(false);
+        if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
         CALL(test_within_radius(main_actor, self, notice_radius), 0x8012B0D8, 10);
         if (!near || self->z() + passed_by >= ref_position->z()) return done(false);
         self->variant() = Variant::charger;

@@ -232,7 +232,7 @@ Answer walk_player_over_actors() {
             if (take_active(entry, actor)) {
                 IF (AT(0x8010F244, 4, actor->category() != own_contact_category)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
-                } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::unnoticed))) {
+                } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::blocks_range_tests))) {
                     BLOCK(0x8010F268, 3);
                     CALL(meet_character(player, actor), 0x8010F274, 2);
                 }

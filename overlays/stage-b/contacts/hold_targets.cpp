@@ -39,7 +39,7 @@ Answer meet_idle_object() {
         contact_class = v0;
         IF (contact_class < 0, OR(0x8010B198, 4, object->flags() != ActorFlag::active)) goto finish;
         IF (AT(0x8010B1A8, 4, takes_hold(player)), AND(0x8010B1B8, 3, is_from_above())) {
-            IF (AT(0x8010B1C4, 5, player->status() & MainStatus::small)) {
+            IF (AT(0x8010B1C4, 5, player->status() & MainStatus::bit_8000)) {
                 BLOCK(0x8010B1D8, 2);
                 CALL(resident_8001F054(player, object), 0x8010B1E0, 2);
             } else {
@@ -76,8 +76,8 @@ Answer meet_fixed_object() {
         frame.open();
         player = a0, object = a1, dislodges = a2;
         status = player->status();
-        if (status & MainStatus::intangible) goto finish;
-        IF (AT(0x8010B32C, 3, status & MainStatus::small)) {
+        if (status & MainStatus::stops_contacts) goto finish;
+        IF (AT(0x8010B32C, 3, status & MainStatus::bit_8000)) {
             IF (AT(0x8010B338, 4, object->flags() == ActorFlag::active)) {
                 BLOCK(0x8010B348, 2);
                 CALL(test_contact(player, object), 0x8010B350, 2);
@@ -202,8 +202,8 @@ Answer meet_heavy_object() {
         frame.open();
         player = a0, object = a1;
         status = player->status();
-        if (status & MainStatus::intangible) goto finish;
-        IF (AT(0x8010BCB0, 3, status & MainStatus::small)) {
+        if (status & MainStatus::stops_contacts) goto finish;
+        IF (AT(0x8010BCB0, 3, status & MainStatus::bit_8000)) {
             BLOCK(0x8010BCBC, 2);
             CALL(test_contact(player, object), 0x8010BCC4, 2);
             goto finish;

@@ -52,7 +52,7 @@ Answer enter_room() {
             BLOCK(0x80111AE4, 12);
             place(player, 43, climb_x, -7600);
             player->ground_mode() = 0;
-            player->action() = 0;
+            player->byte_146() = 0;
             player->z() = 10137;
             CALL(resident_80056D44(player, 0), 0x80111B14, 10);
             code = climbed_room_code;

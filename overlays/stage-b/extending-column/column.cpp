@@ -82,7 +82,7 @@ void attach_main_actor() {
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->parent() = self->part_0();
-    main_actor->move_input() = main_actor->side() | 2;
+    main_actor->flags_14A() = main_actor->side() | 2;
     main_actor->hold_distance() = self->reach() + main_actor->reach() - 12;
     main_actor->hold_height() = main_actor->y() - self->part_0()->y();
     main_actor->held() = self;

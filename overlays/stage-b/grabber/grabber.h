@@ -123,7 +123,7 @@ inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }
 /// Until grabber_tally has begun to count, the large one starts higher up and rises less.
 inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && grabber_tally == 0; }
 inline bool on_cue(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
-inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 inline bool main_actor_in_zones(Ptr<Grabber> self) {
     const u8 zone = current_zone;

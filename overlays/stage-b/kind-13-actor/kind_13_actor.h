@@ -226,7 +226,7 @@ inline Call hug_ground(Ptr<Kind13Actor> self) {
 
 enum Range { out_of_range = -1, long_range, middle_range, close_range };
 
-inline bool player_is_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+inline bool player_is_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();

@@ -17,7 +17,7 @@ constexpr Ref<Player> self{s2};
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer stop_acting(int count) {
     SECTION(0) {
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80054198(self), 0x00, 2);
         CALL(resident_80053D90(self), 0x08, count);
         return done();
@@ -127,13 +127,13 @@ Answer mount() {
         if (!v0) {
             BLOCK(0x80113E38, 8);
             self->flags() = untouchable;
-            self->recovery_timer() = 30;
+            self->timer_172() = 30;
             set_state(self, standing);
         } else {
             BLOCK(0x80113E58, 8);
             self->flags() = carried;
             self->sub_state() = dismounting;
-            self->recovery_timer() = 0;
+            self->timer_172() = 0;
             camera->area_state() = carried_view;
         }
         return done();
@@ -175,7 +175,7 @@ Answer crouch() {
         CALL(resident_80055E28(self, 1), 0x80113E84, 2);
         CALL(resident_80055D5C(self), 0x80113E8C, 3);
         CALL(resident_80055F48(self, 0), 0x80113E98, 6);
-        self->action() = 0;
+        self->byte_146() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x80113EB0, 5);
         self->rotation_z() = 0;
@@ -248,14 +248,14 @@ Answer captured() {
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
             {  // the flags are read before the timer is cleared
                 const u8 flags = self->flags();
-                self->recovery_timer() = 0;
+                self->timer_172() = 0;
                 self->flags() = flags | carried;
             }
             CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // dropped unhurt
             self->flags() = untouchable;
-            self->recovery_timer() = 20;
+            self->timer_172() = 20;
             CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
         CASE(0x80113AB0, 3) {  // about to be thrown
@@ -296,7 +296,7 @@ Answer captured() {
         }
         CASE(0x80113CC4, 2) CALL(advance_animation(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
-            self->action() = 0;
+            self->byte_146() = 0;
             CALL(resident_object_change_state(self, clinging_pose, 4), 0x80113CE8, 8);
             self->step() = 0;
             ++self->sub_state();

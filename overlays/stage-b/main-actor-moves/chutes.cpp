@@ -59,7 +59,7 @@ Answer start() {
         CALL(play_slide_start(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         self->side() = 1;
-        self->move_input() = 1;
+        self->flags_14A() = 1;
         self->steering() = 1;
         leave_the_air(self);
         self->flags() |= ActorFlag::dealt_with;
@@ -117,7 +117,7 @@ Answer climb_ramp() {
             BLOCK(0x80114384, 13);
             s0 = leap_speed;
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            self->recovery_timer() = leap_recovery;
+            self->timer_172() = leap_recovery;
             self->step() = 0;
             self->vertical_speed() = leap_speed;
             ++self->sub_state();
@@ -213,7 +213,7 @@ Answer start() {
         RUN(0x8011460C, 0x80114614, look_along_speed(self));
         JOIN(0x80114618, 8);
         self->timer() = 0;
-        self->steering() = self->move_input() = self->side() + direction_held;
+        self->steering() = self->flags_14A() = self->side() + direction_held;
         ++self->sub_state();
         return done();
     }

@@ -23,7 +23,7 @@ constexpr int sub_states = 7, laboured_pose = 222, tiring_strain = 91, sticking_
 constexpr int stuck_flag = 8;
 
 constexpr Table<u32> sub_state_cases{0x80109C3C};
-constexpr Array<SwayStep> sway_steps{0x80140360};
+constexpr Array<SwayStep> turn_step_table{0x80140360};
 constexpr Routine sway_routine{0x801129C0}, warning_behaviour{0x801196C8};
 
 // ---- the sway ----
@@ -34,19 +34,19 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
 
     SECTION(0x80112A74) {
         BLOCK(0x80112A74, 2);
-        IF (stride_ended == 1, AND(0x80112A7C, 7, --self->sway_time() == 0)) {
+        IF (stride_ended == 1, AND(0x80112A7C, 7, --self->step_countdown() == 0)) {
             BLOCK(0x80112A98, 6);
             const u16 index = self->sway_index();  // read before the step's store
             self->step() = 1;
             self->sway_index() = (index + 1) & last_index;
         }
         JOIN(0x80112AB0, 9);
-        s2 = sway_steps;
+        s2 = turn_step_table;
         {
             // The index, then the quarter reached, then the step's quarter; the step's address stays in v1.
             const s16 index = self->sway_index();
             v0 = self->quarter_reached();
-            v1 = sway_steps[index];
+            v1 = turn_step_table[index];
             quarter = v1.as<SwayStep>()->quarter();
         }
         {
@@ -62,10 +62,10 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
         }
         JOIN(0x80112AE8, 8);
         target = quarter * quarter_turn + mirrored * half_turn;
-        CALL(resident_angle_approach(s16(target), self->sway_angle(), turn_rate), 0x80112B08, 5);
-        if ((self->sway_angle() = v0) == target) {
+        CALL(resident_angle_approach(s16(target), self->turned_heading(), turn_rate), 0x80112B08, 5);
+        if ((self->turned_heading() = v0) == target) {
             BLOCK(0x80112B1C, 7);
-            self->quarter_reached() = sway_steps[self->sway_index()]->quarter();
+            self->quarter_reached() = turn_step_table[self->sway_index()]->quarter();
         }
         return done();
     }
@@ -103,9 +103,9 @@ Answer sway() {
             {
                 const s16 index = self->sway_index();
                 const u8 next = self->step() + 1;
-                const u8 duration = sway_steps[index]->duration();
+                const u8 duration = turn_step_table[index]->duration();
                 self->step() = next;
-                self->sway_time() = duration;
+                self->step_countdown() = duration;
             }
         }
         WHEN(turn) RUN(0x80112A74, 0x80112B1C, sway_to_next_quarter(self));
@@ -169,7 +169,7 @@ Answer walk_on() {
     SECTION(0) {
         JOIN(0x00, 3);
         CALL(resident_80055E28(self, 1), 0x0C, 3);
-        CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
+        CALL(resident_80055FBC(self, self->flags_14A()), 0x18, 3);
         CALL(resident_80056B48(self, 0), 0x24, 2);
         CALL(resident_80055D5C(self), 0x2C, 5);
         self->y() += ground_pull;
@@ -231,7 +231,7 @@ Answer set_out() {
         CALL(resident_object_change_state(self, laboured_pose, 4), 0x80112BAC, 11);
         {
             const u8 next = self->sub_state() + 1;  // read before the stores
-            self->sway_angle() = 0;
+            self->turned_heading() = 0;
             self->step() = 0;
             self->strain() = 0;
             self->sub_state() = next;
@@ -250,7 +250,7 @@ Answer set_out() {
         RUN(0x80112C5C, 0x80112C70, offer_other_moves());
         if (!passed()) goto finish;
         BLOCK(0x80112C78, 5);
-        if (self->move_input() & direction_held) {
+        if (self->flags_14A() & direction_held) {
             BLOCK(0x80112C8C, 2);
             CALL(advance_animation(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
@@ -295,7 +295,7 @@ Answer tire() {
         RUN(0x80112E34, 0x80112E48, offer_other_moves());
         if (!passed()) goto finish;
         BLOCK(0x80112E50, 5);
-        if (self->move_input() & direction_held) {
+        if (self->flags_14A() & direction_held) {
             BLOCK(0x80112E64, 2);
             CALL(advance_animation(self), 0x80112E6C, 5);
             if (self->strain() < sticking_strain) goto finish;
@@ -403,7 +403,7 @@ Answer start_leap() {
         CALL(resident_80053D90(self), 0x80113120, 6);
         self->rotation_z() = 0;
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_800663A8(self, 0), 0x80113138, 2);
         return done();
     }

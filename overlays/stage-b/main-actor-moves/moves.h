@@ -13,7 +13,7 @@ using Player = MainActor;
 enum PlayerState { standing = 0, walking = 1, jumping = 2, clinging = 4 };
 
 inline constexpr int clinging_pose = 41;
-inline constexpr int direction_held = 2;  // in steering and move_input
+inline constexpr int direction_held = 2;  // in steering and flags_14A
 inline constexpr int firm_ground = 0x80;  // in contact
 inline constexpr int ground_pull = 8;     // added to y before a probe, so that it follows the ground downhill
 

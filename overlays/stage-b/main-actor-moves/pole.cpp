@@ -4,7 +4,7 @@
 namespace stage_b_moves {
 namespace {
 
-// `hold_angle` is the rate of a swing. `counter` is how far the swing has come, or how long the main actor has rested.
+// `turn_rate` is the rate of a swing. `counter` is how far the swing has come, or how long the main actor has rested.
 
 /// Values of `step` on a slippery pole, and on one that it can climb.
 enum SlipStep { taking_hold, swinging, swung, slipping };
@@ -34,7 +34,7 @@ bool is_held(Cell<u16> mask) { return input_bits & mask; }
 void begin_swing(Ptr<Player> self) {
     const u8 flags = self->flags();
     self->step() = taking_hold;
-    self->hold_angle() = 0;
+    self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | swing_flag;
 }
@@ -43,7 +43,7 @@ void end_swing(Ptr<Player> self) {
     const u8 flags = self->flags();
     self->counter() = 0;
     self->step() = slipping;
-    self->hold_angle() = 0;
+    self->turn_rate() = 0;
     self->flags() = flags & lasting_flags;
 }
 
@@ -54,7 +54,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
     self->side() = side;
     if (side) facing = self->facing();
     self->steering() = direction_held | side;
-    self->move_input() = direction_held | side;
+    self->flags_14A() = direction_held | side;
     self->heading() = facing + side * half_turn;
 }
 
@@ -74,7 +74,7 @@ Answer swing_round(Ref<Player> self) {
     SECTION(0) {
         {
             const u16 turned = self->counter();
-            rate = self->hold_angle();
+            rate = self->turn_rate();
             side = self->side();
             mode = self->hold_mode();
             self->counter() = turned + rate;
@@ -84,7 +84,7 @@ Answer swing_round(Ref<Player> self) {
             heading = self->heading() - rate;
         } else {
             BLOCK(0x0C, 4);
-            heading = self->heading() + self->hold_angle();
+            heading = self->heading() + self->turn_rate();
         }
         JOIN(0x1C, 6);
         self->heading() = heading;
@@ -201,7 +201,7 @@ Answer slip() {
             BLOCK(0x80113568, 11);
             const u8 flags = self->flags();
             self->step() = taking_hold;
-            self->hold_angle() = 0;
+            self->turn_rate() = 0;
             self->selector() = 0;
             self->counter() = 0;
             self->flags() = flags | swing_flag;
@@ -492,7 +492,7 @@ void settle_on_first_path(Ptr<Player> self) {
 
     const u8 flags = self->flags();  // read before the stores
     self->steering() = direction_held;
-    self->move_input() = direction_held;
+    self->flags_14A() = direction_held;
     self->heading() = facing;
     self->facing() = facing;
     self->zone() = 1;
@@ -516,7 +516,7 @@ Answer swing_to_first_path() {
         if ((step = self->step()) == taking_hold) {
             BLOCK(0x80113FDC, 6);
             const u8 taken = self->step();  // read again, before the rate and the heading are stored
-            self->hold_angle() = first_rate;
+            self->turn_rate() = first_rate;
             self->heading() = 0;
             self->step() = taken + 1;
         } else IF (AT(0x80113FCC, 2, step != swinging)) {
@@ -524,13 +524,13 @@ Answer swing_to_first_path() {
             goto finish;
         }
         JOIN(0x80113FF4, 9);
-        if ((self->hold_angle() -= slowing) < slowest) {
+        if ((self->turn_rate() -= slowing) < slowest) {
             BLOCK(0x80114018, 1);
-            self->hold_angle() = slowest;
+            self->turn_rate() = slowest;
         }
         JOIN(0x8011401C, 9);
         turned = self->heading();
-        turned -= self->hold_angle();
+        turned -= self->turn_rate();
         self->heading() = turned;
         if (s16(turned) <= -quarter_turn) {
             BLOCK(0x80114040, 18);

@@ -14,7 +14,7 @@ inline Call play_slide_start() { return play_sound(130, 0, 0); }
 
 inline void leave_the_air(Ptr<Player> self) {
     self->jump_phase() = 0;
-    self->action() = 0;
+    self->byte_146() = 0;
 }
 
 /// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).

@@ -78,7 +78,7 @@ Answer strike() {
     STORES(0x8011111C, 0x80111124, 0x80111128, 0x8011116C, 0x80111174);
     ROUTINE(0x80111118, 10) {
         open_pair(player, object, own_order);
-        v0 = player->status() & MainStatus::intangible;
+        v0 = player->status() & MainStatus::stops_contacts;
         if (!v0) {
             BLOCK(0x80111140, 2);
             CALL(test_actor_contact(player, object), 0x80111148, 2);
@@ -101,7 +101,7 @@ Answer repel() {
 
     ROUTINE(0x801114C4, 9) {
         open_mover(player);
-        v0 = player->status() & MainStatus::intangible;
+        v0 = player->status() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x801114E8, 4);
         if (object->selector()) {
@@ -138,7 +138,7 @@ Answer spike() {
         CALL(resident_8001F054(player, object), 0x8011157C, 3);
         if (contact == ContactResult::on_top) {
             BLOCK(0x80111588, 5);
-            v0 = player->status() & MainStatus::intangible;
+            v0 = player->status() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
                 CALL(report_contact_at_angle(player, object, 1), 0x801115BC);
@@ -160,7 +160,7 @@ Answer burst() {
 
     ROUTINE(0x80111934, 10) {
         open_pair(player, object, own_order);
-        v0 = player->status() & MainStatus::intangible;
+        v0 = player->status() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x8011195C, 2);
         CALL(test_actor_contact(player, object), 0x80111964, 2);

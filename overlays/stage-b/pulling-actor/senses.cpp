@@ -11,7 +11,7 @@ s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
 // ---- the main actor ----
 
 bool player_is_free() {
-    return !(main_actor->status() & MainStatus::unnoticed) && !events_held && !main_actor->contact_code()
+    return !(main_actor->status() & MainStatus::blocks_range_tests) && !events_held && !main_actor->contact_code()
            && !(main_actor->flags() & ActorFlag::dealt_with);
 }
 

@@ -44,7 +44,8 @@ Answer find_range() {
     constexpr Int window{a1}, zone{v1}, dz{v1};
 
     ROUTINE(0x80135250, 6) {
-        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80135268, 4, (zone = current_zone) != own_zone),
+        IF (!(main_actor->status() & MainStatus::blocks_range_tests),
+            AND(0x80135268, 4, (zone = current_zone) != own_zone),
             AND(0x80135278, 3, !is_between(zone, first_side_zone, last_side_zone)),
             OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), above, height_span))) {
             BLOCK(0x801352AC, 2);
@@ -98,7 +99,7 @@ Answer target_is_behind() {
     ROUTINE(0x80135340, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->status() & MainStatus::unnoticed)) {
+        if (!(main_actor->status() & MainStatus::blocks_range_tests)) {
             BLOCK(0x80135360, 13);
             a0 = s16(ref_position->z() - self->z());
             CALL(resident_atan2(a0, s16(ref_position->x() - self->x())), 0x80135394, 6);

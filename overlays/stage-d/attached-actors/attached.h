@@ -60,7 +60,7 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
 inline Call hand_on(Ptr<AttachedActor> self, s32 pose) {
     const u8 flags = self->flags();
     self->step() = handed_on;
-    self->hold_angle() = 0;
+    self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
     return resident_object_change_state(self, pose, 0);

@@ -170,7 +170,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 {
                     const u8 flags = self->flags();
                     self->step() = handed_on;
-                    self->hold_angle() = 0;
+                    self->turn_rate() = 0;
                     self->counter() = 0;
                     self->flags() = flags | ActorFlag::immovable;
                 }

@@ -27,7 +27,7 @@ void let_go(Ptr<AttachedActor> self, bool stops) {
     self->timer() = released_timer;
 }
 
-void face_the_jump(Ptr<AttachedActor> self) { self->steering() = (self->move_input() & 1) + 2; }
+void face_the_jump(Ptr<AttachedActor> self) { self->steering() = (self->flags_14A() & 1) + 2; }
 
 /// On the turning segment of this area.
 Answer ride_segment() {

@@ -119,7 +119,7 @@ Answer ride_part() {
             rider->state() = edge_state;
             rider->sub_state() = 0;
             rider->step() = 0;
-            rider->action() = 0;
+            rider->byte_146() = 0;
             rider->flags() = v1 | 4;
         }
     finish:

@@ -98,7 +98,7 @@ Answer touch_or_knock_back() {
             acting->state() = 2;
             acting->flags() = reacting;
             acting->sub_state() = 0;
-            acting->recovery_timer() = knock_back_time;
+            acting->timer_172() = knock_back_time;
             acting->event() = to_byte_angle(direction);
         }
         v0 = knock_back_time;
@@ -117,19 +117,19 @@ Answer start_recovery() {
         v0 = held_action;
         if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
-        if ((v1 = acting->action()) != held_action) goto recover;
+        if ((v1 = acting->byte_146()) != held_action) goto recover;
         BLOCK(0x801140F0, 4);
         if ((v0 = action_hold_byte)) goto finish;
     recover:
         BLOCK(0x80114100, 4);
         acting->surface_flags() = 0;
-        if ((v1 = acting->state()) != ReactionState::rising) {
+        if ((v1 = acting->state()) != ReactionState::state_6) {
             BLOCK(0x8011412C, 3);
             acting->state() = ReactionState::plain;
             acting->sub_state() = 0;
         } else {
             BLOCK(0x80114110, 7);
-            acting->state() = ReactionState::from_rise;
+            acting->state() = ReactionState::from_state_6;
             acting->steering() = (acting->steering() & steering_side_bit) | steering_stopped_bit;
         }
         JOIN(0x80114138, 6);

@@ -77,7 +77,7 @@ Answer meet_offset_cylinder_test() {
             goto finish;
         }
         BLOCK(0x8010E1A8, 5);
-        if (u16(mover->status()) & MainStatus::intangible) goto above_only;
+        if (u16(mover->status()) & MainStatus::stops_contacts) goto above_only;
         BLOCK(0x8010E1BC, 5);
         if (ceiling_bump_gate) goto above_only;
         BLOCK(0x8010E1D0, 2);
@@ -114,7 +114,7 @@ Answer meet_offset_cylinder() {
         CALL(test_offset_cylinder(mover, object, 1), 0x8010E284, 2);
         if (answer >= 0) goto touched;
         BLOCK(0x8010E28C, 5);
-        if (u16(mover->status()) & MainStatus::intangible) goto finish;
+        if (u16(mover->status()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010E2A0, 5);
         if (!(object->proximity_flags() & near_misses)) goto finish;
         BLOCK(0x8010E2B4, 19);

@@ -17,7 +17,7 @@ Answer push_out_or_knock_back() {
     ROUTINE(0x8010EA80, 11) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        if (u16(actor->status()) & MainStatus::intangible) goto finish;
+        if (u16(actor->status()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010EAAC, 5);
         if (progress_800BF841) goto finish;
         BLOCK(0x8010EAC0, 2);
@@ -69,7 +69,7 @@ Answer push_out_or_knock_back() {
         actor->state() = 2;
         actor->flags() = reacting;
         actor->sub_state() = 0;
-        actor->recovery_timer() = knock_back_time;
+        actor->timer_172() = knock_back_time;
     finish:
         JOIN(0x8010EC40, 6);
         return frame.ret();

@@ -193,7 +193,7 @@ Answer hop_and_pair() {
         if (self->side() != 0) {
             BLOCK(0x80127314, 2);
             CALL(resident_80040C00(answer_event), 0x8012731C, 6);
-            if (main_actor->status() & MainStatus::small) {
+            if (main_actor->status() & MainStatus::bit_8000) {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + opened_offset) != 0) {
                     BLOCK(0x80127344, 3);

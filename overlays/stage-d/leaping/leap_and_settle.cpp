@@ -26,7 +26,7 @@ constexpr int landing_effect_0 = 269, landing_effect_6 = 1796, landing_effect_14
 constexpr Ref<Leaper> self{s0};
 constexpr Int pacing{s1}, depth{s2};
 
-bool wants_to_bob() { return self->action() || (self->move_input() & 2); }
+bool wants_to_bob() { return self->byte_146() || (self->flags_14A() & 2); }
 
 /// The landing test reads the level, then the y half signed, after the update.
 bool above_rest() {

@@ -56,16 +56,16 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E488, 5);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
-        if (self->action() == held_action) {
+        if (self->byte_146() == held_action) {
             BLOCK(0x8010E4AC, 4);
             if (action_hold_byte != 0) goto finish;
         }
         BLOCK(0x8010E4BC, 4);
         self->surface_flags() = 0;
-        if (self->state() == ReactionState::rising) {
+        if (self->state() == ReactionState::state_6) {
             BLOCK(0x8010E4CC, 4);
             kept = self->steering();
-            self->state() = ReactionState::from_rise;
+            self->state() = ReactionState::from_state_6;
             JOIN(0x8010E4DC, 7);
             self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
         } else {
@@ -194,11 +194,11 @@ Answer serve_main_actor_requests() {
         if (served_in_place(self)) {
             BLOCK(0x8010E7F4, 5);
             self->surface_flags() = 0;
-            if (self->state() == ReactionState::rising) {
+            if (self->state() == ReactionState::state_6) {
                 BLOCK(0x8010E808, 2);
                 kept = self->steering();
                 JOIN(0x8010E810, 6);
-                self->state() = ReactionState::from_rise;
+                self->state() = ReactionState::from_state_6;
                 self->step() = 0;
                 self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
             } else {

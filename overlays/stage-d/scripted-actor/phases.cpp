@@ -289,7 +289,7 @@ Answer select_phase() {
         self->rotation_x() = 0x800;
         if (main_actor->jump_phase() != 0) {
             BLOCK(0x80116EC4, 4);
-            if (main_actor->action() == 0) {
+            if (main_actor->byte_146() == 0) {
                 BLOCK(0x80116ED4, 8);
                 scratch_offset_vector->x() = 60;
                 scratch_offset_vector->y() = 8;

@@ -111,7 +111,7 @@ Answer steer() {
                     view_origin->x() = a0;
                 }
                 JOIN(0x8010D0D4, 5);
-                if (player->status() & MainStatus::small) {
+                if (player->status() & MainStatus::bit_8000) {
                     BLOCK(0x8010D0E8, 2);
                     self->half_26() = 0;
                 } else {

@@ -38,7 +38,7 @@ Answer run_sequence() {
         goto finish;
     set_up:
         BLOCK(0x8010AA58, 4);
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
         if (contact_turn_held) goto pose;
         BLOCK(0x8010AA7C, 4);

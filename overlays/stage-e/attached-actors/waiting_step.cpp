@@ -28,7 +28,7 @@ s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 void hand_on(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
     self->step() = handed_on;
-    self->hold_angle() = 0;
+    self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
 }

@@ -59,7 +59,7 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->hold_mode() = 0;
     main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
-    main_actor->move_input() = side | hold_mode_bit;
+    main_actor->flags_14A() = side | hold_mode_bit;
     const u16 own_reach = self->reach();
     const u16 rider_reach = main_actor->reach();
     main_actor->hold_distance() = own_reach + rider_reach + hold_height_bias;

@@ -93,7 +93,7 @@ Answer near_reference_position() {
     constexpr Ref<SetDObject> self{a0};
 
     ROUTINE(0x8011DBA4, 6) {
-        if (main_actor->status() & MainStatus::unnoticed) goto far;
+        if (main_actor->status() & MainStatus::blocks_range_tests) goto far;
         BLOCK(0x8011DBBC, 2);
         a1 = wake_radius * wake_radius;
         JOIN(0x8011DBC4, 23);

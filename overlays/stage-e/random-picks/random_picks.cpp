@@ -42,7 +42,7 @@ Answer pick_by_distance() {
         CALL(vector_length_2d(a0, v1 - a1), 0x80119E90, 6);
         status = main_actor->status();
         distance = v0;
-        status = status & MainStatus::unnoticed;
+        status = status & MainStatus::blocks_range_tests;
         v0 = 0;
         if (status != 0) goto out;
         BLOCK(0x80119EA8, 3);

@@ -97,7 +97,7 @@ Answer cruise_step() {
         a0 = a2 - v0;
         CALL(vector_length_2d(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
-        status = main_actor->status() & MainStatus::unnoticed;
+        status = main_actor->status() & MainStatus::blocks_range_tests;
         {
             const bool forbidden = status != 0;
             pick = 0;

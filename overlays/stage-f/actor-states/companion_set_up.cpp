@@ -57,7 +57,7 @@ Answer set_up_with_companions() {
     turned:
         JOIN(0x801124BC, 6);
         self->rotation_z() = 0;
-        self->recovery_timer() = 0;
+        self->timer_172() = 0;
         CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
         CALL(resident_8003315C(self), 0x801124DC, 3);
         follower = v0;

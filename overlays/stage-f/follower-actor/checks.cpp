@@ -67,7 +67,7 @@ Answer near_enough() {
 
     ROUTINE(0x80126E80, 8) {
         frame.open();
-        if ((main_actor->status() & MainStatus::unnoticed) != 0) goto refused;
+        if ((main_actor->status() & MainStatus::blocks_range_tests) != 0) goto refused;
         BLOCK(0x80126EA0, 6);
         if (ref_position->y() < lowest_near_y) goto refused;
         BLOCK(0x80126EB8, 17);

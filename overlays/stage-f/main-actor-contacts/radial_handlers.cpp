@@ -26,7 +26,7 @@ constexpr Ref<MainActor> player{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
-bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::small; }
+bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::bit_8000; }
 
 /// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
 /// touching distance. Its test is a JOIN at `first`, its call's block at first + 0x1C;
@@ -139,7 +139,7 @@ Answer meet_category_9() {
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
-        if (!(player->status() & MainStatus::unnoticed)) goto noticed;
+        if (!(player->status() & MainStatus::blocks_range_tests)) goto noticed;
         BLOCK(0x8010C214, 3);
         CALL(test_within_radius(player, object, object->reach()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
@@ -270,7 +270,7 @@ Answer offer_on_touch() {
         actor = a0, object = a1;
         if (grey_mode_flag) goto finish;
         BLOCK(0x8010BE34, 4);
-        if (actor->status() & MainStatus::unnoticed) goto finish;
+        if (actor->status() & MainStatus::blocks_range_tests) goto finish;
         BLOCK(0x8010BE44, 2);
         CALL(test_within_radius(actor, object, object->reach() + wide_reach), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
@@ -309,7 +309,7 @@ Answer offer_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BF44, 6);
         angle = angle_to_contact();
-        if (player->status() & MainStatus::unnoticed) goto push;
+        if (player->status() & MainStatus::blocks_range_tests) goto push;
         BLOCK(0x8010BF5C, 4);
         if (interaction_code != 0) goto push;
         BLOCK(0x8010BF6C, 4);

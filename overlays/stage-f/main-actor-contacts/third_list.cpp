@@ -23,7 +23,7 @@ Answer meet_acted_on() {
     ROUTINE(0x8010B6F4, 12) {
         frame.open();
         actor = a0, object = a1;
-        if (actor->status() & MainStatus::intangible) goto finish;
+        if (actor->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010B724, 4);
         if (object->gate()) goto contact;
         BLOCK(0x8010B734, 18);
@@ -34,7 +34,7 @@ Answer meet_acted_on() {
         BLOCK(0x8010B79C, 12);
         if (!heights_overlap(actor, object, actor->y() - object->y())) goto contact;
         BLOCK(0x8010B7CC, 4);
-        if (actor->status() & MainStatus::small) goto contact;
+        if (actor->status() & MainStatus::bit_8000) goto contact;
         BLOCK(0x8010B7DC, 4);
         CALL(measure_direction(dx, dz), 0x8010B7EC, 6);
         facing_angle = (v0 + half_turn) & angle_mask;
@@ -89,7 +89,7 @@ Answer meet_third_list() {
         BLOCK(0x8010C96C, 4);
         if (events_held) goto finish;
         BLOCK(0x8010C97C, 5);
-        if (actor->status() & MainStatus::intangible) goto finish;
+        if (actor->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);
         s3 = scratchpad, acted_on = acted_on_kind;
         if (!begin_list_a(entry, third_lists)) goto finish;

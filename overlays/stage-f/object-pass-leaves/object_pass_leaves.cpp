@@ -15,7 +15,7 @@ Answer test_held() {
     ROUTINE(0x8010CF30, 4) {
         if (self->condition() != 0) return leave(answer_yes.address);
         BLOCK(0x8010CF40, 5);
-        return ret((self->status() & MainStatus::intangible) != 0 ? 1 : 0);
+        return ret((self->status() & MainStatus::stops_contacts) != 0 ? 1 : 0);
     }
 }
 

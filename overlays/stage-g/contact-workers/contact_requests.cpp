@@ -31,7 +31,7 @@ Answer offer_tie_ahead() {
         angle = contact_heading();
         if (object->kind() == always_tied_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
-        if ((u16(mover->status()) & MainStatus::unnoticed) != 0) goto push_out;
+        if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto push_out;
         BLOCK(0x80110238, 5);
         if (pending_event != 0) goto push_out;
         BLOCK(0x8011024C, 4);
@@ -174,6 +174,6 @@ Answer offer_first_list_engagement(u16 unnoticed) {
 
 BODY(stage_g, func_801101D4, stage_g::contact_workers::offer_tie_ahead());
 BODY(stage_g, func_8010FE90, stage_g::contact_workers::offer_engagement());
-BODY(stage_g, func_801106F0, stage_g::contact_workers::offer_first_list_engagement(MainStatus::unnoticed));
+BODY(stage_g, func_801106F0, stage_g::contact_workers::offer_first_list_engagement(MainStatus::blocks_range_tests));
 // Stage I's first test reads the intangible bit alone.
-BODY(stage_i, func_80109C0C, stage_g::contact_workers::offer_first_list_engagement(MainStatus::intangible));
+BODY(stage_i, func_80109C0C, stage_g::contact_workers::offer_first_list_engagement(MainStatus::stops_contacts));

@@ -121,7 +121,7 @@ Answer meet_third_list() {
         if ((v0 = events_held) != 0) goto finish;
         BLOCK(0x80112B94, 5);
         v0 = scratchpad;
-        if (record->status() & MainStatus::intangible) goto finish;
+        if (record->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x80112BA8, 6);
         s1 = scratchpad, v0 = 0;
         if (!begin_list_a(entry, third_lists)) goto finish;

@@ -181,7 +181,7 @@ Answer follower() {
     copy:
         JOIN(0x8011494C, 12);
         copy_position(self, followed);
-        if (follower_effect_gate < gate_open) goto finish;
+        if (follower_call_gate < gate_open) goto finish;
         BLOCK(0x8011497C, 4);
         CALL(spawn_effect_at_point(follower_effect, self->position(), 0), 0x8011498C, 2);
         goto finish;

@@ -24,7 +24,7 @@ enum MoveMode { forward_move, back_move, still = 3 };
 inline void hand_on(Ref<MainActor> self) {
     const u8 flags = self->flags();
     self->step() = handed_on;
-    self->hold_angle() = 0;
+    self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
 }

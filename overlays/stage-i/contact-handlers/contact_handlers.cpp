@@ -90,7 +90,7 @@ Answer meet_kind_75() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
-        if ((u16(mover->status()) & MainStatus::intangible) != 0) goto push_out;
+        if ((u16(mover->status()) & MainStatus::stops_contacts) != 0) goto push_out;
         BLOCK(0x801099B4, 3);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801099C0, 4);

@@ -115,7 +115,7 @@ Answer trigger_pass() {
         BLOCK(0x8010A074, 5);
         if (events_held != 0) goto finish;
         BLOCK(0x8010A088, 4);
-        if ((u16(actor->status()) & MainStatus::intangible) != 0) goto finish;
+        if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto finish;
         BLOCK(0x8010A098, 9);
         if (!begin_list_a(entry, third_lists)) goto finish;
         do {

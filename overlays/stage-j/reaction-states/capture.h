@@ -110,7 +110,7 @@ inline Answer capture_reaction() {
             target->state() = taken_state;
             target->sub_state() = 0;
             target->step() = 0;
-            target->recovery_timer() = taken_frames;
+            target->timer_172() = taken_frames;
             goto turn;
         counted:
             BLOCK(0x8010DE4C, 1);

@@ -18,12 +18,12 @@ enum Phase : u8 { setting_up, waiting, idling, pressed };
 
 constexpr int held_pose = 220, lifted_pose = 221, idle_pose = 219, set_up_blend = 4, blend = 6;
 constexpr int press_frames = 8, idle_sound_period = 15, pressed_sound_period = 7, bob_sound = 51;
-constexpr u16 no_direction = 2;  // of `move_input`, and of `steering` the same bit
+constexpr u16 no_direction = 2;  // of `flags_14A`, and of `steering` the same bit
 
 constexpr Ref<Bobber> self{s0};
 constexpr Int one{s1};
 
-bool direction_released() { return !(self->move_input() & no_direction); }
+bool direction_released() { return !(self->flags_14A() & no_direction); }
 /// `pad_action_mask` holds the buttons that this state takes for a press.
 bool pressed_now() {
     const u16 buttons = pad_buttons;
@@ -79,7 +79,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->busy() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;
-            self->action() = 0;
+            self->byte_146() = 0;
             self->step() = 0;
             ++self->sub_state();
             CALL(resident_object_change_state(self, held_pose, set_up_blend), 0x8010ABC0);
@@ -100,7 +100,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_object_change_state(self, lifted_pose, blend), 0x8010AC18);
         wait_moves:
             BLOCK(0x8010AC18, 4);
-            CALL(resident_80056878(self, self->move_input(), 0), 0x8010AC28, 3);
+            CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AC28, 3);
             CALL(resident_80056B48(self, 1), 0x8010AC34, 2);
             CALL(resident_80055D5C(self), 0x8010AC3C, 3);
             CALL(bob_at_level(self, 0), 0x8010AC48, 2);
@@ -130,7 +130,7 @@ Answer bobbing_state(Routine bob_at_level) {
             }
         idle_moves:
             JOIN(0x8010AD24, 3);
-            CALL(resident_80056878(self, self->move_input(), k), 0x8010AD30, 3);
+            CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AD30, 3);
             CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
             CALL(resident_80056B48(self, 1), 0x8010AD48, 2);
             CALL(resident_80055D5C(self), 0x8010AD50, 2);
@@ -148,7 +148,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 BLOCK(0x8010ADEC, 3);
                 CALL(resident_object_change_state(self, held_pose, blend), 0x8010ADF8, 5);
                 self->sub_state() = one;
-                CALL(resident_80056878(self, self->move_input(), 0), 0x8010AE0C, 2);
+                CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AE0C, 2);
                 goto pressed_moves;
             }
             BLOCK(0x8010AE14, 8);
@@ -160,7 +160,7 @@ Answer bobbing_state(Routine bob_at_level) {
                 k = s16(self->press_count());
             }
             JOIN(0x8010AE58, 4);
-            CALL(resident_80056878(self, self->move_input(), k), 0x8010AE68, 7);
+            CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AE68, 7);
             if (--self->press_timer() == 0) {
                 BLOCK(0x8010AE84, 4);
                 --self->sub_state();

@@ -34,7 +34,7 @@ Answer hand_over_to_jump() {
         CALL(resident_80055E28(self, 1), 0x8010AF88, 2);
         CALL(resident_80055D5C(self), 0x8010AF90, 3);
         CALL(resident_80055F48(self, 0), 0x8010AF9C, 6);
-        self->action() = 0;
+        self->byte_146() = 0;
         ++self->sub_state();
         CALL(resident_80053D90(self), 0x8010AFB4, 5);
         self->rotation_z() = 0;

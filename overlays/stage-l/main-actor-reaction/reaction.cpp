@@ -19,11 +19,11 @@ Answer start_reaction() {
             if (flagged) goto finish;
         }
         BLOCK(0x8010A3EC, 4);
-        if ((v1 = acting->state()) == ReactionState::rising) {
+        if ((v1 = acting->state()) == ReactionState::state_6) {
             BLOCK(0x8010A3FC, 8);
             v0 = acting->steering();
             acting->surface_flags() = 0;
-            acting->state() = ReactionState::from_rise;
+            acting->state() = ReactionState::from_state_6;
             acting->steering() = (v0 & steering_side_bit) | steering_stopped_bit;
         } else {
             BLOCK(0x8010A41C, 3);

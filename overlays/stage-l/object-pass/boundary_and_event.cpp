@@ -107,19 +107,19 @@ Answer hold_and_react() {
 
     tested_status:
         BLOCK(0x801097E4, 4);
-        if (self->action() != held_action) goto unless_riding;
+        if (self->byte_146() != held_action) goto unless_riding;
         BLOCK(0x801097F4, 3);
         if (action_hold_byte != 0) goto finish;
     unless_riding:
         BLOCK(0x80109800, 3);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010980C, 4);
-        if (self->state() != ReactionState::rising) goto plain_reaction;
+        if (self->state() != ReactionState::state_6) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
             const u8 input = self->steering();
             self->surface_flags() = 0;
-            self->state() = ReactionState::from_rise;
+            self->state() = ReactionState::from_state_6;
             self->steering() = u8((input & steering_side_bit) | steering_stopped_bit);
         }
         goto react;

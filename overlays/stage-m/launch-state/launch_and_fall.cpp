@@ -97,11 +97,11 @@ Answer launch_and_fall() {
         objects_held = 0;
         self->step() = 0;
         self->code_61() = 0;
-        self->action() = 0;
+        self->byte_146() = 0;
         self->rotation_z() = 0;
         CALL(resident_80053D90(self), 0x8010B9EC, 8);
         value = self->side() + 2;
-        self->move_input() = value;
+        self->flags_14A() = value;
         self->steering() = value;
         CALL(resident_object_change_state(self, launched_pose, launched_blend), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);

@@ -45,7 +45,7 @@ Answer check_moves() {
         {
             const u8 flags = self->flags();
             self->step() = handed_on;
-            self->hold_angle() = 0;
+            self->turn_rate() = 0;
             self->counter() = 0;
             self->flags() = flags | ActorFlag::immovable;
         }

@@ -31,7 +31,7 @@ Answer test_contact_and_side() {
     ROUTINE(0x801090C4, 11) {
         frame.open();
         actor = a0;
-        result = actor->status() & MainStatus::unnoticed;
+        result = actor->status() & MainStatus::blocks_range_tests;
         record = a1;
         if (result != 0) goto finish;
         BLOCK(0x801090F0, 3);

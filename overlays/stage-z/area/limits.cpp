@@ -10,7 +10,7 @@ using namespace stage_z_player;
 constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
 constexpr int sheltered_up_to_z = 6440;
 constexpr u16 surface_triggers = 0x8000, surface_kind = 0x0F00, hazard_surface = 0x0700;
-constexpr u16 protecting_status = 0x0440 | MainStatus::intangible;
+constexpr u16 protecting_status = 0x0440 | MainStatus::stops_contacts;
 constexpr u8 exposed_flag = 0x08;
 
 /// The floor's height for its feet is taken before its own.

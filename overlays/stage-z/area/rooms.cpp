@@ -38,7 +38,7 @@ void step_onto_floor() {
 
 Call drop_in_at(s32 y) {
     player->ground_mode() = 0;
-    player->action() = 0;
+    player->byte_146() = 0;
     player->y() = y;
     return resident_80056D44(player, 0);
 }
@@ -95,7 +95,7 @@ Answer place_with_entry_flag() {
             ENTRY(0x80111250, 8);
             player->state() = Scripted::released;
             player->ground_mode() = 0;
-            player->action() = 0;
+            player->byte_146() = 0;
             player->sub_state() = 0;
             player->z() = 6500;
         }

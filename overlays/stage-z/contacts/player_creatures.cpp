@@ -23,9 +23,9 @@ bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 constexpr Int status{v1};
 bool leaves_alone(Ptr<Player> player) {
     status = u16(player->status());
-    return status & MainStatus::intangible;
+    return status & MainStatus::stops_contacts;
 }
-bool is_small_now() { return status & MainStatus::small; }
+bool is_small_now() { return status & MainStatus::bit_8000; }
 
 Call seize(Ptr<Actor> creature, int manner, int first, int second) {
     return hand_over_object(creature, s16(0x8000 | manner), first, second);
@@ -80,7 +80,7 @@ void knock_back(Ptr<Player> player, s32 direction) {
     player->state() = Stricken::knocked_back;
     player->flags() = hit_flags;
     player->sub_state() = 0;
-    player->recovery_timer() = hit_recovery;
+    player->timer_172() = hit_recovery;
 }
 
 /// A main actor that attacks knocks the creature over or seizes it; otherwise it is knocked back itself.
@@ -238,7 +238,8 @@ Answer meet_creatures() {
             if (!take_active(entry, creature)) goto next;
             if (creature->category() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
-                if (!(player->status() & MainStatus::unnoticed)) CALL(meet_character(player, creature), 0x8010D528, 2);
+                if (!(player->status() & MainStatus::blocks_range_tests))
+                    CALL(meet_character(player, creature), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);

@@ -220,7 +220,7 @@ Answer leap_off() {
         self->timer() = leap_frames;
         CALL(play_sound(leap_sound, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
-        self->steering() = (self->move_input() & 1) + direction_held;
+        self->steering() = (self->flags_14A() & 1) + direction_held;
         CALL(resident_object_change_state(self, leap, 0), 0x80110E98, 2);
         return done();
     }

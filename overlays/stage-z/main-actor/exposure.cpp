@@ -208,10 +208,10 @@ Answer take_strike() {
         objects_held = false;
         flier->step() = 0;
         flier->code_61() = 0;
-        flier->action() = 0;
+        flier->byte_146() = 0;
         flier->rotation_z() = 0;
         CALL(resident_80053D90(flier), 0x801106B0, 8);
-        flier->steering() = flier->move_input() = flier->side() + direction_held;
+        flier->steering() = flier->flags_14A() = flier->side() + direction_held;
         CALL(resident_object_change_state(flier, Motion::stand, 4), 0x801106D0, 4);
         CALL(allocate_trail(), 0x801106E0, 3);
         if (v0 != 0) {

@@ -23,7 +23,7 @@ bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
 void start_pulling_on(Ptr<Player> player) {
     player->step() = pulling_on;
-    player->hold_angle() = 0;
+    player->turn_rate() = 0;
     player->counter() = 0;
     player->flags() |= ActorFlag::immovable;
 }

@@ -63,7 +63,7 @@ Answer start_slide(bool side_read_once) {
 
     SECTION(0x8010F99C) {
         self->jump_phase() = JumpPhase::none;
-        self->action() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010F99C, 4);
         CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
@@ -94,10 +94,10 @@ Answer start_slide(bool side_read_once) {
         self->timer() = 0;
         if (side_read_once) {
             const u8 held_to_side = self->side() + direction_held;
-            self->move_input() = held_to_side;
+            self->flags_14A() = held_to_side;
             self->steering() = held_to_side;
         } else {
-            self->move_input() = self->side() + direction_held;
+            self->flags_14A() = self->side() + direction_held;
             self->steering() = self->side() + direction_held;
         }
         ++self->sub_state();
@@ -148,7 +148,7 @@ Answer leave_slope(s16 launch_recovery) {
         }
         JOIN(0x8010FC58, 15);
         self->flags() = hit_flags;
-        self->recovery_timer() = launch_recovery;
+        self->timer_172() = launch_recovery;
         self->code_16A() = 0;
         self->step() = 0;
         self->vertical_speed() = launch_rise;

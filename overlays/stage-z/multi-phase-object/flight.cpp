@@ -12,7 +12,7 @@ enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, fallin
 struct Flier : PhaseObject {};
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's move_input
+constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's flags_14A
 constexpr u8 ends_the_fight = 0x80;                                   // in event, after a hit
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
@@ -38,7 +38,7 @@ Answer flight_phase() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if ((input = main_actor->move_input()) & sent_held_heading) {
+            if ((input = main_actor->flags_14A()) & sent_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->heading_mode() = held_heading;

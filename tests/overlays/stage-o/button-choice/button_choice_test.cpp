@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), held = record(1);
 constexpr Address change_state = 0x80054D14, move_on = 0x80062A30;
 constexpr Place step = self.u8(7), counter = self.s16(0x42), side = self.u8(0x147), flags = self.u8(0),
-                hold_angle = self.u16(0x154), buttons = mem.u16(0x800ECF54), prompt = mem.u8(0x800BF840);
+                turn_rate = self.u16(0x154), buttons = mem.u16(0x800ECF54), prompt = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
 const Values scene{
-    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {hold_angle, 77}};
-const Values handed_on{{step, 0}, {hold_angle, 0}, {counter, 0}, {flags, 5}};
+    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {turn_rate, 77}};
+const Values handed_on{{step, 0}, {turn_rate, 0}, {counter, 0}, {flags, 5}};
 
 TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
     play({"stage-o-04", 0x8010C114, {self, held}, scene},
@@ -49,7 +49,7 @@ TEST(ButtonChoice, TheMoveCheckHandsOnChoosesOrMoves) {
             {.name = "own side",
              .given = {{buttons, mask_a}, {counter, 5}},
              .calls = {{change_state, self, 55, 0}},
-             .stores = {{counter, 6}, {step, 0}, {hold_angle, 0}, {counter, 0}, {flags, 5}}},
+             .stores = {{counter, 6}, {step, 0}, {turn_rate, 0}, {counter, 0}, {flags, 5}}},
             {"mask B is the own side's with selector 1",
              {{buttons, mask_b}, {counter, 5}, {side, 1}},
              {},
