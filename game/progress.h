@@ -440,8 +440,14 @@ inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating obj
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
-inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
-/// Bit 7: the companion lets go of its parent.
+/// Bits that several stages' objects set as they finish and that others test.
+inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
+/// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
+inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-scale actor
+/// Bit n: the indexed actor of index n has been ended; it stays inert after, and the actors that ride on it as their
+/// parent let go.
+inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
+/// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: the script progress of the companion actor; its spawner writes 1 and 2, other code 3 and 4.
