@@ -584,7 +584,8 @@ inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the t
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
-/// Bit k: area 10 + k is done; the area completion object of stages H, J, L and M sets it (one routine).
+/// Bit k: area 10 + k is done. Stage H's area completion object and its copies in stages J and M set it, and so does
+/// stage L's area token in its sequence step 3.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
