@@ -364,7 +364,8 @@ inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
 /// by it too.
 inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
-/// picks its form by them. Stage N picks how a finished run is recorded and which motion worker runs by them.
+/// picks its form by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
+/// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
@@ -387,17 +388,20 @@ inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
-inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B: from 2 on, marked ground faces are not drawn
+/// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
+/// U's stage controller test it for 255.
+inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
+inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's last reply choice
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
-inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};  // 255: stage F's four-variant actor's last reply choice
 inline constexpr Cell<u8> window_start_progress{0x800BF91C};
 inline constexpr Cell<u8> window_end_progress{0x800BF91D};
 /// Stage F's home-placed actor answers by it after the two before it.
 inline constexpr Cell<u8> third_progress{0x800BF91E};
 inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
-/// 255: stage F's four-slot actor offers no slot, and stage Z's three-mode object takes its last mode.
+/// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
+/// by it, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
 /// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
@@ -435,6 +439,8 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // and counts one in stage K's tally. Stage F's walking point answers with its common reply while
 // third_data_block_flag is 0 or the third reads 255, and its spawn tests read the third once third_data_block_flag
 // is set.
+/// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
+/// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
@@ -443,6 +449,8 @@ inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
 inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
+/// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
+/// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
@@ -461,10 +469,11 @@ inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
 inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
-/// is done. Stage D's linked spawners wait for bit 0.
+/// is done. Stage D's linked spawners wait for bit 0. Stage F's four-slot actor: a set bit excludes its slot.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
-/// and 20; 1 finished, 2 timed out or declined, 0 none.
+/// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
+/// object and timed sequence write and read it alike (stage I's texts call it the flag byte).
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};
 /// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
 inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
@@ -479,6 +488,8 @@ inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};  // the step that stage
 /// or by the object's script); once marked, the gate contact's marking way is closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
+/// Stage B: a count that its tally actor and kind-207 actor raise; its spawn list and the grabber's large variant read
+/// it.
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 /// The four bytes from grabber_tally as one word
 inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating object steps
@@ -486,8 +497,14 @@ inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating obj
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
-inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
-/// Bit 7: the companion lets go of its parent.
+/// Bits that several stages' objects set as they finish and that others test.
+inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
+/// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
+inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-scale actor
+/// Bit n: the indexed actor of index n has been ended; it stays inert after, and the actors that ride on it as their
+/// parent let go.
+inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
+/// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: the script progress of the companion actor; its spawner writes 1 and 2, other code 3 and 4.
@@ -507,7 +524,8 @@ inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph 
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, the actors of stage E's
-// behaviour set G bits 1 to 4, and stage A's pass-through trigger sets bit 0.
+// behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
+// as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
@@ -537,11 +555,13 @@ inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's actors are taken; stage A: their colours
+/// Which slots of the area's actors are taken; stage A: their colours. Stage D's spawn controller and slot actor
+/// spawner read them, a slot in each nibble, and its dropping walkers set them as they pair.
+inline constexpr Cell<u8> slot_bits{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};      // slots recorded; up to 7, chain records meet by class
-inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // 1 once the count has reached 8
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // stage E's slots: 1 once the count has reached 8
 inline constexpr Cell<u8> first_area_progress{0x800BF9F9};  // stage H's morph actor
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -549,7 +569,8 @@ inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress 
 inline constexpr Cell<u8> list_selector{0x800BF9F9};      // stage G's placed objects
 inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
 inline constexpr Cell<u8> scene_phase{0x800BF9FA};        // stage G's hopping object and stage G's two variant object
-/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less.
+/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
+/// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
 inline constexpr Cell<u8> launch_bits{0x800BF9FD};
@@ -561,7 +582,9 @@ inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> handled_object_round{0x800BF9FE};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
-/// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
+/// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
+/// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
+/// a spawn list tests.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
@@ -589,7 +612,8 @@ inline constexpr Cell<u8> worker_rounds{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-/// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end.
+/// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end. Stage
+/// G's five-variant object toggles the id that it hands out by bits 0 and 1.
 inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
@@ -597,17 +621,22 @@ inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
 /// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
 /// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
-/// Bit n: the object of number n has been activated; stage Z's two-mode object of kind n takes its other shape.
+/// Bit n: the object of number n has been activated: stage A's three-part object and its copies in stages E, F and Z
+/// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
+/// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
-inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object: bit k, area 10 + k is done
+/// Bit k: area 10 + k is done. Stage H's area completion object and its copies in stages J and M set it, and so does
+/// stage L's area token in its sequence step 3.
+inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
+inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
-/// A bit for each stage (J 0x01, M 0x02, L 0x10, H 0x20): set, its actor skips the first-run sequence and starts
-/// active at once.
+/// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
+/// actor skips the first-run sequence and starts active at once.
 inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
@@ -682,11 +711,15 @@ inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three
 inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
 inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
+/// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> variant_5_mark{0x800BFA47};  // stage D's dropping walker: its variant 5 writes 1 as it ends
+/// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
+/// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 /// Counted up by each walker of the second id
 inline constexpr Cell<u8> second_id_count{0x800BFA48};  // stage D's dropping walker
+/// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: the companion has run its course, and no other is made.
 inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
@@ -741,7 +774,8 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
-inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
+/// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first.
+inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // stage E's placed objects read it
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
@@ -756,8 +790,9 @@ inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};       // stage R's stage
 /// Stage D's dropping walker: counts of two kinds of walker that the saved game keeps; empty_walker_case is the case
 /// of the walker made when both are 0.
 inline constexpr Cell<u8> first_walker_count{0x800BFAEC}, second_walker_count{0x800BFAED};
-/// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
-/// first linked spawner makes nothing while the first is set.
+/// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
+/// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
+/// while the first is set. Stage F's four-slot actor reads them as its slot bytes.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
     third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
@@ -802,7 +837,8 @@ inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
 inline constexpr Cell<u8> progress_800BFB2B{0x800BFB2B};  // stage D's kind-1 phase routine, its second branch
 /// Stage G's wandering-variant object: nonzero, step 1 of state 2 plays variant 1 the overlay's table 0x8012B394.
 inline constexpr Cell<u8> progress_800BFB47{0x800BFB47};
-inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};  // lets stage F's scripted gated actor carry it
+/// Lets stage F's scripted gated actor carry it; stage B's progress-variant actors choose their variants by it.
+inline constexpr Cell<u8> progress_800BFB48{0x800BFB48};
 inline constexpr Cell<u8> progress_800BFB49{0x800BFB49};
 inline constexpr Cell<u8> fourth_table_mark{0x800BFB4F}, fifth_table_mark{0x800BFB50};  // stage R's staged event actor
 inline constexpr Cell<u8> progress_800BFB51{0x800BFB51};

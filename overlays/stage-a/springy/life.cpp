@@ -285,4 +285,4 @@ BODY(stage_a, func_8011C9C4, shatter_object({-32732, springy_flags, 0x02}));
 
 BODY(stage_b, func_8011CF80, uncovered_object());
 BODY(stage_b, func_8011D13C, set_up_uncovered_object());
-BODY(stage_b, func_8011D280, shatter_object({36, second_springy_flags, 0x40}));
+BODY(stage_b, func_8011D280, shatter_object({36, linked_scale_flags, 0x40}));

@@ -22,7 +22,7 @@ Answer springy_spawner() {
         frame.open();
         mound = a0;
         v0 = false;
-        if (second_springy_flags & broken_flag) goto finish;
+        if (linked_scale_flags & broken_flag) goto finish;
         BLOCK(0x8011D0C4, 5);
         CALL(resident_actor_alloc(mound, 1, 4, 3), 0x8011D0D8, 3);
         child = allocated;

@@ -47,7 +47,7 @@ struct CarryingParent : Actor {
     FIELD(u8, carrying, 0x3F)
 };
 
-/// A parent that its riders keep to, until its bit in second_springy_flags is set.
+/// A parent that its riders keep to, until its bit in ended_actor_bits is set.
 struct RiddenParent : Actor {
     FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
 };

@@ -16,7 +16,7 @@ constexpr int hand_over_count = 9;
 constexpr u16 second_form = 0x20;  // in freed_areas
 constexpr int model_bank = 12, first_model = 81, second_model = 82;
 constexpr int unit = 4096, rest_frames = 20;
-constexpr u8 companion_released = 0x80;  // in second_springy_flags
+constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
 constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
 constexpr int finished_event = 127, finishes_for_notice = 10, notice = 110;
 
@@ -188,7 +188,7 @@ Answer burst() {
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
-            second_springy_flags |= companion_released;
+            progress_800BF9CC |= companion_released;
             if (u8(++springy_count) >= finishes_for_notice) {
                 BLOCK(0x80127D48, 3);
                 CALL(resident_8004ED94(notice, 65), 0x80127D54);

@@ -15,7 +15,7 @@ constexpr Address side_sections_list = 0x8013BF18;
 constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
 
 // Saved cells that only the spawn tests read.
-constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
+constexpr u8 flagged_spawn_done = 0x80;  // in progress_800BF9CC
 
 constexpr Ref<StageController> owner{s1};
 constexpr Int list_number{s2};
@@ -140,7 +140,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
-            if (!(second_springy_flags & flagged_spawn_done)) goto spawn;
+            if (!(progress_800BF9CC & flagged_spawn_done)) goto spawn;
             BLOCK(0x80111E44, 2);
             CALL(spawn_flagged_actor(0, flagged_spawner_variant), 0x80111E4C, 2);
             goto step_past;
