@@ -285,7 +285,7 @@ inline constexpr Routine write_number = resident_80079634;
 /// reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
 
-// ---- sound, texts, the screen's shade, files and showing ----
+// ---- sound, texts, files and showing ----
 
 /// play_sound with its arguments already placed.
 inline Call play_sound() { return resident_80074590(); }
@@ -309,8 +309,6 @@ inline constexpr Routine measure_centred_texts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// Shades the screen with a colour, blended in one of two ways, on a layer: the fades and flashes.
-inline Call shade_screen(u32 colour, s32 blending, s32 layer) { return resident_8007E9C8(colour, blending, layer); }
 /// Fills a mode packet's two command words from the texture page and the window that the packets after it use.
 /// The effects' usual form is effects::fill_mode_packet(packet, page).
 template <class Packet>
