@@ -115,18 +115,7 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }
 
-// ---- scripted scenes ----
-
-inline Call begin_scripted_scene(s32 first, s32 mode) { return resident_80042354(first, mode); }
-/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call begin_scripted_scene(s32 first, s32 mode, s32 in_a2) { return resident_80042354(first, mode, in_a2); }
-/// begin_scripted_scene with its arguments already placed.
-inline Call begin_scripted_scene() { return resident_80042354(); }
-/// Some callers leave values of their own in the argument registers, and the routine is handed them too.
-template <class... Extra>
-Call end_scripted_scene(const Extra&... extra) {
-    return resident_80042310(extra...);
-}
+// ---- the camera ----
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;

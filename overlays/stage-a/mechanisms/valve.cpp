@@ -93,7 +93,7 @@ Answer play_scene() {
         JUMP(steps[step])
         CASE(0x801243D0, 6) {  // taking the stage
             progress_800BF841 = true;
-            CALL(begin_scripted_scene(1, 1), 0x801243E8, 6);
+            CALL(resident_80042354(1, 1), 0x801243E8, 6);
             self->flags() = ActorFlag::dealt_with;
             self->heading() = full_turn;
         }

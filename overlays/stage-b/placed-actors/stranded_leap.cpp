@@ -120,7 +120,7 @@ Answer turn_and_settle() {
         }
         BLOCK(0x80131218, 2);
         CALL(stage_objects::release_camera(), 0x80131220, 2);
-        CALL(end_scripted_scene(), 0x80131228, 3);
+        CALL(resident_80042310(), 0x80131228, 3);
         self->heading() = ledge_heading;
         self->state() = on_ledge;
         return done();

@@ -96,7 +96,7 @@ Answer deliver() {
         progress = leap_progress;
         IF (progress > 0, AND(0x801219C4, 2, !(progress & leaper_told))) {
             BLOCK(0x801219CC, 2);
-            CALL(begin_scripted_scene(1, 1), 0x801219D4, 5);
+            CALL(resident_80042354(1, 1), 0x801219D4, 5);
             leap_progress |= leaper_told;
         } else IF (progress <= 0, AND(0x801219E8, 5, !(column_flags & has_delivered))) {
             BLOCK(0x801219FC, 2);

@@ -153,7 +153,7 @@ Answer launch() {
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // the scene begins
             companion_script_progress = launch_begun;
-            CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
+            CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;

@@ -93,7 +93,7 @@ Answer kind_0_phases_body() {
             a1 = 3;
         begin_scene:
             JOIN(0x8011C78C, 2);
-            CALL(begin_scripted_scene(), 0x8011C794, 6);
+            CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
             area_actor_ptr = self;
@@ -158,7 +158,7 @@ Answer kind_0_phases_body() {
             CALL(submit_actor(self), 0x8011C914, 5);
             if (at<u8>(progress_800BF830.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
-            CALL(end_scripted_scene(), 0x8011C930, 2);
+            CALL(resident_80042310(), 0x8011C930, 2);
             self->state() = held;
             goto tail;
         }

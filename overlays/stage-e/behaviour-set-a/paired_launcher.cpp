@@ -158,7 +158,7 @@ Answer run_paired_launcher() {
         launch_bits = launch_bits | mask;
         if ((launch_bits & done_bits) == done_bits) goto shown;
         BLOCK(0x80114348, 2);
-        CALL(end_scripted_scene(), 0x80114350, 2);
+        CALL(resident_80042310(), 0x80114350, 2);
         CALL(stage_objects::release_camera(), 0x80114358);
 
     shown:

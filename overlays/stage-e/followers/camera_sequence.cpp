@@ -99,7 +99,7 @@ Answer run_sequence() {
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
             CALL(stage_objects::release_camera(), 0x80113290, 2);
-            CALL(end_scripted_scene(), 0x80113298, 2);
+            CALL(resident_80042310(), 0x80113298, 2);
             v0 = 1;
             goto finish;
         }

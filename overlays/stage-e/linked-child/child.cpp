@@ -221,7 +221,7 @@ Answer show_child() {
         CASE(0x80127AC0, 4) {
             if (moved->arrived() != CameraArrived::fully) goto not_over;
             BLOCK(0x80127AD0, 2);
-            CALL(end_scripted_scene(), 0x80127AD8, 2);
+            CALL(resident_80042310(), 0x80127AD8, 2);
             v0 = 1;
             goto finish;
         }

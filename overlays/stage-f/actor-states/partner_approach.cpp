@@ -72,7 +72,7 @@ Answer approach_partner(Address steps) {
             CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();
             if (event == face_and_wait) {
-                CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
+                CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;

@@ -86,7 +86,7 @@ Answer post_mode() {
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
             area_actor_ptr->parent() = self;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x801266D8, 4);
+            CALL(resident_80042354(events_held, scene_mode), 0x801266D8, 4);
             CALL(start_actor_script(self, common_script_800A3CF0), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = 0;
@@ -123,7 +123,7 @@ Answer post_mode() {
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
-            CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
+            CALL(resident_80042354(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
             CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x801267C8, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
@@ -150,7 +150,7 @@ Answer post_mode() {
             reached:
                 BLOCK(0x80126848, 6);
                 tethered_drop_progress = tethered_drop_progress & ~following_bit;
-                CALL(begin_scripted_scene(events_held, end_scene_mode), 0x80126860, 4);
+                CALL(resident_80042354(events_held, end_scene_mode), 0x80126860, 4);
                 CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
@@ -204,7 +204,7 @@ Answer post_mode() {
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
                 BLOCK(0x801269DC, 2);
                 CALL(stage_objects::release_camera(), 0x801269E4, 2);
-                CALL(end_scripted_scene(), 0x801269EC, 4);
+                CALL(resident_80042310(), 0x801269EC, 4);
                 self->mode_step() = 0;
                 self->mode_state() = Post::watching;
                 goto exit;
@@ -281,7 +281,7 @@ Answer post_mode() {
             if (s16(self->wait_count()) < count_out_frames) goto exit;
             BLOCK(0x80126BA0, 2);
             CALL(stage_objects::release_camera(), 0x80126BA8, 2);
-            CALL(end_scripted_scene(), 0x80126BB0, 2);
+            CALL(resident_80042310(), 0x80126BB0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::watching;
             goto exit;

@@ -322,7 +322,7 @@ Answer second_routine() {
                 if (v0 == 0) goto common_exit;
                 BLOCK(0x80123D94, 2);
                 CALL(stage_objects::release_camera(self), 0x80123D9C, 2);
-                CALL(end_scripted_scene(), 0x80123DA4, 2);
+                CALL(resident_80042310(), 0x80123DA4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;
                 goto common_exit;
@@ -332,7 +332,7 @@ Answer second_routine() {
                 if (self->script_status() != ScriptStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
                 CALL(stage_objects::release_camera(self), 0x80123DCC, 2);
-                CALL(end_scripted_scene(), 0x80123DD4, 2);
+                CALL(resident_80042310(), 0x80123DD4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;
                 goto common_exit;

@@ -46,7 +46,7 @@ Answer exchange() {
             if (self->event() != trigger_event) goto closing;
             BLOCK(0x801201CC, 4);
             self->exchange_started() = 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x801201DC, 4);
+            CALL(resident_80042354(events_held, scene_mode), 0x801201DC, 4);
             a1 = first_sequence;
             goto start_sequence;
         }

@@ -218,7 +218,7 @@ Answer swing_and_fly() {
         self->flight_state() = to_chosen_target;
     thrown:
         JOIN(0x8012B718, 3);
-        CALL(begin_scripted_scene(1, throw_scene_mode), 0x8012B724, 2);
+        CALL(resident_80042354(1, throw_scene_mode), 0x8012B724, 2);
         CALL(set_camera_mode(camera_mode_8), 0x8012B72C, 2);
         CALL(focus_camera_on(self->position()), 0x8012B734, 2);
         self->flight_step() = 0;
@@ -274,7 +274,7 @@ Answer swing_and_fly() {
         if (self->flight_step() != first_target_rest) goto plain_tail;
         BLOCK(0x8012B958, 11);
         CALL(release_camera(), 0x8012B984, 2);
-        CALL(end_scripted_scene(), 0x8012B98C, 4);
+        CALL(resident_80042310(), 0x8012B98C, 4);
         come_to_rest();
         goto plain_tail;
 
@@ -346,7 +346,7 @@ Answer swing_and_fly() {
         if (story_step == throw_seen) goto last_rest;
         BLOCK(0x8012BDA8, 2);
         CALL(release_camera(), 0x8012BDB0, 2);
-        CALL(end_scripted_scene(), 0x8012BDB8);
+        CALL(resident_80042310(), 0x8012BDB8);
     last_rest:
         BLOCK(0x8012BDB8, 3);
         come_to_rest();

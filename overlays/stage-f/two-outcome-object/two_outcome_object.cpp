@@ -85,7 +85,7 @@ Answer behave() {
             if (self->event() != trigger_event) goto services;
             BLOCK(0x8011D898, 3);
             self->outcome_phase() = choosing;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8011D8A4, 2);
+            CALL(resident_80042354(events_held, scene_mode), 0x8011D8A4, 2);
             goto services;
         }
         WHEN(second_playing) {
@@ -128,7 +128,7 @@ Answer behave() {
 
     end_scene:
         JOIN(0x8011D968, 2);
-        CALL(end_scripted_scene(), 0x8011D970);
+        CALL(resident_80042310(), 0x8011D970);
     services:
         BLOCK(0x8011D970, 2);
         CALL(update_jointed_model(self), 0x8011D978, 2);

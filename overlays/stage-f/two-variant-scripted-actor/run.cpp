@@ -68,7 +68,7 @@ Answer run_beside_parent() {
             a0 = self;  // both calls find the actor in a0
             CALL(stage_objects::release_camera(), 0x8012AF78, 2);
             a0 = self;
-            CALL(end_scripted_scene(), 0x8012AF80, 6);
+            CALL(resident_80042310(), 0x8012AF80, 6);
             story_step = step_countdown_ended;
             self->state() = resting;
             goto tail;

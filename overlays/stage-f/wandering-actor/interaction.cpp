@@ -65,7 +65,7 @@ Answer interact() {
             if (v0 == 0) goto tail;
             BLOCK(0x8011F118, 2);
             CALL(stage_objects::release_camera(), 0x8011F120, 2);
-            CALL(end_scripted_scene(), 0x8011F128, 6);
+            CALL(resident_80042310(), 0x8011F128, 6);
             self->timer() = pause_frames;
             self->sub_state() = self->sub_state() + 1;
             goto tail;

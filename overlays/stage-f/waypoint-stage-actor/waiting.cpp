@@ -44,7 +44,7 @@ Answer wait_hopping() {
         BLOCK(0x8012A368, 5);
         if (object_gate_byte != 0) goto scene_running;
         BLOCK(0x8012A37C, 3);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8012A388, 2);
+        CALL(resident_80042354(events_held, scene_mode), 0x8012A388, 2);
         goto ask_gate;
     scene_running:
         BLOCK(0x8012A390, 3);
@@ -102,7 +102,7 @@ Answer wait_hopping() {
         JOIN(0x8012A4B8, 4);
         if (self->event() != trigger_touch) goto leave;
         BLOCK(0x8012A4C8, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8012A4D0, 9);
+        CALL(resident_80042354(events_held, scene_mode), 0x8012A4D0, 9);
         // The count of children still to make becomes the count of those made.
         v1 = self->sub_state();
         a0 = self->countdown();

@@ -62,7 +62,7 @@ Answer run_chain_state() {
         BLOCK(0x801239E8, 5);
         if (fourth_link_open == 0) goto close_second;
         BLOCK(0x801239FC, 2);
-        CALL(begin_scripted_scene(events_held, fourth_link_scene), 0x80123A04, 2);
+        CALL(resident_80042354(events_held, fourth_link_scene), 0x80123A04, 2);
         step = 2;
         goto start_next;
     close_second:

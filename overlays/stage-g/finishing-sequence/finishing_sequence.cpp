@@ -87,7 +87,7 @@ Answer finish() {
             if (v0 == 0) goto closing_calls;
             BLOCK(0x8011CE14, 2);
             CALL(stage_objects::release_camera(), 0x8011CE1C, 2);
-            CALL(end_scripted_scene(), 0x8011CE24, 3);
+            CALL(resident_80042310(), 0x8011CE24, 3);
             v0 = self->sub_state();
             self->timer() = closing_frames;
         next_step:

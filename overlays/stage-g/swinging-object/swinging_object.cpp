@@ -191,7 +191,7 @@ Answer swing_and_leave() {
                 self->flags() = 1;
                 self->pitch() = 0;
                 self->roll() = 0;
-                CALL(end_scripted_scene(), 0x8011A63C, 2);
+                CALL(resident_80042310(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
             }

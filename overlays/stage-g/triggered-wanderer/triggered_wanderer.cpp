@@ -134,7 +134,7 @@ Answer wander() {
             BLOCK(0x8011E694, 4);
             CALL(start_actor_script(self, common_script_800A3D18), 0x8011E6A4, 5);
             self->marker() = 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E6B8, 3);
+            CALL(resident_80042354(events_held, scene_mode), 0x8011E6B8, 3);
             self->state() = opening_script;
             goto leave;
         }

@@ -105,7 +105,7 @@ Answer wait() {
         self->sub_state() = u8(touch);
     start_row:
         JOIN(0x8011CB98, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8011CBA0, 4);
+        CALL(resident_80042354(events_held, scene_mode), 0x8011CBA0, 4);
         CALL(start_actor_script(self, common_script_800A3CD0), 0x8011CBB0, 3);
         self->script_status() = script_started;
         self->state() = Phase::playing_row;

@@ -176,7 +176,7 @@ Answer drive(DriverTables tables) {
             BLOCK(0x80118E78, 7);
             self->scene_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x80118E94, 2);
+            CALL(resident_80042354(events_held, scene_mode), 0x80118E94, 2);
             goto leave;
         }
         CASE(0x80118E9C, 2) {

@@ -40,7 +40,7 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
             if (seen) goto finish;
         }
         BLOCK(0x8010B9D8, 2);
-        CALL(begin_scripted_scene(a0, scene_mode), 0x8010B9E0, 2);
+        CALL(resident_80042354(a0, scene_mode), 0x8010B9E0, 2);
         CALL(resident_8001CF2C(), 0x8010B9E8, 2);
         if (leaves_path) v0 = scene_main_state;
         self->main_state() = scene_main_state;

@@ -284,7 +284,7 @@ Answer run_first_sequence() {
             self->running_state() = second_set_up_step;
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80112B18, 2);
-            CALL(end_scripted_scene(), 0x80112B20, 7);
+            CALL(resident_80042310(), 0x80112B20, 7);
             self->roll() = 0;
             first_run_bits |= first_run_played;
         }

@@ -161,7 +161,7 @@ Answer activation_object() {
             BLOCK(0x80110380, 3);
             self->flags() = hidden;
             self->state() = refused;
-            CALL(end_scripted_scene(), 0x8011038C, 2);
+            CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
         }
         BLOCK(0x80110394, 5);
@@ -188,7 +188,7 @@ Answer activation_object() {
         if (u32(self->held_record()->main_state()) < Life::ending) goto finish;
         BLOCK(0x8011044C, 2);
         self->flags() = hidden;
-        CALL(end_scripted_scene(), 0x80110454, 22);
+        CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::released;
         effect_point->x() = self->x();
         effect_point->y() = raised_y(self);

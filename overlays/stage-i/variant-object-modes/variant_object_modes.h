@@ -21,7 +21,7 @@ using stage_i_variant::cycle_cue, stage_i_variant::cycle_scene_mode, stage_i_var
 /// The sub-state of a single table cycle.
 enum TableStep : u8 { awaiting_cue, installing, running };
 
-inline Call announce_cue() { return begin_scripted_scene(1, cycle_scene_mode); }
+inline Call announce_cue() { return resident_80042354(1, cycle_scene_mode); }
 
 // The step routines of the fifth variant's longer modes, and of its timed sequence.
 inline constexpr Routine short_chain_step{0x80114170}, long_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};

@@ -98,7 +98,7 @@ Answer set_up_by_area_entry() {
             CALL(resident_8003315C(actor), 0x80109384);
         begin_scene:
             BLOCK(0x80109384, 3);
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x80109390, 2);
+            CALL(resident_80042354(events_held, scene_mode), 0x80109390, 2);
             goto tail;
         }
         CASE(0x80109398, 4) {

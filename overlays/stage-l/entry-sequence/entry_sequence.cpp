@@ -115,7 +115,7 @@ Answer run_entry_sequence() {
             self->running_state() = driver_step;
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80110048, 2);
-            CALL(end_scripted_scene(), 0x80110050, 6);
+            CALL(resident_80042310(), 0x80110050, 6);
             self->roll() = 0;
             first_run_bits |= sequence.played_bit;
         }

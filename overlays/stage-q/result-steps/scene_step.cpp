@@ -52,7 +52,7 @@ Answer play_scene() {
         if (progress_800BFA40 != 0) goto not_finished;
         BLOCK(0x8010CC50, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8010CC68, 2);
+        CALL(resident_80042354(events_held, scene_mode), 0x8010CC68, 2);
         progress_800BFA40 = one;
         goto not_finished;
 
@@ -69,7 +69,7 @@ Answer play_scene() {
         if (self->script_status() != ScriptStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;
-        CALL(end_scripted_scene(), 0x8010CCB4, 2);
+        CALL(resident_80042310(), 0x8010CCB4, 2);
         v0 = 1;
         goto leave;
 

@@ -109,7 +109,7 @@ Answer appearance_block() {
 // ---- the contact ----
 
 /// The contact block: a contact while nothing holds the actors still and the scene has not begun starts the first
-/// script in a scripted scene. Every frame shows the object.
+/// script after resident_80042354. Every frame shows the object.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
 
@@ -142,7 +142,7 @@ Answer contact_block() {
         if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
-        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010C83C, 2);
+        CALL(resident_80042354(1, scripted_scene_mode), 0x8010C83C, 2);
         progress_800BFA40 = one;  // the scene has begun
         goto frame_end;
 
@@ -160,7 +160,7 @@ Answer contact_block() {
         if (self->script_status() != ScriptStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
-        CALL(end_scripted_scene(), 0x8010C888);  // with the object in a0
+        CALL(resident_80042310(), 0x8010C888);  // with the object in a0
 
     frame_end:
         BLOCK(0x8010C888, 1);
@@ -244,7 +244,7 @@ Answer event_block() {
         if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
-        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010CA38, 2);
+        CALL(resident_80042354(1, scripted_scene_mode), 0x8010CA38, 2);
         return done();
 
     await_announcement:
@@ -287,7 +287,7 @@ Answer second_script_block() {
         if (self->script_status() != ScriptStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_script;
-        return leave_to_callee(end_scripted_scene(), 0x8010CAE0);
+        return leave_to_callee(resident_80042310(), 0x8010CAE0);
     }
 }
 

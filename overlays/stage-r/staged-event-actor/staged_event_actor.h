@@ -34,7 +34,7 @@ struct SequenceEnd {
 inline constexpr u8 sequence_trigger = 3;
 /// Written into script_status with each table that a sequence installs; the resident steps leave finished there.
 inline constexpr u8 table_installed = 1;
-/// What a sequence hands begin_scripted_scene.
+/// What a sequence hands resident_80042354.
 inline constexpr s32 events_held = 1, scene_mode = 2;
 
 /// The overlay data that every state table of the sequences is installed with.

@@ -32,7 +32,7 @@ Answer play_variant_scene() {
             if (self->event() != signalled) goto nothing;
             BLOCK(0x801149F8, 6);
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x80114A10, 2);
+            CALL(resident_80042354(1, 1), 0x80114A10, 2);
             goto nothing;
         }
         CASE(0x80114A18, 9) {
@@ -145,7 +145,7 @@ Answer play_variant_scene() {
             BLOCK(0x80114C70, 3);
             if (!fourth_variant_flag) {
                 BLOCK(0x80114C88, 7);
-                CALL(end_scripted_scene(), 0x80114CA4, 4);
+                CALL(resident_80042310(), 0x80114CA4, 4);
                 self->sub_state() = awaiting_signal;
                 answer = 1;
                 goto finish;
