@@ -124,8 +124,7 @@ inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 
-// The camera's services that move a view point or place the camera record. Aiming at a position, the camera's mode
-// and letting it go are the stage objects' focus_camera_on, set_camera_mode and release_camera.
+// The camera's services that move a view point or place the camera record.
 /// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.
 inline constexpr Routine move_view_towards = resident_8006CEC4;
 /// (camera record, its target point): a camera script's last call in each of its runs.

@@ -78,18 +78,6 @@ inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change
 /// +0x6E; scenes store 7 and 8.
 enum CameraMode : u8 { camera_follows = 0, alternate_view = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
 
-/// Some callers leave more in the argument registers, which the mode may read.
-template <class... Extra>
-Call set_camera_mode(CameraMode mode, const Extra&... extra) {
-    return resident_8006E1C0(mode, extra...);
-}
-/// Some callers leave their own record in a0, and the routine is handed it too.
-template <class... Extra>
-Call release_camera(const Extra&... extra) {
-    return resident_8006E1E4(extra...);
-}
-inline Call focus_camera_on(Ptr<Position> position) { return resident_8006CBA8(position); }
-
 /// Puts the following camera where the main actor now is.
 inline void snap_camera_to_main_actor() {
     camera->target()->x() = main_actor->x();

@@ -102,8 +102,8 @@ Answer play_scene() {
             BLOCK(0x80124424, 3);
             CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
             self->heading() = shut_heading;
-            CALL(set_camera_mode(camera_mode_7), 0x80124440, 3);
-            CALL(focus_camera_on(view_target), 0x8012444C, 6);
+            CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
+            CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
             CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // the camera travels to the plumes

@@ -19,10 +19,10 @@ inline Call force_into_view(Ptr<Actor> object) {
     return show_object(object);
 }
 
-/// set_camera_mode(camera_mode_8), for callers that leave more in the argument registers.
+/// resident_8006E1C0(camera_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
 Call set_camera_mode_8(const Extra&... extra) {
-    return set_camera_mode(camera_mode_8, extra...);
+    return resident_8006E1C0(camera_mode_8, extra...);
 }
 
 inline Call begin_object_scene() { return resident_80042354(1, 2); }

@@ -150,7 +150,7 @@ Answer collapse(Table<u32> steps) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::released;
                 object_gate_byte = 0;
-                CALL(release_camera(), 0x80125784);
+                CALL(resident_8006E1E4(), 0x80125784);
             }
             BLOCK(0x80125784, 1);
             self->visible() = false;

@@ -264,7 +264,7 @@ Answer launch() {
         stack_arguments[0] = scratch_offset_vector.address;
         a2 = player->part(7);  // one read of the hold, handed on twice
         CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
-        CALL(stage_objects::focus_camera_on(main_actor->position()), 0x80127CD0);
+        CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 
     common_end:
         BLOCK(0x80127CD0, 2);

@@ -97,8 +97,8 @@ Answer arc() {
             progress_800BF9E5 = arc_started;
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x801169D4, 2);
-            CALL(set_camera_mode(camera_mode_8), 0x801169DC, 2);
-            CALL(focus_camera_on(self->position()), 0x801169E4, 5);
+            CALL(resident_8006E1C0(camera_mode_8), 0x801169DC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
             objects_held = one;
             goto finish;
@@ -167,7 +167,7 @@ Answer arc() {
         self->roll() = u16(self->roll()) + arc_spin;
     show:
         JOIN(0x80116BE0, 2);
-        CALL(focus_camera_on(self->position()), 0x80116BE8, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
         goto finish;
 
     holding_step:
@@ -184,7 +184,7 @@ Answer arc() {
         progress_800BF841 = 0;
         objects_held = 0;
         CALL(resident_80042310(), 0x80116CA0, 2);
-        CALL(release_camera(), 0x80116CA8);
+        CALL(resident_8006E1E4(), 0x80116CA8);
 
     finish:
         BLOCK(0x80116CA8, 1);

@@ -216,7 +216,7 @@ Answer scripted_steps() {
             CALL(resident_80070798(), 0x8011A5D0, 2);
             CALL(resident_80042310(), 0x8011A5D8, 2);
             player->ground_mode() = 0;
-            CALL(stage_objects::release_camera(), 0x8011A5E0, 2);
+            CALL(resident_8006E1E4(), 0x8011A5E0, 2);
             self->main_state() = Life::released;
         }
         END_JUMP_WITH_WORD

@@ -108,7 +108,7 @@ Answer kind_0_phases_body() {
             if (!items_collected) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
@@ -147,7 +147,7 @@ Answer kind_0_phases_body() {
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
-            CALL(stage_objects::release_camera(), 0x8011C8F0, 5);  // a0 is the actor from the test
+            CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
             signal_byte = 2;
             self->state() = 3;
             goto tail;

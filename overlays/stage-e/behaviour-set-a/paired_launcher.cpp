@@ -131,7 +131,7 @@ Answer run_paired_launcher() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x80114294, 21);
+        CALL(resident_8006E1C0(stage_objects::alternate_view), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
@@ -159,7 +159,7 @@ Answer run_paired_launcher() {
         if ((launch_bits & done_bits) == done_bits) goto shown;
         BLOCK(0x80114348, 2);
         CALL(resident_80042310(), 0x80114350, 2);
-        CALL(stage_objects::release_camera(), 0x80114358);
+        CALL(resident_8006E1E4(), 0x80114358);
 
     shown:
         BLOCK(0x80114358, 4);

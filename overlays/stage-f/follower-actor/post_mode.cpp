@@ -125,8 +125,8 @@ Answer post_mode() {
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(resident_80042354(events_held, end_scene_mode), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x801267C8, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x801267C8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
             goto exit;
@@ -189,7 +189,7 @@ Answer post_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8012695C, 5);
+                CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8012695C, 5);
                 CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
@@ -203,7 +203,7 @@ Answer post_mode() {
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
                 BLOCK(0x801269DC, 2);
-                CALL(stage_objects::release_camera(), 0x801269E4, 2);
+                CALL(resident_8006E1E4(), 0x801269E4, 2);
                 CALL(resident_80042310(), 0x801269EC, 4);
                 self->mode_step() = 0;
                 self->mode_state() = Post::watching;
@@ -280,7 +280,7 @@ Answer post_mode() {
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;
             BLOCK(0x80126BA0, 2);
-            CALL(stage_objects::release_camera(), 0x80126BA8, 2);
+            CALL(resident_8006E1E4(), 0x80126BA8, 2);
             CALL(resident_80042310(), 0x80126BB0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::watching;

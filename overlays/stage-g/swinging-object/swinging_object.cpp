@@ -79,7 +79,7 @@ void set_up_standing() {
 /// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
 Answer aim_view() {
     SECTION(0) {
-        CALL(stage_objects::focus_camera_on(self->position()), 0x00, 13);
+        CALL(resident_8006CBA8(self->position()), 0x00, 13);
         {
             const u16 x = view_point[0], y = view_point[1], z = view_point[2];
             a3 = y;
@@ -147,7 +147,7 @@ Answer swing_and_leave() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x8011A49C, 2);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, aim_view());
             BLOCK(0x8011A4D8, 5);
             self->roll_lower() = far_lower;

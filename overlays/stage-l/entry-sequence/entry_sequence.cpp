@@ -114,7 +114,7 @@ Answer run_entry_sequence() {
             self->behaviour() = sequence.driver;
             self->running_state() = driver_step;
             self->sub_state() = 0;
-            CALL(stage_objects::release_camera(), 0x80110048, 2);
+            CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
             self->roll() = 0;
             first_run_bits |= sequence.played_bit;

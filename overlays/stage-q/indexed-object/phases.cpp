@@ -240,7 +240,7 @@ Answer run_timed_event() {
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
-            CALL(stage_objects::set_camera_mode(event_camera_mode, one), 0x8010BE8C, 27);
+            CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
             CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
                  2);  // a3 still at the camera

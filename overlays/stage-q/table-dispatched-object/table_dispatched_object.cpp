@@ -226,11 +226,11 @@ Answer event_block() {
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
         v1 = v1 | 1 << (self->index() & 31);
         grey_object_bits = v1;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
-        CALL(stage_objects::focus_camera_on(point), 0x8010C99C, 4);
+        CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010C9AC, 6);
         CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
@@ -252,7 +252,7 @@ Answer event_block() {
         CALL(stage_objects::test_finish_done(), 0x8010CA48, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010CA50, 2);
-        CALL(stage_objects::release_camera(), 0x8010CA58, 5);
+        CALL(resident_8006E1E4(), 0x8010CA58, 5);
         self->main_state() = after_event;
         self->appearance_phase() = 0;
         self->sub_step() = 0;

@@ -65,7 +65,7 @@ Answer run_first_form() {
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
             camera->mode() = stage_objects::camera_mode_8;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
+            CALL(resident_8006CBA8(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
         set_up:
@@ -75,7 +75,7 @@ Answer run_first_form() {
             goto started;
         }
         CASE(0x801216F4, 2) {
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801216FC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801216FC, 2);
             CALL(resident_80041098(self), 0x80121704, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
@@ -171,7 +171,7 @@ Answer run_second_form() {
             if (self->script_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
             camera->mode() = stage_objects::camera_mode_8;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
+            CALL(resident_8006CBA8(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
             goto started;
@@ -208,7 +208,7 @@ Answer run_second_form() {
             goto leave;
         follow:
             BLOCK(0x801219EC, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801219F4, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801219F4, 2);
             goto leave;
         }
         CASE(0x801219FC, 2) {

@@ -108,7 +108,7 @@ Answer play_variant_scene() {
             self->script_status() = ScriptStatus::started;
             self->sub_state() = v0 + 1;
             camera->mode() = facing_pose;
-            CALL(stage_objects::focus_camera_on(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
+            CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;
         }
@@ -116,7 +116,7 @@ Answer play_variant_scene() {
             CALL(resident_80041098(self), 0x80114BC0, 4);
             if (self->script_status() != ScriptStatus::finished) {
                 BLOCK(0x80114C20, 3);
-                CALL(stage_objects::focus_camera_on(self->position()), 0x80114C2C, 2);
+                CALL(resident_8006CBA8(self->position()), 0x80114C2C, 2);
                 goto nothing;
             }
             BLOCK(0x80114BD0, 6);
