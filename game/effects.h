@@ -49,9 +49,6 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resid
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
     return resident_800328BC(effect, frame, in_a2);
 }
-/// Called in place of drawing when resident_800317CC answers that the point is not to be drawn, or when
-/// resident_8002B278 answers 0.
-inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
     return resident_80029664(points, count, colours, widths);

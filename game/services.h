@@ -165,12 +165,6 @@ inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return r
 inline Call probe_for_ground(Ptr<Record> actor, s32 offset, s32 reach) {
     return resident_80049250(actor, offset, reach);
 }
-/// Looks for a wall `reach` ahead of the actor, at `height`.
-inline Call probe_for_wall(Ptr<Record> actor, s32 reach, s32 height) { return resident_8004954C(actor, reach, height); }
-/// The same, where the game's caller has a value of its own in a3 that the probe is handed too.
-inline Call probe_for_wall(Ptr<Record> actor, s32 reach, s32 height, s32 in_a3) {
-    return resident_8004954C(actor, reach, height, in_a3);
-}
 /// Nonzero once the actor's heading has reached the target.
 inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
     return resident_80041438(actor, heading, step);

@@ -23,7 +23,7 @@ struct ActorKind {
     };
 };
 
-/// The answers of test_walker_contact. A negative one means no contact.
+/// The answers of resident_80023A04. A negative one means no contact.
 struct WalkerContact {
     enum : s32 { sideways = 0, on_top = 2 };
 };

@@ -23,7 +23,7 @@ constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
-Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
+Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_phase() {
     constexpr Frame frame{40, 24, s0, s1, ra};
