@@ -137,8 +137,6 @@ inline constexpr Routine choose_motion_table = resident_800416A8;
 inline constexpr Routine land_on_ground = resident_80041938;
 
 // Effects at points, the ground's height and projection.
-/// burst_model with its four arguments already placed.
-inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
@@ -204,10 +202,6 @@ inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, bias): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// Scatters a model's polygons as fragments.
-inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
-    return resident_80027144(model, position, speed, style);
-}
 /// (notice, 65 for most callers, other_notice_second for some).
 inline constexpr s32 other_notice_second = 66;
 inline Call show_notice(s32 notice, s32 second = 65) { return resident_8004ED94(notice, second); }

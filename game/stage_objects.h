@@ -8,8 +8,6 @@ namespace stage_objects {
 
 // ---- being shown ----
 
-/// In place of test_visibility, from where that test would drop an object that can be seen.
-inline Call keep_in_view(Ptr<Actor> object) { return resident_8007703C(object); }
 /// Shows it this frame without a test.
 inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
 /// (object, height difference): nonzero where a tall object is in view, judged by how far a point lies below it.
@@ -37,7 +35,6 @@ inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
 inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
     return resident_80041194(object, depth, mode, flag);
 }
-inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
 /// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.
 inline constexpr Routine perform_move = resident_80041A1C;

@@ -141,7 +141,7 @@ Answer draw_in() {
             }
             player->fine_z() += z_step;
             CALL(follow_path(player), 0x8012531C, 2);
-            CALL(read_ground_angles(player), 0x80125324, 18);
+            CALL(resident_80048750(player), 0x80125324, 18);
             player->scale_x() -= shrink_rate;
             player->scale_y() -= shrink_rate;
             player->scale_z() -= shrink_rate;

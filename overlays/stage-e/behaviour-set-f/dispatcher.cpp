@@ -120,7 +120,7 @@ Answer behaviour() {
         BLOCK(0x8012243C, 5);
         if (main_actor->zone() != narrow_zone) goto tested_for_view;
         BLOCK(0x80122450, 2);
-        CALL(stage_objects::keep_in_view(self), 0x80122458, 2);
+        CALL(resident_8007703C(self), 0x80122458, 2);
         goto shown;
     tested_for_view:
         BLOCK(0x80122460, 2);

@@ -193,9 +193,9 @@ Answer activation_object() {
         effect_point->x() = self->x();
         effect_point->y() = raised_y(self);
         effect_point->z() = self->z();
-        CALL(burst_model(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
-        CALL(burst_model(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(announcement), 0x801104EC, 9);
         v1 = removed_variant_bits;

@@ -232,9 +232,9 @@ Answer event_block() {
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010C9AC, 6);
-        CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
+        CALL(resident_80027144(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9FC, 4);
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();

@@ -69,10 +69,10 @@ Answer activate() {
         burst_spot->z() = self->z();
         CALL(resident_8006CBA8(burst_spot), 0x8012E29C, 4);
         CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
-        CALL(burst_model(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style), 0x8012E2C4,
-             4);
+        CALL(resident_80027144(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style),
+             0x8012E2C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012E2D4, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012E2FC, 2);
         return done();
 

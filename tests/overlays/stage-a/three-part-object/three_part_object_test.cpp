@@ -19,7 +19,7 @@ const Copy copies[] = {
     {"stage-q-02", -0x1A3F4, 0x80109018, 0x80109030},
 };
 
-constexpr Address ground_angles = 0x80048750;
+constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
                 opened = mem.u8(0x800BFA17), removed = mem.u8(0x800BFA19);
 
@@ -114,7 +114,7 @@ TEST(ThreePartObject, BuildsItsParts) {
                 new_part,
                 {set_model, part2, 12, 42},
                 {settle, self},
-                {ground_angles, self}},
+                {resident_80048750, self}},
                Values{{self.u8(8), {3, 3}},
                       {self.u8(0x0D), 4},
                       {extents, {128, 256, 220, 450}},
@@ -140,7 +140,7 @@ TEST(ThreePartObject, BuildsItsParts) {
               // Both angles and the frame's heading are read before the first of them is written.
               {.name = "reads its angles first",
                .accesses = {etc,
-                            {ground_angles, self},
+                            {resident_80048750, self},
                             load(mem.u16(0x1F8001A0)),
                             load(mem.u16(0x1F8001A2)),
                             load(self.u16(0x7C)),
@@ -213,7 +213,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                 {"pulls",
                  {pulling, {y, -100}},
                  {},
-                 {{settle, player}, {ground_angles, player}},
+                 {{settle, player}, {resident_80048750, player}},
                  only({{player_y, -20},
                        {player.s32(0x2C), -6144},
                        {player.s32(0x34), 10240},
