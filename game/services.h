@@ -7,11 +7,11 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-/// Gives the actor one model. Nonzero: no part record is free, try again next frame.
+/// (actor, bank, model). Nonzero: the set-up stops there and is tried again on a later run.
 inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
 /// attach_model with its arguments already placed.
 inline Call attach_model() { return resident_80051B70(); }
-/// Gives the actor a model of several parts. Nonzero: too few part records are free, try again next frame.
+/// (actor, parts, models, part table): the set-up gate. Nonzero: not ready; the set-up is tried again on a later run.
 inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
     return resident_800519E0(actor, parts, models, part_table);
 }
