@@ -53,7 +53,7 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
     return resident_80029664(points, count, colours, widths);
 }
-/// The mode packet of an effect: dithered, without a window.
+/// The mode packet of an effect: 0 and 1 in a1 and a2, and 0 as the fifth word.
 inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }
 
 // ---- images ----

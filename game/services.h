@@ -285,11 +285,11 @@ inline constexpr Routine measure_centred_texts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// Fills a mode packet's two command words from the texture page and the window that the packets after it use.
-/// The effects' usual form is effects::fill_mode_packet(packet, page).
+/// (12 free bytes, a1, a2, a texture-page attribute, a fifth word): leaves a 12-byte mode packet there; what its two
+/// command words hold is the resident program's. The effects' usual form is effects::fill_mode_packet(packet, page).
 template <class Packet>
-Call fill_mode_packet(const Packet& packet, s32 flag, s32 dithered, s32 page, s32 window) {
-    return resident_80083DE0(packet, flag, dithered, page, window);
+Call fill_mode_packet(const Packet& packet, s32 in_a1, s32 in_a2, s32 page, s32 fifth) {
+    return resident_80083DE0(packet, in_a1, in_a2, page, fifth);
 }
 /// (text): the number that the text's digits give.
 inline constexpr Routine parse_number = resident_8009A1F0;
