@@ -6,7 +6,7 @@ namespace stage_f::progress_stage_actor {
 namespace {
 
 constexpr u8 touched = 3;
-constexpr int events_held = 1, scene_mode = 3;
+constexpr int sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr u8 last_count = 5;
 
 constexpr Address opening_sequence = 0x801337C8, closing_sequence = 0x801337E0, meeting_sequence = 0x801337F0,
@@ -41,7 +41,7 @@ Answer first_meeting_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E450, 7);
         self->sub_state() = one;
-        CALL(resident_80042354(events_held, scene_mode), 0x8011E46C, 3);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E46C, 3);
         sequence = opening_sequence;
         goto start;
 
@@ -112,7 +112,7 @@ Answer replay_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E5A8, 7);
         self->sub_state() = one;
-        CALL(resident_80042354(events_held, scene_mode), 0x8011E5C4, 3);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E5C4, 3);
         sequence = opening_sequence;
         goto start;
 
@@ -170,7 +170,7 @@ Answer choice_steps() {
             if (self->event() != touched) goto answer_0;
             BLOCK(0x8011E6D8, 6);
             self->sub_state() = step + 1;  // the step as read, not read again
-            CALL(resident_80042354(events_held, scene_mode), 0x8011E6F0, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6F0, 6);
             sequence = opening_sequence;
             goto start;
         }
@@ -263,7 +263,7 @@ Answer count_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E94C, 8);
         self->sub_state() = one;
-        CALL(resident_80042354(events_held, scene_mode), 0x8011E96C, 6);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);
         CALL(resident_object_set_state_table(self, stage_f_state_table, opening_sequence), 0x8011E984, 3);
         self->script_status() = one;
         self->sequences_played() = 0;

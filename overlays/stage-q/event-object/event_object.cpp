@@ -54,7 +54,7 @@ constexpr u8 waiting_kind = 31;
 constexpr u8 held_main_state = 4, event_state = 59;
 constexpr s32 event_pose = 2, event_pose_blend = 5;
 /// What the event hands resident_80042354 in a1.
-constexpr s32 event_scene_mode = 4;
+constexpr s32 event_start_a1 = 4;
 /// Bits of choice_bits that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
@@ -115,7 +115,7 @@ Answer play_event() {
         WHEN(starting_script) {
             BLOCK(0x8010B5DC, 4);
             self->sub_state() = running_script;
-            CALL(resident_80042354(1, event_scene_mode), 0x8010B5EC, 5);
+            CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
             self->script_status() = ScriptStatus::started;
             goto not_ended;

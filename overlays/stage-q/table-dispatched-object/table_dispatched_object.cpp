@@ -39,7 +39,7 @@ constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
 constexpr s32 contact_event = 50;  // progress_800BF8E6
-constexpr s32 scripted_scene_mode = 4;
+constexpr s32 contact_start_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
@@ -142,7 +142,7 @@ Answer contact_block() {
         if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
-        CALL(resident_80042354(1, scripted_scene_mode), 0x8010C83C, 2);
+        CALL(resident_80042354(1, contact_start_a1), 0x8010C83C, 2);
         progress_800BFA40 = one;  // the scene has begun
         goto frame_end;
 
@@ -244,7 +244,7 @@ Answer event_block() {
         if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
-        CALL(resident_80042354(1, scripted_scene_mode), 0x8010CA38, 2);
+        CALL(resident_80042354(1, contact_start_a1), 0x8010CA38, 2);
         return done();
 
     await_announcement:
