@@ -162,7 +162,7 @@ Answer step_stage() {
             if (!passed()) goto finish;
         }
         CASE(0x8010829C, 5) {
-            CALL(shade_screen(dimmed, 0, 4), 0x801082B0, 2);
+            CALL(resident_8007E9C8(dimmed, 0, 4), 0x801082B0, 2);
             CALL(pause_menu(), 0x801082B8, 2);
         }
         CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);

@@ -160,7 +160,7 @@ Answer fade() {
     SECTION(0x80107028) {
         CALL(eleven_call_sequence(), 0x80107028, 12);
         passes_left = mode_record_ptr->fade_counter();
-        CALL(shade_screen(rising_grey(passes_left), 0, 0), 0x80107058, 12);
+        CALL(resident_8007E9C8(rising_grey(passes_left), 0, 0), 0x80107058, 12);
         mode_record_ptr->fade_counter() = passes_left - 1;
         if (mode_record_ptr->fade_counter() == 0) {
             BLOCK(0x80107088, 2);

@@ -17,8 +17,8 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
 Call register_area_callback() { return register_callback(resident_800452C0, area_number, 0, 1); }
-Call draw_fade_in() { return shade_screen(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
-Call draw_fade_out() { return shade_screen(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
+Call draw_fade_in() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
+Call draw_fade_out() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
 /// Once the callback is done: on to the stage mode's second sub-mode, past the first one's own registration.
 void hand_on_to_area() { enter_stage_mode(mode_record_ptr, entering_area); }
@@ -131,7 +131,7 @@ Answer start_flight() {
         mode_record_ptr->ramp_counter() = fade_passes;
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
-        CALL(shade_screen(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
+        CALL(resident_8007E9C8(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
         CALL(register_area_callback(), 0x80107BB4, 2);
         return done();
     }

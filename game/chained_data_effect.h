@@ -52,7 +52,7 @@ inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) 
 
 /// The running step from its last random number on: the phase rises by it, resident_8002B278 follows, and a phase
 /// found at 128 or more is brought back and ends the frame; else the source word is taken, and an empty one ends
-/// the effect, or one for which resident_8002B278 answered 0 in its low half goes to draw_not_shown. The call of
+/// the effect, or one for which resident_8002B278 answered 0 in its low half goes to resident_80031780. The call of
 /// resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes
 /// on to the exit.
 inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
@@ -79,7 +79,7 @@ inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
         BLOCK(0x50, 3);
         if ((answer & 0xFFFF) == 0) {
             BLOCK(0x5C, 2);
-            CALL(draw_not_shown(self), 0x64, 2);
+            CALL(resident_80031780(self), 0x64, 2);
         }
         return done();
     }

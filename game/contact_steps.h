@@ -12,10 +12,6 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
     player->step() = 0;
 }
 
-/// Tests the moved actor against the other by the mode's rule. Negative: the two are apart.
-inline Call test_walker_contact(Ptr<Actor> moved, Ptr<Actor> other, s32 mode) {
-    return resident_80023A04(moved, other, mode);
-}
 /// Nonzero: the actor has hit the object.
 inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return resident_800240FC(actor, object); }
 /// (main actor): it has landed on an object. Some callers hand the height that it landed at in a1 too.

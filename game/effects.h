@@ -49,14 +49,11 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resid
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
     return resident_800328BC(effect, frame, in_a2);
 }
-/// Called in place of drawing when resident_800317CC answers that the point is not to be drawn, or when
-/// resident_8002B278 answers 0.
-inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 /// Draws a soft line through `count` points, with a colour word and a width byte for each.
 inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
     return resident_80029664(points, count, colours, widths);
 }
-/// The mode packet of an effect: dithered, without a window.
+/// The mode packet of an effect: 0 and 1 in a1 and a2, and 0 as the fifth word.
 inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }
 
 // ---- images ----

@@ -102,8 +102,8 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;
         self->running_state() = path_phase;
-        CALL(stage_objects::release_camera(), 0x00, 2);
-        CALL(end_scripted_scene(), 0x08, 7);
+        CALL(resident_8006E1E4(), 0x00, 2);
+        CALL(resident_80042310(), 0x08, 7);
         self->rotation_z() = 0;
         first_run_bits |= sequence.played_bit;
         return done();

@@ -7,11 +7,11 @@ using namespace psx;
 
 // ---- an actor's life ----
 
-/// Gives the actor one model. Nonzero: no part record is free, try again next frame.
+/// (actor, bank, model). Nonzero: the set-up stops there and is tried again on a later run.
 inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
 /// attach_model with its arguments already placed.
 inline Call attach_model() { return resident_80051B70(); }
-/// Gives the actor a model of several parts. Nonzero: too few part records are free, try again next frame.
+/// (actor, parts, models, part table): the set-up gate. Nonzero: not ready; the set-up is tried again on a later run.
 inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
     return resident_800519E0(actor, parts, models, part_table);
 }
@@ -115,18 +115,7 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }
 
-// ---- scripted scenes ----
-
-inline Call begin_scripted_scene(s32 first, s32 mode) { return resident_80042354(first, mode); }
-/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call begin_scripted_scene(s32 first, s32 mode, s32 in_a2) { return resident_80042354(first, mode, in_a2); }
-/// begin_scripted_scene with its arguments already placed.
-inline Call begin_scripted_scene() { return resident_80042354(); }
-/// Some callers leave values of their own in the argument registers, and the routine is handed them too.
-template <class... Extra>
-Call end_scripted_scene(const Extra&... extra) {
-    return resident_80042310(extra...);
-}
+// ---- the camera ----
 
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
@@ -135,8 +124,7 @@ inline constexpr Routine set_camera_key = resident_8006CBD0;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 
-// The camera's services that move a view point or place the camera record. Aiming at a position, the camera's mode
-// and letting it go are the stage objects' focus_camera_on, set_camera_mode and release_camera.
+// The camera's services that move a view point or place the camera record.
 /// (view point, target, 0, 224, 240 or 512): moves a view point towards the target. Nonzero: the move is done.
 inline constexpr Routine move_view_towards = resident_8006CEC4;
 /// (camera record, its target point): a camera script's last call in each of its runs.
@@ -149,8 +137,6 @@ inline constexpr Routine choose_motion_table = resident_800416A8;
 inline constexpr Routine land_on_ground = resident_80041938;
 
 // Effects at points, the ground's height and projection.
-/// burst_model with its four arguments already placed.
-inline Call burst_model() { return resident_80027144(); }
 /// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
@@ -176,12 +162,6 @@ inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return r
 /// Zero while the actor is in the air.
 inline Call probe_for_ground(Ptr<Record> actor, s32 offset, s32 reach) {
     return resident_80049250(actor, offset, reach);
-}
-/// Looks for a wall `reach` ahead of the actor, at `height`.
-inline Call probe_for_wall(Ptr<Record> actor, s32 reach, s32 height) { return resident_8004954C(actor, reach, height); }
-/// The same, where the game's caller has a value of its own in a3 that the probe is handed too.
-inline Call probe_for_wall(Ptr<Record> actor, s32 reach, s32 height, s32 in_a3) {
-    return resident_8004954C(actor, reach, height, in_a3);
 }
 /// Nonzero once the actor's heading has reached the target.
 inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
@@ -222,10 +202,6 @@ inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, bias): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// Scatters a model's polygons as fragments.
-inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
-    return resident_80027144(model, position, speed, style);
-}
 /// The drawing routine of the ground marker that a state actor makes at set-up as its companion and lays on the
 /// ground below it.
 inline constexpr Routine marker_drawing = resident_8002AB5C;
@@ -275,7 +251,7 @@ inline constexpr Routine write_number = resident_80079634;
 /// reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
 
-// ---- sound, texts, the screen's shade, files and showing ----
+// ---- sound, texts, files and showing ----
 
 /// play_sound with its arguments already placed.
 inline Call play_sound() { return resident_80074590(); }
@@ -299,13 +275,11 @@ inline constexpr Routine measure_centred_texts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// Shades the screen with a colour, blended in one of two ways, on a layer: the fades and flashes.
-inline Call shade_screen(u32 colour, s32 blending, s32 layer) { return resident_8007E9C8(colour, blending, layer); }
-/// Fills a mode packet's two command words from the texture page and the window that the packets after it use.
-/// The effects' usual form is effects::fill_mode_packet(packet, page).
+/// (12 free bytes, a1, a2, a texture-page attribute, a fifth word): leaves a 12-byte mode packet there; what its two
+/// command words hold is the resident program's. The effects' usual form is effects::fill_mode_packet(packet, page).
 template <class Packet>
-Call fill_mode_packet(const Packet& packet, s32 flag, s32 dithered, s32 page, s32 window) {
-    return resident_80083DE0(packet, flag, dithered, page, window);
+Call fill_mode_packet(const Packet& packet, s32 in_a1, s32 in_a2, s32 page, s32 fifth) {
+    return resident_80083DE0(packet, in_a1, in_a2, page, fifth);
 }
 /// (text): the number that the text's digits give.
 inline constexpr Routine parse_number = resident_8009A1F0;

@@ -8,8 +8,6 @@ namespace stage_objects {
 
 // ---- being shown ----
 
-/// In place of test_visibility, from where that test would drop an object that can be seen.
-inline Call keep_in_view(Ptr<Actor> object) { return resident_8007703C(object); }
 /// Shows it this frame without a test.
 inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
 /// (object, height difference): nonzero where a tall object is in view, judged by how far a point lies below it.
@@ -37,7 +35,6 @@ inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
 inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
     return resident_80041194(object, depth, mode, flag);
 }
-inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
 /// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.
 inline constexpr Routine perform_move = resident_80041A1C;
@@ -77,18 +74,6 @@ inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change
 /// Values of Camera::mode: the follow routines clear it; 1 selects the alternate distance and elevation, +0x6C and
 /// +0x6E; scenes store 7 and 8.
 enum CameraMode : u8 { camera_follows = 0, alternate_view = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
-
-/// Some callers leave more in the argument registers, which the mode may read.
-template <class... Extra>
-Call set_camera_mode(CameraMode mode, const Extra&... extra) {
-    return resident_8006E1C0(mode, extra...);
-}
-/// Some callers leave their own record in a0, and the routine is handed it too.
-template <class... Extra>
-Call release_camera(const Extra&... extra) {
-    return resident_8006E1E4(extra...);
-}
-inline Call focus_camera_on(Ptr<Position> position) { return resident_8006CBA8(position); }
 
 /// Puts the following camera where the main actor now is.
 inline void snap_camera_to_main_actor() {

@@ -16,8 +16,8 @@ inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
 /// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
 inline constexpr Routine stage_b_test_visibility_by_zone{0x80116B48};
-/// (actor): the zone choice: keep_in_view while ref_position has come far enough in z and the view heading is below
-/// a quarter turn, else test_visibility.
+/// (actor): the zone choice: resident_8007703C while ref_position has come far enough in z and the view heading is
+/// below a quarter turn, else test_visibility.
 inline constexpr Routine test_visibility_by_zone_choice{0x80121C70};
 /// The behaviour of the state-machine actors.
 inline constexpr Routine state_machine_behaviour{0x80124394};

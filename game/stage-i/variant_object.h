@@ -37,7 +37,7 @@ struct FifthMode {
 inline constexpr u8 cycle_cue = 3;
 
 /// The mode in which the table cycles open their scene.
-inline constexpr s32 cycle_scene_mode = 3;
+inline constexpr s32 cycle_start_a1 = 3;
 
 /// Bit 7 of challenge_state bars all but the fifth variant at set-up. The variants also read part_model_progress,
 /// profile_base_choice and variant_mode_progress (progress.h).

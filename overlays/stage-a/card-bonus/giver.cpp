@@ -71,7 +71,7 @@ Answer choose_award(Ref<Giver> self) {
             JOIN(0x80120B30, 4);
             if (!object_gate_byte) {
                 BLOCK(0x80120B40, 2);
-                CALL(begin_scripted_scene(1, 3), 0x80120B48);
+                CALL(resident_80042354(1, 3), 0x80120B48);
             }
         }
         BLOCK(0x80120B48, 5);
@@ -116,7 +116,7 @@ Answer awards() {
             if (self->script_status() != ScriptStatus::finished) goto waiting;
             BLOCK(0x80120BA0, 2);
             self->sub_state() = starting;
-            CALL(end_scripted_scene(), 0x80120BA8, 2);
+            CALL(resident_80042310(), 0x80120BA8, 2);
         over:
             finished = true;
             goto finish;

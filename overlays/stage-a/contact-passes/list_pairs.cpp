@@ -159,7 +159,7 @@ Answer actor_meets_objects(Ptr<Actor> actor) {
             }
             WHEN(platform) {
                 BLOCK(0x8010E3B8, 3);
-                CALL(test_walker_contact(actor, object, platform_mode), 0x8010E3C4, 2);
+                CALL(resident_80023A04(actor, object, platform_mode), 0x8010E3C4, 2);
                 if (result == ContactResult::on_top) {
                     BLOCK(0x8010E3CC, 2);
                     actor->contact() = true;

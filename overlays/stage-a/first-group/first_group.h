@@ -31,7 +31,7 @@ inline constexpr int addressed = 3;  // in the event byte
 inline constexpr Address plain_reply_script = 0x80146674, task_reply_script = 0x8014683C;
 inline constexpr int task_open_reply = 9;  // a choice of plain_reply_script
 
-inline Call begin_talk() { return begin_scripted_scene(1, 2); }
+inline Call begin_talk() { return resident_80042354(1, 2); }
 inline bool script_ended(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
 
 inline void place(Ptr<Actor> self, Spot spot) {

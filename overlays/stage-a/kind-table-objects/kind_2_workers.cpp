@@ -383,9 +383,9 @@ Answer shake_and_burst() {
         WHEN(bursting) {
             position = self->position();
             BLOCK(0x8011DF24, 6);
-            CALL(burst_model(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(resident_80027144(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
-            CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(resident_80027144(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
             {
                 self->part(0)->model() = 0;

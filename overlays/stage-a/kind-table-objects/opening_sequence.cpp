@@ -114,7 +114,7 @@ Answer start_scene() {
             self->flags() = ActorFlag::dealt_with;
             self->state() = next;
         }
-        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011E908, 19);
+        CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011E908, 19);
         {
             // The s16 at 0x801003F8 is read between the pitch and the heading.
             camera->pitch() = scene_pitch;
@@ -217,13 +217,13 @@ Answer opening_sequence() {
             advance_for(return_time);
             camera->mode() = 2;
             face_object();
-            CALL(stage_objects::focus_camera_on(main_actor->position()), 0x8011EAF8, 2);
+            CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // the camera is given back
             if (!time_is_up()) goto finish;
             BLOCK(0x8011EB20, 5);
             ++self->state();
-            CALL(stage_objects::release_camera(self), 0x8011EB34, 4);
+            CALL(resident_8006E1E4(self), 0x8011EB34, 4);
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
         CASE(0x8011EB4C, 4) {

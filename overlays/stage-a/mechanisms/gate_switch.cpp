@@ -78,7 +78,7 @@ Answer finish_fitting() {
         } else {
             BLOCK(0x801224B0, 4);
             self->flags() = ActorFlag::dealt_with;
-            CALL(end_scripted_scene(bits, area_number.address), 0x801224C0);
+            CALL(resident_80042310(bits, area_number.address), 0x801224C0);
         }
         BLOCK(0x801224C0, 2);
         self->sub_state() = armed;

@@ -99,7 +99,7 @@ Answer play_opening_scene() {
             if (self->script_status() != ScriptStatus::finished) return done(false);
             BLOCK(0x80122254, 2);
             self->sub_state() = awaiting_contact;
-            CALL(end_scripted_scene(), 0x8012225C, 2);
+            CALL(resident_80042310(), 0x8012225C, 2);
             return done(true);
         }
         return done(false);

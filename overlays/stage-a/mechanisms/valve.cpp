@@ -93,7 +93,7 @@ Answer play_scene() {
         JUMP(steps[step])
         CASE(0x801243D0, 6) {  // taking the stage
             progress_800BF841 = true;
-            CALL(begin_scripted_scene(1, 1), 0x801243E8, 6);
+            CALL(resident_80042354(1, 1), 0x801243E8, 6);
             self->flags() = ActorFlag::dealt_with;
             self->heading() = full_turn;
         }
@@ -102,8 +102,8 @@ Answer play_scene() {
             BLOCK(0x80124424, 3);
             CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
             self->heading() = shut_heading;
-            CALL(set_camera_mode(camera_mode_7), 0x80124440, 3);
-            CALL(focus_camera_on(view_target), 0x8012444C, 6);
+            CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
+            CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
             CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // the camera travels to the plumes

@@ -81,7 +81,7 @@ Answer scatter(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bo
 
     SECTION(0) {
         if (!model_read) a0 = self->part(part)->model();
-        CALL(burst_model(a0, origin, speed, part == cover_part ? cover_style : body_style), 0x00, 4);
+        CALL(resident_80027144(a0, origin, speed, part == cover_part ? cover_style : body_style), 0x00, 4);
         CALL(play_sound(crash_sound, 0, 0), 0x10, next_count);
         return done();
     }

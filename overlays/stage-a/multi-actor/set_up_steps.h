@@ -164,7 +164,7 @@ inline Answer build_cache(Ref<MultiActor> self) {
         self->contact() = 0;
         self->turn_code() = 0;
         CALL(follow_path(self), 0x54, 2);
-        CALL(stage_objects::read_ground_angles(self), 0x5C, 5);
+        CALL(resident_80048750(self), 0x5C, 5);
         self->path_heading() = ref_heading;
         CALL(resident_800517F8(self), 0x70, 4);
         return leave_to_callee(spawn_effect_at(cache_effect, self->position(), -32), 0x80);

@@ -47,7 +47,8 @@ Answer spill_the_rest() {
 /// The timer holds the flash's level.
 Answer flash() {
     enum Phase { rising, holding, falling };
-    constexpr int step = 8, white = 255, additive = 1, layer = 4;
+    constexpr int step = 8, white = 255, a1_value = 1,
+                  a2_value = 4;  // what resident_8007E9C8 is handed beside the grey level
     constexpr Int phase{v1}, is_over{v0};
 
     SECTION(0x80127F28) {
@@ -79,7 +80,7 @@ Answer flash() {
             }
         }
         JOIN(0x80127FD0, 7);
-        CALL(shade_screen(gpu::grey(self->level()), additive, layer), 0x80127FEC, 1);
+        CALL(resident_8007E9C8(gpu::grey(self->level()), a1_value, a2_value), 0x80127FEC, 1);
         is_over = false;
     report:
         JOIN(0x80127FF0, 2);

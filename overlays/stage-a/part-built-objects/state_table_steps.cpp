@@ -53,7 +53,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
             if (self->script_status() != ScriptStatus::finished) return done();
             BLOCK(0x80126898, 2);
             self->sub_state() = awaiting_install;
-            CALL(end_scripted_scene(), 0x801268A0, 7);
+            CALL(resident_80042310(), 0x801268A0, 7);
             ++self->state();
         }
         return done();

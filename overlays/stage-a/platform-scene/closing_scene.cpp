@@ -67,7 +67,7 @@ Answer closing_scene() {
             if (v1 != ScriptStatus::finished) goto waiting;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_item;
-            CALL(end_scripted_scene(), 0x80121C0C, 2);
+            CALL(resident_80042310(), 0x80121C0C, 2);
             finished = true;
             goto finish;
         }

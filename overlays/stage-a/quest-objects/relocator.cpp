@@ -54,7 +54,7 @@ Answer be_handled() {
         }
         WHEN(first_taken, second_taken) {
             BLOCK(0x80140F40, 3);
-            CALL(begin_scripted_scene(1, 1), 0x80140F4C, 14);
+            CALL(resident_80042354(1, 1), 0x80140F4C, 14);
             main_actor->x() = scene_x;
             main_actor->z() = scene_z;
             timed_object_flags |= has_been_taken;

@@ -265,7 +265,7 @@ Answer run() {
         BLOCK(0x80121600, 5);
         if (scratch_code_byte == home_zone) {
             BLOCK(0x80121614, 2);
-            CALL(stage_objects::keep_in_view(self), 0x8012161C, 2);
+            CALL(resident_8007703C(self), 0x8012161C, 2);
         } else {
             BLOCK(0x80121624, 2);
             CALL(test_visibility(self), 0x8012162C);

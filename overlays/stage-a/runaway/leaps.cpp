@@ -66,7 +66,7 @@ Answer start_leg(Int number) {
         if (number == watched_leg) {
             BLOCK(0x8013CC54, 5);
             camera->mode() = camera_mode_8;
-            CALL(focus_camera_on(self->position()), 0x8013CC68, 4);
+            CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
             CALL(spawn_trail(flight_effect), 0x8013CC78, 5);
             adopt_trail(self);
             self->trail() = new_trail;
@@ -136,7 +136,7 @@ Answer fly_leg() {
         }
         IF (AT(0x8013CE94, 4, self->leg() == watched_leg), AND(0x8013CEA4, 4, self->y() >= highest_watched_y)) {
             BLOCK(0x8013CEB4, 2);
-            CALL(focus_camera_on(self->position()), 0x8013CEBC);
+            CALL(resident_8006CBA8(self->position()), 0x8013CEBC);
         }
         BLOCK(0x8013CEBC, 25);
         --self->timer();

@@ -44,7 +44,7 @@ Answer flee() {
             CALL(resident_8005308C(), 0x8013D270, 2);
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
-            CALL(begin_scripted_scene(1, 2), 0x8013D280, 4);
+            CALL(resident_80042354(1, 2), 0x8013D280, 4);
             CALL(start_actor_script(self, flight_script), 0x8013D290, 4);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();

@@ -49,7 +49,7 @@ Answer start() {
         BLOCK(0x80140C88, 5);
         if (!(self->options() & store_mode_only)) {
             BLOCK(0x80140C9C, 3);
-            CALL(set_camera_mode(scene_camera), 0x80140CA8, 2);
+            CALL(resident_8006E1C0(scene_camera), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
             scene->mode() = scene_camera;
@@ -62,7 +62,7 @@ Answer start() {
             return done(true);
         }
         BLOCK(0x80140D00, 3);
-        CALL(focus_camera_on(view_target), 0x80140D0C, 4);
+        CALL(resident_8006CBA8(view_target), 0x80140D0C, 4);
         CALL(start_camera_move(scene, self->shot(), self->frames()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, remember_focus());
         JOIN(0x80140D4C, 4);

@@ -26,7 +26,7 @@ Answer await_address() {
         self = a0;
         if (self->event() == (result = addressed)) {
             BLOCK(0x8013CAE0, 2);
-            CALL(begin_scripted_scene(1, 1), 0x8013CAE8, 4);
+            CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
             CALL(start_actor_script(self, second_trigger_sequence), 0x8013CAF8, 3);
             self->script_status() = ScriptStatus::started;
             self->state() = result = greeting;

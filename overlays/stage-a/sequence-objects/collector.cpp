@@ -190,7 +190,7 @@ Answer await_approach() {
             goto finish;
         }
         JOIN(0x8012CFC4, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8012CFCC, 4);
+        CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
         CALL(start_actor_script(self, second_trigger_sequence), 0x8012CFDC, 3);
         self->script_status() = ScriptStatus::started;
         self->state() = SequencePhase::trigger_sequence;

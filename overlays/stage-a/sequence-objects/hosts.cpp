@@ -100,7 +100,7 @@ Answer step_usher() {
             end_scene:
                 BLOCK(0x8012C2E0, 2);
                 self->sub_state() = awaiting_cue;
-                CALL(end_scripted_scene(), 0x8012C2E8, 2);
+                CALL(resident_80042310(), 0x8012C2E8, 2);
             }
         }
         WHEN(leaving) {
@@ -115,7 +115,7 @@ Answer step_usher() {
                 self->sub_state() = starting_script;
             begin_scene:
                 JOIN(0x8012C33C, 3);
-                CALL(begin_scripted_scene(1, 3), 0x8012C348, 2);
+                CALL(resident_80042354(1, 3), 0x8012C348, 2);
             }
             WHEN(starting_script) {
                 BLOCK(0x8012C350, 7);
@@ -166,7 +166,7 @@ Answer enter(Ref<Actor> self, Int step) {
             if (script_finished(self)) {
                 BLOCK(0x8012C9F4, 2);
                 self->sub_state() = awaiting_cue;
-                CALL(end_scripted_scene(), 0x8012C9FC, 2);
+                CALL(resident_80042310(), 0x8012C9FC, 2);
                 entered = true;
                 goto decide;
             }
@@ -230,7 +230,7 @@ Answer receive() {
             IF (AT(0x8012C3F0, 4, self->event() == trigger_3)) {
                 BLOCK(0x8012C400, 4);
                 self->sub_state() = starting_script;
-                CALL(begin_scripted_scene(1, 3), 0x8012C410, 2);
+                CALL(resident_80042354(1, 3), 0x8012C410, 2);
             }
         }
         WHEN(starting_script) {
@@ -254,7 +254,7 @@ Answer receive() {
             CALL(resident_80041098(self), 0x8012C4E8, 4);
             if (script_finished(self)) {
                 BLOCK(0x8012C4F8, 2);
-                CALL(end_scripted_scene(), 0x8012C500, 3);
+                CALL(resident_80042310(), 0x8012C500, 3);
                 self->sub_state() = awaiting_cue;
                 v0 = true;
                 goto finish;

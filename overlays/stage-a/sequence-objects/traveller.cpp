@@ -85,7 +85,7 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         CALL(test_visibility(self), 0x18, 4);
         if (self->event() != trigger_3) return done();
         BLOCK(0x28, 2);
-        CALL(begin_scripted_scene(1, 3), 0x30, 4);
+        CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(start_actor_script(self, common_script_800A3CF0), 0x40, last_count);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = first_script;

@@ -30,7 +30,7 @@ Answer variant_0_phase_0() {
             BLOCK(0x8013039C, 4);
             if (self->event() == trigger_3) {
                 BLOCK(0x801303AC, 3);
-                CALL(begin_scripted_scene(1, 2), 0x801303B8, 4);
+                CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(start_actor_script(self, variant_0_trigger_table), 0x801303C8, 4);
                 self->script_status() = ScriptStatus::started;
                 self->state() = SequencePhase::trigger_sequence;
@@ -109,7 +109,7 @@ Answer variant_1_phase_0() {
             BLOCK(0x801305CC, 4);
             if (self->event() != trigger_3) goto finish;
             BLOCK(0x801305DC, 2);
-            CALL(begin_scripted_scene(1, 2), 0x801305E4, 2);
+            CALL(resident_80042354(1, 2), 0x801305E4, 2);
         } else {
             BLOCK(0x801305EC, 6);
             if (!is_triggered(self->companion_record())) goto finish;

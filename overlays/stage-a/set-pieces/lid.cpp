@@ -17,7 +17,7 @@ Answer show_or_break() {
         CALL(force_into_view(self), 0x801228DC, 6);
         if (progress_800BFA3F & lid_broken) {
             BLOCK(0x801228F4, 5);
-            CALL(burst_model(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);
+            CALL(resident_80027144(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);
             self->main_state() = Life::released;
         }
         return done();

@@ -53,7 +53,7 @@ Answer stay_in_play() {
         IF (!seen, AND(0x80122CE8, 10,
                        self->zone() == winch_zone || is_between(u16(ref_position->x()), winch_west, winch_east))) {
             BLOCK(0x80122D10, 2);
-            return leave_to_callee(keep_in_view(self), 0x80122D18);
+            return leave_to_callee(resident_8007703C(self), 0x80122D18);
         }
         return done();
     }

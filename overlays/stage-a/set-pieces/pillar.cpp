@@ -69,11 +69,12 @@ Answer shatter() {
         top = self->top();  // before the height
         middle->y() = self->y() - top / 2;
         middle->z() = self->z();
-        CALL(focus_camera_on(middle), 0x80125CE4, 4);
+        CALL(resident_8006CBA8(middle), 0x80125CE4, 4);
         CALL(spawn_effect_at(shatter_effect, word(middle), -32), 0x80125CF4, 6);
-        CALL(burst_model(self->part(0)->model(), middle, fragment_speed, fragment_style), 0x80125D0C, 4);
+        CALL(resident_80027144(self->part(0)->model(), middle, fragment_speed, fragment_style), 0x80125D0C, 4);
         CALL(play_break_sound(), 0x80125D1C, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), fragment_speed, fragment_style), 0x80125D34, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), fragment_speed, fragment_style), 0x80125D34,
+             4);
         CALL(play_break_sound(), 0x80125D44, 2);
         return done();
     }
@@ -113,7 +114,7 @@ Answer pillar() {
                 if (objects_held) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::released;
-                CALL(release_camera(), 0x80125D64, 2);
+                CALL(resident_8006E1E4(), 0x80125D64, 2);
             }
         }
         WHEN(Life::released) {

@@ -19,13 +19,13 @@ inline Call force_into_view(Ptr<Actor> object) {
     return show_object(object);
 }
 
-/// set_camera_mode(camera_mode_8), for callers that leave more in the argument registers.
+/// resident_8006E1C0(camera_mode_8), for callers that leave more in the argument registers.
 template <class... Extra>
 Call set_camera_mode_8(const Extra&... extra) {
-    return set_camera_mode(camera_mode_8, extra...);
+    return resident_8006E1C0(camera_mode_8, extra...);
 }
 
-inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }
+inline Call begin_object_scene() { return resident_80042354(1, 2); }
 inline Call play_break_sound() { return play_sound(break_sound, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.

@@ -186,7 +186,7 @@ Answer set_up_object() {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
             CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
-            CALL(stage_objects::read_ground_angles(self), 0x8011C938, 2);
+            CALL(resident_80048750(self), 0x8011C938, 2);
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
                 align_with_ground(self);
@@ -245,8 +245,8 @@ Answer shatter_object(Breakage breakage) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(burst_model(self->drawn_part()->model(), position, fragment_speed, breakage.lower_burst_style), 0x8011C9F4,
-             4);
+        CALL(resident_80027144(self->drawn_part()->model(), position, fragment_speed, breakage.lower_burst_style),
+             0x8011C9F4, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
@@ -254,7 +254,7 @@ Answer shatter_object(Breakage breakage) {
             self->y() = y - upper_half;
             a0 = drawn_part->model();
         }
-        CALL(burst_model(a0, position, fragment_speed, 44), 0x8011CA28, 4);
+        CALL(resident_80027144(a0, position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {

@@ -45,7 +45,7 @@ Answer move_on() {
         CALL(follow_path(self), 0x8013767C, 4);
         if (self->variant() != tethered_variant) {
             BLOCK(0x8013768C, 9);
-            CALL(probe_for_wall(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
+            CALL(resident_8004954C(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
             blocked = v0;
         } else {
             BLOCK(0x801376BC, 22);

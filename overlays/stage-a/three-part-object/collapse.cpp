@@ -36,8 +36,8 @@ void adopt_effect() {
     if (effect) raise_spawn_flags_top_bit(effect);
 }
 
-Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return burst_model(part->model(), from, 2048, 8); }
-Call scatter_slowly(Ptr<Part> part) { return burst_model(part->model(), self->position(), 1536, 24); }
+Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->model(), from, 2048, 8); }
+Call scatter_slowly(Ptr<Part> part) { return resident_80027144(part->model(), self->position(), 1536, 24); }
 
 /// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
 Answer burst_part(Cell<Ptr<Part>> part) {
@@ -150,7 +150,7 @@ Answer collapse(Table<u32> steps) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::released;
                 object_gate_byte = 0;
-                CALL(release_camera(), 0x80125784);
+                CALL(resident_8006E1E4(), 0x80125784);
             }
             BLOCK(0x80125784, 1);
             self->visible() = false;

@@ -52,8 +52,8 @@ Answer open_leaves(Table<u32> steps) {
         CASE(0x80124F88, 8) {  // taking the stage
             object_gate_byte = scene_gate;
             progress_800BF841 = true;
-            CALL(set_camera_mode(camera_mode_8), 0x80124FA8, 2);
-            CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
+            CALL(resident_8006E1C0(camera_mode_8), 0x80124FA8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();
         }
@@ -78,7 +78,7 @@ Answer open_leaves(Table<u32> steps) {
             BLOCK(0x80125144, 4);
             object_gate_byte = 0;
             progress_800BF841 = false;
-            CALL(release_camera(), 0x80125154, 11);
+            CALL(resident_8006E1E4(), 0x80125154, 11);
             swing_completed_bits |= bit_of(self);
             self->sequence() = drawing_in;
             self->flags() = ActorFlag::active;
@@ -141,7 +141,7 @@ Answer draw_in() {
             }
             player->fine_z() += z_step;
             CALL(follow_path(player), 0x8012531C, 2);
-            CALL(read_ground_angles(player), 0x80125324, 18);
+            CALL(resident_80048750(player), 0x80125324, 18);
             player->scale_x() -= shrink_rate;
             player->scale_y() -= shrink_rate;
             player->scale_z() -= shrink_rate;

@@ -58,7 +58,7 @@ Answer build() {
         self->contact() = 0;
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);
-        CALL(read_ground_angles(self), 0x80124DA0, 11);
+        CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
         heading = ref_heading;
         slope = ground_slope;

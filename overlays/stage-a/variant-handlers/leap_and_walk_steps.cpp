@@ -104,7 +104,7 @@ Answer leap_down() {
             }
         }
         BLOCK(0x80139CD0, 2);
-        CALL(focus_camera_on(self->position()), 0x80139CD8, 1);
+        CALL(resident_8006CBA8(self->position()), 0x80139CD8, 1);
         finished = false;
     finish:
         JOIN(0x80139CDC, 4);

@@ -37,7 +37,7 @@ Call open_scene(Ptr<Actor> self) {
 
 Call close_scene(Ptr<Actor> self) {
     self->sub_state() = opening;
-    return end_scripted_scene();
+    return resident_80042310();
 }
 
 void send_main_actor_out() { progress_800BF854 = 1; }
@@ -50,7 +50,7 @@ Answer play_last_words(Ptr<Actor> self, u32 last_count = 4) {
         if (!script_finished(self)) return done(false);
         BLOCK(0x10, 5);
         ++self->sub_state();
-        CALL(end_scripted_scene(), 0x24, last_count);
+        CALL(resident_80042310(), 0x24, last_count);
         object_gate_byte = 2;
         return done(true);
     }

@@ -220,7 +220,7 @@ Answer advance_start(Int step) {
         CASE(0x8013B7B8, 5) {
             if (self->counter() != At::camera_leaves) goto humming;
             BLOCK(0x8013B7CC, 3);
-            CALL(focus_camera_on(view_target), 0x8013B7D8, 5);
+            CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
             CALL(start_camera_move(camera, machine_view, 30), 0x8013B7EC, 2);
             goto next_step;
         }

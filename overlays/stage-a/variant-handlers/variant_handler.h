@@ -44,9 +44,7 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-using stage_objects::focus_camera_on;
-
-inline Call begin_talk() { return begin_scripted_scene(1, 2); }
+inline Call begin_talk() { return resident_80042354(1, 2); }
 /// Nonzero once it looks the way it did before the talk.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 

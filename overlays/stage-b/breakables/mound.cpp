@@ -212,7 +212,7 @@ Answer set_up() {
         if (self->variant() == long_wall) {
             BLOCK(0x8011FF58, 2);
             CALL(follow_path(self), 0x8011FF60, 2);
-            CALL(read_ground_angles(self), 0x8011FF68, 10);
+            CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = ref_heading;
             self->flags_0D() |= part_modes_apply;
             self->part(0)->byte_3F() = wall_draw_mode;
@@ -287,7 +287,7 @@ Answer stand() {
             RUN(0x8011FFC4, 0x80120024, test_wall_outlook());
             if (passed()) {
                 BLOCK(0x80120038, 2);
-                CALL(keep_in_view(self), 0x80120040, 2);
+                CALL(resident_8007703C(self), 0x80120040, 2);
                 goto judged;
             }
         }

@@ -105,7 +105,7 @@ Answer stand() {
         IF (is_between(current_zone, first_distant_zone, last_distant_zone),
             AND(0x80121F30, 5, view_heading < quarter_turn)) {
             BLOCK(0x80121F44, 2);
-            CALL(keep_in_view(self), 0x80121F4C, 2);
+            CALL(resident_8007703C(self), 0x80121F4C, 2);
         } else {
             BLOCK(0x80121F54, 2);
             CALL(test_visibility(self), 0x80121F5C);

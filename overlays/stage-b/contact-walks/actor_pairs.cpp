@@ -6,7 +6,7 @@ namespace {
 
 constexpr int first_kind = 8, kind_count = 41;
 constexpr int fixed = ActorFlag::active | ActorFlag::immovable, seized = fixed | ActorFlag::dealt_with;
-constexpr int plain_test = 0, either_test = 1, turning_test = 3, riding_test = 4;  // modes of test_walker_contact
+constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4;  // modes of resident_80023A04
 
 constexpr Table<u32> pair_cases{0x80109240};  // by the first actor's kind
 
@@ -23,9 +23,9 @@ constexpr Int answer{v0}, other_kind{v1}, mode{a2};
 Answer turn_or_stand(Ptr<Actor> mover, Ptr<Actor> other, Address turn, Address stand_if_on_top) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        CALL(test_walker_contact(mover, other, either_test), 0x10, 2);
+        CALL(resident_80023A04(mover, other, test_mode_1), 0x10, 2);
         if (answer < 0) return done();
-        IF (AT(0x18, 2, answer == WalkerContact::sideways)) return continue_at(turn);
+        IF (AT(0x18, 2, answer == PairTestAnswer::turn)) return continue_at(turn);
         BLOCK(0x20, 2);
         return continue_at(stand_if_on_top);
     }
@@ -37,7 +37,7 @@ Answer turn_both() {
 
     SECTION(0x8010EF6C) {
         BLOCK(0x8010EF6C, 4);
-        CALL(test_walker_contact(first, second, turning_test), 0x8010EF7C, 2);
+        CALL(resident_80023A04(first, second, test_mode_3), 0x8010EF7C, 2);
         if (answer >= 0) {
             BLOCK(0x8010EF84, 4);
             CALL(measure_walker_turn(first), 0x8010EF94, 3);
@@ -68,7 +68,7 @@ Answer roller_meets() {
                 return done();
         }
         BLOCK(0x8010EFC4, 4);
-        CALL(test_walker_contact(first, second, turning_test), 0x8010EFD4, 2);
+        CALL(resident_80023A04(first, second, test_mode_3), 0x8010EFD4, 2);
         if (answer < 0) return done();
         BLOCK(0x8010EFDC, 4);
         CALL(measure_walker_turn(first), 0x8010EFEC, 3);
@@ -101,7 +101,7 @@ Answer carrier_meets() {
         WHEN(ActorKind::roller) return continue_at(turn_second_if_touched);
         WHEN(ActorKind::walker, ActorKind::second_walker) {
             BLOCK(0x8010F054, 4);
-            mode = riding_test;
+            mode = test_mode_4;
             return continue_at(stand_first_by_mode);
         }
         return done();
@@ -126,13 +126,13 @@ Answer walker_meets() {
                 return done();
             }
             BLOCK(0x8010F0C0, 3);
-            mode = plain_test;
+            mode = test_mode_0;
             goto stand_second;
         }
         WHEN(ActorKind::roller) {
             BLOCK(0x8010F0CC, 1);
             JOIN(0x8010F0D0, 3);
-            CALL(test_walker_contact(second, first, turning_test), 0x8010F0DC, 2);
+            CALL(resident_80023A04(second, first, test_mode_3), 0x8010F0DC, 2);
             if (answer < 0) return done();
             BLOCK(0x8010F0E4, 4);
             CALL(measure_walker_turn(second), 0x8010F0F4, 3);
@@ -141,11 +141,11 @@ Answer walker_meets() {
         WHEN(ActorKind::carrier) {
             BLOCK(0x8010F100, 1);
             JOIN(0x8010F104, 2);
-            mode = riding_test;
+            mode = test_mode_4;
         stand_second:
             JOIN(0x8010F10C, 2);
-            CALL(test_walker_contact(second, first, mode), 0x8010F114, 2);
-            if (answer != WalkerContact::on_top) return done();
+            CALL(resident_80023A04(second, first, mode), 0x8010F114, 2);
+            if (answer != PairTestAnswer::contact) return done();
             BLOCK(0x8010F11C, 2);
             second->contact() = true;
         }
@@ -163,10 +163,10 @@ Answer pushed_walker_meets() {
             return done();
         }
         BLOCK(0x8010F154, 2);
-        mode = plain_test;
+        mode = test_mode_0;
         JOIN(0x8010F15C, 2);
-        CALL(test_walker_contact(first, second, mode), 0x8010F164, 2);
-        if (answer != WalkerContact::on_top) return done();
+        CALL(resident_80023A04(first, second, mode), 0x8010F164, 2);
+        if (answer != PairTestAnswer::contact) return done();
         BLOCK(0x8010F16C, 1);
         first->contact() = true;
         JOIN(0x8010F170, 1);

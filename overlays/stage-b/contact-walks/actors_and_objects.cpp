@@ -37,21 +37,21 @@ Answer roll_into_object() {
             return done();
         }
         CASE(0x8010EAF0, 4) {
-            CALL(test_walker_contact(actor, object, 3), 0x8010EB00, 2);
+            CALL(resident_80023A04(actor, object, 3), 0x8010EB00, 2);
             if (answer < 0) return done();
             BLOCK(0x8010EB08, 4);
             CALL(measure_walker_turn(actor), 0x8010EB18, 2);
         }
         CASE(0x8010EB20, 4) {
-            CALL(test_walker_contact(actor, object, 4), 0x8010EB30, 3);
+            CALL(resident_80023A04(actor, object, 4), 0x8010EB30, 3);
             if (answer < 0) return done();
             IF (AT(0x8010EB3C, 4, actor->variant() == climbing_variant)) {
-                IF (AT(0x8010EB4C, 2, answer == WalkerContact::sideways)) {
+                IF (AT(0x8010EB4C, 2, answer == PairTestAnswer::turn)) {
                     BLOCK(0x8010EB54, 4);
                     CALL(measure_walker_turn(actor), 0x8010EB64, 2);
                     goto turn;
                 }
-                IF (AT(0x8010EB6C, 2, answer != WalkerContact::on_top)) return done();
+                IF (AT(0x8010EB6C, 2, answer != PairTestAnswer::contact)) return done();
                 BLOCK(0x8010EB74, 9);
                 if (at<s32>(contact_distance.address) < reach_sum(actor, object) - firm_rim)
                     return continue_at(stand_on_object);
@@ -115,8 +115,8 @@ Answer meet_object() {
         CASE(0x8010EC58, 4) CALL(resident_80023870(actor, object, object->part(0)), 0x8010EC68, 2);
         CASE(0x8010EC70, 4) CALL(meet_slab(actor, object, object->part(0)), 0x8010EC80, 2);
         CASE(0x8010EC88, 4) {
-            CALL(test_walker_contact(actor, object, 3), 0x8010EC98, 2);
-            if (answer != WalkerContact::on_top) return done();
+            CALL(resident_80023A04(actor, object, 3), 0x8010EC98, 2);
+            if (answer != PairTestAnswer::contact) return done();
             BLOCK(0x8010ECA0, 1);
             JOIN(0x8010ECA4, 2);
             actor->contact() = true;

@@ -23,9 +23,10 @@ struct ActorKind {
     };
 };
 
-/// The answers of test_walker_contact. A negative one means no contact.
-struct WalkerContact {
-    enum : s32 { sideways = 0, on_top = 2 };
+/// The answers of resident_80023A04 that the pairs tell apart: 0 turns the record toward the angle word that it leaves,
+/// 2 is a contact; a negative one does nothing.
+struct PairTestAnswer {
+    enum : s32 { turn = 0, contact = 2 };
 };
 
 inline constexpr Routine push_apart{0x8010E554};

@@ -64,7 +64,7 @@ Answer rise() {
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway);
         shift_along_motion(lean);
-        CALL(probe_for_wall(self, self->reach(), 0), 0x8013E61C, 6);
+        CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & all_released) {
             BLOCK(0x8013E634, 2);
             self->selector() = placed;
@@ -143,7 +143,7 @@ Answer drift() {
                 shift_along_motion(-drift_speed);
             }
             JOIN(0x8013E8AC, 5);
-            CALL(probe_for_wall(self, self->reach(), 0), 0x8013E8C0, 4);
+            CALL(resident_8004954C(self, self->reach(), 0), 0x8013E8C0, 4);
             ++self->timer();
         }
         JOIN(0x8013E8D0, 4);

@@ -94,7 +94,7 @@ Answer fly() {
         CALL(resident_8002B278(self), 0x8013B908, 2);
         if (!answer) {
             BLOCK(0x8013B910, 2);
-            CALL(draw_not_shown(self), 0x8013B918, 2);
+            CALL(resident_80031780(self), 0x8013B918, 2);
         }
         return done();
     }
@@ -194,7 +194,7 @@ Answer spread() {
             BLOCK(0x8013BAA0, 3);
             if (u16(answer) == 0) {
                 BLOCK(0x8013BAAC, 2);
-                CALL(draw_not_shown(self), 0x8013BAB4, 1);
+                CALL(resident_80031780(self), 0x8013BAB4, 1);
             }
         }
         JOIN(0x8013BAB8, 15);
@@ -263,14 +263,14 @@ Answer draw_points() {
         point = self->point(0);
         sprite_frame = self->sprite_frame();
         draw_param = 0;
-        CALL(draw_not_shown(self), 0x8013CA60);
+        CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
             CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
             if (out_of_sight) {
                 BLOCK(0x8013CA7C, 2);
-                CALL(draw_not_shown(self), 0x8013CA84, 2);
+                CALL(resident_80031780(self), 0x8013CA84, 2);
                 goto finish;
             }
             BLOCK(0x8013CA8C, 14);

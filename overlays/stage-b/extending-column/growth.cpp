@@ -137,7 +137,7 @@ Answer discover() {
             if (!is_free) goto unfinished;
             BLOCK(0x80122F88, 5);
             ++self->step();
-            CALL(begin_scripted_scene(1, 1), 0x80122F9C, 2);
+            CALL(resident_80042354(1, 1), 0x80122F9C, 2);
         }
         WHEN(starting_script) {
             BLOCK(0x80122FA4, 7);
@@ -150,7 +150,7 @@ Answer discover() {
             CALL(resident_80041098(self), 0x80122FD0, 4);
             if (self->script_status() != ScriptStatus::finished) goto unfinished;
             BLOCK(0x80122FE0, 2);
-            CALL(end_scripted_scene(), 0x80122FE8, 2);
+            CALL(resident_80042310(), 0x80122FE8, 2);
             finished = true;
             return done();
         }

@@ -48,7 +48,7 @@ Answer conversation_step() {
             if (event_step != talker_cued) {
                 if (self->event() != spoken_to) goto run;
                 BLOCK(0x80139508, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80139514, 4);
+                CALL(resident_80042354(1, 1), 0x80139514, 4);
                 CALL(start_actor_script(self, greeting_script), 0x80139524, 6);
                 start_speaking(self, greeting);
             } else if (progress_800BFAC3) {

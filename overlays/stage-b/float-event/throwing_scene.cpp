@@ -101,7 +101,7 @@ Answer be_handed_over() {
             JOIN(0x80137C80, 16);
             walk_up();
             CALL(rest_in_one_hand(), 0x80137CDC, 2);
-            CALL(focus_camera_on(main_actor->position()), 0x80137FA4);
+            CALL(resident_8006CBA8(main_actor->position()), 0x80137FA4);
         }
         ALSO(0x80137C80);
         CASE(0x80137CE4, 4) {
@@ -140,7 +140,7 @@ Answer be_handed_over() {
         ALSO(0x80137EB0);
         CASE(0x80137F64, 11) {
             watch_performers();
-            CALL(focus_camera_on(self->position()), 0x80137FA4);
+            CALL(resident_8006CBA8(self->position()), 0x80137FA4);
         }
         END_JUMP
     show:
@@ -184,7 +184,7 @@ Answer lead_away() {
                 ++self->state();
             }
             JOIN(0x801380DC, 2);
-            CALL(focus_camera_on(main_actor->position()), 0x801380E4, 2);
+            CALL(resident_8006CBA8(main_actor->position()), 0x801380E4, 2);
         }
         CASE(0x801380EC, 4) {
             CALL(turn_main_actor(half_turn), 0x801380FC, 5);

@@ -225,7 +225,7 @@ Answer set_up() {
         self->height() = 220;
         ++self->main_state();
         CALL(follow_path(self), 0x80138D7C, 2);
-        CALL(read_ground_angles(self), 0x80138D84, 9);
+        CALL(resident_80048750(self), 0x80138D84, 9);
         self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;
         CALL(spawn_tether(self, 0), 0x80138DA8, 3);
@@ -252,7 +252,7 @@ Answer hang() {
     SECTION(0x80138E34) {
         BLOCK(0x80138E34, 13);
         if (ref_position->z() >= lookout_z && view_heading < quarter_turn) {
-            CALL(keep_in_view(self), 0x80138E68, 2);
+            CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
             CALL(test_visibility(self), 0x80138E78);
         }

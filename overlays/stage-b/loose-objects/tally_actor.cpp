@@ -121,10 +121,10 @@ Answer shatter() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(burst_model(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
+        CALL(resident_80027144(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
         CALL(play_sound(shatter_sound, 0, 0), 0x801358A4, 9);
         self->y() += second_burst_drop;
-        CALL(burst_model(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
+        CALL(resident_80027144(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
         CALL(play_sound(shatter_sound, 0, 0), 0x801358D8, 2);
         CALL(spawn_contents(self), 0x801358E0, 2);
         if (v0) {

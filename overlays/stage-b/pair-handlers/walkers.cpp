@@ -21,7 +21,7 @@ void keep_turn_code(Ptr<Actor> walker) {
 Answer turn_or_stand() {
     ROUTINE(0x801117C0, 6) {
         open_mover(walker);
-        CALL(test_walker_contact(walker, handed_object, 1), 0x801117D8, 3);
+        CALL(resident_80023A04(walker, handed_object, 1), 0x801117D8, 3);
         v1 = contact;
         if (v1 < 0) goto finish;
         BLOCK(0x801117E4, 2);
@@ -49,7 +49,7 @@ Answer turn_at_any_touch() {
 
     ROUTINE(0x80111828, 6) {
         open_mover(walker);
-        CALL(test_walker_contact(walker, handed_object, 3), 0x80111840, 2);
+        CALL(resident_80023A04(walker, handed_object, 3), 0x80111840, 2);
         if (contact >= 0) {
             BLOCK(0x80111848, 4);
             CALL(measure_turn(walker->path_heading()), 0x80111858, 4);
@@ -71,7 +71,7 @@ Answer turn_or_stand_inside_rim() {
 
     ROUTINE(0x8011187C, 8) {
         open_pair(walker, object);
-        CALL(test_walker_contact(walker, handed_object, 4), 0x8011189C, 3);
+        CALL(resident_80023A04(walker, handed_object, 4), 0x8011189C, 3);
         a0 = contact;
         v0 = climbing_variant;  // readied by the game for the variant test
         if (a0 < 0) goto finish;

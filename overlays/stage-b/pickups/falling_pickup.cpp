@@ -46,7 +46,7 @@ Answer clear_the_ledge() {
             self->vertical_speed() = fastest_launch_fall;
         }
         JOIN(0x801192B8, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x801192C0, 2);
+        CALL(resident_8006CBA8(self->position()), 0x801192C0, 2);
         return done();
     }
 }
@@ -67,7 +67,7 @@ Answer fall_to_ground() {
         self->fine_y() += self->vertical_speed() << 8;
         self->vertical_speed() += self->gravity();
         drift();
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80119370, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80119370, 2);
         return done();
     }
 }
@@ -101,7 +101,7 @@ Answer falling_pickup() {
                     BLOCK(0x80119394, 5);
                     self->flags() = ActorFlag::active;
                     ++self->state();
-                    CALL(stage_objects::release_camera(), 0x801193A8, 2);
+                    CALL(resident_8006E1E4(), 0x801193A8, 2);
                     object_gate_byte = 0;
                 }
             }

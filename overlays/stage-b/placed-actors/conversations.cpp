@@ -12,7 +12,7 @@ constexpr Int script{a1};
 
 Answer open_conversation(Ptr<Actor> self, Address opening_script) {
     SECTION(0x80136634) {
-        CALL(begin_scripted_scene(1, 1), 0x80136634, 4);
+        CALL(resident_80042354(1, 1), 0x80136634, 4);
         CALL(start_actor_script(self, opening_script), 0x80136644, 7);
         const u8 state = self->state();  // read again, before the stores
         mark_script_playing(self);

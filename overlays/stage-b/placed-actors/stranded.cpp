@@ -217,7 +217,7 @@ Answer first_stranded() {
             RUN(0x801316CC, 0x801316FC, show_held());
             if (held_state == let_go) {
                 BLOCK(0x80131704, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80131710, 29);
+                CALL(resident_80042354(1, 1), 0x80131710, 29);
                 set_first_down();
                 RUN(0x80131784, 0x801317B0, start_fall(set_down));
             } else if (held_state == picked_up) {
@@ -289,7 +289,7 @@ Answer second_stranded() {
             RUN(0x80131BA8, 0x80131BD8, show_held());
             if (held_state == let_go) {
                 BLOCK(0x80131BE0, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80131BEC, 26);
+                CALL(resident_80042354(1, 1), 0x80131BEC, 26);
                 set_second_down();
                 RUN(0x80131C54, 0x80131C80, start_fall(second_set_down));
             } else if (held_state == picked_up) {

@@ -47,7 +47,7 @@ Answer fly() {
 
     SECTION(0x80131058) {
         BLOCK(0x80131058, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80131060, 9);
+        CALL(resident_8006CBA8(self->position()), 0x80131060, 9);
         if (spin_and_slow(flight_spin)) {
             BLOCK(0x80131084, 1);
             self->speed() = 0;
@@ -89,7 +89,7 @@ Answer slide() {
 
     SECTION(0x80131154) {
         BLOCK(0x80131154, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x8013115C, 9);
+        CALL(resident_8006CBA8(self->position()), 0x8013115C, 9);
         if (spin_and_slow(slide_spin)) {
             BLOCK(0x80131180, 5);
             if ((heading = self->heading()) >= ledge_heading) {
@@ -119,8 +119,8 @@ Answer turn_and_settle() {
             CALL(set_actor_motion(self, waiting_motion, 0), 0x80131218);
         }
         BLOCK(0x80131218, 2);
-        CALL(stage_objects::release_camera(), 0x80131220, 2);
-        CALL(end_scripted_scene(), 0x80131228, 3);
+        CALL(resident_8006E1E4(), 0x80131220, 2);
+        CALL(resident_80042310(), 0x80131228, 3);
         self->heading() = ledge_heading;
         self->state() = on_ledge;
         return done();

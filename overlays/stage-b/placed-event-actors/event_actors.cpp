@@ -88,7 +88,7 @@ Answer set_up(SetUpValues values) {
 Answer start_event(Ref<PlacedEventActor> self, Address table) {
     SECTION(0x8012FCD8) {
         BLOCK(0x8012FCD8, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8012FCE0, 4);
+        CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
         CALL(start_actor_script(self, table), 0x8012FCF0, 7);
         mark_script_playing(self);
         self->sub_state() = first_sequence;

@@ -72,7 +72,7 @@ Answer three_calls(bool in_air) {
 
 Answer step_0_start() {
     SECTION(0x80130390) {
-        CALL(begin_scripted_scene(1, 1), 0x80130390, 6);
+        CALL(resident_80042354(1, 1), 0x80130390, 6);
         self->reversed() = true;
         RUN(0x801303A8, 0x801303B4, request_motion(motion_106, 0));
         BLOCK(0x801303C4, 11);
@@ -161,7 +161,7 @@ Answer step_4_hand_back() {
         self->state() = five_steps;
         leap_progress |= five_steps_done;
         a0 = self;  // not an argument, but the callee finds it there
-        return leave_to_callee(end_scripted_scene(), 0x8013075C);
+        return leave_to_callee(resident_80042310(), 0x8013075C);
     }
 }
 
@@ -320,7 +320,7 @@ Answer show() {
 /// The relocation of the record and of the main actor, which leads into the closing routine.
 Answer relocate() {
     SECTION(0x80130D88) {
-        CALL(begin_scripted_scene(1, 1), 0x80130D88, 22);
+        CALL(resident_80042354(1, 1), 0x80130D88, 22);
         main_actor->y() = relocation_y;
         main_actor->z() = 4712;
         self->flags() = set_up_flags;

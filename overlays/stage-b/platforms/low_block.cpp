@@ -23,7 +23,7 @@ Answer test_visibility_by_zone_choice() {
         frame.open();
         IF (main_actor_is_at_far_end(), AND(0x80121C88, 6, view_faces_objects())) {
             BLOCK(0x80121CA0, 2);
-            CALL(keep_in_view(object), 0x80121CA8, 2);
+            CALL(resident_8007703C(object), 0x80121CA8, 2);
         } else {
             BLOCK(0x80121CB0, 2);
             CALL(test_visibility(object), 0x80121CB8);
@@ -60,7 +60,7 @@ Answer show() {
     SECTION(0x80121BF0) {
         IF (AT(0x80121BF0, 6, main_actor_is_at_far_end()), AND(0x80121C08, 5, view_faces_objects())) {
             BLOCK(0x80121C1C, 2);
-            CALL(keep_in_view(self), 0x80121C24, 2);
+            CALL(resident_8007703C(self), 0x80121C24, 2);
         } else {
             BLOCK(0x80121C2C, 2);
             CALL(test_visibility(self), 0x80121C34);

@@ -121,7 +121,7 @@ Answer run() {
         IF (!in_view, AND(0x8011D68C, 7, is_between(current_zone, first_distant_zone, last_distant_zone)),
             AND(0x8011D6A8, 5, ref_position->y() < distant_height)) {
             BLOCK(0x8011D6BC, 2);
-            CALL(keep_in_view(self), 0x8011D6C4, 1);
+            CALL(resident_8007703C(self), 0x8011D6C4, 1);
         }
         JOIN(0x8011D6C8, 4);
         if (scratchpad_gate) return done();

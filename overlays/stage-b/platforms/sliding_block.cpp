@@ -54,7 +54,7 @@ Answer slide() {
         }
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
-        CALL(probe_for_wall(self, s16(-self->reach()), -half_size), 0x801204C4, 2);
+        CALL(resident_8004954C(self, s16(-self->reach()), -half_size), 0x801204C4, 2);
         if (has_struck) {
             BLOCK(0x801204CC, 4);
             ++self->state();

@@ -57,7 +57,7 @@ Answer first_state_0() {
         self = a0;
         if (has_event_3(self)) {
             BLOCK(0x8013A014, 3);
-            CALL(begin_scripted_scene(1, 1), 0x8013A020, 8);
+            CALL(resident_80042354(1, 1), 0x8013A020, 8);
             if (is_even_variant(self)) {
                 BLOCK(0x8013A050, 7);
                 CALL(install_variant_table(), 0x8013A06C, 7);

@@ -96,7 +96,7 @@ Answer second_state_0() {
         self = a0;
         if (has_event_3(self)) {
             BLOCK(0x8013A540, 3);
-            CALL(begin_scripted_scene(1, 1), 0x8013A54C, 8);
+            CALL(resident_80042354(1, 1), 0x8013A54C, 8);
             if (is_even_variant(self)) {
                 CALL(start_actor_script(self, even_variant_table), 0x8013A580, 3);
                 coupling_trigger = starts_first;

@@ -69,10 +69,10 @@ Answer rising_scene() {
             if (!self->event()) goto finish;
             BLOCK(0x8011C570, 34);
             begin_scene();
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011C5F8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011C5F8, 2);
         }
         CASE(0x8011C600, 2) {
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011C608, 10);
+            CALL(resident_8006CBA8(self->position()), 0x8011C608, 10);
             self->part(0)->offset_x() = run_pass_count % 2 * shake_step;
             CALL(resident_rand(), 0x8011C630, 14);
             self->part(0)->offset_z() = ((random & 3) - 2) * shake_step;

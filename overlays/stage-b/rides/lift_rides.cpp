@@ -11,7 +11,7 @@ constexpr int ride_speed = 10, descent_frames = 40, start_delay = 8, ascent_fram
 constexpr int arrival_section = 6, section_below = 5, lift_zone = 25;
 constexpr u16 destination = 0x0500;
 
-Call watch_main_actor() { return focus_camera_on(main_actor->position()); }
+Call watch_main_actor() { return resident_8006CBA8(main_actor->position()); }
 
 Call move_platform(Ptr<Lift> self, s32 step) {
     self->platform()->offset_y() += step;

@@ -30,7 +30,7 @@ constexpr Routine raise_dust{0x8012C8AC};
 constexpr Ref<Boulder> self{s0};
 constexpr Int state{s1}, in_view{v0};
 
-Call watch_boulder() { return focus_camera_on(self->position()); }
+Call watch_boulder() { return resident_8006CBA8(self->position()); }
 void spin(s32 speed) { self->rotation_z() += speed >> 5; }
 bool is_being_pushed() { return self->push_flags() & is_pushed; }
 
@@ -111,7 +111,7 @@ Answer resist() {
         CALL(watch_boulder(), 0x80122158, 6);
         progress_800BF841 = true;
         objects_held = true;
-        CALL(set_camera_mode(camera_mode_8), 0x80122170, 6);
+        CALL(resident_8006E1C0(camera_mode_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->sub_state();
         return done();
@@ -273,7 +273,7 @@ Answer end() {
             objects_held = false;
             object_gate_byte = 0;
             item_bits |= item_released;
-            CALL(release_camera(), 0x80122574, 2);
+            CALL(resident_8006E1E4(), 0x80122574, 2);
             self->main_state() = Life::released;
         }
         return done();

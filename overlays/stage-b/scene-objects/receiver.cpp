@@ -40,8 +40,8 @@ Answer start_drawing_in() {
         if (!(column_flags & has_delivered)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = scene_gate;
-            CALL(set_camera_mode(alternate_view), 0x80121878, 2);
-            CALL(focus_camera_on(self->position()), 0x80121880, 10);
+            CALL(resident_8006E1C0(alternate_view), 0x80121878, 2);
+            CALL(resident_8006CBA8(self->position()), 0x80121880, 10);
             camera->pitch() = 288;
             camera->heading() = eighth_turn;
             camera->distance() = -camera_distance;
@@ -96,16 +96,16 @@ Answer deliver() {
         progress = leap_progress;
         IF (progress > 0, AND(0x801219C4, 2, !(progress & leaper_told))) {
             BLOCK(0x801219CC, 2);
-            CALL(begin_scripted_scene(1, 1), 0x801219D4, 5);
+            CALL(resident_80042354(1, 1), 0x801219D4, 5);
             leap_progress |= leaper_told;
         } else IF (progress <= 0, AND(0x801219E8, 5, !(column_flags & has_delivered))) {
             BLOCK(0x801219FC, 2);
             CALL(spawn_default_item(self), 0x80121A04, 5);
             column_flags |= has_delivered;
-            CALL(focus_camera_on(outlet), 0x80121A18, 2);
+            CALL(resident_8006CBA8(outlet), 0x80121A18, 2);
         } else {
             BLOCK(0x80121A20, 2);
-            CALL(release_camera(), 0x80121A28, 2);
+            CALL(resident_8006E1E4(), 0x80121A28, 2);
             object_gate_byte = 0;
         }
         JOIN(0x80121A30, 1);

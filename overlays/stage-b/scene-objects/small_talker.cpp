@@ -86,7 +86,7 @@ Answer converse() {
             if (self->event() != spoken_to) return done(false);
             BLOCK(0x80124040, 3);
             self->sub_state() = addressed;
-            CALL(begin_scripted_scene(1, 3), 0x8012404C, 2);
+            CALL(resident_80042354(1, 3), 0x8012404C, 2);
         }
         WHEN(addressed) RUN(0x80124054, 0x801240C4, choose_script());
         WHEN(chatting) {
@@ -127,7 +127,7 @@ Answer small_talker() {
             RUN(0x80124000, 0x8012410C, converse());
             if (passed()) {
                 JOIN(0x80124110, 2);
-                CALL(end_scripted_scene(), 0x80124118);
+                CALL(resident_80042310(), 0x80124118);
             }
             BLOCK(0x80124118, 2);
             CALL(update_jointed_model(self), 0x80124120, 2);

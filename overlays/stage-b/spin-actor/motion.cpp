@@ -57,7 +57,7 @@ Answer ground_step() {
         keeps_spin = a1;
         self->y() += sink;
         CALL(follow_path(self), 0x801355A0, 4);
-        CALL(probe_for_wall(self, self->reach(), 0), 0x801355B0, 9);
+        CALL(resident_8004954C(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
         on_floor |= on_object;
@@ -124,7 +124,7 @@ Answer meet_walls() {
             BLOCK(0x80135004, 1);
         }
         JOIN(0x80135008, 3);
-        CALL(probe_for_wall(self, self->reach(), 0), 0x80135014, 2);
+        CALL(resident_8004954C(self, self->reach(), 0), 0x80135014, 2);
         if (v0) {
             BLOCK(0x8013501C, 1);
             contact = blocked;

@@ -180,7 +180,7 @@ Answer act_as_stroller() {
             IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
                 BLOCK(0x80129DEC, 4);
                 CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80129E08, 4);
+                CALL(resident_80042354(1, 1), 0x80129E08, 4);
                 CALL(start_actor_script(self, greeting_script), 0x80129E18, 6);
                 begin_talking();
             } else if (in_view) {
@@ -265,7 +265,7 @@ Answer act_as_bystander() {
             CALL(stage_b_test_visibility_by_zone(self), 0x8012A368, 6);
             if (!in_view || self->event() != spoken_to) return done();
             BLOCK(0x8012A380, 2);
-            CALL(begin_scripted_scene(1, 1), 0x8012A388, 4);
+            CALL(resident_80042354(1, 1), 0x8012A388, 4);
             CALL(start_actor_script(self, second_trigger_sequence), 0x8012A398, 6);
             begin_talking();
             shown = 2;

@@ -93,7 +93,7 @@ Answer sequence() {
             camera->pitch() = 128;
             camera->heading() = -eighth_turn;
             camera->distance() = 5 * resident_801003F8;
-            CALL(focus_camera_on(self->position()), 0x8011EAAC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {
             if (camera->arrived() != CameraArrived::fully) goto finish;

@@ -52,7 +52,7 @@ Answer watch_main_actor() {
             a0 = 1;
         }
         JOIN(0x8011614C, 2);
-        CALL(begin_scripted_scene(1, 3), 0x80116154, 6);
+        CALL(resident_80042354(1, 3), 0x80116154, 6);
         progress_800BF9DF = fired_latch;
         CALL(resident_80070724(14, 4, 25), 0x8011616C, 1);
 
@@ -89,7 +89,7 @@ Answer watch_main_actor() {
             goto store_z;
         }
         BLOCK(0x80116228, 3);
-        CALL(begin_scripted_scene(1, 2), 0x80116234, 6);
+        CALL(resident_80042354(1, 2), 0x80116234, 6);
         second_trigger_latch = 1;
         CALL(resident_80070724(0, 5, 9), 0x8011624C, 2);
         goto third;

@@ -357,7 +357,7 @@ Answer behave() {
             if (v0 == 0) goto close_hand_over_done;
             BLOCK(0x80117C44, 2);
             CALL(resident_8004BEA8(closing_id, v0), 0x80117C4C, 3);
-            CALL(begin_scripted_scene(1, 1), 0x80117C58, 6);
+            CALL(resident_80042354(1, 1), 0x80117C58, 6);
             closing_flags = closing_flags | closed_flag;
         close_hand_over_done:
             JOIN(0x80117C70, 3);
@@ -415,7 +415,7 @@ Answer close() {
             if (v0 == 0) goto hand_over_done;
             BLOCK(0x8011802C, 2);
             CALL(resident_8004BEA8(closing_id, v0), 0x80118034, 3);
-            CALL(begin_scripted_scene(1, 1), 0x80118040, 6);
+            CALL(resident_80042354(1, 1), 0x80118040, 6);
             closing_flags = closing_flags | closed_flag;
         hand_over_done:
             JOIN(0x80118058, 3);

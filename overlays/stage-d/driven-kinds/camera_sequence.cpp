@@ -28,8 +28,8 @@ Answer run_camera_sequence() {
         SELECT(step)
         WHEN(starting_move) {
             BLOCK(0x80122E44, 2);
-            CALL(set_camera_mode(camera_mode_7), 0x80122E4C, 3);
-            CALL(focus_camera_on(main_actor->position()), 0x80122E58, 6);
+            CALL(resident_8006E1C0(camera_mode_7), 0x80122E4C, 3);
+            CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
             CALL(start_camera_move(camera, sequence_source_block, track_frames), 0x80122E70, 3);
             ++self->script_step();
             goto answer_nothing;
@@ -48,7 +48,7 @@ Answer run_camera_sequence() {
             if (--self->timer() != -1) goto answer_nothing;
             BLOCK(0x80122EC8, 5);
             ++self->script_step();
-            CALL(release_camera(), 0x80122EDC, 2);
+            CALL(resident_8006E1E4(), 0x80122EDC, 2);
             goto answer_nothing;
         }
         WHEN(watching) {

@@ -29,7 +29,7 @@ Answer play_first_scene() {
         if (self->trigger() != triggered) goto answer_nothing;
         BLOCK(0x80122FF4, 10);
         self->sub_state() = one;
-        CALL(begin_scripted_scene(1, 1), 0x8012301C, 3);
+        CALL(resident_80042354(1, 1), 0x8012301C, 3);
         companion_script_progress = one;
         goto answer_nothing;
 
@@ -45,7 +45,7 @@ Answer play_first_scene() {
         CALL(resident_80041098(self), 0x80123058, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x80123068, 2);
-        CALL(end_scripted_scene(), 0x80123070, 2);
+        CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(scene_end_event), 0x80123078, 4);
         companion_script_progress = 2;
         v0 = one;

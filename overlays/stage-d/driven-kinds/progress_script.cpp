@@ -94,7 +94,7 @@ Answer closing_scene_steps() {
             CALL(resident_80041098(self), 0x80121F9C, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
-            CALL(end_scripted_scene(), 0x80121FB4, 4);
+            CALL(resident_80042310(), 0x80121FB4, 4);
             camera->mode() = stage_objects::camera_follows;
             v0 = 1;
             goto finish;
@@ -130,7 +130,7 @@ Answer last_scene_steps() {
         BLOCK(0x80122018, 6);
         self->sub_state() = starting;
         JOIN(0x80122030, 4);
-        CALL(begin_scripted_scene(1, 1), 0x80122040, 2);
+        CALL(resident_80042354(1, 1), 0x80122040, 2);
         goto answer_nothing;
 
     start:
@@ -154,7 +154,7 @@ Answer last_scene_steps() {
         CALL(resident_80041098(self), 0x801220C8, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
         BLOCK(0x801220D8, 2);
-        CALL(end_scripted_scene(), 0x801220E0, 2);
+        CALL(resident_80042310(), 0x801220E0, 2);
         v0 = 1;
         goto finish;
 
@@ -234,7 +234,7 @@ Answer progress_script() {
             if (self->trigger() != triggered) goto advance;
             BLOCK(0x80122280, 10);
             self->sub_state() = starting;
-            CALL(begin_scripted_scene(1, 1), 0x801222A8, 2);
+            CALL(resident_80042354(1, 1), 0x801222A8, 2);
             companion_script_progress = 1;
             goto advance;
 
@@ -250,7 +250,7 @@ Answer progress_script() {
             CALL(resident_80041098(self), 0x801222E0, 4);
             if (self->script_status() != ScriptStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
-            CALL(end_scripted_scene(), 0x801222F8, 2);
+            CALL(resident_80042310(), 0x801222F8, 2);
             CALL(resident_80040B48(scene_end_event), 0x80122300, 5);
             companion_script_progress = 2;
             done = 1;
@@ -275,7 +275,7 @@ Answer progress_script() {
             if (self->trigger() != triggered) goto restart;
             BLOCK(0x80122368, 9);
             self->sub_state() = starting;
-            CALL(begin_scripted_scene(1, 1), 0x8012238C, 2);
+            CALL(resident_80042354(1, 1), 0x8012238C, 2);
             goto restart;
 
         start_repeated:
@@ -290,7 +290,7 @@ Answer progress_script() {
             CALL(resident_80041098(self), 0x801223C4, 4);
             if (self->script_status() != ScriptStatus::finished) goto restart;
             BLOCK(0x801223D4, 2);
-            CALL(end_scripted_scene(), 0x801223DC, 2);
+            CALL(resident_80042310(), 0x801223DC, 2);
             done = 1;
         restart:
             JOIN(0x801223E4, 2);

@@ -40,7 +40,7 @@ Answer rising_actor() {
             trigger = self->trigger();
             if (trigger != triggered) goto closing;
             BLOCK(0x80121BF8, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80121C00, 4);
+            CALL(resident_80042354(1, 1), 0x80121C00, 4);
             if (self->first_pass_done() != 0) {
                 BLOCK(0x80121C3C, 2);
                 self->state() = trigger;
@@ -69,7 +69,7 @@ Answer rising_actor() {
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x80121CC4, 2);
                 self->state() = waiting;
-                CALL(end_scripted_scene(), 0x80121CCC);
+                CALL(resident_80042310(), 0x80121CCC);
             }
         }
         END_JUMP

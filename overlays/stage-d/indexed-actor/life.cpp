@@ -114,7 +114,7 @@ Answer set_up() {
         JOIN(0x801328A0, 23);
         start_running();
         CALL(fit_extents(self), 0x801328FC, 2);
-        CALL(stage_objects::read_ground_angles(self), 0x80132904, 2);
+        CALL(resident_80048750(self), 0x80132904, 2);
         if (!on_ground) goto show;
         BLOCK(0x8013290C, 7);
         self->heading() = u16(ref_heading);
@@ -139,7 +139,7 @@ constexpr s32 burst_sound = 12, ended_event = 127, call_from_count = 10, count_i
 
 /// The drawn part's model scattered at the actor's position.
 Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
-    return burst_model(self->drawn_part()->model(), position, speed, style);
+    return resident_80027144(self->drawn_part()->model(), position, speed, style);
 }
 
 Answer end() {
@@ -167,7 +167,7 @@ Answer end() {
         (void)burst(self, position, full_bursts.speed, full_bursts.second_style);
     burst_again:
         JOIN(0x8013323C, 2);
-        CALL(burst_model(), 0x80133244, 4);  // its arguments set in the arm before
+        CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
         CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
         CALL(resident_80040B48(ended_event), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;

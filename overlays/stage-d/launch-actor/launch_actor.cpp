@@ -153,7 +153,7 @@ Answer launch() {
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // the scene begins
             companion_script_progress = launch_begun;
-            CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
+            CALL(resident_80042354(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
             goto advance;
@@ -264,7 +264,7 @@ Answer launch() {
         stack_arguments[0] = scratch_offset_vector.address;
         a2 = player->part(7);  // one read of the hold, handed on twice
         CALL(place_on_parts(self, 0, a2, a2), 0x80127CC8, 2);
-        CALL(stage_objects::focus_camera_on(main_actor->position()), 0x80127CD0);
+        CALL(resident_8006CBA8(main_actor->position()), 0x80127CD0);
 
     common_end:
         BLOCK(0x80127CD0, 2);

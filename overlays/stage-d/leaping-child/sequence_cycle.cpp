@@ -50,7 +50,7 @@ Answer run_sequence_cycle() {
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
         stage_d_progress = one;
-        CALL(end_scripted_scene(), 0x801233B0, 2);
+        CALL(resident_80042310(), 0x801233B0, 2);
         goto answer_nothing;
 
     report:

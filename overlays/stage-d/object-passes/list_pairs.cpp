@@ -328,7 +328,7 @@ Answer pairs_within_list_0() {
                 a1 = first;
             meet:
                 JOIN(0x8011305C, 2);
-                CALL(test_walker_contact(a0.as<Actor>(), a1.as<Actor>(), 0), 0x80113064);
+                CALL(resident_80023A04(a0.as<Actor>(), a1.as<Actor>(), 0), 0x80113064);
             next:
                 BLOCK(0x80113064, 1);
                 v0 = scratchpad;

@@ -125,7 +125,7 @@ Answer arrive() {
             BLOCK(0x80125BE8, 7);
             if (--self->countdown() != 0) goto tail;
             BLOCK(0x80125C04, 2);
-            CALL(stage_objects::release_camera(), 0x80125C0C, 4);
+            CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->tracked() = 0;
             progress_800BF841 = 0;
             self->main_state() = Life::released;
@@ -184,7 +184,7 @@ Answer arrive() {
         JOIN(0x80125C1C, 4);
         if (self->tracked() == 0) goto out;
         BLOCK(0x80125C2C, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80125C34);
+        CALL(resident_8006CBA8(self->position()), 0x80125C34);
     out:
         BLOCK(0x80125C34, 6);
         return frame.ret();

@@ -28,7 +28,7 @@ Answer launch() {
         place->x() = self->part()[1]->x();
         place->y() = self->part()[1]->y();
         place->z() = self->part()[1]->z();
-        CALL(burst_model(self->part()[1]->model(), place, burst_speed, burst_style), 0x80125CB0, 4);
+        CALL(resident_80027144(self->part()[1]->model(), place, burst_speed, burst_style), 0x80125CB0, 4);
         CALL(play_sound(launch_sound, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;
@@ -74,8 +74,8 @@ Answer launch() {
         top = self->variant();
         progress_800BF841 = 1;
         progress_event_mask = u8(1 << (top & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80125DEC, 2);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x80125DE4, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80125DEC, 2);
         self->tracked() = 1;
         goto out;
     untold:

@@ -122,7 +122,7 @@ Answer run_on_path() {
         JOIN(0x801257D4, 4);
         if (self->tracked() == 0) goto out;
         BLOCK(0x801257E4, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x801257EC);
+        CALL(resident_8006CBA8(self->position()), 0x801257EC);
     out:
         BLOCK(0x801257EC, 5);
         return frame.ret();

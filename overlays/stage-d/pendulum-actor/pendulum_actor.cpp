@@ -73,7 +73,7 @@ Answer behaviour() {
         self->width() = contact_width;
         self->flags() = v1 | ActorFlag::active;
         CALL(follow_path(self), 0x801361E8, 2);
-        CALL(stage_objects::read_ground_angles(self), 0x801361F0, 16);
+        CALL(resident_80048750(self), 0x801361F0, 16);
         {
             const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
             self->rotation_x() = 0;
@@ -212,7 +212,7 @@ Answer behaviour() {
         v1 = main_actor->zone();
         if (v1 != near_zone) goto other_zone;
         BLOCK(0x801364D4, 4);
-        CALL(stage_objects::keep_in_view(self), 0x801364E4, 2);
+        CALL(resident_8007703C(self), 0x801364E4, 2);
         goto drawn;
     other_zone:
         BLOCK(0x801364EC, 2);

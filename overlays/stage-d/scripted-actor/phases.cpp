@@ -96,9 +96,9 @@ Answer arc() {
             BLOCK(0x801169B4, 8);
             progress_800BF9E5 = arc_started;
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
-            CALL(set_camera_mode(camera_mode_8), 0x801169DC, 2);
-            CALL(focus_camera_on(self->position()), 0x801169E4, 5);
+            CALL(resident_80042354(1, 1), 0x801169D4, 2);
+            CALL(resident_8006E1C0(camera_mode_8), 0x801169DC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
             objects_held = one;
             goto finish;
@@ -167,7 +167,7 @@ Answer arc() {
         self->rotation_z() = u16(self->rotation_z()) + arc_spin;
     show:
         JOIN(0x80116BE0, 2);
-        CALL(focus_camera_on(self->position()), 0x80116BE8, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116BE8, 2);
         goto finish;
 
     holding_step:
@@ -183,8 +183,8 @@ Answer arc() {
         self->sub_state() = 0;
         progress_800BF841 = 0;
         objects_held = 0;
-        CALL(end_scripted_scene(), 0x80116CA0, 2);
-        CALL(release_camera(), 0x80116CA8);
+        CALL(resident_80042310(), 0x80116CA0, 2);
+        CALL(resident_8006E1E4(), 0x80116CA8);
 
     finish:
         BLOCK(0x80116CA8, 1);

@@ -26,7 +26,7 @@ Answer play_once_cued() {
             if (self->event() != proceed_flags) goto not_yet;
             BLOCK(0x80123100, 4);
             self->sub_state() = 1;
-            CALL(begin_scripted_scene(1, 1), 0x80123110, 2);
+            CALL(resident_80042354(1, 1), 0x80123110, 2);
             goto not_yet;
         }
         WHEN(2) {
@@ -34,7 +34,7 @@ Answer play_once_cued() {
             CALL(resident_80041098(self), 0x80123148, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x80123158, 2);
-            CALL(end_scripted_scene(), 0x80123160, 2);
+            CALL(resident_80042310(), 0x80123160, 2);
             answer = 1;
             goto out;
         }
@@ -87,7 +87,7 @@ Answer play_repeated() {
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x80123464, 5);
         ++self->sub_state();
-        CALL(end_scripted_scene(), 0x80123478, 2);
+        CALL(resident_80042310(), 0x80123478, 2);
     not_yet:
         BLOCK(0x8012348C, 1);
         answer = 0;

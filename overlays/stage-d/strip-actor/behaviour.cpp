@@ -251,7 +251,7 @@ Answer behave() {
             main_actor->code_61() = 0;
             self->flags() = in_scene_flag;
             self->sub_state() = state + 1;
-            CALL(begin_scripted_scene(1, 1), 0x80136C84, 2);
+            CALL(resident_80042354(1, 1), 0x80136C84, 2);
             goto step_done;
 
         ask_for_motion:
@@ -286,7 +286,7 @@ Answer behave() {
             BLOCK(0x80136D44, 5);
             if (progress_800BF822 & 1) goto step_done;
             BLOCK(0x80136D58, 2);
-            CALL(end_scripted_scene(), 0x80136D60, 2);
+            CALL(resident_80042310(), 0x80136D60, 2);
             self->sub_state() = 0;
             self->state() = one;
         }

@@ -67,7 +67,7 @@ Answer choose_pending_children() {
         v0 = scratchpad;
         if (event == met_event) {
             BLOCK(0x80119868, 3);
-            CALL(begin_scripted_scene(1, 1), 0x80119874, 4);
+            CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(start_actor_script(self, first_state_table), 0x80119884, 6);
             self->countdown() = 1;
             ++self->sub_state();

@@ -120,7 +120,7 @@ Answer act_on_progress() {
             CALL(set_actor_motion(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(set_actor_motion(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
-            CALL(stage_objects::focus_camera_on(player->position()), 0x8011A0F4, 9);
+            CALL(resident_8006CBA8(player->position()), 0x8011A0F4, 9);
             hand_camera_to_scene();
             goto nothing;
         }

@@ -214,9 +214,9 @@ Answer scripted_steps() {
         CASE(0x8011A5C0, 4) {  // the close: the life is over
             sequence_progress = 23;
             CALL(resident_80070798(), 0x8011A5D0, 2);
-            CALL(end_scripted_scene(), 0x8011A5D8, 2);
+            CALL(resident_80042310(), 0x8011A5D8, 2);
             player->ground_mode() = 0;
-            CALL(stage_objects::release_camera(), 0x8011A5E0, 2);
+            CALL(resident_8006E1E4(), 0x8011A5E0, 2);
             self->main_state() = Life::released;
         }
         END_JUMP_WITH_WORD

@@ -99,7 +99,7 @@ Answer spawn_and_turn_step() {
         }
         CASE(0x801197A8, 3) {
             position = player + 0x2C;
-            CALL(stage_objects::focus_camera_on(position.as<Position>()), 0x801197B4, 7);
+            CALL(resident_8006CBA8(position.as<Position>()), 0x801197B4, 7);
             a1 = self->x();  // x and z, then the step, stored as the call is made
             a2 = self->z();
             ++self->step();

@@ -39,7 +39,7 @@ Answer waiting_parent() {
         BLOCK(0x8011A878, 4);
         if (scratch_code_byte != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8011A894, 5);
+        CALL(resident_80042354(1, 1), 0x8011A894, 5);
         if (boundary_progress == 255) {
             BLOCK(0x8011A8A8, 1);
             v0 = later_choice;

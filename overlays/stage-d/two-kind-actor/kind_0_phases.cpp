@@ -93,7 +93,7 @@ Answer kind_0_phases_body() {
             a1 = 3;
         begin_scene:
             JOIN(0x8011C78C, 2);
-            CALL(begin_scripted_scene(), 0x8011C794, 6);
+            CALL(resident_80042354(), 0x8011C794, 6);
             held = area_number.address;
             v0 = first_table_chosen;
             area_actor_ptr = self;
@@ -108,7 +108,7 @@ Answer kind_0_phases_body() {
             if (!items_collected) goto repeat;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
@@ -147,7 +147,7 @@ Answer kind_0_phases_body() {
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
-            CALL(stage_objects::release_camera(), 0x8011C8F0, 5);  // a0 is the actor from the test
+            CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
             signal_byte = 2;
             self->state() = 3;
             goto tail;
@@ -158,7 +158,7 @@ Answer kind_0_phases_body() {
             CALL(submit_actor(self), 0x8011C914, 5);
             if (at<u8>(progress_800BF830.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
-            CALL(end_scripted_scene(), 0x8011C930, 2);
+            CALL(resident_80042310(), 0x8011C930, 2);
             self->state() = held;
             goto tail;
         }

@@ -61,7 +61,7 @@ Answer kind_1_phases_body() {
         BLOCK(0x8011CABC, 4);
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011CACC, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011CAD4, 6);
+        CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
         if (turned_entry_progress == progress_done) goto late;
         BLOCK(0x8011CAEC, 4);
         choice = 17;

@@ -97,7 +97,7 @@ Answer variant_0_machine_body() {
         JOIN(0x8011D208, 2);
         if (meeting == 0) goto idle;
         BLOCK(0x8011D210, 2);
-        CALL(begin_scripted_scene(1, 3), 0x8011D218, 3);
+        CALL(resident_80042354(1, 3), 0x8011D218, 3);
         one = 1;
         if (meeting == 1) goto first_meeting_script;
         BLOCK(0x8011D224, 2);

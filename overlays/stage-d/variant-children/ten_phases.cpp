@@ -74,7 +74,7 @@ Answer ten_phases_body() {
             self->x() = a1;
             self->y() = a2;
             self->z() = a3;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011B82C);
+            CALL(resident_8006CBA8(self->position()), 0x8011B82C);
         }
         CASE(0x8011B82C, 4) {
             CALL(resident_angle_approach(self->heading(), player->heading(), turn_step), 0x8011B83C, 6);
@@ -97,7 +97,7 @@ Answer ten_phases_body() {
             }
             JOIN(0x8011B8AC, 5);
             CALL(place_on_parts(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011B8C8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }
         CASE(0x8011B8D0, 21) {  // the flight's speeds, an eighth of the way a run; the flight begins in this run
@@ -136,7 +136,7 @@ Answer ten_phases_body() {
             self->motion_z() = vz;
             ENTRY(0x8011B9F4, 31);
             fly();
-            CALL(stage_objects::focus_camera_on(block.as<Position>()), 0x8011BA70, 7);
+            CALL(resident_8006CBA8(block.as<Position>()), 0x8011BA70, 7);
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();

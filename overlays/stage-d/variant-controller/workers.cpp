@@ -57,7 +57,7 @@ Answer run_variant_97() {
             if (self->script_status() != ScriptStatus::finished) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
-            CALL(end_scripted_scene(), 0x80121E04);
+            CALL(resident_80042310(), 0x80121E04);
             goto closing;
         }
         else goto closing;
@@ -67,7 +67,7 @@ Answer run_variant_97() {
         if (self->event() != proceed_flags) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
-        CALL(begin_scripted_scene(1, 1), 0x80121DB8, 2);
+        CALL(resident_80042354(1, 1), 0x80121DB8, 2);
 
     closing:
         // The second translation enters here.
@@ -157,7 +157,7 @@ Answer run_variant_0() {
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
                 variant_controller_progress = one;
-                CALL(end_scripted_scene(), 0x80122860, 2);
+                CALL(resident_80042310(), 0x80122860, 2);
                 goto first_not_done;
             }
             WHEN(3) {
@@ -210,7 +210,7 @@ Answer run_variant_0() {
             if (self->script_status() != ScriptStatus::finished) goto second_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
-            CALL(end_scripted_scene(), 0x80122918, 2);
+            CALL(resident_80042310(), 0x80122918, 2);
         second_not_done:
             BLOCK(0x8012292C, 1);
             done = 0;
@@ -256,7 +256,7 @@ Answer run_variant_0() {
         self->state() = event;
     begin_scene:
         JOIN(0x80122794, 3);
-        CALL(begin_scripted_scene(1, 1), 0x801227A0, 2);
+        CALL(resident_80042354(1, 1), 0x801227A0, 2);
 
     closing:
         JOIN(0x8012293C, 2);

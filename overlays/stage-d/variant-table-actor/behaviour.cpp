@@ -142,7 +142,7 @@ Answer behaviour() {
         BLOCK(0x801392C0, 4);
         if (u32(scratch_code_byte) < near_zone) goto far;
         BLOCK(0x801392D0, 3);
-        CALL(stage_objects::keep_in_view(self), 0x801392DC, 2);
+        CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;
     far:
         BLOCK(0x801392E4, 2);

@@ -147,7 +147,7 @@ Answer six_step_sequence() {
         self->saved_point_y() = a2;
         a3 = self->point_z();
         self->saved_point_z() = a3;
-        CALL(begin_scripted_scene(1, 1), 0x80138F38, 5);
+        CALL(resident_80042354(1, 1), 0x80138F38, 5);
         CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
         self->script_status() = animation;
         goto close;
@@ -162,7 +162,7 @@ Answer six_step_sequence() {
         CALL(resident_80041098(self), 0x80138F70, 4);
         if (self->script_status() != ScriptStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
-        CALL(end_scripted_scene(self), 0x80138F88, 8);
+        CALL(resident_80042310(self), 0x80138F88, 8);
         self->state() = idle;
         self->mode_flag() = 0;
         self->point_x() = self->saved_point_x();

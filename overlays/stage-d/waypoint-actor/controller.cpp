@@ -48,7 +48,7 @@ Answer run_controller() {
                 AND(0x80120FFC, 3, self->answer_delay() == 0)) {
                 BLOCK(0x80121008, 4);
                 self->answer_counted() = 0;
-                CALL(end_scripted_scene(), 0x80121018);
+                CALL(resident_80042310(), 0x80121018);
             }
             BLOCK(0x80121018, 3);
             delay = self->answer_delay();
@@ -66,7 +66,7 @@ Answer run_controller() {
             self->answer_count() = count + 1;
             if (!counted) {
                 BLOCK(0x8012105C, 2);
-                CALL(begin_scripted_scene(1, 1), 0x80121064);
+                CALL(resident_80042354(1, 1), 0x80121064);
             }
             BLOCK(0x80121064, 2);
             self->answer_counted() = 1;

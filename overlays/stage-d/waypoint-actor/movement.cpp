@@ -59,7 +59,7 @@ Answer move_along_direction() {
             goto finish;
         }
         BLOCK(0x801205C4, 2);
-        CALL(probe_for_wall(self, 100, 0), 0x801205CC, 2);
+        CALL(resident_8004954C(self, 100, 0), 0x801205CC, 2);
         v0 = v0 != 0;
     finish:
         JOIN(0x801205D4, 6);

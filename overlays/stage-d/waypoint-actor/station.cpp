@@ -39,7 +39,7 @@ Answer keep_station_at_point() {
         CASE(0x8011EB18, 2) {  // set up the stay
             CALL(random_delay(self), 0x8011EB20, 3);
             self->stay_timer() = v0;
-            CALL(stage_objects::read_ground_angles(self), 0x8011EB2C, 3);
+            CALL(resident_80048750(self), 0x8011EB2C, 3);
             CALL(choose_heading(self, 1), 0x8011EB38, 7);
             self->target_heading() = v0;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011EB54, 3);

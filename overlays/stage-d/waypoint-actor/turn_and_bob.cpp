@@ -26,7 +26,7 @@ Answer turn_and_bob_in_place() {
         WHEN(aiming) {
             BLOCK(0x8011F0E0, 4);
             self->zone() = bob_zone;
-            CALL(stage_objects::read_ground_angles(self), 0x8011F0F0, 3);
+            CALL(resident_80048750(self), 0x8011F0F0, 3);
             CALL(choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;
             s1 = 0x1F800000;

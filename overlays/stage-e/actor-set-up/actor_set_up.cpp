@@ -29,7 +29,7 @@ Answer set_up() {
             room = entry_byte;
             if (room == second_room) {
                 BLOCK(0x80109FC8, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80109FD4, 19);
+                CALL(resident_80042354(1, 1), 0x80109FD4, 19);
                 focus_object_ptr = nullptr;
                 self->ground_mode() = on_room_floor;
                 start_facing = entry_facing;

@@ -123,7 +123,7 @@ Answer move() {
             CALL(resident_8005308C(), 0x80129E90, 2);
             if (v0 == 0) goto travel;
             BLOCK(0x80129E98, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80129EA0, 2);
+            CALL(resident_80042354(1, 1), 0x80129EA0, 2);
             CALL(resident_80040B48(trip_event), 0x80129EA8, 2);
             goto start;
         second_gate:
@@ -135,7 +135,7 @@ Answer move() {
             CALL(resident_8005308C(), 0x80129EDC, 2);
             if (v0 == 0) goto travel;
             BLOCK(0x80129EE4, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80129EEC, 2);
+            CALL(resident_80042354(1, 1), 0x80129EEC, 2);
             CALL(resident_80040B48(trip_event), 0x80129EF4);
         start:
             BLOCK(0x80129EF4, 6);

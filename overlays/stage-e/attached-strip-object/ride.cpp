@@ -99,7 +99,7 @@ Answer ride() {
         s1 = area_number.address;
         if (removal_bits & first_marked_bit) goto marked;
         BLOCK(0x8012A158, 16);
-        CALL(begin_scripted_scene(1, 1), 0x8012A198, 3);
+        CALL(resident_80042354(1, 1), 0x8012A198, 3);
         removal_bits = removal_bits | first_marked_bit;
         goto marked;
     second_mark_test:
@@ -111,7 +111,7 @@ Answer ride() {
         s1 = area_number.address;
         if (removal_bits & second_marked_bit) goto marked;
         BLOCK(0x8012A1C8, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8012A1D4, 3);
+        CALL(resident_80042354(1, 1), 0x8012A1D4, 3);
         removal_bits = removal_bits | second_marked_bit;
     marked:
         JOIN(0x8012A1E0, 11);

@@ -111,7 +111,7 @@ Answer first_approach() {
 
     tail:
         JOIN(0x801149F4, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x801149FC, 2);
+        CALL(resident_8006CBA8(self->position()), 0x801149FC, 2);
         CALL(test_visibility(self), 0x80114A04, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80114A0C, 2);
@@ -146,7 +146,7 @@ Answer second_approach() {
         BLOCK(0x80114A70, 4);
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80114A88, 15);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x80114A88, 15);
         start_view_origin();
         self->z() = start_z;
         self->sound_countdown() = 1;
@@ -201,18 +201,18 @@ Answer second_approach() {
     main_actor_follows:
         JOIN(0x80114C98, 4);
         main_actor->z() = self->z();
-        CALL(stage_objects::focus_camera_on(a0.as<Position>()), 0x80114CA8, 2);
+        CALL(resident_8006CBA8(a0.as<Position>()), 0x80114CA8, 2);
         goto done;
 
         BLOCK(0x80114CB0, 6);
         if (--self->timer() != 0) goto placed;
         BLOCK(0x80114CC8, 2);
-        CALL(stage_objects::release_camera(), 0x80114CD0, 5);
+        CALL(resident_8006E1E4(), 0x80114CD0, 5);
         scripted_input_bits = hold_input;
         self->state() = self->state() + 1;
     placed:
         JOIN(0x80114CE4, 5);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80114CF8, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80114CF8, 2);
         goto done;
 
         BLOCK(0x80114D00, 5);

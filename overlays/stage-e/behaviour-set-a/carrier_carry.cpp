@@ -61,7 +61,7 @@ Answer carry() {
         view->heading() = 1024;
         view->mode() = u8(phase);
         view->distance() = 1750;
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80114604, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
         self->sound_countdown() = s16(phase);
         goto done;
 
@@ -94,7 +94,7 @@ Answer carry() {
     follow:
         JOIN(0x80114700, 6);
         main_actor->z() = self->z();
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80114718);
+        CALL(resident_8006CBA8(self->position()), 0x80114718);
     done:
         BLOCK(0x80114718, 8);
         return frame.ret();

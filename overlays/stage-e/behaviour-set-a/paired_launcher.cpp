@@ -57,9 +57,9 @@ Answer run_launch_sequence() {
         BLOCK(0x801140B8, 9);
         position = self->position().address;
         self->sub_state() = self->sub_state() + 1;
-        CALL(burst_model(self->part(1)->model(), position, burst_speed, burst_style), 0x801140DC, 4);
+        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x801140DC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x801140EC, 5);
-        CALL(burst_model(self->part(1)->model(), position, burst_speed, burst_style), 0x80114100, 4);
+        CALL(resident_80027144(self->part(1)->model(), position, burst_speed, burst_style), 0x80114100, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80114110, 4);
         self->part(1)->model() = 0;
     shake_part:
@@ -131,7 +131,7 @@ Answer run_paired_launcher() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x80114294, 21);
+        CALL(resident_8006E1C0(stage_objects::alternate_view), 0x80114294, 21);
         camera->distance() = 1400;
         camera->pitch() = 256;
         camera->heading() = 1024;
@@ -158,8 +158,8 @@ Answer run_paired_launcher() {
         launch_bits = launch_bits | mask;
         if ((launch_bits & done_bits) == done_bits) goto shown;
         BLOCK(0x80114348, 2);
-        CALL(end_scripted_scene(), 0x80114350, 2);
-        CALL(stage_objects::release_camera(), 0x80114358);
+        CALL(resident_80042310(), 0x80114350, 2);
+        CALL(resident_8006E1E4(), 0x80114358);
 
     shown:
         BLOCK(0x80114358, 4);

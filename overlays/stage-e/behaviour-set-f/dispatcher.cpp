@@ -120,7 +120,7 @@ Answer behaviour() {
         BLOCK(0x8012243C, 5);
         if (main_actor->zone() != narrow_zone) goto tested_for_view;
         BLOCK(0x80122450, 2);
-        CALL(stage_objects::keep_in_view(self), 0x80122458, 2);
+        CALL(resident_8007703C(self), 0x80122458, 2);
         goto shown;
     tested_for_view:
         BLOCK(0x80122460, 2);
@@ -322,7 +322,7 @@ Answer behaviour() {
         self->z() = special_kind_z_limit - 1;
     pushed_along:
         JOIN(0x80122864, 4);
-        CALL(probe_for_wall(self, self->reach(), push_drop), 0x80122874, 2);
+        CALL(resident_8004954C(self, self->reach(), push_drop), 0x80122874, 2);
         CALL(resident_80041AC0(self), 0x8012287C, 10);
         main_actor->zone() = self->zone();
         self->y() = u16(self->y()) + 8;

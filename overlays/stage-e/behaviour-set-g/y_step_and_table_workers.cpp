@@ -77,10 +77,10 @@ Answer y_step_with_spawn() {
         left = s16(--self->delay());
         if (left != -1) goto finish;
         BLOCK(0x80124794, 2);
-        CALL(end_scripted_scene(), 0x8012479C, 3);
+        CALL(resident_80042310(), 0x8012479C, 3);
         v0 = 0x800F0000;  // the upper half from which the camera's shake byte is reached
         camera->byte_76() = 0;
-        CALL(release_camera(), 0x801247A8, 4);
+        CALL(resident_8006E1E4(), 0x801247A8, 4);
         v0 = 2;
         self->phase() = 2;
         self->state() = y_stepping;

@@ -66,7 +66,7 @@ Answer draw_image_here() {
         CALL(project_effect_point(0), 0x8012E64C, 2);
         if (v0 == 0) goto draw;
         BLOCK(0x8012E654, 2);
-        CALL(effects::draw_not_shown(self), 0x8012E65C, 2);
+        CALL(resident_80031780(self), 0x8012E65C, 2);
         goto leave;
     draw:
         BLOCK(0x8012E664, 9);

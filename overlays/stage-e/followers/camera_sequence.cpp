@@ -31,7 +31,7 @@ Answer run_sequence() {
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8011311C, 13);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8011311C, 13);
             moved->focus()->x() = u16(ref_position->x());
             moved->focus()->y() = u16(ref_position->y());
             moved->focus()->z() = u16(ref_position->z());
@@ -98,8 +98,8 @@ Answer run_sequence() {
             CALL(continue_camera_move(moved), 0x8011327C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
-            CALL(stage_objects::release_camera(), 0x80113290, 2);
-            CALL(end_scripted_scene(), 0x80113298, 2);
+            CALL(resident_8006E1E4(), 0x80113290, 2);
+            CALL(resident_80042310(), 0x80113298, 2);
             v0 = 1;
             goto finish;
         }

@@ -72,7 +72,7 @@ Answer set_up_valued() {
         self->saved_value() = self->value();
         CALL(resident_object_set_state_table(self, 0, common_script_800A3D40), 0x801120B8, 5);
         self->script_status() = 1;
-        CALL(begin_scripted_scene(1, 1), 0x801120CC, 3);
+        CALL(resident_80042354(1, 1), 0x801120CC, 3);
         self->run_step() = 1;
         goto scaled;
     plain_flags:

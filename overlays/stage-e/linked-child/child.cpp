@@ -188,7 +188,7 @@ Answer show_child() {
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x801279FC, 14);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x801279FC, 14);
             moved->focus()->z() = ref_position->z();
             moved->focus()->x() = ref_position->x();
             moved->focus()->y() = ref_position->y();
@@ -215,13 +215,13 @@ Answer show_child() {
             goto not_over;
         released:
             BLOCK(0x80127AA4, 2);
-            CALL(stage_objects::release_camera(), 0x80127AAC, 1);
+            CALL(resident_8006E1E4(), 0x80127AAC, 1);
             goto advance;
         }
         CASE(0x80127AC0, 4) {
             if (moved->arrived() != CameraArrived::fully) goto not_over;
             BLOCK(0x80127AD0, 2);
-            CALL(end_scripted_scene(), 0x80127AD8, 2);
+            CALL(resident_80042310(), 0x80127AD8, 2);
             v0 = 1;
             goto finish;
         }

@@ -66,7 +66,7 @@ Answer answer_trigger() {
         CALL(start_actor_script(self, script), 0x8011FECC, 5);
         self->script_status() = 1;
         one = 1;
-        CALL(begin_scripted_scene(one, one), 0x8011FEE0, 1);
+        CALL(resident_80042354(one, one), 0x8011FEE0, 1);
         self->state() = one;
     leave:
         JOIN(0x8011FEE4, 5);

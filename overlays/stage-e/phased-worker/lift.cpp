@@ -136,7 +136,7 @@ Answer play_lift() {
             goto leave;
         }
         CASE(0x801244B8, 2) {
-            CALL(end_scripted_scene(), 0x801244C0, 5);
+            CALL(resident_80042310(), 0x801244C0, 5);
             self->phase() = handing_over;
             self->landed() = 0;
             self->lift_step() = 0;

@@ -56,7 +56,7 @@ Answer first_stage() {
         CALL(resident_8005308C(), 0x8011EDAC, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EDB4, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011EDBC, 4);
+        CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
         CALL(start_actor_script(self, approach_script), 0x8011EDCC, 4);
         self->script_status() = ScriptStatus::playing;
         self->state() = replying;
@@ -77,7 +77,7 @@ Answer first_stage() {
         BLOCK(0x8011EE18, 4);
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011EE30, 4);
+        CALL(resident_80042354(1, 1), 0x8011EE30, 4);
         bits = progress_800BF9F0;
         if (bits & reply_heard) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
@@ -142,7 +142,7 @@ Answer second_stage() {
         CALL(resident_8005308C(), 0x8011EF5C, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF64, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011EF6C, 4);
+        CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
         CALL(start_actor_script(self, arrival_script), 0x8011EF7C, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
@@ -232,7 +232,7 @@ Answer third_stage() {
         BLOCK(0x8011F124, 4);
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011F134, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011F13C, 4);
+        CALL(resident_80042354(1, 1), 0x8011F13C, 4);
         CALL(resident_80070724(1, 0, scene_sound), 0x8011F14C, 3);
         script = summons_script;
         goto start;
@@ -254,7 +254,7 @@ Answer third_stage() {
         CALL(resident_8005308C(), 0x8011F1BC, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F1C4, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011F1CC, 2);
+        CALL(resident_80042354(1, 1), 0x8011F1CC, 2);
         script = closing_approach;
     start:
         JOIN(0x8011F1D4, 3);

@@ -54,7 +54,7 @@ Answer approach_stage() {
         CALL(resident_8005308C(), 0x8011F314, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8011F31C, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011F324, 4);
+        CALL(resident_80042354(1, 1), 0x8011F324, 4);
         CALL(start_actor_script(self, greeting_script), 0x8011F334, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;

@@ -84,7 +84,7 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
 }
 
 inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
-    return burst_model(self->part(0)->model(), self->position(), speed, style);
+    return resident_80027144(self->part(0)->model(), self->position(), speed, style);
 }
 
 inline constexpr Int code{v1}, step{v1};
@@ -144,7 +144,7 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
     start:
         BLOCK(0x34, 5);
         self->flags() = ActorFlag::dealt_with;
-        CALL(begin_scripted_scene(1, 1), 0x48, 3);
+        CALL(resident_80042354(1, 1), 0x48, 3);
         ++self->action_step();
     squashing:
         JOIN(0x54, 9);
@@ -179,7 +179,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
         BLOCK(0x18, 8);
         CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
         strip_event_stage = event_stage;
-        CALL(begin_scripted_scene(1, 1), 0x50, 3);
+        CALL(resident_80042354(1, 1), 0x50, 3);
         CALL(resident_80054198(main_actor), 0x5C, 6);
         CALL(burst_part(self, 1536, 8), 0x74, 4);
         CALL(play_sound(12, 0, 0), 0x84, 3);

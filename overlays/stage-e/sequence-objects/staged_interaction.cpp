@@ -45,7 +45,7 @@ Answer play_final_stage() {
             if (object->event() != triggered) goto not_ended;
             BLOCK(0x8011A504, 4);
             object->sub_state() = starting;
-            CALL(begin_scripted_scene(1, 1), 0x8011A514, 2);
+            CALL(resident_80042354(1, 1), 0x8011A514, 2);
             goto not_ended;
         }
         WHEN(playing) {
@@ -54,7 +54,7 @@ Answer play_final_stage() {
             if (object->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x8011A5F8, 2);
             object->sub_state() = awaiting;
-            CALL(end_scripted_scene(), 0x8011A600, 2);
+            CALL(resident_80042310(), 0x8011A600, 2);
             ended = 1;
             goto leave;
         }
@@ -237,7 +237,7 @@ Answer behave() {
         begin_scene:
             JOIN(0x8011A8BC, 3);
             self->sub_state() = v0;
-            CALL(begin_scripted_scene(1, 1), 0x8011A8C8, 2);
+            CALL(resident_80042354(1, 1), 0x8011A8C8, 2);
             ended = 0;
             goto check_end;
         }
@@ -248,7 +248,7 @@ Answer behave() {
         end_scene:
             BLOCK(0x8011A910, 2);
             self->sub_state() = awaiting;
-            CALL(end_scripted_scene(), 0x8011A918, 2);
+            CALL(resident_80042310(), 0x8011A918, 2);
             ended = 1;
             goto check_end;
         }

@@ -83,7 +83,7 @@ Answer behave() {
         CALL(test_visibility(self), 0x8011ACB8, 4);
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ACC8, 2);
-        CALL(begin_scripted_scene(1, 3), 0x8011ACD0, 4);
+        CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
         CALL(start_actor_script(self, common_script_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
         goto motion;
@@ -145,7 +145,7 @@ Answer run_alone() {
         CALL(test_visibility(self), 0x8011ADDC, 4);
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ADEC, 2);
-        CALL(begin_scripted_scene(1, 3), 0x8011ADF4, 4);
+        CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
         CALL(start_actor_script(self, common_script_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
         goto motion;

@@ -238,7 +238,7 @@ Answer behave() {
         if (s16(value) > pulse_top) self->pulse() = pulse_top;
 
     handed_on:
-        CALL(stage_objects::keep_in_view(self), 0x80133510, 3);
+        CALL(resident_8007703C(self), 0x80133510, 3);
         self->contact() = 0;
         goto leave;
 

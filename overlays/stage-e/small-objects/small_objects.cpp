@@ -59,7 +59,7 @@ Answer slide(s32 step) {
         CALL(resident_8002B278(self), 0x8012E71C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E724, 2);
-        CALL(effects::draw_not_shown(self), 0x8012E72C, 2);
+        CALL(resident_80031780(self), 0x8012E72C, 2);
         goto leave;
     release:
         BLOCK(0x8012E734, 2);

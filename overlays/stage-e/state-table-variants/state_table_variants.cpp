@@ -58,7 +58,7 @@ Answer triggered_variant() {
         if (self->trigger() != trigger_code) goto idle;
         BLOCK(0x801230C8, 3);
         CALL(set_actor_motion(self, 1, 12), 0x801230D4, 3);
-        CALL(begin_scripted_scene(1, 1), 0x801230E0, 4);
+        CALL(resident_80042354(1, 1), 0x801230E0, 4);
         CALL(start_actor_script(self, trigger_table), 0x801230F0, 6);
         self->script_status() = table_started;
         self->state() = self->state() + 1;
@@ -153,7 +153,7 @@ Answer arriving_variant() {
         companion->main_state() = Life::released;
     scene:
         JOIN(0x801232B0, 3);
-        CALL(begin_scripted_scene(1, 1), 0x801232BC, 4);
+        CALL(resident_80042354(1, 1), 0x801232BC, 4);
         CALL(start_actor_script(self, arrival_table), 0x801232CC, 6);
         self->script_status() = table_started;
         self->state() = self->state() + 1;

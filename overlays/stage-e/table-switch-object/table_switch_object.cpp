@@ -62,7 +62,7 @@ Answer step() {
         BLOCK(0x8011E20C, 4);
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011E21C, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8011E228, 4);
+        CALL(resident_80042354(1, 1), 0x8011E228, 4);
         CALL(resident_80070724(1, 0, scene_sound), 0x8011E238, 12);
         choose_script(self, script);
         goto at_0x8011E2BC;

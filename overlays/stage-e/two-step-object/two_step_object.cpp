@@ -73,7 +73,7 @@ Answer two_step_object() {
         BLOCK(0x8011EC0C, 4);
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011EC1C, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8011EC28, 4);
+        CALL(resident_80042354(1, 1), 0x8011EC28, 4);
         CALL(start_actor_script(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();

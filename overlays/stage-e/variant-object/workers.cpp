@@ -44,7 +44,7 @@ Answer await_trigger() {
         CALL(start_actor_script(self, common_script_800A3D40), 0x8011EA10, 14);
         mode = trigger_scene_mode(self->form());
         self->script_status() = 1;
-        CALL(begin_scripted_scene(1, mode), 0x8011EA48, 2);
+        CALL(resident_80042354(1, mode), 0x8011EA48, 2);
         self->state() = opening;
     leave:
         JOIN(0x8011EA50, 4);
@@ -169,7 +169,7 @@ Answer arrive() {
         BLOCK(0x8011E890, 4);
         if (form != 1 && form != 4) goto at_0x8011E8AC;
         BLOCK(0x8011E8A0, 3);
-        CALL(begin_scripted_scene(1, 3), 0x8011E8AC, 5);
+        CALL(resident_80042354(1, 3), 0x8011E8AC, 5);
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 

@@ -234,7 +234,7 @@ Answer run_handed_over() {
             CALL(follow_path(self), 0x80116E58, 2);
             CALL(read_path_angles(self), 0x80116E60, 7);
             self->target_heading() = u16(ref_heading);
-            CALL(probe_for_wall(self, self->reach(), 0), 0x80116E7C, 4);
+            CALL(resident_8004954C(self, self->reach(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
             CALL(probe_for_ground(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->side()) goto glide_against;

@@ -72,7 +72,7 @@ Answer approach_partner(Address steps) {
             CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();
             if (event == face_and_wait) {
-                CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
+                CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
                 CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;
@@ -86,7 +86,7 @@ Answer approach_partner(Address steps) {
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = face_then_hold;
-                CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8010E95C, 2);
+                CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8010E95C, 2);
                 goto leave;
             }
             BLOCK(0x8010E964, 3);
@@ -245,7 +245,7 @@ Answer approach_partner(Address steps) {
             CALL(advance_animation(self), 0x8010EE30, 6);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
-            CALL(stage_objects::release_camera(), 0x8010EE54, 2);
+            CALL(resident_8006E1E4(), 0x8010EE54, 2);
             CALL(resident_80054198(self), 0x8010EE5C, 2);
             self->state() = 0;
             goto at_0x8010EE98;

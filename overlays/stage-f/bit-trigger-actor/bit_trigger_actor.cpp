@@ -109,18 +109,18 @@ Answer behave() {
         self->trigger_phase() = one;
         CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8011D63C, 17);
         {
             const s32 top = self->top();
             point->x() = self->x();
             point->y() = self->y() - ((top + s32(u32(top) >> 31)) >> 1);
             point->z() = self->z();
         }
-        CALL(stage_objects::focus_camera_on(point), 0x8011D680, 4);
+        CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_effect_bias), 0x8011D690, 6);
-        CALL(burst_model(self->part()[0]->model(), point, burst_speed, burst_style), 0x8011D6A8, 4);
+        CALL(resident_80027144(self->part()[0]->model(), point, burst_speed, burst_style), 0x8011D6A8, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6B8, 6);
-        CALL(burst_model(self->part()[0]->model(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
+        CALL(resident_80027144(self->part()[0]->model(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
@@ -129,7 +129,7 @@ Answer behave() {
         if (objects_held != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::released;
-        CALL(stage_objects::release_camera(), 0x8011D700, 2);
+        CALL(resident_8006E1E4(), 0x8011D700, 2);
         goto finish;
 
     released:

@@ -74,7 +74,7 @@ Answer first_point_mode() {
         trigger = self->event();
         if (trigger != trigger_event) goto tail;
         BLOCK(0x80127DD8, 3);
-        CALL(begin_scripted_scene(1, 1), 0x80127DE4, 4);
+        CALL(resident_80042354(1, 1), 0x80127DE4, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
         self->script_status() = ScriptStatus::playing;
@@ -176,7 +176,7 @@ Answer walking_point_mode() {
         if (word(trigger) != word(value)) goto finish;
         BLOCK(0x80127FFC, 7);
         self->saved_heading() = u16(self->heading()) >> 4;
-        CALL(begin_scripted_scene(1, 1), 0x80128018, 4);
+        CALL(resident_80042354(1, 1), 0x80128018, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x80128028, 4);
         self->flags() = value;
         self->script_status() = ScriptStatus::playing;
@@ -312,7 +312,7 @@ Answer second_point_mode() {
         BLOCK(0x801282D4, 7);
         self->flags() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;
-        CALL(begin_scripted_scene(1, 1), 0x801282F0, 4);
+        CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x80128300, 4);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;

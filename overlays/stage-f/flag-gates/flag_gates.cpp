@@ -112,7 +112,7 @@ Answer begin_gated_scene_on_flags() {
         a0 = 1, a1 = shut_gate_mode;
     begin:
         JOIN(0x80130DC0, 2);
-        CALL(begin_scripted_scene(a0, a1), 0x80130DC8, 4);
+        CALL(resident_80042354(a0, a1), 0x80130DC8, 4);
         return frame.ret();
     }
 }
@@ -135,7 +135,7 @@ Answer begin_main_actor_gated_scene() {
         a0 = 1, a1 = shut_gate_mode;
     begin:
         JOIN(0x80130E08, 2);
-        CALL(begin_scripted_scene(a0, a1), 0x80130E10, 4);
+        CALL(resident_80042354(a0, a1), 0x80130E10, 4);
         return frame.ret();
     }
 }

@@ -161,7 +161,7 @@ Answer run_follow_controller() {
         }
         CASE(0x80113298, 5) {
             ++record->follow_state();
-            CALL(stage_objects::focus_camera_on(actor->position()), 0x801132AC, 4);
+            CALL(resident_8006CBA8(actor->position()), 0x801132AC, 4);
             record->distance_term() = far_distance_term;
             record->elevation() = far_elevation;
         }

@@ -48,7 +48,7 @@ Answer walk_in() {
             BLOCK(0x801262CC, 4);
             if (entry_byte != walking_room) goto finish;
             BLOCK(0x801262DC, 3);
-            CALL(stage_objects::keep_in_view(self), 0x801262E8, 6);
+            CALL(resident_8007703C(self), 0x801262E8, 6);
             if ((run_pass_count & idle_sound_pace) != 0) goto cue;
             BLOCK(0x80126300, 2);
             CALL(resident_rand(), 0x80126308, 3);
@@ -65,7 +65,7 @@ Answer walk_in() {
             goto finish;
         }
         CASE(0x8012634C, 2) {
-            CALL(stage_objects::keep_in_view(self), 0x80126354, 2);
+            CALL(resident_8007703C(self), 0x80126354, 2);
             CALL(resident_80041098(self), 0x8012635C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x8012636C, 3);
@@ -74,7 +74,7 @@ Answer walk_in() {
             goto finish;
         }
         CASE(0x80126378, 2) {
-            CALL(stage_objects::keep_in_view(self), 0x80126380, 3);
+            CALL(resident_8007703C(self), 0x80126380, 3);
             CALL(steer_toward_ref(self, 0), 0x8012638C, 5);
             if (self->x() >= first_stretch_end_x) goto finish;
             BLOCK(0x801263A0, 5);
@@ -83,7 +83,7 @@ Answer walk_in() {
             goto finish;
         }
         CASE(0x801263B4, 2) {
-            CALL(stage_objects::keep_in_view(self), 0x801263BC, 3);
+            CALL(resident_8007703C(self), 0x801263BC, 3);
             CALL(steer_toward_ref(self, 0), 0x801263C8, 5);
             if (transition_state != 1) goto finish;
             BLOCK(0x801263DC, 3);
@@ -112,7 +112,7 @@ Answer walk_in() {
             goto finish;
         }
         CASE(0x8012648C, 2) {
-            CALL(stage_objects::keep_in_view(self), 0x80126494, 2);
+            CALL(resident_8007703C(self), 0x80126494, 2);
             CALL(resident_80041098(self), 0x8012649C, 4);
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x801264AC, 3);

@@ -28,7 +28,7 @@ constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
-constexpr s32 idle_sound = 131, events_held = 1, scene_mode = 1, end_scene_mode = 2;
+constexpr s32 idle_sound = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
 constexpr s32 handed_id = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
@@ -86,7 +86,7 @@ Answer post_mode() {
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
             area_actor_ptr->parent() = self;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x801266D8, 4);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
             CALL(start_actor_script(self, common_script_800A3CF0), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = 0;
@@ -123,10 +123,10 @@ Answer post_mode() {
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
-            CALL(begin_scripted_scene(events_held, end_scene_mode), 0x801267B0, 4);
+            CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
             CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x801267C8, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801267D0, 2);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x801267C8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
             goto exit;
@@ -150,7 +150,7 @@ Answer post_mode() {
             reached:
                 BLOCK(0x80126848, 6);
                 tethered_drop_progress = tethered_drop_progress & ~following_bit;
-                CALL(begin_scripted_scene(events_held, end_scene_mode), 0x80126860, 4);
+                CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
                 CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
@@ -189,7 +189,7 @@ Answer post_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8012695C, 5);
+                CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8012695C, 5);
                 CALL(set_camera_key(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
@@ -203,8 +203,8 @@ Answer post_mode() {
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
                 BLOCK(0x801269DC, 2);
-                CALL(stage_objects::release_camera(), 0x801269E4, 2);
-                CALL(end_scripted_scene(), 0x801269EC, 4);
+                CALL(resident_8006E1E4(), 0x801269E4, 2);
+                CALL(resident_80042310(), 0x801269EC, 4);
                 self->mode_step() = 0;
                 self->mode_state() = Post::watching;
                 goto exit;
@@ -280,8 +280,8 @@ Answer post_mode() {
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;
             BLOCK(0x80126BA0, 2);
-            CALL(stage_objects::release_camera(), 0x80126BA8, 2);
-            CALL(end_scripted_scene(), 0x80126BB0, 2);
+            CALL(resident_8006E1E4(), 0x80126BA8, 2);
+            CALL(resident_80042310(), 0x80126BB0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::watching;
             goto exit;

@@ -93,7 +93,7 @@ Answer catch_record() {
         record->y() = catcher->y() - hang - catch_lead;
         record->caught() = 1;
         catcher->hold() = Catcher::holding;
-        CALL(begin_scripted_scene(caught_scene, caught_scene_step), 0x8010ABC4, 2);
+        CALL(resident_80042354(caught_scene, caught_scene_step), 0x8010ABC4, 2);
         state_6_request_allowed = 0;
     finish:
         JOIN(0x8010ABCC, 6);

@@ -219,7 +219,7 @@ Answer run() {
         BLOCK(0x8011B8E8, 6);
         self->flags() = phase;
         self->phase() = Phase::at_rest;
-        CALL(end_scripted_scene(), 0x8011B900, 2);
+        CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;
 
     opening:

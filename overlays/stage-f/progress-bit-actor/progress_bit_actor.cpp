@@ -154,7 +154,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C280, 5);
         self->flags() = 2;
         self->countdown_phase() = self->countdown_phase() + 1;
-        CALL(end_scripted_scene(), 0x8011C294);
+        CALL(resident_80042310(), 0x8011C294);
     tail:
         BLOCK(0x8011C294, 3);
         CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);

@@ -6,7 +6,7 @@ namespace stage_f::progress_stage_actor {
 namespace {
 
 constexpr u8 touched = 3;
-constexpr int events_held = 1, scene_mode = 3;
+constexpr int sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr u8 last_count = 5;
 
 constexpr Address opening_sequence = 0x801337C8, closing_sequence = 0x801337E0, meeting_sequence = 0x801337F0,
@@ -41,7 +41,7 @@ Answer first_meeting_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E450, 7);
         self->sub_state() = one;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E46C, 3);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E46C, 3);
         sequence = opening_sequence;
         goto start;
 
@@ -78,7 +78,7 @@ Answer first_meeting_steps() {
         CALL(resident_80041098(self), 0x8011E51C, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E52C, 2);
-        CALL(end_scripted_scene(), 0x8011E534, 2);
+        CALL(resident_80042310(), 0x8011E534, 2);
         answer = ended;
         goto leave;
     answer_0:
@@ -112,7 +112,7 @@ Answer replay_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E5A8, 7);
         self->sub_state() = one;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E5C4, 3);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E5C4, 3);
         sequence = opening_sequence;
         goto start;
 
@@ -144,7 +144,7 @@ Answer replay_steps() {
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E668, 2);
         self->sub_state() = 0;
-        CALL(end_scripted_scene(), 0x8011E670);
+        CALL(resident_80042310(), 0x8011E670);
     answer_0:
         BLOCK(0x8011E670, 6);
         answer = 0;
@@ -170,7 +170,7 @@ Answer choice_steps() {
             if (self->event() != touched) goto answer_0;
             BLOCK(0x8011E6D8, 6);
             self->sub_state() = step + 1;  // the step as read, not read again
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E6F0, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6F0, 6);
             sequence = opening_sequence;
             goto start;
         }
@@ -227,7 +227,7 @@ Answer choice_steps() {
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E8DC, 2);
             self->sub_state() = 0;
-            CALL(end_scripted_scene(), 0x8011E8E4, 2);
+            CALL(resident_80042310(), 0x8011E8E4, 2);
             answer = 1;
             goto leave;
         }
@@ -263,7 +263,7 @@ Answer count_steps() {
         if (self->event() != touched) goto answer_0;
         BLOCK(0x8011E94C, 8);
         self->sub_state() = one;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E96C, 6);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);
         CALL(resident_object_set_state_table(self, stage_f_state_table, opening_sequence), 0x8011E984, 3);
         self->script_status() = one;
         self->sequences_played() = 0;
@@ -305,7 +305,7 @@ Answer count_steps() {
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011EAE0, 2);
         self->sub_state() = 0;
-        CALL(end_scripted_scene(), 0x8011EAE8);
+        CALL(resident_80042310(), 0x8011EAE8);
     answer_0:
         BLOCK(0x8011EAE8, 7);
         answer = 0;

@@ -98,7 +98,7 @@ Answer push_sequence() {
             v1 = resident_801003F8;
             hand_over->heading() = hand_over_heading;
             hand_over->distance() = s32(s16(v1)) * view_distance_scale;
-            CALL(focus_camera_on(a0.as<Position>()), 0x8011B2A0, 2);
+            CALL(resident_8006CBA8(a0.as<Position>()), 0x8011B2A0, 2);
             goto finish;
         }
         CASE(0x8011B2A8, 4) {

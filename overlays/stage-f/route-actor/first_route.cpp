@@ -53,8 +53,8 @@ Answer run_first() {
             // Waits for the story to reach the first leg, then aims at the first point.
             if (story_step != first_leg_story) goto finish;
             BLOCK(0x8011835C, 2);
-            CALL(set_camera_mode(camera_mode_8), 0x80118364, 2);
-            CALL(focus_camera_on(self->position()), 0x8011836C, 4);
+            CALL(resident_8006E1C0(camera_mode_8), 0x80118364, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
             CALL(set_actor_motion(self, fly_motion, quick_blend), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
             BLOCK(0x80118430, 7);
@@ -68,7 +68,7 @@ Answer run_first() {
         }
         CASE(0x8011844C, 2) {
             // Flies to the first point until its x has reached the point's.
-            CALL(focus_camera_on(self->position()), 0x80118454, 24);
+            CALL(resident_8006CBA8(self->position()), 0x80118454, 24);
             {
                 const DirectionStep move = direction_step();
                 self->fine_x() += move.x;
@@ -175,7 +175,7 @@ Answer run_first() {
             self->jump_gain() = jump_pull;
             self->speed() = jump_along_speed;
             camera->mode() = camera_mode_8;
-            CALL(focus_camera_on(self->position()), 0x801188EC, 5);
+            CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;
         }
@@ -187,7 +187,7 @@ Answer run_first() {
             self->jump_gain() = self->jump_gain() >> 2;
         jump:
             JOIN(0x80118924, 2);
-            CALL(focus_camera_on(self->position()), 0x8011892C, 28);
+            CALL(resident_8006CBA8(self->position()), 0x8011892C, 28);
             {
                 const DirectionStep move = direction_step();
                 v0 = s16(self->jump_speed() + self->jump_gain());
@@ -213,7 +213,7 @@ Answer run_first() {
         ALSO(0x80118924);
         CASE(0x80118A04, 2) {
             // Falls straight down onto the third point.
-            CALL(focus_camera_on(self->position()), 0x80118A0C, 6);
+            CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
             CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
             v0 = s16(self->jump_speed() + self->jump_gain());
             self->jump_speed() = v0;

@@ -11,8 +11,6 @@
 namespace stage_f::route_actor {
 
 using stage_objects::camera_mode_8;
-using stage_objects::focus_camera_on;
-using stage_objects::set_camera_mode;
 
 /// The actor that the route actor rides: it announces itself in area_actor_ptr and tilts its second part.
 struct Carrier : Actor {

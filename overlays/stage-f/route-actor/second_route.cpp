@@ -73,7 +73,7 @@ Answer run_second() {
             self->route_step() = self->route_step() + 1;
         follow:
             JOIN(0x80118D08, 2);
-            CALL(focus_camera_on(self->position()), 0x80118D10, 2);
+            CALL(resident_8006CBA8(self->position()), 0x80118D10, 2);
             goto finish;
         }
         WHEN(pause_and_aim) {

@@ -120,7 +120,7 @@ Answer reacting_actor() {
 
         facing:
             BLOCK(0x80129E08, 3);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80129E14, 9);
+            CALL(resident_8006CBA8(self->position()), 0x80129E14, 9);
             CALL(measure_heading_between(self, ref_position), 0x80129E38, 3);
             main_actor->heading() = v0 & 0xFFF;
         end_of_frame:

@@ -300,7 +300,7 @@ Answer last_routine() {
         BLOCK(0x80125730, 3);
         if (event != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
-        CALL(begin_scripted_scene(1, 1), 0x80125748, 4);
+        CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x80125758, 4);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;

@@ -14,8 +14,6 @@ namespace {
 using stage_f_rope::Rope;
 using stage_f_rope::RopeLine;
 using stage_objects::CameraMode;
-using stage_objects::focus_camera_on;
-using stage_objects::set_camera_mode;
 
 struct Leaper : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
@@ -321,8 +319,8 @@ Answer second_routine() {
                 CALL(turn_actor_toward(self, 0, 0x100), 0x80123D8C, 2);
                 if (v0 == 0) goto common_exit;
                 BLOCK(0x80123D94, 2);
-                CALL(stage_objects::release_camera(self), 0x80123D9C, 2);
-                CALL(end_scripted_scene(), 0x80123DA4, 2);
+                CALL(resident_8006E1E4(self), 0x80123D9C, 2);
+                CALL(resident_80042310(), 0x80123DA4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;
                 goto common_exit;
@@ -331,8 +329,8 @@ Answer second_routine() {
                 CALL(resident_80041098(self), 0x80123DB4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto common_exit;
                 BLOCK(0x80123DC4, 2);
-                CALL(stage_objects::release_camera(self), 0x80123DCC, 2);
-                CALL(end_scripted_scene(), 0x80123DD4, 2);
+                CALL(resident_8006E1E4(self), 0x80123DCC, 2);
+                CALL(resident_80042310(), 0x80123DD4, 2);
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_out;
                 goto common_exit;
@@ -633,8 +631,8 @@ Answer second_routine() {
             BLOCK(0x80124888, 8);
             JUMP_OUT(finale_step_table[step])
             CASE(0x801248A8, 2) {  // take-off
-                CALL(set_camera_mode(CameraMode(8)), 0x801248B0, 2);
-                CALL(focus_camera_on(self->position()), 0x801248B8, 8);
+                CALL(resident_8006E1C0(CameraMode(8)), 0x801248B0, 2);
+                CALL(resident_8006CBA8(self->position()), 0x801248B8, 8);
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;
                 self->lift() = 0x1C0;
@@ -881,7 +879,7 @@ Answer second_routine() {
         self->phase_step() = 6;
     keep_in_view:
         JOIN(0x80124C0C, 2);
-        CALL(focus_camera_on(self->position()), 0x80124C14, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80124C14, 2);
         goto common_exit;
 
     common_exit:

@@ -110,7 +110,7 @@ Answer behave() {
             if (s16(++self->frames()) < wait_limit) goto tail;
         stop_waiting:
             BLOCK(0x8011C7B4, 2);
-            CALL(end_scripted_scene(), 0x8011C7BC, 4);
+            CALL(resident_80042310(), 0x8011C7BC, 4);
             self->release_step() = attaching;
             self->waiting() = releasing;
             goto tail;

@@ -15,7 +15,7 @@ constexpr Table<u32> steps{0x801098D0};
 constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
 constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
 constexpr u8 standing_motion = 23;
-constexpr s32 events_held = 1, scene_mode = 3;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
 /// While the actor holds all of its parts, the sixteenth keeps this pose.
 constexpr u8 full_links = 16;
@@ -46,7 +46,7 @@ Answer exchange() {
             if (self->event() != trigger_event) goto closing;
             BLOCK(0x801201CC, 4);
             self->exchange_started() = 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x801201DC, 4);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801201DC, 4);
             a1 = first_sequence;
             goto start_sequence;
         }

@@ -204,7 +204,7 @@ Answer scripted_event() {
             if (s16(++self->event_frames()) < camera_frames) goto closing;
             BLOCK(0x801206C0, 6);
             camera->mode() = camera_scene_mode;
-            CALL(stage_objects::focus_camera_on(view_target), 0x801206D8, 5);
+            CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             view = camera;
             CALL(start_camera_move(view, move_shot, camera_move_frames), 0x801206EC, 3);
             goto advance;

@@ -9,8 +9,7 @@
 namespace stage_f::thrown_object {
 namespace {
 
-using stage_objects::camera_mode_8, stage_objects::focus_camera_on, stage_objects::release_camera,
-    stage_objects::set_camera_mode;
+using stage_objects::camera_mode_8;
 
 /// Three halves of a target point, in the overlay's table of six-byte entries.
 struct TargetPoint : Record {
@@ -218,9 +217,9 @@ Answer swing_and_fly() {
         self->flight_state() = to_chosen_target;
     thrown:
         JOIN(0x8012B718, 3);
-        CALL(begin_scripted_scene(1, throw_scene_mode), 0x8012B724, 2);
-        CALL(set_camera_mode(camera_mode_8), 0x8012B72C, 2);
-        CALL(focus_camera_on(self->position()), 0x8012B734, 2);
+        CALL(resident_80042354(1, throw_scene_mode), 0x8012B724, 2);
+        CALL(resident_8006E1C0(camera_mode_8), 0x8012B72C, 2);
+        CALL(resident_8006CBA8(self->position()), 0x8012B734, 2);
         self->flight_step() = 0;
         goto finish;
 
@@ -273,8 +272,8 @@ Answer swing_and_fly() {
         rebound(first_target);
         if (self->flight_step() != first_target_rest) goto plain_tail;
         BLOCK(0x8012B958, 11);
-        CALL(release_camera(), 0x8012B984, 2);
-        CALL(end_scripted_scene(), 0x8012B98C, 4);
+        CALL(resident_8006E1E4(), 0x8012B984, 2);
+        CALL(resident_80042310(), 0x8012B98C, 4);
         come_to_rest();
         goto plain_tail;
 
@@ -345,8 +344,8 @@ Answer swing_and_fly() {
         BLOCK(0x8012BD54, 4);
         if (story_step == throw_seen) goto last_rest;
         BLOCK(0x8012BDA8, 2);
-        CALL(release_camera(), 0x8012BDB0, 2);
-        CALL(end_scripted_scene(), 0x8012BDB8);
+        CALL(resident_8006E1E4(), 0x8012BDB0, 2);
+        CALL(resident_80042310(), 0x8012BDB8);
     last_rest:
         BLOCK(0x8012BDB8, 3);
         come_to_rest();
@@ -357,7 +356,7 @@ Answer swing_and_fly() {
         if (story_step == throw_seen) goto finish;
     plain_tail:
         BLOCK(0x8012BDD4, 4);
-        CALL(focus_camera_on(self->position()), 0x8012BDE4);
+        CALL(resident_8006CBA8(self->position()), 0x8012BDE4);
     finish:
         BLOCK(0x8012BDE4, 9);
         return frame.ret();

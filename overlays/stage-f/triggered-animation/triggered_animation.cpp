@@ -107,7 +107,7 @@ Answer triggered_animation() {
 
     closing:
         BLOCK(0x8011B60C, 2);
-        CALL(end_scripted_scene(), 0x8011B614, 4);
+        CALL(resident_80042310(), 0x8011B614, 4);
         self->closing_code() = closing_code;
         CALL(resident_8004A3D4(self), 0x8011B624, 3);
         self->main_state() = State::ended;

@@ -191,7 +191,7 @@ Answer behave() {
                     CALL(resident_80041098(self), 0x80119974, 4);
                     if (self->script_status() == ScriptStatus::finished) {
                         BLOCK(0x80119984, 2);
-                        CALL(end_scripted_scene(), 0x8011998C, 4);
+                        CALL(resident_80042310(), 0x8011998C, 4);
                         self->handler() = finished;
                         self->activation() = awaiting_trigger;
                     }

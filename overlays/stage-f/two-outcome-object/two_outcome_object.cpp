@@ -17,7 +17,7 @@ enum OutcomePhase : u8 { waiting, choosing, second_playing, first_playing };
 
 constexpr u8 trigger_event = 3;
 constexpr u8 ready_stage = 2, done_stage = 3;  // of both stages, and of the first once it has played
-constexpr s32 events_held = 1, scene_mode = 3;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_models = resource_ptr_table[36], object_resource = resource_ptr_table[35];
@@ -85,7 +85,7 @@ Answer behave() {
             if (self->event() != trigger_event) goto services;
             BLOCK(0x8011D898, 3);
             self->outcome_phase() = choosing;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8011D8A4, 2);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011D8A4, 2);
             goto services;
         }
         WHEN(second_playing) {
@@ -128,7 +128,7 @@ Answer behave() {
 
     end_scene:
         JOIN(0x8011D968, 2);
-        CALL(end_scripted_scene(), 0x8011D970);
+        CALL(resident_80042310(), 0x8011D970);
     services:
         BLOCK(0x8011D970, 2);
         CALL(update_jointed_model(self), 0x8011D978, 2);

@@ -74,7 +74,7 @@ Answer play_second_sequence() {
         if (self->event() != trigger_event) goto finish;
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
-        CALL(begin_scripted_scene(1, 1), 0x80127564, 4);
+        CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(start_actor_script(self, common_script_800A3D08), 0x80127574, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
@@ -216,7 +216,7 @@ Answer two_sequence_response() {
         BLOCK(0x80127830, 4);
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x80127840, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8012784C, 4);
+        CALL(resident_80042354(1, 1), 0x8012784C, 4);
         CALL(start_actor_script(self, first_sequence), 0x8012785C, 4);
         self->script_status() = ScriptStatus::playing;
         self->sequence_state() = self->sequence_state() + 1;

@@ -40,7 +40,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AEC0, 7) {
             camera->mode() = stage_objects::camera_mode_7;
-            CALL(stage_objects::focus_camera_on(view_target), 0x8012AEDC, 5);
+            CALL(resident_8006CBA8(view_target), 0x8012AEDC, 5);
             CALL(start_camera_move(camera, waiting_shot, shot_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;
@@ -66,9 +66,9 @@ Answer run_beside_parent() {
             BLOCK(0x8012AF6C, 3);
             self->flags() = 1;
             a0 = self;  // both calls find the actor in a0
-            CALL(stage_objects::release_camera(), 0x8012AF78, 2);
+            CALL(resident_8006E1E4(), 0x8012AF78, 2);
             a0 = self;
-            CALL(end_scripted_scene(), 0x8012AF80, 6);
+            CALL(resident_80042310(), 0x8012AF80, 6);
             story_step = step_countdown_ended;
             self->state() = resting;
             goto tail;
@@ -146,7 +146,7 @@ Answer run_dropping() {
             self->y() = self->y() - trail_lift;
         focus:
             JOIN(0x8012B0F4, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B0FC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8012B0FC, 2);
             goto tail;
         }
         WHEN(DropStep::pause) {

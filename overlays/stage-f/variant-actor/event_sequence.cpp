@@ -40,8 +40,8 @@ Call burst_part(Ptr<VariantActor> self, int index) {
     burst_spot->y() = self->part(index)->y();
     a1 = word(burst_spot);
     burst_spot->z() = self->part(index)->z();
-    return burst_model(self->part(index)->model(), burst_spot, index == 1 ? middle_burst_speed : burst_speed,
-                       burst_style);
+    return resident_80027144(self->part(index)->model(), burst_spot, index == 1 ? middle_burst_speed : burst_speed,
+                             burst_style);
 }
 
 /// One coordinate moved by the shake: the offset less a random number under the mask.

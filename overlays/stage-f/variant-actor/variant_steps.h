@@ -80,7 +80,7 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(stage_objects::keep_in_view(self), 0x08, 4);
+        CALL(resident_8007703C(self), 0x08, 4);
         step = self->phase();
         v0 = 1;
         if (step == sweep_waiting) goto wait;

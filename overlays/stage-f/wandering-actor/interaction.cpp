@@ -64,8 +64,8 @@ Answer interact() {
             CALL(turn_actor_toward(self, self->target_heading() << 4, turn_rate), 0x8011F110, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011F118, 2);
-            CALL(stage_objects::release_camera(), 0x8011F120, 2);
-            CALL(end_scripted_scene(), 0x8011F128, 6);
+            CALL(resident_8006E1E4(), 0x8011F120, 2);
+            CALL(resident_80042310(), 0x8011F128, 6);
             self->timer() = pause_frames;
             self->sub_state() = self->sub_state() + 1;
             goto tail;

@@ -125,7 +125,7 @@ Answer advance_stage() {
         JOIN(0x8012A74C, 4);
         if (self->turning() == 0) goto leave;
         BLOCK(0x8012A75C, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x8012A764, 9);
+        CALL(resident_8006CBA8(self->position()), 0x8012A764, 9);
         a0 = ref_position->z();
         v1 = self->z();
         a1 = self->x();

@@ -6,7 +6,7 @@
 namespace stage_f::waypoint_stage {
 namespace {
 
-constexpr int events_held = 1, scene_mode = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
+constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
 constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
 constexpr Address shut_reply = 0x801360BC, offer_record = 0x80135BCC, touch_record = 0x80135C2C;
 constexpr u8 offer_open = 1;                             // in progress_800BF80A
@@ -44,7 +44,7 @@ Answer wait_hopping() {
         BLOCK(0x8012A368, 5);
         if (object_gate_byte != 0) goto scene_running;
         BLOCK(0x8012A37C, 3);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8012A388, 2);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A388, 2);
         goto ask_gate;
     scene_running:
         BLOCK(0x8012A390, 3);
@@ -102,7 +102,7 @@ Answer wait_hopping() {
         JOIN(0x8012A4B8, 4);
         if (self->event() != trigger_touch) goto leave;
         BLOCK(0x8012A4C8, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8012A4D0, 9);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A4D0, 9);
         // The count of children still to make becomes the count of those made.
         v1 = self->sub_state();
         a0 = self->countdown();

@@ -234,7 +234,7 @@ Answer run_camera_controller() {
         }
         CASE(0x80116710, 5) {
             record->state() += 1;
-            CALL(stage_objects::focus_camera_on(actor->position()), 0x80116724, 4);
+            CALL(resident_8006CBA8(actor->position()), 0x80116724, 4);
             record->distance_term() = close_adjustment;
             record->elevation() = close_elevation;
         }

@@ -225,7 +225,7 @@ Answer wait_for_event_state() {
         mode = 1;
     begin_scene:
         JOIN(0x80123930, 2);
-        CALL(begin_scripted_scene(1, mode), 0x80123938, 3);
+        CALL(resident_80042354(1, mode), 0x80123938, 3);
         sequence = opening_scene_sequence;
     start_sequence:
         JOIN(0x80123944, 2);

@@ -111,7 +111,7 @@ Answer run_state() {
         word = bringing_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011FA78, 4);
+            CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera->mode() = stage_objects::camera_mode_7;
@@ -277,7 +277,7 @@ Answer run_state() {
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
-        CALL(stage_objects::focus_camera_on(spot), 0x8011FEB8, 3);
+        CALL(resident_8006CBA8(spot), 0x8011FEB8, 3);
         CALL(play_cue(lift_cue, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
@@ -300,7 +300,7 @@ Answer run_state() {
         spot->x() = companion->x();
         spot->y() = companion->y() + lift_vector_drop;
         spot->z() = companion->z();
-        CALL(stage_objects::focus_camera_on(spot), 0x8011FF48, 2);
+        CALL(resident_8006CBA8(spot), 0x8011FF48, 2);
         goto tail;
 
     later_lift_steps:

@@ -123,7 +123,7 @@ Answer wait_for_touch() {
         CALL(start_actor_script(self, touch_sequence), 0x80120598, 6);
         self->script_status() = sequence_started;
         CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
-        CALL(begin_scripted_scene(1, 1), 0x801205BC, 3);
+        CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = first_playing;
         goto set_state;
 

@@ -86,8 +86,8 @@ Answer finish() {
             CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_rate), 0x8011CE0C, 2);
             if (v0 == 0) goto closing_calls;
             BLOCK(0x8011CE14, 2);
-            CALL(stage_objects::release_camera(), 0x8011CE1C, 2);
-            CALL(end_scripted_scene(), 0x8011CE24, 3);
+            CALL(resident_8006E1E4(), 0x8011CE1C, 2);
+            CALL(resident_80042310(), 0x8011CE24, 3);
             v0 = self->sub_state();
             self->timer() = closing_frames;
         next_step:

@@ -212,7 +212,7 @@ Answer arrive_and_settle() {
             if (story_progress != arrival_starts) goto finish;
             BLOCK(0x8011ACB4, 3);
             view->mode() = view_watching;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8011ACC0, 9);
+            CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
                 self->timer() = hold_back_frames;

@@ -33,7 +33,7 @@ Answer make() {
         made->selector() = 0;
         CALL(resident_object_set_state_table(self, animation_set, handled_object_states), 0x80119E3C, 5);
         self->script_status() = ScriptStatus::started;
-        CALL(begin_scripted_scene(1, 1), 0x80119E50, 1);
+        CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;
     epilogue:
         JOIN(0x80119E54, 5);

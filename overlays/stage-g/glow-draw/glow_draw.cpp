@@ -125,7 +125,7 @@ Answer draw_glow() {
         a0 = self;
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x801273FC, 2);
-        CALL(effects::draw_not_shown(self), 0x80127404, 2);
+        CALL(resident_80031780(self), 0x80127404, 2);
         goto leave;
 
     draw_sprite:

@@ -111,7 +111,7 @@ Answer handle() {
         if (self->event() != touched) goto tail;
         BLOCK(0x801201B8, 2);
         self->flags() = touched_flags;
-        CALL(begin_scripted_scene(1, 1), 0x801201C0, 4);
+        CALL(resident_80042354(1, 1), 0x801201C0, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;

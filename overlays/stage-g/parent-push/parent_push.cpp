@@ -195,7 +195,7 @@ Answer push_parent() {
             camera->distance() = slide_camera_distance;
             camera->pitch() = slide_camera_pitch;
             // a1 still holds the target's x.
-            CALL(stage_objects::set_camera_mode(stage_objects::alternate_view), 0x8010DF38, 2);
+            CALL(resident_8006E1C0(stage_objects::alternate_view), 0x8010DF38, 2);
             goto leave;
         }
         CASE(0x8010DF40, 2) {
@@ -258,7 +258,7 @@ Answer push_parent() {
             self->sub_state() = pushing;
             object_gate_byte = 0;
             CALL(stage_g_restore_camera(), 0x8010E1C8, 2);
-            CALL(stage_objects::release_camera(), 0x8010E1D0);
+            CALL(resident_8006E1E4(), 0x8010E1D0);
         }
         END_JUMP
     leave:

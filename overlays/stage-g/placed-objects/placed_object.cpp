@@ -37,7 +37,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         BLOCK(0x3C, 4);
         if (self->event() != triggered) return done(false);
         BLOCK(0x4C, 3);
-        CALL(begin_scripted_scene(1, 1), 0x58, 5);
+        CALL(resident_80042354(1, 1), 0x58, 5);
         {
             const u8 next = self->state() + 1;
             self->sub_state() = 0;
@@ -232,7 +232,7 @@ Answer roam() {
         JOIN(0x8011D42C, 4);
         if (self->event() != triggered) goto leave;
         BLOCK(0x8011D43C, 3);
-        CALL(begin_scripted_scene(1, 1), 0x8011D448, 5);
+        CALL(resident_80042354(1, 1), 0x8011D448, 5);
         {
             const u8 next = self->state() + 1;
             self->sub_state() = 0;

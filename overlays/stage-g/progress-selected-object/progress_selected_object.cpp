@@ -53,7 +53,7 @@ Answer run_state() {
         if (self->event() != scene_request) goto tail;
         BLOCK(0x8011F754, 2);
         self->flags() = scene_flags;
-        CALL(begin_scripted_scene(1, 1), 0x8011F75C, 4);
+        CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x8011F76C, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = choose_scene;

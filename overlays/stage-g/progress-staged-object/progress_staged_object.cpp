@@ -11,8 +11,6 @@
 namespace stage_g::progress_staged_object {
 namespace {
 
-using stage_objects::focus_camera_on, stage_objects::release_camera;
-
 /// The two records that the long sequence makes; the second becomes the stage's partner record.
 struct Partner : ClassObject {
     FIELD(u8, variant, 0x5E)
@@ -327,7 +325,7 @@ Answer close_script() {
         camera->mode() = stage_objects::camera_mode_8;
     face_main_actor:
         JOIN(0x8011EC78, 2);
-        CALL(focus_camera_on(self->position()), 0x8011EC80, 9);
+        CALL(resident_8006CBA8(self->position()), 0x8011EC80, 9);
         CALL(measure_heading_between(self, ref_position), 0x8011ECA4, 3);
         main_actor->heading() = v0 & 0xFFF;
     leave:
@@ -350,7 +348,7 @@ Answer long_sequence_step() {
         self = a0;
         if (self->sub_state() < face_the_object) goto dispatch;
         BLOCK(0x8011ECEC, 3);
-        CALL(focus_camera_on(self->position()), 0x8011ECF8);
+        CALL(resident_8006CBA8(self->position()), 0x8011ECF8);
     dispatch:
         BLOCK(0x8011ECF8, 5);
         step = self->sub_state();
@@ -416,7 +414,7 @@ Answer long_sequence_step() {
             if (self->condition() != ScriptStatus::finished) goto leave;
             BLOCK(0x8011EF30, 2);
             self->flags() = 1;
-            CALL(release_camera(), 0x8011EF38, 8);
+            CALL(resident_8006E1E4(), 0x8011EF38, 8);
             stage_counter = stage_counter + 1;
             self->state() = closing_script;
             self->sub_state() = 0;

@@ -105,7 +105,7 @@ Answer watch_attendant() {
         camera->mode() = stage_objects::camera_mode_8;
         if (partner == 0) goto show_first_point;
         BLOCK(0x8011E0E8, 2);
-        CALL(stage_objects::focus_camera_on(partner->position()), 0x8011E0F0);
+        CALL(resident_8006CBA8(partner->position()), 0x8011E0F0);
     show_first_point:
         BLOCK(0x8011E0F0, 38);
         self->timer() = first_view_wait;
@@ -119,7 +119,7 @@ Answer watch_attendant() {
         BLOCK(0x8011E188, 2);
         if (partner == 0) goto count_down;
         BLOCK(0x8011E190, 2);
-        CALL(stage_objects::focus_camera_on(partner->position()), 0x8011E198);
+        CALL(resident_8006CBA8(partner->position()), 0x8011E198);
     count_down:
         BLOCK(0x8011E198, 6);
         left = u16(self->timer()) - 1;
@@ -153,7 +153,7 @@ Answer watch_attendant() {
         BLOCK(0x8011E2A0, 4);
         if (partner->selector() != 0) goto answer_zero;
         BLOCK(0x8011E2B0, 2);
-        CALL(stage_objects::focus_camera_on(partner->position()), 0x8011E2B8);
+        CALL(resident_8006CBA8(partner->position()), 0x8011E2B8);
     answer_zero:
         BLOCK(0x8011E2B8, 1);
         v0 = 0;

@@ -79,7 +79,7 @@ void set_up_standing() {
 /// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
 Answer aim_view() {
     SECTION(0) {
-        CALL(stage_objects::focus_camera_on(self->position()), 0x00, 13);
+        CALL(resident_8006CBA8(self->position()), 0x00, 13);
         {
             const u16 x = view_point[0], y = view_point[1], z = view_point[2];
             a3 = y;
@@ -147,7 +147,7 @@ Answer swing_and_leave() {
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8), 0x8011A49C, 2);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, aim_view());
             BLOCK(0x8011A4D8, 5);
             self->roll_lower() = far_lower;
@@ -191,7 +191,7 @@ Answer swing_and_leave() {
                 self->flags() = 1;
                 self->rotation_x() = 0;
                 self->rotation_z() = 0;
-                CALL(end_scripted_scene(), 0x8011A63C, 2);
+                CALL(resident_80042310(), 0x8011A63C, 2);
                 self->state() = waiting;
                 goto counted;
             }
@@ -258,7 +258,7 @@ Answer swing_and_leave() {
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
-            CALL(burst_model(self->link()->model(), self->position(), dust_size, dust_kind), 0x8011A7DC, 4);
+            CALL(resident_80027144(self->link()->model(), self->position(), dust_size, dust_kind), 0x8011A7DC, 4);
             CALL(play_sound(landing_sound, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(play_sound(second_landing_sound, 0, 0), 0x8011A810, 4);

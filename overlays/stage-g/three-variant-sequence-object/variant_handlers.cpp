@@ -9,7 +9,7 @@ namespace {
 /// one, and otherwise wanders, now and then in a motion of its own.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
-constexpr s32 events_held = 1, scene_mode = 1;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
 constexpr s32 occasional_motion = 20, motion_blend = 4;
 constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
 
@@ -75,7 +75,7 @@ Answer wander() {
         JOIN(0x801224E4, 4);
         if (flags != triggered) goto leave;
         BLOCK(0x801224F4, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x801224FC, 5);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801224FC, 5);
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
         goto leave;
@@ -154,7 +154,7 @@ Answer play_pair() {
         BLOCK(0x8012262C, 4);
         if (self->event() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x80122644, 4);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
         CALL(start_actor_script(self, common_script_800A3D18), 0x80122654, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;

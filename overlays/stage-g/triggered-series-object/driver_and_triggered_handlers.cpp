@@ -39,7 +39,7 @@ Answer arm_for_start_script() {
     }
 }
 
-/// The arming step of the handlers that open with the touched sequence and a scripted scene, which fails while the
+/// The arming step of the handlers that open with the touched sequence and resident_80042354, which fails while the
 /// record is out of view or untouched: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
 Answer arm_for_touched_sequence() {
     SECTION(0) {
@@ -51,7 +51,7 @@ Answer arm_for_touched_sequence() {
         BLOCK(0x20, 3);
         CALL(start_actor_script(self, touched_table), 0x2C, 10);
         self->script_status() = ScriptStatus::playing;
-        return leave_to_callee(begin_scripted_scene(1, 3), 0x54);
+        return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
 }
 

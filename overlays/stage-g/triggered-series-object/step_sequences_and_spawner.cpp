@@ -45,7 +45,7 @@ Answer run_placed_series() {
         if (object_gate_byte != 0) goto tail;
         BLOCK(0x80120890, 7);
         placed_object_bits = placed_object_bits | series_started_bit;
-        CALL(begin_scripted_scene(1, 1), 0x801208AC, 4);
+        CALL(resident_80042354(1, 1), 0x801208AC, 4);
         CALL(start_actor_script(self, common_script_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;

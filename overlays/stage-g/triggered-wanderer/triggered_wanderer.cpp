@@ -30,7 +30,7 @@ constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
 
 constexpr s32 part_bank = 20, part_model = 15;
 constexpr s32 early_motion = 19, usual_motion = 10, closing_motion = 0, motion_blend = 4;
-constexpr s32 events_held = 1, scene_mode = 1;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
 
 constexpr Routine handlers[] = {Routine{0x8011E674}, Routine{0x8011E6EC}, Routine{0x8011E76C}};
 
@@ -134,7 +134,7 @@ Answer wander() {
             BLOCK(0x8011E694, 4);
             CALL(start_actor_script(self, common_script_800A3D18), 0x8011E6A4, 5);
             self->marker() = 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8011E6B8, 3);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
             self->state() = opening_script;
             goto leave;
         }

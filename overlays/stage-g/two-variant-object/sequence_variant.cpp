@@ -28,7 +28,7 @@ constexpr Table<u32> mode_scripts{0x8012A568};  // by TwoVariantObject::mode
 constexpr Address first_row_end_script = common_closing_sequence;
 
 constexpr u8 script_started = 1, script_over = 0xFF;
-constexpr s32 events_held = 1, scene_mode = 3;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s32 closing_cue = 0x85, closing_cue_mode = 1;
 
 /// Once a frame: the current script's step and the animation, then the phase's work.
@@ -105,7 +105,7 @@ Answer wait() {
         self->sub_state() = u8(touch);
     start_row:
         JOIN(0x8011CB98, 2);
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8011CBA0, 4);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_actor_script(self, common_script_800A3CD0), 0x8011CBB0, 3);
         self->script_status() = script_started;
         self->state() = Phase::playing_row;

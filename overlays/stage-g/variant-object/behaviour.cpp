@@ -149,7 +149,7 @@ Answer behave() {
             if (value != script_ended) goto finish;
             BLOCK(0x80114C4C, 2);
             self->main_state() = v0;
-            CALL(end_scripted_scene(), 0x80114C54, 2);
+            CALL(resident_80042310(), 0x80114C54, 2);
             goto finish;
         }
         CASE(0x80114C5C, 5) {

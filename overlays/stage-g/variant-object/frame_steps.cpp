@@ -112,10 +112,10 @@ Answer play_script(ScriptAnswers how) {
         }
         BLOCK(0x80115004, 2);
         self->main_state() = v0;
-        CALL(end_scripted_scene(), 0x8011500C);
+        CALL(resident_80042310(), 0x8011500C);
     leave:
         BLOCK(0x8011500C, 4);
-        if (how.ended_answers_one) v0 = 1;  // only the return from end_scripted_scene comes here
+        if (how.ended_answers_one) v0 = 1;  // only the return from resident_80042310 comes here
         return frame.ret();
     }
 }

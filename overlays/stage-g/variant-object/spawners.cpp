@@ -1,5 +1,5 @@
 // The spawners of the variant object: the companion set-up, which makes its record above its maker once its model is
-// attached, the standalone one that also begins a scripted scene, and the child of a parent record.
+// attached, the standalone one that also calls resident_80042354, and the child of a parent record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -31,7 +31,7 @@ Answer spawn_companion() {
     }
 }
 
-/// Makes a record of the standalone variant where the caller stands, then begins a scripted scene, whose answer it
+/// Makes a record of the standalone variant where the caller stands, then calls resident_80042354, whose answer it
 /// gives.
 Answer spawn_standalone() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -49,7 +49,7 @@ Answer spawn_standalone() {
             made->z() = u16(self->z());
         }
         JOIN(0x80114F74, 3);
-        CALL(begin_scripted_scene(1, 1), 0x80114F80, 4);
+        CALL(resident_80042354(1, 1), 0x80114F80, 4);
         return frame.ret();
     }
 }

@@ -77,7 +77,7 @@ Answer run_state() {
         BLOCK(0x8011F2F4, 4);
         if (self->event() != scene_request) goto leave;
         BLOCK(0x8011F304, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011F30C, 5);
+        CALL(resident_80042354(1, 1), 0x8011F30C, 5);
         a1 = common_script_800A3D18;
         if (self->variant_chosen() != waits_for_scene) goto start_waiting_scene;
         BLOCK(0x8011F320, 2);

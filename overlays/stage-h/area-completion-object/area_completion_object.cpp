@@ -51,7 +51,7 @@ constexpr s32 model_parts = 5;
 constexpr s16 reach = 50, width = 100, top = 50, height = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
-constexpr s32 events_held = 1, scene_mode = 3;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr s16 unit_scale = 4096;
 /// The offsets that are turned: from where the first scene holds the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
@@ -176,7 +176,7 @@ Answer drive(DriverTables tables) {
             BLOCK(0x80118E78, 7);
             self->scene_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x80118E94, 2);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80118E94, 2);
             goto leave;
         }
         CASE(0x80118E9C, 2) {

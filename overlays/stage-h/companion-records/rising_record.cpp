@@ -114,7 +114,7 @@ Answer rise_beside_first_run(Table<u32> models_by_area) {
         if (climb_and_still_seen()) goto still_seen;
         BLOCK(0x8010E4FC, 4);
         self->main_state() = ending;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x8010E50C, 5);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8010E50C, 5);
         followed = follow_target_ptr;
         followed->state() = risen_state;
         goto done;

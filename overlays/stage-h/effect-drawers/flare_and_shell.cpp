@@ -121,7 +121,7 @@ Answer draw_flare_and_shell(ImageSheet shell) {
         CALL(project_effect_point(self->depth_bias()), 0x80114648, 2);
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x80114650, 2);
-        CALL(effects::draw_not_shown(self), 0x80114658, 2);
+        CALL(resident_80031780(self), 0x80114658, 2);
         goto leave;
 
     draw_sprite:

@@ -117,7 +117,7 @@ Answer behave() {
         self->y() = self->y() - short_of_height;
     placed:
         JOIN(0x80119E50, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80119E5C, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80119E5C, 2);
         goto out;
 
     rise:
@@ -127,12 +127,12 @@ Answer behave() {
         if (self->base_height() >= s16(offset)) goto still_rising;
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
-        CALL(stage_objects::release_camera(), 0x80119E94, 4);
+        CALL(resident_8006E1E4(), 0x80119E94, 4);
         self->sequence_step() = self->sequence_step() + 1;
         goto touch;
     still_rising:
         BLOCK(0x80119EA4, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80119EB0, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
         goto touch;
 
     settle:

@@ -8,7 +8,7 @@
 namespace stage_h::record_set_up {
 namespace {
 
-constexpr int set_up_state = 2, scene_mode = 5;
+constexpr int set_up_state = 2, sequence_start_a1 = 5;
 constexpr u8 scene_main_state = 4;
 
 /// a0: the record. `seen_bit` is the stage's bit of first_run_bits. With `leaves_path`, v0 is left as the compiled
@@ -40,7 +40,7 @@ Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
             if (seen) goto finish;
         }
         BLOCK(0x8010B9D8, 2);
-        CALL(begin_scripted_scene(a0, scene_mode), 0x8010B9E0, 2);
+        CALL(resident_80042354(a0, sequence_start_a1), 0x8010B9E0, 2);
         CALL(resident_8001CF2C(), 0x8010B9E8, 2);
         if (leaves_path) v0 = scene_main_state;
         self->main_state() = scene_main_state;

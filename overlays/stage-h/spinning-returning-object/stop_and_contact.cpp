@@ -174,7 +174,7 @@ Answer check_contact_now() {
         CALL(play_sound(second_burst_sound, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
         a0 = self->part(0)->model();
-        CALL(burst_model(a0, self->position(), burst_speed, burst_style), 0x8010CDB4, 4);
+        CALL(resident_80027144(a0, self->position(), burst_speed, burst_style), 0x8010CDB4, 4);
         CALL(play_sound(third_burst_sound, 0, 0), 0x8010CDC4, 1);
         a0 = contact_sound;
     last_sound:

@@ -186,7 +186,7 @@ Answer play_script(ScriptTables tables) {
             CALL(set_camera_key(camera, tables.keys[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_7), 0x80111030);
+            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x80111030);
         }
         END_JUMP
 
@@ -283,8 +283,8 @@ Answer run_first_sequence() {
             self->behaviour() = state_machine_driver;
             self->running_state() = second_set_up_step;
             self->sub_state() = 0;
-            CALL(stage_objects::release_camera(), 0x80112B18, 2);
-            CALL(end_scripted_scene(), 0x80112B20, 7);
+            CALL(resident_8006E1E4(), 0x80112B18, 2);
+            CALL(resident_80042310(), 0x80112B20, 7);
             self->rotation_z() = 0;
             first_run_bits |= first_run_played;
         }

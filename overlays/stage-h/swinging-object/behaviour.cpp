@@ -115,7 +115,7 @@ Answer behaviour() {
     run:
         BLOCK(0x80116DF0, 3);
         CALL(before_motion(self), 0x80116DFC, 2);
-        CALL(stage_objects::keep_in_view(self), 0x80116E04, 4);
+        CALL(resident_8007703C(self), 0x80116E04, 4);
         if (self->visible() == 0) goto back;
         BLOCK(0x80116E14, 2);
         CALL(swing_motion(self), 0x80116E1C, 2);

@@ -48,7 +48,7 @@ Answer watch_from_above() {
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A20C, 7);
         self->script_step() = v0;
-        CALL(stage_objects::set_camera_mode(camera_mode_8, a1, a2), 0x8011A228, 10);
+        CALL(resident_8006E1C0(camera_mode_8, a1, a2), 0x8011A228, 10);
         camera->focus()->x() = u16(self->x());
         camera->focus()->y() = u16(self->y()) + watch_height;
         camera->focus()->z() = u16(self->z());

@@ -161,7 +161,7 @@ Answer activation_object() {
             BLOCK(0x80110380, 3);
             self->flags() = hidden;
             self->state() = refused;
-            CALL(end_scripted_scene(), 0x8011038C, 2);
+            CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
         }
         BLOCK(0x80110394, 5);
@@ -188,14 +188,14 @@ Answer activation_object() {
         if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
         self->flags() = hidden;
-        CALL(end_scripted_scene(), 0x80110454, 22);
+        CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::released;
         effect_point->x() = self->x();
         effect_point->y() = raised_y(self);
         effect_point->z() = self->z();
-        CALL(burst_model(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
-        CALL(burst_model(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(announcement), 0x801104EC, 9);
         v1 = removed_variant_bits;

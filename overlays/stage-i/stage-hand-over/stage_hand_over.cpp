@@ -46,7 +46,7 @@ Answer hand_over() {
     raise:
         BLOCK(0x80113C8C, 4);
         self->hand_over_step() = u8(one);
-        CALL(end_scripted_scene(), 0x80113C9C, 10);
+        CALL(resident_80042310(), 0x80113C9C, 10);
         a0 = handshake_base;
         object_gate_byte = stage_objects::scene_gate;
         handshake_byte = u8(one);

@@ -181,7 +181,7 @@ Answer step_by_mode() {
         BLOCK(0x8011479C, 3);
         self->mode() = successor;
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x801147A8, 2);
+        CALL(resident_80042310(), 0x801147A8, 2);
         goto leave;
 
         BLOCK(0x801147B0, 2);

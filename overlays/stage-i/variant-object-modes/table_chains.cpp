@@ -83,7 +83,7 @@ Answer short_chain() {
         BLOCK(0x8011429C, 3);
         self->mode() = FifthMode::later_chain;
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x801142A8);
+        CALL(resident_80042310(), 0x801142A8);
     leave:
         BLOCK(0x801142A8, 6);
         return frame.ret();
@@ -152,7 +152,7 @@ Answer later_chain() {
     start_again:
         JOIN(0x801143EC, 2);
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x801143F4);
+        CALL(resident_80042310(), 0x801143F4);
     leave:
         BLOCK(0x801143F4, 5);
         return frame.ret();
@@ -226,7 +226,7 @@ Answer sixth_variant_step() {
         if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114908, 2);
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x80114910, 2);
+        CALL(resident_80042310(), 0x80114910, 2);
         goto leave;
 
     closing_phase:

@@ -15,13 +15,13 @@
 
 namespace stage_i::variant_modes {
 
-using stage_i_variant::cycle_cue, stage_i_variant::cycle_scene_mode, stage_i_variant::FifthMode,
+using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_variant::FifthMode,
     stage_i_variant::install_table, stage_i_variant::VariantObject;
 
 /// The sub-state of a single table cycle.
 enum TableStep : u8 { awaiting_cue, installing, running };
 
-inline Call announce_cue() { return begin_scripted_scene(1, cycle_scene_mode); }
+inline Call announce_cue() { return resident_80042354(1, cycle_start_a1); }
 
 // The step routines of the fifth variant's longer modes, and of its timed sequence.
 inline constexpr Routine short_chain_step{0x80114170}, long_chain_step{0x801142C0}, timed_sequence_step{0x80113D7C};

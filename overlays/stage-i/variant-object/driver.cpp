@@ -223,7 +223,7 @@ Answer behave() {
                 if (self->event() != cycle_cue) goto per_frame_steps;
                 BLOCK(0x80114D9C, 5);
                 self->sub_state() = installing;
-                CALL(begin_scripted_scene(1, cycle_scene_mode), 0x80114DB0, 2);
+                CALL(resident_80042354(1, cycle_start_a1), 0x80114DB0, 2);
                 goto per_frame_steps;
             }
             BLOCK(0x80114D74, 3);
@@ -236,7 +236,7 @@ Answer behave() {
             if (self->script_status() != ScriptStatus::finished) goto per_frame_steps;
             BLOCK(0x80114DF8, 2);
             self->sub_state() = awaiting_cue;
-            CALL(end_scripted_scene(), 0x80114E00, 2);
+            CALL(resident_80042310(), 0x80114E00, 2);
             goto per_frame_steps;
         }
         CASE(0x80114E08, 2) {

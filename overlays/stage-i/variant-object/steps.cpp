@@ -75,7 +75,7 @@ Answer first_step() {
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113518, 9);
         self->sub_state() = installing;
-        CALL(begin_scripted_scene(1, cycle_scene_mode), 0x8011353C, 2);
+        CALL(resident_80042354(1, cycle_start_a1), 0x8011353C, 2);
         goto epilogue;
 
     install:
@@ -105,7 +105,7 @@ Answer first_step() {
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x801135C0, 2);
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x801135C8, 2);
+        CALL(resident_80042310(), 0x801135C8, 2);
         goto epilogue;
 
         // ---- away ----
@@ -188,7 +188,7 @@ Answer second_step() {
         BLOCK(0x8011374C, 4);
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x8011375C, 2);
-        CALL(begin_scripted_scene(1, cycle_scene_mode), 0x80113764, 5);
+        CALL(resident_80042354(1, cycle_start_a1), 0x80113764, 5);
         self->sub_state() = installing_now;
         self->mode() = self->mode() + 1;
         goto epilogue;
@@ -226,7 +226,7 @@ Answer second_step() {
         BLOCK(0x80113820, 8);
         self->sub_state() = installing_now;
         self->mode() = awaiting_scene;
-        CALL(end_scripted_scene(), 0x80113840);
+        CALL(resident_80042310(), 0x80113840);
     epilogue:
         BLOCK(0x80113840, 5);
         return frame.ret();
@@ -280,7 +280,7 @@ Answer fourth_step() {
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113B2C, 5);
         self->sub_state() = installing;
-        CALL(begin_scripted_scene(1, cycle_scene_mode), 0x80113B40, 2);
+        CALL(resident_80042354(1, cycle_start_a1), 0x80113B40, 2);
         goto epilogue;
 
     install:
@@ -310,7 +310,7 @@ Answer fourth_step() {
         if (self->script_status() != ScriptStatus::finished) goto epilogue;
         BLOCK(0x80113BC4, 2);
         self->sub_state() = awaiting_cue;
-        CALL(end_scripted_scene(), 0x80113BCC, 2);
+        CALL(resident_80042310(), 0x80113BCC, 2);
         goto epilogue;
 
     play_last:

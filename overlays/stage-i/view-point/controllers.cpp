@@ -216,7 +216,7 @@ Answer run_orbit_controller() {
         CASE(0x8010B1A4, 5) {
             // Re-arm the close follow, then close in at once.
             record->state() += 1;
-            CALL(stage_objects::focus_camera_on(actor->position()), 0x8010B1B8, 4);
+            CALL(resident_8006CBA8(actor->position()), 0x8010B1B8, 4);
             record->distance_term() = close_adjustment;
             record->elevation() = close_elevation;
         }

@@ -262,7 +262,7 @@ Answer draw() {
         CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
         if (hidden == 0) goto shown;
         BLOCK(0x80112188, 2);
-        CALL(draw_not_shown(self), 0x80112190, 2);
+        CALL(resident_80031780(self), 0x80112190, 2);
         goto leave;
 
     shown:

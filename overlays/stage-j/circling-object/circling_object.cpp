@@ -144,7 +144,7 @@ Answer behave() {
         self->y() = s16(u16(self->y()) - descent);
     placed:
         JOIN(0x80117B74, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80117B80, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80117B80, 2);
         goto out;
 
     descend:
@@ -154,11 +154,11 @@ Answer behave() {
         if (self->rest_height() >= s16(offset)) goto still_descending;
         BLOCK(0x80117BA8, 4);
         self->y() = self->rest_height();
-        CALL(stage_objects::release_camera(), 0x80117BB8, 3);
+        CALL(resident_8006E1E4(), 0x80117BB8, 3);
         self->state_step() = u8(self->state_step() + 1);
     still_descending:
         JOIN(0x80117BC4, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80117BD0, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80117BD0, 2);
         goto touch;
 
     hold:

@@ -9,8 +9,6 @@
 namespace stage_j::drive_ends {
 namespace {
 
-using stage_objects::read_ground_angles;
-
 constexpr Ref<DriveEnd> self{s0};
 constexpr Int ground_heading{v1}, end_type{v0}, turned{v0};
 
@@ -83,7 +81,7 @@ Answer run_lead_end() {
         BLOCK(0x80114CC0, 2);
         CALL(set_up_end_parts(self), 0x80114CC8, 2);
         CALL(follow_path(self), 0x80114CD0, 2);
-        CALL(read_ground_angles(self), 0x80114CD8, 6);
+        CALL(resident_80048750(self), 0x80114CD8, 6);
         RUN(0x80114CF0, 0x80114CF8, turn_forward(self));
         BLOCK(0x80114CFC, 4);
         self->heading() = turned;
@@ -137,7 +135,7 @@ Answer run_partner_end() {
         BLOCK(0x80114B94, 25);
         take_partner_place(self);
         CALL(follow_path(self), 0x80114BF8, 2);
-        CALL(read_ground_angles(self), 0x80114C00, 6);
+        CALL(resident_80048750(self), 0x80114C00, 6);
         RUN(0x80114C18, 0x80114C20, turn_backward(self));
         BLOCK(0x80114C24, 6);
         self->heading() = turned;
@@ -168,7 +166,7 @@ Answer place_lead_end() {
         frame.open();
         self = a0;
         CALL(follow_path(self), 0x80114D64, 2);
-        CALL(read_ground_angles(self), 0x80114D6C, 6);
+        CALL(resident_80048750(self), 0x80114D6C, 6);
         RUN(0x80114D84, 0x80114D8C, turn_forward(self));
         BLOCK(0x80114D90, 4);
         self->heading() = turned;
@@ -187,7 +185,7 @@ Answer place_partner_end() {
         self = a0;
         take_partner_place(self);
         CALL(follow_path(self), 0x80114E24, 2);
-        CALL(read_ground_angles(self), 0x80114E2C, 6);
+        CALL(resident_80048750(self), 0x80114E2C, 6);
         RUN(0x80114E44, 0x80114E4C, turn_backward(self));
         BLOCK(0x80114E50, 5);
         self->heading() = turned;

@@ -38,7 +38,7 @@ Answer draw_scaled_sprite() {
         CALL(project_effect_point(self->depth_bias()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x801137BC, 2);
-        CALL(draw_not_shown(self), 0x801137C4, 2);
+        CALL(resident_80031780(self), 0x801137C4, 2);
         goto epilogue;
 
     draw:
@@ -116,7 +116,7 @@ Answer draw_drifting_sprite() {
         CALL(project_effect_point(self->depth_bias()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80113A68, 2);
-        CALL(draw_not_shown(self), 0x80113A70, 2);
+        CALL(resident_80031780(self), 0x80113A70, 2);
         goto epilogue;
 
     draw:

@@ -132,7 +132,7 @@ inline Answer capture_reaction() {
             camera_point->x() = u16(anchor_point->x());
             camera_point->z() = u16(anchor_point->z());
             camera_point->y() = u16(target->y());
-            CALL(stage_objects::focus_camera_on(camera_point), 0x8010DEA4, 2);
+            CALL(resident_8006CBA8(camera_point), 0x8010DEA4, 2);
             return continue_at(reaction_frame_end);
         }
         else return continue_at(reaction_frame_end);

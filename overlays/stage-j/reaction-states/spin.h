@@ -85,7 +85,7 @@ inline Answer spin_reaction(Address step_table) {
             camera_point->x() = u16(anchor_point->x());
             camera_point->y() = u16(target->y());
             camera_point->z() = u16(anchor_point->z());
-            CALL(stage_objects::focus_camera_on(camera_point), 0x8010DFA0, 15);
+            CALL(resident_8006CBA8(camera_point), 0x8010DFA0, 15);
             reacting->speed() = walk_speed;
             reacting->timer() = walk_frames;
             {
@@ -190,7 +190,7 @@ inline Answer spin_reaction(Address step_table) {
             CALL(moved(ease_behind_actor_twin)(camera, reacting, reacting->path_index()), 0x8010E1A8);
         focused:
             BLOCK(0x8010E1A8, 2);
-            CALL(stage_objects::focus_camera_on(reacting->position()), 0x8010E1B0, 4);
+            CALL(resident_8006CBA8(reacting->position()), 0x8010E1B0, 4);
             step = reacting->step();
             RUN(0x8010E1C0, 0x8010E1E0, section::pass_short_tree_of_three(step));
             SELECT(step)
@@ -314,7 +314,7 @@ inline Answer spin_reaction(Address step_table) {
         }
         CASE(0x8010E404, 2) {
             // The slow-down: the walk brakes to its slow speed, and the spin stops near 0.
-            CALL(stage_objects::focus_camera_on(reacting->position()), 0x8010E40C, 9);
+            CALL(resident_8006CBA8(reacting->position()), 0x8010E40C, 9);
             speed = u16(reacting->speed()) - braking;
             reacting->speed() = speed;
             if (s16(speed) >= slow_speed) goto braked;

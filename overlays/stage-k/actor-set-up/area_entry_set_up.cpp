@@ -18,7 +18,7 @@ constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
 constexpr u8 unseen = 0, seen = 1;  // Actor::visible
 constexpr s16 turned_about = 0x800;
-constexpr int events_held = 1, scene_mode = 6;
+constexpr int sequence_start_a0 = 1, sequence_start_a1 = 6;
 constexpr int set_up_pose = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
@@ -98,7 +98,7 @@ Answer set_up_by_area_entry() {
             CALL(resident_8003315C(actor), 0x80109384);
         begin_scene:
             BLOCK(0x80109384, 3);
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x80109390, 2);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80109390, 2);
             goto tail;
         }
         CASE(0x80109398, 4) {

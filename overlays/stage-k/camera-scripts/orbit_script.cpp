@@ -98,7 +98,7 @@ Answer play_orbit() {
             self->cam_step() += 1;
             CALL(set_camera_key(self, camera_key_table[index]), 0x8010A3EC, 4);
             target = target_record_ptr;
-            CALL(stage_objects::focus_camera_on(target->position()), 0x8010A3FC, 15);
+            CALL(resident_8006CBA8(target->position()), 0x8010A3FC, 15);
             {
                 const u16 origin_z = u16(view_origin->z());
                 dz = s16(origin_z - u16(target->z()));

@@ -27,7 +27,8 @@ constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
 constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
 constexpr u32 white = 0xFFFFFF;
-constexpr int shade_blending = 0, set_up_layer = 0, step_layer = 1;  // shade_screen's blending and layers
+// What resident_8007E9C8 is handed beside the grey level: 0 in a1, and in a2 0 at the set-up and 1 in the sub-steps.
+constexpr int grey_a1 = 0, set_up_a2 = 0, sub_step_a2 = 1;
 
 // What the flow controller finds once the pictures are over: its mode levels and the way it leaves the stage.
 constexpr u16 next_sub_mode = 2, next_step = 6;  // with Mode::stage
@@ -64,7 +65,7 @@ Answer run_picture_sequence() {
         record->cam_step() = u8(record->cam_step() + 1);
         CALL(reset_picture_drawer(), 0x801095E0, 7);
         record->cam_key_index() = full_level;
-        CALL(shade_screen(white, shade_blending, set_up_layer), 0x801095FC, 2);
+        CALL(resident_8007E9C8(white, grey_a1, set_up_a2), 0x801095FC, 2);
         goto finish;
 
     run_substep:
@@ -74,7 +75,7 @@ Answer run_picture_sequence() {
         BLOCK(0x80109618, 7);
         JUMP(substeps[substep])
         CASE(0x80109634, 10) {
-            CALL(shade_screen(grey(u32(record->cam_key_index()) << 3), shade_blending, step_layer), 0x8010965C, 4);
+            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x8010965C, 4);
             level = record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x8010966C, 1);
@@ -88,8 +89,7 @@ Answer run_picture_sequence() {
             goto next_substep;
         }
         CASE(0x8010968C, 11) {
-            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801096B8,
-                 4);
+            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), grey_a1, sub_step_a2), 0x801096B8, 4);
             level = record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x801096C8, 1);
@@ -115,7 +115,7 @@ Answer run_picture_sequence() {
             goto next_substep;
         }
         CASE(0x8010972C, 10) {
-            CALL(shade_screen(grey(u32(record->cam_key_index()) << 3), shade_blending, step_layer), 0x80109754, 4);
+            CALL(resident_8007E9C8(grey(u32(record->cam_key_index()) << 3), grey_a1, sub_step_a2), 0x80109754, 4);
             level = record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x80109764, 1);
@@ -129,8 +129,7 @@ Answer run_picture_sequence() {
             goto next_substep;
         }
         CASE(0x80109784, 11) {
-            CALL(shade_screen(grey(0 - (u32(record->cam_key_index()) << 3)), shade_blending, step_layer), 0x801097B0,
-                 4);
+            CALL(resident_8007E9C8(grey(0 - (u32(record->cam_key_index()) << 3)), grey_a1, sub_step_a2), 0x801097B0, 4);
             level = record->cam_key_index();
             if (level != 0) {
                 BLOCK(0x801097C0, 1);

@@ -229,7 +229,7 @@ Answer behave() {
         v0 = u16(view_heading);
         self->rotation_z() = 0;
         self->heading() = s16(-v0);
-        CALL(stage_objects::keep_in_view(self), 0x8010D8D0, 2);
+        CALL(resident_8007703C(self), 0x8010D8D0, 2);
         goto leave;
 
     release:

@@ -149,7 +149,7 @@ Answer scatter_and_fall() {
         BLOCK(0x80111700, 3);
         if ((answer & 0xFFFF) != 0) goto flip_timer;
         BLOCK(0x8011170C, 2);
-        CALL(effects::draw_not_shown(self), 0x80111714, 2);
+        CALL(resident_80031780(self), 0x80111714, 2);
         goto move;
     flip_timer:
         BLOCK(0x8011171C, 3);

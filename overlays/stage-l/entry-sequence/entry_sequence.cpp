@@ -114,8 +114,8 @@ Answer run_entry_sequence() {
             self->behaviour() = sequence.driver;
             self->running_state() = driver_step;
             self->sub_state() = 0;
-            CALL(stage_objects::release_camera(), 0x80110048, 2);
-            CALL(end_scripted_scene(), 0x80110050, 6);
+            CALL(resident_8006E1E4(), 0x80110048, 2);
+            CALL(resident_80042310(), 0x80110050, 6);
             self->rotation_z() = 0;
             first_run_bits |= sequence.played_bit;
         }

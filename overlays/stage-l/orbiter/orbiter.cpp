@@ -140,7 +140,7 @@ Answer behave() {
         self->y() = s16(u16(self->y()) - wait_offset);
     placed:
         JOIN(0x80116EFC, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80116F08, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116F08, 2);
         goto out;
 
     approach:
@@ -150,12 +150,12 @@ Answer behave() {
         if (s16(offset) <= self->base_height()) goto still_approaching;
         BLOCK(0x80116F30, 4);
         self->y() = self->base_height();
-        CALL(stage_objects::release_camera(), 0x80116F40, 4);
+        CALL(resident_8006E1E4(), 0x80116F40, 4);
         self->state_step() = u8(self->state_step() + 1);
         goto touch;
     still_approaching:
         BLOCK(0x80116F50, 3);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80116F5C, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116F5C, 2);
         goto touch;
 
     hold:

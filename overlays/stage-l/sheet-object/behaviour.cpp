@@ -26,7 +26,7 @@ constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
 
 // During the second stretch a sound every 20 ticks, and on every call the sheet's place, raised by 500, handed to
-// focus_camera_on.
+// resident_8006CBA8.
 constexpr u32 sound_period = 20;
 constexpr s32 slide_sound = 139, point_lift = 500;
 
@@ -145,7 +145,7 @@ Answer sheet_behaviour() {
         hand_on_point:
             JOIN(0x80110484, 10);
             set_raised_point();
-            CALL(stage_objects::focus_camera_on(raised_point), 0x801104AC);
+            CALL(resident_8006CBA8(raised_point), 0x801104AC);
         }
         ALSO(0x801104AC);
         END_JUMP

@@ -67,7 +67,7 @@ Answer set_up() {
         }
         BLOCK(0x80115458, 2);
         CALL(follow_path(self), 0x80115460, 2);
-        CALL(read_ground_angles(self), 0x80115468, 6);
+        CALL(resident_80048750(self), 0x80115468, 6);
         self->heading() = u16(u16(ref_heading) + 0x800);
         return done();
     }
@@ -133,7 +133,7 @@ Answer show() {
             if (u32(area_signal) >= 2) return done();
         }
         BLOCK(0x801155C0, 2);
-        CALL(keep_in_view(self), 0x801155C8, 4);
+        CALL(resident_8007703C(self), 0x801155C8, 4);
         if (self->visible()) {
             BLOCK(0x801155D8, 2);
             CALL(update_scaled_model(self), 0x801155E0, 2);

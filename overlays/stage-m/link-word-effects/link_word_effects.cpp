@@ -1,7 +1,7 @@
 // Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
 // The linked effect lives while other code keeps a link word in its record, and hands the record to resident_8002B278,
-// and to draw_not_shown when that answers 0; the periodic effect moves a height of its own and plays a sound at random
-// intervals.
+// and to resident_80031780 when that answers 0; the periodic effect moves a height of its own and plays a sound at
+// random intervals.
 #include "game/effects.h"
 
 namespace stage_m::link_word_effects {
@@ -78,7 +78,7 @@ Answer run_linked_effect() {
         CALL(resident_8002B278(self), 0x8011278C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80112794, 2);
-        CALL(draw_not_shown(self), 0x8011279C, 2);
+        CALL(resident_80031780(self), 0x8011279C, 2);
         goto finish;
 
     release:

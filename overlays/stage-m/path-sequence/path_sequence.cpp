@@ -208,8 +208,8 @@ Answer run_path_sequence() {
             self->behaviour() = state_machine_driver;
             self->running_state() = SetUpStep::second_set_up_step;
             self->sub_state() = 0;
-            CALL(stage_objects::release_camera(), 0x801104C4, 2);
-            CALL(end_scripted_scene(), 0x801104CC, 14);
+            CALL(resident_8006E1E4(), 0x801104C4, 2);
+            CALL(resident_80042310(), 0x801104CC, 14);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;

@@ -98,7 +98,7 @@ Answer draw_at_position() {
         CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80112810, 2);
-        CALL(draw_not_shown(self), 0x80112818, 2);
+        CALL(resident_80031780(self), 0x80112818, 2);
         goto epilogue;
 
     draw:

@@ -122,7 +122,7 @@ Answer behave() {
         self->y() = self->y() - short_of_home;
     placed:
         JOIN(0x80116688, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80116690, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116690, 2);
         goto out;
 
     approach:
@@ -132,12 +132,12 @@ Answer behave() {
         if (s16(self->base_height()) >= s16(v0)) goto still_approaching;
         BLOCK(0x801166C0, 2);
         self->y() = self->base_height();
-        CALL(stage_objects::release_camera(self), 0x801166C8, 5);
+        CALL(resident_8006E1E4(self), 0x801166C8, 5);
         self->phase() = self->phase() + 1;
         goto touch;
     still_approaching:
         BLOCK(0x801166DC, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x801166E4, 2);
+        CALL(resident_8006CBA8(self->position()), 0x801166E4, 2);
         goto touch;
 
     settle:

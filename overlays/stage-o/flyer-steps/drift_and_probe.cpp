@@ -40,13 +40,13 @@ Answer drift_and_probe() {
         BLOCK(0x801179E4, 5);
 
         probe_hit_byte = 0;
-        CALL(probe_for_wall(self, wall_reach, wall_height_level), 0x801179F8, 4);
+        CALL(resident_8004954C(self, wall_reach, wall_height_level), 0x801179F8, 4);
         if (probe_hit_byte == 0) {
             BLOCK(0x80117A08, 3);
-            CALL(probe_for_wall(self, wall_reach, wall_height_low), 0x80117A14, 4);
+            CALL(resident_8004954C(self, wall_reach, wall_height_low), 0x80117A14, 4);
             if (probe_hit_byte == 0) {
                 BLOCK(0x80117A24, 3);
-                CALL(probe_for_wall(self, wall_reach, wall_height_high), 0x80117A30, 1);
+                CALL(resident_8004954C(self, wall_reach, wall_height_high), 0x80117A30, 1);
             }
         }
 

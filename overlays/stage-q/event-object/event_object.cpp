@@ -53,8 +53,8 @@ constexpr u8 waiting_kind = 31;
 /// The state in which the event holds the main actor, under main state 4, and the pose that it gives it.
 constexpr u8 held_main_state = 4, event_state = 59;
 constexpr s32 event_pose = 2, event_pose_blend = 5;
-/// The scripted scene's mode.
-constexpr s32 event_scene_mode = 4;
+/// What the event hands resident_80042354 in a1.
+constexpr s32 event_start_a1 = 4;
 /// Bits of choice_bits that the event marks at its end.
 constexpr u8 event_choices = 0x1E;
 
@@ -115,7 +115,7 @@ Answer play_event() {
         WHEN(starting_script) {
             BLOCK(0x8010B5DC, 4);
             self->sub_state() = running_script;
-            CALL(begin_scripted_scene(1, event_scene_mode), 0x8010B5EC, 5);
+            CALL(resident_80042354(1, event_start_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_script), 0x8010B600, 2);
             self->script_status() = ScriptStatus::started;
             goto not_ended;
@@ -127,7 +127,7 @@ Answer play_event() {
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             grey_mode_flag = 1;
-            CALL(end_scripted_scene(), 0x8010B630, 6);
+            CALL(resident_80042310(), 0x8010B630, 6);
             self->sub_state() = waiting_for_screen;
             choice_bits |= event_choices;
             ended = true;

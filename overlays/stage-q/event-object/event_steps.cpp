@@ -52,7 +52,7 @@ Answer place_camera_over_record() {
     place:
         BLOCK(0x8010B8E4, 3);
         self->script_step() = awaiting_camera;
-        CALL(set_camera_mode(alternate_view), 0x8010B8F0, 23);
+        CALL(resident_8006E1C0(alternate_view), 0x8010B8F0, 23);
         view = camera;
         view->pitch() = event_pitch;
         base = resident_801003F8;
@@ -95,7 +95,7 @@ Answer focus_on_main_actor(MainActorFocus focus) {
         view->heading() = event_heading;
         distance = base * focus.distance_factor;
         view->distance() = distance;
-        CALL(focus_camera_on(main_actor->position()), 0x8010B9BC, 4);
+        CALL(resident_8006CBA8(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);
     }
 }

@@ -240,7 +240,7 @@ Answer run_timed_event() {
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
-            CALL(stage_objects::set_camera_mode(event_camera_mode, one), 0x8010BE8C, 27);
+            CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
             CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
                  2);  // a3 still at the camera
@@ -259,9 +259,9 @@ Answer run_timed_event() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010BF74, 6);
-        CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010BF8C, 4);
+        CALL(resident_80027144(self->part(0)->model(), point, burst_speed, burst_style), 0x8010BF8C, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010BF9C, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010BFB4, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010BFB4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;

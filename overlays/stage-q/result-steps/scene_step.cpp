@@ -16,7 +16,7 @@ using namespace stage_objects;
 enum SceneStep : u8 { waiting_for_contact, handing_script, running_script };
 
 constexpr s32 scene_announcement = 50;
-constexpr s32 events_held = 1, scene_mode = 4;
+constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 4;
 
 /// a0: the record. 1 on the call whose script step finds the table at its end, else 0.
 Answer play_scene() {
@@ -52,7 +52,7 @@ Answer play_scene() {
         if (progress_800BFA40 != 0) goto not_finished;
         BLOCK(0x8010CC50, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8010CC68, 2);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010CC68, 2);
         progress_800BFA40 = one;
         goto not_finished;
 
@@ -69,7 +69,7 @@ Answer play_scene() {
         if (self->script_status() != ScriptStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting_for_contact;
-        CALL(end_scripted_scene(), 0x8010CCB4, 2);
+        CALL(resident_80042310(), 0x8010CCB4, 2);
         v0 = 1;
         goto leave;
 

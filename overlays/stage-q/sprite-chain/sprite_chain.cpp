@@ -144,7 +144,7 @@ Answer draw_chain_and_sphere() {
         CALL(project_effect_point(self->depth_bias()), 0x8010DB94, 2);
         if (v0 == 0) goto draw_sprite_frame;
         BLOCK(0x8010DB9C, 2);
-        CALL(draw_not_shown(self), 0x8010DBA4, 2);
+        CALL(resident_80031780(self), 0x8010DBA4, 2);
         goto leave;
 
     draw_sprite_frame:

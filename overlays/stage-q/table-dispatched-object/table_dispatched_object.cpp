@@ -39,7 +39,7 @@ constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// The task that the contact announces and the event finishes; its byte is progress_flags' 0x800BF8E6.
 constexpr s32 contact_event = 50;  // progress_800BF8E6
-constexpr s32 scripted_scene_mode = 4;
+constexpr s32 contact_start_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 script_started = 1;
 
@@ -109,7 +109,7 @@ Answer appearance_block() {
 // ---- the contact ----
 
 /// The contact block: a contact while nothing holds the actors still and the scene has not begun starts the first
-/// script in a scripted scene. Every frame shows the object.
+/// script after resident_80042354. Every frame shows the object.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
 
@@ -142,7 +142,7 @@ Answer contact_block() {
         if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
-        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010C83C, 2);
+        CALL(resident_80042354(1, contact_start_a1), 0x8010C83C, 2);
         progress_800BFA40 = one;  // the scene has begun
         goto frame_end;
 
@@ -160,7 +160,7 @@ Answer contact_block() {
         if (self->script_status() != ScriptStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
-        CALL(end_scripted_scene(), 0x8010C888);  // with the object in a0
+        CALL(resident_80042310(), 0x8010C888);  // with the object in a0
 
     frame_end:
         BLOCK(0x8010C888, 1);
@@ -226,15 +226,15 @@ Answer event_block() {
         v1 = grey_object_bits;  // in this stage, the indexed objects that are finished
         v1 = v1 | 1 << (self->index() & 31);
         grey_object_bits = v1;
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
-        CALL(stage_objects::focus_camera_on(point), 0x8010C99C, 4);
+        CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8010C9AC, 6);
-        CALL(burst_model(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
+        CALL(resident_80027144(self->part(0)->model(), point, burst_speed, burst_style), 0x8010C9C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9D4, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8010C9EC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8010C9FC, 4);
         CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
@@ -244,7 +244,7 @@ Answer event_block() {
         if (objects_held != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_announcement;
-        CALL(begin_scripted_scene(1, scripted_scene_mode), 0x8010CA38, 2);
+        CALL(resident_80042354(1, contact_start_a1), 0x8010CA38, 2);
         return done();
 
     await_announcement:
@@ -252,7 +252,7 @@ Answer event_block() {
         CALL(stage_objects::test_finish_done(), 0x8010CA48, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010CA50, 2);
-        CALL(stage_objects::release_camera(), 0x8010CA58, 5);
+        CALL(resident_8006E1E4(), 0x8010CA58, 5);
         self->main_state() = after_event;
         self->appearance_phase() = 0;
         self->sub_step() = 0;
@@ -287,7 +287,7 @@ Answer second_script_block() {
         if (self->script_status() != ScriptStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_script;
-        return leave_to_callee(end_scripted_scene(), 0x8010CAE0);
+        return leave_to_callee(resident_80042310(), 0x8010CAE0);
     }
 }
 

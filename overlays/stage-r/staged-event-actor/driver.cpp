@@ -100,7 +100,7 @@ Answer run_staged_event_actor() {
         if (self->trigger() != sequence_trigger) goto frame_end;
         BLOCK(0x8010BF98, 4);
         self->sub_state() = one;
-        CALL(begin_scripted_scene(events_held, scene_mode), 0x8010BFA8, 6);
+        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010BFA8, 6);
         CALL(install_table(self, free_single_table), 0x8010BFC0, 2);
         self->script_status() = table_installed;
         goto frame_end;
@@ -132,7 +132,7 @@ Answer run_staged_event_actor() {
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C050, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010C05C, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C05C, 6);
             table = first_single_table;
             goto install_single_table;
         }
@@ -160,7 +160,7 @@ Answer run_staged_event_actor() {
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C0E0, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010C0EC, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C0EC, 6);
             table = second_single_table;
             goto install_single_table;
         }
@@ -173,7 +173,7 @@ Answer run_staged_event_actor() {
             if (self->trigger() != sequence_trigger) goto frame_end;
             BLOCK(0x8010C12C, 6);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010C144, 5);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C144, 5);
             table = third_single_table;
         install_single_table:
             JOIN(0x8010C158, 2);
@@ -189,7 +189,7 @@ Answer run_staged_event_actor() {
         if (self->script_status() != ScriptStatus::finished) goto frame_end;
         BLOCK(0x8010C184, 2);
         self->sub_state() = SequenceStep::waiting;
-        CALL(end_scripted_scene(), 0x8010C18C);
+        CALL(resident_80042310(), 0x8010C18C);
 
     frame_end:
         BLOCK(0x8010C18C, 2);

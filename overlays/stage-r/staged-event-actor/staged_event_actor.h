@@ -34,8 +34,8 @@ struct SequenceEnd {
 inline constexpr u8 sequence_trigger = 3;
 /// Written into script_status with each table that a sequence installs; the resident steps leave finished there.
 inline constexpr u8 table_installed = 1;
-/// What a sequence hands begin_scripted_scene.
-inline constexpr s32 events_held = 1, scene_mode = 2;
+/// What a sequence hands resident_80042354.
+inline constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 2;
 
 /// The overlay data that every state table of the sequences is installed with.
 inline constexpr Address common_table{0x8010D904};

@@ -26,7 +26,7 @@ Answer play_single_sequence(Address table) {
             BLOCK(0x8010C360, 5);
             one = 1;
             self->sub_state() = one;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010C374, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C374, 6);
             CALL(install_table(self, table), 0x8010C38C, 3);
             self->script_status() = table_installed;
             goto not_yet;
@@ -38,7 +38,7 @@ Answer play_single_sequence(Address table) {
         if (self->script_status() != ScriptStatus::finished) goto not_yet;
         BLOCK(0x8010C3B0, 2);
         self->sub_state() = SequenceStep::waiting;
-        CALL(end_scripted_scene(), 0x8010C3B8, 2);
+        CALL(resident_80042310(), 0x8010C3B8, 2);
         answer = 1;
         goto out;
     not_yet:

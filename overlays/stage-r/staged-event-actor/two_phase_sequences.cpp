@@ -33,7 +33,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             if (self->trigger() != sequence_trigger) goto not_yet;
             BLOCK(0x8010BB34, 4);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(events_held, scene_mode), 0x8010BB44, 6);
+            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010BB44, 6);
             CALL(install_table(self, tables.first), 0x8010BB5C, 2);
             self->script_status() = table_installed;
             goto not_yet;
@@ -44,7 +44,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             if (self->script_status() != ScriptStatus::finished) goto not_yet;
             BLOCK(0x8010BC54, 2);
             self->sub_state() = SequenceStep::waiting;
-            CALL(end_scripted_scene(), 0x8010BC5C, 4);
+            CALL(resident_80042310(), 0x8010BC5C, 4);
             answer = SequenceEnd::ordinary;
             if (self->full_ending() == 0) goto out;
             BLOCK(0x8010BC6C, 2);

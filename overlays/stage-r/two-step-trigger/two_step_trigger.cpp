@@ -41,7 +41,7 @@ Answer follow_to_fixed_view() {
         BLOCK(0x8010C270, 2);
         if (step != not_started) goto not_yet;
         BLOCK(0x8010C278, 3);
-        CALL(stage_objects::set_camera_mode(stage_objects::CameraMode(self->variant() | area_steers)), 0x8010C284, 5);
+        CALL(resident_8006E1C0(stage_objects::CameraMode(self->variant() | area_steers)), 0x8010C284, 5);
         self->script_step() = self->script_step() + 1;
         goto not_yet;
 

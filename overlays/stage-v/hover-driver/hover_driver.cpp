@@ -153,7 +153,7 @@ Answer behave() {
 
     wait:
         BLOCK(0x80116BF0, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80116BF8, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116BF8, 2);
         goto entry_tail;
 
     approach:
@@ -163,13 +163,13 @@ Answer behave() {
         if (self->base_height() >= s16(offset)) goto still_approaching;
         BLOCK(0x80116C2C, 3);
         self->y() = self->base_height();
-        CALL(stage_objects::release_camera(), 0x80116C38, 2);  // a0 still holds the actor from the entry
+        CALL(resident_8006E1E4(), 0x80116C38, 2);  // a0 still holds the actor from the entry
         CALL(resident_8006EA00(), 0x80116C40, 4);
         self->phase() = self->phase() + 1;
         goto entry_tail;
     still_approaching:
         BLOCK(0x80116C50, 2);
-        CALL(stage_objects::focus_camera_on(self->position()), 0x80116C58, 2);
+        CALL(resident_8006CBA8(self->position()), 0x80116C58, 2);
         goto entry_tail;
 
     hover:

@@ -63,16 +63,16 @@ Answer activate() {
             const u8 bits = grey_object_bits;
             grey_object_bits = bits | (1 << (self->variant() & 31));
         }
-        CALL(stage_objects::set_camera_mode(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
+        CALL(resident_8006E1C0(stage_objects::camera_mode_8, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = below_top_centre();
         burst_spot->z() = self->z();
-        CALL(stage_objects::focus_camera_on(burst_spot), 0x8012E29C, 4);
+        CALL(resident_8006CBA8(burst_spot), 0x8012E29C, 4);
         CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
-        CALL(burst_model(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style), 0x8012E2C4,
-             4);
+        CALL(resident_80027144(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style),
+             0x8012E2C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012E2D4, 6);
-        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
+        CALL(resident_80027144(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012E2FC, 2);
         return done();
 
@@ -81,7 +81,7 @@ Answer activate() {
         if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::released;
-        CALL(stage_objects::release_camera(), 0x8012E31C, 2);
+        CALL(resident_8006E1E4(), 0x8012E31C, 2);
         return done();
     }
 }

@@ -58,7 +58,7 @@ Answer play_on_trigger(Address data, Address table) {
         BLOCK(0x80120EB4, 4);
         next = 1;
         self->sub_state() = next;
-        CALL(begin_scripted_scene(1, 1), 0x80120EC4, 2);
+        CALL(resident_80042354(1, 1), 0x80120EC4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120EF4, 2);
@@ -66,7 +66,7 @@ Answer play_on_trigger(Address data, Address table) {
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
         BLOCK(0x80120F0C, 2);
         self->sub_state() = waiting;
-        CALL(end_scripted_scene(), 0x80120F14, 2);
+        CALL(resident_80042310(), 0x80120F14, 2);
         ended = 1;
         goto leave;
     not_ended:
@@ -115,7 +115,7 @@ Answer play_or_advance() {
             BLOCK(0x80120BA4, 4);
             next = 1;
             self->sub_state() = next;
-            CALL(begin_scripted_scene(1, 1), 0x80120BB4, 2);
+            CALL(resident_80042354(1, 1), 0x80120BB4, 2);
             goto not_ended;
         }
         BLOCK(0x80120BBC, 4);
@@ -134,7 +134,7 @@ Answer play_or_advance() {
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
         BLOCK(0x80120C3C, 2);
         self->sub_state() = waiting;
-        CALL(end_scripted_scene(), 0x80120C44, 2);
+        CALL(resident_80042310(), 0x80120C44, 2);
         ended = 1;
         goto leave;
     not_ended:
@@ -163,7 +163,7 @@ Answer arm_then_play() {
             if (self->event() != touched) goto not_ended;
             BLOCK(0x80120CD0, 5);
             self->sub_state() = 2;
-            CALL(begin_scripted_scene(1, 1), 0x80120CE4, 2);
+            CALL(resident_80042354(1, 1), 0x80120CE4, 2);
             goto not_ended;
         }
         RUN(0x80120C88, 0x80120CB0, section::pass_short_tree_of_four(step));
@@ -186,7 +186,7 @@ Answer arm_then_play() {
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120D28, 2);
             self->sub_state() = opening;
-            CALL(end_scripted_scene(), 0x80120D30, 2);
+            CALL(resident_80042310(), 0x80120D30, 2);
             ended = 1;
             goto leave;
         }
@@ -216,7 +216,7 @@ Answer turn_then_play() {
             if (self->event() != touched) goto not_ended;
             BLOCK(0x80120DD8, 5);
             self->sub_state() = 2;
-            CALL(begin_scripted_scene(1, 1), 0x80120DEC, 2);
+            CALL(resident_80042354(1, 1), 0x80120DEC, 2);
             goto not_ended;
         }
         RUN(0x80120D74, 0x80120D9C, section::pass_short_tree_of_four(step));
@@ -241,7 +241,7 @@ Answer turn_then_play() {
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x80120E30, 2);
             self->sub_state() = opening;
-            CALL(end_scripted_scene(), 0x80120E38, 2);
+            CALL(resident_80042310(), 0x80120E38, 2);
             ended = 1;
             goto leave;
         }

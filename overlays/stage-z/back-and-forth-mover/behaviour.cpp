@@ -154,7 +154,7 @@ Answer held() {
             BLOCK(0x80113FFC, 8);
             self->flags() = ActorFlag::active;
             clear_step(self);
-            CALL(begin_scripted_scene(1, 3), 0x8011401C, 5);
+            CALL(resident_80042354(1, 3), 0x8011401C, 5);
             if ((reference_z = ref_position->z()) < hand_over_line) {
                 BLOCK(0x80114030, 6);
                 self->z() = reference_z + hand_over_gap;

@@ -84,7 +84,7 @@ Answer play_first_scene() {
         CASE(0x80113C64, 7) {
             if ((visit_word & 0xFFFF0000) == closing_ids) {
                 BLOCK(0x80113C80, 2);
-                CALL(begin_scripted_scene(1, 3), 0x80113C88, 4);
+                CALL(resident_80042354(1, 3), 0x80113C88, 4);
                 self->category() = held_category;
                 next_phase = last_scene;
                 goto leave;

@@ -56,7 +56,7 @@ Answer carry_on_arrival() {
             if (area_section) goto return_one;
             BLOCK(0x80129A08, 26);
             place_on_arrival(spot);
-            CALL(stage_objects::focus_camera_on(spot), 0x80129A70, 11);
+            CALL(resident_8006CBA8(spot), 0x80129A70, 11);
             place_scene_camera();
             CALL(resident_8006E294(camera, word(camera) + 0x38), 0x80129A9C, 2);
         }
@@ -152,7 +152,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129CD8, 7);
             object_gate_byte = stage_objects::scene_gate;
             ++carrier->sub_state();  // in the call's delay slot
-            CALL(stage_objects::focus_camera_on(player->position()), 0x80129CF4, 15);
+            CALL(resident_8006CBA8(player->position()), 0x80129CF4, 15);
             heading = scene_camera_heading;
             camera->distance() = scene_camera_distance;
             camera->mode() = stage_objects::alternate_view;

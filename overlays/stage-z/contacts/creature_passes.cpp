@@ -85,7 +85,7 @@ Answer meet_block() {
         WHEN(ListKind::kind_45, ListKind::kind_8) return done();
         WHEN(ListKind::kind_33) {
             BLOCK(0x8010C854, 3);
-            CALL(test_walker_contact(creature, object, 0), 0x8010C860, 2);
+            CALL(resident_80023A04(creature, object, 0), 0x8010C860, 2);
             if (answer < 0) return done();
             BLOCK(0x8010C868, 5);
             send_to_end(creature, broken);
@@ -202,7 +202,7 @@ Answer meet_pair() {
             return done();
         }
         JOIN(0x8010D428, 2);
-        CALL(test_walker_contact(sturdy, roamer, 2), 0x8010D430, 1);
+        CALL(resident_80023A04(sturdy, roamer, 2), 0x8010D430, 1);
         return done();
     }
 }

@@ -94,7 +94,7 @@ Answer walk_contact_lists() {
             do {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, object) && object->category() == own_contact_category) {
-                    CALL(test_walker_contact(mover, object, 0), 0x8010BF64, 7);
+                    CALL(resident_80023A04(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->event() |= bumped;
                 }
                 JOIN(0x8010BF80, 4);

@@ -39,7 +39,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         BLOCK(0x20, 4);
         if (self->event() != trigger) return done(to_pair);
         BLOCK(0x30, 2);
-        CALL(begin_scripted_scene(1, 1), 0x38, 6);
+        CALL(resident_80042354(1, 1), 0x38, 6);
         self->script_choice() = choice;
         CALL(start_actor_script(self, sequence), 0x50, 6);
         self->script_status() = ScriptStatus::playing;

@@ -100,7 +100,7 @@ Answer play_bout() {
             three = 3;
             if (self->event() == trigger) {
                 BLOCK(0x80116C70, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80116C7C, 4);
+                CALL(resident_80042354(1, 1), 0x80116C7C, 4);
                 CALL(start_actor_script(self, common_script_800A3D40), 0x80116C8C, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = 0;
@@ -116,7 +116,7 @@ Answer play_bout() {
             if (self->event() == offer_trigger) {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
-                CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
+                CALL(resident_80042354(1, 1), 0x80116CF8, 3);
                 CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
                 handled_object_ptr = handed;
                 if (handed) {

@@ -38,7 +38,7 @@ Answer fall() {
             BLOCK(0x80114758, 5);
             self->sub_state() = falling;
             CALL(follow_path(self), 0x8011476C, 2);
-            CALL(stage_objects::read_ground_angles(self), 0x80114774, 7);
+            CALL(resident_80048750(self), 0x80114774, 7);
             self->vertical_speed() = 0;
             self->fall_acceleration() = acceleration;
             self->heading() = u16(ref_heading);
@@ -67,7 +67,7 @@ Answer fall() {
         CALL(probe_for_ground(self, 0, s16(a2 - self->top())), 0x801147F8, 2);
         if (v0 == 0) goto not_landed;
         BLOCK(0x80114800, 2);
-        CALL(stage_objects::read_ground_angles(self), 0x80114808, 7);
+        CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
         self->heading() = u16(ref_heading);
         self->rotation_z() = u16(ground_slope);

@@ -75,7 +75,7 @@ Answer stepped_table_effect() {
         CALL(resident_8002B278(self), 0x8013A044, 2);
         if (seen != 0) goto done;
         BLOCK(0x8013A04C, 2);
-        CALL(draw_not_shown(self), 0x8013A054, 2);
+        CALL(resident_80031780(self), 0x8013A054, 2);
         goto done;
 
     hand_over:

@@ -171,7 +171,7 @@ Answer behave() {
         BLOCK(0x8011A4E8, 4);
         if (self->event() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011A500, 4);
+        CALL(resident_80042354(1, 1), 0x8011A500, 4);
         CALL(start_actor_script(self, triggered_sequence), 0x8011A510, 7);
         self->script_status() = ScriptStatus::playing;
         self->event_step() = 0;

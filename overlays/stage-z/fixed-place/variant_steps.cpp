@@ -36,7 +36,7 @@ Answer first_variant() {
             CALL(test_visibility(self), 0x80119E6C, 5);
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80119E88, 4);
+            CALL(resident_80042354(1, 1), 0x80119E88, 4);
             CALL(start_actor_script(self, gated_sequence), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
@@ -99,7 +99,7 @@ Answer first_variant() {
             BLOCK(0x80119F94, 4);
             if (self->event() != triggered) goto tail;
             BLOCK(0x80119FA4, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80119FAC, 4);
+            CALL(resident_80042354(1, 1), 0x80119FAC, 4);
             CALL(start_actor_script(self, triggered_sequence), 0x80119FBC, 6);
             self->script_status() = ScriptStatus::playing;
             self->event_step() = 1;
@@ -109,7 +109,7 @@ Answer first_variant() {
         CASE(0x80119FD4, 5) {
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119FE8, 2);
-            CALL(begin_scripted_scene(1, 1), 0x80119FF0, 5);
+            CALL(resident_80042354(1, 1), 0x80119FF0, 5);
             ++self->step_index();
             goto tail;
         }
@@ -155,7 +155,7 @@ Answer third_variant() {
         BLOCK(0x8011A080, 4);
         if (self->event() != triggered) goto tail;
         BLOCK(0x8011A090, 2);
-        CALL(begin_scripted_scene(1, 3), 0x8011A098, 7);
+        CALL(resident_80042354(1, 3), 0x8011A098, 7);
         word = area_signal;
         if ((word & 7) != 0) {
             BLOCK(0x8011A0B4, 7);

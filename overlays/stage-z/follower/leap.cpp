@@ -170,7 +170,7 @@ Answer fly() {
         a0 = self;
         if ((self->turn_code() & pushed_aside) == 0) {
             BLOCK(0x8011E7C0, 6);
-            CALL(probe_for_wall(self, s16(self->reach() + wall_margin), 0), 0x8011E7D8, 2);
+            CALL(resident_8004954C(self, s16(self->reach() + wall_margin), 0), 0x8011E7D8, 2);
             if (!blocked) goto step;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());

@@ -170,7 +170,7 @@ Answer run_scene() {
                 main_actor->sub_state() = 0;
                 main_actor->code_61() = 0;
                 self->flags() = ActorFlag::dealt_with;
-                CALL(begin_scripted_scene(1, 1), 0x80128434, 5);
+                CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, scene_script), 0x80128448, 2);
                 self->script_status() = ScriptStatus::playing;
                 self->sub_state() = awaiting_cue;
@@ -192,7 +192,7 @@ Answer run_scene() {
             CALL(resident_80041098(self), 0x801284A4, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x801284B4, 2);
-                CALL(end_scripted_scene(), 0x801284BC, 4);
+                CALL(resident_80042310(), 0x801284BC, 4);
                 self->state() = finished;
                 self->sub_state() = 0;
             }

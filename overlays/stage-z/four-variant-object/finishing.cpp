@@ -29,7 +29,7 @@ Answer finish_follower() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x801127DC, 2);
-            CALL(begin_scripted_scene(1, 1), 0x801127E4, 4);
+            CALL(resident_80042354(1, 1), 0x801127E4, 4);
             if (player->contact_code() == 0) {
                 BLOCK(0x801127F4, 2);
                 CALL(resident_80054198(player), 0x801127FC);

@@ -45,7 +45,7 @@ Answer answer_signals() {
             if (self->event() != signalled) goto nothing_yet;
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(1, 1), 0x80114264, 6);
+            CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_script(opening_script), 0x8011427C, 2);
             self->script_status() = one;
         }

@@ -114,8 +114,8 @@ Answer behave() {
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->sprite()) ++counter->selector();
-            CALL(burst_model(self->model_holder()->model(), self->position(), burst_speed, burst_style), 0x8012031C,
-                 11);
+            CALL(resident_80027144(self->model_holder()->model(), self->position(), burst_speed, burst_style),
+                 0x8012031C, 11);
             self->main_state() = released;
             hit_object_flags = hit_object_flags | HitFlag::hit;
             CALL(play_sound(hit_sound, hit_sound_second, 0), 0x80120348);

@@ -48,7 +48,7 @@ Answer emit_for_a_phase() {
             BLOCK(0x80131E54, 5);
             self->sub_state() = active;
             camera->mode() = stage_objects::camera_mode_8;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80131E68, 3);
+            CALL(resident_8006CBA8(self->position()), 0x80131E68, 3);
             self->timer() = phase_frames;
             goto finish;
         }
@@ -68,7 +68,7 @@ Answer emit_for_a_phase() {
         BLOCK(0x80131F00, 7);
         if (u16(--self->timer()) != 0) {
             BLOCK(0x80131F64, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80131F6C);
+            CALL(resident_8006CBA8(self->position()), 0x80131F6C);
             goto finish;
         }
         JOIN(0x80131F1C, 8);

@@ -48,7 +48,8 @@ Answer burst_when_touched() {
             if (touch == untouched) goto finish;
         }
         BLOCK(0x80114968, 6);
-        CALL(burst_model(self->part(0)->cell_at<u32>(0x40), self->position(), burst_speed, burst_style), 0x80114980, 4);
+        CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), burst_speed, burst_style),
+             0x80114980, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80114990, 2);
         v0 = Life::released;
         self->main_state() = v0;

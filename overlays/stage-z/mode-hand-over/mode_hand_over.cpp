@@ -30,7 +30,7 @@ Answer hand_over() {
         }
         BLOCK(0x8012251C, 3);
         self->step() = waiting;
-        CALL(end_scripted_scene(), 0x80122528, 11);
+        CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = scene_gate;
         transition_state = changing_screen;
         scripted_input_bits = 0;

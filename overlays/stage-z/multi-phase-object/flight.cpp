@@ -23,7 +23,7 @@ constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
-Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
+Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
 
 Answer flight_phase() {
     constexpr Frame frame{40, 24, s0, s1, ra};
@@ -60,13 +60,13 @@ Answer flight_phase() {
             CALL(start_animation(self, stage_z_motion_table, flight_animation), 0x80124B1C, 8);
             object_gate_byte = scene_gate;
             camera->mode() = camera_watches_the_flight;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80124B3C, 2);
+            CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
             ++self->sub_state();
             progress_800BF841 = 1;
             ENTRY(0x80124B5C, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80124B64, 5);
+            CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
             self->slope_heading() += spin_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;

@@ -37,7 +37,7 @@ Answer move() {
         }
         JOIN(0x8011C044, 2);
         CALL(follow_path(self), 0x8011C04C, 4);
-        CALL(probe_for_wall(self, self->reach(), 0), 0x8011C05C, 4);
+        CALL(resident_8004954C(self, self->reach(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
             BLOCK(0x8011C06C, 5);
             if ((self->contact() & pushed_up) == 0) {

@@ -214,7 +214,7 @@ Answer second_sequencer() {
                 BLOCK(0x80117704, 4);
                 if (self->event() == trigger) {
                     BLOCK(0x80117714, 3);
-                    CALL(begin_scripted_scene(1, 1), 0x80117720, 4);
+                    CALL(resident_80042354(1, 1), 0x80117720, 4);
                     CALL(start_actor_script(self, common_script_800A3D40), 0x80117730, 6);
                     self->script_status() = ScriptStatus::playing;
                     self->step() = first_sequence;
@@ -323,7 +323,7 @@ Answer third_sequencer() {
                 BLOCK(0x80117BDC, 4);
                 if (self->event() == trigger) {
                     BLOCK(0x80117BEC, 2);
-                    CALL(begin_scripted_scene(1, 1), 0x80117BF4, 4);
+                    CALL(resident_80042354(1, 1), 0x80117BF4, 4);
                     CALL(start_actor_script(self, common_script_800A3D40), 0x80117C04, 6);
                     self->script_status() = ScriptStatus::playing;
                     self->step() = first_sequence;

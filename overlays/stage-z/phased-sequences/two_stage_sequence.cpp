@@ -53,7 +53,7 @@ Answer play_two_stages() {
             BLOCK(0x801178C4, 4);
             if (self->event() != trigger) goto out;
             BLOCK(0x801178D4, 3);
-            CALL(begin_scripted_scene(1, 1), 0x801178E0, 4);
+            CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_actor_script(self, common_script_800A3D40), 0x801178F0, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = first_playing;

@@ -34,7 +34,7 @@ Answer run_five_steps() {
             if (self->event() != touched) goto not_ended;
             BLOCK(0x801203F4, 6);
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x8012040C, 2);
+            CALL(resident_80042354(1, 1), 0x8012040C, 2);
             goto not_ended;
         }
         CASE(0x80120414, 9) {
@@ -65,7 +65,7 @@ Answer run_five_steps() {
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
             BLOCK(0x801204C4, 2);
             self->sub_state() = 0;
-            CALL(end_scripted_scene(), 0x801204CC, 2);
+            CALL(resident_80042310(), 0x801204CC, 2);
             ended = 1;
             goto leave;
         }

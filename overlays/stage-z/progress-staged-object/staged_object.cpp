@@ -266,7 +266,7 @@ Answer behave() {
                     next = step + 1;
                     JOIN(0x8012097C, 3);
                     self->sub_state() = next;
-                    CALL(begin_scripted_scene(1, 1), 0x80120988, 2);
+                    CALL(resident_80042354(1, 1), 0x80120988, 2);
                     goto tail;
                 }
                 WHEN(2) {
@@ -276,7 +276,7 @@ Answer behave() {
                 end_and_advance:
                     BLOCK(0x801209D0, 2);
                     self->sub_state() = 0;
-                    CALL(end_scripted_scene(), 0x801209D8, 2);
+                    CALL(resident_80042310(), 0x801209D8, 2);
                     stage = self->state();
                     JOIN(0x801209E0, 1);
                     stage = stage + 1;
@@ -322,7 +322,7 @@ Answer behave() {
                     next = step + 1;
                     JOIN(0x80120A74, 3);
                     self->sub_state() = next;
-                    CALL(begin_scripted_scene(1, 1), 0x80120A80, 2);
+                    CALL(resident_80042354(1, 1), 0x80120A80, 2);
                     goto tail;
                 }
                 WHEN(2) {
@@ -332,7 +332,7 @@ Answer behave() {
                     if (self->script_status() != ScriptStatus::finished) goto tail;
                     BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;
-                    CALL(end_scripted_scene(), tail_at);
+                    CALL(resident_80042310(), tail_at);
                     goto tail;
                 }
                 else goto tail;

@@ -216,7 +216,7 @@ Answer behave() {
                 BLOCK(0x80122330, 5);
                 self->sub_state() = one;
                 started_sequence_stage = one;
-                CALL(begin_scripted_scene(1, 3), 0x80122344, 2);
+                CALL(resident_80042354(1, 3), 0x80122344, 2);
             }
             WHEN(playing) {
                 BLOCK(0x80122374, 2);
@@ -224,7 +224,7 @@ Answer behave() {
                 if (self->script_status() != ScriptStatus::finished) goto frame_end;
                 BLOCK(0x8012238C, 5);
                 ++self->sub_state();
-                CALL(end_scripted_scene(), 0x801223A0, 3);
+                CALL(resident_80042310(), 0x801223A0, 3);
                 self->main_state() = Life::released;
             }
         frame_end:

@@ -38,7 +38,7 @@ Answer run_first_form() {
             if (answer) goto leave;
             BLOCK(0x80121614, 5);
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x80121628, 7);
+            CALL(resident_80042354(1, 1), 0x80121628, 7);
             {
                 const u8 counted = challenge_level;
                 answer = counted + 1;
@@ -65,7 +65,7 @@ Answer run_first_form() {
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
             camera->mode() = stage_objects::camera_mode_8;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
+            CALL(resident_8006CBA8(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
         set_up:
@@ -75,7 +75,7 @@ Answer run_first_form() {
             goto started;
         }
         CASE(0x801216F4, 2) {
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801216FC, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801216FC, 2);
             CALL(resident_80041098(self), 0x80121704, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
@@ -112,7 +112,7 @@ Answer run_first_form() {
             if (self->script_status() != answer) goto leave;
             BLOCK(0x801217C0, 5);
             ++self->sub_state();
-            CALL(end_scripted_scene(), 0x801217D4);
+            CALL(resident_80042310(), 0x801217D4);
         }
         END_JUMP
     leave:
@@ -143,7 +143,7 @@ Answer run_second_form() {
             if (answer) goto leave;
             BLOCK(0x80121840, 5);
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x80121854, 2);
+            CALL(resident_80042354(1, 1), 0x80121854, 2);
             goto leave;
         }
         CASE(0x8012185C, 11) {
@@ -171,7 +171,7 @@ Answer run_second_form() {
             if (self->script_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
             camera->mode() = stage_objects::camera_mode_8;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
+            CALL(resident_8006CBA8(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
             goto started;
@@ -208,7 +208,7 @@ Answer run_second_form() {
             goto leave;
         follow:
             BLOCK(0x801219EC, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x801219F4, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801219F4, 2);
             goto leave;
         }
         CASE(0x801219FC, 2) {
@@ -217,7 +217,7 @@ Answer run_second_form() {
             answer = ScriptStatus::finished;
             if (status != answer) goto leave;
             BLOCK(0x80121A14, 2);
-            CALL(end_scripted_scene(), 0x80121A1C, 5);
+            CALL(resident_80042310(), 0x80121A1C, 5);
             form = closing_form;
             if (progress_800BF92F != status) {
                 BLOCK(0x80121A30, 1);
@@ -263,7 +263,7 @@ Answer run_third_form() {
             if (answer) goto leave;
             BLOCK(0x80121AB8, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(1, 1), 0x80121AC4, 7);
+            CALL(resident_80042354(1, 1), 0x80121AC4, 7);
             {
                 const u8 counted = challenge_level;
                 answer = counted + 1;
@@ -292,7 +292,7 @@ Answer run_third_form() {
             JOIN(0x80121B3C, 4);
             self->state() = waiting_form;
             self->sub_state() = 0;
-            CALL(end_scripted_scene(), 0x80121B4C, 2);
+            CALL(resident_80042310(), 0x80121B4C, 2);
             goto leave;
         }
         WHEN(3) {

@@ -68,7 +68,7 @@ Answer drive() {
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x80121C84, 5);
             ++self->sub_state();
-            CALL(end_scripted_scene(), leave_at);
+            CALL(resident_80042310(), leave_at);
         }
         CASE(0x80121C98, 2) {
             CALL(run_challenge(self), 0x80121CA0, 2);
@@ -153,7 +153,7 @@ Answer drive() {
             if (transition_state) goto leave;
             BLOCK(0x80121E14, 3);
             self->sub_state() = setting_up;
-            CALL(begin_scripted_scene(1, 1), 0x80121E20, 7);
+            CALL(resident_80042354(1, 1), 0x80121E20, 7);
             {
                 const u8 counted = challenge_level;
                 if (counted >= most_challenge_level) goto count_kept;
@@ -189,7 +189,7 @@ Answer drive() {
         start_scene:
             BLOCK(0x80121EA8, 4);
             self->sub_state() = next;
-            CALL(begin_scripted_scene(1, 1), 0x80121EB8, 2);
+            CALL(resident_80042354(1, 1), 0x80121EB8, 2);
             goto leave;
         again_set_up:
             BLOCK(0x80121EC0, 6);
@@ -237,7 +237,7 @@ Answer drive() {
             if (transition_state) goto leave;
             BLOCK(0x80121F78, 3);
             self->sub_state() = setting_up;
-            CALL(begin_scripted_scene(1, 1), 0x80121F84, 3);
+            CALL(resident_80042354(1, 1), 0x80121F84, 3);
             challenge_state = 0;
             goto leave;
         settled_set_up:
@@ -261,7 +261,7 @@ Answer drive() {
         end_scene:
             BLOCK(0x80121FD8, 2);
             self->sub_state() = waiting;
-            CALL(end_scripted_scene(), leave_at);
+            CALL(resident_80042310(), leave_at);
         }
         END_JUMP
     leave:

@@ -90,7 +90,7 @@ Answer run_chain() {
         BLOCK(0x8011FBCC, 4);
         if (self->event() != touched) goto tail;
         BLOCK(0x8011FBDC, 2);
-        CALL(begin_scripted_scene(1, 1), 0x8011FBE4, 4);
+        CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_actor_script(self, opening), 0x8011FBF4, 7);
         self->script_status() = chain_started;
         self->sub_state() = choosing;
@@ -242,7 +242,7 @@ Answer run_single() {
             if (self->event() != touched) goto leave;
             BLOCK(0x8011FE74, 4);
             self->sub_state() = starting;
-            CALL(begin_scripted_scene(1, 1), 0x8011FE84, 2);
+            CALL(resident_80042354(1, 1), 0x8011FE84, 2);
         }
         WHEN(playing) {
             BLOCK(0x8011FF14, 2);
@@ -250,7 +250,7 @@ Answer run_single() {
             if (self->script_status() != ScriptStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->sub_state() = waiting_for_trigger;
-            CALL(end_scripted_scene(), 0x8011FF34);
+            CALL(resident_80042310(), 0x8011FF34);
         }
     leave:
         BLOCK(0x8011FF34, 4);

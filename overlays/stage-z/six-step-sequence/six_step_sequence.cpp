@@ -42,7 +42,7 @@ Answer run_scene() {
             if (player->state() != main_actor_ready_state) goto finish;
             BLOCK(0x80112554, 5);
             ++self->state();
-            CALL(begin_scripted_scene(1, 1), 0x80112568, 2);
+            CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(player), 0x80112570, 10);
             progress_800BF9BF = begun;
             self->scene_point()->x() = point_x;

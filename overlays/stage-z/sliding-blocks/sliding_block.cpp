@@ -149,14 +149,14 @@ Answer run_placement() {
             progress_800BF841 = 1;
             camera->mode() = stage_objects::camera_mode_8;
             one = 1;
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B554, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8012B554, 2);
             self->selector() = one;
         }
         CASE(0x8012B55C, 2) {
             CALL(test_visibility(self), 0x8012B564, 2);
             CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
             CALL(slide(self), 0x8012B574, 2);
-            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
+            CALL(resident_8006CBA8(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
                 BLOCK(0x8012B590, 1);
                 self->flags_0D() = dropping_draw_flags;

@@ -157,7 +157,7 @@ Answer set_up() {
             self->drawn_part()->scale_z() = u16(self->drawn_part()->scale_x());
         }
         CALL(fit_extents(self), 0x801275CC, 2);
-        CALL(stage_objects::read_ground_angles(self), 0x801275D4, 2);
+        CALL(resident_80048750(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
             self->heading() = u16(ref_heading);
@@ -180,10 +180,11 @@ Answer burst() {
     ROUTINE(0x80127C9C, 12) {
         frame.open();
         self = a0;
-        CALL(burst_model(self->drawn_part()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
+        CALL(resident_80027144(self->drawn_part()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
-        CALL(burst_model(self->drawn_part()->model(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
+        CALL(resident_80027144(self->drawn_part()->model(), self->position(), burst_speed, second_burst), 0x80127D00,
+             4);
         CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {

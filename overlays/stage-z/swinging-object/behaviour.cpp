@@ -125,7 +125,7 @@ Answer behave() {
         common:
             JOIN(0x8012D770, 15);
             set_up_common(one);
-            CALL(stage_objects::read_ground_angles(self), 0x8012D7AC, 27);
+            CALL(resident_80048750(self), 0x8012D7AC, 27);
             hang_from_anchor();
             CALL(spawn_swinging_companion(self), 0x8012D818, 2);
         }

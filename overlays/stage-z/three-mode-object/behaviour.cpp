@@ -81,7 +81,7 @@ Answer play_closing_scene() {
             if (self->event() != signalled) return done();
             BLOCK(0x80115378, 7);
             self->sub_state() = installing;
-            CALL(begin_scripted_scene(1, 1), 0x80115394, 2);
+            CALL(resident_80042354(1, 1), 0x80115394, 2);
             return done();
         }
         BLOCK(0x80115354, 3);
@@ -94,7 +94,7 @@ Answer play_closing_scene() {
         if (self->script_status() != ScriptStatus::finished) return done();
         BLOCK(0x801153D8, 2);
         self->sub_state() = awaiting_signal;
-        return leave_to_callee(end_scripted_scene(), 0x801153E0);
+        return leave_to_callee(resident_80042310(), 0x801153E0);
     }
 }
 

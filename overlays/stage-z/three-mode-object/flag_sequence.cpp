@@ -32,7 +32,7 @@ Answer play_variant_scene() {
             if (self->event() != signalled) goto nothing;
             BLOCK(0x801149F8, 6);
             ++self->sub_state();
-            CALL(begin_scripted_scene(1, 1), 0x80114A10, 2);
+            CALL(resident_80042354(1, 1), 0x80114A10, 2);
             goto nothing;
         }
         CASE(0x80114A18, 9) {
@@ -108,7 +108,7 @@ Answer play_variant_scene() {
             self->script_status() = ScriptStatus::started;
             self->sub_state() = v0 + 1;
             camera->mode() = facing_pose;
-            CALL(stage_objects::focus_camera_on(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
+            CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;
         }
@@ -116,7 +116,7 @@ Answer play_variant_scene() {
             CALL(resident_80041098(self), 0x80114BC0, 4);
             if (self->script_status() != ScriptStatus::finished) {
                 BLOCK(0x80114C20, 3);
-                CALL(stage_objects::focus_camera_on(self->position()), 0x80114C2C, 2);
+                CALL(resident_8006CBA8(self->position()), 0x80114C2C, 2);
                 goto nothing;
             }
             BLOCK(0x80114BD0, 6);
@@ -145,7 +145,7 @@ Answer play_variant_scene() {
             BLOCK(0x80114C70, 3);
             if (!fourth_variant_flag) {
                 BLOCK(0x80114C88, 7);
-                CALL(end_scripted_scene(), 0x80114CA4, 4);
+                CALL(resident_80042310(), 0x80114CA4, 4);
                 self->sub_state() = awaiting_signal;
                 answer = 1;
                 goto finish;

@@ -42,7 +42,7 @@ Answer run_first_mode() {
                 if (self->event() != signalled) goto finish;
                 BLOCK(0x80114D50, 5);
                 self->sub_state() = installing;
-                CALL(begin_scripted_scene(1, 1), 0x80114D64, 2);
+                CALL(resident_80042354(1, 1), 0x80114D64, 2);
                 goto finish;
             }
             BLOCK(0x80114D24, 3);
@@ -76,7 +76,7 @@ Answer run_first_mode() {
                 goto finish;
             }
             BLOCK(0x80114E1C, 3);
-            CALL(end_scripted_scene(), 0x80114E28, 2);
+            CALL(resident_80042310(), 0x80114E28, 2);
             self->mode_state() = repeating;
             goto finish;
         }
@@ -122,7 +122,7 @@ Answer run_first_mode() {
                 if (self->event() != signalled) goto finish;
                 BLOCK(0x80114F10, 5);
                 self->sub_state() = installing;
-                CALL(begin_scripted_scene(1, 1), 0x80114F24, 2);
+                CALL(resident_80042354(1, 1), 0x80114F24, 2);
                 goto finish;
             }
             BLOCK(0x80114EEC, 3);
@@ -135,7 +135,7 @@ Answer run_first_mode() {
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x80114F6C, 2);
             self->sub_state() = awaiting_signal;
-            CALL(end_scripted_scene(), 0x80114F74);
+            CALL(resident_80042310(), 0x80114F74);
         }
         END_JUMP
 
@@ -236,7 +236,7 @@ Answer run_second_mode() {
         if (self->event() != signalled) goto finish;
         BLOCK(0x80115120, 5);
         self->sub_state() = installing;
-        CALL(begin_scripted_scene(1, 1), 0x80115134, 2);
+        CALL(resident_80042354(1, 1), 0x80115134, 2);
         goto finish;
     play:
         BLOCK(0x80115160, 2);
@@ -244,7 +244,7 @@ Answer run_second_mode() {
         if (self->script_status() != ScriptStatus::finished) goto finish;
         BLOCK(0x80115178, 2);
         self->sub_state() = awaiting_signal;
-        CALL(end_scripted_scene(), 0x80115180);
+        CALL(resident_80042310(), 0x80115180);
     finish:
         BLOCK(0x80115180, 6);
         return frame.ret();

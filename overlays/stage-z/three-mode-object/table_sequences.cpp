@@ -31,7 +31,7 @@ Answer play_opening() {
             if (self->event() != signalled) goto nothing;
             BLOCK(0x801156C4, 4);
             self->sub_state() = installing;
-            CALL(begin_scripted_scene(1, 1), 0x801156D4, 2);
+            CALL(resident_80042354(1, 1), 0x801156D4, 2);
             goto nothing;
         }
         BLOCK(0x80115694, 3);
@@ -77,7 +77,7 @@ Answer play_script(Address script) {
             if (self->event() != signalled) goto finish;
             BLOCK(0x8011579C, 4);
             self->sub_state() = installing;
-            CALL(begin_scripted_scene(1, 1), 0x801157AC, 2);
+            CALL(resident_80042354(1, 1), 0x801157AC, 2);
             goto finish;
         }
         BLOCK(0x8011576C, 3);
@@ -90,7 +90,7 @@ Answer play_script(Address script) {
         if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = awaiting_signal;
-            CALL(end_scripted_scene(), 0x801157FC);
+            CALL(resident_80042310(), 0x801157FC);
         }
     finish:
         BLOCK(0x801157FC, 5);

@@ -37,7 +37,7 @@ Answer play_when_touched(Address table) {
             if (self->event() != touched) return done(false);
             BLOCK(0x5C, 4);
             self->sub_state() = a0;
-            CALL(begin_scripted_scene(1, 1), 0x6C, 2);
+            CALL(resident_80042354(1, 1), 0x6C, 2);
             return done(false);
         }
         WHEN(playing) {
@@ -79,7 +79,7 @@ Answer play_scene_once() {
         if (passed()) {
             BLOCK(0x80122758, 5);
             ++self->sub_state();
-            CALL(end_scripted_scene(), 0x8012276C);
+            CALL(resident_80042310(), 0x8012276C);
         }
         BLOCK(0x8012276C, 5);
         return frame.ret();
@@ -98,7 +98,7 @@ Answer play_scene_on_every_touch() {
         if (passed()) {
             BLOCK(0x80122B08, 2);
             self->sub_state() = waiting_for_trigger;
-            CALL(end_scripted_scene(), 0x80122B10);
+            CALL(resident_80042310(), 0x80122B10);
         }
         BLOCK(0x80122B10, 5);
         return frame.ret();
@@ -130,7 +130,7 @@ Answer play_scene_and_end() {
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
             started_sequence_stage = one;
-            CALL(begin_scripted_scene(1, 3, one), 0x8012246C, 2);
+            CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
         }
         WHEN(playing) {
             BLOCK(0x8012249C, 2);
@@ -138,7 +138,7 @@ Answer play_scene_and_end() {
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x801224B4, 5);
             ++self->sub_state();
-            CALL(end_scripted_scene(), 0x801224C8, 2);
+            CALL(resident_80042310(), 0x801224C8, 2);
             self->main_state() = Life::released;
         }
     epilogue:
@@ -180,7 +180,7 @@ Answer play_scene_or_finale() {
             if (self->event() != touched) goto epilogue;
             BLOCK(0x801227D8, 4);
             self->sub_state() = a0;
-            CALL(begin_scripted_scene(1, 1), 0x801227E8, 2);
+            CALL(resident_80042354(1, 1), 0x801227E8, 2);
         }
         WHEN(playing) {
             BLOCK(0x80122844, 2);
@@ -193,7 +193,7 @@ Answer play_scene_or_finale() {
             }
             JOIN(0x80122870, 2);
             self->sub_state() = waiting_for_trigger;
-            CALL(end_scripted_scene(), 0x80122878);
+            CALL(resident_80042310(), 0x80122878);
         }
     epilogue:
         BLOCK(0x80122878, 4);
@@ -225,7 +225,7 @@ Answer count_and_play_scene() {
             if (transition_state) goto epilogue;
             BLOCK(0x801229C0, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
+            CALL(resident_80042354(1, 1), 0x801229CC, 7);
             if ((level = challenge_level) < highest_level) {
                 BLOCK(0x801229E8, 1);
                 challenge_level = level + 1;
@@ -240,7 +240,7 @@ Answer count_and_play_scene() {
             BLOCK(0x80122A34, 3);
             self->state() = handed_on_state;
             self->sub_state() = waiting_for_trigger;
-            CALL(end_scripted_scene(), 0x80122A40);
+            CALL(resident_80042310(), 0x80122A40);
         }
     epilogue:
         BLOCK(0x80122A40, 5);
@@ -271,7 +271,7 @@ Answer play_scene_and_hand_on(Address table) {
             if (transition_state) goto epilogue;
             BLOCK(0x80122B84, 3);
             self->sub_state() = one;
-            CALL(begin_scripted_scene(1, 1), 0x80122B90, 3);
+            CALL(resident_80042354(1, 1), 0x80122B90, 3);
             challenge_state = 0;
         }
         WHEN(playing) {
@@ -281,7 +281,7 @@ Answer play_scene_and_hand_on(Address table) {
             BLOCK(0x80122BDC, 3);
             self->state() = handed_on_state;
             self->sub_state() = waiting_for_trigger;
-            CALL(end_scripted_scene(), 0x80122BE8);
+            CALL(resident_80042310(), 0x80122BE8);
         }
     epilogue:
         BLOCK(0x80122BE8, 5);

@@ -26,7 +26,7 @@ Answer play_turn() {
             BLOCK(0x80116A04, 4);
             if (self->event() == signalled) {
                 BLOCK(0x80116A14, 3);
-                CALL(begin_scripted_scene(1, 1), 0x80116A20, 4);
+                CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(start_actor_script(self, signalled_motion), 0x80116A30, 6);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = first_motion;

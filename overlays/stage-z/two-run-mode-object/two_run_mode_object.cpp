@@ -63,7 +63,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         event = self->event();
         if (event == signalled) {
             BLOCK(0x80115BBC, 3);
-            CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
+            CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_actor_script(self, common_trigger_sequence), 0x80115BD8, 6);
             self->script_status() = playing;
             self->sub_state() = 0;
@@ -81,7 +81,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         RUN(0x80115C28, 0x80115C38, test_selector(selector));
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
-        CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
+        CALL(resident_80042354(1, 1), 0x80115C50, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record with that id, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
@@ -263,7 +263,7 @@ Answer run_own_states(Int one, Int finished) {
         if (self->event() != signalled) return done();
         BLOCK(0x80115FD0, 3);
         CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
-        CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
+        CALL(resident_80042354(1, 1), 0x80115FE8, 4);
         CALL(start_actor_script(self, common_trigger_sequence), 0x80115FF8, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;

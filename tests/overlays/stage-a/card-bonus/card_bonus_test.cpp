@@ -128,7 +128,7 @@ TEST(BonusGiver, DrawsItsQuestion) {
 }
 
 TEST(BonusGiver, PlaysAScriptForEachBonus) {
-    constexpr Address start = 0x80040CDC, run = 0x80041098, begin_scene = 0x80042354;
+    constexpr Address start = 0x80040CDC, run = 0x80041098, resident_80042354 = 0x80042354;
     constexpr Place left = self.s16(0x42), status = self.u8(0x70);
     const Values choosing{{step, 1}, {mem.u8(0x1F800137), 1}};
     play({"stage-a", 0x80120998, {self}},
@@ -136,7 +136,7 @@ TEST(BonusGiver, PlaysAScriptForEachBonus) {
              {"the first",
               {bonuses, 1},
               {},
-              {{start, self, 0, 0x80145430}, {begin_scene, 1, 3}},
+              {{start, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
               only({{step, 2}, {left, 3}, {status, 1}}),
               0},
              {"the second", {choosing, {left, 3}, {bonuses, 2}}, {}, {{start, self, 0, 0x80145448}}, {step, 2}, 0},

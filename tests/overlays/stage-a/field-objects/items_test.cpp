@@ -65,7 +65,7 @@ TEST(Container, RunsItsStatesAndShowsOnlyInItsRoom) {
 }
 
 TEST(Barrel, BurstsOrTumbles) {
-    constexpr Address burst = 0x8012D560, scatter = 0x80027144, spawn = 0x801238D0;
+    constexpr Address burst = 0x8012D560, resident_80027144 = 0x80027144, spawn = 0x801238D0;
     constexpr Place count = mem.u8(0x800BFA38);
     play({"stage-a", 0x8012D3D4, {self}, {{life, {2, 3}}, {self.s16(0x84), {190, 276}}}, {{cull, 1}, {track, 1}}},
          {
@@ -88,9 +88,9 @@ TEST(Barrel, BurstsOrTumbles) {
              {"bursts",
               {},
               {spawn, child},
-              {{scatter, 77, self + 0x2C, 1792, 24, with({y, 0})},
+              {{resident_80027144, 77, self + 0x2C, 1792, 24, with({y, 0})},
                {sound, 12, 0, 0},
-               {scatter, 77, self + 0x2C, 2048, -32744, with({y, 100})},
+               {resident_80027144, 77, self + 0x2C, 2048, -32744, with({y, 100})},
                {sound, 12, 0, 0},
                {spawn, self, 5}},
               {count, 1}},

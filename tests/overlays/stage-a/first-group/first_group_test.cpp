@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2);
 constexpr Address attach = 0x800519E0, set_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
-                  submit = 0x80077E7C, in_view = 0x8007778C, animate = 0x8004190C, begin_scene = 0x80042354,
+                  submit = 0x80077E7C, in_view = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
                   start = 0x80040D68, run = 0x80041098, rumble = 0x800521F4, random = 0x8009A450, ripple = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B), role = self.u8(0x5E),
                 status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32), visible = self.u8(1);
@@ -58,7 +58,7 @@ const Values lower_tables = {{mem.u32(0x8010A128),
 TEST(FirstGroupHandler0, GoesThroughItsTalks) {
     constexpr Place progress = mem.u8(0x800BF93E), scene = mem.u8(0x800BFA3F), asked = mem.u8(0x800BF8DE),
                     item = mem.u8(0x800BFB53), effect_enable = self.u8(0x47);
-    const Calls greeting = {{begin_scene, 1, 2}, {start, self, 0x800A3D70}};
+    const Calls greeting = {{resident_80042354, 1, 2}, {start, self, 0x800A3D70}};
     play({.modules = "stage-a",
           .start = 0x801310D8,
           .arguments = {self},
@@ -96,7 +96,7 @@ TEST(FirstGroupHandler0, GoesThroughItsTalks) {
              {"scene starts",
               {in(3, 1), {scene, 8}, {progress, 255}},
               {},
-              {{0x80054198, 0x800E7E80}, {begin_scene, 1, 2}, {start, self, 0x801468F4}},
+              {{0x80054198, 0x800E7E80}, {resident_80042354, 1, 2}, {start, self, 0x801468F4}},
               only(playing(5, 0))},
              {"scene ends", ended(5, 0), {}, {run}, only({{state, 6}, {effect_enable, 1}})},
              {"thanks", ended(7, 0), {}, {run, {start, self, 0x80146954}}, only(playing(7, 1))},
@@ -170,7 +170,7 @@ TEST(FirstGroupHandler1, EmergesAndPlaysItsScene) {
              {"addressed",
               {in(2, 1), {event, 3}, {self.u8(0xBF), 1}},
               {in_view, 1},
-              {in_view, {begin_scene, 1, 2}, {start, self, 0x800A3D90}, animate},
+              {in_view, {resident_80042354, 1, 2}, {start, self, 0x800A3D90}, animate},
               only({playing(3, 0), {self.u8(0xBF), 0}})},
              {"no item",
               ended(3, 0),
@@ -209,7 +209,7 @@ TEST(FirstGroupHandler2, RemarksOnThePlayersProgress) {
              {"placed and addressed at once",
               {{event, 3}, {self.u8(0x7B), 1}},
               {in_view, 1},
-              {in_view, begin_scene, {start, self, 0x800A3D90}, animate},
+              {in_view, resident_80042354, {start, self, 0x800A3D90}, animate},
               only({playing(2, 0), at(13106, -8652, 5968), {self.u8(0x7B), 0}})},
              {"out of view", {{state, 1}, {event, 3}}, {}, {in_view, animate}, only()},
              {.name = "talking",

@@ -394,7 +394,7 @@ TEST(SpillingBox, OpensAndSpills) {
 
 TEST(SpillingBox, FlashesAndShimmers) {
     const auto flash = [](int phase, int level) { return Values{{state, 9}, {sub_state, phase}, {timer, level}}; };
-    const auto tint = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
+    const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
     const auto shimmer = [](int in_state, int from, int to) {
         return Row{"shimmers",
                    {{state, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
@@ -402,17 +402,18 @@ TEST(SpillingBox, FlashesAndShimmers) {
                    {updated, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
                    {self.s16(0x42), to}};
     };
-    play(spilling_box, {
-                           {"rises", flash(0, 240), {}, tint(0xF8F8F8), only({timer, 248}), 0x800C0000},
-                           {"white", flash(0, 248), {}, tint(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
-                           {"holds", flash(1, 255), {}, tint(0xFFFFFF), only()},
-                           {"let go", {flash(1, 255), {piece_stage, 21}}, {}, tint(0xFFFFFF), only({sub_state, 2})},
-                           {"falls", flash(2, 9), {}, tint(0x010101), only({timer, 1})},
-                           {"over", flash(2, 8), {}, {}, {{piece_stage, 22}, {state, 3}}, 3},
-                           shimmer(6, 4, 5),
-                           shimmer(6, 5, 0),
-                           shimmer(7, 2, 0),
-                       });
+    play(spilling_box,
+         {
+             {"rises", flash(0, 240), {}, grey_level_call(0xF8F8F8), only({timer, 248}), 0x800C0000},
+             {"white", flash(0, 248), {}, grey_level_call(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
+             {"holds", flash(1, 255), {}, grey_level_call(0xFFFFFF), only()},
+             {"let go", {flash(1, 255), {piece_stage, 21}}, {}, grey_level_call(0xFFFFFF), only({sub_state, 2})},
+             {"falls", flash(2, 9), {}, grey_level_call(0x010101), only({timer, 1})},
+             {"over", flash(2, 8), {}, {}, {{piece_stage, 22}, {state, 3}}, 3},
+             shimmer(6, 4, 5),
+             shimmer(6, 5, 0),
+             shimmer(7, 2, 0),
+         });
 }
 
 // The state is read before the stores that the text puts between, the z half and the lid's link before the

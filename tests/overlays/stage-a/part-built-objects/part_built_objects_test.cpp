@@ -174,10 +174,10 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
                  {"starts",
                   {state, 1},
                   {},
-                  {{begin_scene, 1, 2}, {install, self, 0, 0x8014597C}},
+                  {{resident_80042354, 1, 2}, {install, self, 0, 0x8014597C}},
                   only({{sub_state, 1}, {status, 1}})},
                  {"plays", {state, {1, 1}}, {}, {{step, self}}, only()},
-                 {"ends", {{state, {1, 1}}, {status, 255}}, {}, {step, end_scene}, only({state, {2, 0}})},
+                 {"ends", {{state, {1, 1}}, {status, 255}}, {}, {step, resident_80042310}, only({state, {2, 0}})},
                  {"over", {state, 2}, {}, {}, only()},
              });
     }

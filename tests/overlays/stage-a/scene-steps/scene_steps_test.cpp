@@ -45,19 +45,19 @@ TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
 
 TEST(CameraMove, CutsOrMovesToAShot) {
     constexpr Record camera{0x800E8008};
-    constexpr Address set_mode = 0x8006E1C0, cut = 0x8006CBD0, begin = 0x8006CC1C, go_on = 0x8006CDCC;
+    constexpr Address resident_8006E1C0 = 0x8006E1C0, cut = 0x8006CBD0, begin = 0x8006CC1C, go_on = 0x8006CDCC;
     constexpr Place step = self.u8(0x78);
     const auto focus = [=](int x, int y, int z) {
         return Values{{camera.u16(0x3A), x}, {camera.u16(0x3E), y}, {camera.u16(0x42), z}};
     };
     const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, slow = {self.s16(0x66), -30};
     const Rows rows = {
-        {"cuts", {}, {}, {{set_mode, 7}, {cut, camera, 77}}, only(), 1},
+        {"cuts", {}, {}, {{resident_8006E1C0, 7}, {cut, camera, 77}}, only(), 1},
         {"cuts, keeping the focus", {keeps, {self.u16(0x72), 1}}, {}, {cut}, only({kept, {camera.u8(0x64), 7}}), 1},
         {"starts a move",
          {keeps, slow},
          {},
-         {set_mode, {0x8006CBA8, 0x1F8000DC}, {begin, camera, 77, -30}},
+         {resident_8006E1C0, {0x8006CBA8, 0x1F8000DC}, {begin, camera, 77, -30}},
          only({kept, {step, 1}}),
          0},
         {"does not wait", {slow, {self.s16(0x68), 1}}, {}, {etc, begin}, only(), 1},

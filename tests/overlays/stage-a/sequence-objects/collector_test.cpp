@@ -52,7 +52,7 @@ TEST(Collector, SetsUpAtItsStageAndRunsItsStates) {
 TEST(Collector, TakesOnlyTheItemsThatItWants) {
     constexpr Address judge = 0x8012D1EC, show_item = 0x8006FB0C;
     constexpr Place using_item = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), offered = self.s16(0x60);
-    const Calls greets{{begin_scene, 1, 1}, {start_script, self, 0x800A3D90}};
+    const Calls greets{{resident_80042354, 1, 1}, {start_script, self, 0x800A3D90}};
     play({"stage-a",
           0x8012CF20,
           {self},

@@ -15,7 +15,7 @@ constexpr Place player_zone = mem.u8(0x1F800207);
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, start_script = 0x80040D68, run_script = 0x80041098,
                   animate = 0x8004190C, cull = 0x8007778C, submit = 0x80077E7C, pose = 0x800518FC, release = 0x8007A624,
-                  begin_scene = 0x80042354, end_scene = 0x80042310, set_motion = 0x80041718, set_model = 0x80051B04,
-                  start_animation = 0x80077C40, sound = 0x80074590;
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_motion = 0x80041718,
+                  set_model = 0x80051B04, start_animation = 0x80077C40, sound = 0x80074590;
 
 }  // namespace test::sequence_objects

@@ -135,7 +135,7 @@ TEST(Traveller, DepartsAndTalks) {
                  {"greets",
                   {{event, 3}, {step, 1}},
                   {},
-                  {cull, {begin_scene, 1, 3}, {start_script, self, 0x800A3CF0}, animate},
+                  {cull, {resident_80042354, 1, 3}, {start_script, self, 0x800A3CF0}, animate},
                   {{status, 2}, {step, 0}, {state, 1}}},
                  {"speaks",
                   {{state, 1}, {status, 255}},
@@ -206,11 +206,11 @@ TEST(Hosts, UsherPlaysTheScriptOfItsState) {
              {"thanks", {{state, 1}, {step, 1}}, {}, installs(0x80145C88)},
              {"later thanks", {{state, 1}, {step, 1}, {second_progress, 1}}, {}, installs(0x80145D08)},
              {"farewell", {{state, 2}, {step, 1}}, {}, installs(0x80145D50), {status, 1}},
-             {"ends", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({step, 0})},
+             {"ends", {{step, 2}, {status, 255}}, {}, {run_script, resident_80042310}, only({step, 0})},
              {"ends after the task",
               {{state, 1}, {step, 2}, {status, 255}},
               {},
-              {run_script, end_scene},
+              {run_script, resident_80042310},
               only({step, 0})},
              {"leaves", {{state, 2}, {step, 2}, {status, 255}}, {}, {run_script}, only({life, 3})},
          });
@@ -218,7 +218,7 @@ TEST(Hosts, UsherPlaysTheScriptOfItsState) {
         play({"stage-a", 0x8012C118, {self}, {state, phase}},
              {
                  {"touched", {event, 2}, {}, {}, only()},
-                 {"spoken to", {event, 3}, {}, {{begin_scene, 1, 3}}, only({step, 1})},
+                 {"spoken to", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({step, 1})},
                  {"playing", {step, 2}, {}, {run_script}, only()},
              });
     }
@@ -226,24 +226,32 @@ TEST(Hosts, UsherPlaysTheScriptOfItsState) {
 
 TEST(Hosts, HostEntersAndComments) {
     for (const Address start : {0x8012C524, 0x8012C928}) {
-        play(
-            {"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
-            {
-                {"too early", {story, 29}, {}, {}, only()},
-                {"cue", {story, 30}, {}, {}, only({step, 1})},
-                {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
-                {"has entered", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({{step, 0}, {state, 1}})},
-            });
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}}, {}, {cull, animate, pose}},
+             {
+                 {"too early", {story, 29}, {}, {}, only()},
+                 {"cue", {story, 30}, {}, {}, only({step, 1})},
+                 {"starts", {step, 1}, {}, {{install, self, animations, 0x80145E80}}, only({{step, 2}, {status, 1}})},
+                 {"has entered",
+                  {{step, 2}, {status, 255}},
+                  {},
+                  {run_script, resident_80042310},
+                  only({{step, 0}, {state, 1}})},
+             });
     }
     constexpr Place bonuses = mem.u8(0x800BF8AC);
     play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {story, 40}}},
          {
-             {"spoken to", {{step, 0}, {event, 3}}, {}, {{begin_scene, 1, 3}}, only({step, 1}), 0},
+             {"spoken to", {{step, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
              {"welcome", {story, 39}, {}, {{install, self, animations, 0x80145EC0}}, only({{step, 2}, {status, 1}}), 0},
              {"no bonus", {}, {}, {{install, self, animations, 0x80145EE0}}, {{choice, 19}, {status, 1}}},
              {"three", {bonuses, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
              {"all", {bonuses, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},
-             {"ends", {{step, 2}, {status, 255}}, {}, {run_script, {end_scene, with({step, 2})}}, only({step, 0}), 1},
+             {"ends",
+              {{step, 2}, {status, 255}},
+              {},
+              {run_script, {resident_80042310, with({step, 2})}},
+              only({step, 0}),
+              1},
          });
 }
 

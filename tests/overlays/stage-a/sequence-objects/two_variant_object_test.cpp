@@ -117,7 +117,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
              {"trigger 3",
               {event, 3},
               {},
-              {{begin_scene, 1, 2}, {start_script, self, 0x801463C4}},
+              {{resident_80042354, 1, 2}, {start_script, self, 0x801463C4}},
               only({{status, 1}, {state, 1}})},
              {"zone 1", {player_zone, 1}, {}, {}, only()},
              {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
@@ -151,7 +151,7 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
              {"stage 3, trigger 3",
               {{stage, 3}, {event, 3}},
               {},
-              {{begin_scene, 1, 2}, {start_script, self, 0x80146604}}},
+              {{resident_80042354, 1, 2}, {start_script, self, 0x80146604}}},
          });
     const Values freed{{state, 0}, {companion_trigger, 0}, {frozen, 0}};
     play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {frozen, 1}}},

@@ -12,8 +12,9 @@ inline constexpr Record player{0x800E7E80}, camera{0x800E8008};
 inline constexpr Address alloc = 0x80072DDC, release = 0x8007A624, attach = 0x80051B70, new_part = 0x8007AAE8,
                          set_model = 0x80051B04;
 inline constexpr Address seen = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, update_scaled = 0x80051844;
-inline constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, install = 0x80040CDC, step = 0x80041098;
-inline constexpr Address camera_mode = 0x8006E1C0, aim = 0x8006CBA8, restore_camera = 0x8006E1E4;
+inline constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, install = 0x80040CDC,
+                         step = 0x80041098;
+inline constexpr Address resident_8006E1C0 = 0x8006E1C0, aim = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4;
 inline constexpr Address sound = 0x80074590, burst = 0x80027144, effect = 0x8003116C, roll_dice = 0x8009A450;
 inline constexpr Address settle = 0x8004766C, turn_direction = 0x80077768;
 

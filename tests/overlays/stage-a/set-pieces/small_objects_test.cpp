@@ -76,7 +76,7 @@ TEST(Pillar, YieldsToOneItem) {
               {struck, {variant, 33}, {bits, 0x80}},
               {},
               {{0x80040C00, 54},
-               {camera_mode, 8, 0x800BF870},
+               {resident_8006E1C0, 8, 0x800BF870},
                {aim, middle},
                {effect, 55, middle, -32},
                {burst, 0x1234, middle, 1792, 8},
@@ -87,9 +87,10 @@ TEST(Pillar, YieldsToOneItem) {
              // The offset point halves the reach before it reads the height.
              {.name = "reads the reach first",
               .given = struck,
-              .accesses = {etc, {camera_mode, 8}, load(x), load(self.s16(0x84)), load(y), load(z), {aim, middle}, etc}},
+              .accesses =
+                  {etc, {resident_8006E1C0, 8}, load(x), load(self.s16(0x84)), load(y), load(z), {aim, middle}, etc}},
              {"frozen", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
-             {"thawed", {{life, 2}, {sub_state, 1}}, {}, {{restore_camera, self}}, only({life, 3})},
+             {"thawed", {{life, 2}, {sub_state, 1}}, {}, {{resident_8006E1E4, self}}, only({life, 3})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }

@@ -19,7 +19,7 @@ const Copy copies[] = {
     {"stage-q-02", -0x1A3F4, 0x80109018, 0x80109030},
 };
 
-constexpr Address ground_angles = 0x80048750;
+constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
                 opened = mem.u8(0x800BFA17), removed = mem.u8(0x800BFA19);
 
@@ -114,7 +114,7 @@ TEST(ThreePartObject, BuildsItsParts) {
                 new_part,
                 {set_model, part2, 12, 42},
                 {settle, self},
-                {ground_angles, self}},
+                {resident_80048750, self}},
                Values{{self.u8(8), {3, 3}},
                       {self.u8(0x0D), 4},
                       {extents, {128, 256, 220, 450}},
@@ -140,7 +140,7 @@ TEST(ThreePartObject, BuildsItsParts) {
               // Both angles and the frame's heading are read before the first of them is written.
               {.name = "reads its angles first",
                .accesses = {etc,
-                            {ground_angles, self},
+                            {resident_80048750, self},
                             load(mem.u16(0x1F8001A0)),
                             load(mem.u16(0x1F8001A2)),
                             load(self.u16(0x7C)),
@@ -164,7 +164,7 @@ TEST(ThreePartObject, Opens) {
                 {"takes the stage",
                  {y, 55},
                  {},
-                 {{camera_mode, 8}, {aim, self + 0x2C}},
+                 {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
                  only({{gate, 2}, {scene, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
                 {"camera under way", {{state, 1}, {arrived, 2}}, {}, {}, only()},
                 {"camera there",
@@ -186,7 +186,7 @@ TEST(ThreePartObject, Opens) {
                 {"done",
                  {{state, 4}, {timer, 1}, {gate, 2}, {scene, 1}, {variant, 2}},
                  {},
-                 {restore_camera},
+                 {resident_8006E1E4},
                  only({{timer, 0}, {gate, 0}, {scene, 0}, {opened, 4}, {sequence, 1}, {flags, 1}, {state, 0}})},
             });
     }
@@ -213,7 +213,7 @@ TEST(ThreePartObject, DrawsThePlayerIn) {
                 {"pulls",
                  {pulling, {y, -100}},
                  {},
-                 {{settle, player}, {ground_angles, player}},
+                 {{settle, player}, {resident_80048750, player}},
                  only({{player_y, -20},
                        {player.s32(0x2C), -6144},
                        {player.s32(0x34), 10240},
@@ -270,7 +270,7 @@ TEST(ThreePartObject, Collapses) {
                  {"takes the stage",
                   {{variant, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
                   {},
-                  {{camera_mode, 8, 0x800BF870, 2}},
+                  {{resident_8006E1C0, 8, 0x800BF870, 2}},
                   only({{timer, 60},
                         {state, 2},
                         {gate, 2},
@@ -281,8 +281,12 @@ TEST(ThreePartObject, Collapses) {
                  // The variant is read once, for the bit and for the camera's call.
                  {.name = "reads its variant once",
                   .given = {variant, 2},
-                  .accesses =
-                      {etc, load(variant, 2), load(removed), store(removed, 4), {camera_mode, 8, 0x800BF870, 2}, etc}},
+                  .accesses = {etc,
+                               load(variant, 2),
+                               load(removed),
+                               store(removed, 4),
+                               {resident_8006E1C0, 8, 0x800BF870, 2},
+                               etc}},
                  {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},
                  {"camera there", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
@@ -301,7 +305,11 @@ TEST(ThreePartObject, Collapses) {
                         {record(11).u8(0x28), 0x80}})},
                  {"no room for effects", {state, 3}, {}, bursting, only(burst_done)},
                  {"hidden", {{state, 4}, {timer, 1}, {visible, 1}}, {}, {}, only({{timer, 0}, {visible, 0}})},
-                 {"released", {{state, 4}, {gate, 2}}, {}, {restore_camera}, only({{timer, -1}, {life, 3}, {gate, 0}})},
+                 {"released",
+                  {{state, 4}, {gate, 2}},
+                  {},
+                  {resident_8006E1E4},
+                  only({{timer, -1}, {life, 3}, {gate, 0}})},
              });
     }
     play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},

@@ -9,7 +9,7 @@ constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate =
 
 const Values first_form = {mem.u16(0x800BF89E), 0x200}, second_form = {mem.u8(0x800BF881), 4};
 
-Calls opens(Address table) { return {{begin_scene, 1, 2}, {install, self, motions, table}}; }
+Calls opens(Address table) { return {{resident_80042354, 1, 2}, {install, self, motions, table}}; }
 Values ended(int at) { return {{phase, at}, {status, 255}}; }
 Values started(int at) { return {{phase, at}, {status, 1}}; }
 
@@ -86,7 +86,7 @@ TEST(ProgressDrivenObject, QuestionsAFirstVisitor) {
              {"admits", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
              {"no item", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
              {"wrong form", {ended(2), {held, 1}, {alarmed, 1}}, {}, goes_on(0x8014766C), only(started(3)), 0},
-             {"dismisses", ended(3), {}, {run_script, end_scene}, only({{phase, 4}, {gate, 2}}), 0},
+             {"dismisses", ended(3), {}, {run_script, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
              {"camera moving", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
              {"sends out", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {sent_out, 1}}), 0},
              {"over", {phase, 5}, {}, {}, only(), 0},
@@ -94,7 +94,7 @@ TEST(ProgressDrivenObject, QuestionsAFirstVisitor) {
 }
 
 TEST(ProgressDrivenObject, PlaysTheLaterVisitsWithinItsBehaviourAndAlone) {
-    const Calls closes = {{run_script, self}, end_scene};
+    const Calls closes = {{run_script, self}, resident_80042310};
     const Rows refusal = {
         {"fading in", {transition, 1}, {}, {}, only()},
         {"refuses", {}, {}, opens(0x8014767C), only(started(1))},

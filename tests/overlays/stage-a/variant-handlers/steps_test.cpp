@@ -4,7 +4,7 @@ namespace test::variant_handlers {
 namespace {
 
 constexpr Place speed = self.s16(0x44), motion = self.s16(0x48), fall = self.s16(0x4A), timer = self.s16(0x40);
-constexpr Address aim_camera = 0x8006CBA8;
+constexpr Address resident_8006CBA8 = 0x8006CBA8;
 
 TEST(HoldSteps, SignalTheAreaAndWalkTheMainActor) {
     constexpr Place signal = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
@@ -41,7 +41,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
              {"takes off",
               {mem.u32(0x800ECF68), 4},
               {},
-              {{math::atan2, 339, -83}, aims, {set_motion, self, 102, 0}, {aim_camera, self + 0x2C}},
+              {{math::atan2, 339, -83}, aims, {set_motion, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
               only({aimed,
                     {shadow, 1},
                     {player.u8(0x1EC), 8},
@@ -51,12 +51,12 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
                     {self.u32(0x7C), 0x80017FE8},
                     {self.u32(0x3C), 4}}),
               0},
-             {"rises", moving, {}, {aim_camera}, only({at_spot(self, 12992, -5699, 4001), {fall, 256}}), 0},
-             {"tips over", {moving, {fall, 1}}, {}, {{set_motion, self, 103, 8}, aim_camera}, {step, 2}, 0},
+             {"rises", moving, {}, {resident_8006CBA8}, only({at_spot(self, 12992, -5699, 4001), {fall, 256}}), 0},
+             {"tips over", {moving, {fall, 1}}, {}, {{set_motion, self, 103, 8}, resident_8006CBA8}, {step, 2}, 0},
              {"drops",
               {moving, {step, 2}, {x, 12925}, {fall, 14300}},
               {},
-              {aim_camera},
+              {resident_8006CBA8},
               only({at_spot(self, 12917, -5644, 4339), {fall, 14336}}),
               0},
              {"lands",
@@ -218,7 +218,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         const Calls quake = {{rumble, 0, 0, 129, 2}}, shake = {roll, roll, roll}, roar = {{sound, 47, -10, 0}};
         if (t == 1) return {{effect, 2316, self + 0x2C, -10}};
         if (t < 46 && t % 8 == 0) return {{sound, 49, -20, 0}};
-        if (t == 115) return {{aim_camera, 0x1F8000DC}, {0x8006CC1C, 0x800E8008, 0x80147944, 30}};
+        if (t == 115) return {{resident_8006CBA8, 0x1F8000DC}, {0x8006CC1C, 0x800E8008, 0x80147944, 30}};
         if (t == 116 || t == 117) return {{move_camera, 0x800E8008}};
         if (t < 160 && t % 16 == 0) return {{sound, 28, -18, 0}};
         if (t == 160) return roar;

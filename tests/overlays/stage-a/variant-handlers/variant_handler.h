@@ -7,7 +7,8 @@ namespace test::variant_handlers {
 constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), player{0x800E7E80};
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768;
-constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, script = 0x80040D68, run_script = 0x80041098;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, script = 0x80040D68,
+                  run_script = 0x80041098;
 constexpr Address in_view = 0x8007778C, submit = 0x80077E7C, animate = 0x8004190C, pose = 0x800518FC;
 constexpr Address sound = 0x80074590, roll = 0x8009A450, turn = 0x80041438, set_model = 0x80051B04;
 constexpr Address effect = 0x800312D4, player_motion = 0x800440E4, rumble = 0x800521F4, motions = 0x80148790;
@@ -29,7 +30,7 @@ inline const Values set_up = {{flags, 9},           {life, 1},           {event,
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls idles(int motion) { return {{install, self, motions, 0x800A3D18}, {set_motion, self, motion, 0}}; }
-inline Calls greets(Address greeting) { return {{begin_scene, 1, 2}, {script, self, greeting}, {animate, self}}; }
+inline Calls greets(Address greeting) { return {{resident_80042354, 1, 2}, {script, self, greeting}, {animate, self}}; }
 inline Calls plays(Address table) {
     return {{submit, self}, {run_script, self}, {script, self, table}, {animate, self}};
 }

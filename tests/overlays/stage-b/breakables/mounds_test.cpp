@@ -53,10 +53,10 @@ TEST(Mound, StandsAndIsStruck) {
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
          {
              {"in view", {visible, 1}, {}, {{in_view, self}, {update, self}}},
-             {"wall, near stretch", wall_from(5501, 6701, 1023), {}, {{keep_in_view, self}}},
+             {"wall, near stretch", wall_from(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
              {"wall, beside it", wall_from(5500, 8999, 1023), {}, {in_view}},
              {"wall, past it", wall_from(5501, 9000, 1023), {}, {in_view}},
-             {"wall, far stretch", wall_from(0, 14999, 1025), {}, {keep_in_view}},
+             {"wall, far stretch", wall_from(0, 14999, 1025), {}, {resident_8007703C}},
              {"wall, looking along it", wall_from(5501, 12001, 1024), {}, {in_view}},
              {"waits for the pieces", {covering, {state, 1}}, {}, {in_view, {update_scaled, self}}, only({state, 2})},
              {.name = "four",

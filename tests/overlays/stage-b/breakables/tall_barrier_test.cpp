@@ -20,7 +20,7 @@ TEST(TallBarrier, Life) {
               {},
               {{resident_80040B48, 21}, in_view, {update_jointed, self}},
               only({struck, 0})},
-             {"seen from afar", {{zone, 21}, {view_heading, 1023}}, {}, {{keep_in_view, self}}},
+             {"seen from afar", {{zone, 21}, {view_heading, 1023}}, {}, {{resident_8007703C, self}}},
              {"looking away", {{zone, 16}, {view_heading, 1024}}, {}, {in_view}},
              {"elsewhere", {zone, 15}, {}, {in_view}},
              {"overcome", {life, 2}, {}, {in_view, update_jointed, {dwindle, self}}},

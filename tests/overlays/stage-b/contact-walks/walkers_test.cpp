@@ -4,7 +4,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address push = 0x8010E554, walker_test = 0x80023A04, hit = 0x800240FC;
+constexpr Address push = 0x8010E554, resident_80023A04 = 0x80023A04, hit = 0x800240FC;
 const Values headings = {{angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
 const Values turned = {turn_code, 3}, stands = {mover.u8(0x29), 1};
 
@@ -62,7 +62,11 @@ TEST(ActorsOverObjects, ReactByKind) {
              {"not tethered", object_case(0x8010EC34), {}, {}},
              {"resident floor", object_case(0x8010EC58), {}, {{0x80023870, mover, other, part}}},
              {"board", object_case(0x8010EC70), {}, {{0x8010E2D0, mover, other, part}}},
-             {"stands", object_case(0x8010EC88), {walker_test, 2}, {{walker_test, mover, other, 3}}, only(stands)},
+             {"stands",
+              object_case(0x8010EC88),
+              {resident_80023A04, 2},
+              {{resident_80023A04, mover, other, 3}},
+              only(stands)},
              {"beside", object_case(0x8010EC88), {}, {etc}, only()},
              {"sinks", ridden, {}, {{hit, mover, other}}, sunk},
              {"not while ridden", {ridden, {main_actor.u8(0x78), 1}}, {}, {hit}, only()},
@@ -89,13 +93,17 @@ TEST(ActorsOverObjects, TurnARoller) {
          {
              {"kind too high", {roller(0x8010EADC), {other.u8(2), 74}}, {}, {}},
              {"pushed", roller(0x8010EADC), {}, {{push, mover, other}}},
-             {"turned", roller(0x8010EAF0), {walker_test, 2}, {{walker_test, mover, other, 3}, turns}, only(turned)},
-             {"apart", roller(0x8010EB20), {walker_test, -1}, {{walker_test, mover, other, 4}}, only()},
-             {"cannot climb", roller(0x8010EB20), {}, {walker_test}, reversed},
-             {"beside", climbing, {}, {walker_test, turns}, only(turned)},
-             {"underneath", climbing, {walker_test, 3}, {walker_test}, only()},
-             {"on the rim", climbing, {walker_test, 2}, {walker_test}, reversed},
-             {"on top", {climbing, {distance, 159}}, {walker_test, 2}, {walker_test}, only(stands)},
+             {"turned",
+              roller(0x8010EAF0),
+              {resident_80023A04, 2},
+              {{resident_80023A04, mover, other, 3}, turns},
+              only(turned)},
+             {"apart", roller(0x8010EB20), {resident_80023A04, -1}, {{resident_80023A04, mover, other, 4}}, only()},
+             {"cannot climb", roller(0x8010EB20), {}, {resident_80023A04}, reversed},
+             {"beside", climbing, {}, {resident_80023A04, turns}, only(turned)},
+             {"underneath", climbing, {resident_80023A04, 3}, {resident_80023A04}, only()},
+             {"on the rim", climbing, {resident_80023A04, 2}, {resident_80023A04}, reversed},
+             {"on top", {climbing, {distance, 159}}, {resident_80023A04, 2}, {resident_80023A04}, only(stands)},
          });
 }
 
@@ -119,20 +127,20 @@ TEST(ActorPairs, AreEachTakenOnce) {
 
 TEST(ActorPairs, PushTurnOrCarryOneOfTheTwo) {
     const auto meet = [](Address entry, int kind) { return Values{pair_case(entry), active(other, kind)}; };
-    const auto first = [](int mode) { return Call{walker_test, mover, other, mode}; };
-    const auto second = [](int mode) { return Call{walker_test, other, mover, mode}; };
+    const auto first = [](int mode) { return Call{resident_80023A04, mover, other, mode}; };
+    const auto second = [](int mode) { return Call{resident_80023A04, other, mover, mode}; };
     const Call turns_first = {turn, direction, 11, 1}, turns_second = {turn, direction, 22, 1};
     const Values second_turned = {other.u8(0x5F), 3}, second_stands = {other.u8(0x29), 1};
-    const Answers on_top = {walker_test, 2};
+    const Answers on_top = {resident_80023A04, 2};
     play(pairs, {
                     {"pushes the second", meet(0x8010EECC, 39), {}, {{push, other, mover}}},
                     {"first beside a support", meet(0x8010EEE4, 42), {}, {first(1), turns_first}, only(turned)},
                     {"first on it", meet(0x8010EEE4, 42), on_top, {first(1)}, only(stands)},
-                    {"neither", meet(0x8010EEE4, 42), {walker_test, 1}, {first(1)}, only()},
+                    {"neither", meet(0x8010EEE4, 42), {resident_80023A04, 1}, {first(1)}, only()},
                     {"second beside", meet(0x8010EF1C, 28), {}, {second(1), turns_second}, only(second_turned)},
                     {"second on it", meet(0x8010EF1C, 28), on_top, {second(1)}, only(second_stands)},
                     {"two rollers", meet(0x8010EF54, 27), {}, {first(3), turns_first}, only({turned, second_turned})},
-                    {"two rollers apart", {meet(0x8010EF54, 27), turned}, {walker_test, -1}, {first(3)}, only()},
+                    {"two rollers apart", {meet(0x8010EF54, 27), turned}, {resident_80023A04, -1}, {first(3)}, only()},
                     {"fixed first", {meet(0x8010F064, 13), {flags, 5}}, {}, {{push, other, mover}}},
                     {"free first", meet(0x8010F064, 13), on_top, {second(0)}, only(second_stands)},
                     {"fixed second", {meet(0x8010F124, 8), {other.u8(0), 5}}, {}, {{push, mover, other}}},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, falling = 0x8013BCD0,
                   slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
-constexpr Address resident_test = 0x8002B278, not_shown = 0x80031780, release = 0x8007A624, random_number = 0x8009A450,
-                  sine = 0x80083E80, cosine = 0x80083F50;
+constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
+                  random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), next_frame = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
 
@@ -37,7 +37,7 @@ TEST(Burst, ThrowsSevenPointsOutward) {
                etc,
                {sine, -586},
                {resident_test, self},
-               {not_shown, self}},
+               {resident_80031780, self}},
               {{life, 1},
                {self.u32(0x34), 77},
                {self.u16(0x4C), {0xF000, 7}},
@@ -65,7 +65,7 @@ TEST(Cluster, PushesThreePointsApart) {
              {"sets up and doubles",
               {life, {0, 1, 2, 3}},
               {random_number, {64, 63, 33, 0x1FF, 0}},
-              {resident_test, not_shown},
+              {resident_test, resident_80031780},
               {{life, {1, 0, 0, 1}},
                {self.u16(0x4E), 3},
                {points, {36, 259, -298, 383}},
@@ -75,7 +75,7 @@ TEST(Cluster, PushesThreePointsApart) {
               {{random_number, 3 << 10}, {resident_test, 1}},
               {{resident_test, self}},
               {{spread, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
-             {"half of the answer counts", {}, {resident_test, 0x10000}, {resident_test, {not_shown, self}}},
+             {"half of the answer counts", {}, {resident_test, 0x10000}, {resident_test, {resident_80031780, self}}},
              {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
              {"overflow",
               {{spread, 127}, {next_frame, 0}},

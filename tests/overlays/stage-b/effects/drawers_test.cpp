@@ -45,13 +45,13 @@ TEST(EffectModels, ArePlacedAndDrawn) {
 }
 
 TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
-    constexpr Address begin = 0x800329E0, not_shown = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
+    constexpr Address begin = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
     const auto point = [&](int number, s32 size) {
         return Calls{{project, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
                      {draw, self, 77, with({scale, {size, size}})}};
     };
-    const Calls start = {{begin, 6}, {not_shown, self, with({fade_level, 0})}};
+    const Calls start = {{begin, 6}, {resident_80031780, self, with({fade_level, 0})}};
     play({"stage-b-01",
           0x8013C9D0,
           {self},
@@ -65,7 +65,7 @@ TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
          {
              {"three", {}, {}, {start, point(0, -0x800), point(1, -0xFF0), point(2, -0x100)}, {}, 0},
              {"always one", {count, -1}, {}, {start, point(0, -0x800)}},
-             {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {not_shown, self}}},
+             {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {resident_80031780, self}}},
              {"no sprite", {self.u32(0x34), 0}, {}, {}, only(), 0},
              {.name = "the factor before the scale",
               .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},

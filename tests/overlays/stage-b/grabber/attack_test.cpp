@@ -41,7 +41,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
              {"dives",
               {diving, {hold_mark, 2}, {status, 0x8000}},
               {ground, 2},
-              {{fly_on, self, 0}, {wall, self, 200, 0}, {ground, self, 0, 90}},
+              {{fly_on, self, 0}, {resident_8004954C, self, 200, 0}, {ground, self, 0, 90}},
               only({{hold_mark, 0}, {speed, 0x2040}, {timer, 0}, {tilt, 32}})},
              {.name = "counts its distance down, the distance read before the speed",
               .given = diving,
@@ -88,7 +88,7 @@ TEST(GrabberSwoop, PullsOutAndCarries) {
            {tilt_rate, -128},
            {height_mark, -2400}},
           {},
-          {math::sin, math::cos, fly_on, follow, wall, ground}},
+          {math::sin, math::cos, fly_on, follow, resident_8004954C, ground}},
          {
              {"pulls out",
               {},

@@ -11,8 +11,9 @@ inline constexpr Address place = 0x8012CF08, notices = 0x8012E87C, attack = 0x80
                          aim = 0x8012EC48, draw_in = 0x8012EE00, bob = 0x8012F054, pastime = 0x8012F298,
                          turn_about = 0x8012F32C, animate = 0x8012F41C, fly_on = 0x8012F4FC, hold = 0x8012F56C,
                          struggle = 0x8012F634, resize = 0x8012F690;
-inline constexpr Address follow = 0x8004766C, find_heading = 0x80049760, wall = 0x8004954C, ground = 0x80049250,
-                         turn = 0x80077768, sound = 0x80074590, dice = 0x8009A450, play_on = 0x80076D68;
+inline constexpr Address follow = 0x8004766C, find_heading = 0x80049760, resident_8004954C = 0x8004954C,
+                         ground = 0x80049250, turn = 0x80077768, sound = 0x80074590, dice = 0x8009A450,
+                         play_on = 0x80076D68;
 
 inline constexpr Place visible = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
                        sub_state = self.u8(6), step = self.u8(7), effects = self.u8(0x1B), contact = self.u8(0x29),

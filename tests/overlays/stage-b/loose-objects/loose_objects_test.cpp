@@ -60,11 +60,11 @@ TEST(TallyActor, ShattersWhenStruckOrOnLanding) {
 }
 
 TEST(TallyActor, OnlyCountsWhatItCouldLetOut) {
-    constexpr Address scatter = 0x80027144, sound = 0x80074590, spawn = 0x8013AA98;
+    constexpr Address resident_80027144 = 0x80027144, sound = 0x80074590, spawn = 0x8013AA98;
     constexpr Place tally = mem.u8(0x800BF9C8);
-    const Calls calls = {{scatter, 77, self + 0x2C, 0x700, 24, with({y, 0})},
+    const Calls calls = {{resident_80027144, 77, self + 0x2C, 0x700, 24, with({y, 0})},
                          {sound, 12, 0, 0},
-                         {scatter, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
+                         {resident_80027144, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
                          {sound, 12, 0, 0},
                          {spawn, self}};
     play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},

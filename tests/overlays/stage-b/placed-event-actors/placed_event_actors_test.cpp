@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), player{0x800E7E80};
 
 constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
-constexpr Address begin_scene = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
+constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
 constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
 
@@ -80,7 +80,7 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
              {"starts the event",
               {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
               {},
-              {{begin_scene, 1, 1}, {script, self, 0x80141B18}, draw},
+              {{resident_80042354, 1, 1}, {script, self, 0x80141B18}, draw},
               only({{trigger, 0}, {state, 1}, {status, 2}})},
              {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
              {"bit 0x02 clear",
@@ -125,7 +125,11 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
     const Calls ends = {run_script, animate};
     play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
          {
-             {"starts the event", {trigger, 3}, {}, {gate, begin_scene, {script, self, 0x80141B60}, ends}, {state, 1}},
+             {"starts the event",
+              {trigger, 3},
+              {},
+              {gate, resident_80042354, {script, self, 0x80141B60}, ends},
+              {state, 1}},
              {"bit 0x01 clear",
               greeted,
               {},
@@ -147,7 +151,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
             {"starts the event",
              {trigger, 3},
              {gate, 1},
-             {gate, begin_scene, {script, self, 0x80141C70}, ends},
+             {gate, resident_80042354, {script, self, 0x80141C70}, ends},
              {state, 1}},
             {"variant 31", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
             {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
@@ -187,7 +191,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"relocation",
               {{life, {2, 3, 1}}, {rise, 9}},
               {},
-              {gate, {begin_scene, 1, 1}, {align, self, 0}, request(25, 0)},
+              {gate, {resident_80042354, 1, 1}, {align, self, 0}, request(25, 0)},
               only({{player.s16(0x32), -7633},
                     {player.s16(0x36), 4712},
                     at(0, -7633, 4910),
@@ -214,7 +218,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
             {"starts",
              {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
              {},
-             {{begin_scene, 1, 1}, request(106, 0), land, align, ground_steps},
+             {{resident_80042354, 1, 1}, request(106, 0), land, align, ground_steps},
              only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
             {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
             {"increment 640",

@@ -80,7 +80,7 @@ TEST(Seesaw, TipsWithinItsLimits) {
              .given = {{contact, 1}, {weight, -100}, {self.u8(0x2B), 1}},
              .holds = {{tilt, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
             {"halted", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {in_view}, only()},
-            {"seen from afar", {from_afar, {contact, 1}}, {}, {in_view, {keep_in_view, self}}, only({contact, 0})},
+            {"seen from afar", {from_afar, {contact, 1}}, {}, {in_view, {resident_8007703C, self}}, only({contact, 0})},
             {"too low for that", {from_afar, {mem.s16(0x1F800162), -9800}}, {}, {in_view}},
         });
 }
@@ -183,7 +183,7 @@ TEST(LowBlock, IsAlwaysSeenFromTheFarEnd) {
     constexpr Place z = mem.s16(0x1F800164);
     for (const Address routine : {0x80121B1C, 0x80121C70})
         play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {view_heading, 1023}}},
-             {{"from there", {}, {}, {{keep_in_view, self}}},
+             {{"from there", {}, {}, {{resident_8007703C, self}}},
               {"nearer", {z, 12300}, {}, {{in_view, self}}},
               {"looking away", {view_heading, 1024}, {}, {{in_view, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}}, {{"drawn", {{life, 1}, {visible, 1}}, {}, {in_view, {update, self}}}});

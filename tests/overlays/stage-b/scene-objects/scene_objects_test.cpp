@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_camera = 0x8006E1E4;
+constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0, resident_8006E1E4 = 0x8006E1E4;
 
 TEST(Receiver, DrawsInAndDelivers) {
     constexpr Address delivery = 0x801217F8;
@@ -19,7 +19,7 @@ TEST(Receiver, DrawsInAndDelivers) {
              {"the first catch",
               {mem.s16(0x1F8000EE), -900},
               {},
-              {{camera_mode, 1}, {focus, self + 0x2C}, {effect, 1284, self + 0x2C, -50}},
+              {{resident_8006E1C0, 1}, {focus, self + 0x2C}, {effect, 1284, self + 0x2C, -50}},
               only({{gate, 2},
                     {player.s16(0x1F4), {900, 288, 512}},
                     {speed, 7168},
@@ -45,14 +45,14 @@ TEST(Receiver, DrawsInAndDelivers) {
              {"a later one",
               {delivering, {object_bits, 4}},
               {},
-              {effect, release_camera},
+              {effect, resident_8006E1E4},
               only({ready_again, {gate, 0}})},
              {"during the task",
               {delivering, {progress, 1}},
               {},
-              {effect, {begin_scene, 1, 1}},
+              {effect, {resident_80042354, 1, 1}},
               only({ready_again, {progress, 9}})},
-             {"again during it", {delivering, {progress, 9}}, {}, {effect, release_camera}, {gate, 0}},
+             {"again during it", {delivering, {progress, 9}}, {}, {effect, resident_8006E1E4}, {gate, 0}},
          });
 }
 
@@ -86,7 +86,8 @@ TEST(HidingPlace, YieldsOnce) {
 }
 
 TEST(SmallTalker, ChatsOrTakesItsLeave) {
-    constexpr Address jointed = 0x800519E0, script = 0x80040CDC, run_script = 0x80041098, end_scene = 0x80042310;
+    constexpr Address jointed = 0x800519E0, script = 0x80040CDC, run_script = 0x80041098,
+                      resident_80042310 = 0x80042310;
     constexpr Place event = self.u8(0x2B), status = self.u8(0x70), story = mem.u8(0x800BFA4E);
     play({"stage-b-03",
           0x80123EC8,
@@ -113,7 +114,7 @@ TEST(SmallTalker, ChatsOrTakesItsLeave) {
            only({event, 0})}});
     play({"stage-b-03", 0x80123EC8, {self}, {life, 1}, {}, {in_view, 0x8004190C, update_jointed}},
          {
-             {"spoken to", {event, 3}, {}, {{begin_scene, 1, 3}}, only({{step, 1}, {event, 0}})},
+             {"spoken to", {event, 3}, {}, {{resident_80042354, 1, 3}}, only({{step, 1}, {event, 0}})},
              {"chats",
               {{step, 1}, {story, 2}, {mem.u8(0x800BFA48), 1}},
               {},
@@ -125,8 +126,8 @@ TEST(SmallTalker, ChatsOrTakesItsLeave) {
               {{script, self, 0x8001B4DC, 0x8014179C}},
               only({{step, 3}, {status, 1}, {story, 3}})},
              {"talking", {step, 3}, {}, {{run_script, self}}, only()},
-             {"has chatted", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({step, 0})},
-             {"has gone", {{step, 3}, {status, 255}}, {}, {run_script, end_scene}, only({life, 3})},
+             {"has chatted", {{step, 2}, {status, 255}}, {}, {run_script, resident_80042310}, only({step, 0})},
+             {"has gone", {{step, 3}, {status, 255}}, {}, {run_script, resident_80042310}, only({life, 3})},
          });
 }
 
@@ -150,7 +151,7 @@ TEST(Boulder, StartsAfterALongPush) {
              {"starts",
               {{life, {1, 1}}, {push, 8}, {timer, 1}},
               {},
-              {show, {focus, self + 0x2C}, {camera_mode, 8}, update},
+              {show, {focus, self + 0x2C}, {resident_8006E1C0, 8}, update},
               {stage_held(1), {speed, 2560}, {step, 1}}},
          });
 }
@@ -226,7 +227,7 @@ TEST(Boulder, HandsTheStageBack) {
              {"hands back",
               {{state, 3}, stage_held(1), {gate, 2}},
               {},
-              {release_camera},
+              {resident_8006E1E4},
               only({stage_held(0), {gate, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::spin {
 namespace {
 
-constexpr Address wall = 0x8004954C, probe = 0x80049250, floor_angles = 0x80049674;
+constexpr Address resident_8004954C = 0x8004954C, probe = 0x80049250, floor_angles = 0x80049674;
 constexpr Place ref = mem.s16(0x1F800160), player_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
@@ -13,11 +13,21 @@ TEST(SpinActor, MovesFallsAndLands) {
          {{"walks",
            {{speed, -2}, {direction, {3, 4, -5}}},
            {probe, 1},
-           {follow, {wall, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
+           {follow, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
            only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
            1},
-          {"loses the ground", {dir_y, 5}, {wall, 1}, {etc, path_angles}, {{air, 2}, {dir_y, 0}, {gravity, 1024}}, 16},
-          {"rises", {{air, 1}, {dir_y, -1024}, {gravity, 1024}}, {}, {follow, wall, path_angles}, only({dir_y, 0}), 0},
+          {"loses the ground",
+           {dir_y, 5},
+           {resident_8004954C, 1},
+           {etc, path_angles},
+           {{air, 2}, {dir_y, 0}, {gravity, 1024}},
+           16},
+          {"rises",
+           {{air, 1}, {dir_y, -1024}, {gravity, 1024}},
+           {},
+           {follow, resident_8004954C, path_angles},
+           only({dir_y, 0}),
+           0},
           {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, probe, etc}, {{air, 2}, {y, -1}}, 0},
           {"falls fastest",
            {{air, 2}, {dir_y, 10000}, {gravity, 1024}},
@@ -53,7 +63,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
               {.name = "keeps its spin", .given = {{facing, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
               {.name = "turning", .given = {turn, 0}, .holds = only({y, 8})}});
     play({"stage-b-01", stay, {self, 0}, standing},
-         {{"in the air", {}, {}, {follow, {wall, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
+         {{"in the air", {}, {}, {follow, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
           {"on an object", {contact, 1}, {}, {etc, floor_angles}}});
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record player{0x800E7E80};
-constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, begin_scene = 0x80042354,
-                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310,
+constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, resident_80042354 = 0x80042354,
+                  set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310,
                   resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
                 stage = mem.u8(0x800BF9B5);
@@ -104,7 +104,7 @@ TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
              {"takes its trigger",
               {self.u8(0x2B), 3},
               {},
-              {{begin_scene, 1, 1, with({sub_state, 1})}},
+              {{resident_80042354, 1, 1, with({sub_state, 1})}},
               only({{sub_state, 1}, {stage, 1}}),
               0},
              {"starts its script",
@@ -117,7 +117,7 @@ TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
              {"ends, and does again on every later call",
               {sub_state, 2},
               {{run_table, sets({marker, 0xFF})}},
-              {run_table, end_scene, {resident_80040B48, 66}},
+              {run_table, resident_80042310, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {stage, 2}}),
               1},
              {"no such step", {sub_state, 3}, {}, {}, only(), 0},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1);
-constexpr Address blend = 0x80077CFC, begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  end_scene = 0x80042310, animate = 0x8004190C, visible = 0x8007778C, model = 0x800518FC,
+constexpr Address blend = 0x80077CFC, resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
+                  resident_80042310 = 0x80042310, animate = 0x8004190C, visible = 0x8007778C, model = 0x800518FC,
                   advance = 0x80076D68, rotate = 0x800844C0, params = 0x8014E4EC;
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
 const Calls closing = {animate, visible, model};
@@ -34,12 +34,12 @@ TEST(RisingActor, RunsItsFiveSteps) {
              {"first trigger blends to the rise",
               {{step, 1}, {trigger, 3}},
               {},
-              Calls{{begin_scene, 1, 1}, {blend, self, params, 9, 4, with({step, 2})}} + closing,
+              Calls{{resident_80042354, 1, 1}, {blend, self, params, 9, 4, with({step, 2})}} + closing,
               only({{step, 2}, {first_done, 1}})},
              {"later triggers start the script",
               {{step, 1}, {trigger, 3}, {first_done, 1}},
               {},
-              Calls{{begin_scene, 1, 1}} + closing,
+              Calls{{resident_80042354, 1, 1}} + closing,
               only({step, 3})},
              {"rises",
               {{step, 2}, {self.s16(0x32), -100}, {self.s16(0x36), 0x7FF0}},
@@ -60,7 +60,7 @@ TEST(RisingActor, RunsItsFiveSteps) {
              {"goes back to waiting at its end",
               {step, 4},
               {{run_table, sets({marker, 0xFF})}},
-              Calls{{run_table, self}, {end_scene, with({step, 1})}} + closing,
+              Calls{{run_table, self}, {resident_80042310, with({step, 1})}} + closing,
               only({{step, 1}, {marker, 0xFF}})},
              {"no such step", {step, 5}, {}, closing, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), swing = record(1);
 constexpr Address attach = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048750, sine = 0x80083E80,
-                  near_view = 0x8007703C, view = 0x8007778C, draw = 0x800517F8, end_effect = 0x80074AF0,
+                  resident_8007703C = 0x8007703C, view = 0x8007778C, draw = 0x800517F8, end_effect = 0x80074AF0,
                   start_effect = 0x80074590, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
@@ -81,7 +81,7 @@ TEST(PendulumActor, Swings) {
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
     const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_zone, 24},
                               {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
-    const Calls drawn = {{sine, 1}, {near_view, self}, {draw, self}};
+    const Calls drawn = {{sine, 1}, {resident_8007703C, self}, {draw, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {start_effect, 0x99}}},
          {
              {"speeding up",
@@ -93,19 +93,19 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
              {"slow",
               {{speed, -255}, {previous, 300}},
               {},
-              {{sine, -1}, near_view, draw, {end_effect, 0x77}},
+              {{sine, -1}, resident_8007703C, draw, {end_effect, 0x77}},
               {{effect, 0}, {previous, -255}}},
              {"unseen",
               {{speed, 400}, {self.u8(1), 0}},
               {},
-              {{sine, 1}, {near_view, self}},
+              {{sine, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
              {"unwatched zone", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
              {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {view, self}}},
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},
-              {{near_view, self}, {draw, self}},
+              {{resident_8007703C, self}, {draw, self}},
               {{effect, 0x77}, {previous, 400}}},
              {"in the first room",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
                  grip = record(5), holder = record(6), player{0x800E7E80};
 constexpr Address visible = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C, focus = 0x8006CBA8,
-                  scene = 0x80042354, camera = 0x8006E1C0, scene_end = 0x80042310, camera_end = 0x8006E1E4,
-                  close_view = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C,
-                  script = 0x80116F64;
+                  scene = 0x80042354, camera = 0x8006E1C0, resident_80042310 = 0x80042310,
+                  resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4,
+                  select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
@@ -107,7 +107,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
           {"hands over to the drop",
            {moves, 1},
            {},
-           {{visible}, {update}, {follow}, {scene_end}, {camera_end}},
+           {{visible}, {update}, {follow}, {resident_80042310}, {resident_8006E1E4}},
            only({{moves, 0},
                  {speed, 8192},
                  {self.s32(0x30), 8192 << 8},

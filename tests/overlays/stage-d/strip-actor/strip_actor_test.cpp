@@ -8,8 +8,8 @@ constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), par
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), scene_flags = mem.u8(0x800BFA4B);
 constexpr Address part_record = 0x8007AAE8, model = 0x80051B04, visibility = 0x8007778C, update = 0x800517F8,
-                  release = 0x8007A624, sound = 0x80074590, turning = 0x8013681C, begin_scene = 0x80042354,
-                  end_scene = 0x80042310, hand = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
+                  release = 0x8007A624, sound = 0x80074590, turning = 0x8013681C, resident_80042354 = 0x80042354,
+                  resident_80042310 = 0x80042310, hand = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
 
@@ -105,7 +105,7 @@ TEST(StripActor, PlaysItsScene) {
              {"takes the main actor on its cue",
               {trigger, 3},
               {visibility, 1},
-              {visibility, {begin_scene, 1, 1}, ending},
+              {visibility, {resident_80042354, 1, 1}, ending},
               only({{hero.u8(4), {4, 33, 0}}, {hero.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
              {"the main actor reaches out",
               {step, 1},
@@ -128,10 +128,14 @@ TEST(StripActor, PlaysItsScene) {
               {visibility, 1},
               {visibility, ending},
               {{step, 3}}},
-             {"ends the scene", {step, 3}, {visibility, 1}, {visibility, {end_scene}, ending}, {{step, 0}, {phase, 1}}},
+             {"ends the scene",
+              {step, 3},
+              {visibility, 1},
+              {visibility, {resident_80042310}, ending},
+              {{step, 0}, {phase, 1}}},
          });
     play({"stage-d-21", 0x80136C10, {}, scene + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
-         {{"entered at the cue test", {}, {}, {{begin_scene, 1, 1}, ending}, {{step, 1}}}});
+         {{"entered at the cue test", {}, {}, {{resident_80042354, 1, 1}, ending}, {{step, 1}}}});
 }
 
 TEST(StripActor, TurnsTowardItsRecord) {

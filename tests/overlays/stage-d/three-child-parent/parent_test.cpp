@@ -270,7 +270,7 @@ namespace test {
 namespace {
 
 TEST(ThreeChildParent, WaitingKind) {
-    constexpr Address submit = 0x80077E7C, begin_scene = 0x80042354;
+    constexpr Address submit = 0x80077E7C, resident_80042354 = 0x80042354;
     const Values in_room_2 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
     const Values met = in_room_2 + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
     play({"stage-d-01", 0x8011A804, {self}},
@@ -286,7 +286,7 @@ TEST(ThreeChildParent, WaitingKind) {
              {"activates",
               {met, {mem.u8(0x800BF8CD), 255}},
               {},
-              {submit, {begin_scene, 1, 1}, {set_script, self, 0x80148884, with({self.u8(0x7A), 38})}, animate},
+              {submit, {resident_80042354, 1, 1}, {set_script, self, 0x80148884, with({self.u8(0x7A), 38})}, animate},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
              {"the usual choice", {met, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
              {"plays until the table has run out",

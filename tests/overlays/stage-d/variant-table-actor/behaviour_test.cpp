@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, start_scene = 0x80072EFC, seen = 0x80077EBC, near_view = 0x8007703C,
+constexpr Address attach = 0x80051B70, start_scene = 0x80072EFC, seen = 0x80077EBC, resident_8007703C = 0x8007703C,
                   view = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4, main_react = 0x80054198,
                   touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
                   draw = 0x800517F8, release = 0x8007A624;
@@ -86,7 +86,7 @@ TEST(VariantTableActor, RunsItsCase) {
             {"variant 2 near",
              {{variant, 2}, {mem.u8(0x1F800207), 29}},
              {},
-             {{near_view, self}, done_yet, {role, self, 70}}},
+             {{resident_8007703C, self}, done_yet, {role, self, 70}}},
             {"no case", {variant, 7}, {}, {{view, self}}, only(cleared)},
             {"near role", {variant, 1}, {}, {view, {done_yet, self}, {role, self, 69}}, only(cleared)},
             {"six steps", {variant, 4}, {}, {view, {six_steps, self}}, only(cleared)},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address start_scene = 0x80072EFC, scene_done = 0x80072F14, sound = 0x80074590, closing = 0x80072E60,
                   event = 0x80040B48, polled = 0x80042728, role = 0x800735F4, may_animate = 0x8005308C,
-                  begin_scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, end_scene = 0x80042310;
+                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
+                  resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
@@ -112,13 +113,14 @@ TEST(VariantTableActor, SixStepAnimation) {
              {"starts",
               {anim, 1},
               {may_animate, 1},
-              Calls{{may_animate, 1}, {begin_scene, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
+              Calls{{may_animate, 1}, {resident_80042354, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
               only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
              {.name = "the point is read once, for its copy and the scene's start",
               .given = {anim, 1},
               .answers = {may_animate, 1},
               .accesses = {etc, load(self.u16(0x60)), store(self.u16(0xB8), 1), load(self.u16(0x62)),
-                           store(self.u16(0xBA), 2), load(self.u16(0x64)), store(self.u16(0xBC), 3), begin_scene, etc}},
+                           store(self.u16(0xBA), 2), load(self.u16(0x64)), store(self.u16(0xBC), 3), resident_80042354,
+                           etc}},
              {"held back", {anim, 1}, {}, Calls{may_animate} + closed, only()},
              {"refused in the condition",
               {{anim, 1}, {condition, 4}, {step, 6}},
@@ -129,7 +131,7 @@ TEST(VariantTableActor, SixStepAnimation) {
              {"played",
               {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
               {},
-              Calls{{step_table, self}, {end_scene, self}} + closed,
+              Calls{{step_table, self}, {resident_80042310, self}} + closed,
               only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
              {"unknown", {anim, 3}, {}, closed, only()},
          });

@@ -4,7 +4,7 @@ namespace test::set_f {
 namespace {
 
 constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, place = 0x80041194, visibility = 0x8007778C,
-                  keep_in_view = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
+                  resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
                   flight = 0x8012212C, collapse = 0x80121F54, notice = 0x80026100;
 constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
@@ -69,7 +69,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {},
               {visibility},
               only(link_placed)},
-             {"kind 3 in the narrow zone stays in view", {{kind, 3}, {main_zone, 16}}, {}, {keep_in_view}, only()},
+             {"kind 3 in the narrow zone stays in view", {{kind, 3}, {main_zone, 16}}, {}, {resident_8007703C}, only()},
              {"kind 3 elsewhere", {{kind, 3}, {main_zone, 15}}, {}, {visibility}, only()},
              {"held", {{hold, 5}, {state, 0}}, {}, {visibility}, only({hold, 4})},
          });

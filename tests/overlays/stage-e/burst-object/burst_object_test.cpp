@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address model = 0x80051B70, look = 0x80077870, effect = 0x8003116C, level_call = 0x800725D4,
-                  show = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698, fragments = 0x80027144,
+                  show = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698, resident_80027144 = 0x80027144,
                   row_copy = 0x80111BE0, matrix = 0x800517F8, release = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
@@ -85,7 +85,7 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
                rand,
                {spread, 512},
                rand,
-               {fragments, 0x80150000, halves({any, 228, any, 89, any, 340}), 0xBFF, 8},
+               {resident_80027144, 0x80150000, halves({any, 228, any, 89, any, 340}), 0xBFF, 8},
                {effect, 517, any, -10},
                etc,
                {effect, 517, any, -10},

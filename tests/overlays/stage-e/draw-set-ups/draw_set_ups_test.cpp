@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), table = record(2);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, not_shown = 0x80031780, image = 0x80027A4C;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, image = 0x80027A4C;
 constexpr Address frame_image = 0x800328EC, place = 0x800318A0, model = 0x80027768, rand_ = 0x8009A450;
 constexpr Address sparks = 0x8002E680;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
@@ -22,7 +22,7 @@ TEST(DrawSetUps, ImageAtThePoint) {
               {image, 0x333},
               {{begin, 6}, {project, 0, with(loaded)}, {image, 0x111, 0x222}},
               only({{scale_y, 900}, {fade, 0}, {self.u32(0x64), 0x333}})},
-             {"out of view", {}, {project, 1}, {begin, project, {not_shown, self}}, only()},
+             {"out of view", {}, {project, 1}, {begin, project, {resident_80031780, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, awaited = 0x80073328,
-                  effect = 0x8003116C, lift_effect = 0x800310F4, end_scene = 0x80042310;
+                  effect = 0x8003116C, lift_effect = 0x800310F4, resident_80042310 = 0x80042310;
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
@@ -109,7 +109,7 @@ TEST(PhasedWorker, Lifts) {
              {"the scene ends",
               {{step, 5}, {self.u16(6), 0x0303}, {self.u8(0xBF), 1}},
               {},
-              {{end_scene, self}},
+              {{resident_80042310, self}},
               only({{phase, 2}, {step, 0}, {self.u8(6), 0}, {self.u8(0xBF), 0}})},
              {"no step beyond", {step, 6}, {}, {}, only()},
          });

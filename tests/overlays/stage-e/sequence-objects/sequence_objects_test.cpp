@@ -7,7 +7,7 @@ constexpr Record self = record(0), requester = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, pose = 0x800416A8,
                   script = 0x80040D68, submit = 0x80077E7C, run = 0x80041098, animate = 0x8004190C,
                   jointed = 0x800518FC, release = 0x8007A624, visibility = 0x8007778C, scene = 0x80042354,
-                  scene_end = 0x80042310, animation = 0x80077C40, alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+                  resident_80042310 = 0x80042310, animation = 0x80077C40, alloc = 0x80072DDC, alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B),
                 contact = self.u8(0x29), visible = self.u8(1);
 const Values resources{
@@ -125,7 +125,7 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
              {"moves on",
               {{step, 2}, {status, 255}},
               {},
-              {run, scene_end, each},
+              {run, resident_80042310, each},
               only({{step, 0}, {state, 1}, {event, 0}})},
              {"the final stage", {state, 2}, {}, {{0x8011A4AC, self}, each}},
              {"inert", {state, 3}, {}, each, only({event, 0})},
@@ -151,7 +151,7 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
              {"triggered", {event, 3}, {}, {{scene, 1, 1}}, only({step, 1}), 0},
              {"not yet", {}, {}, {}, only(), 0},
              {"still playing", {{step, 2}, {status, 1}}, {}, {{run, self}}, only(), 0},
-             {"ended", {{step, 2}, {status, 255}}, {}, {run, scene_end}, only({step, 0}), 1},
+             {"ended", {{step, 2}, {status, 255}}, {}, {run, resident_80042310}, only({step, 0}), 1},
              {"another step", {step, 3}, {}, {}, only(), 0},
          });
     // Another module enters at the return from the scene's end: the step answers 1 and leaves through its frame.

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8002B278, not_shown = 0x80031780, release = 0x8007A624;
+constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 const Rows slide_rows(s32 step) {
@@ -12,7 +12,7 @@ const Rows slide_rows(s32 step) {
         {"sets up and slides",
          {{self.u16(0x2E), 2}, {self.u32(0x38), 77}},
          {resident_test, 0},
-         {{resident_test, self}, {not_shown, self}},
+         {{resident_test, self}, {resident_80031780, self}},
          only({{state, 1}, {self.u16(0x2E), u16(2 - step)}, {self.u32(0x34), 77}})},
         {"the resident test answers nonzero",
          {{state, 1}, {self.u32(0x38), 77}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
                   prompted = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
-                  burst = 0x80027144, sound = 0x80074590, scene_end = 0x8006E1E4, release = 0x8007A624;
+                  burst = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
@@ -81,7 +81,7 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
     play({"stage-f-01", behave, {self}, {{life, 2}, {phase, 1}}},
          {
              {"waits while actors are held", {frozen, 1}, {}, {}, only()},
-             {"then hands itself back", {}, {}, {{scene_end, with({{life, 3}})}}, only({{life, 3}})},
+             {"then hands itself back", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
              {"other phases do nothing", {phase, 2}, {}, {}, only()},
          });
     play({"stage-f-01", behave, {self}, {}}, {

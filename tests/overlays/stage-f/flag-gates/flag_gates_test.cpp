@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address take_trigger = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44, wide_choice = 0x80130D80,
                   narrow_choice = 0x80130DD8;
-constexpr Address visible = 0x8007778C, animate = 0x8004190C, resident_80040C00 = 0x80040C00, begin_scene = 0x80042354;
+constexpr Address visible = 0x8007778C, animate = 0x8004190C, resident_80040C00 = 0x80040C00,
+                  resident_80042354 = 0x80042354;
 constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
 
 TEST(TakeTrigger, WantsTheActorInViewAndNoSceneHolding) {
@@ -36,11 +37,11 @@ TEST(Gates, OpenOnTheirFlags) {
 TEST(GatedScene, TakesTheCallersModeOnlyWhenTheGateIsOpen) {
     for (Address choice : {wide_choice, narrow_choice}) {
         const bool wide = choice == wide_choice;
-        play({"stage-f-01", choice, {0x1234}, {}, {begin_scene, 9}},
+        play({"stage-f-01", choice, {0x1234}, {}, {resident_80042354, 9}},
              {
-                 {"open: the mode's low byte", {status, 0x80}, {}, {{begin_scene, 1, 0x34}}, {}, 9},
-                 {"shut: 2", {status, 0x200}, {}, {{begin_scene, 1, 2}}, {}, 9},
-                 {"areas 0x80", {areas, 0x80}, {}, {{begin_scene, 1, wide ? 0x34 : 2}}, {}, 9},
+                 {"open: the mode's low byte", {status, 0x80}, {}, {{resident_80042354, 1, 0x34}}, {}, 9},
+                 {"shut: 2", {status, 0x200}, {}, {{resident_80042354, 1, 2}}, {}, 9},
+                 {"areas 0x80", {areas, 0x80}, {}, {{resident_80042354, 1, wide ? 0x34 : 2}}, {}, 9},
              });
     }
 }

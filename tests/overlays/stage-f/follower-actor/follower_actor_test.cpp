@@ -12,7 +12,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x800417
                   atan2 = 0x80085690, turn = 0x80041438, cosine = 0x80083F50, sine = 0x80083E80,
                   keep_clear = 0x8010B5BC, step_sound = 0x80042EA4, isqrt = 0x80084080, push_out = 0x8012EE08,
                   visibility = 0x8007778C, scene = 0x80042354, view = 0x8006E1C0, view_at = 0x8006CBA8,
-                  shot = 0x8006CBD0, view_back = 0x8006E1E4, end_scene = 0x80042310, give = 0x8004D650;
+                  shot = 0x8006CBD0, view_back = 0x8006E1E4, resident_80042310 = 0x80042310, give = 0x8004D650;
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
@@ -337,7 +337,7 @@ TEST(Follower, PostPartnerScene) {
             {"counted out",
              {{mode_step, 4}, {self.u16(0x40), 30}},
              {},
-             {visibility, view_back, end_scene, post_exit},
+             {visibility, view_back, resident_80042310, post_exit},
              only({{self.u16(0x40), 31}, {mode_step, 0}, {mode_state, 1}})},
             {"past the steps", {mode_step, 5}, {}, {visibility, post_exit}, only()},
             {.name = "a foreign step word",
@@ -399,7 +399,7 @@ TEST(Follower, PostHandBackAndReturn) {
              {"counted out",
               {{mode_state, 5}, {mode_step, 2}, {self.u16(0x40), 30}},
               {},
-              {visibility, view_back, end_scene, post_exit},
+              {visibility, view_back, resident_80042310, post_exit},
               only({{self.u16(0x40), 31}, {mode_step, 0}, {mode_state, 1}})},
              {"past the steps", {{mode_state, 5}, {mode_step, 3}}, {}, {visibility, post_exit}, only()},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), variant = record(1);
 constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
 constexpr Address attach = 0x800519E0, lay_out = 0x8011BC60, animate = 0x80077C40, alloc = 0x80072DDC,
-                  visibility = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, end_scene = 0x80042310,
+                  visibility = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, resident_80042310 = 0x80042310,
                   sequence = 0x8011BD6C, update = 0x800518FC, release = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_phase = self.u8(6), event = self.u8(0x2B), countdown = self.u16(0x40),
                 choice = self.u8(0x5E);
@@ -127,7 +127,7 @@ TEST(ProgressBitActor, Countdown) {
             {"the count ends the scene",
              {{countdown_phase, 1}, {countdown, 1}},
              {},
-             Calls{visibility, advance, end_scene} + tail,
+             Calls{visibility, advance, resident_80042310} + tail,
              only({{countdown, 0}, {countdown_phase, 2}, {self.u8(0), 2}, {self.u8(0x29), 0}})},
             {"re-arming",
              {countdown_phase, 2},

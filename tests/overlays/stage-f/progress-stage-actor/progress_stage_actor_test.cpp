@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address attach = 0x800519E0, part_model = 0x80051B04, animation = 0x80077C40, visibility = 0x8007778C,
                   animate = 0x8004190C, model = 0x800518FC, release = 0x8007A624, set_table = 0x80040CDC,
-                  step_script = 0x80041098, begin_scene = 0x80042354, end_scene = 0x80042310;
+                  step_script = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
                 flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
@@ -112,7 +112,7 @@ TEST(ProgressStageActor, FirstMeetingProgram) {
              {"a touch opens",
               {{step, 0}, {code, 3}},
               {},
-              Calls{{begin_scene, 1, 3}} + sequence(0x801337C8),
+              Calls{{resident_80042354, 1, 3}} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
              {"another code", {{step, 0}, {code, 2}}, {}, {}, only(), 0},
@@ -130,7 +130,7 @@ TEST(ProgressStageActor, FirstMeetingProgram) {
               Calls{step_script} + sequence(0x801337E0),
               only({{step, 3}, {status, 1}}),
               0},
-             {"the end", {step, 3}, {}, {step_script, end_scene}, only(), 1},
+             {"the end", {step, 3}, {}, {step_script, resident_80042310}, only(), 1},
              {"beyond", {step, 4}, {}, {}, only(), 0},
          });
 }
@@ -142,7 +142,7 @@ TEST(ProgressStageActor, ReplayProgram) {
             {"a touch opens",
              {{step, 0}, {code, 3}},
              {},
-             Calls{begin_scene} + sequence(0x801337C8),
+             Calls{resident_80042354} + sequence(0x801337C8),
              only({{step, 1}, {status, 1}}),
              0},
             {"the replay", {step, 1}, {}, Calls{step_script} + sequence(0x80133850), only({{step, 2}, {status, 1}}), 0},
@@ -152,7 +152,12 @@ TEST(ProgressStageActor, ReplayProgram) {
              Calls{step_script} + sequence(0x801337E0),
              only({{step, 3}, {status, 1}}),
              0},
-            {"the end starts over", {step, 3}, {}, {step_script, {end_scene, with({step, 0})}}, only({step, 0}), 0},
+            {"the end starts over",
+             {step, 3},
+             {},
+             {step_script, {resident_80042310, with({step, 0})}},
+             only({step, 0}),
+             0},
             {"beyond", {step, 4}, {}, {}, only(), 0},
         });
 }
@@ -164,13 +169,14 @@ TEST(ProgressStageActor, ChoiceProgram) {
              {"a touch opens",
               {{step, 0}, {code, 3}},
               {},
-              Calls{begin_scene} + sequence(0x801337C8),
+              Calls{resident_80042354} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
              // The touch moves the step on from the value read at the entry, without reading it again.
              {.name = "the step is read once",
               .given = {{step, 0}, {code, 3}},
-              .accesses = {load(step, 0), load(mem.u32(0x801097C4)), load(code, 3), store(step, 1), begin_scene, etc}},
+              .accesses = {load(step, 0), load(mem.u32(0x801097C4)), load(code, 3), store(step, 1), resident_80042354,
+                           etc}},
              {"the choice sequence",
               {step, 1},
               {},
@@ -209,7 +215,7 @@ TEST(ProgressStageActor, ChoiceProgram) {
               0},
              {"no count sequence", {{step, 3}, {count, 6}}, {}, {step_script}, only({{step, 2}, {status, 1}}), 0},
              {"nor for none", {{step, 3}, {count, 0}}, {}, {step_script}, only({{step, 2}, {status, 1}}), 0},
-             {"the end", {step, 4}, {}, {step_script, end_scene}, only({step, 0}), 1},
+             {"the end", {step, 4}, {}, {step_script, resident_80042310}, only({step, 0}), 1},
              {"still playing", {{step, 4}, {status, 3}}, {}, {step_script}, only(), 0},
              {"beyond", {step, 5}, {}, {}, only(), 0},
          });
@@ -221,7 +227,7 @@ TEST(ProgressStageActor, CountProgram) {
              {"a touch opens",
               {{step, 0}, {code, 3}},
               {},
-              Calls{begin_scene} + sequence(0x801337C8),
+              Calls{resident_80042354} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}, {played, 0}}),
               0},
              {"a count sequence",
@@ -260,7 +266,7 @@ TEST(ProgressStageActor, CountProgram) {
               {step_script},
               only({{played, 0x8000}, {status, 1}}),
               0},
-             {"the end starts over", {step, 2}, {}, {step_script, end_scene}, only({step, 0}), 0},
+             {"the end starts over", {step, 2}, {}, {step_script, resident_80042310}, only({step, 0}), 0},
              {"beyond", {step, 3}, {}, {}, only(), 0},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
-constexpr Address first_route = 0x801182E8, camera_mode = 0x8006E1C0, track = 0x8006CBA8, motion = 0x80041718,
+constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, track = 0x8006CBA8, motion = 0x80041718,
                   turn = 0x80041438, sound = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
@@ -36,7 +36,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
              {"story 2 aims",
               {{step, 0}, {story, 2}},
               {},
-              {{camera_mode, 8},
+              {{resident_8006E1C0, 8},
                {track, self + 0x2C},
                {motion, self, 1, 4},
                {math::atan2, with({{s2, 0x80133058}})},

@@ -9,7 +9,7 @@ constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 
                   start = 0x80040D68, scene = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
                   step_script = 0x80041098, choose = 0x80130CF8, visibility = 0x8007778C, motions = 0x800416A8,
                   point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450, sound = 0x80074590,
-                  make_link = 0x8007DEF8, camera_mode = 0x8006E1C0, focus = 0x8006CBA8;
+                  make_link = 0x8007DEF8, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8;
 constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), cue = self.u8(0x5F), event = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), fine_y = self.s32(0x30),
                 speed = self.s16(0x44), v = self.s16(0x4A), lift = self.s16(0x50), timer = self.s16(0x40),
@@ -240,7 +240,7 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
             {"the finale's take-off, its link answered",
              at(9, 0) + Values{{self.u32(0x10), link}, {link.u8(4), 2}, {z, 0x2600}, {x, 0x2400}},
              {},
-             {point_at(0x2400, 0x2600), visibility, {camera_mode, 8}, {focus, self + 0x2C}, animate},
+             {point_at(0x2400, 0x2600), visibility, {resident_8006E1C0, 8}, {focus, self + 0x2C}, animate},
              {{link.u8(4), 3}, {self.u32(0x10), 0}, {air, 1}, {v, -0x3800}, {lift, 0x1C0}, {step, 1}}},
             {"the swing's last frame",
              at(9, 3) + Values{{self.s16(0x58), -0x2790}, {work, 0x100}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), own = record(1), carrier = record(2), far = record(3), tether = record(4);
 constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
 constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, motion = 0x800440E4, event = 0x80040B48,
-                  poll = 0x80042728, end_scene = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
+                  poll = 0x80042728, resident_80042310 = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
                   update_matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place state = self.u8(4), waiting = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
                 frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
@@ -89,13 +89,13 @@ TEST(TetheredDrop, WaitsForItsStart) {
              {"the resident side answers",
               {waiting, 1},
               {poll, 1},
-              {visibility, poll, end_scene},
+              {visibility, poll, resident_80042310},
               only({{waiting, 10}, {step, 0}})},
              {"the wait counts", {{waiting, 1}, {frames, 198}}, {}, {visibility, poll}, only({frames, 199})},
              {"and ends at 200",
               {{waiting, 1}, {frames, 199}},
               {},
-              {visibility, poll, end_scene},
+              {visibility, poll, resident_80042310},
               only({{frames, 200}, {waiting, 10}})},
              {"another sub-state, seen",
               {{waiting, 2}, {self.u8(1), 1}},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), linked_record = record(2), swing_link = record(3);
-constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, focus_camera = 0x8006CBA8;
-constexpr Address sound = 0x80074590, begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_camera = 0x8006E1E4,
-                  end_scene = 0x80042310;
+constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8;
+constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
 constexpr Place state = self.u8(5), step = self.u8(6), story = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
 
@@ -67,9 +67,9 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
                                math::isqrt,
                                math::atan2,
                                math::sin,
-                               {begin_scene, 1, 1},
-                               {camera_mode, 8},
-                               {focus_camera, self + 0x2C}};
+                               {resident_80042354, 1, 1},
+                               {resident_8006E1C0, 8},
+                               {resident_8006CBA8, self + 0x2C}};
     const Values aimed_ahead = {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
     play({"stage-f-01", flight, {self}, scene + throwing}, {
@@ -109,12 +109,12 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
              {"rising, it flies on",
               {{step, 1}, {self.s16(0x60), -0x1000}},
               {},
-              {{show, self}, {focus_camera, self + 0x2C}},
+              {{show, self}, {resident_8006CBA8, self + 0x2C}},
               {{self.u8(1), 1}, {step, 1}, {linked_record.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
              {"falling onto it, the first landing keeps the spin",
               {{step, 1}, {self.s16(0x60), 0}},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 2},
                {self.s16(0x60), -0x1400},
                {self.s16(0x44), 512},
@@ -123,22 +123,22 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
              {"the fall is clamped on the first arc",
               {{step, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{self.s16(0x60), 0x2800}, {self.u32(0x30), 0x2800 * 256}}},
              {"reaching its x, it is put on the target's line",
               {{step, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
              {"a later landing halves the spin",
               {{step, 2}, {self.s16(0x60), 0}},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
              {"the last landing ends the flight, whatever the story",
               {{step, 3}, {self.s16(0x60), 0}, {story, 8}},
               {},
-              {show, release_camera, end_scene, focus_camera},
+              {show, resident_8006E1E4, resident_80042310, resident_8006CBA8},
               {{step, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
          });
 }
@@ -156,7 +156,7 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
              {"short of it, on",
               {self.u32(0x2C), 2010 << 16},
               {},
-              {{show, self}, {focus_camera, self + 0x2C}},
+              {{show, self}, {resident_8006CBA8, self + 0x2C}},
               {{state, 2}, {self.u8(1), 1}}},
              {"there, it is aimed at the last target and the awaited story step moves on, the camera left alone",
               {story, 7},
@@ -185,17 +185,17 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
              {"rising, it lands at once, once it has moved",
               {step, 0},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
              {"a later landing",
               {step, 1},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
              {"the last landing ends the flight",
               {step, 2},
               {},
-              {show, release_camera, end_scene, focus_camera},
+              {show, resident_8006E1E4, resident_80042310, resident_8006CBA8},
               {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
              {"after the first throw on, it ends with the camera and the scene left alone",
               {{step, 2}, {story, 8}},
@@ -205,7 +205,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
              {"above the target, it flies on",
               {{step, 1}, {self.u32(0x30), 200 << 16}},
               {},
-              {show, focus_camera},
+              {show, resident_8006CBA8},
               {{step, 1}}},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
 constexpr Address sprite = 0x80077B38, begin_mode = 0x8004B354, visibility = 0x8007778C, set_table = 0x80040CDC,
-                  step_table = 0x80041098, keep_mode = 0x8004B374, end_scene = 0x80042310, close = 0x8004A3D4,
+                  step_table = 0x80041098, keep_mode = 0x8004B374, resident_80042310 = 0x80042310, close = 0x8004A3D4,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
@@ -79,7 +79,7 @@ TEST(TriggeredAnimation, ClosingAndEnded) {
                                             {"one closing frame",
                                              {state, 2},
                                              {},
-                                             {end_scene, {close, self, with({self.u16(0x68), 51})}},
+                                             {resident_80042310, {close, self, with({self.u16(0x68), 51})}},
                                              only({{self.u16(0x68), 51}, {state, 3}})},
                                             {"ended", {state, 3}, {}, {{release, self}}, only()},
                                             {"past the states", {state, 4}, {}, {}, only()},

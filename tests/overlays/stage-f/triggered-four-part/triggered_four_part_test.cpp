@@ -7,7 +7,7 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
                  frame_record = record(6);
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
-                  sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098, end_scene = 0x80042310,
+                  sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098, resident_80042310 = 0x80042310,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
@@ -128,7 +128,7 @@ TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
              {"the script ends",
               {step, 2},
               {run_script, script_ends},
-              {visibility, run_script, end_scene},
+              {visibility, run_script, resident_80042310},
               only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
              {"another step", {step, 3}, {}, {visibility}, only()},
          });

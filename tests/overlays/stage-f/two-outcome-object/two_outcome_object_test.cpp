@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_model = 0x80051B04, visible = 0x8007778C,
-                  animate = 0x8004190C, begin_scene = 0x80042354, state_table = 0x80040CDC, run_script = 0x80041098,
-                  end_scene = 0x80042310, update = 0x800518FC, release = 0x8007A624;
+                  animate = 0x8004190C, resident_80042354 = 0x80042354, state_table = 0x80040CDC,
+                  run_script = 0x80041098, resident_80042310 = 0x80042310, update = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
@@ -45,7 +45,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"the event begins a scene",
               {phase, 0},
               {},
-              {before, {begin_scene, 1, 3, with({{phase, 1}})}, {update, self}},
+              {before, {resident_80042354, 1, 3, with({{phase, 1}})}, {update, self}},
               only({{phase, 1}, {event, 0}})},
              {"another event is dropped", {{phase, 0}, {event, 2}}, {}, {before, {update, self}}, only({{event, 0}})},
              {"both stages ready: the first table",
@@ -74,12 +74,12 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"the second table ends: wait again",
               {phase, 2},
               {run_script, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, run_script, end_scene, {update, self}},
+              {before, run_script, resident_80042310, {update, self}},
               only({{status, 0xFF}, {phase, 0}, {event, 0}})},
              {"the first table ends: handed back next frame",
               {phase, 3},
               {run_script, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, run_script, {end_scene, with({{life, 3}})}, {update, self}},
+              {before, run_script, {resident_80042310, with({{life, 3}})}, {update, self}},
               only({{status, 0xFF}, {life, 3}, {event, 0}})},
              {"other phases: services only", {phase, 4}, {}, {before, {update, self}}, only({{event, 0}})},
          });

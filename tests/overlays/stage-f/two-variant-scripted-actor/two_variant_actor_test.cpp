@@ -10,8 +10,8 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B3
                   keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
                   close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
                   focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C,
-                  free_camera = 0x8006E1E4, end_scene = 0x80042310, effect = 0x8003116C, matrix = 0x800517F8,
-                  probe = 0x80130F50;
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, effect = 0x8003116C,
+                  matrix = 0x800517F8, probe = 0x80130F50;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
                 speed = self.s16(0x4A);
 constexpr Place first_scene = mem.u8(0x800BF9D6), second_scene = mem.u8(0x800BFA29), gate = mem.u8(0x1F800137),
@@ -165,7 +165,7 @@ TEST(TwoVariantActor, FirstVariantRun) {
              {"the countdown ends",
               {{step, 3}, {timer, 1}},
               {},
-              {{visibility, self}, {free_camera, self}, {end_scene, self}, tail},
+              {{visibility, self}, {resident_8006E1E4, self}, {resident_80042310, self}, tail},
               only({{timer, 0}, {self.u8(0), 1}, {first_scene, 9}, {step, 10}})},
              {"idle", {step, 10}, {}, {{visibility, self}, tail}, only()},
              {"a case without work", {step, 5}, {}, {tail}, only()},

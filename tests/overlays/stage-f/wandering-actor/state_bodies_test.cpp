@@ -7,8 +7,8 @@ constexpr Record self = record(0), entry = record(1);
 constexpr Address standing = 0x8011F6A4, wandering = 0x8011F7F4, interaction = 0x8011EFF8;
 constexpr Address settle = 0x80130BA4, view_test = 0x8007778C, advance = 0x80076D68, begin_reply = 0x80130D80,
                   change_motion = 0x80041768, wander = 0x8011F190, submit = 0x80077E7C, start_script = 0x80040D68,
-                  reply_due = 0x80130CF8, turn = 0x80041438, release_camera = 0x8006E1E4, end_scene = 0x80042310,
-                  run_script = 0x80041098, animate = 0x8004190C;
+                  reply_due = 0x80130CF8, turn = 0x80041438, resident_8006E1E4 = 0x8006E1E4,
+                  resident_80042310 = 0x80042310, run_script = 0x80041098, animate = 0x8004190C;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
@@ -125,7 +125,7 @@ TEST(WanderingActorBodies, InteractionSequence) {
              {"turned back",
               {step, 3},
               {{turn, 1}},
-              Calls{submit, turn, release_camera, end_scene} + tail,
+              Calls{submit, turn, resident_8006E1E4, resident_80042310} + tail,
               only({{request, 1}, {timer, 20}, {step, 4}}),
               0},
              {"pausing", {{step, 4}, {timer, 2}}, {}, Calls{submit} + tail, only({{request, 1}, {timer, 1}}), 0},

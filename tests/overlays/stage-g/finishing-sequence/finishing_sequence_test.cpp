@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), closing = record(1);
-constexpr Address submit = 0x80077E7C, start_script = 0x80040D68, turn = 0x80041438, release_camera = 0x8006E1E4,
-                  end_scene = 0x80042310, step_script = 0x80041098, animate = 0x8004190C;
+constexpr Address submit = 0x80077E7C, start_script = 0x80040D68, turn = 0x80041438, resident_8006E1E4 = 0x8006E1E4,
+                  resident_80042310 = 0x80042310, step_script = 0x80041098, animate = 0x8004190C;
 constexpr Place step = self.u8(6), status = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
@@ -50,7 +50,7 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
              {"turned",
               {{step, 3}, {saved, 0xAB}},
               {turn, 1},
-              Calls{submit, turn, release_camera, end_scene} + closing_calls,
+              Calls{submit, turn, resident_8006E1E4, resident_80042310} + closing_calls,
               only({{self.u8(1), 1}, {count, 20}, {step, 4}}),
               0},
              {"counts down",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80127034, project = 0x800317CC,
-                  not_shown = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C;
+                  resident_80031780 = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C;
 constexpr Address glow = 0x80127170;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
@@ -106,7 +106,7 @@ TEST(GlowDraw, HiddenSpriteSkipsItsFrameAndHalo) {
              {"skipped",
               {},
               Answers{projected(100, 80), {project, 1}},
-              {world, world, project, {not_shown, self}},
+              {world, world, project, {resident_80031780, self}},
               only()},
              {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
          });

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, animate = 0x80076D68,
                   sound = 0x80074590, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4, change_state = 0x80054D14,
-                  scene_camera = 0x8006E1C0, approach = 0x800776F8, restore_camera = 0x801167A8, end_scene = 0x8006E1E4;
+                  resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8, restore_camera = 0x801167A8,
+                  resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
                 pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
@@ -111,7 +112,7 @@ TEST(ParentPush, SlidesTheParentHome) {
              {"sets up the slide",
               {{sub_state, 1}, {parent_x, 100}, {parent_z, 50}, {self.s16(0x7A), 110}, {self.s16(0x7E), 43}},
               {},
-              {{scene_camera, 1, 110}},
+              {{resident_8006E1C0, 1, 110}},
               {{timer, 16},
                {self.s16(0x4E), 160},
                {self.s16(0x52), -112},
@@ -144,7 +145,7 @@ TEST(ParentPush, SlidesTheParentHome) {
              {"the second wait ends and gives the scene back",
               {{sub_state, 5}, {timer, 1}, {gate, 1}},
               {},
-              {animate, {change_state, self, 206, 3}, restore_camera, end_scene},
+              {animate, {change_state, self, 206, 3}, restore_camera, resident_8006E1E4},
               {{sub_state, 0}, {gate, 0}}},
          });
 }

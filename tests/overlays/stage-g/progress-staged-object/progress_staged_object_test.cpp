@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), second = record(2), scene 
 constexpr Address set_table = 0x80040CDC, set_motion = 0x80041718, make_kind = 0x8006FDE8, make_id = 0x8006FB0C,
                   submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, change_motion = 0x80041768, focus = 0x8006CBA8,
-                  atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, release_camera = 0x8006E1E4,
+                  atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4,
                   wander = 0x8011CE8C, make_partners = 0x8011F028;
 constexpr Address classes = 0x80139240;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
@@ -236,7 +236,7 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
              {"then hands the camera back and closes",
               {{sub, 8}, {condition, 255}, {counter, 4}},
               {},
-              {focus, {release_camera, with({self.u8(0), 1})}},
+              {focus, {resident_8006E1E4, with({self.u8(0), 1})}},
               only({{self.u8(0), 1}, {counter, 5}, {state, 2}, {sub, 0}})},
              {"nothing past the last step but the camera", {sub, 9}, {}, {{focus, self + 0x2C}}, only()},
          });

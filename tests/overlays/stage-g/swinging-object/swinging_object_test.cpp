@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), link = record(1);
 constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, attach = 0x80051B70, release = 0x8007A624,
                   shown = 0x80077EBC, matrix = 0x800517F8, visible = 0x8007778C, sound = 0x80074590,
-                  view_mode = 0x8006E1C0, view_from = 0x8006CBA8, view_to = 0x8006CEC4, scene_end = 0x80042310,
-                  probe = 0x8010A868, dust = 0x80027144, shake = 0x800521F4, event = 0x80040B48;
+                  resident_8006E1C0 = 0x8006E1C0, view_from = 0x8006CBA8, view_to = 0x8006CEC4,
+                  resident_80042310 = 0x80042310, probe = 0x8010A868, resident_80027144 = 0x80027144,
+                  shake = 0x800521F4, event = 0x80040B48;
 constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
                 parts = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), pitch_speed = self.s16(0x48),
@@ -80,7 +81,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
              {"other triggers turn the view and swing wide",
               {trigger, 1},
               {},
-              Calls{visible, {view_mode, 8}} + aim + Calls{{sound, 0x89, 0, 0}, {matrix, self}},
+              Calls{visible, {resident_8006E1C0, 8}} + aim + Calls{{sound, 0x89, 0, 0}, {matrix, self}},
               only({{lower, -280}, {upper, 224}, {timer, 40}, {flags, 2}, {trigger, 0}, {step, 1}})},
              {"swing: pitch turns back at 96, roll between its limits",
               {{step, 1},
@@ -109,7 +110,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
              {"short swing over: starts again",
               {{step, 1}, {count, 1}, {timer, 1}, {pitch, 5}, {roll, 5}, {lower, -224}, {upper, 192}},
               {},
-              {visible, scene_end, {matrix, self}},
+              {visible, resident_80042310, {matrix, self}},
               only({{flags, 1}, {pitch, 0}, {roll, 0}, {step, 0}, {count, 2}, {timer, 0}})},
              {"watched swing over: goes on, faster",
               {{step, 1}, {count, 2}, {timer, 0}, {roll_speed, 32}, {lower, -224}, {upper, 192}},
@@ -146,7 +147,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {probe, 1},
               Calls{visible,
                     {probe, self},
-                    {dust, 0x80150000, self + 0x2C, 0x980, 21},
+                    {resident_80027144, 0x80150000, self + 0x2C, 0x980, 21},
                     {sound, 12, 0, 0},
                     {shake, 0, 0x81, 0, 4},
                     {sound, 0x8B, 0, 0},

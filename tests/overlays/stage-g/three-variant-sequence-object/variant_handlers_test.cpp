@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address in_view = 0x8007778C, advance = 0x80076D68, begin_scene = 0x80042354, sequence = 0x8011CD14,
+constexpr Address in_view = 0x8007778C, advance = 0x80076D68, resident_80042354 = 0x80042354, sequence = 0x8011CD14,
                   wander = 0x8011CE8C, change_motion = 0x80041768, rand = 0x8009A450, submit = 0x80077E7C,
                   step_script = 0x80041098, animate = 0x8004190C, start_script = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), visible = self.u8(1), event = self.u8(0x2B),
@@ -27,7 +27,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
              {"a triggering contact plays the sequence",
               {{phase, 1}, {event, 3}, {sub, 5}},
               {},
-              watching + Calls{{begin_scene, 1, 1}},
+              watching + Calls{{resident_80042354, 1, 1}},
               only({{sub, 0}, {phase, 2}})},
              {"another flag with bit 1 keeps it watching", {{phase, 1}, {event, 6}}, {}, watching, only()},
              {"the sequence runs", {phase, 2}, {sequence, 0}, {{sequence, self}}, only()},
@@ -71,7 +71,7 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
              {"starts the common sequence",
               {{event, 3}, {sub, 4}, {visible, 1}},
               {},
-              {{in_view, self}, {begin_scene, 1, 1}, {start_script, self, 0x800A3D18}, {animate, self}},
+              {{in_view, self}, {resident_80042354, 1, 1}, {start_script, self, 0x800A3D18}, {animate, self}},
               only({{status, 2}, {sub, 0}, {phase, 1}})},
              {"waits for it to run out",
               {{phase, 1}, {status, 2}},

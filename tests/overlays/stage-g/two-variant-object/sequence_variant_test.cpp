@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address step_script = 0x80041098, animate = 0x8004190C, make_object = 0x8006FB0C, begin_scene = 0x80042354,
-                  start_script = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
+constexpr Address step_script = 0x80041098, animate = 0x8004190C, make_object = 0x8006FB0C,
+                  resident_80042354 = 0x80042354, start_script = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mode = self.u8(0x5E),
                 status = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
                 handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
@@ -24,7 +24,7 @@ TEST(TwoVariantSequence, HandlerStepsTheScriptThenRunsThePhase) {
 }
 
 TEST(TwoVariantSequence, ATouchStartsTheRow) {
-    const Calls row_start{{begin_scene, 1, 3}, {start_script, self, 0x800A3CD0}};
+    const Calls row_start{{resident_80042354, 1, 3}, {start_script, self, 0x800A3CD0}};
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
              {"untouched", {}, {}, {}, only()},

@@ -8,7 +8,8 @@ constexpr Record self = record(0), parent = record(1), made = record(2), linked 
 constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, attach_sprite = 0x80077B38,
                   update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
-                  step_table = 0x80041098, end_scene = 0x80042310, begin_scene = 0x80042354, part_model = 0x80051B04;
+                  step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
+                  part_model = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 entry_flag = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
@@ -47,8 +48,8 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
          {
              {"made where the caller stands, then the scene begins",
               {},
-              {{alloc, made}, {begin_scene, 44}},
-              {{alloc, self, 1, 3, 16}, {begin_scene, 1, 1, with({made.u8(3), 3})}},
+              {{alloc, made}, {resident_80042354, 44}},
+              {{alloc, self, 1, 3, 16}, {resident_80042354, 1, 1, with({made.u8(3), 3})}},
               only({{made.u32(0x1C), 0x80114900},
                     {made.u8(3), 3},
                     {made.u16(0x2E), 100},
@@ -57,8 +58,8 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
               44},
              {"no record free: the scene begins all the same",
               {},
-              {{alloc, 0}, {begin_scene, 44}},
-              {alloc, {begin_scene, 1, 1}},
+              {{alloc, 0}, {resident_80042354, 44}},
+              {alloc, {resident_80042354, 1, 1}},
               only(),
               44},
          });
@@ -196,8 +197,8 @@ TEST(StageGVariantFrameSteps, ScriptedStepAndItsStageQCopy) {
                  {"plays on", {{sub_state, 1}, {status, 254}}, {}, {{step_table, self}}, only(), form.playing},
                  {"has ended",
                   {{sub_state, 1}, {status, 1}},
-                  {{step_table, sets({status, 255}, 0)}, {end_scene, 44}},
-                  {step_table, {end_scene, with({main_state, 3})}},
+                  {{step_table, sets({status, 255}, 0)}, {resident_80042310, 44}},
+                  {step_table, {resident_80042310, with({main_state, 3})}},
                   only({{status, 255}, {main_state, 3}}),
                   form.ended},
                  {"a later phase", {sub_state, 2}, {}, {}, only(), form.idle},

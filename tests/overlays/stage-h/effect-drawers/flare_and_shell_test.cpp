@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80114288, project = 0x800317CC,
-                  not_shown = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80, cos = 0x80083F50;
+                  resident_80031780 = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80,
+                  cos = 0x80083F50;
 constexpr Address drawer = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
@@ -131,7 +132,7 @@ TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
              {"skipped",
               {},
               Answers{projected(100, 80), {project, 1}},
-              {world, world, project, {not_shown, self}},
+              {world, world, project, {resident_80031780, self}},
               only()},
              {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
          });

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), follower = record(1), companion = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address first_run = 0x8011290C, camera = 0x8006CBD0, spawn = 0x8003116C, heading_to = 0x800782B0,
-                  step_table = 0x80041098, camera_mode = 0x8006E1C0, unlock_camera = 0x8006E1E4, end_scene = 0x80042310,
-                  submit = 0x80077E7C, animate = 0x8004190C, update_model = 0x800518FC, change_state = 0x80054D14,
-                  alloc = 0x80072DDC, take_item = 0x8004D604;
+                  step_table = 0x80041098, resident_8006E1C0 = 0x8006E1C0, resident_8006E1E4 = 0x8006E1E4,
+                  resident_80042310 = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C, update_model = 0x800518FC,
+                  change_state = 0x80054D14, alloc = 0x80072DDC, take_item = 0x8004D604;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
                 end_flag = self.u8(0x47), heading = self.u16(0x56), path_object = mem.u32(0x1F800254),
@@ -86,7 +86,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
             {"hand-back to the driver",
              {{step, 3}, {path_index, -1}, {played, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
              {},
-             {unlock_camera, end_scene},
+             {resident_8006E1E4, resident_80042310},
              only({{flags, 1},
                    {self.u32(0x1C), 0x801123F0},
                    {phase, 1},
@@ -186,7 +186,7 @@ Rows script_rows(const ScriptCopy& copy) {
         {"8: puts the record on the path",
          base + point(copy.points, 0, 11, 22, 33) + Values{{step, 8}, {main_actor.u8(0x1EC), 6}, {path_index, 9}},
          {},
-         {{camera, 0x800E8008, copy.keys, with({path_index, 0})}, {camera_mode, 7}},
+         {{camera, 0x800E8008, copy.keys, with({path_index, 0})}, {resident_8006E1C0, 7}},
          only(placed(11, 22, 33) + Values{{step, 0}, {phase, 1}, {path_index, 1}})},
         {"nothing from 9", base + Values{step, 9}, {}, {}, only()},
         {.name = "a word of its own",

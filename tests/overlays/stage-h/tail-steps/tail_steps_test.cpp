@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address watch = 0x8011A1EC, rise = 0x8011A27C, end_rise = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
-constexpr Address camera_mode = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590, overlay_setup = 0x8001D2A8,
-                  table_routine = 0x80075448;
+constexpr Address resident_8006E1C0 = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590,
+                  overlay_setup = 0x8001D2A8, table_routine = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
                 arrived = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
@@ -18,7 +18,7 @@ const Rows watch_rows{
     {"first call starts the camera, even when it has arrived",
      {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {arrived, 3}},
      {},
-     {{camera_mode, 8, 0x11, 0x22, with({step, 1})}},
+     {{resident_8006E1C0, 8, 0x11, 0x22, with({step, 1})}},
      only({{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}),  // the y sum wraps in 16 bits
      0,
      {{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}},

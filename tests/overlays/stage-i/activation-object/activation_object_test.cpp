@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
 constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
-                  finish = 0x80040C00, announced = 0x80042728, end_scene = 0x80042310, alloc = 0x80072DDC,
+                  finish = 0x80040C00, announced = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
                   effect = 0x80027144, sound = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
@@ -98,7 +98,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
              {"below the threshold",
               {mem.u32(0x800BF874), 499},
               {},
-              {visibility, {end_scene, with({{a0, 0x800C0000}, {a1, 2}})}},
+              {visibility, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
               only(released_target + Values{{kind, 2}, {step, 99}})},
              {"at the threshold", {mem.u32(0x800BF874), 500}, {}, {visibility, {alloc, self, 0, 5, 4}}, only(spawned)},
              {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {visibility, alloc}, spawned},
@@ -132,7 +132,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                                     {self.u32(0xC0), linked},
                                     {linked.u32(0x40), 0x80150000}};
     const Calls effects{visibility,
-                        {end_scene, with({a1, 2})},
+                        {resident_80042310, with({a1, 2})},
                         {effect, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
                         {sound, 12, 0, 0},
                         {effect, 0x80150000, any, 0x800, 8},

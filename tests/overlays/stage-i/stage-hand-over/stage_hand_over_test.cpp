@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address hand_over = 0x80113C50, end_scene = 0x80042310;
+constexpr Address hand_over = 0x80113C50, resident_80042310 = 0x80042310;
 constexpr Place step = self.u8(7), handshake = mem.u8(0x800BF818), transition = mem.u8(0x800BF80F),
                 progress = mem.u8(0x800BF8FA), signal = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
                 challenge = mem.u8(0x800BF9C3), section = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
@@ -18,12 +18,12 @@ TEST(StageIHandOver, StepsOneACall) {
          {
              {.name = "raises the handshake, task finished",
               .given = {{step, 0}, {progress, 255}},
-              .calls = {{end_scene, with({a0, self})}},
+              .calls = {{resident_80042310, with({a0, self})}},
               .result = 0,
               .stores = raised + Values{{signal, 2}}},
              {.name = "raises the handshake, task not finished",
               .given = {{step, 0}, {progress, 254}},
-              .calls = {end_scene},
+              .calls = {resident_80042310},
               .result = 0,
               .stores = raised + Values{{signal, 1}}},
              {.name = "task 0 too", .given = {{step, 0}, {progress, 0}}, .holds = {signal, 1}, .result = 0},

@@ -126,7 +126,7 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
 }
 
 TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
-    constexpr Address begin = 0x800329E0, project = 0x800317CC, not_shown = 0x80031780, advance = 0x80027A4C,
+    constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, advance = 0x80027A4C,
                       place = 0x800318A0, model = 0x80027768;
     const Values scene{
         {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
@@ -137,7 +137,7 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
              {"out of view",
               {},
               {project, 1},
-              {{begin, 6}, {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}, {not_shown, self}},
+              {{begin, 6}, {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}, {resident_80031780, self}},
               only()},
              {.name = "drawn",
               .calls = {{begin, 6},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, test_point = 0x800317CC, not_shown = 0x80031780, draw_sprite = 0x800328BC,
+constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780, draw_sprite = 0x800328BC,
                   draw_image = 0x80027A4C, rand = 0x8009A450, place = 0x8003265C, draw_model = 0x80027768,
                   place_model = 0x800318A0;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
@@ -37,8 +37,8 @@ TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
               .holds = {{scale_y, -2}, {scale_x, 384}}},
              {.name = "and keeps its sign", .given = {scale_x, -0x100}, .holds = {{scale_y, 2}, {scale_x, -384}}},
              {.name = "out of view",
-              .answers = {{test_point, 1}, {not_shown, 0x55}},
-              .calls = {{world, 6}, test_point, {not_shown, self}},
+              .answers = {{test_point, 1}, {resident_80031780, 0x55}},
+              .calls = {{world, 6}, test_point, {resident_80031780, self}},
               .result = 0x55,
               .stores = {}},
              {.name = "nothing to draw", .given = {self.u32(0x34), 0}, .calls = {}, .result = 0x77, .stores = {}},
@@ -72,8 +72,8 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .result = next_model,
               .stores = {{scale_y, 0x1234}, {cue, -511}, {self.u32(0x38), next_model}}},
              {.name = "out of view",
-              .answers = {{test_point, 1}, {not_shown, 0x55}},
-              .calls = {world, test_point, {not_shown, self}},
+              .answers = {{test_point, 1}, {resident_80031780, 0x55}},
+              .calls = {world, test_point, {resident_80031780, self}},
               .result = 0x55,
               .stores = {}},
          });

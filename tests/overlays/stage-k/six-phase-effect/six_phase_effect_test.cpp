@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8010D590, keep_in_view = 0x8007703C, release = 0x8007A624;
+constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 point_y = self.s16(0x62), scale_y = self.s16(0x6A), top = self.u16(0x84), height = self.u16(0x86);
 constexpr Place scale_cases = mem.u32(0x8010908C), offset_cases = mem.u32(0x801090AC);
 constexpr Place camera_heading = mem.s16(0x1F8000F2);
 
-const Calls viewed{{keep_in_view, self}};
+const Calls viewed{{resident_8007703C, self}};
 
 // Directions 0-4 take every block that each table can lead to.
 const Values tables{{scale_cases, {0x8010D6CC, 0x8010D6DC, 0x8010D700, 0x8010D728, 0x8010D74C}},
@@ -51,7 +51,7 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
                            {self.s16(0x54), 0},
                            {self.s16(0x58), 0},
                            {self.s16(0x56), -1000}}));
-    EXPECT_THAT(m, Called({{keep_in_view, self, with({{a3, self + 0x60}})}}));
+    EXPECT_THAT(m, Called({{resident_8007703C, self, with({{a3, self + 0x60}})}}));
 }
 
 TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_test = 0x8002B278, not_shown = 0x80031780,
+constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780,
                   release = 0x8007A624;
 constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
 constexpr Place current = self.u32(0x34), next = self.u32(0x38), count = self.u16(0x4E);
@@ -87,12 +87,12 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
              {"a zero low half calls the hand-over and keeps the timer high",
               {timer, 100},
               {{rand_, 0}, {resident_test, 0x10000}},
-              {{resident_test, self}, rand_, {not_shown, self}},
+              {{resident_test, self}, rand_, {resident_80031780, self}},
               moved + Values{{timer, 132}, {current, 0x800}}},
              {"a timer already past half way passes again without a carry",
               {timer, 132},
               {{rand_, 0}, {resident_test, 0}},
-              {{resident_test, self}, rand_, {not_shown, self}},
+              {{resident_test, self}, rand_, {resident_80031780, self}},
               {{timer, 164}, {current, 0x800}}},
              {"a carry past 255 is no pass",
               {timer, 240},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address sequence = 0x8010FE74, foreign = nowhere;
 constexpr Address preparation = 0x8010ECA8, camera_step = 0x8006CBD0, turn = 0x800782B0, state_table = 0x80041098,
-                  release = 0x8006E1E4, end_scene = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C,
+                  release = 0x8006E1E4, resident_80042310 = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C,
                   jointed = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
 constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
@@ -84,7 +84,7 @@ TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
     const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
     play({"stage-l", sequence, {self}, playing + Values{{step, 4}, {closed, 0}, {played, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",
-           .calls = Calls{{release, with(handed)}, end_scene} + closing_calls,
+           .calls = Calls{{release, with(handed)}, resident_80042310} + closing_calls,
            .holds = only(handed + Values{{self.s16(0x58), 0}, {played, 0x11}, {closed, 1}}),
            .stores = {{self.u8(0), 1},
                       {self.u32(0x1C), 0x8010F9B4},

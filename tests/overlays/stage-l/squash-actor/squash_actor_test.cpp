@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address squash = 0x8011529C;
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, follow = 0x8004766C, ground = 0x80048750;
-constexpr Address keep_in_view = 0x8007703C, place_parts = 0x80051844, release = 0x8007A624;
+constexpr Address resident_8007703C = 0x8007703C, place_parts = 0x80051844, release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), trigger = self.u8(0x29), top = self.s16(0x84);
 constexpr Place scale_y = first.u16(0x3A);
 constexpr Place stack_count = mem.s16(0x800ED098), signal = mem.u32(0x800BF850), heading_source = mem.u16(0x1F8001A0);
@@ -110,7 +110,7 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
              {"another step only shows it",
               {{step, 3}, {trigger, 1}, {scale_y, 100}},
               {},
-              {{keep_in_view, self}},
+              {{resident_8007703C, self}},
               only({{step, 3}, {scale_y, 100}, {top, 77}})},
          });
 }
@@ -119,11 +119,11 @@ TEST(SquashActor, ShowingDependsOnVariantSignalAndVisibility) {
     play({"stage-l", squash, {self}, {{state, 1}, {step, 3}}},
          {
              {"variant 7 once the signal reaches 2: no call", {{self.u8(3), 7}, {signal, 2}}, {}, {}},
-             {"variant 7 before", {{self.u8(3), 7}, {signal, 1}}, {}, {{keep_in_view, self}}},
+             {"variant 7 before", {{self.u8(3), 7}, {signal, 1}}, {}, {{resident_8007703C, self}}},
              {"a high signal of another variant",
               {{self.u8(3), 6}, {signal, 0x80000000}, {self.u8(1), 1}},
               {},
-              {{keep_in_view, self}, {place_parts, self}}},
+              {{resident_8007703C, self}, {place_parts, self}}},
              {"variant 7 and a signal with the top bit set", {{self.u8(3), 7}, {signal, 0x80000000}}, {}, {}},
          });
 }

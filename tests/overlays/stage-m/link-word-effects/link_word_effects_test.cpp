@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, not_shown = 0x80031780, sound = 0x80074590,
+constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780, sound = 0x80074590,
                   release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
@@ -24,7 +24,7 @@ TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
              {"the resident test answers 0",
               {},
               {resident_test, 0},
-              {{resident_test, self}, {not_shown, self}},
+              {{resident_test, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
              {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
              {"released", {state, 2}, {}, {{release, self}}, only()},

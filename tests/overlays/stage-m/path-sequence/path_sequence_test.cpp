@@ -7,9 +7,9 @@ constexpr Record self = record(0), child = record(1), spawned = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address sequence = 0x80110118, script = 0x8010F144, path_entry = 0x8006CBD0, heading_to = 0x800782B0,
                   cosine = 0x80083F50, sine = 0x80083E80, approach = 0x8006CEC4, step_table = 0x80041098,
-                  unlock_camera = 0x8006E1E4, end_scene = 0x80042310, visibility = 0x8007778C, animate = 0x8004190C,
-                  update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC, take_item = 0x8004D604,
-                  camera_mode = 0x8006E1C0;
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, visibility = 0x8007778C,
+                  animate = 0x8004190C, update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC,
+                  take_item = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), heading = self.u16(0x56),
                 path_index = self.s16(0x6A), count = self.s8(0x70), child_ptr = mem.u32(0x1F800254),
@@ -149,7 +149,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
          {{"handed back",
            {},
            {},
-           Calls{unlock_camera, end_scene} + closing,
+           Calls{resident_8006E1E4, resident_80042310} + closing,
            only(whole(2496, -1400, 3821)
                 + Values{{flags, 1},
                          {self.u32(0x1C), 0x8010FC1C},
@@ -188,7 +188,7 @@ TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
              {"the path's first entry",
               {{step, 8}, {phase, 0}, {mem.u16(points), {5, 6, 7}}},
               {},
-              {{path_entry, 0x800E8008, entries}, {camera_mode, 7}},
+              {{path_entry, 0x800E8008, entries}, {resident_8006E1C0, 7}},
               only(whole(5, 6, 7) + Values{{phase, 1}, {step, 0}, {path_index, 1}})},
              {"while the camera mode is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
          });

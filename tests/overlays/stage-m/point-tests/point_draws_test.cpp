@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, draw = 0x800328BC, not_shown = 0x80031780;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, draw = 0x800328BC, resident_80031780 = 0x80031780;
 constexpr Address frames = 0x8011A8DC;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
 
@@ -62,7 +62,7 @@ TEST(PositionedPoint, DrawsOrHandsOver) {
               .answers = {project, 1},
               .calls = {{begin, 6},
                         {project, 7, with({{gte::data(0), xy(100, -200)}, {gte::data(1), 300}})},
-                        {not_shown, self}},
+                        {resident_80031780, self}},
               .holds = only()},
              {.name = "the size keeps its top",
               .given = {scale_x, 0x12345},

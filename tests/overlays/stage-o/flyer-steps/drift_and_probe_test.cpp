@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record flyer = record(0);
-constexpr Address follow = 0x8004766C, wall = 0x8004954C, side = 0x800493E8, ground = 0x80049250,
+constexpr Address follow = 0x8004766C, resident_8004954C = 0x8004954C, side = 0x800493E8, ground = 0x80049250,
                   path_angles = 0x80049760;
 constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
@@ -13,10 +13,10 @@ constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer
 /// No half turn running; both phases 0, so the bob and the weave add nothing.
 const Values still{{turn, -1}, {angle, 0x234}};
 
-/// The wall probe that raises the hit byte, on its first, second or third call.
+/// The resident_8004954C probe that raises the hit byte, on its first, second or third call.
 const Reply raises = sets({hit, 1});
 
-const Calls first_wall{{wall, flyer, 108, 0, with({hit, 0})}};
+const Calls first_wall{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
 const Calls pairs_answered{{side, flyer, 100, -140}, {ground, flyer, 100, 120}, {path_angles, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
@@ -45,24 +45,38 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
 TEST(FlyerDrift, StopsTheWallSeriesAtAHit) {
     play({"stage-o-08", 0x8011796C, {flyer}, still, {{side, 1}, {ground, 1}}, {math::sin, math::cos}},
          {
-             {"first", {}, {wall, raises}, {follow, first_wall, pairs_answered}},
-             {"second", {}, {wall, {0, raises}}, {follow, first_wall, {wall, flyer, 108, 100}, pairs_answered}},
-             {"none", {}, {}, {follow, first_wall, {wall, flyer, 108, 100}, {wall, flyer, 108, -120}, pairs_answered}},
+             {"first", {}, {resident_8004954C, raises}, {follow, first_wall, pairs_answered}},
+             {"second",
+              {},
+              {resident_8004954C, {0, raises}},
+              {follow, first_wall, {resident_8004954C, flyer, 108, 100}, pairs_answered}},
+             {"none",
+              {},
+              {},
+              {follow,
+               first_wall,
+               {resident_8004954C, flyer, 108, 100},
+               {resident_8004954C, flyer, 108, -120},
+               pairs_answered}},
              {"set before is cleared",
               {hit, 1},
-              {wall, {0, 0, raises}},
-              {follow, first_wall, {wall, flyer, 108, 100}, {wall, flyer, 108, -120}, pairs_answered}},
+              {resident_8004954C, {0, 0, raises}},
+              {follow,
+               first_wall,
+               {resident_8004954C, flyer, 108, 100},
+               {resident_8004954C, flyer, 108, -120},
+               pairs_answered}},
          });
 }
 
 TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{wall, sets({hit, 1}, 0)}}, {math::sin, math::cos}},
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{resident_8004954C, sets({hit, 1}, 0)}}, {math::sin, math::cos}},
          {
              {"both zero",
               {},
               {},
               {follow,
-               wall,
+               resident_8004954C,
                {side, flyer, 100, -140},
                {side, flyer, -100, -140},
                {ground, flyer, 100, 120},
@@ -72,7 +86,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
               {},
               {side, -1},
               {follow,
-               wall,
+               resident_8004954C,
                {side, flyer, 100, -140},
                {ground, flyer, 100, 120},
                {ground, flyer, -100, 120},
@@ -81,7 +95,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
               {},
               {ground, 2},
               {follow,
-               wall,
+               resident_8004954C,
                {side, flyer, 100, -140},
                {side, flyer, -100, -140},
                {ground, flyer, 100, 120},
@@ -95,7 +109,7 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           {flyer},
           {{heading, 0x777}},
           {{side, 1}, {ground, 1}},
-          {math::sin, math::cos, follow, wall, side, ground, path_angles}},
+          {math::sin, math::cos, follow, resident_8004954C, side, ground, path_angles}},
          {
              {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
              {"facing back goes past a turn",

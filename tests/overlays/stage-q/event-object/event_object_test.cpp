@@ -7,7 +7,8 @@ constexpr Record self = record(0), first_sub_object = record(1), second_sub_obje
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, draw_in = 0x8010AD9C,
                   palette = 0x8010B3A8, show = 0x80077EBC, scaled = 0x80051844, release = 0x8007A624,
                   spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
-                  begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310;
+                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
+                  resident_80042310 = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), visible = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
@@ -116,14 +117,14 @@ const Rows event_phases{
     {"starts the state table",
      {phase, 2},
      {},
-     {{begin_scene, 1, 4, with({{phase, 3}})}, {set_table, self, 0, 0x8010E28C}},
+     {{resident_80042354, 1, 4, with({{phase, 3}})}, {set_table, self, 0, 0x8010E28C}},
      only({{phase, 3}, {script, 1}}),
      0},
     {"runs it", {{phase, 3}, {script, 1}}, {}, {{run_table, self}}, only(), 0},
     {"and ends with it",
      {{phase, 3}, {choices, 0x41}},
      {run_table, sets({script, 255}, 0)},
-     {run_table, {end_scene, with({{ended_flag, 1}})}},
+     {run_table, {resident_80042310, with({{ended_flag, 1}})}},
      only({{script, 255}, {ended_flag, 1}, {phase, 0}, {choices, 0x5F}}),
      1},
     {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3),
                  second_sub_object = record(4);
-constexpr Address camera_mode = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
+constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
                 mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), distance = mem.u16(0x800E8074),
@@ -29,7 +29,7 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
              {"placing, with the point raised and nearer",
               {phase, 0},
               {},
-              {{camera_mode, 1, with({{phase, 1}})}},
+              {{resident_8006E1C0, 1, with({{phase, 1}})}},
               {},
               0,
               {{phase, 1},

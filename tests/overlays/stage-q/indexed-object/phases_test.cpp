@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1), part = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
 constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0x80074590,
-                  resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, camera_mode = 0x8006E1C0,
+                  resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   burst = 0x80027144;
 
 constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
@@ -141,7 +141,7 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
              {"the camera turns to it",
               {scene, 2},
               {},
-              {{camera_mode, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
+              {{resident_8006E1C0, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_step, 1},
                     {timer, 8},
                     {pitch, 192},

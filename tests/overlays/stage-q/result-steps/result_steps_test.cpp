@@ -47,7 +47,7 @@ TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
 // ---- the scene step ----
 
 constexpr Address scene_step = 0x8010CBB0;
-constexpr Address resident_80040B48 = 0x80040B48, begin_scene = 0x80042354, end_scene = 0x80042310,
+constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   install_table = 0x80040CDC, run_table = 0x80041098;
 constexpr Address scene_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), contact = self.u8(0x29), table_status = self.u8(0x70);
@@ -65,13 +65,13 @@ TEST(SceneStep, WaitsForContactWhileNothingHoldsTheScene) {
              {"begins",
               {},
               {},
-              {{resident_80040B48, 50}, {begin_scene, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
+              {{resident_80040B48, 50}, {resident_80042354, 1, 4, with({{sub_state, 1}, {scene_stage, 0}})}},
               only({{sub_state, 1}, {scene_stage, 1}}),
               0},
              {"begins, task taken",
               {progress, 255},
               {},
-              {{{begin_scene, 1, 4}}},
+              {{{resident_80042354, 1, 4}}},
               only({{sub_state, 1}, {scene_stage, 1}}),
               0},
          });
@@ -91,7 +91,7 @@ TEST(SceneStep, HandsTheTableAndRunsItToItsEnd) {
              {"ends",
               {sub_state, 2},
               {{run_table, sets({table_status, 255})}},
-              {{run_table, self}, {end_scene, with({sub_state, 0})}},
+              {{run_table, self}, {resident_80042310, with({sub_state, 0})}},
               only({{sub_state, 0}, {table_status, 255}}),
               1},
              {"other sub-state", {sub_state, 3}, {}, {}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address begin = 0x800329E0, rand = 0x8009A450, sprite = 0x8010D7D4, project = 0x800317CC,
-                  not_shown = 0x80031780, frame_draw = 0x800328BC, image = 0x80027A4C;
+                  resident_80031780 = 0x80031780, frame_draw = 0x800328BC, image = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address chain = 0x8010D910;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
@@ -142,7 +142,7 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
 TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
     play({"stage-q-01 stage-q-03", chain, {self}, carried, projected(100, 80)},
          {
-             {"hidden", {}, {project, 1}, {begin, begin, project, {not_shown, self}}, only()},
+             {"hidden", {}, {project, 1}, {begin, begin, project, {resident_80031780, self}}, only()},
              {"no sprite frame", {self.u32(0x34), 0}, {}, {begin}, only()},
          });
 }

@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
-                  begin_scene = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
-                  end_scene = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00, camera_mode = 0x8006E1C0,
-                  focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144, sound = 0x80074590,
-                  announcement_over = 0x80042728, release_camera = 0x8006E1E4, release = 0x8007A624;
+                  resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_script = 0x80041098,
+                  resident_80042310 = 0x80042310, visibility = 0x8007778C, finish = 0x80040C00,
+                  resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C, burst = 0x80027144,
+                  sound = 0x80074590, announcement_over = 0x80042728, resident_8006E1E4 = 0x8006E1E4,
+                  release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
@@ -65,12 +66,12 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
              {"touched: the task is announced and the scene begins",
               touched,
               {},
-              {{resident_80040B48, 50}, {begin_scene, 1, 4}, shown},
+              {{resident_80040B48, 50}, {resident_80042354, 1, 4}, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"an announced task is not announced again",
               touched + Values{contact_progress, 2},
               {},
-              {begin_scene, shown},
+              {resident_80042354, shown},
               only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {scene, 1}})},
              {"a scene that has begun is not begun again",
               touched + Values{scene, 2},
@@ -86,7 +87,7 @@ TEST(TableDispatchedObject, ContactStartsTheScene) {
              {"until it has ended",
               {{state, 1}, {step, 2}, {script, 255}},
               {},
-              {run_script, {end_scene, self}, shown},
+              {run_script, {resident_80042310, self}, shown},
               only({{visible, 1}, {step, 0}})},
              {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({visible, 1})},
          });
@@ -120,7 +121,7 @@ TEST(TableDispatchedObject, TheEventFinishesTheTask) {
               {{index, 3}, {done_bits, 0x21}},
               {},
               {{finish, 50},
-               {camera_mode, 8, 0x800BF870},
+               {resident_8006E1C0, 8, 0x800BF870},
                {focus, point},
                {spawn_effect, 55, point, -32},
                {burst, 0x80123450, point, 1792, 8},
@@ -146,12 +147,12 @@ TEST(TableDispatchedObject, TheEventHandsOnOnceTheAnnouncementIsOver) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
          {
              {"the actors are held", {{step, 1}, {frozen, 1}}, {}, {}, only()},
-             {"the scene begins", {step, 1}, {}, {{begin_scene, 1, 4}}, only({step, 2})},
+             {"the scene begins", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
              {"the announcement goes on", {step, 2}, {}, {announcement_over}, only()},
              {"it is over",
               {{step, 2}, {phase, 1}},
               {announcement_over, 1},
-              {announcement_over, release_camera},
+              {announcement_over, resident_8006E1E4},
               only({{state, 4}, {phase, 0}, {step, 0}})},
              {"an unknown step does nothing", {step, 3}, {}, {}, only()},
          });
@@ -162,7 +163,11 @@ TEST(TableDispatchedObject, TheSecondScript) {
          {
              {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {script, 1}})},
              {"runs", {{step, 1}, {script, 2}}, {}, {{run_script, self}}, only()},
-             {"and, once ended, hands on", {{step, 1}, {script, 255}}, {}, {run_script, end_scene}, only({state, 3})},
+             {"and, once ended, hands on",
+              {{step, 1}, {script, 255}},
+              {},
+              {run_script, resident_80042310},
+              only({state, 3})},
              {"an unknown step does nothing", {step, 2}, {}, {}, only()},
          });
 }

@@ -4,20 +4,25 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address trigger = 0x8010C23C, camera_mode = 0x8006E1C0, follow = 0x8006E3F4, approach = 0x8006CEC4;
+constexpr Address trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, follow = 0x8006E3F4, approach = 0x8006CEC4;
 constexpr Place step = self.u8(0x78), variant = self.u8(3), arrived = mem.u8(0x800E806E);
 constexpr Place target_x = mem.u16(0x800E8012), target_y = mem.u16(0x800E8016), target_z = mem.u16(0x800E801A);
 
 TEST(StageRTwoStepTrigger, FirstCallStartsTheCameraMode) {
     play({"stage-r", trigger, {self, 0x11, 0x22, 0x33}},
          {
-             {"bit 7 is added", {variant, 5}, {}, {{camera_mode, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
-             {"bit 7 set already", {variant, 0x85}, {}, {{camera_mode, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             {"bit 7 is added", {variant, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
+             {"bit 7 set already",
+              {variant, 0x85},
+              {},
+              {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}},
+              only({step, 1}),
+              0},
              // The step byte is read again after the call.
              {"the mode's routine moves the step",
               {},
-              {camera_mode, [](Machine& m) { m.set(step, 6); }},
-              {{camera_mode, 0x80}},
+              {resident_8006E1C0, [](Machine& m) { m.set(step, 6); }},
+              {{resident_8006E1C0, 0x80}},
               only({step, 7}),
               0},
              {"another step does nothing", {step, 2}, {}, {}, only(), 0},

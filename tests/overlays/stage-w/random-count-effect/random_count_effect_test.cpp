@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address entry = 0x801135E0, resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
-                  not_shown = 0x80031780;
+                  resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), phase = self.u8(7), data = self.u32(0x34),
                 source_word = self.u32(0x38);
 constexpr u32 chain = 0x80150000;
@@ -25,7 +25,7 @@ TEST(RandomCountEffect, CountsAndFollowsTheChain) {
              // Only the low half of the answer counts.
              {.name = "the resident test answers 0",
               .answers = {resident_test, 0x10000},
-              .calls = {rand_, resident_test, {not_shown, self}},
+              .calls = {rand_, resident_test, {resident_80031780, self}},
               .holds = only({{phase, 13}, {data, chain}})},
              {.name = "wraps before it copies",
               .given = {phase, 0x7F},

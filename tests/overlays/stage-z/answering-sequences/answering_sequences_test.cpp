@@ -8,8 +8,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
-constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098,
-                  animate = 0x80077C40;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
+                  step_table = 0x80041098, animate = 0x80077C40;
 
 /// From the step that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
@@ -18,7 +18,7 @@ Rows played(int wait, u32 data, u32 table) {
             {"touched",
              {{step, wait}, {event, 3}},
              {},
-             {{begin_scene, 1, 1, with({step, wait + 1})}},
+             {{resident_80042354, 1, 1, with({step, wait + 1})}},
              only({step, wait + 1}),
              0},
             {"set up",
@@ -31,7 +31,7 @@ Rows played(int wait, u32 data, u32 table) {
             {"played",
              {{step, wait + 2}, {status, 255}},
              {},
-             {step_table, {end_scene, with({step, 0})}},
+             {step_table, {resident_80042310, with({step, 0})}},
              only({step, 0}),
              1},
             {"beyond its steps", {step, wait + 3}, {}, {}, only(), 0}};
@@ -59,7 +59,7 @@ TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
            {{animate, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
            only({{heading, -512}, {stage, 0}}),
            0},
-          {"touched as well", {event, 3}, {}, {begin_scene}, only({step, 1}), 0},
+          {"touched as well", {event, 3}, {}, {resident_80042354}, only({step, 1}), 0},
           {"not far enough", {progress, 3}, {}, {}, only(), 0}});
 }
 

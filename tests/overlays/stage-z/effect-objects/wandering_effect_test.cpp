@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, not_shown = 0x80031780;
+constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), source_word = self.u32(0x38);
 
 TEST(WanderingEffect, SinksAndWanders) {
@@ -23,7 +23,7 @@ TEST(WanderingEffect, SinksAndWanders) {
               only({{self.s16(0x2C), {7, 17, 34}}, {phase, 35}})},
              {.name = "settles when unseen",
               .answers = {resident_test, 0x10000},
-              .calls = {etc, resident_test, {not_shown, self}}},
+              .calls = {etc, resident_test, {resident_80031780, self}}},
              {.name = "ends",
               .given = {source_word, 0},
               .calls = {etc, resident_test},

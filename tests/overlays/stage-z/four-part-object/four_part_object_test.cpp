@@ -7,8 +7,8 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Record source = record(5), pose = record(6), player{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, matrix = 0x800517F8;
-constexpr Address sound = 0x80074590, begin_scene = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
-constexpr Address end_scene = 0x80042310, release = 0x8007A624;
+constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
+constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), scene_step = self.u8(6), event = self.u8(0x2B);
 constexpr Place settled = mem.u8(0x800BF8CE), progress = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
 constexpr Place turn = mem.u8(0x800BF9BE), cue = mem.u8(0x800BFAD9), status = self.u8(0x70);
@@ -98,7 +98,7 @@ TEST(FourPartObject, HoldsTheMainActorForItsScene) {
                  {"called",
                   {event, 3},
                   {},
-                  {view, {begin_scene, 1, 1}, {set_table, self, 0, 0x8013EF30}},
+                  {view, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
                   only({{player.u8(4), {4, 33, 0}},
                         {player.u8(0x61), 0},
                         {self.u8(0), 2},
@@ -114,12 +114,12 @@ TEST(FourPartObject, HoldsTheMainActorForItsScene) {
                  {"over before the cue",
                   {{scene_step, 1}, {status, 255}},
                   {},
-                  {view, step, end_scene},
+                  {view, step, resident_80042310},
                   only({{phase, 10}, {scene_step, 0}})},
                  {"playing",
                   {{scene_step, 2}, {status, 255}},
                   {},
-                  {view, step, end_scene},
+                  {view, step, resident_80042310},
                   only({{phase, 10}, {scene_step, 0}})},
                  {"unknown step", {scene_step, 3}, {}, {view}, only()}});
 }

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), player{0x800E7E80}, mode = record(1);
-constexpr Address end_scene = 0x80042310;
+constexpr Address resident_80042310 = 0x80042310;
 constexpr Place phase = self.u8(7), gate = mem.u8(0x1F800137), transition = mem.u8(0x800BF80F),
                 input = mem.u16(0x1F800190);
 
@@ -14,7 +14,7 @@ TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
          {{"starts",
            {player.u8(5), {3, 4, 5}},
            {},
-           {{end_scene, with({phase, 1})}},
+           {{resident_80042310, with({phase, 1})}},
            only({{phase, 1}, {gate, 2}, {transition, 2}, {input, 0}, {player.u8(5), {0, 0, 0}}}),
            0},
           {"waits", {{phase, 1}, {transition, 2}}, {}, {}, only({input, 0x20}), 0},

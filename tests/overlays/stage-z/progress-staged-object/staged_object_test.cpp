@@ -11,8 +11,9 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event 
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), freed = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  begin_scene = 0x80042354, end_scene = 0x80042310, five_steps = 0x80120378, submit = 0x80077E7C,
-                  motion = 0x8004190C, update = 0x800518FC, marker = 0x801327A4, release = 0x8007A624;
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
+                  submit = 0x80077E7C, motion = 0x8004190C, update = 0x800518FC, marker = 0x801327A4,
+                  release = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
@@ -82,7 +83,7 @@ Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
             {"touched",
              at + Values{{step, first}, {event, 3}},
              {},
-             Calls{{begin_scene, 1, 1, with({step, first + 1})}} + tail,
+             Calls{{resident_80042354, 1, 1, with({step, first + 1})}} + tail,
              only({{shown, 1}, {step, first + 1}})},
             {"set up",
              at + Values{{step, first + 1}},
@@ -97,7 +98,7 @@ Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
             {"played",
              at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
              {},
-             Calls{step_table, {end_scene, with({step, 0})}} + tail,
+             Calls{step_table, {resident_80042310, with({step, 0})}} + tail,
              only(Values{{shown, 1}, {step, 0}} + ended)},
             {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({shown, 1})}};
 }
@@ -122,7 +123,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
           {"triggered, the saved game far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {event, 3}},
            {},
-           Calls{begin_scene} + tail,
+           Calls{resident_80042354} + tail,
            only({{shown, 1}, {step, 1}})},
           {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{shown, 1}, {step, 1}})},
           {"turning",
@@ -153,7 +154,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
            only({{step, 1}, {heading, -512}}),
            0},
           {"untouched", {{step, 1}, {event, 2}}, {}, {}, only(), 0},
-          {"touched", {{step, 1}, {event, 3}}, {}, {{begin_scene, 1, 1, with({step, 2})}}, only({step, 2}), 0},
+          {"touched", {{step, 1}, {event, 3}}, {}, {{resident_80042354, 1, 1, with({step, 2})}}, only({step, 2}), 0},
           {"first table",
            {step, 2},
            {},
@@ -174,7 +175,12 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
            only({{step, 4}, {status, 1}}),
            0},
           {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
-          {"ended", {{step, 4}, {status, 255}}, {}, {step_table, {end_scene, with({step, 0})}}, only({step, 0}), 1},
+          {"ended",
+           {{step, 4}, {status, 255}},
+           {},
+           {step_table, {resident_80042310, with({step, 0})}},
+           only({step, 0}),
+           1},
           {"beyond its steps", {step, 5}, {}, {}, only(), 0},
           {.name = "the step read once, for its bound and its table word",
            .given = {{step, 1}, {event, 2}},

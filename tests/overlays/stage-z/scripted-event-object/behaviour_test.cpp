@@ -11,8 +11,8 @@ constexpr Place challenge = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D),
                 closing = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
 constexpr Address attach = 0x800519E0, ground = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
-                  driver = 0x80121BA0, begin_scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
-                  end_scene = 0x80042310, motion = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+                  driver = 0x80121BA0, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
+                  resident_80042310 = 0x80042310, motion = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
 
 const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15},      {self.u8(0), 9}, {self.u16(0x84), 128}, {event, 0},
@@ -80,7 +80,7 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"touched",
            {variant, 0},
            {},
-           {visible, {begin_scene, 1, 3, with({{step, 1}, {flagged, 1}})}},
+           {visible, {resident_80042354, 1, 3, with({{step, 1}, {flagged, 1}})}},
            only({{step, 1}, {flagged, 1}, {event, 0}})},
           {"untouched", {{variant, 0}, {event, 2}}, {}, {visible}, only({event, 0})},
           {"set up",
@@ -92,7 +92,7 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"played",
            {{variant, 0}, {step, 2}, {status, 255}},
            {},
-           {visible, step_table, {end_scene, with({step, 3})}},
+           {visible, step_table, {resident_80042310, with({step, 3})}},
            only({{step, 3}, {life, 3}, {event, 0}})},
           {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {visible}, only({event, 0})},
           {"idle", {life, 2}, {}, {}, only()},

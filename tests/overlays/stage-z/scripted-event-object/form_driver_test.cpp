@@ -9,7 +9,8 @@ constexpr Record self = record(0);
 constexpr Place form = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
-constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
+                  step_table = 0x80041098;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109B7C;
 
 Values handled_by(u32 handler) {
@@ -25,7 +26,7 @@ Rows sequence(u32 handler, bool by_touch, u32 table, const Calls& ending, const 
     const Values start = by_touch ? Values{{event, 3}} : Values{{settling, 0}};
     const Values not_yet = by_touch ? Values{{event, 2}} : Values{{settling, 1}, {event, 3}};
     return {{"not started", at + not_yet + Values{{step, 0}}, {}, {}, only()},
-            {"started", at + start + Values{{step, 0}}, {}, {{begin_scene, 1, 1, with({step, 1})}}},
+            {"started", at + start + Values{{step, 0}}, {}, {{resident_80042354, 1, 1, with({step, 1})}}},
             {"set up",
              at + Values{{step, 1}, {event, 3}},
              {},
@@ -48,11 +49,11 @@ TEST(FormDriver, WorkerFormsRunTheirRoutines) {
 }
 
 TEST(FormDriver, SequenceFormsPlayTheirTables) {
-    const Calls scene_end{{end_scene, with({step, 0})}};
+    const Calls scene_end{{resident_80042310, with({step, 0})}};
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{step, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{step, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}},
-         sequence(0x80121C2C, true, 0x8013E8B0, {{end_scene, with({step, 3})}}, {{step, 3}}));
+         sequence(0x80121C2C, true, 0x8013E8B0, {{resident_80042310, with({step, 3})}}, {{step, 3}}));
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, scene_end, {{step, 0}}));
     play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, scene_end, {{step, 0}}));
     play({"stage-z-01", 0x80121BA0, {self}},
@@ -65,10 +66,10 @@ TEST(FormDriver, SequenceFormsPlayTheirTables) {
 
 TEST(FormDriver, StartsAndEndsThatDiffer) {
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {challenge, 0x81}}},
-         {{"counted", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
-          {"counted through", {counted, 9}, {}, {begin_scene}, only({{step, 1}, {challenge, 0}})}});
+         {{"counted", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {counted, 9}, {challenge, 0}})},
+          {"counted through", {counted, 9}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {challenge, 0x81}}},
-         {{"settled", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {challenge, 0}})}});
+         {{"settled", {counted, 8}, {}, {resident_80042354}, only({{step, 1}, {challenge, 0}})}});
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
          {{"the other table",
            {{step, 1}, {alternate, 1}},
@@ -78,7 +79,7 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
           {"played at the finale",
            {{step, 2}, {status, 255}, {second_done, 255}},
            {},
-           {step_table, {end_scene, with({{form, 7}, {step, 0}})}},
+           {step_table, {resident_80042310, with({{form, 7}, {step, 0}})}},
            only({{form, 7}, {step, 0}})}});
 }
 

@@ -14,9 +14,9 @@ constexpr Place area = mem.u8(0x800BF870), freed = mem.u16(0x800BFE56), companio
                 area_actor = mem.u32(0x800BF860);
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, spawn = 0x80129924, set_motion = 0x80041718,
                   animate = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, update = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, begin_scene = 0x80042354, end_scene = 0x80042310,
-                  script = 0x80040D68, submit = 0x80077E7C, music = 0x800782F0, step_table = 0x80041098,
-                  motion = 0x8004190C;
+                  release = 0x8007A624, visible = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_80042310 = 0x80042310, script = 0x80040D68, submit = 0x80077E7C, music = 0x800782F0,
+                  step_table = 0x80041098, motion = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
 
 TEST(SequenceChainObject, SetsUpByVariant) {
@@ -81,7 +81,7 @@ TEST(SequenceChainObject, ChainStartsOnceSetOff) {
           {"set off",
            {{event, 3}, {step, 4}},
            {},
-           Calls{visible, {begin_scene, 1, 1}, {script, self, 0x8013E26C}} + tail,
+           Calls{visible, {resident_80042354, 1, 1}, {script, self, 0x8013E26C}} + tail,
            only({{status, 2}, {step, 0}, {phase, 1}})},
           {"beyond its phases", {phase, 2}, {}, tail, only()}});
 }
@@ -165,7 +165,7 @@ TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
 TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
     play({"stage-z-01", single, {self}},
          {{"in view, not set off", {event, 2}, {visible, 1}, {visible, {motion, self}}, only()},
-          {"set off", {event, 3}, {}, {visible, {begin_scene, 1, 1, with({step, 1})}}, only({step, 1})},
+          {"set off", {event, 3}, {}, {visible, {resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
           {"area freed",
            {{step, 1}, {area, 1}, {freed, 2}},
            {},
@@ -191,7 +191,7 @@ TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
           {"played",
            {{step, 2}, {status, 255}},
            {},
-           {visible, step_table, {end_scene, with({step, 0})}},
+           {visible, step_table, {resident_80042310, with({step, 0})}},
            only({step, 0})},
           {"beyond its phases", {step, 3}, {visible, 1}, {visible, motion}, only()}});
 }

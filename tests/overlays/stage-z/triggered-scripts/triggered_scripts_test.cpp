@@ -5,12 +5,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
+                  step_table = 0x80041098;
 constexpr Place sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 
 Rows life(Address table, const Calls& ending, const Values& ended) {
     return {{.name = "untouched", .given = {event, 2}, .calls = {}, .holds = only()},
-            {"touched", {event, 3}, {}, {{begin_scene, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
+            {"touched", {event, 3}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
             {"set up",
              {sub_state, 1},
              {},
@@ -25,9 +26,9 @@ TEST(TriggeredScripts, PlayTheirTablesOnceTouched) {
     play({"stage-z-01", 0x801225CC, {self}}, life(0x8013E820, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x80122888, {self}}, life(0x8013E868, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x801226A4, {self}},
-         life(0x8013E8B0, {{end_scene, with({sub_state, 3})}}, only({sub_state, 3})));
+         life(0x8013E8B0, {{resident_80042310, with({sub_state, 3})}}, only({sub_state, 3})));
     play({"stage-z-01", 0x80122A54, {self}},
-         life(0x8013ED98, {{end_scene, with({sub_state, 0})}}, only({sub_state, 0})));
+         life(0x8013ED98, {{resident_80042310, with({sub_state, 0})}}, only({sub_state, 0})));
 }
 
 TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
@@ -36,7 +37,7 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
          {{"touched",
            {event, 3},
            {},
-           {{begin_scene, 1, 3, 1, with({{sub_state, 1}, {flagged, 1}})}},
+           {{resident_80042354, 1, 3, 1, with({{sub_state, 1}, {flagged, 1}})}},
            only({{sub_state, 1}, {flagged, 1}})},
           {"set up",
            {sub_state, 1},
@@ -47,41 +48,42 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
           {"played",
            {{sub_state, 2}, {status, 0xFF}},
            {},
-           {step_table, {end_scene, with({sub_state, 3})}},
+           {step_table, {resident_80042310, with({sub_state, 3})}},
            only({{sub_state, 3}, {main_state, 3}})}});
     const Values finale{{mem.u8(0x800BF92E), 0xFF}};
-    play({"stage-z-01", 0x80122780, {self}}, {{"touched", {event, 3}, {}, {{begin_scene, 1, 1}}, only({sub_state, 1})},
-                                              {"set up",
-                                               {sub_state, 1},
-                                               {},
-                                               {{set_table, self, 0x80140F7C, 0x8013EBD0}},
-                                               only({{sub_state, 2}, {status, 1}})},
-                                              {"set up for the other table",
-                                               {{sub_state, 1}, {mem.u8(0x800BFB02), 0x80}},
-                                               {},
-                                               {{set_table, self, 0x80140F7C, 0x8013EC00}}},
-                                              {"played",
-                                               {{sub_state, 2}, {status, 0xFF}, {state, 4}},
-                                               {},
-                                               {step_table, {end_scene, with({sub_state, 0})}},
-                                               only({sub_state, 0})},
-                                              {"played at the finale",
-                                               {finale, {sub_state, 2}, {status, 0xFF}},
-                                               {},
-                                               {step_table, end_scene},
-                                               only({{sub_state, 0}, {state, 7}})}});
+    play({"stage-z-01", 0x80122780, {self}},
+         {{"touched", {event, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
+          {"set up",
+           {sub_state, 1},
+           {},
+           {{set_table, self, 0x80140F7C, 0x8013EBD0}},
+           only({{sub_state, 2}, {status, 1}})},
+          {"set up for the other table",
+           {{sub_state, 1}, {mem.u8(0x800BFB02), 0x80}},
+           {},
+           {{set_table, self, 0x80140F7C, 0x8013EC00}}},
+          {"played",
+           {{sub_state, 2}, {status, 0xFF}, {state, 4}},
+           {},
+           {step_table, {resident_80042310, with({sub_state, 0})}},
+           only({sub_state, 0})},
+          {"played at the finale",
+           {finale, {sub_state, 2}, {status, 0xFF}},
+           {},
+           {step_table, resident_80042310},
+           only({{sub_state, 0}, {state, 7}})}});
     constexpr Place transition = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Rows after_the_screen{
         {.name = "while the screen changes", .given = {transition, 1}, .calls = {}, .holds = only()},
         {"settled",
          {{challenge, 5}, {counted, 9}},
          {},
-         {{begin_scene, 1, 1, with({sub_state, 1})}},
+         {{resident_80042354, 1, 1, with({sub_state, 1})}},
          only({{sub_state, 1}, {challenge, 0}})},
         {"played",
          {{sub_state, 2}, {status, 0xFF}},
          {},
-         {step_table, {end_scene, with({{state, 9}, {sub_state, 0}})}},
+         {step_table, {resident_80042310, with({{state, 9}, {sub_state, 0}})}},
          only({{state, 9}, {sub_state, 0}})}};
     play({"stage-z-01", 0x80122B24, {self}}, after_the_screen);
     play({"stage-z-01", 0x80122BFC, {self}}, after_the_screen);
