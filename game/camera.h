@@ -85,11 +85,13 @@ struct Camera : Record {
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
+/// The camera's record, at main_actor +0x188. The texts of stages A, D, E, H, I, J, L, M, N, O, Q and R give it by its
+/// address or as that offset of main_actor, those of the stages below by a name of their own.
 inline constexpr Ptr<Camera> camera{0x800E8008};
 // The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
 inline constexpr Ptr<Camera> follow_record{0x800E8008};        // stages B and F
-inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and J
+inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and K
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
