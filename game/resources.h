@@ -24,7 +24,7 @@ inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift ride
 inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> glyph_table{0x80017334};  // stage I's number popup: a character's image word
 /// The addresses of texts, by text number.
-inline constexpr Table<u32> message_table{0x800A2854};   // stages A, I and Z, and the card screens' drawing
+inline constexpr Table<u32> message_table{0x800A2854};   // stages A, I, N and Z, and the card screens' drawing
 inline constexpr Table<u32> text_ptr_table{0x800A2854};  // the card file overlay
 /// A further table of text pointers; stage A's card screen shows the text of its entry 6.
 inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
