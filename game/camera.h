@@ -85,11 +85,13 @@ struct Camera : Record {
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's chute ramps it to 128
 };
 
+/// The camera's record, at main_actor +0x188. The texts of stages A, D, E, H, I, J, L, M, N, O, Q and R give it by its
+/// address or as that offset of main_actor, those of the stages below by a name of their own.
 inline constexpr Ptr<Camera> camera{0x800E8008};
 // The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
 inline constexpr Ptr<Camera> follow_record{0x800E8008};        // stages B and F
-inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and J
+inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and K
 inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
 inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
 
@@ -109,8 +111,22 @@ inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the thr
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
-// The wedge of ground cells that is drawn.
+// The wedge of ground cells that is drawn: its reach and its half angle, which each stage's wedge set-up stores and
+// reads back. The first names are stage A's; the shared wedge steps and stages H, L, M, R, S, T, U and Z, whose texts
+// name neither word, use them too. The texts of the other stages name them as beside.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
+inline constexpr Cell<s32> wedge_range_word{0x800A3F90};    // stage B
+inline constexpr Cell<s32> view_far_distance{0x800A3F90};   // stages E and F
+inline constexpr Cell<s32> view_cone_range{0x800A3F90};     // stage G
+inline constexpr Cell<s32> view_range{0x800A3F90};          // stages I and V
+inline constexpr Cell<s32> view_wedge_length{0x800A3F90};   // stage J
+inline constexpr Cell<s32> view_sector_radius{0x800A3F90};  // stage K
+inline constexpr Cell<s32> view_distance{0x800A3F90};       // stage N
 inline constexpr Cell<s32> wedge_half_angle{0x800A3F94};
+inline constexpr Cell<s32> wedge_half_angle_word{0x800A3F94};   // stage B
+inline constexpr Cell<s32> view_half_angle{0x800A3F94};         // stages E, F, I, N and V
+inline constexpr Cell<s32> view_cone_half_angle{0x800A3F94};    // stage G
+inline constexpr Cell<s32> view_wedge_half_angle{0x800A3F94};   // stage J
+inline constexpr Cell<s32> view_sector_half_angle{0x800A3F94};  // stage K
 /// The upper half of both addresses, which the wedge set-ups keep in a register.
 inline constexpr Address wedge_page = 0x800A0000;

@@ -22,12 +22,16 @@ inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift ride
 
 /// The words that the resident image drawer takes, by image number.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
-inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
+inline constexpr Table<u32> glyph_table{0x80017334};  // stage I's number popup: a character's image word
+/// The addresses of texts, by text number.
+inline constexpr Table<u32> message_table{0x800A2854};   // stages A, I, N and Z, and the card screens' drawing
+inline constexpr Table<u32> text_ptr_table{0x800A2854};  // the card file overlay
 /// A further table of text pointers; stage A's card screen shows the text of its entry 6.
 inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 
-/// Where texts are printed before they are drawn.
-inline constexpr Address print_buffer{0x801003B8};
+/// Where resident_print_to_buffer formats a text before it is drawn.
+inline constexpr Address print_buffer{0x801003B8};      // stage Z's contest
+inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay's entry panel
 
 /// A jointed model whose part table and animation set the resident program keeps; stage H's spawned object and
 /// stage K's path carrier set it up with the models and resources of their areas' slots 5 and 6.
@@ -63,7 +67,8 @@ inline constexpr Address effect_default_rotation{0x800A1CCC};
 inline constexpr Address effect_default_scale{0x800A1CD4};
 
 // The card menus' two 900-byte slot descriptions; their state is card_record.
-inline constexpr Address card_slot_info{0x800BED90};
+inline constexpr Address card_slot_info{0x800BED90};   // stage A's card load
+inline constexpr Address card_slot_table{0x800BED90};  // the card file overlay
 /// The card screen's title and message text buffers, which stage A's card load empties at its set-up, and the word
 /// that it writes beside them.
 inline constexpr Address title_text_buffer{0x800E7CD5}, message_text_buffer{0x800E7D9E};

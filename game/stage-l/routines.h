@@ -68,7 +68,7 @@ inline constexpr Routine ground_marker{0x8010EA94};
 /// to 1.
 inline constexpr Routine launch_projectile{0x80117960};
 
-/// (): projects the eight background points and draws those in front of the view; the gradient ends with it.
-inline constexpr Routine draw_background_points{0x80111E14};
+/// (): projects the eight points of the point field and draws those that project cleanly; the gradient ends with it.
+inline constexpr Routine draw_point_field{0x80111E14};
 
 }  // namespace stage_l

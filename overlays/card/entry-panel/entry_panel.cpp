@@ -173,8 +173,8 @@ Answer entry_panel() {
             panel_text = normal_text;
         }
         JOIN(0x8018C7E8, 9);
-        CALL(resident_print_to_buffer(print_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
-        CALL(draw_text(x + 4, y + 10, panel_text, print_buffer, panel_layer), 0x8018C834, 4);
+        CALL(resident_print_to_buffer(card_text_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
+        CALL(draw_text(x + 4, y + 10, panel_text, card_text_buffer, panel_layer), 0x8018C834, 4);
         if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
@@ -185,15 +185,15 @@ Answer entry_panel() {
         seconds = divide_unsigned_by<counts_per_second>(time);
         seconds = seconds - whole_minutes * 60;
         hours = kept_under_limit(hours);
-        CALL(resident_print_to_buffer(print_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
-        CALL(draw_text(x + 24, y + 2, panel_text, print_buffer, panel_layer), 0x8018C930, 6);
-        CALL(resident_print_to_buffer(print_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
-        CALL(draw_label_text(x + 24, y + 20, panel_text, print_buffer, panel_layer), 0x8018C970, 10);
+        CALL(resident_print_to_buffer(card_text_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
+        CALL(draw_text(x + 24, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018C930, 6);
+        CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
+        CALL(draw_label_text(x + 24, y + 20, panel_text, card_text_buffer, panel_layer), 0x8018C970, 10);
         CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
         a2 = kept_under_limit(entry->byte_255_count());
         a3 = kept_under_limit(entry->nonzero_byte_count());
-        CALL(resident_print_to_buffer(print_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
-        CALL(draw_label_text(x + 176, y + 8, panel_text, print_buffer, panel_layer), 0x8018CA48, 5);
+        CALL(resident_print_to_buffer(card_text_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
+        CALL(draw_label_text(x + 176, y + 8, panel_text, card_text_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
         if (entry->count_shown() == 0) goto caption;
@@ -205,8 +205,8 @@ Answer entry_panel() {
         }
         JOIN(0x8018CA80, 20);
         CALL(draw_code_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
-        CALL(resident_print_to_buffer(print_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
-        CALL(draw_text(x + 124, y + 2, panel_text, print_buffer, panel_layer), 0x8018CB10, 2);
+        CALL(resident_print_to_buffer(card_text_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
+        CALL(draw_text(x + 124, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018CB10, 2);
         marked = 0;
         mark = 0;
         do {
@@ -227,8 +227,8 @@ Answer entry_panel() {
         }
         JOIN(0x8018CB64, 20);
         CALL(draw_code_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
-        CALL(resident_print_to_buffer(print_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
-        CALL(draw_text(x + 160, y + 2, panel_text, print_buffer, panel_layer), 0x8018CBF4);
+        CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
+        CALL(draw_text(x + 160, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018CBF4);
 
     caption:
         BLOCK(0x8018CBF4, 4);

@@ -25,7 +25,7 @@ Answer choose_wedge() {
         if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
             model = open_model;  // read before the depth is stored
-            wedge_depth = open_depth;
+            wedge_range_word = open_depth;
             list->model() = model;
             return done();
         }
@@ -38,8 +38,8 @@ Answer choose_wedge() {
             IF (AT(0x80116D68, 5, view_z >= vista_least_z), AND(0x80116D7C, 2, heading < quarter_turn),
                 AND(0x80116D84, 5, ref_position->y() >= vista_top_y)) {
                 BLOCK(0x80116D98, 6);
-                wedge_depth = vista_depth;
-                wedge_half_angle = vista_half_angle;
+                wedge_range_word = vista_depth;
+                wedge_half_angle_word = vista_half_angle;
                 return done();
             }
             PASS(0x80116DB0, 1, view_z < vista_least_z);
@@ -47,7 +47,7 @@ Answer choose_wedge() {
             depth = foggy_depth;
         }
         JOIN(0x80116DB8, 1);
-        wedge_depth = depth;
+        wedge_range_word = depth;
         return done();
     }
 }
@@ -64,7 +64,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80116CCC, 20) {
         frame.open(1);
         list = a0;
-        wedge_half_angle = usual_half_angle;  // between the saves
+        wedge_half_angle_word = usual_half_angle;  // between the saves
         frame.save_from(1);
         RUN(0x80116D1C, 0x80116DB8, choose_wedge());
 
@@ -72,16 +72,16 @@ Answer list_cells_in_view() {
         take_grid_size(list->model());
         apex->x() = view_record->x();
         apex->z() = view_record->z();
-        angle = (view_direction() - wedge_half_angle) & angle_mask;
+        angle = (view_direction() - wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E08, 11);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E34, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
-        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
+        angle = (view_direction() + wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E70, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E98, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
         CALL(resident_sin(view_direction()), 0x80116EC8, 10);
         apex->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x80116EF0, 9);

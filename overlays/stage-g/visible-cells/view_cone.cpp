@@ -25,11 +25,11 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s2 = s1 = wedge_page, s0 = view_scratch;
-        wedge_depth = depth;
+        view_cone_range = depth;
         {
             // The heading is read between the two stores, then z and x, and both go to the frame last.
             const s32 direction = view_direction();
-            wedge_half_angle = half_angle;
+            view_cone_half_angle = half_angle;
             const s16 z = view_scratch->z();
             angle = (direction - half_angle) & angle_mask;
             const s16 x = view_scratch->x();
@@ -37,17 +37,17 @@ Answer list_cells_in_view() {
             apex->x() = x;
         }
         CALL(resident_sin(angle), 0x80123E8C, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        left_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123EB4, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        left_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
         {
-            const s32 stored_half_angle = wedge_half_angle;
+            const s32 stored_half_angle = view_cone_half_angle;
             angle = (stored_half_angle + view_direction()) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80123EF0, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        right_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123F18, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        right_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
         CALL(resident_sin(view_direction()), 0x80123F48, 12);
         apex->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x80123F78, 11);

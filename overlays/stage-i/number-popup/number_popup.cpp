@@ -166,7 +166,7 @@ Answer show_frame() {
             base_x = u32(u16(x - self->centre_offset())) << 16;
         }
         base_y = u32(projected->y()) << 16;
-        images = image_ptr_table.address;
+        images = glyph_table.address;
         resource = glyph_resource;
         if (self->char_count() <= 0) goto finish;
         BLOCK(0x8011326C, 2);

@@ -34,38 +34,38 @@ Answer list_cells_in_view() {
             goto finish;
         }
         BLOCK(0x80116BD4, 19);
-        wedge_depth = depth;
+        view_range = depth;
         apex->x() = view_record->x();
         apex->z() = view_record->z();
         {
-            const s32 half_angle = wedge_half_angle;
+            const s32 half_angle = view_half_angle;
             angle = (view_direction() - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C20, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_range;
             const s32 from = apex->x();
             left_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80116C48, 15);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_range;
             const s32 from = apex->z();
             left_corner->z() = from + fixed_mul(cosine, reach);
         }
         {
-            const s32 half_angle = wedge_half_angle;
+            const s32 half_angle = view_half_angle;
             angle = (half_angle + view_direction()) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C84, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_range;
             const s32 from = apex->x();
             right_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80116CAC, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_range;
             const s32 from = apex->z();
             right_corner->z() = from + fixed_mul(cosine, reach);
         }

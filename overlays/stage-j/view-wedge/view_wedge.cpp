@@ -19,7 +19,7 @@ constexpr LocalRecord<NarrowCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// A far corner's x or z: the apex's, read back unsigned, and the wedge's depth along the sine or cosine.
 void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
-    const s32 reach = wedge_depth;
+    const s32 reach = view_wedge_length;
     const u16 start = from;
     target = start + fixed_mul(along, reach);
 }
@@ -49,8 +49,8 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = view_position, s2 = s1 = wedge_page;
-        wedge_depth = depth;
-        wedge_half_angle = half_angle;
+        view_wedge_length = depth;
+        view_wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
         apex->z() = u16(view_position->z());
         apex->x() = u16(view_position->x());
@@ -60,7 +60,7 @@ Answer list_cells_in_view() {
         reach_from(left_corner->z(), cosine, apex->z());
         {
             const s32 heading = view_heading;
-            const s32 stored_half_angle = wedge_half_angle;
+            const s32 stored_half_angle = view_wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80110AE8, 10);

@@ -11,7 +11,8 @@ using namespace ground_cells;
 namespace stage_k::view_sector {
 namespace {
 
-// wedge_depth and wedge_half_angle hold the sector's reach and half angle; both are rewritten on every run.
+// view_sector_radius and view_sector_half_angle hold the sector's reach and half angle; both are rewritten on every
+// run.
 constexpr s32 reach = 22400, half_angle = 455;
 
 constexpr Routine cover_triangle{0x8010B61C};
@@ -31,8 +32,8 @@ Answer list_cells_in_sector() {
             list->columns() = grid->columns();
             list->rows() = grid->rows();
         }
-        wedge_depth = reach;
-        wedge_half_angle = half_angle;
+        view_sector_radius = reach;
+        view_sector_half_angle = half_angle;
         apex_x = camera_state->x();
         apex_z = camera_state->z();
         heading = camera_heading;
@@ -40,17 +41,17 @@ Answer list_cells_in_sector() {
         apex->z() = apex_z;
         angle = (-heading - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x8010B284, 10);
-        left_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        left_corner->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B2AC, 15);
-        left_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        left_corner->z() = apex_z + fixed_mul(cosine, view_sector_radius);
         {
-            const s32 stored_half_angle = wedge_half_angle;
+            const s32 stored_half_angle = view_sector_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010B2E8, 10);
-        right_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        right_corner->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B310, 10);
-        right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        right_corner->z() = apex_z + fixed_mul(cosine, view_sector_radius);
 
         // Only the size of the pitch counts.
         CALL(resident_sin(camera_pitch), 0x8010B338, 3);

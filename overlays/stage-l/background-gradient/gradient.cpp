@@ -1,5 +1,5 @@
 // The background behind stage L's map: four screen-wide shaded bands in three colours about a horizon that follows the
-// view's pitch, a mode packet in front of them, all in the farthest slot, and then the background points.
+// view's pitch, a mode packet in front of them, all in the farthest slot, and then the point field.
 #include "game/camera.h"
 #include "game/packets.h"
 #include "game/stage-l/routines.h"
@@ -75,7 +75,7 @@ Answer draw_background_gradient() {
         ordering_table = ot_base_ptr;
         link_packet(mode.get(), ordering_slot(ordering_table, farthest_slot));
         prim_buffer_ptr = word(first) + band_count * ShadedQuadPacket::size + ModePacket::size;
-        CALL(draw_background_points(ordering_table), 0x8011430C, 5);
+        CALL(draw_point_field(ordering_table), 0x8011430C, 5);
         return frame.ret();
     }
 }

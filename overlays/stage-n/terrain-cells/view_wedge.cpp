@@ -46,40 +46,40 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = camera_block, s1 = s2 = wedge_page;
-        wedge_depth = depth;
+        view_distance = depth;
         {
             const s32 heading = view_heading;
-            wedge_half_angle = widened_constant(half_angle);
+            view_half_angle = widened_constant(half_angle);
             apex->x() = camera_block->x();
             apex->z() = camera_block->z();
             angle = (0 - heading - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010E9D4, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_distance;
             const s32 from = camera_block->x();
             left_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010E9FC, 15);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_distance;
             const s32 from = camera_block->z();
             left_corner->z() = from + fixed_mul(cosine, reach);
         }
         {
-            const s32 widened = wedge_half_angle;
+            const s32 widened = view_half_angle;
             const s32 heading = view_heading;
             angle = (widened - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010EA38, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_distance;
             const s32 from = camera_block->x();
             right_corner->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010EA60, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = view_distance;
             const s32 from = camera_block->z();
             right_corner->z() = from + fixed_mul(cosine, reach);
         }
@@ -96,7 +96,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8010EABC, 48);
         {
             const s32 tilted_z = fixed_mul(cosine, tilt);
-            const s32 reach = wedge_depth;
+            const s32 reach = view_distance;
             const s32 back_x = setback(tilted_x, reach);
             const s32 back_z = setback(tilted_z, reach);
             apex_x = apex->x() - back_x + grid_centre;

@@ -27,34 +27,34 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = view_origin, s2 = wedge_page;
-        wedge_depth = depth;
-        wedge_half_angle = half_angle;
+        view_range = depth;
+        view_half_angle = half_angle;
         apex->x() = view_origin->x();
         apex->z() = view_origin->z();
         angle = (view_direction() - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80114544, 10);
         {
-            const s32 reach = fixed_mul(sine, wedge_depth);
+            const s32 reach = fixed_mul(sine, view_range);
             left_corner->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x8011456C, 15);
         {
-            const s32 reach = fixed_mul(cosine, wedge_depth);
+            const s32 reach = fixed_mul(cosine, view_range);
             left_corner->z() = apex->z() + reach;
         }
         {
             const s32 view_angle = view_heading;
-            const s32 stored_half_angle = wedge_half_angle;
+            const s32 stored_half_angle = view_half_angle;
             angle = (stored_half_angle - view_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x801145A8, 10);
         {
-            const s32 reach = fixed_mul(sine, wedge_depth);
+            const s32 reach = fixed_mul(sine, view_range);
             right_corner->x() = apex->x() + reach;
         }
         CALL(resident_cos(angle), 0x801145D0, 10);
         {
-            const s32 reach = fixed_mul(cosine, wedge_depth);
+            const s32 reach = fixed_mul(cosine, view_range);
             right_corner->z() = apex->z() + reach;
         }
 
