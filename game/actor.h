@@ -189,9 +189,9 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte, 0x5C)
 };
 
-/// An effect that keeps a copy of a data word that other code moves along a chain, and ends at the first empty one. Its
-/// phase byte rises at random each frame and is brought back below 128.
-struct ChainedDataEffect : EffectActor {
+/// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its phase
+/// byte rises at random each frame and is brought back below 128.
+struct PhaseByteEffect : EffectActor {
     FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
     FIELD(s8, phase, 0x07)
     FIELD(u32, data, 0x34)
