@@ -30,7 +30,6 @@ struct Mode {
 
 constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
-constexpr u8 spawned_child = 0x80;   // in Actor::spawn_flags
 constexpr u8 scene_motion = 21;
 constexpr s32 part_bank = 34, part_model = 15, turn_step = 256;
 
