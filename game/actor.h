@@ -41,6 +41,7 @@ struct WaypointRecord : Record {
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
+    FIELD(u8, byte_04, 0x04)   // its low byte, where a routine reads it a byte wide
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
