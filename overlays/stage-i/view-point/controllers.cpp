@@ -21,9 +21,9 @@ constexpr int orbit_state_count = 6;
 /// The scene camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
 constexpr s16 default_scene_distance = 1280, default_scene_pitch = 160;
 
-/// Orbit distances and elevations: the near and the far set-up, and the close follow.
-constexpr s16 near_distance = -2000, far_distance = -1800;
-constexpr s16 near_elevation = 256, far_elevation = 0, close_elevation = 352;
+/// Orbit distances and elevations: the set-up's own, the far start's, and the close follow's.
+constexpr s16 set_up_distance = -2000, far_distance = -1800;
+constexpr s16 set_up_elevation = 256, far_elevation = 0, close_elevation = 352;
 constexpr s32 close_adjustment = 800;
 
 /// transition_style values after which the orbit starts in the close follow.
@@ -122,14 +122,14 @@ Answer run_orbit_controller() {
             camera->distance() = default_scene_distance;
             camera->pitch() = default_scene_pitch;
             view = view_origin;
-            camera_distance = near_distance;
+            camera_distance = set_up_distance;
             record->set_up_byte() = 0;
             record->distance_term() = 0;
             record->set_up_half() = 0;
             record->shake_phase() = 0;
             record->clamped_height_mode() = pin_under_parent;
             record->sub_state() = 0;
-            record->elevation() = near_elevation;
+            record->elevation() = set_up_elevation;
             record->orbit_angle() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x8010ADCC, 10);
             {
