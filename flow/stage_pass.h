@@ -8,14 +8,14 @@
 
 namespace flow {
 
-/// The values of `boundary_request`.
-enum ExitRequest {
-    no_exit = 0,
-    plain_exit = 1,
-    exit_by_transition = 2,
-    exit_at_once = 3,
-    exit_after_area_8_routine = 7,
-    special_exit = 8
+/// The values of `boundary_request`: any nonzero one blocks new requests.
+enum BoundaryRequest {
+    no_request = 0,
+    request_1 = 1,
+    request_2 = 2,
+    area_change_request = 3,
+    area_8_routine_request = 7,  // the area change calls the area-8 routine first, then makes it 3
+    special_request = 8
 };
 
 inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Int count{v1}, request{v1};
 
-bool no_exit_requested() { return (request = boundary_request) == no_exit; }
+bool no_exit_requested() { return (request = boundary_request) == no_request; }
 
 // ---- sub-mode 801070B4 ----
 
@@ -39,7 +39,7 @@ Answer see_to_exit_801070B4() {
     SECTION(0x80107194) {
         IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, still_fading())) return done();
         BLOCK(0x801071B4, 2);
-        if (request == special_exit) {
+        if (request == special_request) {
             BLOCK(0x801071BC, 8);
             mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
         } else {
@@ -92,7 +92,7 @@ Answer sub_mode_801070B4() {
 constexpr Table<Address> steps_80107230{0x8010629C};
 constexpr u32 step_count_80107230 = 6;
 
-/// Any exit but the plain one goes to sub-mode 80106B98 without a change of area.
+/// Any request but 1 goes to sub-mode 80106B98 without a change of area.
 Answer see_to_exit_80107230() {
     constexpr Ref<ModeRecord> modes{v1};
     constexpr Int handed_step{v0};
@@ -101,7 +101,7 @@ Answer see_to_exit_80107230() {
         IF (no_exit_requested(), OR(0x801073B4, 4, still_fading())) return done();
         BLOCK(0x801073C4, 2);
         s0 = 1;
-        if (request == plain_exit) {
+        if (request == request_1) {
             BLOCK(0x801073CC, 6);
             if (transition_needs_blanking()) {
                 BLOCK(0x801073E4, 2);
@@ -189,7 +189,7 @@ Answer sub_mode_80107230() {
 
 // ---- areas in which the game cannot be lost ----
 
-bool leaving_at_once() { return boundary_request == exit_at_once; }
+bool leaving_at_once() { return boundary_request == area_change_request; }
 
 /// An area that its overlay draws. It is prepared without `resident_80072A78`, and always left through a transition.
 Answer overlay_drawn_sub_mode() {
@@ -227,7 +227,7 @@ Answer overlay_drawn_sub_mode() {
             mode_record_ptr->step() = preparation;
         } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
             BLOCK(0x80107758, 10);
-            boundary_request = exit_by_transition;
+            boundary_request = request_2;
             transition_style = 2;
             request_area_change();
         }

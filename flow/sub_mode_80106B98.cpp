@@ -57,10 +57,10 @@ Answer run_and_check() {
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
-        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_exit), OR(0x80106D7C, 4, still_fading()))
+        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, still_fading()))
             return done(settled);
         BLOCK(0x80106D8C, 2);
-        if (request == special_exit) {
+        if (request == special_request) {
             BLOCK(0x80106D94, 7);
             mode_record_ptr->enter(Mode::sequence);
             return done(settled);
@@ -113,14 +113,14 @@ Answer change_area() {
         CALL(resident_80074BC4(), 0x80106E88, 15);
         take_destination();
         request = boundary_request;
-        if (request == exit_after_area_8_routine) {
+        if (request == area_8_routine_request) {
             BLOCK(0x80106EC4, 2);
             CALL(area_8_routine(), 0x80106ECC, 4);
-            boundary_request = exit_at_once;
+            boundary_request = area_change_request;
             request = boundary_request;
         }
         JOIN(0x80106EDC, 2);
-        if (request == exit_at_once) {
+        if (request == area_change_request) {
             BLOCK(0x80106F0C, 2);
             CALL(resident_8005245C(), 0x80106F14, 9);
             enter_stage_mode(mode_record_ptr, entering_area);
@@ -136,7 +136,7 @@ Answer change_area() {
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
     transition_style = 0;
-    boundary_request = exit_at_once;
+    boundary_request = area_change_request;
     boundary_request_code = 0;
 }
 

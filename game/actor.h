@@ -41,6 +41,7 @@ struct WaypointRecord : Record {
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
+    FIELD(u8, byte_04, 0x04)   // its low byte, where a routine reads it a byte wide
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -70,7 +71,7 @@ struct Actor : Record {
     FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
-    FIELD(u8, spawn_flags, 0x28)   // spawners set 0x80 on their children
+    FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, zone, 0x2A)          // the stretch of ground that it is on
     FIELD(u8, event, 0x2B)         // what a contact did to it; on the main actor, the direction of the hit
@@ -189,9 +190,9 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte, 0x5C)
 };
 
-/// An effect that keeps a copy of a data word that other code moves along a chain, and ends at the first empty one. Its
-/// phase byte rises at random each frame and is brought back below 128.
-struct ChainedDataEffect : EffectActor {
+/// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its phase
+/// byte rises at random each frame and is brought back below 128.
+struct PhaseByteEffect : EffectActor {
     FIELD(u8, kept_byte, 0x06)  // set at the set-up and left for others
     FIELD(s8, phase, 0x07)
     FIELD(u32, data, 0x34)
@@ -211,6 +212,9 @@ inline s16 centre_point_y(Ptr<Actor> actor) {
     return s16(y - actor->top() / 2);
 }
 
+/// The bit of `spawn_flags` that several spawners set.
+inline constexpr u8 spawn_flags_top_bit = 0x80;
+
 namespace actor_presets {
 
 inline void clear_rotation(Ptr<Actor> actor) {
@@ -220,6 +224,6 @@ inline void clear_rotation(Ptr<Actor> actor) {
 }
 
 /// For a record that has just been spawned.
-inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
+inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= spawn_flags_top_bit; }
 
 }  // namespace actor_presets

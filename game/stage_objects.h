@@ -87,19 +87,20 @@ inline Call test_finish_done() { return resident_80042728(); }
 
 // ---- leaving the area ----
 
-/// An area screen's answer that starts the stretch again: a scene holds the actors while the screen changes, and
-/// nothing may start meanwhile.
-inline void request_restart() {
+/// The writes that an area's three-choice menu makes for its result 2, and its setter the same: a scene holds the
+/// actors while the screen changes, and the boundary request byte is cleared.
+inline void menu_result_2_writes() {
     object_gate_byte = scene_gate;
     transition_state = 2;
     events_held = 3;
     boundary_request = 0;
 }
 
-inline void request_exit(u16 destination, u8 manner = 1) {
+/// A boundary request: its byte (1 unless the caller names another) and its code.
+inline void make_boundary_request(u16 code, u8 request = 1) {
     transition_state = 2;
-    boundary_request = manner;
-    boundary_request_code = destination;
+    boundary_request = request;
+    boundary_request_code = code;
 }
 
 }  // namespace stage_objects

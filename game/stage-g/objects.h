@@ -44,11 +44,11 @@ struct ClassObject : Actor {
 /// Bits of ClassObject::mode.
 struct ObjectMode {
     enum : u8 {
-        bound_x = 0x01,      // the home range bounds x
-        bound_z = 0x02,      // and z; on the fixed axis it walks along z
-        kind_mask = 0x0F,    // 0: it stands; else it roams
-        any_direction = 3,   // the kind that picks its directions at random
-        cue_latched = 0x80,  // the walk's animation cue was up on the last walking run
+        bound_x = 0x01,          // the home range bounds x
+        bound_z = 0x02,          // and z; on the fixed axis it walks along z
+        kind_mask = 0x0F,        // 0: it stands; else it roams
+        any_direction = 3,       // the kind that picks its directions at random
+        walk_call_latch = 0x80,  // the walk's call of resident_80074590 is latched
     };
 };
 

@@ -10,8 +10,8 @@ struct Machine : Actor {
     FIELD(s16, rattling, 0x60)  // the gear train is under way
 };
 
-struct TurningFrame : MotionRecord {
-    FIELD(u16, number, 0x02)  // each is an eighth of a turn
+struct DialRecord : MotionRecord {
+    FIELD(u16, dial_value, 0x02)  // each unit turns the dial back an eighth of a turn
 };
 
 enum Variant { winch, gear_train };
@@ -30,8 +30,8 @@ constexpr Table<u8> part_counts{0x80145324};      // in every other byte
 
 constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
 
-u16 frame_number(Ptr<Actor> turner) { return turner->motion_record().as<TurningFrame>()->number(); }
-s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - frame_number(turner) * eighth_turn) & angle_mask; }
+u16 dial_value(Ptr<Actor> turner) { return turner->motion_record().as<DialRecord>()->dial_value(); }
+s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - dial_value(turner) * eighth_turn) & angle_mask; }
 bool rattle_due() { return run_pass_count % rattle_interval == 0; }
 Call rattle() { return play_sound(machine_sound, 14, -30); }
 
@@ -190,7 +190,7 @@ Answer turn_gears(Ref<Machine> self) {
             self->state() = stopped;
             return done();
         }
-        IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, frame_number(turner) > 1)) {
+        IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, dial_value(turner) > 1)) {
             BLOCK(0x8011D0FC, 1);
             self->rattling() = true;
         }

@@ -55,14 +55,14 @@ void read_exit_locks(Ptr<MainActor> player, Int barred, Int blocked) {
     blocked = barred | player->busy();
 }
 
-void request_exit(const Boundary& boundary) {
+void record_boundary_request(const Boundary& boundary) {
     boundary_request = within_area;
     boundary_request_code = boundary.destination;
 }
 
 void request_sliding_exit(const Boundary& boundary) {
     transition_style = sliding;
-    request_exit(boundary);
+    record_boundary_request(boundary);
 }
 
 void stop_sliding(Ptr<MainActor> player) {
@@ -90,7 +90,7 @@ Answer check_west_end(Ptr<MainActor> player, Int blocked) {
         if (player->x() < first_upper_west.edge) {
             IF (AT(0x8010AC3C, 5, player->y() < first_upper_west.height), AND(0x8010AC50, 2, !blocked)) {
                 BLOCK(0x8010AC58, 3);
-                request_exit(first_upper_west);
+                record_boundary_request(first_upper_west);
             }
             JOIN(0x8010AC64, 5);
             if (player->y() >= upper_west_bottom) return done(false);
@@ -120,7 +120,7 @@ Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& b
     SECTION(0) {
         IF (AT(0x00, 5, player->y() >= boundary.height), AND(0x14, 2, !blocked)) {
             BLOCK(0x1C, 3);
-            request_exit(boundary);
+            record_boundary_request(boundary);
         }
         JOIN(0x28, 5);
         if (player->y() < highest_y) {
@@ -168,7 +168,7 @@ Answer first_stretch_boundaries() {
             if (player->x() >= first_side_path.edge) goto finish;
             IF (AT(0x8010AD68, 5, player->y() < first_side_path.height), AND(0x8010AD7C, 2, !blocked)) {
                 BLOCK(0x8010AD84, 4);
-                request_exit(first_side_path);
+                record_boundary_request(first_side_path);
             }
             JOIN(0x8010AD94, 1);
             JOIN(0x8010AD98, 3);
@@ -227,7 +227,7 @@ Answer second_stretch_boundaries() {
             BLOCK(0x8010AEF4, 2);
             if (!blocked) {
                 BLOCK(0x8010AEFC, 5);
-                request_exit(second_cross_path);
+                record_boundary_request(second_cross_path);
             }
             JOIN(0x8010AF10, 2);
             hold_at(player, second_cross_path);
@@ -267,7 +267,7 @@ Answer third_stretch_boundaries() {
             if (player->x() < third_east.edge) goto finish;
             IF (AT(0x8010AFB8, 5, player->y() >= third_east.height), AND(0x8010AFCC, 2, !blocked)) {
                 BLOCK(0x8010AFD4, 4);
-                request_exit(third_east);
+                record_boundary_request(third_east);
             }
             JOIN(0x8010AFE4, 4);
             hold_at(player, third_east);
@@ -279,7 +279,7 @@ Answer third_stretch_boundaries() {
             BLOCK(0x8010B01C, 2);
             if (!blocked) {
                 BLOCK(0x8010B024, 4);
-                request_exit(third_cross_path);
+                record_boundary_request(third_cross_path);
             }
             JOIN(0x8010B034, 4);
             hold_at(player, third_cross_path);
@@ -301,7 +301,7 @@ Answer third_stretch_boundaries() {
             if (player->x() < third_side_path.edge) goto finish;
             IF (AT(0x8010B0AC, 5, player->y() >= third_side_path.height), AND(0x8010B0C0, 2, !blocked)) {
                 BLOCK(0x8010B0C8, 5);
-                request_exit(third_side_path);
+                record_boundary_request(third_side_path);
             }
             JOIN(0x8010B0DC, 2);
             hold_at(player, third_side_path);

@@ -6,14 +6,14 @@ using namespace third_group;
 namespace {
 
 constexpr int step_count = 5, blend = 4;
-constexpr int swing_cue = 1, strike_cue = 2;  // in the animation's frames
 
 constexpr Routine aim_bite{0x8013731C};
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int step{v1};
 
-bool frame_has(int cue) { return self->motion_record()->half_04() == cue; }
+/// The progress counter: the half at +4 of the record that +0x38 names.
+bool progress_is(int value) { return self->motion_record()->half_04() == value; }
 
 /// Moves, and stops at the end of its way. Starts with a call: RUN(first, first + 0xC, ...).
 Answer press_forward() {
@@ -64,7 +64,7 @@ Answer bite() {
                 ++self->sub_state();
             }
             JOIN(0x801365D8, 6);  // strikes
-            if (frame_has(strike_cue)) {
+            if (progress_is(2)) {
                 BLOCK(0x801365F0, 4);
                 RUN(0x80136600, 0x80136600, cry(self, attack_cry));
                 BLOCK(0x8013660C, 4);
@@ -111,7 +111,7 @@ Answer slam() {
             goto advance;
         }
         CASE(0x80136CF8, 6) {  // winds up
-            if (!frame_has(swing_cue)) goto finish;
+            if (!progress_is(1)) goto finish;
             BLOCK(0x80136D10, 3);
             self->speed() = speed;
         advance:
@@ -127,7 +127,7 @@ Answer slam() {
             JOIN(0x80136D5C, 2);  // follows through
             RUN(0x80136D64, 0x80136D70, press_forward());
             JOIN(0x80136D74, 6);
-            if (!frame_has(strike_cue)) goto finish;
+            if (!progress_is(2)) goto finish;
             BLOCK(0x80136D8C, 4);
             RUN(0x80136D9C, 0x80136D9C, cry(self, attack_cry));
             BLOCK(0x80136DA8, 3);

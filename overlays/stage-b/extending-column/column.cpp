@@ -200,7 +200,7 @@ Answer run() {
             scripted_input_bits = Pad::up;
             IF (!boundary_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
-                request_exit(destination, 3);
+                make_boundary_request(destination, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
             goto show;

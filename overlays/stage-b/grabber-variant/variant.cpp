@@ -88,7 +88,8 @@ Answer run() {
             IF (AT(0x80132064, 5, objects_held), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, animate_and_act());
             if (!in_view) return done(false);
-            IF (AT(0x80132150, 8, cue_sound_sequences[self->sequence()]), AND(0x80132170, 6, on_cue(self))) {
+            IF (AT(0x80132150, 8, cue_sound_sequences[self->sequence()]),
+                AND(0x80132170, 6, frame_counter_at_1(self))) {
                 BLOCK(0x80132188, 3);
                 CALL(play_sound(Sound::id_143, 0, 0), 0x80132194);
             }
@@ -183,7 +184,8 @@ Answer idle() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()), AND(0x80132430, 6, on_cue(self))) {
+        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()),
+            AND(0x80132430, 6, frame_counter_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
             zone = current_zone;

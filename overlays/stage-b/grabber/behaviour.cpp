@@ -64,7 +64,8 @@ Answer run(Ref<Grabber> self) {
         BLOCK(0x8012CDA0, 16);
         clear_contact_bytes(self);
         if (!self->visible()) return done(false);
-        if (cue_sound_sequences[self->sequence()] && on_cue(self)) CALL(play_sound(Sound::id_143, 0, 0), 0x8012CDF4);
+        if (cue_sound_sequences[self->sequence()] && frame_counter_at_1(self))
+            CALL(play_sound(Sound::id_143, 0, 0), 0x8012CDF4);
     draw:
         BLOCK(0x8012CDF4, 3);
         return done(self->visible());

@@ -40,7 +40,7 @@ void time_hovering() {
 Answer rest() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
-        if (self->visible() && self->counter() && on_cue(self)) {
+        if (self->visible() && self->counter() && frame_counter_at_1(self)) {
             self->counter() = 0;
             if (main_actor_in_zones(self)) CALL(play_sound(Sound::id_144, 0, 0), 0x8012D170);
         }

@@ -61,7 +61,7 @@ Answer charge() {
 
 constexpr int ground_pull = 20;  // the fall speed that keeps it on a slope
 
-/// On the animation's cue the actor swings round, and then waits less long.
+/// Once the motion record's status halfword is nonzero the actor swings round, and then waits less long.
 Answer wind_up() {
     SECTION(0x80126AB0) {
         s1 = own_fields(self);

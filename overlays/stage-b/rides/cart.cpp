@@ -226,7 +226,7 @@ Answer roll_out(Ref<Cart> self) {
             BLOCK(0x8011F280, 16);
             transition_style = 2;
             object_gate_byte = scene_gate;
-            request_exit(destination);
+            make_boundary_request(destination);
             self->sub_state() = Departure::gone;
             CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();

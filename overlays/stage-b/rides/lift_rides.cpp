@@ -186,7 +186,7 @@ Answer departure() {
         }
         CASE(0x80120B30, 11) {
             transition_style = 3;
-            request_exit(destination);
+            make_boundary_request(destination);
         advance:
             JOIN(0x80120B5C, 5);
             ++self->sub_state();

@@ -152,7 +152,7 @@ Answer turn_first_phase() {
             BLOCK(0x8011DC98, 13);
             self->state() = FirstPhase::left;
             transition_style = 1;
-            request_exit(turn_destination);
+            make_boundary_request(turn_destination);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
         else goto finish;

@@ -172,7 +172,7 @@ Answer work_opening(Ref<VariantActor> opening) {
             BLOCK(0x8011E468, 11);
             opening->sub_state() = left;
             transition_style = 4;
-            request_exit(opening_destination);
+            make_boundary_request(opening_destination);
         }
         return done();
     }

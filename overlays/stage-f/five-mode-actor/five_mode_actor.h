@@ -18,7 +18,7 @@ struct FiveModeActor : Actor {
     FIELD(u8, mode_step, 0x06)
     FIELD(u32, walk_area, 0x14)     // the area record of the walk
     FIELD(u8, sound_gate, 0x46)     // the second mode's sound may come while it reads 10
-    FIELD(u8, sound_latch, 0x47)    // the second mode: the sound has come for this cue
+    FIELD(u8, sound_latch, 0x47)    // the second mode: the sound has come since that half came to 2
     FIELD(u8, saved_heading, 0x47)  // the last modes: the heading at the trigger, without its low four bits
     FIELD(u8, walk_axes, 0x5F)
     FIELD(u8, mode, 0x5E)
@@ -30,7 +30,6 @@ struct Mode {
 
 constexpr u8 reacting = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
-constexpr u8 spawned_child = 0x80;   // in Actor::spawn_flags
 constexpr u8 scene_motion = 21;
 constexpr s32 part_bank = 34, part_model = 15, turn_step = 256;
 

@@ -1,5 +1,5 @@
 // The five-mode actor's first two modes: the opening sequences that the scene cue starts, and the first scene,
-// which plays once the cue reaches 10 and sounds once for each cue of its animation.
+// which plays once the cue reaches 10 and sounds once each time the half at +4 of its motion record comes to 2.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -18,7 +18,7 @@ struct SequenceStep {
 };
 
 constexpr u8 opening_motion = 42, first_cue = 1, repeat_cue = 8, scene_start_cue = 10, sound_gate_open = 10;
-constexpr u16 sound_cue = 2;
+constexpr u16 sound_half = 2;
 constexpr s16 opening_radius = 160, scene_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, scene_sequence = 0x8013504C;
 
@@ -165,18 +165,18 @@ Answer first_scene_mode() {
         self->visible() = one;
         CALL(submit_actor(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
-        if (self->script_status() != sequence_ended) goto sound_cue_test;
+        if (self->script_status() != sequence_ended) goto sound_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::first_point;
         self->mode_step() = 0;
         self->mode_state() = FirstSceneState::set_up;
         goto tail;
 
-    sound_cue_test:
+    sound_test:
         BLOCK(0x80127C4C, 4);
         if (self->sound_gate() != sound_gate_open) goto tail;
         BLOCK(0x80127C5C, 5);
-        if (self->motion_record()->half_04() == sound_cue) goto latch_test;
+        if (self->motion_record()->half_04() == sound_half) goto latch_test;
         BLOCK(0x80127C70, 2);
         self->sound_latch() = 0;
         goto tail;

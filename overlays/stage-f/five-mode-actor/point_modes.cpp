@@ -56,7 +56,7 @@ Answer first_point_mode() {
         CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
         self->flags() = standing;
         self->rest_value() = scene_motion;
-        self->spawn_flags() = self->spawn_flags() | spawned_child;
+        self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(set_actor_motion(self, scene_motion, 0), 0x80127D6C, 12);
         self->x() = first_point_x;
         self->y() = first_point_y;

@@ -47,13 +47,13 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         camera->pitch() = scene_pitch;
         record->set_up_byte() = 0;
         record->distance_term() = 0;
-        camera_distance = standard_distance;
+        camera_distance = set_up_distance;
         record->set_up_half() = 0;
         record->area_state() = 0;
-        record->elevation() = standard_elevation;
+        record->elevation() = set_up_elevation;
         record->yaw() = actor->heading() + half_turn;
-        CALL(resident_sin(standard_elevation), 0x80112E98, 12);
-        record->target()->y() = actor->y() + (mul(standard_distance, v0) >> 12);
+        CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
+        record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
         if (u32(transition_style - first_far_style) >= far_styles) goto near_view;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
@@ -76,7 +76,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         return done();
     behind:
         BLOCK(0x80112FDC, 4);
-        record->elevation() = standard_elevation;
+        record->elevation() = set_up_elevation;
         record->distance_term() = 0;
         RUN(0x80112FEC, 0x80113038, place_behind(record, actor, 12));
         record->follow_state() = 3;
@@ -140,7 +140,7 @@ Answer run_follow_controller() {
             CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
             record->yaw() = yaw_for_depth(actor->z());
-            record->elevation() = standard_elevation;
+            record->elevation() = set_up_elevation;
             record->distance_term() = actor->far_view() != 0 ? raised_distance_term : 0;
             goto finish;
         }

@@ -16,8 +16,8 @@ namespace stage_f_follow {
 inline constexpr u8 scene_distance_mode = 1;
 
 /// What the set-up writes, and what the following modes keep.
-inline constexpr s16 standard_elevation = 0x178, far_elevation = 0x160;
-inline constexpr s16 standard_distance = -2570;
+inline constexpr s16 set_up_elevation = 0x178, far_elevation = 0x160;
+inline constexpr s16 set_up_distance = -2570;
 inline constexpr s32 far_distance_term = 0x320, raised_distance_term = 0x360;
 inline constexpr s16 scene_distance = 0x500, scene_pitch = 0x100;
 

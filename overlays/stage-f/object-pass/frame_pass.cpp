@@ -129,7 +129,7 @@ Answer trigger_stage_exit() {
         BLOCK(0x8010A89C, 9);
         transition_style = exit_style;
         object_gate_byte = contact_scene;
-        stage_objects::request_exit(destination);
+        stage_objects::make_boundary_request(destination);
     finish:
         JOIN(0x8010A8C0, 4);
         return frame.ret();

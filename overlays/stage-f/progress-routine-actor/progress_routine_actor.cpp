@@ -28,7 +28,6 @@ struct Phase {
 
 constexpr u8 triggered = 3, standing = 9, trigger_event = 3, sequence_ended = 0xFF;
 constexpr u8 scene_start_cue = 10;
-constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
 constexpr s32 turn_step = 256;
 
 // The first routine.
@@ -265,7 +264,7 @@ Answer third_routine() {
         self->z() = third_z;
         self->heading() = 0;
         self->reaction_step() = 0;
-        self->spawn_flags() = self->spawn_flags() | spawned_child;
+        self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128A1C, 4);

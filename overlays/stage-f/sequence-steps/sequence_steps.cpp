@@ -14,11 +14,6 @@ namespace {
 
 using namespace stage_f;
 
-/// The frame that the actor shows, as far as the scene's second step reads it: the low byte of its cue alone.
-struct CueByteFrame : MotionRecord {
-    FIELD(u8, cue_byte, 0x04)
-};
-
 /// The record of an actor that these steps run for.
 struct StepActor : Actor {
     FIELD(u32, state_table, 0x7C)  // as the set-ups hand it to resident_object_set_state_table
@@ -99,7 +94,7 @@ Answer companion_scene() {
         }
         CASE(0x801293F0, 6) {
             a0 = scene_id;
-            if (self->motion_record().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
+            if (self->motion_record()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
             CALL(resident_8004D650(scene_id, scene_id_count), 0x80129410, 3);
             CALL(resident_8004ED0C(scene_id, scene_id_style), 0x8012941C, 8);

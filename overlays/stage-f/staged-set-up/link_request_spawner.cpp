@@ -6,7 +6,6 @@ namespace {
 constexpr Routine link_request_actor{0x80115174};
 
 constexpr u8 link_request_kind = 1;
-constexpr u8 spawned_child = 0x80;
 
 /// Answers the new actor, or 0 when none was free.
 Answer spawn_link_request_actor() {
@@ -23,7 +22,7 @@ Answer spawn_link_request_actor() {
             actor->behaviour() = moved(link_request_actor);
             flags = actor->spawn_flags();
             actor->kind() = link_request_kind;
-            actor->spawn_flags() = flags | spawned_child;
+            actor->spawn_flags() = flags | spawn_flags_top_bit;
         } else {
             BLOCK(0x80115374, 2);
             v0 = 0;

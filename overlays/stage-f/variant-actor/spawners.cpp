@@ -1,14 +1,14 @@
 // The spawners of variant actors. Each asks for a record, installs the variant actor's behaviour routine and writes
-// the variant; some also link the parent, mark the record as a child or give the follower its placement.
+// the variant; some also link the parent, set bit 0x80 of its flag byte or give the follower its placement.
 #include "overlays/stage-f/variant-actor/variant_steps.h"
 
 namespace stage_f_variant {
 namespace {
 
 constexpr s32 actor_list = 0, follower_list = 2, actor_class = 3, actor_size = 16;
-constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
 
-/// A variant actor whose parent is the caller's record, marked as a child. The answer is the record, or 0.
+/// A variant actor whose parent is the caller's record, with bit 0x80 of its flag byte set. The answer is the record,
+/// or 0.
 Answer spawn_child(u8 variant) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
@@ -26,7 +26,7 @@ Answer spawn_child(u8 variant) {
             a0 = child->spawn_flags();
             child->behaviour() = v1 = variant_actor_behaviour;
             child->parent() = parent;
-            child->spawn_flags() = a0 = a0 | spawned_child;
+            child->spawn_flags() = a0 = a0 | spawn_flags_top_bit;
             goto finish;
         }
         BLOCK(0x801171D8, 1);

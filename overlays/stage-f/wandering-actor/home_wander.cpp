@@ -138,19 +138,19 @@ Answer wander_home() {
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-        // The walk plays its sound once each time the animation's cue comes up.
+        // The walk calls resident_80074590 once each time its watched half, +4 of the record at +0x38, turns nonzero.
     walk:
         BLOCK(0x8011F4B0, 6);
-        if (self->motion_record()->half_04() == 0) goto cue_down;
+        if (self->motion_record()->half_04() == 0) goto watched_down;
         BLOCK(0x8011F4C8, 3);
-        if (self->mode() & WanderMode::cue_heard) goto count_down;
+        if (self->mode() & WanderMode::watched_up) goto count_down;
         BLOCK(0x8011F4D4, 8);
         CALL(play_sound(0, 0, 0), 0x8011F4F4, 4);
-        self->mode() = self->mode() | WanderMode::cue_heard;
+        self->mode() = self->mode() | WanderMode::watched_up;
         goto count_down;
-    cue_down:
+    watched_down:
         BLOCK(0x8011F504, 3);
-        self->mode() = self->mode() & ~WanderMode::cue_heard;
+        self->mode() = self->mode() & ~WanderMode::watched_up;
     count_down:
         JOIN(0x8011F510, 4);
         self->timer() = v0 = u16(self->timer()) - 1;

@@ -31,11 +31,11 @@ inline constexpr u8 list_end = 0xFF;
 /// Bits of WanderingActor::mode.
 struct WanderMode {
     enum : u8 {
-        along_x = 0x01,    // the home area bounds x
-        along_z = 0x02,    // and z
-        kind_mask = 0x0F,  // 0: it stands; else it wanders
-        any_heading = 3,   // the kind that picks its headings at random
-        cue_heard = 0x80,  // its animation's cue was up on the last walking frame
+        along_x = 0x01,     // the home area bounds x
+        along_z = 0x02,     // and z
+        kind_mask = 0x0F,   // 0: it stands; else it wanders
+        any_heading = 3,    // the kind that picks its headings at random
+        watched_up = 0x80,  // the walk's watched half was nonzero on the last walking frame
     };
 };
 

@@ -1,8 +1,8 @@
-// An object of stage G that, once its task is done, idles in a loop: on a cue of its animation it sends out an
-// attendant record, waits for the animation to play through, reacts, and pauses a while. When something sets its
-// event it plays the common script at 0x800A3CC0, then a table of the variant that the story has reached and that
-// variant's follow-up, and goes back to idling. Before its task is done it stays dormant and only keeps its model
-// going.
+// An object of stage G that, once its task is done, idles in a loop: once the half at +4 of its motion record is
+// nonzero it sends out an attendant record, waits for the animation to play through, reacts, and pauses a while. When
+// something sets its event it plays the common script at 0x800A3CC0, then a table of the variant that the story has
+// reached and that variant's follow-up, and goes back to idling. Before its task is done it stays dormant and only
+// keeps its model going.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -15,7 +15,7 @@ namespace {
 /// Values of the state byte.
 enum State : u8 { idling, playing_variant, finishing };
 /// Steps of `idling`: Actor::sub_state.
-enum IdleStep : u8 { awaiting_cue, awaiting_animation_end, pausing };
+enum IdleStep : u8 { awaiting_half_04, awaiting_animation_end, pausing };
 /// Values of the selector byte.
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
@@ -118,7 +118,7 @@ Answer drive() {
     }
 }
 
-/// State `idling`: the loop of cue, attendant, animation end and pause, until the event comes.
+/// State `idling`: the loop of the wait on that half, attendant, animation end and pause, until the event comes.
 Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, left{v0};
@@ -136,7 +136,7 @@ Answer idle() {
         self->script_status() = table_handed;
         self->timer() = 1;
         self->state() = playing_variant;
-        self->sub_state() = awaiting_cue;
+        self->sub_state() = awaiting_half_04;
         goto leave;
 
     steps:
@@ -151,7 +151,7 @@ Answer idle() {
         goto leave;
     first_step:
         BLOCK(0x8011DEB0, 2);
-        if (step != awaiting_cue) goto leave;
+        if (step != awaiting_half_04) goto leave;
 
         BLOCK(0x8011DEB8, 6);
         if (self->motion_record()->half_04() == 0) goto leave;
@@ -187,7 +187,7 @@ Answer idle() {
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
         CALL(change_actor_motion(self, idle_motion, motion_blend), 0x8011DF80, 1);
-        self->sub_state() = awaiting_cue;
+        self->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011DF84, 5);
         return frame.ret();
@@ -252,7 +252,7 @@ Answer finish() {
         if (object->script_flags() != table_ended) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
-        object->sub_state() = awaiting_cue;
+        object->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011E3C0, 2);
         return ret();

@@ -17,7 +17,7 @@ constexpr u8 first_set_up_entry = 3, set_up_entries = 5, first_high_entry = 5;
 /// Elevations and distance adjustments of the follow, the entry byte view and the close follow.
 constexpr s16 low_elevation = 64, raised_elevation = 640, entry_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
-constexpr s16 standard_distance = -2570;
+constexpr s16 set_up_distance = -2570;
 /// The stretch of the area that keeps the view low, and the surface bits that raise it.
 constexpr u8 low_view_section = 8;
 constexpr u16 raising_surfaces = 0xC800;
@@ -73,11 +73,11 @@ Answer run_camera_controller() {
             stage_camera->alternate_elevation() = default_alternate_elevation;
             record->probe_result() = 0;
             record->distance_term() = 0;
-            camera_distance = standard_distance;
+            camera_distance = set_up_distance;
             record->timer() = 0;
             record->sub_state() = 0;
             record->state() += 1;
-            record->elevation() = area_section == low_view_section ? low_elevation : standard_elevation;
+            record->elevation() = area_section == low_view_section ? low_elevation : set_up_elevation;
             record->yaw() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
@@ -109,7 +109,7 @@ Answer run_camera_controller() {
             BLOCK(0x80116224, 15);
             record->elevation() = area_section == low_view_section              ? low_elevation
                                   : (actor->surface_flags() & raising_surfaces) ? raised_elevation
-                                                                                : standard_elevation;
+                                                                                : set_up_elevation;
             if (actor->far_view() == 0) goto near_in;
         far_off:
             BLOCK(0x80116260, 3);

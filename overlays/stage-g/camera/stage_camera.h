@@ -31,8 +31,8 @@ inline constexpr u8 alternate_mode = 1;
 /// record's own elevation in the alternate mode.
 inline constexpr u8 orbit_entry_byte = 7;
 
-/// The elevation that the follow and the second start set-up take by default.
-inline constexpr s16 standard_elevation = 376;
+/// The elevation that the set-up stores outside section 8, and that the follow and the second start set-up take too.
+inline constexpr s16 set_up_elevation = 376;
 
 /// A fixed place of the view in the stage's data: the integer halves of a position.
 struct SetUpPoint : Record {

@@ -177,7 +177,7 @@ Answer start_at_second_point() {
         JOIN(0x801155E0, 8);
         record->yaw() = yaw;
         record->distance_term() = 0;
-        record->elevation() = standard_elevation;
+        record->elevation() = set_up_elevation;
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
         CALL(apply_camera(record, actor->position()), 0x8011560C, 5);
         return frame.ret();

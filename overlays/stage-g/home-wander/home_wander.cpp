@@ -131,19 +131,19 @@ Answer wander() {
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
-        // The walk plays its sound once each time the animation's cue comes up.
+        // The walk calls resident_80074590 once each time the half at +4 of the record at +0x38 turns nonzero.
     walk:
         BLOCK(0x8011D19C, 6);
-        if (self->motion_record()->half_04() == 0) goto cue_down;
+        if (self->motion_record()->half_04() == 0) goto half_down;
         BLOCK(0x8011D1B4, 3);
-        if (self->mode() & ObjectMode::cue_latched) goto count_down;
+        if (self->mode() & ObjectMode::walk_call_latch) goto count_down;
         BLOCK(0x8011D1C0, 8);
         CALL(play_sound(0, 0, 0), 0x8011D1E0, 4);
-        self->mode() = self->mode() | ObjectMode::cue_latched;
+        self->mode() = self->mode() | ObjectMode::walk_call_latch;
         goto count_down;
-    cue_down:
+    half_down:
         BLOCK(0x8011D1F0, 3);
-        self->mode() = self->mode() & ~ObjectMode::cue_latched;
+        self->mode() = self->mode() & ~ObjectMode::walk_call_latch;
     count_down:
         JOIN(0x8011D1FC, 4);
         self->countdown() = v0 = u16(self->countdown()) - 1;

@@ -8,7 +8,6 @@ namespace {
 constexpr Routine link_request_actor{0x8010A528};
 
 constexpr u8 link_request_kind = 1;
-constexpr u8 spawned_child = 0x80;
 
 /// Answers the new record, or 0 when none was free.
 Answer spawn_link_request_actor() {
@@ -27,7 +26,7 @@ Answer spawn_link_request_actor() {
         actor->behaviour() = link_request_actor;
         flags = actor->spawn_flags();
         actor->kind() = link_request_kind;
-        actor->spawn_flags() = flags | spawned_child;
+        actor->spawn_flags() = flags | spawn_flags_top_bit;
         goto leave;
     none:
         BLOCK(0x8010A728, 1);

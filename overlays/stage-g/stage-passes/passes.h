@@ -63,7 +63,7 @@ constexpr u16 exit_to = 0x0102;  // area 1, section 2
 inline void take_exit() {
     transition_style = 1;
     object_gate_byte = contact_scene;
-    stage_objects::request_exit(exit_to);
+    stage_objects::make_boundary_request(exit_to);
 }
 
 }  // namespace stage_g::stage_passes

@@ -1,6 +1,6 @@
-// The entry routine that the stage step calls for area 20 while its gate bit is set: a menu of three entries that goes
-// on with the stage, starts its stretch again or leaves the area, and the two setters that make the same progress
-// writes for the stage's actors. Stage N holds the same menu over three other texts.
+// The entry routine that the stage step calls for area 20 while its gate bit is set: a menu of three entries whose
+// answers 2 and 3 make their progress writes, and the two setters that make the same progress writes for the stage's
+// actors. Stage N holds the same menu over three other texts.
 #include "game/input.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -21,7 +21,7 @@ struct Box : Record {
 };
 
 enum EntryStep : u16 { opening, choosing };
-enum Choice { undecided, go_on, start_again, leave_area };
+enum Choice { undecided, answer_1, answer_2, answer_3 };
 
 /// Where each stage's three texts start in the message table.
 constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
@@ -30,7 +30,7 @@ constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 
 constexpr int plain = 0, highlighted = 2, move_sound = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 changing_screen = 2, restart_section = 5;
+constexpr u8 changing_screen = 2, answer_2_section = 5;
 constexpr u8 leaving_exit = 3, area_left = 2;
 constexpr u16 leaving_destination = 20 << 8 | 3;  // area 20, its third entrance
 
@@ -61,8 +61,8 @@ Call draw_item(s32 left, int item) {
 }
 
 void answer_2_writes() {
-    stage_objects::request_restart();
-    area_section = restart_section;
+    stage_objects::menu_result_2_writes();
+    area_section = answer_2_section;
 }
 
 void answer_3_writes() {
@@ -89,7 +89,7 @@ Answer menu(int first_text) {
         BLOCK(0x80110598, 3);
         if (buttons & Pad::triangle) {
             BLOCK(0x801105A4, 3);
-            choice = go_on;
+            choice = answer_1;
             goto finish;
         }
         BLOCK(0x801105B0, 5);
@@ -186,14 +186,14 @@ Answer entry_routine() {
         step = choice;
         if (step == undecided) goto finish;
         BLOCK(0x80110994, 2);
-        if (step == start_again) {
+        if (step == answer_2) {
             BLOCK(0x8011099C, 14);
             answer_2_writes();
             item_count = 0;
             goto close;
         }
         BLOCK(0x801109D4, 2);
-        if (step == leave_area) {
+        if (step == answer_3) {
             BLOCK(0x801109DC, 10);
             answer_3_writes();
             challenge_state = area_left;
@@ -216,7 +216,7 @@ Answer entry_routine() {
 Answer answer_2_progress() {
     ROUTINE(0x80110A34, 13) {
         answer_2_writes();
-        v0 = restart_section;
+        v0 = answer_2_section;
         return ret();
     }
 }

@@ -21,7 +21,7 @@ constexpr s32 sequence_countdown = 1800;
 constexpr u16 item_threshold = 200;
 constexpr Address third_variant_table = 0x8011CC9C;
 
-/// The sounds of the fifth variant's cue, by the number of its animation frame.
+/// The sounds of the fifth variant's sound cue, by the s16 at +2 of the record at +0x38.
 constexpr s32 first_cue_sound = 16, first_cue_sound_second = -3, second_cue_sound = 129, second_cue_sound_second = 6;
 
 enum CycleStep { awaiting_cue, installing, running_table };
@@ -52,7 +52,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, progress{v1}, sound{a0}, second{a1};
     constexpr Ref<Actor> companion{v0};
-    constexpr Int frame_number{v1};
+    constexpr Int cue_selector{v1};
 
     ROUTINE(0x80114994, 9) {
         frame.open();
@@ -247,14 +247,14 @@ Answer behave() {
             CALL(fifth_variant_step(self), 0x80114E20, 4);
             if (self->cue_frames() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
-            frame_number = s16(self->motion_record()->motion_word());
-            if (frame_number == 1) {
+            cue_selector = s16(self->motion_record()->motion_word());
+            if (cue_selector == 1) {
                 BLOCK(0x80114E48, 2);
                 sound = first_cue_sound, second = first_cue_sound_second;
                 goto cue_sound;
             }
             BLOCK(0x80114E50, 3);
-            if (frame_number != 2) goto per_frame_steps;
+            if (cue_selector != 2) goto per_frame_steps;
             BLOCK(0x80114E5C, 1);
             sound = second_cue_sound, second = second_cue_sound_second;
         cue_sound:

@@ -11,7 +11,7 @@ namespace {
 
 /// Values of ViewPointController::state that the orbit controller writes. What each value runs is the handler
 /// table's business.
-enum OrbitState : u8 { orbit_set_up, follow, far_follow = 2, close_follow = 5 };
+enum OrbitState : u8 { orbit_set_up, follow, section_4_follow = 2, close_follow = 5 };
 /// Values of ViewPointController::spot_state.
 enum SpotState : u8 { first_call, follow_spot };
 
@@ -21,15 +21,16 @@ constexpr int orbit_state_count = 6;
 /// The scene camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
 constexpr s16 default_scene_distance = 1280, default_scene_pitch = 160;
 
-/// Orbit distances and elevations: the near and the far set-up, and the close follow.
-constexpr s16 near_distance = -2000, far_distance = -1800;
-constexpr s16 near_elevation = 256, far_elevation = 0, close_elevation = 352;
+/// Orbit distances and elevations: the set-up's own, the start from section 4 on, and the close follow's.
+constexpr s16 set_up_distance = -2000, section_4_distance = -1800;
+constexpr s16 set_up_elevation = 256, section_4_elevation = 0, close_elevation = 352;
 constexpr s32 close_adjustment = 800;
 
 /// transition_style values after which the orbit starts in the close follow.
 constexpr u8 first_close_style = 5, close_styles = 2;
-/// Stretches of the area from which the orbit starts far off, and the one whose orbit starts behind the actor.
-constexpr u8 first_far_section = 4, behind_section = 5;
+/// The area section from which the set-up takes the section-4 distance and elevation, and the one whose orbit starts
+/// behind the actor.
+constexpr u8 section_4 = 4, behind_section = 5;
 
 /// The fixed place that one handler hands to the view: integer halves.
 constexpr s16 fixed_x = 15800, fixed_y = -2485, fixed_z = 8122;
@@ -118,18 +119,19 @@ Answer run_orbit_controller() {
         BLOCK(0x8010AD48, 7);
         JUMP(orbit_handlers[state])
         CASE(0x8010AD64, 26) {
-            // Set-up: the defaults, the orbit behind the actor, then the close follow, a near start or a far one.
+            // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
+            // from section 4 on.
             camera->distance() = default_scene_distance;
             camera->pitch() = default_scene_pitch;
             view = view_origin;
-            camera_distance = near_distance;
+            camera_distance = set_up_distance;
             record->set_up_byte() = 0;
             record->distance_term() = 0;
             record->set_up_half() = 0;
             record->shake_phase() = 0;
             record->clamped_height_mode() = pin_under_parent;
             record->sub_state() = 0;
-            record->elevation() = near_elevation;
+            record->elevation() = set_up_elevation;
             record->orbit_angle() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x8010ADCC, 10);
             {
@@ -149,16 +151,16 @@ Answer run_orbit_controller() {
             goto finish;
         not_close:
             BLOCK(0x8010AF6C, 5);
-            if (area_section >= first_far_section) goto far_start;
+            if (area_section >= section_4) goto section_4_start;
             BLOCK(0x8010AF80, 8);
             record->state() += 1;
             angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
             goto place;
-        far_start:
+        section_4_start:
             BLOCK(0x8010AFA0, 16);
-            camera_distance = far_distance;
-            record->elevation() = far_elevation;
-            record->state() = far_follow;
+            camera_distance = section_4_distance;
+            record->elevation() = section_4_elevation;
+            record->state() = section_4_follow;
             if (area_section != behind_section) goto angle_as_it_is;
             BLOCK(0x8010AFE0, 2);
             record->orbit_angle() = u16(actor->heading());

@@ -35,11 +35,6 @@ struct MoveTarget : Record {
 constexpr Address move_target_table = 0x801163EC;  // in overlay data
 constexpr s32 move_target_size = 6;
 
-/// The record that the main actor's word +0x38 names: its byte +4 turning nonzero gives the one-shot cue.
-struct CueGate : Record {
-    FIELD(u8, open, 0x04)
-};
-
 /// The main actor's part table seen one entry at a time.
 struct PartLink : Record {
     static constexpr u32 size = 4;
@@ -50,7 +45,8 @@ enum : u8 { setting_up, moving };                        // the walk's phases
 enum : u8 { launching, rising, falling, falling_fast };  // the jump's
 
 /// Bits of MoveStep::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
-/// the word's bits; else with the one-shot bit, once each time the gate byte turns nonzero.
+/// the word's bits; else with the one-shot bit, once each time the byte +4 of the record at the main actor's +0x38
+/// turns nonzero.
 constexpr u16 periodic_bits = 0x3F, one_shot_bit = 0x80, one_shot_latch = 0x40;
 
 constexpr u8 taken_over_state = 33;
@@ -200,10 +196,7 @@ Answer walk() {
         BLOCK(0x8010EEB8, 3);
         if ((cue & one_shot_bit) == 0) goto answer_zero;
         BLOCK(0x8010EEC4, 6);
-        {
-            const Ptr<CueGate> gate = actor->motion_record().as<CueGate>();
-            if (gate->open() == 0) goto gate_shut;
-        }
+        if (actor->motion_record()->byte_04() == 0) goto latch_cleared;
         BLOCK(0x8010EEDC, 2);
         if ((cue & one_shot_latch) != 0) goto answer_zero;
         BLOCK(0x8010EEE4, 4);
@@ -214,7 +207,7 @@ Answer walk() {
         v0 = 0;
         goto leave;
 
-    gate_shut:
+    latch_cleared:
         BLOCK(0x8010EF08, 2);
         self->cue_flags() = u16(cue & ~one_shot_latch);
     answer_zero:

@@ -10,7 +10,7 @@ namespace stage_n::area_entry {
 namespace {
 
 enum EntryStep : u16 { opening, choosing };
-enum Choice { undecided, go_on, start_again, leave_area };
+enum Choice { undecided, answer_1, answer_2, answer_3 };
 
 constexpr u8 changing_screen = 2, leaving_exit = 3, run_not_beaten = 3;
 constexpr u16 leaving_destination = 1 << 8 | 4;  // area 1, its fourth entrance
@@ -48,13 +48,13 @@ Answer entry_routine() {
         CALL(run_menu(), 0x801118B0, 3);
         if (choice == undecided) goto finish;
         BLOCK(0x801118BC, 2);
-        if (choice == start_again) {
+        if (choice == answer_2) {
             BLOCK(0x801118C4, 9);
-            stage_objects::request_restart();
+            stage_objects::menu_result_2_writes();
             goto close;
         }
         BLOCK(0x801118E8, 2);
-        if (choice == leave_area) {
+        if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
             transition_state = changing_screen;
             events_held = 0;

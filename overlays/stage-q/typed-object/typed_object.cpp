@@ -236,7 +236,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A514, 12);
         self->state() = next;
         transition_style = 0;
-        stage_objects::request_exit(exit_to);
+        stage_objects::make_boundary_request(exit_to);
         goto finish;
 
         // ---- the refusal: resident_8004ED94, then it waits for the main actor to step away on its side ----

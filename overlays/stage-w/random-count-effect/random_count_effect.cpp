@@ -1,17 +1,17 @@
-// A chained data effect that does not move: each frame its phase byte rises at random and is brought back below 128,
-// and its copy of the chain's data word follows the next one until that is empty. One that the resident program finds
-// out of view goes to the resident routine for effects that do not show. Stage Z's wandering effect runs the same two
-// steps with its movement between them.
-#include "game/chained_data_effect.h"
+// A phase byte effect that does not move: each frame its phase byte rises at random and is brought back below 128,
+// and its word at +0x34 takes a copy of the source word at +0x38 until that is empty. One that the resident program
+// finds out of view goes to the resident routine for effects that do not show. Stage Z's wandering effect runs the same
+// two steps with its movement between them.
+#include "game/phase_byte_effect.h"
 
 namespace stage_w::random_count_effect {
 namespace {
 
-using namespace chained_data_effect;
+using namespace phase_byte_effect;
 
 constexpr KeptByte kept_byte{10, 18};
 
-constexpr Ref<ChainedDataEffect> self{s0};
+constexpr Ref<PhaseByteEffect> self{s0};
 
 /// a0: the effect. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
 /// return from the set-up's random number.
@@ -26,7 +26,7 @@ Answer random_count_effect() {
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;
         JOIN(0x8011364C, 2);
-        RUN(0x80113654, 0x801136B8, step_phase_and_chain(self));
+        RUN(0x80113654, 0x801136B8, step_phase_and_copy(self));
         goto done;
 
     hand_over:

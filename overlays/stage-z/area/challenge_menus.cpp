@@ -1,5 +1,5 @@
-// The area's own screen, which offers to go on with the challenge, start it again or give it up; and the question that
-// is put when the challenge has ended.
+// The area's own screen, a three-choice menu whose results 2 and 3 make their progress writes, with the two setters of
+// the same writes; and the question that is put when the challenge has ended.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -15,7 +15,7 @@ struct Box : Record {
 };
 
 enum ScreenStep { opening, choosing };
-enum Choice { undecided, go_on, start_again, give_up };
+enum Choice { undecided, answer_1, answer_2, answer_3 };
 
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
@@ -70,7 +70,7 @@ bool move_highlight(int item_count) {
     return true;
 }
 
-void restart_challenge() { stage_objects::request_restart(); }
+void result_2_writes() { stage_objects::menu_result_2_writes(); }
 
 /// The three items share the left edge of the longest.
 Answer draw_menu() {
@@ -123,7 +123,7 @@ Answer menu() {
         if (buttons & Pad::cross) {
             choice = menu_choice_byte + 1;
         } else if (buttons & Pad::triangle) {
-            choice = go_on;
+            choice = answer_1;
         } else {
             RUN(0x8010A3B8, 0x8010A510, draw_menu());
             choice = undecided;
@@ -209,11 +209,11 @@ Answer enter_area() {
             BLOCK(0x8010A74C, 2);
             CALL(run_menu(), 0x8010A754, 5);
             if (choice == undecided) goto finish;
-            if (choice == start_again) {
+            if (choice == answer_2) {
                 BLOCK(0x8010A768, 11);
-                restart_challenge();
+                result_2_writes();
                 progress_800BF9C9 = 0;
-            } else if (choice == give_up) {
+            } else if (choice == answer_3) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = scene_gate;
                 boundary_request = leaving_exit;
@@ -234,14 +234,14 @@ Answer enter_area() {
     }
 }
 
-Answer answer_start_again() {
+Answer set_result_2() {
     ROUTINE(0x8010A7FC, 10) {
-        restart_challenge();
+        result_2_writes();
         return ret();
     }
 }
 
-Answer answer_leave() {
+Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = scene_gate;
         transition_state = changing_screen;
@@ -259,5 +259,5 @@ BODY(stage_z, func_8010A530, question());
 BODY(stage_i, func_80110764, question());
 BODY(stage_n, func_80111688, question());
 BODY(stage_z, func_8010A704, enter_area());
-BODY(stage_z, func_8010A7FC, answer_start_again());
-BODY(stage_z, func_8010A824, answer_leave());
+BODY(stage_z, func_8010A7FC, set_result_2());
+BODY(stage_z, func_8010A824, set_result_3());

@@ -130,7 +130,7 @@ Answer play_bout() {
                 self->sub_state() = offer_refused;
             }
             JOIN(0x80116D1C, 3);
-            self->cue_latch() = 0;
+            self->call_latch() = 0;
             self->step() = 0;
             goto end;
         }
@@ -277,14 +277,14 @@ Answer play_bout() {
                 BLOCK(0x80117088, 6);
                 if (self->motion_record()->half_04() == 1) {
                     BLOCK(0x801170A0, 4);
-                    if (self->cue_latch() != 0) goto end;
+                    if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);
-                    self->cue_latch() = 1;
+                    self->call_latch() = 1;
                     CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x801170C0, 2);
                     goto end;
                 }
                 BLOCK(0x801170C8, 2);
-                self->cue_latch() = 0;
+                self->call_latch() = 0;
                 goto end;
             }
             WHEN(following_lost) {

@@ -11,7 +11,7 @@ struct Contestant : Actor {
     FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
-    FIELD(s16, cue_latch, 0x60)   // the cue of the watched animation frame has been answered
+    FIELD(s16, call_latch, 0x60)  // latch of the follower case's call of resident_80074590
     FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
 };
 

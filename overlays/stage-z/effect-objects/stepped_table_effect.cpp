@@ -12,7 +12,7 @@ struct SteppedEffect : EffectActor {
     FIELD(u8, step, 0x07)
     FIELD(u16, spin, 0x4E)
     FIELD(u32, data, 0x34)
-    FIELD(u32, next_data, 0x38)
+    FIELD(u32, source_word, 0x38)
     FIELD(u32, model, 0x3C)
     FIELD(u32, levels, 0x50)
 };
@@ -68,7 +68,7 @@ Answer stepped_table_effect() {
             goto done;
         }
         BLOCK(0x8013A014, 12);
-        self->data() = self->next_data();
+        self->data() = self->source_word();
         look = own_looks[step];
         self->model() = look->model();
         self->levels() = look->levels();

@@ -1,16 +1,16 @@
 // An effect that sinks a fixed step each frame while it wanders at random across, stepping a phase as it goes; it
-// follows a chain of data words and ends at the first that is empty. Stage W's random-count effect is the same
+// copies its source word each frame and ends at the first that is empty. Stage W's random-count effect is the same
 // without the movement.
-#include "game/chained_data_effect.h"
+#include "game/phase_byte_effect.h"
 
 namespace {
 
-using namespace chained_data_effect;
+using namespace phase_byte_effect;
 
 constexpr s32 sink_step = 3, wander_mask = 7, wander_centre = 3;
 constexpr KeptByte kept_byte{11, 8};
 
-constexpr Ref<ChainedDataEffect> self{s0};
+constexpr Ref<PhaseByteEffect> self{s0};
 constexpr Int random{v0};
 
 s32 wander(s32 coordinate) { return coordinate - wander_centre + (random & wander_mask); }
@@ -31,7 +31,7 @@ Answer wandering_effect() {
         self->x() = wander(u16(self->x()));
         CALL(resident_rand(), 0x80138184, 6);
         self->z() = wander(u16(self->z()));
-        RUN(0x8013819C, 0x80138200, step_phase_and_chain(self));
+        RUN(0x8013819C, 0x80138200, step_phase_and_copy(self));
         goto done;
 
     hand_over:

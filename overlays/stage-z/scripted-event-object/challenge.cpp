@@ -7,7 +7,7 @@ namespace {
 
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
-constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, answer_start_again{0x8010A7FC},
+constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, set_result_2{0x8010A7FC},
     answer_leave{0x8010A824};
 
 /// The main actor may not go back past this z while it is in the challenge's zone.
@@ -225,7 +225,7 @@ Answer run_challenge() {
             next_step();
             if (answer == 1) {
                 BLOCK(0x8012156C, 2);
-                CALL(answer_start_again(), 0x80121574, 4);
+                CALL(set_result_2(), 0x80121574, 4);
                 answer = again;
             } else {
                 BLOCK(0x80121584, 2);

@@ -8,7 +8,7 @@ constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), pha
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, model = 0x800518FC;
-const Values on_cue = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
+const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
     constexpr Address attach = 0x800519E0, zone_test = 0x80116B48, advance = 0x80076D68;
@@ -21,7 +21,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {life, 1},
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
-           on_cue}},
+           frame_counter_1}},
          {{"no model", {life, 0}, {attach, 1}, {attach}, only()},
           {"set up",
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
@@ -82,7 +82,7 @@ TEST(GrabberVariant, IdlesUntilItFindsItsTarget) {
     play({"stage-b-01",
           0x801323A4,
           {self},
-          {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, on_cue}},
+          {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
           {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
           {"cries", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},

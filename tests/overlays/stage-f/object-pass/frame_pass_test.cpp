@@ -61,13 +61,13 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
                                               {"armed", {}, {}, {prepare, {trigger, actor}}},
                                               {"the actor busy", {busy, 1}, {}, {prepare}},
                                               {"a scene", {events_held, -1}, {}, {prepare}},
-                                              {"an exit on its way", {boundary_request, 2}, {}, {prepare}},
+                                              {"a boundary request pending", {boundary_request, 2}, {}, {prepare}},
                                           });
     play({"stage-f-01", gate, {first}, {}}, {
                                                 {"armed", {}, {}, {{trigger, first}}},
                                                 {"busy", {first.u8(0x17B), 1}, {}, {}},
                                                 {"a scene", {events_held, 1}, {}, {}},
-                                                {"an exit on its way", {boundary_request, 1}, {}, {}},
+                                                {"a boundary request pending", {boundary_request, 1}, {}, {}},
                                             });
 }
 

@@ -111,7 +111,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
              {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
              {.name = "a scene", .given = {events_held, 1}, .stores = {{outer_left, 0}}},
-             {.name = "an exit on its way", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
+             {.name = "a boundary request pending", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
          });
 }
 
@@ -129,7 +129,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .stores = exit_taken},
              {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
              {"a scene", {events_held, -2}, {}, {}, only(), -2},
-             {"an exit on its way", {boundary_request, 3}, {}, {}, only(), 3},
+             {"a boundary request pending", {boundary_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
@@ -141,7 +141,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
          });
     play({"stage-g-01 stage-g-02 stage-g-08", corner_exit, {mover}, corner},
          {
-             {.name = "past the corner, even with an exit on its way",
+             {.name = "past the corner, even with a boundary request pending",
               .given = {boundary_request, 1},
               .holds = {{a0, 1}, {v1, 0x0102}},
               .result = 0x800BF808,

@@ -19,11 +19,11 @@ TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
              {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {pause, 1}, {cursor, 0}})},
              {"another sub-state", {sub_state, 2}, {}, {}, only()},
              {"no answer yet", {}, {menu, 0}, {menu}, only()},
-             {.name = "go on",
+             {.name = "answer 1",
               .answers = {menu, 1},
               .holds = only(closing),
               .stores = {{stage_state, 0}, {pause, 0}, {sub_state, 0}}},
-             {.name = "start the stretch again",
+             {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
               .answers = {menu, 2},
               .stores = Values{{gate, 2},
@@ -33,7 +33,7 @@ TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
                                {mem.u8(0x800BF871), 5},
                                {mem.u16(0x800BFA26), 0}}
                         + closing},
-             {.name = "leave the area",
+             {.name = "answer 3",
               .given = {mem.u8(0x800BF9C3), 0x80},
               .answers = {menu, 3},
               .stores = Values{{gate, 2},
@@ -47,14 +47,14 @@ TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
 }
 
 TEST(StageIAreaEntry, TheSettersWriteTheAnswersProgressBytes) {
-    play({holder, 0x80110A34}, {{.name = "start again",
+    play({holder, 0x80110A34}, {{.name = "answer 2",
                                  .result = 5,
                                  .stores = {{gate, 2},
                                             {mem.u8(0x800BF80F), 2},
                                             {mem.u8(0x800BF80D), 3},
                                             {mem.u8(0x800BF839), 0},
                                             {mem.u8(0x800BF871), 5}}}});
-    play({holder, 0x80110A68}, {{.name = "leave",
+    play({holder, 0x80110A68}, {{.name = "answer 3",
                                  .result = 0x800BF808,
                                  .stores = {{gate, 2},
                                             {mem.u8(0x800BF80F), 2},

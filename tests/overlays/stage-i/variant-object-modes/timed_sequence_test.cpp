@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1), requested = record(2), made = record(3);
 constexpr Address request = 0x8007E038, spawn = 0x80111E0C, sound = 0x80074590, question = 0x80110764,
-                  restart = 0x80110A34, leave_area = 0x80110A68;
+                  answer_2_setter = 0x80110A34, answer_3_setter = 0x80110A68;
 constexpr Place state = self.u8(7), spawned_word = self.u32(0x10), requested_word = self.u32(0x14),
                 pause = self.u16(0x40), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 outcome = mem.u8(0x800BF9C3), sequence_progress = mem.u8(0x800BF8FA),
@@ -108,7 +108,7 @@ TEST(TimedSequence, FinishesAtOnceOrAsks) {
              {.name = "expiry asks",
               .given = {{outcome, 2}, {choice, 1}},
               .stores = {{pause, 0xFFFF}, {state, 7}, {choice, 0}, {transition, 2}, {pause, 28}}},
-             {"state 5 leaves the area", {state, 5}, {}, {{leave_area, with({{state, 6}})}}, only({state, 6})},
+             {"state 5 leaves the area", {state, 5}, {}, {{answer_3_setter, with({{state, 6}})}}, only({state, 6})},
              {"state 6", {state, 6}, {}, {}, only()},
              {"question pause", {{state, 7}, {pause, 1}}, {}, {}, only({pause, 0})},
              {"question pause ends",
@@ -120,12 +120,12 @@ TEST(TimedSequence, FinishesAtOnceOrAsks) {
              {"first answer",
               {{state, 8}, {outcome, 2}, {items, 40}},
               {question, 1},
-              {question, {restart, with({{state, 9}})}},
+              {question, {answer_2_setter, with({{state, 9}})}},
               only({{state, 9}, {outcome, 128}, {items, 0}})},
              {"second answer",
               {{state, 8}, {outcome, 2}, {items, 40}},
               {question, 2},
-              {question, leave_area},
+              {question, answer_3_setter},
               only({state, 9})},
              {"state 9", {state, 9}, {}, {}, only()},
          });

@@ -1,12 +1,12 @@
-// The two steps of a chained data effect's frame that stages W and Z share: the state's test with the set-up, and
-// the phase and chain step. Stage Z's effect moves between the two, stage W's does not, so each body runs them at
+// The two steps of a phase byte effect's frame that stages W and Z share: the state's test with the set-up, and
+// the phase and copy step. Stage Z's effect moves between the two, stage W's does not, so each body runs them at
 // its own places and keeps the hand-over and the exit, which follow at one distance from the second.
 #pragma once
 
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
-namespace chained_data_effect {
+namespace phase_byte_effect {
 
 using namespace effects;
 
@@ -27,7 +27,7 @@ inline constexpr s32 phase_shift = 9, phase_wrap = 128;
 /// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the source word
 /// taken, and the kept byte from a random number. The read runs in the caller's entry block; RUN(first, first +
 /// 0x40, ...), where first is the tree's first block. Its verdict is the Way.
-inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) {
+inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, KeptByte kept) {
     constexpr Int state{v1}, random{v0};
 
     SECTION(0) {
@@ -55,7 +55,7 @@ inline Answer test_state_and_set_up(Ref<ChainedDataEffect> self, KeptByte kept) 
 /// the effect, or one for which resident_8002B278 answered 0 in its low half goes to resident_80031780. The call of
 /// resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes
 /// on to the exit.
-inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
+inline Answer step_phase_and_copy(Ref<PhaseByteEffect> self) {
     constexpr Int random{v0}, answer{v0}, phase{v1}, source_word{v1};
 
     SECTION(0) {
@@ -85,4 +85,4 @@ inline Answer step_phase_and_chain(Ref<ChainedDataEffect> self) {
     }
 }
 
-}  // namespace chained_data_effect
+}  // namespace phase_byte_effect
