@@ -17,8 +17,8 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
-    meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
-    meet_character{0x8010DEF0};
+    meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
+    meet_linking_object{0x8010C320}, meet_character{0x8010DEF0};
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> actor{s0};
@@ -174,7 +174,7 @@ Answer meet_by_kind() {
         JUMP(contact_cases[index])
         CASE(0x8010F2B0, 3) CALL(meet_category_9(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
-        CASE(0x8010F2D8, 3) CALL(meet_biter(player, actor), 0x8010F2E4, 2);
+        CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
         CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
