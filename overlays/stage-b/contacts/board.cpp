@@ -232,7 +232,8 @@ bool crosses_wall() {
     return in_contact_window(dz_to_middle, lead, primary->width() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record is in the board. A grappling one that comes from below is hung on it.
+/// Answers whether the primary record is in the board. One that may be placed and comes from below is hung
+/// from it.
 Answer test_primary_hit() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
@@ -248,7 +249,8 @@ Answer test_primary_hit() {
             JOIN(0x8010D460, 15);
             middle = part->y() - s16(quotient());
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D49C, 4, !is_grappling(primary)), OR(0x8010D4AC, 9, primary->y() <= middle)) return done(true);
+            IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
+                return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
@@ -264,7 +266,8 @@ Answer test_primary_hit() {
             BLOCK(0x8010D560, 13);
             middle = part->y();
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D594, 4, !is_grappling(primary)), OR(0x8010D5A4, 4, primary->y() <= middle)) return done(true);
+            IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
+                return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {

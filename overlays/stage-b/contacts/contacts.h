@@ -54,13 +54,16 @@ inline s32 contact_reach(Ptr<Player> player, Ptr<Actor> held) {
 
 // ---- the other actors ----
 
-/// A record of the primary chain, as the walks pair it with the list records. `event` is nonzero once one is spent.
+/// A record of the primary chain, as the walks pair it with the list records. `event` is its contact mark: one whose
+/// mark is not 0 takes part in no pair.
 struct PrimaryRecord : ChainRecord {
-    static constexpr int kinds = 11, grapple = 16, spent = 2;
+    static constexpr int kinds = 11, marked = 2;
 };
 
-/// Such a primary record stays on what it hits.
-inline bool is_grappling(Ptr<PrimaryRecord> thrown) { return thrown->placement_enable() == PrimaryRecord::grapple; }
+/// Its placement_enable allows a placement: hanging from the board, or a push-out before the reaction.
+inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
+    return primary->placement_enable() == ChainRecord::placement_enabled;
+}
 
 /// An object that is touched at a point beside its own position, or beside that of a part.
 struct OffsetObject : Actor {
