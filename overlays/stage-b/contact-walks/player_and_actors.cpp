@@ -60,7 +60,7 @@ Answer meet_snatcher() {
     }
 }
 
-/// Hurts the main actor, and may send it reeling.
+/// Reports the main actor's contact, and may send it reeling.
 Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
     SECTION(0x8010F408) {
         CALL(test_contact(victim, stinger), 0x8010F408, 2);
@@ -92,7 +92,7 @@ Answer repel() {
     }
 }
 
-/// Hurts the main actor and tells the other so.
+/// Reports the main actor's contact and tells the other so.
 Answer strike() {
     SECTION(0x8010F53C) {
         if (is_intangible(player)) return done();
@@ -106,7 +106,7 @@ Answer strike() {
     }
 }
 
-/// Hurts an unguarded main actor; the other is spent by the touch unless it is a lasting one.
+/// Reports the contact of an unguarded main actor; the other is retired by the touch unless it is a lasting one.
 Answer burst() {
     SECTION(0x8010F58C) {
         if (is_intangible(player)) return done();
@@ -150,7 +150,7 @@ Answer meet_shrinking_actor() {
     }
 }
 
-/// A solid actor that hurts when it is landed on.
+/// A solid actor that reports the contact when it is landed on.
 Answer meet_spiked_actor() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);

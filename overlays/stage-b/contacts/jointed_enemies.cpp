@@ -225,7 +225,7 @@ Answer primary_meets_linking_object() {
     }
 }
 
-/// The body is an ordinary enemy's; the tip hurts while it lashes.
+/// The body is an ordinary enemy's; a contact at the tip is reported while it lashes.
 Answer meet_lasher() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<Player> player{s3};
