@@ -20,7 +20,7 @@ constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, mee
     meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
     meet_linking_object{0x8010C320}, meet_character{0x8010DEF0};
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
@@ -61,7 +61,7 @@ Answer meet_snatcher() {
 }
 
 /// Reports the main actor's contact, and may send it reeling.
-Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
+Answer sting(Ptr<MainActor> victim, Ref<Actor> stinger, u32 last_count) {
     SECTION(0x8010F408) {
         CALL(test_contact(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
@@ -248,7 +248,7 @@ Answer walk_player_over_actors() {
 /// The sting as a handler of its own.
 Answer meet_stinger() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Player> victim{s0};
+    constexpr Ref<MainActor> victim{s0};
     constexpr Ref<Actor> stinger{a1};
 
     STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);

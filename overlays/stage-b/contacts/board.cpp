@@ -12,7 +12,7 @@ enum Attitude { shallow, steep, level, upright };
 constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
 
 constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> part{s4};

@@ -34,7 +34,7 @@ Call test_linked_record(Ptr<Actor> mover, Ptr<LinkingObject> object) {
 /// Answers the ContactClass against a point that lies at the object's offset from a part.
 Answer test_linked_point() {
     constexpr Frame frame{56, 16, s1, s0, s7, ra, fp, s6, s5, s4, s3, s2};
-    constexpr Ref<Player> mover{s1};
+    constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
     constexpr Ref<Part> part{s7};
     constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, distance{s6}, clearance{s4}, gap{s5};
@@ -91,7 +91,7 @@ Answer test_linked_point() {
     }
 }
 
-void enter_held_state(Ptr<Player> player, Ptr<LinkingObject> object) {
+void enter_held_state(Ptr<MainActor> player, Ptr<LinkingObject> object) {
     state_6_request_allowed = 0;
     player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     player->state() = PlayerState::caught;
@@ -105,7 +105,7 @@ void enter_held_state(Ptr<Player> player, Ptr<LinkingObject> object) {
 /// pushes it out and reports the contact, unless it is dealt with already.
 Answer meet_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> player{s1};
     constexpr Ref<LinkingObject> object{s2};
     constexpr Int body_only{s0}, report_a3{a3};
 
@@ -228,7 +228,7 @@ Answer primary_meets_linking_object() {
 /// The body is an ordinary enemy's; a contact at the tip is reported while it lashes.
 Answer meet_lasher() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
-    constexpr Ref<Player> player{s3};
+    constexpr Ref<MainActor> player{s3};
     constexpr Ref<Lasher> lasher{s4};
     constexpr Ref<Part> tip{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
