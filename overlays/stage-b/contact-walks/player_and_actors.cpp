@@ -17,7 +17,7 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
-    meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
+    meet_point_linking_object{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
     meet_linking_object{0x8010C320}, meet_character{0x8010DEF0};
 
 constexpr Ref<MainActor> player{s1};
@@ -178,7 +178,7 @@ Answer meet_by_kind() {
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
         CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
-        CASE(0x8010F3E8, 3) CALL(meet_lasher(player, actor), 0x8010F3F4, 2);
+        CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(player, actor), 0x8010F3F4, 2);
         CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, sting(player, actor, 7));
         CASE(0x8010F47C, 3) {
             CALL(resident_80023548(player, actor), 0x8010F488, 2);

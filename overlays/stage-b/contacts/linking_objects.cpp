@@ -1,5 +1,5 @@
 // Objects whose contact is measured at a record that they link to: the one at word +0xCC, which can hold the main
-// actor or link a primary record, and the lasher with its tip at +0xFC.
+// actor or link a primary record, and the one at word +0xFC, which it can measure itself.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -14,14 +14,14 @@ struct LinkingObject : OffsetObject {
     FIELD(Ptr<Part>, linked_record, 0xCC)
 };
 
-struct Lasher : Actor {
-    static constexpr int lashing = 8;  // in attack_flags
-    FIELD(u16, attack_flags, 0x62)
-    FIELD(Ptr<Part>, tip, 0xFC)
+struct PointLinkingObject : Actor {
+    static constexpr int measures_itself = 8;  // in flag_halfword: the contact is measured at the linked record
+    FIELD(u16, flag_halfword, 0x62)
+    FIELD(Ptr<Part>, linked_record, 0xFC)
 };
 
 constexpr int point_margin = 90, held_sub_state = 4;
-constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
+constexpr PointMargins linked_margins{.reach = 100, .top = 50, .span = 100};
 constexpr Table<u32> primary_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
@@ -225,29 +225,30 @@ Answer primary_meets_linking_object() {
     }
 }
 
-/// The body is an ordinary enemy's; a contact at the tip is reported while it lashes.
-Answer meet_lasher() {
+/// A contact class passes on as for an ordinary object; with bit 0x08 of its flag halfword, a contact at the linked
+/// record is reported.
+Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> player{s3};
-    constexpr Ref<Lasher> lasher{s4};
-    constexpr Ref<Part> tip{s1};
+    constexpr Ref<PointLinkingObject> object{s4};
+    constexpr Ref<Part> linked{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
-        player = a0, lasher = a1;
-        CALL(classify_contact(player, lasher, 1), 0x8010B8CC, 2);
+        player = a0, object = a1;
+        CALL(classify_contact(player, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(pass_on_contact_class(player, lasher, contact_class, 1), 0x8010B9F8);
+            CALL(pass_on_contact_class(player, object, contact_class, 1), 0x8010B9F8);
         } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
-                   AND(0x8010B8E8, 5, lasher->attack_flags() & Lasher::lashing)) {
+                   AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);
-            tip = lasher->tip();
-            RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
+            linked = object->linked_record();
+            RUN(0x8010B948, 0x8010B9A8, touch_point(player, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(report_contact_at_angle(player, lasher, 0), 0x8010B9E0, 2);
+                CALL(report_contact_at_angle(player, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);
@@ -258,7 +259,7 @@ Answer meet_lasher() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010B8A0, contacts::meet_lasher());
+BODY(stage_b, func_8010B8A0, contacts::meet_point_linking_object());
 BODY(stage_b, func_8010C320, contacts::meet_linking_object());
 BODY(stage_b, func_8010C588, contacts::primary_meets_linking_object());
 

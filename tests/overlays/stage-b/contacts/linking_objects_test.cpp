@@ -30,9 +30,9 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
 }
 
-TEST(Lasher, ReportsAContactAtItsTip) {
-    const Values lashing = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
-    play({"stage-b-01", 0x8010B8A0, {mover, other}, lashing, {fixed_angles(), {classify, -1}}},
+TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
+    const Values measuring = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
+    play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {classify, -1}}},
          {
              {"body",
               {status, 0x200},
