@@ -26,7 +26,8 @@ Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
     }
 }
 
-// A walker is told on which side the main actor is. While its selector is set it hurts; otherwise it can be fought.
+// A walker is told on which side the main actor is. While its selector is set the contact is reported; otherwise it can
+// be fought.
 
 enum WalkerContact { no_contact, dangerous, harmless };
 

@@ -1,5 +1,5 @@
-// The kind-95 actor's contacts: its part 0 hurts the main actor and can be taken hold of; its main part bites or
-// seizes.
+// The kind-95 actor's contacts: its part 0 reports a contact with the main actor and can be taken hold of; its main
+// part bites or seizes.
 #include "overlays/stage-a/contacts/kind_95_actor.h"
 
 #include "game/main_actor_contact.h"
@@ -64,7 +64,7 @@ constexpr Ref<Player> player{s1};
 constexpr Ref<Kind95Actor> kind_95_actor{s3};
 constexpr Int contact_class{v1};
 
-// The two sections pass when the main actor is to be hurt.
+// The two sections pass when the main actor's contact is to be reported.
 
 /// A main actor whose count_16E is 1 is bitten, not grabbed.
 Answer touch_main_part() {

@@ -1,4 +1,4 @@
-// An enemy with a sting. It is safe to land on, and hurts from every other side.
+// An enemy with a sting. It is safe to land on, and reports a contact from every other side.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -95,7 +95,7 @@ Answer touch_stinger() {
         if (passed()) {
             BLOCK(0x8010C9F0, 5);
             culprit = stinger;
-            goto hurt;
+            goto report;
         }
 
         BLOCK(0x8010CA04, 20);
@@ -121,7 +121,7 @@ Answer touch_stinger() {
         if (overlap.sideways(player, stinger) < overlap.in_height()) {
             RUN(0x8010CB88, 0x8010CC18, push_aside());
             culprit = nullptr;
-        hurt:
+        report:
             JOIN(0x8010CC30, 4);
             CALL(report_contact_at_angle(player, culprit, 1), 0x8010CC40, 2);
             result = ContactResult::beside;

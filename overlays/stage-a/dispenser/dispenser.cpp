@@ -18,13 +18,13 @@ struct Dispenser : Actor {
 
 enum Shape { used, unused };
 enum Contact { use_begins = 1, use_ends = 2 };
-enum NoticeStep { awaiting_look, showing_notice, ending_notice };
+enum SubSequenceStep { awaiting_event, timing_sub_sequence, ending_sub_sequence };  // its sub-state in state 1
 
 constexpr int part_count = 3, model_bank = 31, resource_slot = 31;
 constexpr int state_count = 8, awaiting_another_use = 4;
 constexpr int swell_step = 256, item_angle = 3072, wobble_step = 512, first_wobble = 512, wobble_decay = 128;
 constexpr int item_variant = 12, item_height = 120;
-constexpr int looked_at = 3, notice_time = 30, first_use_id = 91, unused_id = 97, used_id = 98;
+constexpr int sub_sequence_event = 3, sub_sequence_time = 30, first_use_id = 91, unused_id = 97, used_id = 98;
 
 constexpr Address stage_a_places = 0x80145400;
 
@@ -274,39 +274,40 @@ Answer set_up(Ref<Dispenser> self) {
     }
 }
 
-/// When it is looked at, says whether it has been used, and holds the other actors meanwhile.
-Answer describe(Ref<Dispenser> self) {
-    constexpr Int step{v1}, notice{a0}, next_step{v0}, shape{v1};
+/// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its shape, and the other actors held until the
+/// timer runs out.
+Answer run_sub_sequence(Ref<Dispenser> self) {
+    constexpr Int step{v1}, id{a0}, next_step{v0}, shape{v1};
 
     SECTION(0x80120768) {
         step = self->sub_state();
-        PASS(0x80120768, 2, step != showing_notice);
-        PASS(0x80120770, 2, step < showing_notice);
-        PASS(0x80120778, 2, step < awaiting_look);
-        PASS(0x80120780, 2, step > showing_notice);
+        PASS(0x80120768, 2, step != timing_sub_sequence);
+        PASS(0x80120770, 2, step < timing_sub_sequence);
+        PASS(0x80120778, 2, step < awaiting_event);
+        PASS(0x80120780, 2, step > timing_sub_sequence);
         SELECT(step)
-        WHEN(awaiting_look, ending_notice) {
-            if (step == ending_notice) {
+        WHEN(awaiting_event, ending_sub_sequence) {
+            if (step == ending_sub_sequence) {
                 BLOCK(0x80120788, 4);
                 self->flags() = ActorFlag::active;
-                self->sub_state() = awaiting_look;
+                self->sub_state() = awaiting_event;
                 objects_held = false;
             }
             JOIN(0x80120798, 4);
-            if (self->event() == looked_at) {
+            if (self->event() == sub_sequence_event) {
                 BLOCK(0x801207A8, 7);
-                self->timer() = notice_time;
+                self->timer() = sub_sequence_time;
                 next_step = self->sub_state();  // both read before the step is stored
                 shape = self->shape();
                 self->sub_state() = next_step + 1;
-                notice = shape == used ? used_id : unused_id;
-                PASS(0x801207C4, 1, notice == used_id);
+                id = shape == used ? used_id : unused_id;
+                PASS(0x801207C4, 1, id == used_id);
                 JOIN(0x801207C8, 2);
-                CALL(resident_8004ED94(notice, 65), 0x801207D0, 4);
+                CALL(resident_8004ED94(id, 65), 0x801207D0, 4);
                 objects_held = true;
             }
         }
-        WHEN(showing_notice) {
+        WHEN(timing_sub_sequence) {
             IF (AT(0x801207E0, 7, --self->timer() == 0)) {
                 BLOCK(0x801207FC, 4);
                 next_step = self->sub_state();  // read before the flags are stored
@@ -341,7 +342,7 @@ Answer dispenser() {
             if (in_view) {
                 BLOCK(0x80120750, 2);
                 CALL(advance_animation(self), 0x80120758, 4);
-                RUN(0x80120768, 0x8012080C, describe(self));
+                RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
                 CALL(run_sequence(self, model_bank), 0x80120818, 2);
                 CALL(update_jointed_model(self), 0x80120820);

@@ -129,12 +129,10 @@ struct HeightStepCamera : Camera {
     FIELD(s32, word_34, 0x34)  // taken off the view matrix's z translation with +0x28
 };
 
-struct Player : MainActor {};
-
 constexpr int lowest_target_y = -6450, highest_view_y = -8000, ascent_z = 12500, near_enough = 10;
 
 constexpr Ref<HeightStepCamera> self{s1};
-constexpr Ref<Player> player{s2};
+constexpr Ref<MainActor> player{s2};
 
 /// Takes the view an eighth of the way to the target's height, but no higher than a limit that rises with depth.
 Answer ease_view_height() {

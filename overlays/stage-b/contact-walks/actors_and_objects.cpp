@@ -17,7 +17,7 @@ constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
 
 constexpr Ref<PathActor> actor{s1};
 constexpr Ref<Actor> object{s0};
-constexpr Ref<Player> player{s4};
+constexpr Ref<MainActor> player{s4};
 constexpr Int answer{v0}, index{v1};
 
 /// Nonzero: the two touch.

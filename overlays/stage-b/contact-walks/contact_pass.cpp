@@ -14,7 +14,7 @@ constexpr Routine walk_player_over_actors{0x8010F1CC}, walk_player_over_objects{
 
 Answer run_contact_pass() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> player{s1};
     constexpr Int flags{v1};
 
     STORES(0x8011060C, 0x80110614, 0x8011061C);
@@ -63,7 +63,7 @@ Answer run_contact_pass() {
 /// The last step of the pass alone.
 Answer close_contact_pass() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Player> player{a0};
+    constexpr Ref<MainActor> player{a0};
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {

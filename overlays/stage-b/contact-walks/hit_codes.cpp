@@ -13,7 +13,7 @@ constexpr int in_scene = 4;  // the main actor's main state
 
 constexpr Routine catch_board_end{0x8010D700};
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Int caught{v0};  // nonzero: the test accepts a hit
 

@@ -17,10 +17,10 @@ constexpr int stage_mask = 15, first_round_stage = 2;
 constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_category_9{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
-    meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
-    meet_character{0x8010DEF0};
+    meet_point_linking_object{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80},
+    meet_linking_object{0x8010C320}, meet_character{0x8010DEF0};
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
@@ -60,8 +60,8 @@ Answer meet_snatcher() {
     }
 }
 
-/// Hurts the main actor, and may send it reeling.
-Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
+/// Reports the main actor's contact, and may send it reeling.
+Answer sting(Ptr<MainActor> victim, Ref<Actor> stinger, u32 last_count) {
     SECTION(0x8010F408) {
         CALL(test_contact(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
@@ -92,7 +92,7 @@ Answer repel() {
     }
 }
 
-/// Hurts the main actor and tells the other so.
+/// Reports the main actor's contact and tells the other so.
 Answer strike() {
     SECTION(0x8010F53C) {
         if (is_intangible(player)) return done();
@@ -106,7 +106,7 @@ Answer strike() {
     }
 }
 
-/// Hurts an unguarded main actor; the other is spent by the touch unless it is a lasting one.
+/// Reports the contact of an unguarded main actor; the other is retired by the touch unless it is a lasting one.
 Answer burst() {
     SECTION(0x8010F58C) {
         if (is_intangible(player)) return done();
@@ -150,7 +150,7 @@ Answer meet_shrinking_actor() {
     }
 }
 
-/// A solid actor that hurts when it is landed on.
+/// A solid actor that reports the contact when it is landed on.
 Answer meet_spiked_actor() {
     SECTION(0x8010F6CC) {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
@@ -174,11 +174,11 @@ Answer meet_by_kind() {
         JUMP(contact_cases[index])
         CASE(0x8010F2B0, 3) CALL(meet_category_9(player, actor), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
-        CASE(0x8010F2D8, 3) CALL(meet_biter(player, actor), 0x8010F2E4, 2);
+        CASE(0x8010F2D8, 3) CALL(meet_linking_object(player, actor), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
         CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
-        CASE(0x8010F3E8, 3) CALL(meet_lasher(player, actor), 0x8010F3F4, 2);
+        CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(player, actor), 0x8010F3F4, 2);
         CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, sting(player, actor, 7));
         CASE(0x8010F47C, 3) {
             CALL(resident_80023548(player, actor), 0x8010F488, 2);
@@ -248,7 +248,7 @@ Answer walk_player_over_actors() {
 /// The sting as a handler of its own.
 Answer meet_stinger() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Player> victim{s0};
+    constexpr Ref<MainActor> victim{s0};
     constexpr Ref<Actor> stinger{a1};
 
     STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);

@@ -20,7 +20,7 @@ constexpr Table<u32> contact_cases{0x80109608};
 constexpr Routine meet_scene_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
     meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<Shovable> shovable{s0};
 constexpr Int answer{v0};
@@ -216,7 +216,7 @@ Answer walk_player_over_objects() {
 }
 
 /// The hatch's height is read before the main actor's.
-bool is_below(Ptr<Player> player, Ptr<Actor> hatch) {
+bool is_below(Ptr<MainActor> player, Ptr<Actor> hatch) {
     const s32 hatch_y = hatch->y();
     return player->y() < hatch_y;
 }

@@ -7,15 +7,15 @@ namespace {
 constexpr int first_kind = 8, kind_count = 60;
 constexpr int struck = 2, glanced_off = 4;  // in an actor's event byte
 
-constexpr Table<u32> contact_cases{0x801097A0}, fragile_cases{0x80109890};
+constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
 
-constexpr Routine primary_meets_biter{0x8010C588}, primary_meets_breakable{0x8010E6DC};
+constexpr Routine primary_meets_linking_object{0x8010C588}, react_by_type_unless_flagged{0x8010E6DC};
 
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Actor> actor{s0};
 constexpr Int answer{v0};
 
-/// Picks the contact by the actor's kind, and for a fragile one by the primary record's too.
+/// Picks the contact by the actor's kind, and for one case by the primary record's type too.
 Answer meet_by_kind() {
     constexpr Int index{v1};
 
@@ -26,15 +26,15 @@ Answer meet_by_kind() {
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, actor, 256), 0x8010FCDC, 2);
-        CASE(0x8010FCE4, 3) CALL(primary_meets_biter(primary, actor), 0x8010FCF0, 2);
+        CASE(0x8010FCE4, 3) CALL(primary_meets_linking_object(primary, actor), 0x8010FCF0, 2);
         CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, actor, 2), 0x8010FD08, 2);
         CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, actor, 1), 0x8010FD20, 2);
         CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, actor, 0), 0x8010FD38, 2);
-        CASE(0x8010FD40, 3) {  // a fragile actor: the next four cases are what a primary record may do to it
+        CASE(0x8010FD40, 3) {  // the primary record's type picks one of the next four cases
             CALL(test_actor_contact(primary, actor), 0x8010FD4C, 2);
             IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
             BLOCK(0x8010FD68, 8);
-            return leave(fragile_cases[index]);
+            return leave(primary_type_cases[index]);
         }
         CASE(0x8010FD88, 5) {
             CALL(react_to_contact(primary, actor), 0x8010FD9C, 1);
@@ -52,7 +52,7 @@ Answer meet_by_kind() {
         CASE(0x8010FDC4, 5) {
             CALL(react_to_contact(primary, actor), 0x8010FDD8, 3);
             actor->flags() = ActorFlag::dealt_with;
-            primary->event() = PrimaryRecord::spent;
+            primary->event() = PrimaryRecord::marked;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
@@ -93,7 +93,7 @@ Answer meet_by_kind() {
             end_walk();
         }
         CASE(0x8010FED8, 4) CALL(resident_8002192C(primary, actor, 1), 0x8010FEE8, 2);
-        CASE(0x8010FEF0, 3) CALL(primary_meets_breakable(primary, actor), 0x8010FEFC, 2);
+        CASE(0x8010FEF0, 3) CALL(react_by_type_unless_flagged(primary, actor), 0x8010FEFC, 2);
         CASE(0x8010FF04, 3) CALL(resident_80021DF4(primary, actor), 0x8010FF10, 2);
         CASE(0x8010FF18, 4) {
             CALL(resident_800216B4(primary, actor, 0), 0x8010FF28);

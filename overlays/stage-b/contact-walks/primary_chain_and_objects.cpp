@@ -41,8 +41,8 @@ Answer hit_springy_object() {
     }
 }
 
-/// Most primary records pass the pole that the main actor clings to. A grappling one is put on the side that it came
-/// from.
+/// Most primary records pass the pole that the main actor clings to. One that may be placed is put on the side that it
+/// came from.
 Answer hit_pole() {
     constexpr Ref<Part> part{s3};
     constexpr Int manner{a3};
@@ -58,7 +58,7 @@ Answer hit_pole() {
             BLOCK(0x80110100, 5);
             manner = 0;
         } else {
-            IF (AT(0x80110114, 4, is_grappling(primary))) {
+            IF (AT(0x80110114, 4, may_be_placed(primary))) {
                 BLOCK(0x80110124, 3);
                 CALL(resident_cos(primary->direction_angle() + half_turn), 0x80110130, 11);
                 push_x = along_reach(primary, object, v0);
@@ -86,7 +86,7 @@ Answer hit_soft_object() {
         CALL(react_to_contact(primary, object), 0x80110240, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
-            primary->event() = PrimaryRecord::spent;
+            primary->event() = PrimaryRecord::marked;
         }
         return done(true);
     }

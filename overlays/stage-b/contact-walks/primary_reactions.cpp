@@ -1,4 +1,4 @@
-// Handlers for one primary record and one target. Each kind of primary record has its own way with a breakable target.
+// Handlers for one primary record and one target: the primary record's type picks one of five fixed reactions.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -9,7 +9,7 @@ struct Reactions {
     bool through_host = false;
 };
 
-constexpr int armoured = 8;  // in the target's flags
+constexpr int responds_only = 8;  // in the target's flags: the contact response only
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<PrimaryRecord> primary{s0};
@@ -17,7 +17,7 @@ constexpr Ref<Actor> target{s1};
 constexpr Int kind{v1}, answer{v0};
 
 bool has_reaction() { return (kind = primary->kind()) < PrimaryRecord::kinds; }
-void break_target() { target->flags() = ActorFlag::dealt_with; }
+void mark_target() { target->flags() = ActorFlag::dealt_with; }
 
 Answer react(Reactions reactions) {
     SECTION(0x8010E75C) {
@@ -25,11 +25,11 @@ Answer react(Reactions reactions) {
         JUMP(reactions.cases[kind])
         CASE(0x8010E75C, 5) {
             CALL(react_to_contact(primary, target), 0x8010E770, 3);
-            break_target();
+            mark_target();
         }
         CASE(0x8010E77C, 5) {
             CALL(react_to_contact(primary, target), 0x8010E790, 3);
-            break_target();
+            mark_target();
         }
         CASE(0x8010E79C, 5) {
             CALL(contact_response(primary, target), 0x8010E7B0, 2);
@@ -37,12 +37,12 @@ Answer react(Reactions reactions) {
         }
         CASE(0x8010E7B8, 5) {
             CALL(react_to_contact(primary, target), 0x8010E7CC, 3);
-            break_target();
-            primary->event() = PrimaryRecord::spent;
+            mark_target();
+            primary->event() = PrimaryRecord::marked;
         }
         CASE(0x8010E7E4, 5) {  // it goes through
             CALL(react_to_contact(primary, target), 0x8010E7F8, 2);
-            break_target();
+            mark_target();
             return done();
         }
         END_JUMP
@@ -54,15 +54,15 @@ Answer react(Reactions reactions) {
     }
 }
 
-/// An armoured target turns every primary record away, and lets the walk go on.
-Answer primary_meets_breakable() {
+/// A target with the flag bit 0x08 gets only the contact response, and the walk goes on.
+Answer react_by_type_unless_flagged() {
     STORES(0x8010E6E0, 0x8010E6E8, 0x8010E6EC, 0x8010E778, 0x8010E798, 0x8010E7D0, 0x8010E7D4, 0x8010E7E0, 0x8010E7FC);
     ROUTINE(0x8010E6DC, 7) {
         frame.open();
         primary = a0, target = a1;
         CALL(test_actor_contact(primary, target), 0x8010E6F8, 2);
         if (!answer) goto finish;
-        IF (AT(0x8010E700, 5, target->flags() & armoured)) {
+        IF (AT(0x8010E700, 5, target->flags() & responds_only)) {
             BLOCK(0x8010E714, 4);
             CALL(contact_response(primary, target), 0x8010E724, 2);
         } else IF (AT(0x8010E72C, 5, has_reaction())) {
@@ -75,7 +75,7 @@ Answer primary_meets_breakable() {
     }
 }
 
-Answer primary_meets_fragile() {
+Answer react_by_type_on_contact() {
     STORES(0x80110AC8, 0x80110AD0, 0x80110AD4, 0x80110B34, 0x80110B54, 0x80110B8C, 0x80110B90, 0x80110B9C, 0x80110BB8);
     ROUTINE(0x80110AC4, 7) {
         frame.open();
@@ -91,7 +91,7 @@ Answer primary_meets_fragile() {
 }
 
 /// For a caller that has found the contact itself.
-Answer primary_hits_fragile() {
+Answer react_by_type() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
 
     STORES(0x80110804, 0x8011080C, 0x80110810, 0x80110864, 0x80110884, 0x801108BC, 0x801108C0, 0x801108CC, 0x801108E8);
@@ -135,7 +135,7 @@ Answer primary_meets_hard_object() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E6DC, contacts::primary_meets_breakable());
-BODY(stage_b, func_80110800, contacts::primary_hits_fragile());
+BODY(stage_b, func_8010E6DC, contacts::react_by_type_unless_flagged());
+BODY(stage_b, func_80110800, contacts::react_by_type());
 BODY(stage_b, func_80110950, contacts::primary_meets_hard_object());
-BODY(stage_b, func_80110AC4, contacts::primary_meets_fragile());
+BODY(stage_b, func_80110AC4, contacts::react_by_type_on_contact());

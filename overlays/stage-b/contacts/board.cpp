@@ -12,7 +12,7 @@ enum Attitude { shallow, steep, level, upright };
 constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
 
 constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
 constexpr Ref<Part> part{s4};
@@ -232,7 +232,8 @@ bool crosses_wall() {
     return in_contact_window(dz_to_middle, lead, primary->width() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record is in the board. A grappling one that comes from below is hung on it.
+/// Answers whether the primary record is in the board. One that may be placed and comes from below is hung
+/// from it.
 Answer test_primary_hit() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
@@ -248,7 +249,8 @@ Answer test_primary_hit() {
             JOIN(0x8010D460, 15);
             middle = part->y() - s16(quotient());
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D49C, 4, !is_grappling(primary)), OR(0x8010D4AC, 9, primary->y() <= middle)) return done(true);
+            IF (AT(0x8010D49C, 4, !may_be_placed(primary)), OR(0x8010D4AC, 9, primary->y() <= middle))
+                return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
@@ -264,7 +266,8 @@ Answer test_primary_hit() {
             BLOCK(0x8010D560, 13);
             middle = part->y();
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D594, 4, !is_grappling(primary)), OR(0x8010D5A4, 4, primary->y() <= middle)) return done(true);
+            IF (AT(0x8010D594, 4, !may_be_placed(primary)), OR(0x8010D5A4, 4, primary->y() <= middle))
+                return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {

@@ -12,7 +12,7 @@ using side_turn::minus_side_code, side_turn::minus_side_prompt, side_turn::plus_
     side_turn::side_tolerance;
 constexpr int searched_character = 23, searched_object = 73;
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> bystander{s2};
 
 /// Offers the turn toward a bystander that stands at right angles to the path.

@@ -10,20 +10,18 @@ namespace stage_b::contacts {
 
 // ---- the main actor ----
 
-using Player = MainActor;
-
-/// Values of Player::state.
+/// Values of MainActor::state.
 struct PlayerState {
     enum : u8 { standing = 0, holding = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
 };
 
-/// Values of Player::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
+/// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
 /// catching the end of a board have a role; the others go by their values.
 struct Hold {
     enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };
 
-/// Values of Player::footing, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves
+/// Values of MainActor::footing, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves
 /// the side of the object's heading or the opposite side, as resident_turn_direction answers.
 struct Footing {
     enum : u8 { heading_side = 2, opposite_side = 3, code_6 = 6, code_8 = 8, code_10 = 10 };
@@ -39,28 +37,33 @@ constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its
 /// What the cylinder contacts leave in its slope: side_contact_slope for a side contact, else other_contact_slope.
 constexpr int other_contact_slope = 256, side_contact_slope = 768;
 
-inline bool faces_contact(Ptr<Player> player, s32 turn_code) { return (turn_code & TurnCode::side) == player->side(); }
+inline bool faces_contact(Ptr<MainActor> player, s32 turn_code) {
+    return (turn_code & TurnCode::side) == player->side();
+}
 
-inline void knock_back(Ptr<Player> player) {
+inline void knock_back(Ptr<MainActor> player) {
     enter_state(player, PlayerState::knocked_back);
     note_contact_direction(player);
 }
 
 /// The contact reach of a hold: the two reaches less 12. The held record's reach is read first.
-inline s32 contact_reach(Ptr<Player> player, Ptr<Actor> held) {
+inline s32 contact_reach(Ptr<MainActor> player, Ptr<Actor> held) {
     const s32 held_reach = held->reach();
     return held_reach + player->reach() - 12;
 }
 
 // ---- the other actors ----
 
-/// A record of the primary chain, as the walks pair it with the list records. `event` is nonzero once one is spent.
+/// A record of the primary chain, as the walks pair it with the list records. `event` is its contact mark: one whose
+/// mark is not 0 takes part in no pair.
 struct PrimaryRecord : ChainRecord {
-    static constexpr int kinds = 11, grapple = 16, spent = 2;
+    static constexpr int kinds = 11, marked = 2;
 };
 
-/// Such a primary record stays on what it hits.
-inline bool is_grappling(Ptr<PrimaryRecord> thrown) { return thrown->placement_enable() == PrimaryRecord::grapple; }
+/// Its placement_enable allows a placement: hanging from the board, or a push-out before the reaction.
+inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
+    return primary->placement_enable() == ChainRecord::placement_enabled;
+}
 
 /// An object that is touched at a point beside its own position, or beside that of a part.
 struct OffsetObject : Actor {

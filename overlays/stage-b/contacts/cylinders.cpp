@@ -15,7 +15,7 @@ struct Springboard : Actor {
 constexpr int step_height = 25;   // this little below the top, the main actor steps up
 constexpr int wall_height = 145;  // further below it, the side counts as a wall
 
-constexpr Ref<Player> player{s1};
+constexpr Ref<MainActor> player{s1};
 constexpr Ref<Actor> object{s2};
 
 bool leaves_sideways(const Overlap& overlap) { return overlap.sideways(player, object) < overlap.in_height(); }
@@ -392,7 +392,7 @@ Answer meet_cushion() {
 /// Answers a ContactResult.
 Answer meet_disc() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> mover{s0};
+    constexpr Ref<MainActor> mover{s0};
     constexpr Ref<Actor> disc{s1};
     constexpr Int gap{a0}, clearance{a1}, offset{a2};
 

@@ -10,7 +10,7 @@ constexpr int no_contact = 0, rim_width = 20;
 constexpr int small_allowance = 36, full_allowance = 72;  // taken off the main actor's head and feet
 constexpr int small_rest_height = 55, full_rest_height = 110;
 
-constexpr Ref<Player> player{s0};
+constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s3};
 constexpr Ref<Part> part{s6};
 constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0},

@@ -15,11 +15,11 @@ constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
 Call hand_over(Ptr<Actor> object, s32 code, s32 grip) { return hand_over_object(object, code, grip, hold_frames); }
-bool takes_hold(Ptr<Player> player) { return player->contact_mode() == 1; }
+bool takes_hold(Ptr<MainActor> player) { return player->contact_mode() == 1; }
 bool is_from_above() { return contact_class < ContactClass::lower_side; }
 
 /// Puts the main actor on the object. The landing call finds the first of the two tops in a1.
-Call land_on(Ptr<Player> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
+Call land_on(Ptr<MainActor> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
     constexpr Var<u16> top{a1};
     top = first_top;
     player->y() = object->y() - (top + second_top);
@@ -29,7 +29,7 @@ Call land_on(Ptr<Player> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s1
 /// An object that is solid only while it is idle.
 Answer meet_idle_object() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s2};
 
     ROUTINE(0x8010B168, 9) {
@@ -67,7 +67,7 @@ Answer meet_idle_object() {
 /// An object that cannot be stood on. If the caller says so, a touch dislodges it from where it is fixed.
 Answer meet_fixed_object() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<Player> player{s2};
+    constexpr Ref<MainActor> player{s2};
     constexpr Ref<Actor> object{s1};
     constexpr Int dislodges{s0};
     constexpr int fixed = ActorFlag::active | ActorFlag::immovable;
@@ -110,7 +110,7 @@ Answer meet_fixed_object() {
 }
 
 /// A rolling object knocks the main actor back, and breaks.
-Answer run_over(Ptr<Player> player, Ptr<LooseObject> object) {
+Answer run_over(Ptr<MainActor> player, Ptr<LooseObject> object) {
     SECTION(0x8010BAF0) {
         IF (AT(0x8010BAF0, 4, player->main_state() == Life::running)) {
             IF (AT(0x8010BB00, 4, player->state() != PlayerState::knocked_back)) {
@@ -127,7 +127,7 @@ Answer run_over(Ptr<Player> player, Ptr<LooseObject> object) {
 }
 
 /// Pushes the main actor out, and tells both when it is leaning into the object.
-Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
+Answer shove(Ptr<MainActor> player, Ptr<LooseObject> object) {
     constexpr Int cosine_part{s1}, turn_code{a0};
 
     SECTION(0x8010BBA4) {
@@ -152,7 +152,7 @@ Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
 /// An object that can be shoved along. During a scene any touch breaks it.
 Answer meet_loose_object() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
-    constexpr Ref<Player> player{s2};
+    constexpr Ref<MainActor> player{s2};
     constexpr Ref<LooseObject> object{s3};
 
     ROUTINE(0x8010BA18, 12) {
@@ -195,7 +195,7 @@ Answer meet_loose_object() {
 /// An object whose sides and bottom act as a wall.
 Answer meet_heavy_object() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Ref<Player> player{s1};
+    constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s2};
 
     ROUTINE(0x8010BC80, 12) {

@@ -21,7 +21,7 @@ inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32
 }
 
 /// Ends a jump that has met a ceiling. Blocks 4 and 1.
-inline Answer stop_rising(Ptr<Player> player) {
+inline Answer stop_rising(Ptr<MainActor> player) {
     SECTION(0) {
         IF (player->jump_phase() == JumpPhase::rising, AND(0x00, 4, player->vertical_speed() < 0)) {
             BLOCK(0x10, 1);

@@ -13,7 +13,7 @@ enum Room { gallery, walled_room };  // every other room has only its floor
 constexpr int least_view_z = 8512, greatest_view_z = 9556, wall_foot_y = -11820, wall_z = 13690;
 constexpr int on_room_floor = 0x80;  // in the contact byte
 
-constexpr Ref<Player> visitor{s0};
+constexpr Ref<MainActor> visitor{s0};
 constexpr Int floor_y{a1};
 
 bool reaches_floor() {
@@ -116,7 +116,7 @@ Answer leave_through_pit(Var<u16> surface) {
     }
 }
 
-void fall_into_pit(Ptr<Player> player) {
+void fall_into_pit(Ptr<MainActor> player) {
     player->flags() = ActorFlag::active | ActorFlag::dealt_with;
     player->main_state() = Life::state_2;
     player->surface_flags() = 0;
@@ -125,7 +125,7 @@ void fall_into_pit(Ptr<Player> player) {
 
 Answer check_ground_triggers() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Ref<Player> player{a0};
+    constexpr Ref<MainActor> player{a0};
     constexpr Var<u16> surface{a0};
 
     STORES(0x8010B02C, 0x8010B034, 0x8010B038, 0x8010B074, 0x8010B078, 0x8010B094, 0x8010B0AC, 0x8010B0B4, 0x8010B0CC,

@@ -10,7 +10,7 @@ constexpr int upright_height = 400;
 /// kept; the face is summed afresh from signed reads.
 Answer meet_tapered_block() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Player> player{s0};
+    constexpr Ref<MainActor> player{s0};
     constexpr Ref<Actor> block{s1};
     constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
     constexpr Var<u16> player_reach{t0}, block_reach{t1};

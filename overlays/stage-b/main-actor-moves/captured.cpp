@@ -12,7 +12,7 @@ constexpr int untouchable = ActorFlag::active | ActorFlag::dealt_with, carried =
 constexpr Table<u32> sub_state_cases{0x80109C7C};
 constexpr Routine spawn_throw_effect{0x8011B4F0}, spawn_mount{0x8012C724};
 
-constexpr Ref<Player> self{s2};
+constexpr Ref<MainActor> self{s2};
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer stop_acting(int count) {

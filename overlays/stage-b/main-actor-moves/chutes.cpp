@@ -8,7 +8,7 @@ enum Pose { landing_pose = 102, leap_pose = 105 };
 constexpr int still_playing = 2;  // what advance_animation answers during the landing
 
 /// One frame of the leap; from its top on, the main actor's contact takes hold. RUN(first, first + 0xD4, ...).
-Answer fly(Ref<Player> self, s32 gravity) {
+Answer fly(Ref<MainActor> self, s32 gravity) {
     constexpr int fastest_fall = 15872;
 
     SECTION(0x801143E0) {
@@ -47,7 +47,7 @@ namespace chute {
 constexpr int sub_states = 5, chute_footing = 6;
 constexpr Table<u32> sub_state_cases{0x80109CBC};
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MainActor> self{s1};
 
 Answer start() {
     constexpr int chute_view = 22, least_speed = -4096;
@@ -188,7 +188,7 @@ namespace bank {
 
 enum SubState { starting, sliding, leaping, landing };
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MainActor> self{s0};
 
 Answer start() {
     SECTION(0x80114550) {

@@ -4,7 +4,7 @@
 namespace stage_b_moves {
 namespace {
 
-struct Walker : Player {
+struct Walker : MainActor {
     FIELD(s16, sway_index, 0x40)
     FIELD(u16, struggle, 0x40)  // when stuck: the presses in the high byte, the frames since the last in the low
     FIELD(s16, strain, 0x42)    // frames of walking

@@ -7,8 +7,6 @@
 
 namespace stage_b_moves {
 
-using Player = MainActor;
-
 /// Values of the main actor's `state`.
 enum PlayerState { standing = 0, walking = 1, jumping = 2, clinging = 4 };
 
@@ -38,7 +36,7 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
 /// in `product` where the game copies it there, so that the sine call finds the first.
 /// Blocks 10, `count`: RUN(first, first + 0x28, ...).
 /// `heading`, where given, is the register that holds the new heading already, so it is not read again.
-inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count, const Int* product = nullptr,
+inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int count, const Int* product = nullptr,
                                  const Int* heading = nullptr) {
     constexpr Var<s16> angle{s0};
 
@@ -60,6 +58,8 @@ inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count, 
     }
 }
 
-inline void place_at_hold_height(Ptr<Player> self, Ptr<Part> anchor) { self->y() = anchor->y() + self->hold_height(); }
+inline void place_at_hold_height(Ptr<MainActor> self, Ptr<Part> anchor) {
+    self->y() = anchor->y() + self->hold_height();
+}
 
 }  // namespace stage_b_moves

@@ -31,7 +31,7 @@ bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
 // The flags byte is read before the stores that precede its own.
 
-void begin_swing(Ptr<Player> self) {
+void begin_swing(Ptr<MainActor> self) {
     const u8 flags = self->flags();
     self->step() = taking_hold;
     self->turn_rate() = 0;
@@ -39,7 +39,7 @@ void begin_swing(Ptr<Player> self) {
     self->flags() = flags | swing_flag;
 }
 
-void end_swing(Ptr<Player> self) {
+void end_swing(Ptr<MainActor> self) {
     const u8 flags = self->flags();
     self->counter() = 0;
     self->step() = slipping;
@@ -48,7 +48,7 @@ void end_swing(Ptr<Player> self) {
 }
 
 /// Turning to side 1 stores the side before it reads the facing; turning to side 0 reads the facing first.
-void turn_to_side(Ptr<Player> self, s32 side) {
+void turn_to_side(Ptr<MainActor> self, s32 side) {
     s16 facing = 0;
     if (!side) facing = self->facing();
     self->side() = side;
@@ -59,7 +59,7 @@ void turn_to_side(Ptr<Player> self, s32 side) {
 }
 
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
-Answer travel_in_pose(Ref<Player> self, Ref<Actor> pole, Pose pose, Travel manner, int count) {
+Answer travel_in_pose(Ref<MainActor> self, Ref<Actor> pole, Pose pose, Travel manner, int count) {
     SECTION(0) {
         CALL(resident_object_change_state(self, pose, 0), 0x00, 4);
         CALL(travel(self, pole, manner), 0x10, count);
@@ -68,7 +68,7 @@ Answer travel_in_pose(Ref<Player> self, Ref<Actor> pole, Pose pose, Travel manne
 }
 
 /// One frame of a swing to the pole's other side. Answers whether it is there.
-Answer swing_round(Ref<Player> self) {
+Answer swing_round(Ref<MainActor> self) {
     constexpr Int rate{v1}, heading{v0}, side{a1}, mode{a0};
 
     SECTION(0) {
@@ -104,7 +104,7 @@ Answer swing_round(Ref<Player> self) {
 /// A frame of rest on a climbable pole: starts what the player asks for, or after a while shows a prompt.
 Answer await_input() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Ref<Player> self{s0};
+    constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> pole{s1};
     constexpr int swing_delay = 6, prompt_delay = 151, climb_prompt = 72;
 
@@ -158,7 +158,7 @@ Answer await_input() {
 /// What is left to do after a step. `new_pose` takes the two views below.
 enum Sequel { nothing, animation, new_pose, leaning_back };
 
-constexpr Ref<Player> self{s1};
+constexpr Ref<MainActor> self{s1};
 constexpr Ref<Actor> pole{s0};
 constexpr Int pose{a1}, blend{a2}, step{v1};
 
@@ -415,7 +415,7 @@ Answer cling() {
 
 /// Runs a frame on the held object if that is a pole. Answers whether it is a slippery one.
 Answer cling_if_pole() {
-    constexpr Ref<Player> self{s0};
+    constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> pole{a1};
     constexpr Int held_still{a2}, slippery{v0};
 
@@ -451,7 +451,7 @@ Answer cling_if_pole() {
 // ---- single steps ----
 
 Answer slip_step() {
-    constexpr Ref<Player> self{s0};
+    constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> pole{s1};
 
     ROUTINE(0x80115FE0, 9) {
@@ -470,7 +470,7 @@ Answer slip_step() {
 
 /// Answers whether the swing has ended.
 Answer swing_step() {
-    constexpr Ref<Player> self{a2};
+    constexpr Ref<MainActor> self{a2};
 
     ROUTINE(0x8011604C, 8) {
         self = a0;
@@ -487,7 +487,7 @@ Answer swing_step() {
 
 // ---- changing paths ----
 
-void settle_on_first_path(Ptr<Player> self) {
+void settle_on_first_path(Ptr<MainActor> self) {
     constexpr int facing = 3 * quarter_turn;
 
     const u8 flags = self->flags();  // read before the stores
@@ -505,7 +505,7 @@ void settle_on_first_path(Ptr<Player> self) {
 /// A quarter of a swing, ever slower, which takes the main actor to the path of the first zone.
 Answer swing_to_first_path() {
     constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
-    constexpr Ref<Player> self{s2};
+    constexpr Ref<MainActor> self{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr int first_rate = 256, slowing = 32, slowest = 32;
     constexpr Int turned{v1};  // the new heading, from which the placement's angle is taken

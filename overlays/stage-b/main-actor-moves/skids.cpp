@@ -14,7 +14,7 @@ constexpr Skid belly_skid{.pose_style = 2, .state = 54, .from_slope = true},
 
 constexpr int spinning = 1;  // in frame_flags: probe_point_y is an angle to draw it at
 
-constexpr Ref<Player> self{s0};
+constexpr Ref<MainActor> self{s0};
 
 /// Blocks 4, 7, `count`: RUN(first, first + 0x2C, ...). Leaves what the start speed is chosen by, read before the
 /// last stores: the slope in v0, or the speed signed in v0 and unsigned in v1.

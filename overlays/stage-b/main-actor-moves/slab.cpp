@@ -4,7 +4,7 @@
 namespace stage_b_moves {
 namespace {
 
-struct Hanger : Player {
+struct Hanger : MainActor {
     FIELD(s16, arm_length, 0x64)  // from its hands to its position
 };
 

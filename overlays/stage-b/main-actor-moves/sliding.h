@@ -12,13 +12,13 @@ inline constexpr Int new_speed{v0}, braked_speed{a0};
 
 inline Call play_slide_start() { return play_sound(130, 0, 0); }
 
-inline void leave_the_air(Ptr<Player> self) {
+inline void leave_the_air(Ptr<MainActor> self) {
     self->jump_phase() = 0;
     self->byte_146() = 0;
 }
 
 /// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
-inline Answer keep_hissing(Ref<Player> self) {
+inline Answer keep_hissing(Ref<MainActor> self) {
     constexpr int hiss_sound = 131, pause = 12;
 
     SECTION(0) {
@@ -32,7 +32,7 @@ inline Answer keep_hissing(Ref<Player> self) {
 }
 
 /// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
-inline Answer glide(Ref<Player> self, s32 mode, int count) {
+inline Answer glide(Ref<MainActor> self, s32 mode, int count) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
@@ -49,7 +49,7 @@ struct StartSpeeds {
 /// RUN(first, first + 0x48, ...).
 /// The caller has read the slope into v0 before the stores that precede the choice. On level ground the speed is read
 /// twice, signed for the tests and unsigned for the new one.
-inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
+inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
     constexpr Int slope{v0}, speed{v1};
 
     SECTION(0) {
@@ -75,7 +75,7 @@ inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
 }
 
 /// Blocks 2, 1: RUN(first, first + 8, ...).
-inline Answer look_along_speed(Ref<Player> self) {
+inline Answer look_along_speed(Ref<MainActor> self) {
     SECTION(0) {
         if (self->speed() >= 0) {
             BLOCK(0x00, 2);
@@ -89,7 +89,7 @@ inline Answer look_along_speed(Ref<Player> self) {
 }
 
 /// Blocks 2, 2, 1: RUN(first, first + 0x10, ...).
-inline Answer limit_speed(Ref<Player> self) {
+inline Answer limit_speed(Ref<MainActor> self) {
     constexpr Int speed{v1};
 
     SECTION(0) {
@@ -109,7 +109,7 @@ inline Answer limit_speed(Ref<Player> self) {
 
 /// Leaves the speed's size less `amount` in braked_speed, and answers whether it is to be stored as a negative one:
 /// the side decides that, not the old speed. RUN(first, first + 0x38, ...).
-inline Answer brake(Ref<Player> self, s32 amount) {
+inline Answer brake(Ref<MainActor> self, s32 amount) {
     constexpr Int speed{v1};
 
     SECTION(0) {
@@ -130,7 +130,7 @@ inline Answer brake(Ref<Player> self, s32 amount) {
 }
 
 /// A contact mode below 2 ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
-inline Answer land(Ref<Player> self) {
+inline Answer land(Ref<MainActor> self) {
     SECTION(0) {
         CALL(resident_8005314C(self), 0x00, 5);
         if (self->contact_mode() < 2) {

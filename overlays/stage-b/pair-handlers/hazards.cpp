@@ -1,4 +1,4 @@
-// Objects that hurt, seize or throw off the main actor.
+// Objects that report a contact with the main actor, seize it or throw it off.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
@@ -71,7 +71,7 @@ Answer seize() {
     }
 }
 
-/// Hurts the main actor and tells the object so.
+/// Reports the main actor's contact and tells the object so.
 Answer strike() {
     constexpr Frame own_order{32, 16, s0, ra, s1};
 
@@ -131,7 +131,7 @@ Answer repel() {
     }
 }
 
-/// A solid object that hurts whoever lands on it.
+/// A solid object that reports the contact of whoever lands on it.
 Answer spike() {
     ROUTINE(0x80111560, 7) {
         open_pair(player, object);
@@ -151,7 +151,8 @@ Answer spike() {
 
 /// As report_contact_at_angle, where the direction of the hit has been noted already.
 
-/// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
+/// Reports the contact of a main actor without the guard item. The object is retired either way, unless it is a lasting
+/// one.
 Answer burst() {
     constexpr Frame own_order{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};

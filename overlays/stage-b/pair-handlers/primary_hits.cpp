@@ -184,14 +184,15 @@ Answer catch_primary() {
     }
 }
 
-/// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
+/// Glances off the part in a2; a record that may be placed is first put on the circle of the summed reaches around
+/// it. Answers whether they met.
 Answer glance_off_part() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<ChainRecord> primary{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};
     constexpr Int back_x{s0}, rebound{a3};
-    constexpr int first_fixed_variant = 98, picky_variant = 3, grapple = 16, rebound_speed = 0x1200;
+    constexpr int first_fixed_variant = 98, picky_variant = 3, rebound_speed = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
         frame.open();
@@ -205,7 +206,7 @@ Answer glance_off_part() {
             rebound = 0;
         } else {
             BLOCK(0x8011162C, 4);
-            if (primary->placement_enable() == grapple) {
+            if (primary->placement_enable() == ChainRecord::placement_enabled) {
                 BLOCK(0x8011163C, 3);
                 CALL(resident_cos(primary->direction_angle() + half_turn), 0x80111648, 11);
                 back_x = fixed_mul(reach_sum(primary, object), v0);
@@ -219,12 +220,12 @@ Answer glance_off_part() {
         CALL(contact_response(primary, object, part, rebound), 0x801116C4, 5);
         if (object->variant() == picky_variant) {
             BLOCK(0x801116D8, 2);
-            if (outcome) goto spent;
+            if (outcome) goto unmarked;
             BLOCK(0x801116E0, 1);
         }
         JOIN(0x801116E4, 2);
         object->event() = 1;
-    spent:
+    unmarked:
         JOIN(0x801116EC, 2);
         end_walk();
         contact = true;

@@ -45,7 +45,7 @@ constexpr Address closing_table = 0x80148574;
 constexpr u8 shown = 4, closed_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
-constexpr s32 closing_id = 40, notice = 45, first_finish_id = 58;
+constexpr s32 closing_id = 40, id_8004ED94 = 45, first_finish_id = 58;
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and the block swings back.
 Answer idle(Ptr<ControlBlock> block) {
@@ -351,7 +351,7 @@ Answer behave() {
         WHEN(hand_on_id) {
             BLOCK(0x80117C10, 2);
             CALL(resident_8004D4F4(closing_id, 1), 0x80117C18, 3);
-            CALL(resident_8004ED94(notice, 66), 0x80117C24, 2);
+            CALL(resident_8004ED94(id_8004ED94, 66), 0x80117C24, 2);
             CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
@@ -409,7 +409,7 @@ Answer close() {
         WHEN(hand_on_id) {
             BLOCK(0x80117FF8, 2);
             CALL(resident_8004D4F4(closing_id, 1), 0x80118000, 3);
-            CALL(resident_8004ED94(notice, 66), 0x8011800C, 2);
+            CALL(resident_8004ED94(id_8004ED94, 66), 0x8011800C, 2);
             CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;

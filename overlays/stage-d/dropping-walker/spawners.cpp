@@ -17,7 +17,7 @@ constexpr int slot_made = 1, slot_wanted = 2, slot_selector = 4, slot_follower =
 constexpr int slot_offset = 0x183;  // of slot_bits from area_number
 
 constexpr int first_id = 56, second_id = 57, pair_event = 61;
-constexpr int answering_id = 77, answering_notice = 77, plain_notice = 78, last_id = 84;
+constexpr int answering_id = 77, answering_id_8004ED94 = 77, plain_id_8004ED94 = 78, last_id = 84;
 constexpr u32 short_wait = 30, long_wait = 120;
 
 constexpr Routine set_up_spawner{0x80126E4C}, spawn_first_of_pair{0x80127510}, spawn_answering{0x8012763C},
@@ -318,10 +318,10 @@ Answer spawn_answering_walker() {
             walker->selector() = (slot_bits >> 4) & slot_selector;
         }
         JOIN(0x801276DC, 4);
-        a0 = plain_notice;
+        a0 = plain_id_8004ED94;
         if (walker->selector() != 0) {
             BLOCK(0x801276EC, 1);
-            a0 = answering_notice;
+            a0 = answering_id_8004ED94;
         }
         JOIN(0x801276F0, 2);
         CALL(resident_8004ED94(a0, 65), 0x801276F8, 4);

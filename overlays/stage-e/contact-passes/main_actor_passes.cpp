@@ -14,7 +14,7 @@ constexpr Routine meet_disc{0x8010BE94}, meet_category_9{0x8010E4B0}, meet_guard
     meet_gated_reach{0x8010BB74};
 constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
-    push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
+    push_out_or_pass_on{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
 constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
@@ -192,7 +192,7 @@ Answer main_actor_meets_first_list() {
                 CALL(meet_from_above(actor, object), 0x8010F5AC, 2);
                 goto next;
             }
-            CASE(0x8010F5B4, 5) {  // a touch that hurts, outside the scenes that the progress byte marks
+            CASE(0x8010F5B4, 5) {  // a touch that is reported, outside the scenes that the progress byte marks
                 if (is_intangible(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(test_contact(actor, object), 0x8010F5D4, 2);
@@ -210,7 +210,7 @@ Answer main_actor_meets_first_list() {
                 goto next;
             }
             CASE(0x8010F63C, 3) {
-                CALL(push_out_or_resolve(actor, object), 0x8010F648, 2);
+                CALL(push_out_or_pass_on(actor, object), 0x8010F648, 2);
                 goto next;
             }
             CASE(0x8010F650, 4) {

@@ -1,6 +1,6 @@
-// Three handlers that push the main actor out of an object's reach and hurt it, each with its own gates: one by
-// the object's variant and a table of directions, one that resolves a contact of selector 0 instead, and one that
-// turns the main actor when the object's selector is set.
+// Three handlers that push the main actor out of an object's reach and report the contact, each with its own gates:
+// one by the object's variant and a table of directions, one that passes a contact of selector 0 on instead, and one
+// that turns the main actor when the object's selector is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -8,13 +8,13 @@ namespace {
 
 constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
 constexpr int direction_kinds = 5;
-constexpr u8 waiting = 2, struck = 6;  // an object's flags: a resolved contact wakes a waiting one
+constexpr u8 waiting = 2, struck = 6;  // an object's flags: a contact passed on turns 2 into 6
 constexpr int passed_a3 = 2;
 constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object is told
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
-/// Hurts the main actor on contact; the object's variant 0 counts as a blow, others take the direction by table.
+/// Reports the main actor's contact; the object's variant 0 counts as a blow, others take the direction by table.
 Answer push_out_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Ref<MainActor> actor{s0};
@@ -35,12 +35,12 @@ Answer push_out_by_table() {
             BLOCK(0x8010E12C, 8);
             note_contact_direction(actor);
             a0 = actor, a1 = object, a2 = 1, a3 = 0;
-            goto hurt;
+            goto report;
         }
         BLOCK(0x8010E14C, 4);
         if (contact_turn_held != 0) goto finish;
         BLOCK(0x8010E15C, 5);
-        if (u32(index = object->selector()) >= direction_kinds) goto hurt_as_it_is;
+        if (u32(index = object->selector()) >= direction_kinds) goto report_as_it_is;
         BLOCK(0x8010E170, 7);
         JUMP(direction_cases[index])
         CASE(0x8010E18C, 3) {
@@ -58,10 +58,10 @@ Answer push_out_by_table() {
     set_direction:
         JOIN(0x8010E1B8, 1);
         actor->event() = direction;
-    hurt_as_it_is:
+    report_as_it_is:
         JOIN(0x8010E1BC, 4);
         a0 = actor, a1 = object, a2 = 1, a3 = 0;
-    hurt:
+    report:
         JOIN(0x8010E1CC, 2);
         CALL(report_contact(), 0x8010E1D4);
     finish:
@@ -70,8 +70,9 @@ Answer push_out_by_table() {
     }
 }
 
-/// A contact of an object with selector 0 is resolved; with another, the main actor is pushed out and hurt.
-Answer push_out_or_resolve() {
+/// A contact of an object with selector 0 is passed on; with another, the main actor is pushed out and the contact
+/// reported.
+Answer push_out_or_pass_on() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s2};
@@ -84,7 +85,7 @@ Answer push_out_or_resolve() {
         meeting = answer;
         if (meeting < 0) goto finish;
         BLOCK(0x8010E218, 4);
-        if (object->selector() == 0) goto resolve;
+        if (object->selector() == 0) goto pass_on;
         BLOCK(0x8010E228, 5);
         if (is_intangible(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
@@ -99,7 +100,7 @@ Answer push_out_or_resolve() {
         CALL(report_contact_at_angle(actor, object, 0), 0x8010E2F8, 2);
         goto finish;
 
-    resolve:
+    pass_on:
         BLOCK(0x8010E300, 3);
         CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010E30C, 4);
         if (object->flags() != waiting) goto finish;
@@ -111,8 +112,8 @@ Answer push_out_or_resolve() {
     }
 }
 
-/// Pushes the main actor out of any object that it meets; selector 0 hurts it, another may hold the object or turn
-/// the main actor away.
+/// Pushes the main actor out of any object that it meets; selector 0 reports the contact, another may hold the object
+/// or turn the main actor away.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -165,5 +166,5 @@ Answer push_out_and_turn() {
 }  // namespace stage_e_contacts
 
 BODY(stage_e, func_8010E0C4, stage_e_contacts::push_out_by_table());
-BODY(stage_e, func_8010E1E8, stage_e_contacts::push_out_or_resolve());
+BODY(stage_e, func_8010E1E8, stage_e_contacts::push_out_or_pass_on());
 BODY(stage_e, func_8010E338, stage_e_contacts::push_out_and_turn());

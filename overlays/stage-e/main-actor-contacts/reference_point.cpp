@@ -1,5 +1,6 @@
 // The main actor against an object that stands for a point off another record: it is pushed out of a ring around the
-// point, or, when it misses the point but touches the object, out of the object's own reach; either way it is hurt.
+// point, or, when it misses the point but touches the object, out of the object's own reach; either way the contact is
+// reported.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -46,7 +47,7 @@ Answer meet_reference_point() {
             if (contact_turn_held != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);
-            goto hurt;
+            goto report;
         }
         BLOCK(0x8010D228, 5);
         CALL(test_linked_point(actor, object, object->part(3), 0), 0x8010D23C, 3);
@@ -57,10 +58,10 @@ Answer meet_reference_point() {
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto hurt_after_push;
+        if (is_immovable(actor)) goto report_after_push;
         BLOCK(0x8010D274, 3);
         RUN(0x8010D280, 0x8010D2A4, push_out(actor, object, 14));
-        goto hurt_after_push;
+        goto report_after_push;
 
     met_point:
         BLOCK(0x8010D2DC, 2);
@@ -79,7 +80,7 @@ Answer meet_reference_point() {
     push_from_point:
         JOIN(0x8010D31C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto hurt_after_point;
+        if (is_immovable(actor)) goto report_after_point;
         BLOCK(0x8010D334, 3);
         CALL(resident_cos(contact_angle), 0x8010D340, 8);
         push_x = fixed_mul(ring_reach(actor), v0);
@@ -87,11 +88,11 @@ Answer meet_reference_point() {
         push_z = fixed_mul(ring_reach(actor), v0);
         actor->x() = point_x(object) + push_x;
         actor->z() = point_z(object) - push_z;
-    hurt_after_point:
+    report_after_point:
         JOIN(0x8010D3AC, 1);
-    hurt_after_push:
+    report_after_push:
         JOIN(0x8010D3B0, 4);
-    hurt:
+    report:
         JOIN(0x8010D3C0, 2);
         CALL(report_contact(actor, object, 0), 0x8010D3C8);
     finish:

@@ -10,7 +10,7 @@ enum Opening : u8 { awaiting_main_actor, holding_scene, played };
 
 constexpr u8 opening_skipped = 0x01;  // in finished_entry_bits: go straight to the lift
 constexpr s16 hold_runs = 8;          // counted down to -1: nine runs
-constexpr s32 notice = 52;
+constexpr s32 id_8004ED94 = 52;
 constexpr s32 opening_sound = 25;
 /// What the main actor is set to when the hold ends: its state word's first three bytes.
 constexpr u8 turned_main_state = 4, turned_state = 36;
@@ -59,7 +59,7 @@ Answer open_scene() {
         self->counter() = hold_runs;
         self->lift_step() = one;
         object_gate_byte = stage_objects::scene_gate;
-        CALL(resident_8004ED94(notice, 65, one), 0x801240B8, 4);
+        CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
         CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_labeller;

@@ -1,6 +1,6 @@
 // The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
-// progress bit remembers; while it is active it runs its activation sequence, and a look at it calls resident_8004ED94
-// and holds the other actors while a count runs down.
+// progress bit remembers; while it is active it runs its activation sequence, and event 3 starts a cooldown: it calls
+// resident_8004ED94 and holds the other actors while the cooldown timer runs down.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
@@ -10,16 +10,16 @@ namespace {
 
 struct PoseSwitch : Actor {
     FIELD(u8, number, 0x03)  // its bit of activation_bits
-    FIELD(u16, notice_timer, 0x40)
+    FIELD(u16, cooldown_timer, 0x40)
     FIELD(u8, pose, 0x5E)
 };
 
 enum Pose : u8 { activated, not_activated };
-enum NoticeStep : u8 { awaiting_look, showing_notice, ending_notice };
+enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
 
 constexpr int part_count = 3, model_bank = 30, resource_slot = 30;
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
-constexpr int looked_at = 3, notice_time = 30, activated_id = 98, not_activated_id = 97;
+constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
@@ -71,38 +71,39 @@ Answer set_up() {
     }
 }
 
-/// When it is looked at, says whether it has been activated, and holds the other actors meanwhile.
-Answer describe() {
-    constexpr Int step{v1}, notice{a0};
+/// Event 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and the other actors held until the
+/// cooldown timer runs out.
+Answer run_cooldown() {
+    constexpr Int step{v1}, id{a0};
 
     SECTION(0x8012CA48) {
         step = self->sub_state();
-        PASS(0x8012CA48, 2, step != showing_notice);
-        PASS(0x8012CA50, 2, step < showing_notice);
-        PASS(0x8012CA58, 2, step < awaiting_look);
-        PASS(0x8012CA60, 2, step > showing_notice);
+        PASS(0x8012CA48, 2, step != cooldown_running);
+        PASS(0x8012CA50, 2, step < cooldown_running);
+        PASS(0x8012CA58, 2, step < cooldown_idle);
+        PASS(0x8012CA60, 2, step > cooldown_running);
         SELECT(step)
-        WHEN(awaiting_look, ending_notice) {
-            if (step == ending_notice) {
+        WHEN(cooldown_idle, cooldown_ending) {
+            if (step == cooldown_ending) {
                 BLOCK(0x8012CA68, 4);
                 self->flags() = ActorFlag::active;
-                self->sub_state() = awaiting_look;
+                self->sub_state() = cooldown_idle;
                 objects_held = false;
             }
             JOIN(0x8012CA78, 4);
-            if (self->event() == looked_at) {
+            if (self->event() == cooldown_event) {
                 BLOCK(0x8012CA88, 7);
-                self->notice_timer() = notice_time;
+                self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();
-                notice = self->pose() == activated ? activated_id : not_activated_id;
-                PASS(0x8012CAA4, 1, notice == activated_id);
+                id = self->pose() == activated ? activated_id : not_activated_id;
+                PASS(0x8012CAA4, 1, id == activated_id);
                 JOIN(0x8012CAA8, 2);
-                CALL(resident_8004ED94(notice, 65), 0x8012CAB0, 4);
+                CALL(resident_8004ED94(id, 65), 0x8012CAB0, 4);
                 objects_held = true;
             }
         }
-        WHEN(showing_notice) {
-            IF (AT(0x8012CAC0, 7, --self->notice_timer() == 0)) {
+        WHEN(cooldown_running) {
+            IF (AT(0x8012CAC0, 7, --self->cooldown_timer() == 0)) {
                 BLOCK(0x8012CADC, 4);
                 self->flags() = ActorFlag::dealt_with;
                 ++self->sub_state();
@@ -132,7 +133,7 @@ Answer behave() {
             if (in_view) {
                 BLOCK(0x8012CA30, 2);
                 CALL(advance_animation(self), 0x8012CA38, 4);
-                RUN(0x8012CA48, 0x8012CAEC, describe());
+                RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
                 CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);
                 CALL(update_jointed_model(self), 0x8012CB00);

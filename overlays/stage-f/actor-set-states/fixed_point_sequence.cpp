@@ -37,7 +37,7 @@ constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
 constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
-constexpr int notice = 68;
+constexpr int id_8004ED94 = 68;
 
 enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 
@@ -322,7 +322,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 CALL(start_area(area_number), 0x8010F868);
             call_8004ED94:
                 BLOCK(0x8010F868, 3);
-                CALL(resident_8004ED94(notice, 65), 0x8010F874, 2);
+                CALL(resident_8004ED94(id_8004ED94, 65), 0x8010F874, 2);
                 goto clear_step_and_advance;
             }
             END_JUMP

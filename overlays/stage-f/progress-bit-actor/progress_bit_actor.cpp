@@ -30,7 +30,7 @@ constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
 constexpr u8 starting_event = 1, variant_kind = 5, repeating_step = 4;
-constexpr s32 notice_when_chosen = 97, notice_when_plain = 98;
+constexpr s32 chosen_id = 97, plain_id = 98;
 
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
 constexpr Routine lay_out_parts{0x8011BC60};
@@ -136,11 +136,11 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C224, 9);
         self->countdown() = countdown_frames;
         self->countdown_phase() = self->countdown_phase() + 1;
-        a0 = notice_when_plain;
-        if (self->layout_choice() == 0) goto notice;
+        a0 = plain_id;
+        if (self->layout_choice() == 0) goto call_8004ED94;
         BLOCK(0x8011C248, 1);
-        a0 = notice_when_chosen;
-    notice:
+        a0 = chosen_id;
+    call_8004ED94:
         JOIN(0x8011C24C, 4);
         CALL(resident_8004ED94(a0, 65), 0x8011C25C, 2);
         goto tail;

@@ -15,15 +15,15 @@ enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
 constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
-constexpr int refusal_notice = 81;
-constexpr int taken_sound = 141, taken_notice = 79;
+constexpr int refusal_id = 81;
+constexpr int taken_sound = 141, taken_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
 
 Answer run_branching_machine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int step{v1}, answer{v0}, condition{v1}, notice{a0};
+    constexpr Int step{v1}, answer{v0}, condition{v1}, id{a0};
 
     ROUTINE(0x80119F74, 11) {
         frame.open();
@@ -64,15 +64,15 @@ Answer run_branching_machine() {
         refuse:
             BLOCK(0x8011A074, 2);
             self->state() = watching;
-            goto refuse_and_notice;
+            goto refuse_and_call;
         }
         CASE(0x8011A07C, 5) {  // the first branch: wait until the main actor is ready
             if ((answer = main_actor_ready) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
             CALL(play_sound(taken_sound, 0, 0), 0x8011A0A8, 2);
-            notice = taken_notice;
-            goto notice;
+            id = taken_id;
+            goto call_8004ED94;
         }
         CASE(0x8011A0B0, 2) {  // the first branch: the handshake to its end
             CALL(six_step_sequence(self), 0x8011A0B8, 2);
@@ -86,13 +86,13 @@ Answer run_branching_machine() {
             BLOCK(0x8011A0DC, 5);
             ++self->state();
             object_gate_byte = 0;
-        refuse_and_notice:
+        refuse_and_call:
             JOIN(0x8011A0F0, 4);
             CALL(kind_table_objects::play_refusal_sound(15), 0x8011A100, 1);
-            notice = refusal_notice;
-        notice:
+            id = refusal_id;
+        call_8004ED94:
             JOIN(0x8011A104, 2);
-            CALL(resident_8004ED94(notice, 65), 0x8011A10C, 2);
+            CALL(resident_8004ED94(id, 65), 0x8011A10C, 2);
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come

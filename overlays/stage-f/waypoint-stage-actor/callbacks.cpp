@@ -17,7 +17,7 @@ struct ProgressPage : Record {
 /// The answers that the records branch on.
 enum Reply : u8 { go_on = 1, not_yet = 2, done_now = 3 };
 
-constexpr int counted_id = 118, full_count = 10, notice = 93;
+constexpr int counted_id = 118, full_count = 10, id_8004ED94 = 93;
 constexpr u8 tally_goal = 30, visits_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
 /// (value, 1): hands on the value that the window test kept.
@@ -107,7 +107,7 @@ Answer take_full_count() {
         if (progress_800BFB2A < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
         CALL(resident_8004D650(counted_id, full_count), 0x8012AA00, 3);
-        CALL(resident_8004ED94(notice, 65), 0x8012AA0C, 1);
+        CALL(resident_8004ED94(id_8004ED94, 65), 0x8012AA0C, 1);
         v0 = not_yet;
     leave:
         JOIN(0x8012AA10, 6);

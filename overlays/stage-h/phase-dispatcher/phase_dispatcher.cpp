@@ -24,7 +24,8 @@ constexpr u32 tabled_phases = 8;
 constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
 
 /// A reporting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
-/// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
+/// where the record faces back, and reports the contact. The contact test runs in the caller's block; RUN(back, back +
+/// 0x2C,
 /// ...), where back is the test's return address. Fails when the two do not touch.
 inline Answer react_to_reporting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
     constexpr Int heading{v0};
@@ -37,11 +38,11 @@ inline Answer react_to_reporting_record(Ptr<MainActor> actor, Ptr<ListedRecord> 
         if (!(record->facing_flags() & ListedRecord::faces_back)) goto as_it_faces;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;
-        goto hurt;
+        goto report;
     as_it_faces:
         BLOCK(0x28, 1);
         heading = u32(heading) >> 4;
-    hurt:
+    report:
         JOIN(0x2C, 8);
         actor->event() = heading;
         return leave_to_callee(report_contact(actor, record, 0), 0x4C);

@@ -1,6 +1,6 @@
-// The main actor against the active records of the first list: hurting records of two kinds hit it when they touch
-// it, one of them first telling the resident program of the touch, and the kind-101 records have a reaction of their
-// own.
+// The main actor against the active records of the first list: a touch of a record of kind 73 or 75 is reported with
+// its direction, kind 73 first telling the resident program of the touch, and the kind-101 records have a reaction of
+// their own.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -18,8 +18,8 @@ namespace {
 /// The kinds of the first list that meet the main actor.
 struct FirstListKind {
     enum : s32 {
-        reported_hurting = 73,  // its touch is reported first, and hits only while progress byte 0x800BFAD6 is 0
-        hurting = 75,
+        kind_73 = 73,  // its touch goes to resident_80058304 first, and on only while progress byte 0x800BFAD6 is 0
+        kind_75 = 75,
         reacting = 101,  // react_to_object_record
     };
 };
@@ -52,10 +52,10 @@ Answer meet_first_list() {
             BLOCK(0x8010A140, 4);
             kind = object->kind();
             RUN(0x8010A150, 0x8010A174,
-                section::pass_split_tree_of_three_keys(kind, FirstListKind::hurting, FirstListKind::reported_hurting,
+                section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_75, FirstListKind::kind_73,
                                                        FirstListKind::reacting));
             SELECT(kind)
-            WHEN(FirstListKind::reported_hurting) {
+            WHEN(FirstListKind::kind_73) {
                 BLOCK(0x8010A17C, 3);
                 CALL(test_actor_contact(actor, object), 0x8010A188, 2);
                 if (v0 == 0) goto next;
@@ -65,7 +65,7 @@ Answer meet_first_list() {
                 BLOCK(0x8010A1AC, 2);
                 goto touched;
             }
-            WHEN(FirstListKind::hurting) {
+            WHEN(FirstListKind::kind_75) {
                 BLOCK(0x8010A1B4, 3);
                 CALL(test_actor_contact(actor, object), 0x8010A1C0, 2);
                 if (v0 == 0) goto next;

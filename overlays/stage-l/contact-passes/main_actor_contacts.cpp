@@ -1,15 +1,15 @@
-// The main actor against the active records of the first list: kind-208 records hit it when they touch it, a record
-// that hurts once is also taken out of the walks by the touch, and a reacting record has a reaction of its own. The
-// two reactions also stand on their own, for one pair of records, where handler tables reach them.
+// The main actor against the active records of the first list: the touch of a kind-208 record is reported, a record
+// that is reported once is also taken out of the walks by the touch, and a reacting record has a reaction of its own.
+// The two reactions also stand on their own, for one pair of records, where handler tables reach them.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
 namespace {
 
-/// How a touch hurts the main actor: the manner of report_contact.
+/// How a touch is reported: the manner of report_contact.
 constexpr s32 touch_hit = 1;
-/// What a record that hurts once is left with after its touch: out of the walks, with its turn code set.
+/// What a record that is reported once is left with after its touch: out of the walks, with its turn code set.
 constexpr u8 spent_flags = 2, spent_turn_code = 1;
 
 /// a0: the main actor. v0 is left with the last count read, 0.
@@ -90,7 +90,8 @@ Answer meet_hurting_record() {
     }
 }
 
-/// a0: the main actor, a1: a record that hurts once. v0: 1 when they touch; else it holds what the way out loaded.
+/// a0: the main actor, a1: a record that is reported once. v0: 1 when they touch; else it holds what the way out
+/// loaded.
 Answer meet_spent_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};

@@ -19,8 +19,8 @@ constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
 /// Of the codes in the main actor's `surface_flags`, two do more than clear themselves: `phase_leaving_code` ends the
-/// phase, and this one hurts the main actor from behind its heading.
-constexpr u16 hurting_request = 0x0900;
+/// phase, and request code 9 reports a contact of the main actor from behind its heading.
+constexpr u16 request_code_9 = 0x0900;
 
 /// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
 /// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
@@ -134,7 +134,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         return done();
     other_codes:
         BLOCK(0x5C, 3);
-        if (code != hurting_request) return done();
+        if (code != request_code_9) return done();
         BLOCK(0x68, 8);
         actor->event() = (s32(actor->heading()) + half_turn) >> 4;
         return leave_to_callee(report_contact(actor, nullptr, 1), 0x88);

@@ -43,7 +43,7 @@ Answer chain_against_first_list() {
                 BLOCK(0x8010B224, 2);
                 if (below_89 == 0) goto above_88;
                 BLOCK(0x8010B22C, 2);
-                if (type == FirstListType::resolved) goto resolved;
+                if (type == FirstListType::type_64) goto type_64_contact;
                 BLOCK(0x8010B234, 2);
                 goto next;
             above_88:
@@ -51,7 +51,7 @@ Answer chain_against_first_list() {
                 if (type == FirstListType::pushed) goto pushed;
                 BLOCK(0x8010B248, 2);
                 goto next;
-            resolved:
+            type_64_contact:
                 BLOCK(0x8010B250, 3);
                 CALL(test_actor_contact(chain, listed), 0x8010B25C, 2);
                 if (answer == 0) goto next;

@@ -16,7 +16,7 @@ namespace stage_o::contact_passes {
 
 /// Type bytes of the first list's records.
 struct FirstListType {
-    enum : u8 { resolved = 64, type_88 = 88, pushed = 103, marked = 209 };
+    enum : u8 { type_64 = 64, type_88 = 88, pushed = 103, marked = 209 };
 };
 
 /// A record of the first list as the chain pass sees it.

@@ -35,7 +35,7 @@ Answer subject_against_first_list() {
             BLOCK(0x8010B06C, 2);  // also an entry of its own, with v0 and v1 as the tree leaves them
             if (below_89 == 0) goto above_88;
             BLOCK(0x8010B074, 2);
-            if (type == FirstListType::resolved) goto resolved;
+            if (type == FirstListType::type_64) goto type_64_contact;
             BLOCK(0x8010B07C, 2);
             goto next;
         above_88:
@@ -45,7 +45,7 @@ Answer subject_against_first_list() {
             if (type == FirstListType::marked) goto marked;
             BLOCK(0x8010B098, 2);
             goto next;
-        resolved:
+        type_64_contact:
             BLOCK(0x8010B0A0, 4);
             CALL(classify_contact(subject, listed, classify_mode), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;

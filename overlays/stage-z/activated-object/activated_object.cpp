@@ -11,8 +11,8 @@ enum Activation : u8 { awaiting_number, awaiting_release };
 
 constexpr s32 model_bank = 12, model = 93;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
-constexpr u8 awaited_number = 19;  // main_actor's number_6F
-constexpr s32 notice = 51;         // begun on a touch, finished on the activation
+constexpr u8 awaited_number = 19;     // main_actor's number_6F
+constexpr s32 activation_event = 51;  // begun on a touch, finished on the activation
 constexpr s32 burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
 
@@ -58,7 +58,7 @@ Answer activate() {
         }
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
-        CALL(resident_80040C00(notice), 0x8012E234, 9);
+        CALL(resident_80040C00(activation_event), 0x8012E234, 9);
         {
             const u8 bits = grey_object_bits;
             grey_object_bits = bits | (1 << (self->variant() & 31));
@@ -133,7 +133,7 @@ Answer behave() {
             BLOCK(0x8012E188, 4);
             if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
-                CALL(resident_80040B48(notice), 0x8012E1A0);
+                CALL(resident_80040B48(activation_event), 0x8012E1A0);
             }
         }
         BLOCK(0x8012E1A0, 2);

@@ -14,7 +14,8 @@ constexpr int seizing = 1, charging = 2;  // values of MainActor::contact_mode
 enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0x80 };
 
 constexpr Table<Address> creature_cases{0x801092A0};
-constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0}, bump_into{0x8010B5E8};
+constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0},
+    place_apart_from{0x8010B5E8};
 constexpr Routine meet_solid = resident_80020364;
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
@@ -116,8 +117,9 @@ Answer fight() {
     }
 }
 
-/// A creature that does no harm and does not budge.
-Answer bump() {
+/// Places the main actor apart from the entry along the contact direction and turns it; a seizing main actor that
+/// meets it from the side seizes it instead.
+Answer place_apart() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> creature{s3};
@@ -251,7 +253,7 @@ Answer meet_creatures() {
             CASE(0x8010D620, 3) CALL(jostle_with(player, creature), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, burst());
             CASE(0x8010D6B4, 3) CALL(fight_with(player, creature), 0x8010D6C0, 2);
-            CASE(0x8010D6C8, 3) CALL(bump_into(player, creature), 0x8010D6D4, 2);
+            CASE(0x8010D6C8, 3) CALL(place_apart_from(player, creature), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(meet_solid(player, creature, inert), 0x8010D6F0);
             END_JUMP
         next:
@@ -267,7 +269,7 @@ Answer meet_creatures() {
 
 BODY(stage_z, func_8010AA70, jostle());
 BODY(stage_z, func_8010ABA0, fight());
-BODY(stage_z, func_8010B5E8, bump());
+BODY(stage_z, func_8010B5E8, place_apart());
 BODY(stage_z, func_8010D490, meet_creatures());
 BODY(stage_z, func_8010E760, nudge_handler());
 BODY(stage_z, func_8010E7EC, burst_handler());

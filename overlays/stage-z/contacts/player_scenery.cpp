@@ -122,7 +122,7 @@ Answer place_handler() {
 
 constexpr int flare_reach = 220, flare_height = 220;
 
-/// While it is live it hurts on touch, and flares out at a main actor whose colour fade bit is set.
+/// While it is live a touch is reported, and it flares out at a main actor whose colour fade bit is set.
 Answer hazard() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s2};

@@ -13,7 +13,6 @@ constexpr int shrugged_off = 0x04;  // in the answer to a blow
 
 /// Kinds of shot.
 enum Shot { hand = 0, heavy = 3, second_heavy = 9, shot_kind_count = 11 };
-constexpr int grappling = 16;  // a shot's weapon
 
 constexpr int stunned = 10, spent = 2, hit = 1, hit_hard = 0x81;  // event bytes
 constexpr int cracked = 1, smashed = 2;                           // a loose block's step
@@ -81,7 +80,7 @@ void hang_under(Ptr<Actor> shot, Ptr<Actor> target) {
     shot->y() = target->y() + (target->height() - target->top()) + shot->top();
 }
 
-/// A free handhold can be hooked, and a grapple is drawn in under it.
+/// A free handhold is hooked, and a record that may be placed is put on it first.
 Answer shoot_handhold(Ref<ChainRecord> shot, Ref<Actor> target) {
     constexpr Int impact{a3};
 
@@ -99,7 +98,7 @@ Answer shoot_handhold(Ref<ChainRecord> shot, Ref<Actor> target) {
                 impact = wounding;
             } else {
                 BLOCK(0x4C, 4);
-                if (shot->placement_enable() == grappling) {
+                if (shot->placement_enable() == ChainRecord::placement_enabled) {
                     BLOCK(0x5C, 16);
                     hang_under(shot, target);
                 }

@@ -8,7 +8,7 @@ namespace {
 
 /// Nonzero: the kind of block F5 may be passed; else the main actor is turned away.
 
-constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_id = 43;
+constexpr int entrance_section = 4, entered_section = 7, visit_event = 120, refusal_id = 43;
 constexpr int closing_label = 87;
 constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
 constexpr int leaving_transition = 2, leaving_manner = 3;
@@ -81,7 +81,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x80128798, 4);
                 if (player->busy()) goto closing_call;
                 BLOCK(0x801287A8, 2);
-                CALL(resident_80040B48(visit_notice), 0x801287B0, 5);
+                CALL(resident_80040B48(visit_event), 0x801287B0, 5);
                 if (!started_sequence_stage) {
                     BLOCK(0x801287C4, 5);
                     ++self->state();

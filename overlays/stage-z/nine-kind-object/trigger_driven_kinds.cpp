@@ -9,7 +9,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int refusal_id = 43, entry_id = 80, leave_id = 81, touch_notice = 87;
+constexpr int refusal_id = 43, entry_id = 80, leave_id = 81, touch_event = 87;
 constexpr int passing_sound = 148;
 constexpr u8 reaching = 0x80;  // of main_actor->contact(): it reaches for what it touches
 
@@ -59,7 +59,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128B24, 4);
             if (player->busy()) goto exit;
             BLOCK(0x80128B34, 2);
-            CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
+            CALL(resident_80040B48(touch_event), 0x80128B3C, 7);
             object_gate_byte = gate_value;
             if ((condition = player->condition()) & passes_high) {
                 BLOCK(0x80128B58, 3);

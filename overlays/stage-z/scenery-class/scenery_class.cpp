@@ -48,7 +48,7 @@ constexpr int moved_part = 1;
 constexpr s32 hum_sound = 132;
 constexpr s16 turned_heading = -375;
 constexpr s16 anchor_x = 13120, anchor_y = -12224, anchor_z = 6400;
-constexpr s32 placed_notice = 87;
+constexpr s32 placed_event = 87;
 
 /// The sequence waits for two values of this byte.
 constexpr u8 first_cue = 2, second_cue = 3;
@@ -127,7 +127,7 @@ Answer set_up() {
             self->part(moved_part)->offset_x() = anchor_x - u16(self->x());
             self->part(moved_part)->offset_y() = anchor_y - u16(self->y());
             self->part(moved_part)->offset_z() = anchor_z - u16(self->z());
-            CALL(resident_80040C00(placed_notice), 0x8012EB48, 2);
+            CALL(resident_80040C00(placed_event), 0x8012EB48, 2);
         }
         END_JUMP
         return done();

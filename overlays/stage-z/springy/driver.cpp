@@ -18,7 +18,7 @@ constexpr int model_bank = 12, first_model = 81, second_model = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
 constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
-constexpr int finished_event = 127, finishes_for_notice = 10, notice = 110;
+constexpr int finished_event = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
@@ -190,9 +190,9 @@ Answer burst() {
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             progress_800BF9CC |= companion_released;
-            if (u8(++springy_count) >= finishes_for_notice) {
+            if (u8(++springy_count) >= finishes_for_8004ED94) {
                 BLOCK(0x80127D48, 3);
-                CALL(resident_8004ED94(notice, 65), 0x80127D54);
+                CALL(resident_8004ED94(id_8004ED94, 65), 0x80127D54);
             }
         }
         BLOCK(0x80127D54, 7);

@@ -7,11 +7,11 @@
 namespace {
 
 struct TwoModeObject : Actor {
-    FIELD(s16, notice_timer, 0x40)
+    FIELD(s16, contact_timer, 0x40)
     FIELD(u8, mode, 0x5E)  // 1: the first shape's parts; 0 once the task is done
 };
 
-enum Notice : u8 { awaiting_touch, showing, shown };
+enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
 
 constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
@@ -19,7 +19,7 @@ constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
 constexpr u8 touched = 3;
-constexpr int notice_frames = 30, open_id = 97, done_id = 98;
+constexpr int contact_time = 30, open_id = 97, done_id = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
@@ -67,7 +67,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int in_view{v0}, notice{v1}, one{s0};
+    constexpr Int in_view{v0}, step{v1}, one{s0};
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
@@ -75,32 +75,32 @@ Answer run() {
         if (!in_view) goto clear_flags;
         BLOCK(0x8012C100, 2);
         CALL(advance_animation(self), 0x8012C108, 4);
-        notice = self->sub_state();
-        PASS(0x8012C118, 2, notice != showing);
-        PASS(0x8012C120, 2, notice < showing);
-        PASS(0x8012C128, 2, notice > showing);
-        PASS(0x8012C130, 2, notice > shown);
-        SELECT(notice)
-        WHEN(showing) {
+        step = self->sub_state();
+        PASS(0x8012C118, 2, step != timer_running);
+        PASS(0x8012C120, 2, step < timer_running);
+        PASS(0x8012C128, 2, step > timer_running);
+        PASS(0x8012C130, 2, step > timer_ended);
+        SELECT(step)
+        WHEN(timer_running) {
             BLOCK(0x8012C190, 7);
-            if (u16(self->notice_timer() = s16(self->notice_timer() - 1)) == 0) {
+            if (u16(self->contact_timer() = s16(self->contact_timer() - 1)) == 0) {
                 BLOCK(0x8012C1AC, 4);
                 self->flags() = ActorFlag::dealt_with;
                 ++self->sub_state();
             }
             goto sequence;
         }
-        WHEN(awaiting_touch, shown) {
-            if (notice == shown) {
+        WHEN(waiting, timer_ended) {
+            if (step == timer_ended) {
                 BLOCK(0x8012C138, 4);
                 self->flags() = one;  // the main state, 1 here
-                self->sub_state() = awaiting_touch;
+                self->sub_state() = waiting;
                 objects_held = 0;
             }
             JOIN(0x8012C148, 4);
             if (self->event() == touched) {
                 BLOCK(0x8012C158, 7);
-                self->notice_timer() = notice_frames;
+                self->contact_timer() = contact_time;
                 ++self->sub_state();
                 if (self->mode()) {
                     BLOCK(0x8012C174, 1);

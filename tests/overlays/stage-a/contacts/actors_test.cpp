@@ -72,11 +72,11 @@ TEST(Kind95Actor, ContactsFallIntoFourClasses) {
 
 constexpr Address kind_95_actor = 0x8010C538, classify_at = 0x8010C378;
 
-TEST(Kind95Actor, ItsBodyHurtsOrTakesAPounce) {
+TEST(Kind95Actor, ItsBodyReportsTheContactOrTakesAPounce) {
     const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
     play(meeting(kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
          {
-             {"hurts",
+             {"reports the contact",
               {},
               {},
               {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
@@ -126,49 +126,50 @@ TEST(Kind95Actor, ItsHeadBitesOrGrabs) {
 
 TEST(Stinger, IsSafeOnlyFromAbove) {
     const Values sting_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
-    const Calls hurts{{report_contact, mover, 0, 1, 1}};
-    play(meeting(0x8010C90C, sting_away),
-         {
-             {"stung",
-              offset(500, 55, -80),
-              {},
-              {{report_contact, mover, object, 1, 1}},
-              only({{angle, 1024}, {direction, 0x40}}),
-              1},
-             {"over the sting", offset(500, -46), {}, {}, only(), 0},
-             {"lands",
-              offset(99, -45),
-              {},
-              {},
-              {},
-              2,
-              {{angle, 0},
-               {mover.u8(0x29), 1},
-               {rise, 0},
-               placed(-70),
-               {object.u8(0x29), 1},
-               {mover.u8(0x29), 1},
-               {jump_phase, 0},
-               {mover.s16(0x50), 0},
-               {mover.u8(0x148), 0},
-               {state, {0x18, 0x0E, 0}}}},
-             {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
-             {"falls on it struck", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
-             {"rises past the top", {offset(0, -45), {jump_phase, 1}}, {}, {}, only_at(0, -45), 0},
-             {"rises within", {offset(0, -10), {jump_phase, 1}}, {}, {}, only_at(0, -10), 0},
-             {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, hurts}, {offset(100, -44), {turn_code, 2}}, 1},
-             {"from below",
-              {offset(0, 120), {jump_phase, 1}, {rise, -9}},
-              {},
-              hurts,
-              {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},
-              3},
-             {"from below, on the ground", {offset(0, 120), {mem.u32(0x1F800098), 1}}, {}, hurts, only_at(0, 120), 3},
-             {.name = "its side chosen from the extents that the height test loaded",
-              .given = offset(99, -44),
-              .accesses = {etc, load(mover.s16(0x84)), load(object.s16(0x84)), load(mover.s16(0x86)),
-                           load(object.s16(0x86)), store(angle), etc}},
-         });
+    const Calls reports{{report_contact, mover, 0, 1, 1}};
+    play(
+        meeting(0x8010C90C, sting_away),
+        {
+            {"stung",
+             offset(500, 55, -80),
+             {},
+             {{report_contact, mover, object, 1, 1}},
+             only({{angle, 1024}, {direction, 0x40}}),
+             1},
+            {"over the sting", offset(500, -46), {}, {}, only(), 0},
+            {"lands",
+             offset(99, -45),
+             {},
+             {},
+             {},
+             2,
+             {{angle, 0},
+              {mover.u8(0x29), 1},
+              {rise, 0},
+              placed(-70),
+              {object.u8(0x29), 1},
+              {mover.u8(0x29), 1},
+              {jump_phase, 0},
+              {mover.s16(0x50), 0},
+              {mover.u8(0x148), 0},
+              {state, {0x18, 0x0E, 0}}}},
+            {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
+            {"falls on it struck", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
+            {"rises past the top", {offset(0, -45), {jump_phase, 1}}, {}, {}, only_at(0, -45), 0},
+            {"rises within", {offset(0, -10), {jump_phase, 1}}, {}, {}, only_at(0, -10), 0},
+            {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, reports}, {offset(100, -44), {turn_code, 2}}, 1},
+            {"from below",
+             {offset(0, 120), {jump_phase, 1}, {rise, -9}},
+             {},
+             reports,
+             {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},
+             3},
+            {"from below, on the ground", {offset(0, 120), {mem.u32(0x1F800098), 1}}, {}, reports, only_at(0, 120), 3},
+            {.name = "its side chosen from the extents that the height test loaded",
+             .given = offset(99, -44),
+             .accesses = {etc, load(mover.s16(0x84)), load(object.s16(0x84)), load(mover.s16(0x86)),
+                          load(object.s16(0x86)), store(angle), etc}},
+        });
 }
 
 }  // namespace

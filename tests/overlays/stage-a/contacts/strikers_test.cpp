@@ -4,49 +4,50 @@ namespace test::contacts {
 namespace {
 
 constexpr Address rebound = 0x8001E860;
-constexpr Place aim = mover.u8(0x46), weapon = mover.u8(0x5F), left = mem.u8(0x1F800182), event = object.u8(0x2B);
+constexpr Place aim = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182), event = object.u8(0x2B);
 
-Values grappling() { return {{weapon, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
+Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
 Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
 
-TEST(Strikers, AGrappleCatchesAtTheFootOfAPost) {
+TEST(Strikers, APlaceableRecordIsPlacedAtTheFootOfAPost) {
     const Rows rows{
         {"level", {aim, 3}, {}, {{in_range, mover, object, 80}, rebounds(256)}, only({offset(0, 100, 72), {left, 0}})},
         {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
         {"no such aim", {aim, 8}, {}, rebounds(256), only({left, 0})},
         {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
         {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
-        {"another weapon flies on", {weapon, 1}, {}, rebounds(0), only()},
-        {"or is stopped", {weapon, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
+        {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
+        {"or is stopped", {placement, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
         {"missed", {}, {in_range, 0}, {in_range}, only()},
         {"in a scene", {gate, 1}, {}, {}},
         {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
-    play(meeting(0x8010A670, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}), rows);
-    Scene in_stage_e = meeting(0x8010BCC8, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+    play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}), rows);
+    Scene in_stage_e = meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
     in_stage_e.modules = "stage-e-01";
     play(in_stage_e, rows);
     for (const char* stage_q : {"stage-q-01", "stage-q-02"}) {
-        Scene in_stage_q = meeting(0x801091CC, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+        Scene in_stage_q = meeting(0x801091CC, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
         in_stage_q.modules = stage_q;
         play(in_stage_q, rows);
     }
 }
 
-TEST(Strikers, StageBsPostAnswersOtherWeaponsWithAPlainHit) {
+TEST(Strikers, StageBsPostAnswersOtherRecordsWithAPlainHit) {
     constexpr Address hit = 0x8001DC9C;
-    Scene scene = meeting(0x8010A668, {grappling(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
+    Scene scene = meeting(0x8010A668, {placeable(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
     scene.modules = "stage-b-22";
-    play(scene, {
-                    {"another weapon flies on", {weapon, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
-                    {"or is stopped", {weapon, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
-                    {"a grapple catches", {aim, 3}, {}, rebounds(256), only({offset(0, 100, 72), {left, 0}})},
-                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
-                });
+    play(scene,
+         {
+             {"another record flies on", {placement, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
+             {"or is stopped", {placement, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
+             {"a placeable record is placed", {aim, 3}, {}, rebounds(256), only({offset(0, 100, 72), {left, 0}})},
+             {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
+         });
 }
 
 TEST(Strikers, AHangerIsTallerForTheTestAlone) {
-    play(meeting(0x8010DAF0, {grappling(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
          {
              {"level",
               {},
@@ -55,7 +56,7 @@ TEST(Strikers, AHangerIsTallerForTheTestAlone) {
               only({offset(0, 20, 100), {event, 1}})},
              {"upright", {aim, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
              {"no such aim", {aim, 8}, {}, rebounds(512), only({event, 1})},
-             {"another weapon, stopped", {weapon, 1}, {rebound, 0}, rebounds(512), only({{event, 1}, {left, 0}})},
+             {"another record, stopped", {placement, 1}, {rebound, 0}, rebounds(512), only({{event, 1}, {left, 0}})},
              {"missed", {}, {touch, 0}, {touch}, only()},
          });
 }
@@ -89,11 +90,11 @@ TEST(Strikers, ReadInTheOrderOfTheirInstructions) {
                               store(mover.u16(0x32)),
                               etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
-        Scene scene = meeting(entry, {grappling(), offset(5, 60, 5), {aim, 4}}, {{in_range, 1}, {rebound, 0x80}});
+        Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {aim, 4}}, {{in_range, 1}, {rebound, 0x80}});
         scene.modules = modules;
         play(scene, {{.name = "post, upright", .accesses = foot_first}});
     }
-    play(meeting(0x8010DAF0, {grappling(), offset(5, 5, 5), {aim, 7}}, {{touch, 1}, {rebound, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {aim, 7}}, {{touch, 1}, {rebound, 0x80}}),
          {{.name = "hanger, upright",
            .accesses = {etc, store(mover.u16(0x36)), load(mover.u16(0x84)), load(object.u16(0x32)),
                         load(object.u16(0x86)), load(object.u16(0x84)), store(mover.u16(0x32)), etc}}});

@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), item = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address set_model = 0x80051B04, animate = 0x80077C40, notice = 0x8004ED94, alloc = 0x80072DDC;
+constexpr Address set_model = 0x80051B04, animate = 0x80077C40, resident_8004ED94 = 0x8004ED94, alloc = 0x80072DDC;
 constexpr Address effect = 0x8003116C, animations = 0x8001B7B0;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
@@ -83,7 +83,7 @@ TEST(Dispenser, GivesOneItemAndThenWobbles) {
                  {"first use",
                   {{contact, 1}, {used, 1}},
                   {},
-                  {{copy.change_shape, self, 0, 18}, {animate, self, animations, 0}, {notice, 91, 65}},
+                  {{copy.change_shape, self, 0, 18}, {animate, self, animations, 0}, {resident_8004ED94, 91, 65}},
                   only({{state, 1}, {used, 5}})},
                  {"let go",
                   {{state, 1}, {contact, 2}, {swell, 9}},
@@ -171,7 +171,7 @@ TEST(Dispenser, RemembersItsUse) {
          });
 }
 
-TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
+TEST(Dispenser, StartsItsSubSequenceOnEventThree) {
     constexpr Address in_view = 0x8007778C;
     constexpr Place timer = self.s16(0x40), held = mem.u8(0x800BF809);
     const Calls before{in_view, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
@@ -181,7 +181,7 @@ TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
              {"unused",
               {{event, 3}, {shape, 1}},
               {},
-              {before, {notice, 97, 65}, after},
+              {before, {resident_8004ED94, 97, 65}, after},
               only({{event, 0}, {step, 1}, {timer, 30}, {held, 1}})},
              {"time is up",
               {{step, 1}, {timer, 1}},
@@ -192,12 +192,12 @@ TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
              {"used, and again at once",
               {{step, 2}, {event, 3}},
               {},
-              {before, {notice, 98, 65}, after},
+              {before, {resident_8004ED94, 98, 65}, after},
               {{step, 1}, {held, 1}}},
              // The step is read before the stores of its block.
-             {.name = "looked at, in order",
+             {.name = "event 3, in order",
               .given = {{event, 3}, {shape, 1}},
-              .accesses = {etc, store(timer, 30), load(step), load(shape), store(step, 1), notice, etc}},
+              .accesses = {etc, store(timer, 30), load(step), load(shape), store(step, 1), resident_8004ED94, etc}},
              {.name = "time up, in order",
               .given = {{step, 1}, {timer, 1}},
               .accesses = {etc, store(timer, 0), load(step), store(self.u8(0), 2), store(step, 2), etc}},

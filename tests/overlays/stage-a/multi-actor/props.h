@@ -12,7 +12,7 @@ constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub
 constexpr Place tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098), entry_flag = mem.u8(0x800BF816),
                 lift_stage = mem.u8(0x800BFA3B), piece_stage = mem.u8(0x800BFA50), toss_flags = mem.u8(0x800BFA3F);
 constexpr Address update = 0x800517F8, in_view = 0x8007778C, hold = 0x8004BD64, sound = 0x80074590, alloc = 0x80072DDC,
-                  notice = 0x8004ED94, effect = 0x8003116C;
+                  resident_8004ED94 = 0x8004ED94, effect = 0x8003116C;
 
 inline const Values linked = {{self.u32(0xC0), {part, second_part}}, {player.u32(0xDC), 77}, {player.u32(0xD0), 44}};
 inline const Calls in_players_hands = {{hold, self, 0, 77, 44, 0}};

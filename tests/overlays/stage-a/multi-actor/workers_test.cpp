@@ -81,7 +81,7 @@ TEST(Cache, IsBrokenOpen) {
              {"hints",
               pushed,
               {in_view, 6},
-              {{notice, 81, 65}, in_view},
+              {{resident_8004ED94, 81, 65}, in_view},
               only({{sub_state, 1}, {side, 0}, {self.u8(0x29), 0}}),
               6},
              {"hints once", {{sub_state, 1}, {side, 2}}, {}, {in_view}, {sub_state, 1}},
@@ -190,7 +190,7 @@ TEST(TossedProp, SparklesAndIsPickedUp) {
          {
              {"out of the room", {{entry_flag, 0}, {visible, 1}}, {}, {}, only({life, 3}), 3},
              {"dull", {timer, 5}, {}, {}, only({timer, 4}), 0},
-             {"no effect", {toss_flags, 0x80}, {}, {{notice, 108, 65}, sparkle}, only({timer, 90})},
+             {"no effect", {toss_flags, 0x80}, {}, {{resident_8004ED94, 108, 65}, sparkle}, only({timer, 90})},
              {"sparkles",
               {{toss_flags, 0x80}, {timer, 2}, at(1, 2, 3)},
               {sparkle, other},

@@ -7,7 +7,7 @@ namespace test::contacts {
 namespace {
 
 constexpr CaseWord actor_case{0x801097A0, 59}, object_case{0x801098C0, 100};
-constexpr Place spent = mover.u8(0x2B), event = other.u8(0x2B);
+constexpr Place mover_mark = mover.u8(0x2B), event = other.u8(0x2B);
 
 // Each list holds its target twice, so the calls show whether the walk was stopped.
 const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
@@ -29,7 +29,7 @@ TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
     const Rows rows = {
         {"both", two, {}, {first, first, second, second}},
         {"stopped for one primary record only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
-        {"spent", {two, {spent, 2}}, {}, {second, second}},
+        {"marked", {two, {mover_mark, 2}}, {}, {second, second}},
         {"inactive", {two, {flags, 2}}, {}, {second, second}},
         {"target dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
@@ -81,16 +81,16 @@ TEST(PrimaryChainWalks, HandThePairOn) {
 
 TEST(PrimaryChainOverActors, ReactByKind) {
     constexpr CaseWord by_primary{0x80109890, 10};
-    const Values fragile = actor_case(0x8010FD40), broken = {other.u8(0), 2};
+    const Values by_type = actor_case(0x8010FD40), broken = {other.u8(0), 2};
     play(over_actors,
          {
-             {"fragile, apart", fragile, {touch, 0}, {touches, touches}, only()},
-             {"unknown primary record", {fragile, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
-             {"broken", {fragile, by_primary(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
-             {"rebounds", {fragile, by_primary(0x8010FDA8)}, {}, {touches, rebounds}, only()},
-             {"spent", {fragile, by_primary(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {spent, 2}})},
+             {"by type, apart", by_type, {touch, 0}, {touches, touches}, only()},
+             {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+             {"broken", {by_type, by_primary(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
+             {"rebounds", {by_type, by_primary(0x8010FDA8)}, {}, {touches, rebounds}, only()},
+             {"marked", {by_type, by_primary(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {mover_mark, 2}})},
              {"goes through",
-              {fragile, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
+              {by_type, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
               {},
               {touches, strikes, touch, strike},
               only({broken, {third.u8(0), 2}})},
@@ -121,7 +121,7 @@ TEST(PrimaryChainOverObjects, ReactByKind) {
              only({{event, 1}, {other.u8(0x46), direction >> 4}})},
             {"springy, charged", {object_case(0x80110054), {mover.u8(0x5E), 1}}, {springy, 1}, {etc}, {event, 0x81}},
             {"soft", object_case(0x80110218), {}, {touches, strikes}, only()},
-            {"soft, used up", object_case(0x80110218), {strike, 0x80}, {touches, strikes}, only({spent, 2})},
+            {"soft, marked", object_case(0x80110218), {strike, 0x80}, {touches, strikes}, only({mover_mark, 2})},
             {.name = "carried off",
              .given = portable,
              .calls = {touches},
@@ -137,7 +137,7 @@ TEST(PrimaryChainOverObjects, ReactByKind) {
 TEST(PrimaryChainOverObjects, HitAPole) {
     constexpr Address test = 0x80022E04;
     const Values pole = {object_case(0x801100AC), part_at_centre()}, clung_to = {pole, {main_actor.u32(0x158), other}};
-    const Values grappling = {pole, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
+    const Values placeable = {pole, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
     const Call rebounds_hard = {rebound, mover, other, part, 4608};
     play(over_objects, {
                            {"apart", pole, {}, {{test, mover, other, part}, test}, only()},
@@ -147,13 +147,13 @@ TEST(PrimaryChainOverObjects, HitAPole) {
                             {test, 1},
                             {test, rebounds_hard},
                             only({event, 1})},
-                           {"grappled",
-                            grappling,
+                           {"placed first",
+                            placeable,
                             {test, 1},
                             {test, {math::cos, 2000}, {math::sin, 2000}, rebounds_hard},
                             only({pushed(), {event, 1}})},
                            {"smooth",
-                            {grappling, {other.u8(3), 98}},
+                            {placeable, {other.u8(3), 98}},
                             {test, 1},
                             {test, {rebound, mover, other, part, 0}},
                             only({event, 1})},
@@ -170,7 +170,7 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
                  {"breaks", reaction(first_case), {}, {strikes}, {}, any, {broken, ended}},
                  {"breaks too", reaction(first_case + 0x20), {}, {strikes}, {}, any, {broken, ended}},
                  {"rebounds", reaction(first_case + 0x40), {}, {rebounds}, {}, any, ended},
-                 {"is spent", reaction(first_case + 0x5C), {}, {strikes}, {}, any, {broken, {spent, 2}, ended}},
+                 {"is marked", reaction(first_case + 0x5C), {}, {strikes}, {}, any, {broken, {mover_mark, 2}, ended}},
                  {"goes through", reaction(first_case + 0x88), {}, {strikes}, {}, any, broken},
                  {"unknown primary record", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
@@ -184,8 +184,8 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
     play({"stage-b-01", 0x8010E6DC, {mover, other}, {cursor, 5}},
          {
              {"apart", {}, {}, {touches}, only()},
-             {.name = "fragile, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
-             {"armoured", {other.u8(0), 9}, {touch, 1}, {touches, rebounds}, only()},
+             {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
+             {"flag bit 0x08: the response only", {other.u8(0), 9}, {touch, 1}, {touches, rebounds}, only()},
              {.name = "first entry",
               .given = midway,
               .calls = {strikes},
@@ -214,10 +214,10 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
                   .given = reaction(first + 0x20),
                   .stores = {{broken, 2, marked(first + 0x3C)}, {cursor, 0, marked(first + 0x84)}}},
                  {.name = "rebounds", .given = reaction(first + 0x40), .stores = {cursor, 0, marked(first + 0x84)}},
-                 {.name = "is spent",
+                 {.name = "is marked",
                   .given = reaction(first + 0x5C),
                   .stores = {{broken, 2, marked(first + 0x74)},
-                             {spent, 2, marked(first + 0x78)},
+                             {mover_mark, 2, marked(first + 0x78)},
                              {cursor, 0, marked(first + 0x84)}}},
                  {.name = "goes through", .given = reaction(first + 0x88), .stores = {broken, 2, marked(first + 0xA0)}},
              });
@@ -235,13 +235,13 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
 }
 
 TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
-    const Values spent_on_fragile = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
-    play(over_actors, {{.name = "spent",
-                        .given = spent_on_fragile,
+    const Values marked_by_type = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
+    play(over_actors, {{.name = "marked",
+                        .given = marked_by_type,
                         .stores = {{cursor, 2, marked(0x8010FC60)},
                                    {cursor, 1, marked(0x8010FC7C)},
                                    {other.u8(0), 2, marked(0x8010FDD8)},
-                                   {spent, 2, marked(0x8010FDE0)},
+                                   {mover_mark, 2, marked(0x8010FDE0)},
                                    {cursor, 0, marked(0x8010FDA4)}}}});
     play(over_objects, {{.name = "carried off",
                          .given = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},

@@ -72,7 +72,7 @@ TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
 
 TEST(Board, IsSpunByAPrimaryRecord) {
     constexpr Place aim = mover.u8(0x46);
-    const Values straight = {aim, 8}, grappling = {straight, {mover.u8(0x5F), 16}};
+    const Values straight = {aim, 8}, placeable = {straight, {mover.u8(0x5F), 16}};
     const auto spun = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
     const auto aimed = [&](int byte_angle) { return Values{{aim, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
     play(
@@ -84,14 +84,14 @@ TEST(Board, IsSpunByAPrimaryRecord) {
             {"near arm, charged", {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}}, {}, {etc}, only(spun(-3584))},
             {"aimed", {offset(0, 0), aimed(0x20 + 127)}, {}, {etc}, spun(2560)},
             {"aimed back", {offset(0, 0), aimed(0x20 + 128)}, {}, {etc}, spun(-2560)},
-            {"hung", {offset(0, 51, 100), grappling}, {}, {etc, {rebound, mover, other, part, 512}}, {y, 2120}},
-            {"hung on a level one", {offset(0, 1), grappling}, level, {etc, {rebound, any, any, any, 512}}, {y, 2070}},
+            {"hung", {offset(0, 51, 100), placeable}, {}, {etc, {rebound, mover, other, part, 512}}, {y, 2120}},
+            {"hung on a level one", {offset(0, 1), placeable}, level, {etc, {rebound, any, any, any, 512}}, {y, 2070}},
             {"not from above",
-             {offset(0, 50, 100), grappling},
+             {offset(0, 50, 100), placeable},
              {},
              {etc, {rebound, any, any, any, 0}},
              only(spun(2560))},
-            {"steep, lower arm", {offset(0, 100, 164), grappling}, steep, {etc}, only(spun(2560))},
+            {"steep, lower arm", {offset(0, 100, 164), placeable}, steep, {etc}, only(spun(2560))},
             {"steep, missed", offset(0, 100, 165), steep, {etc}, only()},
             {"upright, upper arm", {offset(0, -1, -104), straight}, upright, {etc}, only(spun(-2560))},
             {"the other way up", {offset(0, 1), straight}, {upright, {math::sin, -2048}}, {etc}, only(spun(-2560))},

@@ -195,11 +195,11 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
         });
 }
 
-TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
+TEST(Hazards, ReportATangibleMainActorsContactAndNoteTheDirection) {
     const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF}, spent{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}},
         guarded{mem.u8(0x800BFAD5), 1};
     const Row intangible{"intangible", {status, 0x200}, {}, {}, only(), 0x200};
-    const Calls hurts{touch, {report_contact, first, second, 1, 1, with(noted)}};
+    const Calls reports{touch, {report_contact, first, second, 1, 1, with(noted)}};
     play_pair(0x80111118, from, {touch, 1},
               {intangible,
                {"struck",
@@ -223,9 +223,9 @@ TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},
               {
                   intangible,
-                  {"bursts", {}, {}, hurts, only({noted, spent}), 2},
+                  {"bursts", {}, {}, reports, only({noted, spent}), 2},
                   {"bursts on the guard", guarded, {}, {touch}, only({noted, spent}), 2},
-                  {"lasting", {second.u8(0), 8}, {}, hurts, only(noted)},
+                  {"lasting", {second.u8(0), 8}, {}, reports, only(noted)},
                   {"lasting, guarded", {guarded, {second.u8(0), 8}}, {}, {touch}, only(noted)},
               });
 }

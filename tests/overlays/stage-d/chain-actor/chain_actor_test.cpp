@@ -10,7 +10,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate =
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
                   part_record = 0x8007AAE8, model = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
-                  sound = 0x80074590, notice = 0x8004ED94, effect = 0x8003116C, rand = 0x8009A450, alloc = 0x80072DDC;
+                  sound = 0x80074590, resident_8004ED94 = 0x8004ED94, effect = 0x8003116C, rand = 0x8009A450,
+                  alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
     Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
@@ -171,7 +172,7 @@ TEST(ChainActor, EmitsFromItsLastPart) {
         {"a first attack shows its notice and turns right",
          {{variant, 1}, {counter, 3}},
          {{rand, 0x21}, {alloc, 0}},
-         {sound, {notice, 35, 65}, rand, alloc},
+         {sound, {resident_8004ED94, 35, 65}, rand, alloc},
          only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
         {"a quiet parent shows none",
          {{variant, 1}, {counter, 3}, {quiet, 1}},

@@ -8,7 +8,7 @@ constexpr Place phase = self.u8(5), step = self.u8(6), gate = self.u8(1), varian
                 countdown = self.u16(0x40), counter = self.u16(0x42), mode = self.s16(0x6A), pulses = self.s16(0x6C),
                 flag = mem.u8(0x800BF821), order = parent.u16(0x76), quiet = parent.s16(0x78);
 constexpr Address start_morph = 0x80137E70, step_morph = 0x801386A0, emit = 0x80137BE8, sound = 0x80074590,
-                  notice = 0x8004ED94;
+                  resident_8004ED94 = 0x8004ED94;
 
 /// A part's pulse: its scale, step, limit and state.
 Values pulse(Record part, s32 scale, s32 speed, s32 limit, u32 state) {
@@ -202,20 +202,21 @@ TEST(ChainActorPulses, RunsTheHead) {
 }
 
 TEST(ChainActorPulses, TakesItsOrders) {
-    play({"stage-d-21", 0x80137198, {self}, scene + Values{{step, 2}}},
-         {
-             {"follows", {order, 7}, {}, {}, only({mode, 7})},
-             {"attack ordered", {{order, 2}, {variant, 1}}, {}, {}, only({mode, 3})},
-             {"a stop shows its notice", {{order, 2}, {counter, 1}}, {}, {{notice, 37, 65}}, only({mode, 5})},
-             {"a stop with no pulses left", {{order, 2}, {quiet, 1}}, {}, {}, only({mode, 4})},
-             {"a head withdraws",
-              {{order, 0}, {variant, 1}},
-              {},
-              {{start_morph, self, 12, 4}},
-              only({{mode, 4}, {third.u8(0x3F), 8}})},
-             {"a plain chain stops", {order, 0}, {}, {}, only({mode, 0})},
-             {"only while following", {{mode, 3}, {order, 2}}, {}, {}, only()},
-         });
+    play(
+        {"stage-d-21", 0x80137198, {self}, scene + Values{{step, 2}}},
+        {
+            {"follows", {order, 7}, {}, {}, only({mode, 7})},
+            {"attack ordered", {{order, 2}, {variant, 1}}, {}, {}, only({mode, 3})},
+            {"a stop shows its notice", {{order, 2}, {counter, 1}}, {}, {{resident_8004ED94, 37, 65}}, only({mode, 5})},
+            {"a stop with no pulses left", {{order, 2}, {quiet, 1}}, {}, {}, only({mode, 4})},
+            {"a head withdraws",
+             {{order, 0}, {variant, 1}},
+             {},
+             {{start_morph, self, 12, 4}},
+             only({{mode, 4}, {third.u8(0x3F), 8}})},
+            {"a plain chain stops", {order, 0}, {}, {}, only({mode, 0})},
+            {"only while following", {{mode, 3}, {order, 2}}, {}, {}, only()},
+        });
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), block = record(1), sway = record(2);
 constexpr Address sprite = 0x80077B38, start_show = 0x8004B354, attach = 0x80051B70, sound = 0x80074590,
                   rand_ = 0x8009A450, chain = 0x801141C8, visible = 0x8007778C, animate = 0x80077B5C,
                   matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4, collected = 0x8004B0D8,
-                  hand_4F4 = 0x8004D4F4, notice = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8,
+                  hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8,
                   scene = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
@@ -160,7 +160,7 @@ TEST(ControlledActor, FollowsTheBlock) {
 
 TEST(ControlledActor, Finishes) {
     const Values finishing = {linked, {life, 2}, {variant, 1}};
-    const Calls handing = {{hand_4F4, 40, 1}, {notice, 45, 66}, {collected, self}, {request, self, 0, 0}};
+    const Calls handing = {{hand_4F4, 40, 1}, {resident_8004ED94, 45, 66}, {collected, self}, {request, self, 0, 0}};
     const Rows closing = {
         {"hands on id 40",
          {},

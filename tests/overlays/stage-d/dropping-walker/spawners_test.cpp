@@ -6,7 +6,7 @@ namespace {
 constexpr Record controller = record(0), walker = record(1), second = record(2), caller_record = record(3);
 constexpr Address alloc = 0x80072DDC, set_up = 0x80126E4C, by_id = 0x80127510, answering = 0x8012763C,
                   last_one = 0x80127720, follower = 0x80121918, item = 0x8004D650, id_notice = 0x8004ED0C,
-                  event = 0x80040C00, notice = 0x8004ED94, last_item = 0x8004D604;
+                  event = 0x80040C00, resident_8004ED94 = 0x8004ED94, last_item = 0x8004D604;
 constexpr Address behaviour = 0x80126264;
 constexpr Place set_up_done = controller.u32(0x14), slots_open = controller.u32(0x20), spawned = controller.u32(0x1C),
                 countdown = controller.u32(0x24), zone = mem.u8(0x800E7EAA), states = mem.u16(0x800E7E84),
@@ -151,13 +151,13 @@ TEST(WalkerSpawners, TheSingleSpawnersMakeTheirWalker) {
              {"the first pairing",
               {{pairing, 1}, {slots, 0x04}},
               {alloc, walker},
-              {{alloc, controller, 0, 2, 20}, {item, 77, 1}, {notice, 77, 65}},
+              {{alloc, controller, 0, 2, 20}, {item, 77, 1}, {resident_8004ED94, 77, 65}},
               only({answering_made, {walker.u16(0x68), 0}, {pairing, 0x11}, {walker.u8(0x5E), 4}, {countdown, 30}}),
               1},
              {"a later one",
               {{pairing, 0x11}, {slots, 0x0C}},
               {alloc, walker},
-              {{alloc}, {item}, {notice, 78, 65}},
+              {{alloc}, {item}, {resident_8004ED94, 78, 65}},
               only({answering_made, {walker.u16(0x68), 1}, {walker.u8(0x5E), 0}, {countdown, 30}}),
               1},
          });

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), companion = record(2);
 constexpr Address make_companion = 0x801252C0, attach = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
-                  model = 0x800518FC, burst = 0x80027144, sound = 0x80074590, event = 0x80040B48, notice = 0x8004ED94;
+                  model = 0x800518FC, burst = 0x80027144, sound = 0x80074590, event = 0x80040B48,
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
 
 // Six bytes a place: index n stands at (n, 100 + n, 200 + n).
@@ -125,7 +126,12 @@ TEST(IndexedActor, End) {
              {"full form, tenth end",
               {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {count, 9}},
               {},
-              {{burst, any, any, 0xA00, 36}, crack, {burst, any, any, 0xA00, 44}, crack, event, {notice, 110, 65}},
+              {{burst, any, any, 0xA00, 36},
+               crack,
+               {burst, any, any, 0xA00, 44},
+               crack,
+               event,
+               {resident_8004ED94, 110, 65}},
               only({{self.u16(0x32), 850}, {ended, 0x03}, {count, 10}, {state, 3}})},
              {"count wraps",
               {{count, 255}, {index, 9}},

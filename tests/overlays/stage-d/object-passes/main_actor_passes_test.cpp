@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, classify = 0x8001F40C, hand_over = 0x8001FDB4,
-                  notice = 0x8004ED94, support_test = 0x80111E18, sloped_face = 0x8010F390;
+                  resident_8004ED94 = 0x8004ED94, support_test = 0x80111E18, sloped_face = 0x8010F390;
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -26,7 +26,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
              {"a contact knocks the main actor back",
               {},
               {},
-              {{classify, actor, first, 1}, {notice, 42, 65}},
+              {{classify, actor, first, 1}, {resident_8004ED94, 42, 65}},
               {knocked_back, {left, 0}}},
              {"the hand-over sequence hands the object over",
               {{sequence, 6}, {contact_mode, 1}},

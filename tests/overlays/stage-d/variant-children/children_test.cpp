@@ -82,23 +82,23 @@ TEST(VariantChildren, Life) {
 }
 
 TEST(VariantChildren, Completion) {
-    constexpr Address notice = 0x8004ED94, show = 0x8004B0D8, sound = 0x8004D4F4;
+    constexpr Address resident_8004ED94 = 0x8004ED94, show = 0x8004B0D8, sound = 0x8004D4F4;
     play({"stage-d-01", 0x8011C090, {self}},
          {
              {"the last of three",
               {{spawn_flags, 0x05}, {variant, 1}},
               {},
-              {{notice, 40, 66}, {show, self}, {sound, 42, 1}, {0x80040C00, 7}, {0x80040B48, 8}},
+              {{resident_8004ED94, 40, 66}, {show, self}, {sound, 42, 1}, {0x80040C00, 7}, {0x80040B48, 8}},
               only({{spawn_flags, 0x07}, {mem.u8(0x800BF9E5), 7}, {life, 3}})},
              {"the first",
               {spawn_flags, 0x10},
               {},
-              {{notice, 38, 66}, show, sound},
+              {{resident_8004ED94, 38, 66}, show, sound},
               only({{spawn_flags, 0x11}, {life, 3}})},
              {"a variant above the byte",
               {{spawn_flags, 0x03}, {variant, 9}},
               {},
-              {notice, show, sound},
+              {resident_8004ED94, show, sound},
               only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
              {"a scene holds the stage", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
          });

@@ -10,7 +10,11 @@ constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
     play({"stage-e-07", worker, {self}, {}, {{mode_1, 0}, {mode_2, 0}}},
          {
-             {"touched", at_the_gate, {}, {{notice, 52, 65}, {sound, 25, 0, 15}, {label, self, 133}}, only({state, 1})},
+             {"touched",
+              at_the_gate,
+              {},
+              {{resident_8004ED94, 52, 65}, {sound, 25, 0, 15}, {label, self, 133}},
+              only({state, 1})},
              {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{label, self, 133}}, only({state, 0})},
              {"still touched", {{state, 1}, at_the_gate}, {}, {{label, self, 133}}, only()},
              {"the countdown begins",

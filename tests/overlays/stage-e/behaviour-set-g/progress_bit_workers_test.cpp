@@ -43,7 +43,7 @@ TEST(BitClearWorker, TurnsTheMainActorAway) {
     play({"stage-e-07", barred, {self}, {{side, 1}}},
          {
              {.name = "bars it",
-              .calls = {{0x80054198, 0x800E7E80, self, 1}, {notice, 43, 65}, {sound, 25, 0, 0}},
+              .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {sound, 25, 0, 0}},
               .stores = {{delay, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
              {"not in its zone", {zone, 1}, {}, {}, only()},
              {"counts", {{state, 1}, {delay, 8}}, {}, {}, only({delay, 7})},

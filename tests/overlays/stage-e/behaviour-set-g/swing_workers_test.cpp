@@ -67,7 +67,11 @@ TEST(SetGSwingWorkers, TheOpeningRefusesUntilTheProgressBytePassesTheGate) {
          {
              {"touched before the gate", at_the_gate, {}, {}, only({{state, 1}, {gate, 2}})},
              {"not touched", {}, {}, {}, only()},
-             {"refuses", {state, 1}, {}, {{notice, 66, 65}, {sound, 25, 0, 15}}, only({{sub_state, 1}, {gate, 0}})},
+             {"refuses",
+              {state, 1},
+              {},
+              {{resident_8004ED94, 66, 65}, {sound, 25, 0, 15}},
+              only({{sub_state, 1}, {gate, 0}})},
              {"let go", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
              {"swings once the progress byte is past the gate",
               {{state, 1}, {sub_state, 2}, {progress, 3}, {direction, 1}},

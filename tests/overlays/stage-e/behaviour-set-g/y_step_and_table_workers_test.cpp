@@ -65,7 +65,7 @@ TEST(TableDrivenStates, TakesTheMainActorByWhatItIs) {
              {"opens and passes",
               {state, 1},
               {awaited, 1},
-              {{sound, 154, 0, 0}, {notice, 79, 65}, {awaited, self}},
+              {{sound, 154, 0, 0}, {resident_8004ED94, 79, 65}, {awaited, self}},
               {{contact, 1}, {state, 0}}},
              {"still passing", {state, 2}, {}, {{awaited, self}}, {state, 2}},
              {"waits for the main actor", {state, 3}, {}, {}, only({z, any})},
@@ -78,7 +78,7 @@ TEST(TableDrivenStates, RefusesThenShutsForTheShrunkMainActor) {
     play({"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
          {
              {.name = "refuses",
-              .calls = {{notice, 81, 65}, {sound, 25, 0, 15}},
+              .calls = {{resident_8004ED94, 81, 65}, {sound, 25, 0, 15}},
               .holds = {{sub_state, 1}, {gate, 0}},
               .stores = {{z, any}, {sub_state, 1}, {gate, 0}}},
              {"released", {{sub_state, 1}, {side, 1}, {main_side, 1}}, {}, {}, {{state, 0}, {sub_state, 0}}},

@@ -7,7 +7,8 @@ constexpr Record actor{0x800E7E80};
 constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
 constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, anchor_touch = 0x8001F650,
                   bystander = 0x8010E4B0, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, contact_test = 0x8001F830,
-                  hit_notice = 0x80058304, hit = 0x80022D08, in_mode = 0x80020364, resident_pair = 0x8001FAE0;
+                  hit_notice = 0x80058304, report_contact = 0x80022D08, in_mode = 0x80020364,
+                  resident_pair = 0x8001FAE0;
 constexpr Place surface = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
@@ -85,10 +86,12 @@ TEST(MainActorPasses, TheFirstListsCases) {
          });
     play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
-             {"a touch hurts",
+             {"a touch is reported",
               {},
               {contact_test, 1},
-              {contact_test, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
+              {contact_test,
+               {hit_notice, actor, 1},
+               {report_contact, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
              {"not while the hit is barred",
               {mem.u8(0x800BFAD6), 1},
               {contact_test, 1},

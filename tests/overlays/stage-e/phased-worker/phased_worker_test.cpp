@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, awaited = 0x80073328,
+constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, awaited = 0x80073328,
                   effect = 0x8003116C, lift_effect = 0x800310F4, resident_80042310 = 0x80042310;
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
@@ -23,7 +23,7 @@ TEST(PhasedWorker, OpensTheScene) {
             {"the main actor has come",
              {},
              {},
-             {{notice, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
+             {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
              only({{counter, 8}, {step, 1}, {gate, 2}})},
             {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
             {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},

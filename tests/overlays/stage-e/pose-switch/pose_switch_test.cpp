@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012C8C0, attach = 0x800519E0, take_pose = 0x8012C4F4, animate = 0x80077C40;
-constexpr Address look = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, sequence = 0x8012C600;
+constexpr Address look = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012C600;
 constexpr Address update = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place contact = self.u8(0x29), event_byte = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
@@ -45,24 +45,24 @@ TEST(PoseSwitch, SetsUpInItsPose) {
          });
 }
 
-TEST(PoseSwitch, ShowsANoticeWhenLookedAt) {
+TEST(PoseSwitch, StartsACooldownOnEventThree) {
     const Calls in_view = {{look, self}, {advance, self}};
     const Calls tail = {{sequence, self, 30}, {update, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {look, 1}},
          {
              {"out of view", {}, {look, 0}, {{look, self}}, only({{contact, 0}, {event_byte, 0}})},
              {"nothing happens", {}, {}, in_view + tail, only({{contact, 0}, {event_byte, 0}})},
-             {"looked at before activation",
+             {"event 3 before activation",
               {{event_byte, 3}, {pose, 1}},
               {},
-              in_view + Calls{{notice, 97, 65}} + tail,
+              in_view + Calls{{resident_8004ED94, 97, 65}} + tail,
               only({{timer, 30}, {sub, 1}, {held, 1}, {contact, 0}, {event_byte, 0}})},
              {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
-             {"notice over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
-             {"looked at again as it ends",
+             {"cooldown over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
+             {"event 3 again as it ends",
               {{sub, 2}, {flags, 2}, {held, 1}, {event_byte, 3}},
               {},
-              in_view + Calls{{notice, 98, 65, with({{held, 0}, {flags, 1}})}} + tail,
+              in_view + Calls{{resident_8004ED94, 98, 65, with({{held, 0}, {flags, 1}})}} + tail,
               {{flags, 1}, {sub, 1}, {timer, 30}, {held, 1}}},
              {"a sub-state beyond", {{sub, 3}, {event_byte, 3}}, {}, in_view + tail, {{sub, 3}}},
          });

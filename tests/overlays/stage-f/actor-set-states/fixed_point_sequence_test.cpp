@@ -10,7 +10,7 @@ constexpr Address sequence = 0x8010F28C, animate = 0x80076D68, predicate = 0x801
                   change_state = 0x80054D14, approach = 0x800776F8, spawn = 0x8003116C, pulse = 0x80049E54,
                   sound = 0x80074590, call = 0x80058304, begin = 0x80067EF4, resident_step = 0x8001CF2C,
                   make_linked = 0x800310F4, request = 0x80044CD4, finish_load = 0x80057FD4, area_call = 0x80074F24,
-                  notice = 0x8004ED94;
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), heading = self.s16(0x56),
                 conditions = self.u8(0x174), status = self.u16(0x17E), gate = mem.u8(0x1F800137),
                 ready = mem.u8(0x800BF80E), red = self.u8(0x18), green = self.u8(0x19), blue = self.u8(0x1A),
@@ -203,13 +203,16 @@ TEST(FixedPointSequence, TheInnerSequence) {
             {"the load has finished",
              {{step, 4}, {mem.u8(0x1F80019B), 1}, {self.u32(0x10), linked}, {linked.u8(5), 9}, {mem.u8(0x800BF870), 7}},
              {},
-             {{finish_load, self}, {area_call, 7}, {notice, 68, 65}},
+             {{finish_load, self}, {area_call, 7}, {resident_8004ED94, 68, 65}},
              {{linked.u8(4), 2}, {linked.u8(5), 0}, {self.u8(1), 1}, {self.u8(0), 3}, {step, 0}, {sub_state, 8}}},
             {.name = "reads the linked record once",
              .given = {{step, 4}, {mem.u8(0x1F80019B), 1}, {self.u32(0x10), linked}},
              .accesses = {etc, load(mem.u8(0x1F80019B)), load(self.u32(0x10)), store(linked.u8(4), 2),
                           store(linked.u8(5), 0), finish_load, etc}},
-            {"in a scene, no area call", {{step, 4}, {mem.u8(0x1F80019B), 1}, {gate, 1}}, {}, {finish_load, notice}},
+            {"in a scene, no area call",
+             {{step, 4}, {mem.u8(0x1F80019B), 1}, {gate, 1}},
+             {},
+             {finish_load, resident_8004ED94}},
             {"past the steps", {step, 5}, {}, {}, only()},
         });
 }

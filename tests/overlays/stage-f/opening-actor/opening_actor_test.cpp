@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant = 0x8011718C, visibility = 0x8007778C,
-                  matrix = 0x800517F8, notice = 0x8004ED94, set_table = 0x80040CDC, resident_80042310 = 0x80042310,
-                  step_table = 0x80041098, take_item = 0x8004D604, sound = 0x80074590, release = 0x8007A624;
+                  matrix = 0x800517F8, resident_8004ED94 = 0x8004ED94, set_table = 0x80040CDC,
+                  resident_80042310 = 0x80042310, step_table = 0x80041098, take_item = 0x8004D604, sound = 0x80074590,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opener = mem.u8(0x800BFAE7),
@@ -95,7 +96,7 @@ TEST(OpeningActor, ActivationAndCheck) {
              {"an event while the opening is not allowed",
               {{event, 1}, {delay, 5}, {step, 4}},
               {},
-              {visibility, {notice, 43, 65}},
+              {visibility, {resident_8004ED94, 43, 65}},
               only({{self.u8(0), 2}, {event, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
              {"an event while the opening is allowed starts at once, at the angle it holds",
               {{event, 9}, {opener, 1}},

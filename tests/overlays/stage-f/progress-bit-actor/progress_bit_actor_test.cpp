@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), variant = record(1);
 constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
 constexpr Address attach = 0x800519E0, lay_out = 0x8011BC60, animate = 0x80077C40, alloc = 0x80072DDC,
-                  visibility = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, resident_80042310 = 0x80042310,
-                  sequence = 0x8011BD6C, update = 0x800518FC, release = 0x8007A624;
+                  visibility = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+                  resident_80042310 = 0x80042310, sequence = 0x8011BD6C, update = 0x800518FC, release = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_phase = self.u8(6), event = self.u8(0x2B), countdown = self.u16(0x40),
                 choice = self.u8(0x5E);
 constexpr Place grey = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
@@ -112,12 +112,12 @@ TEST(ProgressBitActor, Countdown) {
             {"the event starts the count",
              {{event, 1}, {choice, 1}},
              {},
-             Calls{visibility, advance, {notice, 97, 65}} + tail,
+             Calls{visibility, advance, {resident_8004ED94, 97, 65}} + tail,
              only({{countdown, 30}, {countdown_phase, 1}, {self.u8(0x29), 0}, {event, 0}})},
             {"with the other layout",
              {{event, 1}, {choice, 0}},
              {},
-             Calls{visibility, advance, {notice, 98, 65}} + tail,
+             Calls{visibility, advance, {resident_8004ED94, 98, 65}} + tail,
              {countdown, 30}},
             {"counting", {{countdown_phase, 1}, {countdown, 2}}, {}, Calls{visibility, advance} + tail, {countdown, 1}},
             // The count is tested as it was stored, not read back.
@@ -137,7 +137,7 @@ TEST(ProgressBitActor, Countdown) {
             {"re-arming with the event starts again at once",
              {{countdown_phase, 2}, {event, 1}},
              {},
-             Calls{visibility, advance, notice} + tail,
+             Calls{visibility, advance, resident_8004ED94} + tail,
              {{countdown_phase, 1}, {self.u8(0), 1}, {countdown, 30}}},
             {"past the phases", {countdown_phase, 3}, {}, Calls{visibility, advance} + tail, only({self.u8(0x29), 0})},
         });

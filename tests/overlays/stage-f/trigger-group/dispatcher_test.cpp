@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address dispatcher = 0x8011A398;
 constexpr Address attach = 0x80051B70, part_model = 0x80051B04, update = 0x800517F8, visibility = 0x8007778C,
-                  release = 0x8007A624, notice = 0x8004ED94, sound = 0x80074590;
+                  release = 0x8007A624, resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0, branching = 0x80119F74,
                   handshake_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), number = self.u8(3);
@@ -101,7 +101,7 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"watch: a trigger gives the notice and the refusal, then the follow-up",
               triggered,
               {visibility, 1},
-              {{notice, 43, 65, 0x55}, {sound, 25, 0, 15}, {visibility, self}, {update, self}},
+              {{resident_8004ED94, 43, 65, 0x55}, {sound, 25, 0, 15}, {visibility, self}, {update, self}},
               only({{step, 1}, {self.u8(0x29), 0}})},
              {"watch: another kind", {{number, 1}, {code, 0x3001}}, {}, {visibility}, only({self.u8(0x29), 0})},
              {"watch: another number still shown keeps the trigger",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address hand_count = 0x8004D650, notice = 0x8004ED94, hand_on = 0x8004D4F4;
+constexpr Address hand_count = 0x8004D650, resident_8004ED94 = 0x8004ED94, hand_on = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
 constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 visits = mem.u8(0x800BFA2F);
@@ -41,7 +41,7 @@ TEST(WaypointStageCallbacks, ProgressCounts) {
     play({"stage-f-01", 0x8012A9DC, {self}},
          {
              {"nine", {count_b2a, 9}, {}, {}, only(), 3},
-             {"ten", {count_b2a, 10}, {}, {{hand_count, 118, 10}, {notice, 93, 65}}, only(), 2},
+             {"ten", {count_b2a, 10}, {}, {{hand_count, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, visible = 0x8007778C,
-                  notice = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00, start_script = 0x80040D68,
-                  step_script = 0x80041098, release = 0x8007A624;
+                  resident_8004ED94 = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00,
+                  start_script = 0x80040D68, step_script = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -56,23 +56,23 @@ TEST(StageGProgressCounter, CountsSteps) {
              {"a step",
               {{event, 1}, {progress, 1}},
               {},
-              {visible, {notice, 11, 65}, {matrix, self}},
+              {visible, {resident_8004ED94, 11, 65}, {matrix, self}},
               only({{y, 300}, {progress, 2}, {contact, 0}, {event, 0}})},
              {"only 1 asks for a step", {event, 2}, {}, {visible}, only({{contact, 0}, {event, 0}})},
              {"the third step",
               {{event, 1}, {progress, 2}, {state, 0}},
               {},
-              {visible, notice, matrix, {resident_80040C00, 12}},
+              {visible, resident_8004ED94, matrix, {resident_80040C00, 12}},
               only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
              {"past three, never done",
               {{event, 1}, {progress, 3}},
               {},
-              {visible, {notice, 13, 65}, matrix},
+              {visible, {resident_8004ED94, 13, 65}, matrix},
               only({{y, -7}, {progress, 4}, {contact, 0}, {event, 0}})},
              {"a done count counts from its low bits",
               {{event, 1}, {progress, 0x80}},
               {},
-              {visible, {notice, -7, 65}, matrix},
+              {visible, {resident_8004ED94, -7, 65}, matrix},
               only({{y, 200}, {progress, 0x81}, {contact, 0}, {event, 0}})},
          });
 }

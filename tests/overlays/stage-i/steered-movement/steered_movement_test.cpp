@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, notice = 0x8004ED94,
+constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, resident_8004ED94 = 0x8004ED94,
                   approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
@@ -113,7 +113,7 @@ TEST(SteeringStep, TimedProfile) {
               .holds = {{timer, 4}, {level, 3}, {direction, 0x10}, {limit, 0x1900}}},
              {.name = "ends at the first base's speed whichever base it ran on",
               .given = {{timer, 1}, {base_choice, 0}},
-              .calls = {{notice, 104, 65}, {approach, 0x200, 0, 48}},
+              .calls = {{resident_8004ED94, 104, 65}, {approach, 0x200, 0, 48}},
               .holds = {{timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
          });
 }

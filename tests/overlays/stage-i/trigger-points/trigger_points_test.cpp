@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), point = record(1), points = record(30), arrays = record(31);
-constexpr Address notice = 0x8004ED94, touch = 0x80109F14, fire = 0x801100E4, resident_contact = 0x80022060;
+constexpr Address resident_8004ED94 = 0x8004ED94, touch = 0x80109F14, fire = 0x801100E4, resident_contact = 0x80022060;
 constexpr Place y = self.u16(0x32), touched = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -24,7 +24,7 @@ TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
     const Values marked{{touched, 1}, {timer, 90}};
     play({holders, 0x80109F14, {self, point}, scene},
          {
-             {"touching", {}, {}, {{math::isqrt, 900}, {notice, 103, 65}}, only(marked), 1},
+             {"touching", {}, {}, {{math::isqrt, 900}, {resident_8004ED94, 103, 65}}, only(marked), 1},
              {"at the reaches' sum", {}, {}, {etc}, {}, 1},
              {"one further", {self.u16(0x2E), 1031}, {}, {math::isqrt}, only(), 0},
              {"a difference past 16 bits wraps",

@@ -8,8 +8,8 @@ constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC8
                   turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718, align = 0x8004130C,
                   advance = 0x80076D68, move_along = 0x80041A1C, wall = 0x80045CAC, path = 0x80041AC0,
                   next_pattern = 0x8010C094, heading_to = 0x800782B0, approach = 0x800776F8, focus = 0x8006CBA8,
-                  sound = 0x80074590, take = 0x80022D08, follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80,
-                  submit = 0x80077E7C, animate = 0x8004190C, jointed = 0x800518FC;
+                  sound = 0x80074590, report_contact = 0x80022D08, follow = 0x8010BBB4, cosine = 0x80083F50,
+                  sine = 0x80083E80, submit = 0x80077E7C, animate = 0x8004190C, jointed = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
@@ -196,8 +196,8 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
          {
              {"accepted",
               {},
-              {take, 0},
-              {{take, main, self, 1, 1}, heading_to, approach, focus},
+              {report_contact, 0},
+              {{report_contact, main, self, 1, 1}, heading_to, approach, focus},
               taken
                   + Values{{main.u8(4), 2},
                            {main.u8(5), 2},
@@ -207,8 +207,8 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                            {step, 1}}},
              {"refused",
               {},
-              {take, 1},
-              {take, heading_to, approach, focus},
+              {report_contact, 1},
+              {report_contact, heading_to, approach, focus},
               only(taken + Values{{heading, any}, {main.s16(0x56), any}})},
          });
 }

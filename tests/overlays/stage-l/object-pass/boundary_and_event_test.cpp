@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), limit_record = record(1);
-constexpr Address handler = 0x8010967C, gated = 0x8010A49C, hit = 0x80022D08;
+constexpr Address handler = 0x8010967C, gated = 0x8010A49C, report_contact = 0x80022D08;
 constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
@@ -12,7 +12,7 @@ constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5),
 constexpr Place events_held = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
                 boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C), hold_byte = mem.u8(0x1F80027B);
 
-const Calls held_call{{hit, self, 0, 1, 1, with({{ra, 0x80109744}})}};
+const Calls held_call{{report_contact, self, 0, 1, 1, with({{ra, 0x80109744}})}};
 
 TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
     const Values at_boundary{{mode, 128}, {boundary_ptr, limit_record}, {x_limit, 100}, {reach, 20}, {cleared, 9}};

@@ -7,7 +7,7 @@ constexpr Record self = record(0), carrier = record(1), element = record(2), han
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
 constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
                   setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
-                  hand_on = 0x80109BC8, request = 0x8007E038, missed = 0x8004FB20, notice = 0x8004ED94,
+                  hand_on = 0x80109BC8, request = 0x8007E038, missed = 0x8004FB20, resident_8004ED94 = 0x8004ED94,
                   prompt = 0x80111688, sound = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
@@ -150,7 +150,7 @@ TEST(FrameDriver, RunControl) {
              {"the threshold's frame gives notice",
               {threshold, 42},
               {},
-              {{end_test, carrier}, {notice, 53, 65}},
+              {{end_test, carrier}, {resident_8004ED94, 53, 65}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"no notice under the second rule",
               {{threshold, 42}, {rule_y, 0xFF}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record lead = record(0), effect = record(1), spark = record(2), hand = record(3), main_actor{0x800E7E80};
 constexpr Address place = 0x8010B738, touch = 0x8010B910, update_parts = 0x80109870, spawn = 0x8003116C,
-                  length = 0x80077FB0, new_effect = 0x800310F4, notice = 0x8004ED0C;
+                  length = 0x80077FB0, new_effect = 0x800310F4, resident_8004ED0C = 0x8004ED0C;
 constexpr Place skip_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B), status = main_actor.s16(0x17E),
                 last_element = mem.u32(0x8011BB50), published_lean = mem.s32(0x8011BB54),
                 published_steering = mem.s32(0x8011BB58), count = mem.s32(0x8011BB5C);
@@ -94,7 +94,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
              {"in range on lane A",
               {},
               {length, 149},
-              {{update_parts, main_actor}, {length, 9}, {new_effect, 31, 0}, {notice, 54, 2}},
+              {{update_parts, main_actor}, {length, 9}, {new_effect, 31, 0}, {resident_8004ED0C, 54, 2}},
               only(published + touched + Values{{count, 1}, {spark.s16(0x2C), {993, 50, 2000}}})},
              {.name = "in range: the order of the stores",
               .answers = {length, 149},
@@ -111,13 +111,17 @@ TEST(PathMarkers, AreTouchedWithinRange) {
               {length, 150},
               {{update_parts, main_actor}, length},
               only(published + Values{{count, 1}, {marker(2).u32(0x1C), 0}})},
-             {"lane B counts a quarter", {lead.u8(0x72), 0}, {length, 599}, {etc, {notice, 54, 2}}, touched},
+             {"lane B counts a quarter", {lead.u8(0x72), 0}, {length, 599}, {etc, {resident_8004ED0C, 54, 2}}, touched},
              {"lane B out of range",
               {{lead.u8(0x72), 0}, {marker(2).u32(0x1C), 1}},
               {length, 600},
               {{update_parts, main_actor}, length},
               {marker(2).u32(0x1C), 0}},
-             {"only the low half of the measure counts", {}, {length, 0x10095}, {etc, {notice, 54, 2}}, touched},
+             {"only the low half of the measure counts",
+              {},
+              {length, 0x10095},
+              {etc, {resident_8004ED0C, 54, 2}},
+              touched},
              {"touched already: no second touch",
               {marker(2).u32(0x1C), 1},
               {length, 0},
@@ -126,7 +130,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
              {"no spark: the touch still counts",
               {},
               {{length, 0}, {new_effect, 0}},
-              {{update_parts, main_actor}, length, new_effect, {notice, 54, 2}},
+              {{update_parts, main_actor}, length, new_effect, {resident_8004ED0C, 54, 2}},
               only(published + touched + Values{count, 1})},
              {"on another element the flag drops",
               {{marker(2).u32(4), 6}, {marker(2).u32(0x1C), 1}},

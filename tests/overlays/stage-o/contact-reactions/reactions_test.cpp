@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), other = record(1), link = record(2), earlier = record(3);
-constexpr Address touch_test = 0x80022F04, hit = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C,
-                  strike = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
+constexpr Address touch_test = 0x80022F04, report_contact = 0x80022D08, classify = 0x8001F40C,
+                  pass_on_class = 0x8001FF7C, strike = 0x8001DC9C, part_test = 0x8001F650, support_test = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
 
 const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_word, earlier}, {subject.u8(0x15C), 7}};
@@ -33,14 +33,14 @@ TEST(ContactReactions, TakeAHitFromTheContactAngle) {
              {"apart", {angle, 0x0FFF}, {}, {{touch_test, subject, other}}, only(), 0},
              {"touching",
               {angle, 0x0FFF},
-              {{touch_test, 1}, {hit, 9}},
-              {{touch_test, subject, other}, {hit, subject, other, 1, 0, with({subject.u8(0x2B), 0xFF})}},
+              {{touch_test, 1}, {report_contact, 9}},
+              {{touch_test, subject, other}, {report_contact, subject, other, 1, 0, with({subject.u8(0x2B), 0xFF})}},
               only({subject.u8(0x2B), 0xFF}),
               9},
              {"a negative angle",
               {angle, -0x100},
               {touch_test, 1},
-              {touch_test, hit},
+              {touch_test, report_contact},
               only({subject.u8(0x2B), 0xF0}),
               0},
          });

@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Record player{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, follow_path = 0x8004766C, path_angles = 0x80049760,
                   make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  approach = 0x800776F8, meets = 0x8006CEC4, timed = 0x80022D08, visibility = 0x8007778C,
+                  approach = 0x800776F8, meets = 0x8006CEC4, report_contact = 0x80022D08, visibility = 0x8007778C,
                   release = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
@@ -139,7 +139,7 @@ TEST(HomingObject, MeetingSlowsTheMainActorAndHitsItOnTheBeat) {
              {"the timed call",
               {call_timer, 1},
               {},
-              {meets, {timed, player, self, 1, 1, with({player_mark, 0x23})}, closing},
+              {meets, {report_contact, player, self, 1, 1, with({player_mark, 0x23})}, closing},
               {{call_timer, 150}, {player_mark, 0x23}}},
          });
 }
@@ -159,7 +159,8 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
              {"held",
               {player_speed, -5},
               {},
-              {{timed, player, self, 1, 1, with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
+              {{report_contact, player, self, 1, 1,
+                with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
               {{player_speed, -3},
                {call_timer, 150},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x8004BEC4, approach = 0x800776F8,
                   pulse = 0x80049E54, sound = 0x80074590, call = 0x80058304, prepare_load = 0x80067EF4,
                   wait_for_resident = 0x8001CF2C, make = 0x800310F4, load = 0x80044CD4, end_load = 0x80057FD4,
-                  notice = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
+                  resident_8004ED94 = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
 constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
@@ -149,9 +149,9 @@ TEST(StageQPhaseSequence, ALoadMakesALinkedRecordAndWaitsForTheLoad) {
              {"once loaded, the linked record goes on",
               {linked_at, linked},
               {},
-              {{end_load, self}, {notice, 68, 65}},
+              {{end_load, self}, {resident_8004ED94, 68, 65}},
               only({{linked.u8(4), {2, 0}}, {visible, 1}, {sub_phase, 0}, {phase, 7}})},
-             {"without one", {}, {}, {end_load, notice}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
+             {"without one", {}, {}, {end_load, resident_8004ED94}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
          });
 }
 

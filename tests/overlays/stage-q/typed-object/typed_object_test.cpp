@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
 constexpr Address attach = 0x80051B70, start_swing = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624, swing_shut = 0x80072F14, swing_open = 0x80072E60, sound = 0x80074590,
-                  notice = 0x8004ED94;
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), swing = self.u16(0x50), heading = self.u16(0x56),
@@ -121,7 +121,7 @@ TEST(TypedObjectSequence, WaitsShutsAndLetsTheMainActorOut) {
 TEST(TypedObjectSequence, RefusesUntilTheMainActorStepsAway) {
     play({"stage-q-01", sequence, {self}, {bodies, {state, 5}, {side, 1}}},
          {
-             {"the refusal", {}, {}, {{notice, 52, 65}, {sound, 25, 0, 15}}, only({sub_state, 1})},
+             {"the refusal", {}, {}, {{resident_8004ED94, 52, 65}, {sound, 25, 0, 15}}, only({sub_state, 1})},
              {"still touched", {{sub_state, 1}, {contact, 1}, {main_side, 1}}, {}, {}, only()},
              {"on its side", {{sub_state, 1}, {main_side, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
              {"on the other side", {{sub_state, 1}, {main_side, 2}}, {}, {}, only()},

@@ -274,7 +274,7 @@ TEST(Shots, AtScenery) {
     const Scene handhold = shot_at(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
     shoot(handhold, 0x8010EAB4,
           {{"hooks", {}, {}, {touch, {strike, one, two, 0, 0x1101}}, {}},
-           {"grapple", {code, 16}, {strike, 0x80}, {touch, strike}, placed(one, 1, 112, 3), true},
+           {"placeable", {code, 16}, {strike, 0x80}, {touch, strike}, placed(one, 1, 112, 3), true},
            {"taken", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {strike, one, two, 0, 1}}, {}},
            {"grey", {{code, 16}, {grey, 1}}, {}, {touch, glance}, {}}});
     play(handhold, {{"not the one that is held", {one.u8(2), 1}, {}, {}}});

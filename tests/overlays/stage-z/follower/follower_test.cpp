@@ -11,7 +11,7 @@ constexpr Place entry_flag = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), h
                 main_shown = mem.u8(0x800E7E81);
 constexpr Address visible = 0x8007778C, in_reach = 0x8012B118, path = 0x8004766C, probe = 0x80049250,
                   change_motion = 0x80041768, update = 0x800518FC, advance = 0x80076D68, submit = 0x80077E7C,
-                  set_motion = 0x80041718, notice = 0x8004ED94, sound = 0x80074590, release = 0x8007A624,
+                  set_motion = 0x80041718, resident_8004ED94 = 0x8004ED94, sound = 0x80074590, release = 0x8007A624,
                   follow = 0x8011E3AC, leap = 0x8011E4C4;
 
 TEST(Follower, SetsUpWaitsAndJoins) {
@@ -63,7 +63,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
          {"joins first",
           {{life, 2}, {call, 2}, {variant, 2}, {signal, 0x10}, {head, earlier}},
           {},
-          {{set_motion, self, 0, 0}, {notice, 57, 66}},
+          {{set_motion, self, 0, 0}, {resident_8004ED94, 57, 66}},
           only({{self.u8(0xB), 15},
                 {link, earlier},
                 {head, self},
@@ -76,7 +76,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
          {"joins third",
           {{life, 2}, {call, 3}, {variant, 33}, {signal, 0x0D}},
           {},
-          {set_motion, notice},
+          {set_motion, resident_8004ED94},
           {{place, 2}, {signal, 0x0F}}},
          {"released", {life, 3}, {}, {{release, self}}, only()},
          {"no such life", {life, 4}, {}, {}, only()}});

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), part = record(1);
-constexpr Address attach = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC, notice = 0x80040C00;
+constexpr Address attach = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC, resident_80040C00 = 0x80040C00;
 constexpr Address test_view = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
 constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
@@ -63,20 +63,21 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
 TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
     const Scene scene{
         "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), part}, {part.u32(0x40), 5}}};
-    play(scene, {{"kind 0 clears its part",
-                  {kind, 0},
-                  {},
-                  {attach},
-                  {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
-                 {"kind 1 at entry byte 2",
-                  {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
-                  {},
-                  {attach, {start_call, object}},
-                  {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
-                 {"kind 1 elsewhere", {{kind, 1}, {entry_flag, 1}, {entry_byte, 3}}, {}, {attach}},
-                 {"kind 3", {kind, 3}, {}, {attach, {notice, 120}}, {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
-                 {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
-                 {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
+    play(scene,
+         {{"kind 0 clears its part",
+           {kind, 0},
+           {},
+           {attach},
+           {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
+          {"kind 1 at entry byte 2",
+           {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
+           {},
+           {attach, {start_call, object}},
+           {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
+          {"kind 1 elsewhere", {{kind, 1}, {entry_flag, 1}, {entry_byte, 3}}, {}, {attach}},
+          {"kind 3", {kind, 3}, {}, {attach, {resident_80040C00, 120}}, {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
+          {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
+          {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
 }
 
 TEST(NineKindObject, HidesAtAnotherEntryByte) {

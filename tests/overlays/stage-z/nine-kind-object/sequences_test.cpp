@@ -6,7 +6,8 @@ namespace {
 
 constexpr Record object = record(0), player{0x800E7E80};
 constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, begin_visit = 0x80073260, open = 0x80072E60;
-constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
+constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
+                  sound = 0x80074590;
 constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), touched = object.u8(0x29);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted = mem.u8(0x800BFA11);
 constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A);
@@ -48,7 +49,7 @@ TEST(KindF5Sequence, ShutsCountsDownAndTurnsAway) {
           {"refusal",
            {{state, 4}, {gate, 2}},
            {},
-           {{notice, 43, 65}, {sound, 25, 0, 15}, closing},
+           {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}, closing},
            only({{step, 1}, {gate, 0}})},
           {"refused, side matches",
            {{state, 4}, {step, 1}, {object.u8(0x5F), 1}, {player.u8(0x147), 3}},

@@ -5,8 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), player{0x800E7E80};
-constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48, notice = 0x8004ED94,
-                  sound = 0x80074590;
+constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48,
+                  resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = player.u8(0x174);
@@ -35,15 +35,19 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
           {"passing",
            {state, 1},
            {plain, 1},
-           {{sound, 148, 0, 0}, {notice, 80, 65}, {plain, object}},
+           {{sound, 148, 0, 0}, {resident_8004ED94, 80, 65}, {plain, object}},
            {{touched, 1}, {state, 0}}},
-          {"still passing", {state, 1}, {}, {sound, notice, plain}, {{state, 2}}},
+          {"still passing", {state, 1}, {}, {sound, resident_8004ED94, plain}, {{state, 2}}},
           {"at rest", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
-          {"refusing", {{state, 2}, {gate, 2}}, {}, {{notice, 81, 65}, {sound, 25, 0, 15}}, {{step, 1}, {gate, 0}}},
+          {"refusing",
+           {{state, 2}, {gate, 2}},
+           {},
+           {{resident_8004ED94, 81, 65}, {sound, 25, 0, 15}},
+           {{step, 1}, {gate, 0}}},
           {"refusing, handed back",
            {{state, 2}, {condition, 2}, {player.u8(0x29), 0x80}},
            {},
-           {notice, sound},
+           {resident_8004ED94, sound},
            {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
           {"refused, side matches",
            {{state, 2}, {step, 1}, {object.u8(0x5F), 1}, {player.u8(0x147), 1}},
@@ -84,7 +88,7 @@ TEST(KindF9Routine, ShutsAndOpensAsTheWayOut) {
            {},
            {{sound, 23, 0, 15}},
            only({{gate, 2}, {state, 5}, {object.u8(0), 2}})},
-          {"refusal", {state, 4}, {}, {{notice, 43, 65}, {sound, 25, 0, 15}}, only({{step, 1}, {gate, 0}})},
+          {"refusal", {state, 4}, {}, {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}}, only({{step, 1}, {gate, 0}})},
           {"refused", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
           {"opening",
            {state, 5},

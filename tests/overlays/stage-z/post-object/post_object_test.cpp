@@ -11,7 +11,7 @@ constexpr Place entry_flag = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), h
                 main_shown = mem.u8(0x800E7E81), scene = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
-                  notice = 0x8004ED94, sound = 0x80074590, animate = 0x80077C40, submit = 0x80077E7C,
+                  resident_8004ED94 = 0x8004ED94, sound = 0x80074590, animate = 0x80077C40, submit = 0x80077E7C,
                   update = 0x800518FC, advance = 0x80076D68, release = 0x8007A624, hand_back = 0x80124828,
                   visible = 0x8007778C, in_reach = 0x8012B118, track = 0x8011E000;
 
@@ -73,7 +73,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"joins third",
            {{life, 2}, {variant, 2}, {signal, 0x05}, {head, earlier}, {sub_step, 1}},
            {},
-           {{set_motion, self, 0, 0, with({a3, 0x800BF808})}, {notice, 57, 66}, shown_again},
+           {{set_motion, self, 0, 0, with({a3, 0x800BF808})}, {resident_8004ED94, 57, 66}, shown_again},
            only({{link, earlier},
                  {head, self},
                  {place, 2},

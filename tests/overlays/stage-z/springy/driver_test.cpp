@@ -9,7 +9,7 @@ constexpr Address visibility = 0x8007778C, model = 0x800518FC, start = 0x801274F
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, sway = 0x80127734,
                   first_form = 0x80128040, second_form = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
                   attach = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168, burst = 0x80027144,
-                  sound = 0x80074590, event = 0x80040B48, notice = 0x8004ED94;
+                  sound = 0x80074590, event = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), contact = self.u8(0x29);
 
 TEST(SpringyObject, DrivesItsStates) {
@@ -73,7 +73,7 @@ TEST(SpringyObject, Finishes) {
           {"for the tenth time",
            {mem.u8(0x800BFA31), 9},
            {},
-           bursts + Calls{event, {notice, 110, 65}},
+           bursts + Calls{event, {resident_8004ED94, 110, 65}},
            {mem.u8(0x800BFA31), 10}},
           {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{event}, {mem.u8(0x800BFA31), 0}},
           {"unrecorded", {}, {{event, -1}}, bursts + Calls{event}, only({{self.s16(0x32), 50}, {main_state, 3}})}});

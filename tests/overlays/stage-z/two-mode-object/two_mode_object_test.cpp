@@ -1,4 +1,4 @@
-// The two-mode object: its shape by its kind's task, and the notice that a touch shows.
+// The two-mode object: its shape by its kind's task, and the contact timer that a touch starts.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address jointed = 0x800519E0, shape = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
-constexpr Address view = 0x8007778C, animate = 0x80076D68, notice = 0x8004ED94, sequence = 0x8012BCE8;
+constexpr Address view = 0x8007778C, animate = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012BCE8;
 constexpr Address model = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
 constexpr Place held = mem.u8(0x800BF809);
@@ -30,26 +30,26 @@ TEST(TwoModeObject, TakesItsShapeByItsTask) {
                   .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
-TEST(TwoModeObject, ShowsANoticeWhenTouched) {
+TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{view, 1}}};
     const Calls tail{{sequence, self, 36}, {model, self}};
     play(scene, {{"unseen", {event, 3}, {view, 0}, {view}, only({{self.u8(0x29), 0}, {event, 0}})},
                  {"touched",
                   {{event, 3}, {self.u8(0x5E), 1}},
                   {},
-                  {view, {animate, self}, {notice, 97, 65}, tail},
+                  {view, {animate, self}, {resident_8004ED94, 97, 65}, tail},
                   only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
                  {"touched when done",
                   {event, 3},
                   {},
-                  {view, animate, {notice, 98, 65}, tail},
+                  {view, animate, {resident_8004ED94, 98, 65}, tail},
                   only({{timer, 30}, {step, 1}, {held, 1}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"showing",
+                 {"timer running",
                   {{step, 1}, {timer, 5}, {event, 3}},
                   {},
                   {view, animate, tail},
                   only({{timer, 4}, {self.u8(0x29), 0}, {event, 0}})},
-                 {"shown",
+                 {"timer ended",
                   {{step, 1}, {timer, 1}},
                   {},
                   {view, animate, tail},
@@ -57,7 +57,7 @@ TEST(TwoModeObject, ShowsANoticeWhenTouched) {
                  {"again",
                   {{step, 2}, {held, 1}, {event, 3}},
                   {},
-                  {view, animate, notice, tail},
+                  {view, animate, resident_8004ED94, tail},
                   only({{self.u8(0), 1}, {step, 1}, {held, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
                  {"other step", {step, 3}, {}, {view, animate, tail}, only({self.u8(0x29), 0})},
                  {"released", {life, 3}, {}, {{release, self}}, only({})},

@@ -1,4 +1,5 @@
-// Objects that a grappling striker catches on. Any other striker just hits them.
+// Contact routines that place the chain record on the object when its placement_enable allows it. Any other record
+// only meets the object.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
@@ -7,7 +8,6 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int grapple = 16;                          // a weapon
 constexpr int first_upright_aim = 2, aim_count = 4;  // without the side bit
 constexpr int post_range = 80, post_radius = 32;     // to be hit, and to be held at
 constexpr int foot_margin = 20;                      // above and below
@@ -49,7 +49,7 @@ Answer catch_on_post(Ptr<ChainRecord> striker, Ptr<Actor> post, Int foot) {
     }
 }
 
-/// A grapple catches only near the post's foot. `take_hit` answers every other weapon.
+/// A record that may be placed is placed only near the post's foot. `take_hit` answers every other record.
 template <auto take_hit>
 Answer strike_post() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
@@ -68,7 +68,7 @@ Answer strike_post() {
         CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
-        if (striker->placement_enable() == grapple) {
+        if (striker->placement_enable() == ChainRecord::placement_enabled) {
             BLOCK(0x8010A6D0, 16);
             if (is_at_foot(striker, post, foot)) {
                 RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post, foot));
@@ -142,7 +142,8 @@ Answer strike_hanger() {
         }
         BLOCK(0x8010DB3C, 5);
         hanger->height() = own_height;
-        if (striker->placement_enable() == grapple) RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
+        if (striker->placement_enable() == ChainRecord::placement_enabled)
+            RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
         JOIN(0x8010DC3C, 4);
         CALL(contact_response(striker, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
         hanger->event() = 1;

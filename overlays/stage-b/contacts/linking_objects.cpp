@@ -1,37 +1,40 @@
-// Enemies that are dangerous at one of their parts: the biter with its jaws, the lasher with its tip.
+// Objects whose contact is measured at a record that they link to: the one at word +0xCC, which can hold the main
+// actor or link a primary record, and the one at word +0xFC, which it can measure itself.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
 namespace {
 
-struct Biter : OffsetObject {
-    static constexpr int jawless = 0x80;  // in the variant
-    static constexpr int gaping = 2;      // its phase
-    enum Event : u8 { swallowed_primary = 2, caught_player = 3 };
+struct LinkingObject : OffsetObject {
+    static constexpr int plain_contact = 0x80;  // in the variant: the plain contact test, without the linked record
+    static constexpr int linking_phase = 2;     // its phase: a primary record of class 2 is linked
+    enum Event : u8 { linked_to_primary = 2, holds_main_actor = 3 };
     FIELD(u8, phase, 0x5E)
-    FIELD(s16, hungry, 0x7E)
-    FIELD(Ptr<Part>, jaws, 0xCC)
+    FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
+    FIELD(Ptr<Part>, linked_record, 0xCC)
 };
 
-struct Lasher : Actor {
-    static constexpr int lashing = 8;  // in attack_flags
-    FIELD(u16, attack_flags, 0x62)
-    FIELD(Ptr<Part>, tip, 0xFC)
+struct PointLinkingObject : Actor {
+    static constexpr int measures_itself = 8;  // in flag_halfword: the contact is measured at the linked record
+    FIELD(u16, flag_halfword, 0x62)
+    FIELD(Ptr<Part>, linked_record, 0xFC)
 };
 
-constexpr int jaw_radius = 90, in_jaws = 4;
-constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
+constexpr int point_margin = 90, held_sub_state = 4;
+constexpr PointMargins linked_margins{.reach = 100, .top = 50, .span = 100};
 constexpr Table<u32> primary_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
 
 /// Classifies only: the mover stays where it is.
-Call test_jaws(Ptr<Actor> mover, Ptr<Biter> biter) { return linked_point_test(mover, biter, biter->jaws(), true); }
+Call test_linked_record(Ptr<Actor> mover, Ptr<LinkingObject> object) {
+    return linked_point_test(mover, object, object->linked_record(), true);
+}
 
 /// Answers the ContactClass against a point that lies at the object's offset from a part.
 Answer test_linked_point() {
     constexpr Frame frame{56, 16, s1, s0, s7, ra, fp, s6, s5, s4, s3, s2};
-    constexpr Ref<Player> mover{s1};
+    constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
     constexpr Ref<Part> part{s7};
     constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, distance{s6}, clearance{s4}, gap{s5};
@@ -44,11 +47,11 @@ Answer test_linked_point() {
         dz = s16(mover->z() - (object->offset_z() + part->z()));
         CALL(measure_distance(dx, dz), 0x8010BEA8, 7);
         distance = v0;
-        if (u16(distance) > mover->reach() + jaw_radius) goto apart;
+        if (u16(distance) > mover->reach() + point_margin) goto apart;
         BLOCK(0x8010BEC4, 15);
         dy = mover->y() - (part->y() + object->offset_y());
-        clearance = u16(mover->top()) + jaw_radius;
-        if (!in_contact_window(dy, clearance, mover->height() + 2 * jaw_radius)) {
+        clearance = u16(mover->top()) + point_margin;
+        if (!in_contact_window(dy, clearance, mover->height() + 2 * point_margin)) {
         apart:
             BLOCK(0x8010BF00, 2);
             v0 = ContactResult::none;
@@ -57,13 +60,13 @@ Answer test_linked_point() {
         BLOCK(0x8010BF08, 3);
         CALL(measure_direction(dx, dz), 0x8010BF14, 9);
         contact_angle = v0;
-        sideways_depth = mover->reach() + jaw_radius - distance;
+        sideways_depth = mover->reach() + point_margin - distance;
         if (s16(dy) < 0) {
             BLOCK(0x8010BF38, 2);
             gap = -dy;
         } else {
             BLOCK(0x8010BF40, 5);
-            clearance = mover->height() - mover->top() + jaw_radius;
+            clearance = mover->height() - mover->top() + point_margin;
             gap = dy;
         }
         JOIN(0x8010BF54, 12);
@@ -77,7 +80,7 @@ Answer test_linked_point() {
             IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
                 note_ceiling_bump();
-                mover->y() = part->y() + mover->height() - mover->top() + jaw_radius;  // without the object's offset
+                mover->y() = part->y() + mover->height() - mover->top() + point_margin;  // without the object's offset
                 RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));
             }
             v0 = ContactClass::bottom;
@@ -88,114 +91,116 @@ Answer test_linked_point() {
     }
 }
 
-void catch_in_jaws(Ptr<Player> player, Ptr<Biter> biter) {
+void enter_held_state(Ptr<MainActor> player, Ptr<LinkingObject> object) {
     state_6_request_allowed = 0;
     player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
     player->state() = PlayerState::caught;
-    player->sub_state() = in_jaws;
-    biter->event() = Biter::caught_player;
-    biter->parent() = player;
+    player->sub_state() = held_sub_state;
+    object->event() = LinkingObject::holds_main_actor;
+    object->parent() = player;
     end_walk();
 }
 
-/// Hungry jaws catch the main actor. Any other touch pushes it out, and hurts unless it has just been hit.
-Answer meet_biter() {
-    constexpr Frame biter_frame{32, 16, s1, s2, ra, s0};
-    constexpr Ref<Player> player{s1};
-    constexpr Ref<Biter> biter{s2};
-    constexpr Int body_only{s0}, hurt_mode{a3};
+/// A contact at the linked record, with hold_allowed set, puts the main actor in the held state. Any other contact
+/// pushes it out and reports the contact, unless it is dealt with already.
+Answer meet_linking_object() {
+    constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<LinkingObject> object{s2};
+    constexpr Int body_only{s0}, report_a3{a3};
 
     ROUTINE(0x8010C320, 12) {
-        biter_frame.open();
-        player = a0, biter = a1;
+        object_frame.open();
+        player = a0, object = a1;
         body_only = false;
         IF (is_intangible(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
-        IF (AT(0x8010C364, 5, biter->variant() & Biter::jawless)) {
+        IF (AT(0x8010C364, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C378, 2);
-            CALL(test_contact(player, biter), 0x8010C380, 2);
+            CALL(test_contact(player, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C388, 8);
             note_contact_direction(player);
-            hurt_mode = 1;
-            goto hurt;
+            report_a3 = 1;
+            goto report;
         }
         BLOCK(0x8010C3A8, 5);
-        CALL(test_jaws(player, biter), 0x8010C3BC, 2);
+        CALL(test_linked_record(player, object), 0x8010C3BC, 2);
         if (v0 < 0) {
             BLOCK(0x8010C3C4, 2);
-            CALL(test_actor_contact(player, biter), 0x8010C3CC, 2);
+            CALL(test_actor_contact(player, object), 0x8010C3CC, 2);
             if (v0 == 0) goto finish;
             body_only = true;
         }
         IF (AT(0x8010C3D4, 5, player->flags() & ActorFlag::dealt_with)) {
             BLOCK(0x8010C3E8, 2);
-            CALL(test_actor_contact(player, biter), 0x8010C3F0, 2);
+            CALL(test_actor_contact(player, object), 0x8010C3F0, 2);
             IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(player))) goto finish;
             BLOCK(0x8010C40C, 3);
-            RUN(0x8010C418, 0x8010C43C, push_out(player, biter, 15));
+            RUN(0x8010C418, 0x8010C43C, push_out(player, object, 15));
             goto finish;
         }
-        IF (AT(0x8010C478, 2, !body_only), AND(0x8010C480, 4, biter->hungry())) {
+        IF (AT(0x8010C478, 2, !body_only), AND(0x8010C480, 4, object->hold_allowed())) {
             IF (AT(0x8010C490, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010C4A0, 13);
-            catch_in_jaws(player, biter);
+            enter_held_state(player, object);
             goto finish;
         }
         BLOCK(0x8010C4D4, 7);
         note_contact_direction(player);
         if (!is_immovable(player)) {
             BLOCK(0x8010C4F0, 3);
-            RUN(0x8010C4FC, 0x8010C520, push_out(player, biter, 14));
+            RUN(0x8010C4FC, 0x8010C520, push_out(player, object, 14));
         }
         JOIN(0x8010C558, 4);
-        hurt_mode = 0;
-    hurt:
+        report_a3 = 0;
+    report:
         JOIN(0x8010C568, 2);
-        CALL(report_contact(player, biter, hurt_mode), 0x8010C570);
+        CALL(report_contact(player, object, report_a3), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
-        return biter_frame.ret();
+        return object_frame.ret();
     }
 }
 
-void swallow(Ptr<PrimaryRecord> primary, Ptr<Biter> biter) {
+void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> object) {
     primary->flags() = ActorFlag::dealt_with;
-    primary->event() = PrimaryRecord::spent;
+    primary->event() = PrimaryRecord::marked;
     primary->main_state() = Life::state_2;
     primary->state() = 2;
-    biter->event() = Biter::swallowed_primary;
-    biter->parent() = primary;
+    object->event() = LinkingObject::linked_to_primary;
+    object->parent() = primary;
 }
 
-/// Gaping jaws swallow a primary record of the carrying class; any other rebounds.
-Answer primary_meets_biter() {
-    constexpr Frame biter_frame{32, 16, s1, s2, s0, ra};
+/// A primary record of class 2 at the linked record is linked to an object in its linking phase; any other gets the
+/// contact response.
+Answer primary_meets_linking_object() {
+    constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
-    constexpr Ref<Biter> biter{s2};
+    constexpr Ref<LinkingObject> object{s2};
     constexpr Int body_only{s0}, held{v0};
 
     STORES(0x8010C594, 0x8010C59C, 0x8010C5A4, 0x8010C5B0, 0x8010C6C0, 0x8010C6C4, 0x8010C6C8, 0x8010C6CC, 0x8010C6D0,
            0x8010C6DC, 0x8010C6F4);
     ROUTINE(0x8010C588, 11) {
-        biter_frame.open(0);
+        object_frame.open(0);
         held = events_held;  // read before the frame's saves
-        biter_frame.save_from(0);
-        primary = a0, biter = a1;
+        object_frame.save_from(0);
+        primary = a0, object = a1;
         body_only = false;
         if (held) goto finish;
-        IF (AT(0x8010C5B4, 5, biter->variant() & Biter::jawless)) {
+        IF (AT(0x8010C5B4, 5, object->variant() & LinkingObject::plain_contact)) {
             BLOCK(0x8010C5C8, 2);
-            CALL(test_actor_contact(primary, biter), 0x8010C5D0, 2);
+            CALL(test_actor_contact(primary, object), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(react_to_contact(primary, biter, dull_strike), 0x8010C5E8, 2);
+            CALL(react_to_contact(primary, object, dull_strike), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
-        CALL(test_jaws(primary, biter), 0x8010C604, 2);
+        CALL(test_linked_record(primary, object), 0x8010C604, 2);
         if (v0 < 0) {
             BLOCK(0x8010C60C, 2);
-            CALL(test_actor_contact(primary, biter), 0x8010C614, 2);
+            CALL(test_actor_contact(primary, object), 0x8010C614, 2);
             if (v0 == 0) goto finish;
             body_only = true;
         }
@@ -203,46 +208,47 @@ Answer primary_meets_biter() {
             BLOCK(0x8010C6E0, 1);
         } else {
             RUN(0x8010C624, 0x8010C6A4, test_carrying_primary(primary, primary_class_cases));
-            IF (passed(), AND(0x8010C6B0, 4, biter->phase() == Biter::gaping)) {
+            IF (passed(), AND(0x8010C6B0, 4, object->phase() == LinkingObject::linking_phase)) {
                 BLOCK(0x8010C6C0, 8);
-                swallow(primary, biter);
+                link_pair(primary, object);
                 goto stop;
             }
         }
         JOIN(0x8010C6E4, 3);
-        CALL(contact_response(primary, biter), 0x8010C6F0, 1);
+        CALL(contact_response(primary, object), 0x8010C6F0, 1);
     stop:
         JOIN(0x8010C6F4, 1);
         end_walk();
     finish:
         JOIN(0x8010C6F8, 6);
-        return biter_frame.ret();
+        return object_frame.ret();
     }
 }
 
-/// The body is an ordinary enemy's; the tip hurts while it lashes.
-Answer meet_lasher() {
+/// A contact class passes on as for an ordinary object; with bit 0x08 of its flag halfword, a contact at the linked
+/// record is reported.
+Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
-    constexpr Ref<Player> player{s3};
-    constexpr Ref<Lasher> lasher{s4};
-    constexpr Ref<Part> tip{s1};
+    constexpr Ref<MainActor> player{s3};
+    constexpr Ref<PointLinkingObject> object{s4};
+    constexpr Ref<Part> linked{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
-        player = a0, lasher = a1;
-        CALL(classify_contact(player, lasher, 1), 0x8010B8CC, 2);
+        player = a0, object = a1;
+        CALL(classify_contact(player, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
-            CALL(pass_on_contact_class(player, lasher, contact_class, 1), 0x8010B9F8);
+            CALL(pass_on_contact_class(player, object, contact_class, 1), 0x8010B9F8);
         } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
-                   AND(0x8010B8E8, 5, lasher->attack_flags() & Lasher::lashing)) {
+                   AND(0x8010B8E8, 5, object->flag_halfword() & PointLinkingObject::measures_itself)) {
             BLOCK(0x8010B8FC, 19);
-            tip = lasher->tip();
-            RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
+            linked = object->linked_record();
+            RUN(0x8010B948, 0x8010B9A8, touch_point(player, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(report_contact_at_angle(player, lasher, 0), 0x8010B9E0, 2);
+                CALL(report_contact_at_angle(player, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);
@@ -253,9 +259,9 @@ Answer meet_lasher() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010B8A0, contacts::meet_lasher());
-BODY(stage_b, func_8010C320, contacts::meet_biter());
-BODY(stage_b, func_8010C588, contacts::primary_meets_biter());
+BODY(stage_b, func_8010B8A0, contacts::meet_point_linking_object());
+BODY(stage_b, func_8010C320, contacts::meet_linking_object());
+BODY(stage_b, func_8010C588, contacts::primary_meets_linking_object());
 
 BODY(stage_b, func_8010BE1C, contacts::test_linked_point());
 BODY(stage_e, func_8010CF68, stage_b::contacts::test_linked_point());

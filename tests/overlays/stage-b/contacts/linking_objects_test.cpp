@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address test_jaws = 0x8010BE1C;
+constexpr Address test_linked_record = 0x8010BE1C;
 const Values noted = {angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
 
 TEST(LinkedPoint, ClassifiesAndResolves) {
@@ -24,15 +24,15 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          3},
         {"ceilings off", {offset(0, 160), {ceiling_gate, 1}}, {}, {etc}, only(noted), 3},
     };
-    play({"stage-b-01", test_jaws, {mover, other, part, 0}, point, fixed_angles()}, rows);
+    play({"stage-b-01", test_linked_record, {mover, other, part, 0}, point, fixed_angles()}, rows);
     play({"stage-e-01", 0x8010CF68, {mover, other, part, 0}, point, fixed_angles()}, rows);
-    play({"stage-b-01", test_jaws, {mover, other, part, 1}, point, fixed_angles()},
+    play({"stage-b-01", test_linked_record, {mover, other, part, 1}, point, fixed_angles()},
          {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
 }
 
-TEST(Lasher, HurtsWithItsTip) {
-    const Values lashing = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
-    play({"stage-b-01", 0x8010B8A0, {mover, other}, lashing, {fixed_angles(), {classify, -1}}},
+TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
+    const Values measuring = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
+    play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {classify, -1}}},
          {
              {"body",
               {status, 0x200},
@@ -52,63 +52,75 @@ TEST(Lasher, HurtsWithItsTip) {
          });
 }
 
-TEST(Biter, CatchesOrHurtsTheMainActor) {
-    const Values biter = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
-    const Values hungry = {other.s16(0x7E), 0x100};
-    play({"stage-b-01", 0x8010C320, {mover, other}, biter, {fixed_angles(), {touch, 1}}},
+TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
+    const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
+    const Values hold_allowed = {other.s16(0x7E), 0x100};
+    play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {touch, 1}}},
          {
              {"intangible", {status, 0x200}, {}, {}},
              {"held elsewhere", {flags, 4}, {}, {}},
-             {"jawless",
+             {"plain contact",
               {other.u8(3), 0x80},
               {contact_test, 1},
               {{contact_test, mover, other}, {report_contact, mover, other, 1, 1}},
               only(hit_direction)},
-             {"apart", hungry, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
-             {"just hit", {hungry, {flags, 3}}, {}, {test_jaws, touch, math::cos, math::sin}, only(pushed())},
-             {.name = "caught",
-              .given = hungry,
-              .calls = {test_jaws},
+             {"apart",
+              hold_allowed,
+              {{test_linked_record, -1}, {touch, 0}},
+              {{test_linked_record, mover, other, part, 1}, touch},
+              only()},
+             {"just hit",
+              {hold_allowed, {flags, 3}},
+              {},
+              {test_linked_record, touch, math::cos, math::sin},
+              only(pushed())},
+             {.name = "held",
+              .given = hold_allowed,
+              .calls = {test_linked_record},
               .stores = {{request_allowed, 0},
                          {flags, 6},
                          {mover.u8(5), {24, 4}},
                          {other.u8(0x2B), 3},
                          {other.u32(0x10), mover},
                          {cursor, 0}}},
-             {"in a scene", {hungry, {gate, 1}}, {}, {test_jaws}, only()},
+             {"in a scene", {hold_allowed, {gate, 1}}, {}, {test_linked_record}, only()},
              {"body only",
-              hungry,
-              {test_jaws, -1},
+              hold_allowed,
+              {test_linked_record, -1},
               {etc, {report_contact, mover, other, 1, 0}},
               only({hit_direction, pushed()})},
-             {"sated", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
+             {"no hold allowed", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
          });
 }
 
-TEST(Biter, SwallowsACarryingPrimaryRecord) {
+TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
-    const Values gaping = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
-                           {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
+    const Values linking_phase = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
+                                  {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
     const Values stopped = only({cursor, 0});
-    // Each store of the swallow carries the address of its own instruction.
-    const Values swallowed = {{flags, 2, marked(0x8010C6C0)},          {mover.u8(0x2B), 2, marked(0x8010C6C4)},
-                              {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
-                              {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
-                              {cursor, 0, marked(0x8010C6F4)}};
+    // Each store of the link carries the address of its own instruction.
+    const Values linked = {{flags, 2, marked(0x8010C6C0)},          {mover.u8(0x2B), 2, marked(0x8010C6C4)},
+                           {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
+                           {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
+                           {cursor, 0, marked(0x8010C6F4)}};
     const Calls rebounds = {etc, {rebound, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
-    play({"stage-b-01", 0x8010C588, {mover, other}, gaping, {touch, 1}},
+    play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {touch, 1}},
          {
              {.name = "locked",
               .given = {events_held, 0x80},
               .calls = {},
               .holds = only(),
               .accesses = {load(events_held), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"jawless", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
-             {"apart", {}, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
-             {"body only", {}, {test_jaws, -1}, rebounds, stopped},
-             {.name = "swallowed", .calls = {test_jaws}, .stores = swallowed},
-             {"shut", {other.u8(0x5E), 1}, {}, rebounds, stopped},
+             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
+             {"apart",
+              {},
+              {{test_linked_record, -1}, {touch, 0}},
+              {{test_linked_record, mover, other, part, 1}, touch},
+              only()},
+             {"body only", {}, {test_linked_record, -1}, rebounds, stopped},
+             {.name = "linked", .calls = {test_linked_record}, .stores = linked},
+             {"another phase", {other.u8(0x5E), 1}, {}, rebounds, stopped},
              {"charged", {mover.u8(0x5E), 1}, {}, rebounds, stopped},
              {"another class", {class_byte, 1}, {}, rebounds, stopped},
              {"unknown primary record", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
@@ -116,7 +128,7 @@ TEST(Biter, SwallowsACarryingPrimaryRecord) {
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
-        machine.given({gaping, midway}).call(entry);
+        machine.given({linking_phase, midway}).call(entry);
         EXPECT_EQ(machine.count(rebound), entry != 0x8010C660) << std::hex << entry;
     }
 }
