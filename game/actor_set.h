@@ -8,8 +8,8 @@
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
     enum : u8 {
-        on_its_own = 1,  // the first dispatcher, with the controller live
-        held = 4,        // the second dispatcher, with the scene's substitute buttons
+        first_dispatcher = 1,   // with the controller live
+        second_dispatcher = 4,  // with the scene's substitute buttons
     };
 };
 
@@ -21,8 +21,8 @@ struct ActorSetState {
         turning_to_angle = 30,
         waiting = 32,
         after_facing = 34,
-        tied = 31,          // to the partner that a request named; its parent
-        after_script = 36,  // where the scripted sequences hand the actor back
+        partner_approach = 31,  // with the partner that a request named, its parent
+        after_script = 36,      // where the scripted sequences hand the actor back
         handed_over = 37,
     };
 };
@@ -34,7 +34,7 @@ struct ActorSetCondition {
 
 /// Values of ActorSetActor::steering.
 struct Steering {
-    enum : u8 { normal, stopped = 2, turning_round = 4 };
+    enum : u8 { normal, stopped = 2, turnaround_braking = 4 };
 };
 
 /// Bits of ActorSetActor::input_direction.
@@ -43,7 +43,7 @@ struct InputDirection {
 };
 
 /// Values of Actor::contact, beyond 0.
-struct Footing {
+struct GroundContact {
     // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
     // path
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
@@ -81,7 +81,7 @@ struct TargetPoint : Record {
     FIELD(u16, angle, 6)
 };
 
-inline constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
+inline constexpr Array<TargetEntry> target_entries{0x80131C58}, second_target_entries{0x80131C70};
 inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
@@ -138,8 +138,8 @@ struct ActorSetActor : Actor {
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
 struct PartnerRecord : Actor {
-    FIELD(u8, hand_over, 0x2B)    // 2 or 1 while on offer; 3 once taken
-    FIELD(u8, handed_over, 0xBF)  // 1 once the approach has finished with it
+    FIELD(u8, hand_over, 0x2B)       // 2 or 1 while on offer; 3 once taken
+    FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
 /// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_profile.
@@ -157,24 +157,24 @@ inline constexpr u8 forced_speed_profile = 3;
 inline constexpr u8 event_holds_actor = 1;
 
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
-inline constexpr u8 first_wall_free_contact = Footing::wall_free, wall_free_contacts = 2;
+inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_free_contacts = 2;
 
 /// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
 /// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-/// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
-/// it engage a partner that waits in one of the object lists.
+/// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
+/// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
     enum : u16 {
-        tie = 0x1000,
-        side_tie = 0x1100,    // posted with the point beside the partner at approach_a_x and approach_a_z
-        front_tie = 0x1200,   // the partner lies ahead of the actor
-        facing_tie = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
-        engage_first = 0x4000,
-        engage_second_a = 0x4400,
-        engage_second_b = 0x4800,
+        bit_1000 = 0x1000,
+        code_1100 = 0x1100,  // posted with the point beside the partner at approach_a_x and approach_a_z
+        code_1200 = 0x1200,  // the partner lies ahead of the actor
+        code_1400 = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
+        code_4000 = 0x4000,
+        code_4400 = 0x4400,
+        code_4800 = 0x4800,
     };
 };
 
@@ -249,11 +249,11 @@ inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
 inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
 
-/// A record taken by the hand-over check (an accepted action request): the actor goes over to the held mode and the
-/// scene's substitute buttons are cleared. Stages G and I.
+/// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
+/// the scene's substitute buttons are cleared. Stages G and I.
 inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     self->flags() = 3;
-    self->main_state() = ActorSetMode::held;
+    self->main_state() = ActorSetMode::second_dispatcher;
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;
     scripted_pad_buttons = 0;

@@ -67,7 +67,7 @@ Answer stand() {
         if (answer != HandOver::partner_ready) goto ground;
         BLOCK(0x8010FD8C, 12);
         self->flags() = 3;
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         scripted_pad_buttons = 0;

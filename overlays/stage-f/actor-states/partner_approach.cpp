@@ -185,7 +185,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EC90, 10);
             self->state() = beside_state;
             self->sub_state() = 0;
-            partner->handed_over() = 1;
+            partner->hand_over_code() = 1;
             CALL(resident_object_change_state(self, partnered_pose, partnered_mode), 0x8010ECB8, 4);
             if (area_number == plain_area) goto leave;
             BLOCK(0x8010ECC8, 2);

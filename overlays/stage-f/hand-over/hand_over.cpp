@@ -7,7 +7,7 @@
 namespace stage_f::hand_over {
 namespace {
 
-constexpr s16 plain_scripted = PendingEvent::tie;
+constexpr s16 plain_scripted = PendingEvent::bit_1000;
 
 constexpr u8 handed_over_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
 constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
@@ -39,7 +39,7 @@ Answer check_hand_over() {
         BLOCK(0x8010D868, 5);
         event = pending_event;
         walk_base = base;
-        if ((event & PendingEvent::tie) == 0) goto at_0x8010D944;
+        if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
         actor->state() = handed_over_state;
@@ -82,7 +82,7 @@ Answer check_hand_over() {
 
         // A pick-up: the pending partner must stand on offer in the first list.
         BLOCK(0x8010D944, 5);
-        if (s16(event) != s16(PendingEvent::engage_first)) goto carried;
+        if (s16(event) != s16(PendingEvent::code_4000)) goto carried;
         BLOCK(0x8010D958, 9);
         entry = object_list_desc[0]->list_b();
         left = object_list_desc[0]->count_b();
@@ -116,9 +116,9 @@ Answer check_hand_over() {
     carried:
         BLOCK(0x8010D9F8, 4);
         event_again = pending_event;
-        if (event_again == s16(PendingEvent::engage_second_a)) goto second_walk;
+        if (event_again == s16(PendingEvent::code_4400)) goto second_walk;
         BLOCK(0x8010DA08, 2);
-        if (event_again != s16(PendingEvent::engage_second_b)) goto none;
+        if (event_again != s16(PendingEvent::code_4800)) goto none;
     second_walk:
         BLOCK(0x8010DA10, 9);
         entry = object_list_desc[1]->list_b();

@@ -29,7 +29,7 @@ Answer time_step_effects(Address actions) {
         self = a0;
         if (--self->effect_timer() != 0) goto leave;
         BLOCK(0x8010D6CC, 3);
-        if (self->contact() != Footing::wall_free_first_path) goto by_kind;
+        if (self->contact() != GroundContact::wall_free_first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         place_at_feet(carried_spot, self);
         CALL(spawn_effect_at(carried_effect, word(carried_spot), carried_bias), 0x8010D714, 4);
