@@ -54,9 +54,9 @@ struct ActionPhase {
     enum : u8 { over, begun, second };
 };
 
-/// A record that a pushed parent links to: its tally grows with every frame of the push.
-struct PushTally : Record {
-    FIELD(u16, tally, 0x0C)
+/// The linked record of a pushed parent: the push adds to its link halfword every frame.
+struct PushLink : Record {
+    FIELD(u16, link_halfword, 0x0C)
 };
 
 /// The record that a rise waits on: the rise ends once the halfword that it waits on is above 1.
@@ -92,12 +92,12 @@ struct ActorSetActor : Actor {
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, run_timer, 0x40)         // stage I's steered movement
     FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
-    FIELD(u8, pose, 0x46)               // what resident_object_change_state last set; it picks the step effect
+    FIELD(u8, kind_46, 0x46)            // the kind byte, not written by the actor set; it picks the step effect
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
-    FIELD(u8, mark, 0x61)           // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
+    FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
     FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
@@ -111,9 +111,9 @@ struct ActorSetActor : Actor {
     FIELD(s16, target_z, 0x7E)        // of a guided move
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, turnaround_count, 0x96)
-    FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
-    FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent
-    FIELD(u16, facing, 0x140)                // the angle that the resident turning routines take
+    FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
+    FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
+    FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the stage's square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
@@ -131,7 +131,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
-    FIELD(u8, sequence_mark, 0x17B)    // set on every frame of the progress-driven sequence
+    FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
 };

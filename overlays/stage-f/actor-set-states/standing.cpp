@@ -88,7 +88,7 @@ Answer stand() {
         goto ground;
     plain_idle:
         BLOCK(0x8010FE1C, 4);
-        if (self->pose() == fast_pose) {
+        if (self->kind_46() == fast_pose) {
             BLOCK(0x8010FE2C, 3);
             CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010FE38);
         }

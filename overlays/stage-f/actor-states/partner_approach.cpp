@@ -222,7 +222,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EDB0, 2);
             if (posted == carry_b) goto leave;
             BLOCK(0x8010EDB8, 3);
-            self->mark() = 0;
+            self->byte_61() = 0;
             CALL(resident_80054198(self), 0x8010EDC4, 2);
             self->state() = 0;
             goto at_0x8010EE98;

@@ -109,7 +109,7 @@ Answer offer_engagement() {
         pending_event = event;
         pending_partner = object;
         object->hand_over() = offered;
-        if (mover->mark() == 0x80) goto finish;
+        if (mover->byte_61() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
         prompt_code = second_list_prompt;
     finish:

@@ -163,7 +163,7 @@ Answer meet_engaged_kind() {
         facing_target_code = event;
         facing_target_ptr = object;
         object->hand_over() = engaged;
-        if (mover->mark() == carrying) goto finish;
+        if (mover->byte_61() == carrying) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = second_list_prompt;
     finish:
