@@ -212,10 +212,10 @@ inline constexpr Routine stage_g_direction_input{0x8010B2D0};
 /// (object): the action request check, which takes up a posted request or engages a partner.
 inline constexpr Routine stage_g_action_request_check{0x8010B068};
 
-/// What the hand-over check answers: nothing taken, a partner of the first list ready for the caller to take over,
-/// or the actor's state already set by the check itself.
+/// What the hand-over check answers: nothing taken, the pending partner taken from the first list for the caller to
+/// move the actor on, or the actor's state already set by the check itself.
 struct HandOver {
-    enum : u8 { nothing, partner_ready, state_set };
+    enum : u8 { nothing, partner_taken, state_set };
 };
 
 /// The actor moves a frame along its heading by its speed.

@@ -63,7 +63,7 @@ Answer move() {
         if (answer == HandOver::nothing) goto stop;
         BLOCK(0x801100B0, 3);
         handed = 1;
-        if (answer != HandOver::partner_ready) goto stop;
+        if (answer != HandOver::partner_taken) goto stop;
         BLOCK(0x801100BC, 12);
         self->flags() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;

@@ -64,7 +64,7 @@ Answer stand() {
         CALL(stage_f::check_hand_over(self), 0x8010FD74, 3);
         if (answer == HandOver::nothing) goto direction;
         BLOCK(0x8010FD80, 3);
-        if (answer != HandOver::partner_ready) goto ground;
+        if (answer != HandOver::partner_taken) goto ground;
         BLOCK(0x8010FD8C, 12);
         self->flags() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;

@@ -65,7 +65,7 @@ Answer check_hand_over() {
         record->hand_over() = answer;
         actor->parent() = pending_partner;
         prompt_code = pick_up_prompt;
-        return ret(HandOver::partner_ready);
+        return ret(HandOver::partner_taken);
 
         // A partner of the second list is taken: the actor starts to carry it.
         BLOCK(0x8010D8FC, 18);
