@@ -75,7 +75,8 @@ Answer meet_kind_8() {
     }
 }
 
-/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is named for a tie.
+/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is posted for the
+/// hand-over check.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
