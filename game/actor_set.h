@@ -8,8 +8,8 @@
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
     enum : u8 {
-        on_its_own = 1,  // the first dispatcher, with the controller live
-        held = 4,        // the second dispatcher, with the scene's substitute buttons
+        first_dispatcher = 1,   // with the controller live
+        second_dispatcher = 4,  // with the scene's substitute buttons
     };
 };
 
@@ -21,8 +21,8 @@ struct ActorSetState {
         turning_to_angle = 30,
         waiting = 32,
         after_facing = 34,
-        tied = 31,          // to the partner that a request named; its parent
-        after_script = 36,  // where the scripted sequences hand the actor back
+        partner_approach = 31,  // with the partner that a request named, its parent
+        after_script = 36,      // where the scripted sequences hand the actor back
         handed_over = 37,
     };
 };
@@ -34,7 +34,7 @@ struct ActorSetCondition {
 
 /// Values of ActorSetActor::steering.
 struct Steering {
-    enum : u8 { normal, stopped = 2, turning_round = 4 };
+    enum : u8 { normal, stopped = 2, turnaround_braking = 4 };
 };
 
 /// Bits of ActorSetActor::input_direction.
@@ -43,7 +43,7 @@ struct InputDirection {
 };
 
 /// Values of Actor::contact, beyond 0.
-struct Footing {
+struct GroundContact {
     // 2 and 3 come from the resident program: both skip the wall push, and 3 takes the contact effect timer's first
     // path
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
@@ -54,9 +54,9 @@ struct ActionPhase {
     enum : u8 { over, begun, second };
 };
 
-/// A record that a pushed parent links to: its tally grows with every frame of the push.
-struct PushTally : Record {
-    FIELD(u16, tally, 0x0C)
+/// The linked record of a pushed parent: the push adds to its link halfword every frame.
+struct PushLink : Record {
+    FIELD(u16, link_halfword, 0x0C)
 };
 
 /// The record that a rise waits on: the rise ends once the halfword that it waits on is above 1.
@@ -81,7 +81,7 @@ struct TargetPoint : Record {
     FIELD(u16, angle, 6)
 };
 
-inline constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
+inline constexpr Array<TargetEntry> target_entries{0x80131C58}, second_target_entries{0x80131C70};
 inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
@@ -92,12 +92,12 @@ struct ActorSetActor : Actor {
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
     FIELD(u16, run_timer, 0x40)         // stage I's steered movement
     FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
-    FIELD(u8, pose, 0x46)               // what resident_object_change_state last set; it picks the step effect
+    FIELD(u8, kind_46, 0x46)            // the kind byte, not written by the actor set; it picks the step effect
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
-    FIELD(u8, mark, 0x61)           // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
+    FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
     FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
@@ -111,9 +111,9 @@ struct ActorSetActor : Actor {
     FIELD(s16, target_z, 0x7E)        // of a guided move
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, turnaround_count, 0x96)
-    FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
-    FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent
-    FIELD(u16, facing, 0x140)                // the angle that the resident turning routines take
+    FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
+    FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
+    FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the stage's square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
@@ -131,15 +131,15 @@ struct ActorSetActor : Actor {
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
-    FIELD(u8, sequence_mark, 0x17B)    // set on every frame of the progress-driven sequence
+    FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
 struct PartnerRecord : Actor {
-    FIELD(u8, hand_over, 0x2B)    // 2 or 1 while on offer; 3 once taken
-    FIELD(u8, handed_over, 0xBF)  // 1 once the approach has finished with it
+    FIELD(u8, hand_over, 0x2B)       // 2 or 1 while on offer; 3 once taken
+    FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
 /// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_profile.
@@ -157,24 +157,24 @@ inline constexpr u8 forced_speed_profile = 3;
 inline constexpr u8 event_holds_actor = 1;
 
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
-inline constexpr u8 first_wall_free_contact = Footing::wall_free, wall_free_contacts = 2;
+inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_free_contacts = 2;
 
 /// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
 /// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-/// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
-/// it engage a partner that waits in one of the object lists.
+/// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
+/// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
     enum : u16 {
-        tie = 0x1000,
-        side_tie = 0x1100,    // posted with the point beside the partner at approach_a_x and approach_a_z
-        front_tie = 0x1200,   // the partner lies ahead of the actor
-        facing_tie = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
-        engage_first = 0x4000,
-        engage_second_a = 0x4400,
-        engage_second_b = 0x4800,
+        bit_1000 = 0x1000,
+        code_1100 = 0x1100,  // posted with the point beside the partner at approach_a_x and approach_a_z
+        code_1200 = 0x1200,  // the partner lies ahead of the actor
+        code_1400 = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
+        code_4000 = 0x4000,
+        code_4400 = 0x4400,
+        code_4800 = 0x4800,
     };
 };
 
@@ -212,10 +212,10 @@ inline constexpr Routine stage_g_direction_input{0x8010B2D0};
 /// (object): the action request check, which takes up a posted request or engages a partner.
 inline constexpr Routine stage_g_action_request_check{0x8010B068};
 
-/// What the hand-over check answers: nothing taken, a partner of the first list ready for the caller to take over,
-/// or the actor's state already set by the check itself.
+/// What the hand-over check answers: nothing taken, the pending partner taken from the first list for the caller to
+/// move the actor on, or the actor's state already set by the check itself.
 struct HandOver {
-    enum : u8 { nothing, partner_ready, state_set };
+    enum : u8 { nothing, partner_taken, state_set };
 };
 
 /// The actor moves a frame along its heading by its speed.
@@ -249,11 +249,11 @@ inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
 inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
 
-/// A record taken by the hand-over check (an accepted action request): the actor goes over to the held mode and the
-/// scene's substitute buttons are cleared. Stages G and I.
+/// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
+/// the scene's substitute buttons are cleared. Stages G and I.
 inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     self->flags() = 3;
-    self->main_state() = ActorSetMode::held;
+    self->main_state() = ActorSetMode::second_dispatcher;
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;
     scripted_pad_buttons = 0;

@@ -16,12 +16,12 @@ struct SpriteActor : Actor {
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, half_5A, 0x5A)
     FIELD(s16, part_heading, 0x5A)  // stage B's short progress sequence: from part 0's +0x0A
-    FIELD(u16, palette, 0x5C)       // 0: the image's own
+    FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     NESTED(ShortVector, sprite_scale, 0x7A)
 };
 
-inline void clear_sprite_options(Ptr<SpriteActor> actor) {
-    actor->palette() = 0;
+inline void clear_set_up_fields(Ptr<SpriteActor> actor) {
+    actor->half_5C() = 0;
     actor->half_5A() = 0;
     actor->byte_47() = 0;
 }

@@ -52,7 +52,7 @@ inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
 
 inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
     actor->flags_0D() = 0;
-    actor->palette() = 0;
+    actor->half_5C() = 0;
     actor->flags_0B() = sprite_actor::model_set_up;
     actor->half_5A() = 0;
     actor->byte_47() = 0;
@@ -62,7 +62,7 @@ inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
 /// In front of whoever holds it.
 inline s32 draw_as_gift(Ptr<sprite_actor::SpriteActor> actor) {
     actor->flags_0B() = sprite_actor::model_set_up;
-    clear_sprite_options(actor);
+    clear_set_up_fields(actor);
     return u8(actor->byte_08() = -16);
 }
 

@@ -43,7 +43,7 @@ Answer set_up() {
         self->flags_0B() = stage_b_assets::model_set_up;
         self->byte_47() = 0;
         self->half_5A() = 0;
-        self->palette() = 0;
+        self->half_5C() = 0;
         self->flags_0D() = 0;
         self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_a_sprite_table, sprite), 0x801166B8, 15);

@@ -142,7 +142,7 @@ Answer clinging_item() {
             self->main_state() = Life::running;
             CALL(attach_stage_sprite(self, item_sprite), 0x8011BBE8, 10);
             self->byte_08() = -32;
-            clear_sprite_options(self);
+            clear_set_up_fields(self);
             set_sprite_scale(self, fixed_one);
         }
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, cling());

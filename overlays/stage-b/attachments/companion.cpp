@@ -41,7 +41,7 @@ Answer set_up_companion() {
         CALL(attach_stage_sprite(self, second_pose), 0x8011BFE4, 14);
         self->pose_timer() = pose_frames;
         ++self->main_state();
-        self->palette() = 0;
+        self->half_5C() = 0;
         self->byte_47() = 0;
         clear_rotation(self);
         self->second_pose_next() = false;

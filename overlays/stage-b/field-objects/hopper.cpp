@@ -43,7 +43,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;
-        self->palette() = 0;
+        self->half_5C() = 0;
         self->selector() = 0;
         self->variant() = sprite;
         CALL(attach_stage_sprite(self, sprite), 0x80139978, 3);

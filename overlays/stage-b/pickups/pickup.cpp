@@ -42,7 +42,7 @@ Call attach_pickup_sprite(s32 sprite) {
     set_sprite_scale(self, sprite_scale);
     self->half_5A() = 0;
     self->byte_47() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0D() = 0;
     return attach_stage_sprite(self, sprite);
 }

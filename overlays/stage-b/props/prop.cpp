@@ -26,7 +26,7 @@ constexpr Int no_room{v0};
 
 void finish_level_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
@@ -36,7 +36,7 @@ void finish_level_sprite(Ptr<NineKindActor> self) {
 void finish_raised_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = model_set_up;
-    clear_sprite_options(self);
+    clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
@@ -44,7 +44,7 @@ void finish_sized_sprite(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = scaled_model_set_up;
     self->byte_08() = -32;
-    clear_sprite_options(self);
+    clear_set_up_fields(self);
     set_sprite_scale(self, fixed_one);
 }
 

@@ -26,7 +26,7 @@ void set_appearance() {
     self->width() = 512;
     self->top() = 64;
     self->flags_0D() = 1;
-    clear_sprite_options(self);
+    clear_set_up_fields(self);
     self->flags() = ActorFlag::active;
     self->height() = 128;
 }

@@ -26,7 +26,7 @@ void clear_for_sprite() {
     self->flags_0B() = sprite_actor::model_set_up;
     self->byte_47() = 0;
     self->half_5A() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0D() = 0;
     v0 = sprite_images;
     self->resource() = v0;
@@ -67,7 +67,7 @@ Answer set_up() {
             self->rotation_z() = 1792;
             self->byte_47() = 0;
             self->rotation_x() = 0;
-            self->palette() = 0;
+            self->half_5C() = 0;
             self->flags_0D() = 0;
             v0 = variant_2_resource;
             self->resource() = v0;

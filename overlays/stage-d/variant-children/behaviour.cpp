@@ -25,7 +25,7 @@ void clear_for_set_up(Int images) {
     self->main_state() = Life::running;
     images = sprite_images;
     self->flags_0D() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;
     self->byte_47() = 0;
     self->half_5A() = 0;

@@ -25,7 +25,7 @@ inline void set_up_image(Ptr<AttachedImage> self) {
     self->main_state() = attached;
     self->flags_0B() = model_set_up;
     self->flags_0D() = 1;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->byte_08() = image_depth_bias;

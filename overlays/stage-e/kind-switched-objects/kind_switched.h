@@ -53,7 +53,7 @@ inline void set_up_image(Ptr<KindSwitched> self, u8 flags_0B_value, bool scaled)
     }
     self->half_5A() = 0;
     self->byte_47() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0D() = 0;
     self->resource() = object_images;
 }

@@ -31,7 +31,7 @@ Answer set_up_valued() {
     ROUTINE(0x80111F94, 13) {
         frame.open();
         self = a0;
-        self->palette() = 0;
+        self->half_5C() = 0;
         self->resource() = object_images;
         if ((kind = self->variant() & 0x7F) == second_value) goto second;
         BLOCK(0x80111FC8, 3);

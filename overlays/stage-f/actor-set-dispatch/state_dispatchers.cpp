@@ -32,7 +32,7 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
     action_done = 0;
     actor->hand_over_pause() = release_pause;
     if (let_go_first) actor->flags() = let_go;
-    actor->main_state() = ActorSetMode::on_its_own;
+    actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
     actor->sub_state() = 0;
     actor->step() = 0;
@@ -175,7 +175,7 @@ Answer dispatch_on_its_own() {
         self->flags() = let_go;
     to_held:
         JOIN(0x80111AE4, 7);
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         scripted_pad_buttons = 0;
         scripted_input_bits = 0;
     finish:
@@ -210,7 +210,7 @@ Answer dispatch_held() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111B8C, 5);
             action_done = 0;
-            self->main_state() = ActorSetMode::on_its_own;
+            self->main_state() = ActorSetMode::first_dispatcher;
             goto finish;
         }
         CASE(0x80111BA0, 2) {

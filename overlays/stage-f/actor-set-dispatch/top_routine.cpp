@@ -9,7 +9,7 @@ namespace {
 
 struct TopRoutine {
     Address modes;  // five words, by main state
-    Address on_its_own, held;
+    Address first_dispatcher, second_dispatcher;
 };
 
 void clear_axes() {
@@ -47,7 +47,7 @@ Answer run_actor(TopRoutine copy) {
             clear_axes();
         first_dispatch:
             JOIN(0x801122D4, 2);
-            CALL(Routine{copy.on_its_own}(self), 0x801122DC, 2);
+            CALL(Routine{copy.first_dispatcher}(self), 0x801122DC, 2);
             goto close;
         }
         CASE(0x801122E4, 8) {
@@ -68,7 +68,7 @@ Answer run_actor(TopRoutine copy) {
             clear_axes();
         second_dispatch:
             JOIN(0x80112344, 2);
-            CALL(Routine{copy.held}(self), 0x8011234C);
+            CALL(Routine{copy.second_dispatcher}(self), 0x8011234C);
         }
         ALSO(0x80112364);
         END_JUMP

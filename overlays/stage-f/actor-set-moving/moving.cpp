@@ -63,10 +63,10 @@ Answer move() {
         if (answer == HandOver::nothing) goto stop;
         BLOCK(0x801100B0, 3);
         handed = 1;
-        if (answer != HandOver::partner_ready) goto stop;
+        if (answer != HandOver::partner_taken) goto stop;
         BLOCK(0x801100BC, 12);
         self->flags() = 3;
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         scripted_pad_buttons = 0;
@@ -93,7 +93,7 @@ Answer move() {
 
     turnaround:
         BLOCK(0x8011013C, 4);
-        if (self->steering() != Steering::turning_round) goto effect_timer;
+        if (self->steering() != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8011014C, 5);
         if (run_pass_count & effect_cadence) goto effect_timer;
         BLOCK(0x80110160, 12);

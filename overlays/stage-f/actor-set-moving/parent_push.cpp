@@ -13,7 +13,7 @@ enum SubState : u8 { push, guided_set_up, guided_move };
 
 constexpr s32 behind = 0x800, following_gap = 30;
 constexpr u16 guided_frames = 16;
-constexpr s32 guided_tally_step = 0x70;
+constexpr s32 guided_link_step = 0x70;
 constexpr int stand_pose = 2, stand_mode = 6;
 constexpr int step_sound = 0, forward_sound_second = 5, backward_sound_second = -3;
 constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: a step sounds on one frame in eight
@@ -54,7 +54,7 @@ Answer push_parent() {
         BLOCK(0x80110458, 3);
         if (parent->variant() != 0) goto pace;
         BLOCK(0x80110464, 9);
-        parent->push_tally()->tally() += self->speed() >> 5;
+        parent->push_link()->link_halfword() += self->speed() >> 5;
     pace:
         JOIN(0x80110488, 2);
         CALL(advance_animation(self), 0x80110490, 5);
@@ -124,14 +124,14 @@ Answer push_parent() {
         BLOCK(0x801106D0, 2);
         distance = following_distance(self, parent);
         CALL(advance_animation(self), 0x801106D8, 4);
-        if (run_pass_count & pace_mask) goto tally;
+        if (run_pass_count & pace_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
         CALL(play_sound(step_sound, step_sound_second(), 0), 0x8011070C);
-    tally:
+    link_halfword:
         BLOCK(0x8011070C, 3);
         if (parent->variant() == 0) {
             BLOCK(0x80110718, 7);
-            parent->push_tally()->tally() += guided_tally_step;
+            parent->push_link()->link_halfword() += guided_link_step;
         }
         JOIN(0x80110734, 15);
         parent->heading() = self->heading();

@@ -44,8 +44,8 @@ Answer approach_point() {
         CASE(0x80110A78, 31) {
             {
                 const u8 bits = self->step();
-                const Ptr<TargetEntry> entry = (bits & down_going) ? reversed_target_entries[bits & entry_bits]
-                                                                   : target_entries[bits & entry_bits];
+                const Ptr<TargetEntry> entry =
+                    (bits & down_going) ? second_target_entries[bits & entry_bits] : target_entries[bits & entry_bits];
                 dz = s16(entry->z() - u16(self->z()));
                 dx = s16(entry->x() - u16(self->x()));
                 self->target_heading() = entry->heading();

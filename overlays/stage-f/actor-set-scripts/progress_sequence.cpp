@@ -26,7 +26,7 @@ Answer play_progress_sequence() {
         frame.open();
         self = a0;
         scratchpad_gate = 1;
-        self->sequence_mark() = 1;
+        self->byte_17B() = 1;
         if (progress_800BF80A < code_without_poses) goto dispatch;
         BLOCK(0x80110888, 6);
         if (self->sub_state() == start) goto dispatch;

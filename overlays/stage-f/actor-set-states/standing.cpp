@@ -64,10 +64,10 @@ Answer stand() {
         CALL(stage_f::check_hand_over(self), 0x8010FD74, 3);
         if (answer == HandOver::nothing) goto direction;
         BLOCK(0x8010FD80, 3);
-        if (answer != HandOver::partner_ready) goto ground;
+        if (answer != HandOver::partner_taken) goto ground;
         BLOCK(0x8010FD8C, 12);
         self->flags() = 3;
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         scripted_pad_buttons = 0;
@@ -88,7 +88,7 @@ Answer stand() {
         goto ground;
     plain_idle:
         BLOCK(0x8010FE1C, 4);
-        if (self->pose() == fast_pose) {
+        if (self->kind_46() == fast_pose) {
             BLOCK(0x8010FE2C, 3);
             CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010FE38);
         }

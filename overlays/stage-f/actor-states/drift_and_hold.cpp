@@ -60,9 +60,9 @@ Answer drift_or_hold() {
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_offset_vector->x() = 0;
         footing = self->contact();
-        if (footing == Footing::wall_free) goto at_0x8010E5AC;
+        if (footing == GroundContact::wall_free) goto at_0x8010E5AC;
         BLOCK(0x8010E580, 2);
-        if (footing == Footing::wall_free_first_path) goto at_0x8010E5AC;
+        if (footing == GroundContact::wall_free_first_path) goto at_0x8010E5AC;
         BLOCK(0x8010E588, 9);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = self->probe_height();

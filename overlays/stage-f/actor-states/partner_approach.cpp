@@ -185,7 +185,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EC90, 10);
             self->state() = beside_state;
             self->sub_state() = 0;
-            partner->handed_over() = 1;
+            partner->hand_over_code() = 1;
             CALL(resident_object_change_state(self, partnered_pose, partnered_mode), 0x8010ECB8, 4);
             if (area_number == plain_area) goto leave;
             BLOCK(0x8010ECC8, 2);
@@ -222,7 +222,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EDB0, 2);
             if (posted == carry_b) goto leave;
             BLOCK(0x8010EDB8, 3);
-            self->mark() = 0;
+            self->byte_61() = 0;
             CALL(resident_80054198(self), 0x8010EDC4, 2);
             self->state() = 0;
             goto at_0x8010EE98;

@@ -138,7 +138,7 @@ Answer probe_ground() {
             const bool reversed = (surface & Surface::reversed) != 0;
             const u32 index = surface & Surface::entry_index;
             const s32 heading =
-                reversed ? reversed_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
+                reversed ? second_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
             if (within_quarter_eighth(heading, u16(self->heading()))) {
                 self->state() = running_to_entry;
                 self->sub_state() = 0;
@@ -168,7 +168,7 @@ Answer probe_ground() {
         }
         BLOCK(0x8010E218, 3);
         self->fall_speed() = 0;
-        self->contact() = Footing::on_ground;
+        self->contact() = GroundContact::on_ground;
     leave:
         JOIN(0x8010E224, 8);
         v0 = self->contact();

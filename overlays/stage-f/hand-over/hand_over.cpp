@@ -7,9 +7,9 @@
 namespace stage_f::hand_over {
 namespace {
 
-constexpr s16 plain_scripted = PendingEvent::tie;
+constexpr s16 plain_scripted = PendingEvent::bit_1000;
 
-constexpr u8 handed_over_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
+constexpr u8 partner_approach_state = 0x1F, carry_sub_state = 6, taking_mark = 0x80;
 constexpr u8 on_offer_first = 2, on_offer_second = 1, taken = 3;
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
 constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has taken it
@@ -39,10 +39,10 @@ Answer check_hand_over() {
         BLOCK(0x8010D868, 5);
         event = pending_event;
         walk_base = base;
-        if ((event & PendingEvent::tie) == 0) goto at_0x8010D944;
+        if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
-        actor->state() = handed_over_state;
+        actor->state() = partner_approach_state;
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
@@ -65,15 +65,15 @@ Answer check_hand_over() {
         record->hand_over() = answer;
         actor->parent() = pending_partner;
         prompt_code = pick_up_prompt;
-        return ret(HandOver::partner_ready);
+        return ret(HandOver::partner_taken);
 
         // A partner of the second list is taken: the actor starts to carry it.
         BLOCK(0x8010D8FC, 18);
         record->hand_over() = answer;
         prompt_code = carry_prompt;
         partner = pending_partner;
-        actor->mark() = taking_mark;
-        actor->state() = handed_over_state;
+        actor->byte_61() = taking_mark;
+        actor->state() = partner_approach_state;
         actor->sub_state() = carry_sub_state;
         event = pending_event;
         actor->parent() = partner;
@@ -82,7 +82,7 @@ Answer check_hand_over() {
 
         // A pick-up: the pending partner must stand on offer in the first list.
         BLOCK(0x8010D944, 5);
-        if (s16(event) != s16(PendingEvent::engage_first)) goto carried;
+        if (s16(event) != s16(PendingEvent::code_4000)) goto carried;
         BLOCK(0x8010D958, 9);
         entry = object_list_desc[0]->list_b();
         left = object_list_desc[0]->count_b();
@@ -116,9 +116,9 @@ Answer check_hand_over() {
     carried:
         BLOCK(0x8010D9F8, 4);
         event_again = pending_event;
-        if (event_again == s16(PendingEvent::engage_second_a)) goto second_walk;
+        if (event_again == s16(PendingEvent::code_4400)) goto second_walk;
         BLOCK(0x8010DA08, 2);
-        if (event_again != s16(PendingEvent::engage_second_b)) goto none;
+        if (event_again != s16(PendingEvent::code_4800)) goto none;
     second_walk:
         BLOCK(0x8010DA10, 9);
         entry = object_list_desc[1]->list_b();

@@ -56,7 +56,7 @@ Answer behave() {
                 CALL(attach_sprite(self, stage_f::stage_f_sprite_table, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
-                self->palette() = 0;
+                self->half_5C() = 0;
                 self->byte_47() = 0;
                 actor_presets::clear_rotation(self);
                 self->z() = start_z;

@@ -80,7 +80,7 @@ Answer steer_with_turnaround() {
         BLOCK(0x8010D1B4, 16);
         if (!brake_to_stop(self, brake)) goto leave;
         self->speed() = 0;
-        if (self->steering() == Steering::turning_round) self->heading() = self->turnaround_heading();
+        if (self->steering() == Steering::turnaround_braking) self->heading() = self->turnaround_heading();
         self->steering() = Steering::stopped;
         goto leave;
 
@@ -91,7 +91,7 @@ Answer steer_with_turnaround() {
         if (turn < turn_round_from || turn > turn_round_to) goto ahead;
 
         BLOCK(0x8010D22C, 6);
-        if (self->steering() != Steering::turning_round) goto not_yet_round;
+        if (self->steering() != Steering::turnaround_braking) goto not_yet_round;
         BLOCK(0x8010D244, 12);
         if (!brake_to_stop(self, brake)) goto leave;
         self->speed() = exit_speed;
@@ -109,7 +109,7 @@ Answer steer_with_turnaround() {
         }
         BLOCK(0x8010D2BC, 30);
         self->turnaround_heading() = target;
-        self->steering() = Steering::turning_round;
+        self->steering() = Steering::turnaround_braking;
         {
             const s16 speed = self->speed();
             const s32 rounds = divide(speed < 0 ? -speed : speed, brake) - 7;
@@ -127,7 +127,7 @@ Answer steer_with_turnaround() {
             goto turn_toward;
         }
         BLOCK(0x8010D364, 4);
-        if (self->steering() == Steering::turning_round) {
+        if (self->steering() == Steering::turnaround_braking) {
             BLOCK(0x8010D374, 14);
             if (brake_to_stop(self, brake)) {
                 self->speed() = exit_speed;

@@ -29,17 +29,17 @@ Answer time_step_effects(Address actions) {
         self = a0;
         if (--self->effect_timer() != 0) goto leave;
         BLOCK(0x8010D6CC, 3);
-        if (self->contact() != Footing::wall_free_first_path) goto by_kind;
+        if (self->contact() != GroundContact::wall_free_first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         place_at_feet(carried_spot, self);
         CALL(spawn_effect_at(carried_effect, word(carried_spot), carried_bias), 0x8010D714, 4);
         CALL(play_sound(carried_sound, 0, 0), 0x8010D724, 7);
-        self->effect_timer() = self->pose() == slow_carried_kind ? long_step_frames : step_frames;
+        self->effect_timer() = self->kind_46() == slow_carried_kind ? long_step_frames : step_frames;
         goto leave;
 
     by_kind:
         BLOCK(0x8010D740, 4);
-        kind_index = self->pose() - first_kind;
+        kind_index = self->kind_46() - first_kind;
         if (u32(kind_index) > last_kind - first_kind) goto at_0x8010D834;
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])

@@ -29,7 +29,7 @@ Answer set_up_beside_parent_body() {
         self->width() = 80;
         self->height() = 80;
         self->flags_0D() = 0;
-        sprite_actor::clear_sprite_options(self);
+        sprite_actor::clear_set_up_fields(self);
         self->byte_08() = 0;
         self->reach() = 40;
         self->top() = 40;

@@ -32,7 +32,7 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
     self->flags_0D() = 0;
-    sprite_actor::clear_sprite_options(self);
+    sprite_actor::clear_set_up_fields(self);
     self->byte_08() = 0;
     self->z() = fixed_sprite_z;
 }
@@ -40,7 +40,7 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
 /// The same for the sprite whose options and depth are all cleared; it keeps its place.
 inline void finish_cleared_sprite(Ptr<VariantActor> self) {
     self->flags_0D() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
@@ -49,7 +49,7 @@ inline void finish_cleared_sprite(Ptr<VariantActor> self) {
 
 /// The last writes of the biased sprites' set-ups: no options, and drawn with a bias.
 inline void clear_options_with_bias(Ptr<VariantActor> self) {
-    sprite_actor::clear_sprite_options(self);
+    sprite_actor::clear_set_up_fields(self);
     self->byte_08() = sprite_depth_bias;
 }
 

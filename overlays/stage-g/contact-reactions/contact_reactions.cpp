@@ -51,7 +51,7 @@ Answer end_on_contact() {
 }
 
 /// Claims the other record as the target when the two touch, nothing is claimed yet, no scene runs and the record
-/// faces the contact; a record tied to a partner claims only that partner.
+/// faces the contact; a record in the partner approach claims only its partner.
 Answer claim_ahead() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> record{s0};
@@ -85,19 +85,19 @@ Answer claim_ahead() {
         turn = -turn;
     compare:
         JOIN(0x80112900, 3);
-        v0 = ActorSetState::tied;
+        v0 = ActorSetState::partner_approach;
         if (turn > ahead_window) goto finish;
         BLOCK(0x8011290C, 4);
-        if (record->state() != ActorSetState::tied) {
-            v0 = PendingEvent::front_tie;
+        if (record->state() != ActorSetState::partner_approach) {
+            v0 = PendingEvent::code_1200;
             goto claim;
         }
         BLOCK(0x8011291C, 4);
-        v0 = PendingEvent::front_tie;
+        v0 = PendingEvent::code_1200;
         if (u32(record->parent()) != word(other)) goto finish;
     claim:
         BLOCK(0x8011292C, 6);
-        post_request(PendingEvent::front_tie, other, front_tie_prompt);
+        post_request(PendingEvent::code_1200, other, front_tie_prompt);
         v0 = front_tie_prompt;
     finish:
         JOIN(0x80112944, 5);

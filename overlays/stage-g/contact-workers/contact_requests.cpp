@@ -5,8 +5,8 @@
 namespace stage_g::contact_workers {
 namespace {
 
-/// The kind that is offered for a tie even while the mover's status would keep it unnoticed.
-constexpr u8 always_tied_kind = 37;
+/// The kind that a request is posted for even while the mover's status would keep it unnoticed.
+constexpr u8 always_posted_kind = 37;
 /// The kind of the second list that asks for its own engagement.
 constexpr u8 first_engaged_kind = 14;
 /// What the object's hand_over shows: in contact, and near enough to be engaged from the first list, or offered
@@ -29,7 +29,7 @@ Answer offer_tie_ahead() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011020C, 6);
         angle = contact_heading();
-        if (object->kind() == always_tied_kind) goto at_0x80110238;
+        if (object->kind() == always_posted_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
         if ((u16(mover->status()) & MainStatus::blocks_range_tests) != 0) goto push_out;
         BLOCK(0x80110238, 5);
@@ -46,11 +46,11 @@ Answer offer_tie_ahead() {
         JOIN(0x80110290, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x8011029C, 4);
-        if (mover->state() != ActorSetState::tied) goto at_0x801102BC;
+        if (mover->state() != ActorSetState::partner_approach) goto at_0x801102BC;
         BLOCK(0x801102AC, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
         BLOCK(0x801102BC, 6);
-        post_request(PendingEvent::front_tie, object, front_tie_prompt);
+        post_request(PendingEvent::code_1200, object, front_tie_prompt);
     push_out:
         JOIN(0x801102D4, 1);
         RUN(0x801102D8, 0x80110320, section::push_out_past_reach(mover, object, angle));
@@ -94,22 +94,22 @@ Answer offer_engagement() {
         JOIN(0x8010FF64, 3);
         if (turn > wide_ahead_window) goto finish;
         BLOCK(0x8010FF70, 4);
-        if (mover->state() != ActorSetState::tied) goto at_0x8010FF90;
+        if (mover->state() != ActorSetState::partner_approach) goto at_0x8010FF90;
         BLOCK(0x8010FF80, 4);
         if (u32(mover->parent()) != word(object)) goto finish;
         BLOCK(0x8010FF90, 4);
         if (object->kind() != first_engaged_kind) goto at_0x8010FFA8;
         BLOCK(0x8010FFA0, 2);
-        event = PendingEvent::engage_second_a;
+        event = PendingEvent::code_4400;
         goto offer;
         BLOCK(0x8010FFA8, 1);
-        event = PendingEvent::engage_second_b;
+        event = PendingEvent::code_4800;
     offer:
         JOIN(0x8010FFAC, 9);
         pending_event = event;
         pending_partner = object;
         object->hand_over() = offered;
-        if (mover->mark() == 0x80) goto finish;
+        if (mover->byte_61() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
         prompt_code = second_list_prompt;
     finish:
@@ -158,7 +158,7 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         JOIN(0x801107DC, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801107E8, 7);
-        post_request(PendingEvent::engage_first, object, first_list_prompt);
+        post_request(PendingEvent::code_4000, object, first_list_prompt);
     push_out:
         JOIN(0x80110804, 1);
     distance_test:

@@ -1,6 +1,6 @@
 // The side-contact worker of the object passes: an object ahead of the mover that has a side to be met at asks the
-// action request check for a tie there, with the point beside it; the mover is then pushed out of its box. It
-// answers what the pair push-out answers.
+// action request check for the partner approach there, with the point beside it; the mover is then pushed out of its
+// box. It answers what the pair push-out answers.
 #include "overlays/stage-g/contact-workers/contact_workers.h"
 
 namespace stage_g::contact_workers {
@@ -64,11 +64,11 @@ Answer offer_side_tie() {
         JOIN(0x8011014C, 4);
         if (turn > ahead_window) goto not_ahead;
         BLOCK(0x8011015C, 4);
-        if (mover->state() != ActorSetState::tied) goto at_0x8011017C;
+        if (mover->state() != ActorSetState::partner_approach) goto at_0x8011017C;
         BLOCK(0x8011016C, 4);
         if (u32(mover->parent()) != word(object)) goto not_ahead;
         BLOCK(0x8011017C, 11);
-        pending_event = PendingEvent::side_tie;
+        pending_event = PendingEvent::code_1100;
         pending_partner = object;
         approach_a_x = side;
         approach_a_z = z_offset;

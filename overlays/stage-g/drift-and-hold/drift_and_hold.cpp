@@ -134,7 +134,7 @@ Answer drift_or_hold() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         action_done = one;
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = held_state;
         self->sub_state() = 0;
         self->step() = 0;

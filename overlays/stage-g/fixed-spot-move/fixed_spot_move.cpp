@@ -169,7 +169,7 @@ Answer move_at_fixed_spot() {
             self->contact() = footing;
             if (footing == 0) goto climb_effect_step;
             BLOCK(0x8010E734, 3);
-            self->contact() = Footing::on_ground;
+            self->contact() = GroundContact::on_ground;
             goto climb_effect_step;
         sink_to_exit:
             BLOCK(0x8010E740, 9);
@@ -194,7 +194,7 @@ Answer move_at_fixed_spot() {
             self->heading() = v0;
             if (s16(v0) != away_heading) goto leave;
             BLOCK(0x8010E7DC, 5);
-            self->main_state() = ActorSetMode::held;
+            self->main_state() = ActorSetMode::second_dispatcher;
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;
             goto leave;
@@ -261,7 +261,7 @@ Answer move_at_fixed_spot() {
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);
             CALL(play_sound(hard_landing_sound, 0, 0), 0x8010E9D4, 15);
-            self->main_state() = ActorSetMode::held;
+            self->main_state() = ActorSetMode::second_dispatcher;
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;
             ground_level = ground_height;
@@ -269,7 +269,7 @@ Answer move_at_fixed_spot() {
             self->contact() = footing;
             if (footing == 0) goto leave;
             BLOCK(0x8010EA10, 2);
-            self->contact() = Footing::on_ground;
+            self->contact() = GroundContact::on_ground;
         }
         END_JUMP
     leave:

@@ -99,7 +99,7 @@ Answer probe_ground() {
         JOIN(0x8010B7BC, 5);
         if (object_gate_byte != 0) goto take_surface;
         BLOCK(0x8010B7D0, 4);
-        if (self->main_state() == ActorSetMode::held) goto take_surface;
+        if (self->main_state() == ActorSetMode::second_dispatcher) goto take_surface;
         BLOCK(0x8010B7E0, 5);
         if (self->state() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
@@ -128,7 +128,7 @@ Answer probe_ground() {
         if (footing != 1) goto leave;
         BLOCK(0x8010B868, 4);
         self->fall_speed() = 0;
-        self->contact() = Footing::on_ground;
+        self->contact() = GroundContact::on_ground;
         goto leave;
 
     standing:

@@ -47,7 +47,7 @@ Answer dispatch_held() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F09C, 4);
             action_done = 0;
-            self->main_state() = ActorSetMode::on_its_own;
+            self->main_state() = ActorSetMode::first_dispatcher;
             goto finish;
         }
         CASE(0x8010F0AC, 2) {

@@ -24,7 +24,7 @@ inline void tell_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
 inline void stand_on_its_own(Ptr<ActorSetActor> self, bool let_go_first = false) {
     self->hand_over_pause() = release_pause;
     if (let_go_first) self->flags() = let_go;
-    self->main_state() = ActorSetMode::on_its_own;
+    self->main_state() = ActorSetMode::first_dispatcher;
     self->state() = ActorSetState::standing;
     self->sub_state() = 0;
     self->step() = 0;

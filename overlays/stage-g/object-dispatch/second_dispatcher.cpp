@@ -145,7 +145,7 @@ Answer dispatch_own() {
         action_done = 1;
     to_held:
         JOIN(0x8010EFF4, 6);
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         scripted_pad_buttons = 0;
         scripted_input_bits = 0;
     finish:

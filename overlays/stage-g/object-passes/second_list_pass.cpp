@@ -79,11 +79,11 @@ Answer meet_second_list() {
                 JOIN(0x80111B18, 3);
                 if (turn > ahead_window) goto next;
                 BLOCK(0x80111B24, 4);
-                if (mover->state() != ActorSetState::tied) goto at_0x80111B44;
+                if (mover->state() != ActorSetState::partner_approach) goto at_0x80111B44;
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
-                post_request(PendingEvent::front_tie, object, front_tie_prompt);
+                post_request(PendingEvent::code_1200, object, front_tie_prompt);
                 goto next;
             }
             CASE(0x80111B6C, 3) {

@@ -64,12 +64,12 @@ Answer claim_side_point() {
         JOIN(0x80111EB4, 3);
         if (turn > wide_ahead_window) goto push_out;
         BLOCK(0x80111EC0, 5);
-        if (mover->state() != ActorSetState::tied) goto claim;
+        if (mover->state() != ActorSetState::partner_approach) goto claim;
         BLOCK(0x80111ED4, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
     claim:
         BLOCK(0x80111EE4, 10);
-        pending_event = PendingEvent::tie;
+        pending_event = PendingEvent::bit_1000;
         pending_partner = object;
         approach_b_x = side_x;
         approach_b_z = side_z;

@@ -12,7 +12,7 @@ namespace {
 /// a scene with the record held.
 constexpr u8 fade_style = 5, back_stretch = 1, scene_stretch = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_scene = 2048;
-constexpr u8 held_main_state = ActorSetMode::held;
+constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
 constexpr s32 first_pose = 2, first_mode = 0;
 
 constexpr Routine spawn_link_request{0x8010A6E8}, follow_parent{0x8010CFAC};

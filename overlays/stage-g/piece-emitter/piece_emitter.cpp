@@ -109,7 +109,7 @@ Answer run() {
         self->width() = contact_width;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
-        self->palette() = 0;
+        self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
         self->reach() = contact_reach;

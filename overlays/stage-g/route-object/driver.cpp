@@ -54,7 +54,7 @@ Answer drive() {
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->main_state() = u8(one);
         self->flags_0D() = 0;
-        self->palette() = 0;
+        self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
         self->byte_08() = 0;

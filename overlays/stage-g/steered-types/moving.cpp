@@ -106,7 +106,7 @@ Answer move() {
         reversal = self->steering();
     dust_test:
         JOIN(0x8010D864, 2);
-        if (reversal != Steering::turning_round) goto step_effects;
+        if (reversal != Steering::turnaround_braking) goto step_effects;
         BLOCK(0x8010D86C, 5);
         if (run_pass_count & dust_cadence) goto step_effects;
         BLOCK(0x8010D880, 12);

@@ -105,7 +105,7 @@ Answer stand() {
         goto floor;
     plain_idle:
         BLOCK(0x8010D458, 4);
-        if (self->pose() != fast_pose) goto idle_animation;
+        if (self->kind_46() != fast_pose) goto idle_animation;
         BLOCK(0x8010D468, 3);
         CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010D474, 1);
     idle_animation:

@@ -102,7 +102,7 @@ inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> maker) {
 /// The fields of a sprite variant once its sprite is attached.
 inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
     self->flags_0D() = 1;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = flags_0B_value;
     self->rotation_x() = 0;
     self->heading() = 0;

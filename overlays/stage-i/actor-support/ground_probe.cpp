@@ -70,7 +70,7 @@ Answer probe_ground() {
         if (found == 0) goto leave;
         BLOCK(0x8010C640, 3);
         self->fall_speed() = 0;
-        self->contact() = Footing::on_ground;
+        self->contact() = GroundContact::on_ground;
     leave:
         JOIN(0x8010C64C, 10);
         v0 = self->contact();

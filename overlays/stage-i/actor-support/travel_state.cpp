@@ -49,7 +49,7 @@ Answer travel() {
             self->sub_state() = 0;
             self->step() = 0;
             CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010D4F4, 5);
-            v0 = Footing::on_ground;
+            v0 = GroundContact::on_ground;
             if (object_gate_byte != one) goto stood;
             BLOCK(0x8010D508, 3);
             action_done = one;
@@ -61,7 +61,7 @@ Answer travel() {
             self->speed() = half_speed;
             self->sub_state() = one;
             CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D534, 1);
-            v0 = Footing::on_ground;
+            v0 = GroundContact::on_ground;
         stood:
             JOIN(0x8010D538, 1);
             self->contact() = v0;

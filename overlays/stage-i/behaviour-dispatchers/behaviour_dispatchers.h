@@ -29,7 +29,7 @@ enum SubState : u8 { first_call, running };
 /// The actor is its own again, in its first state, and the hand-over check pauses a while.
 inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
     actor->hand_over_pause() = release_pause;
-    actor->main_state() = ActorSetMode::on_its_own;
+    actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = ActorSetState::standing;
     actor->sub_state() = 0;
     actor->step() = 0;

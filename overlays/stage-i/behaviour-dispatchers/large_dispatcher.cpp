@@ -128,7 +128,7 @@ Answer dispatch_large() {
             action_done = 0;
             self->hand_over_pause() = release_pause;
             self->flags() = let_go;
-            self->main_state() = ActorSetMode::on_its_own;
+            self->main_state() = ActorSetMode::first_dispatcher;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;

@@ -50,7 +50,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(PendingEvent::facing_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::code_1400, object, front_tie_prompt);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -75,7 +75,8 @@ Answer meet_kind_8() {
     }
 }
 
-/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is named for a tie.
+/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is posted for the
+/// hand-over check.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s2};
@@ -103,7 +104,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(PendingEvent::front_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::code_1200, object, front_tie_prompt);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
@@ -154,16 +155,16 @@ Answer meet_engaged_kind() {
         BLOCK(0x80109B9C, 3);
         if (object->kind() != first_engaged_kind) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
-        event = PendingEvent::engage_second_a;
+        event = PendingEvent::code_4400;
         goto offer;
         BLOCK(0x80109BB0, 1);
-        event = PendingEvent::engage_second_b;
+        event = PendingEvent::code_4800;
     offer:
         JOIN(0x80109BB4, 9);
         facing_target_code = event;
         facing_target_ptr = object;
         object->hand_over() = engaged;
-        if (mover->mark() == carrying) goto finish;
+        if (mover->byte_61() == carrying) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = second_list_prompt;
     finish:

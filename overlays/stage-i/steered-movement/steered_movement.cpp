@@ -164,7 +164,7 @@ Answer steer_and_pace() {
 
         BLOCK(0x8010E974, 4);
         value = self->steering();
-        walk = Steering::turning_round;
+        walk = Steering::turnaround_braking;
         if (value != walk) goto turn_round;
         value = profile_speed << 16;
         RUN(0x8010E984, 0x8010E9A0, section::brake_to_turn(self, profile_speed, brake));
@@ -213,7 +213,7 @@ Answer steer_and_pace() {
         BLOCK(0x8010EA2C, 4);
         other = self->steering();
         if (other == Steering::stopped) goto restart;
-        value = Steering::turning_round;
+        value = Steering::turnaround_braking;
         BLOCK(0x8010EA58, 2);
         if (other != value) goto pace;
         value = start << 16;

@@ -65,7 +65,7 @@ Answer stand() {
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);
-        if (self->pose() != fast_pose) goto idle_animation;
+        if (self->kind_46() != fast_pose) goto idle_animation;
         BLOCK(0x8010E26C, 3);
         CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010E278, 1);
     idle_animation:

@@ -31,7 +31,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         CALL(check_hand_over(self), 0x08, 3);
         if (answer == HandOver::nothing) goto refused;
         BLOCK(0x14, 2);
-        if (answer != HandOver::partner_ready) {
+        if (answer != HandOver::partner_taken) {
             answer = 1;  // the check has put the actor into its own state
             goto at_0x54;
         }

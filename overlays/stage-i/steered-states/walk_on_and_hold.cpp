@@ -119,7 +119,7 @@ Answer walk_on_or_hold() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);
         action_done = one;
-        self->main_state() = ActorSetMode::held;
+        self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::waiting;
         self->sub_state_and_step() = 0;
     leave:

@@ -63,7 +63,7 @@ Answer walk() {
 
     turn_round:
         JOIN(0x8010E4FC, 2);
-        if (self->steering() != Steering::turning_round) goto steps;
+        if (self->steering() != Steering::turnaround_braking) goto steps;
         BLOCK(0x8010E504, 5);
         if ((run_pass_count & turn_round_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);

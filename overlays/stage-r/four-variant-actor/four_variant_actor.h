@@ -49,7 +49,7 @@ inline Call take_sprite(Ptr<FourVariantActor> self, s32 sprite) { return attach_
 inline void finish_companion(Ptr<FourVariantActor> self) {
     self->flags_0B() = model_set_up;
     self->flags_0D() = 1;
-    sprite_actor::clear_sprite_options(self);
+    sprite_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
@@ -57,14 +57,14 @@ inline void finish_companion(Ptr<FourVariantActor> self) {
 inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->flags_0D() = 1;
     self->flags_0B() = model_set_up;
-    sprite_actor::clear_sprite_options(self);
+    sprite_actor::clear_set_up_fields(self);
     self->byte_08() = v0 = companion_depth_bias;
 }
 
 /// The phase follower's fields after its sprite; v0 is left with the draw type.
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->flags_0D() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = v0 = model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;
@@ -77,7 +77,7 @@ inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
     self->flags_0B() = model_set_up;
     self->flags_0D() = 0;
-    sprite_actor::clear_sprite_options(self);
+    sprite_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
     self->byte_08() = watcher_depth_bias;
     self->x() = half = parent->x();

@@ -37,7 +37,7 @@ Answer set_up() {
                 self->flags() = ActorFlag::active;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
-                self->palette() = 0;
+                self->half_5C() = 0;
                 self->reach() = 40;
                 self->top() = 40;
                 BLOCK(0x801129DC, 4);

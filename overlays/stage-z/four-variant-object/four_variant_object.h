@@ -36,7 +36,7 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
 /// The sprite's fields once its image is attached.
 inline void clear_sprite(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->flags_0B() = sprite_actor::model_set_up;
     self->half_5A() = 0;
     self->byte_47() = 0;

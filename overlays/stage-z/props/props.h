@@ -111,7 +111,7 @@ inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
 inline s32 scale_image(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
     prop->flags_0B() = sprite_actor::scaled_model_set_up;
-    prop->palette() = 0;
+    prop->half_5C() = 0;
     set_sprite_scale(prop, scaled_image_size);
     return scaled_image_size;
 }
@@ -131,7 +131,7 @@ inline constexpr s16 tilted_image_spin = -1024;
 /// Up to the last three stores that it shares with the scaled image.
 inline void set_up_plain_image(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
-    prop->palette() = 0;
+    prop->half_5C() = 0;
     prop->flags_0B() = sprite_actor::model_set_up;
 }
 
@@ -139,7 +139,7 @@ inline void set_up_tilted_image(Ptr<Prop> prop) {
     prop->flags_0B() = sprite_actor::model_set_up;
     prop->half_5A() = tilted_image_spin;
     prop->flags_0D() = 0;
-    prop->palette() = 0;
+    prop->half_5C() = 0;
     prop->byte_47() = 1;
     prop->part_count() = 0;
 }
@@ -147,7 +147,7 @@ inline void set_up_tilted_image(Ptr<Prop> prop) {
 inline void set_up_upright_image(Ptr<Prop> prop) {
     prop->flags_0B() = sprite_actor::model_set_up;
     prop->flags_0D() = 0;
-    prop->palette() = 0;
+    prop->half_5C() = 0;
     prop->half_5A() = 0;
     prop->byte_47() = 0;
     prop->part_count() = 0;

@@ -70,7 +70,7 @@ void set_up_common(Int one) {
     self->reach() = 40;
     self->width() = 80;
     self->contact_step_byte() = let_go;
-    self->palette() = 0;
+    self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->flags() = one;

@@ -3,17 +3,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), tally = record(2);
+constexpr Record self = record(0), parent = record(1), linked = record(2);
 constexpr Address push = 0x801103D8, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D49C,
                   cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, animate = 0x80076D68, sound = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44), cadence = mem.u16(0x1F80017C),
                 buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF),
-                count = tally.u16(0xC), gate = mem.u8(0x1F800137);
+                count = linked.u16(0xC), gate = mem.u8(0x1F800137);
 
 /// Parent at (100, 200) facing 0, both reaches 20 and 30: the actor keeps 20 units behind, at x 80.
 const Values pushing{
-    {self.u32(0x10), parent}, {parent.u32(0xC0), tally}, {state, 9},   {self.s16(0x80), 20}, {parent.s16(0x80), 30},
-    {parent.s16(0x2E), 100},  {parent.s16(0x36), 200},   {cadence, 1}, {self.u8(0x29), 1}};
+    {self.u32(0x10), parent}, {parent.u32(0xC0), linked}, {state, 9},   {self.s16(0x80), 20}, {parent.s16(0x80), 30},
+    {parent.s16(0x2E), 100},  {parent.s16(0x36), 200},    {cadence, 1}, {self.u8(0x29), 1}};
 const Values released{{state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(ParentPush, Pushes) {
@@ -36,13 +36,17 @@ TEST(ParentPush, Pushes) {
                {parent.s16(0x2E), 100},
                {parent.s16(0x36), 200},
                {count, 0}}},
-             {"speed feeds the tally and moves the parent",
+             {"speed feeds the link halfword and moves the parent",
               {{speed, 0x100}, {self.s16(0x56), 0x400}},
               {},
               {read_input, steer, animate, etc},
               {{count, 8}, {parent.s16(0x56), 0x400}, {parent.s32(0x34), (200 << 16) - 0x10000}}},
              {"a negative speed rounds down", {speed, -1}, {}, {etc}, {{count, 0xFFFF}}},
-             {"no tally while the parent is taken", {{speed, 0x100}, {parent.u8(3), 1}}, {}, {etc}, {{count, 0}}},
+             {"no link halfword while the parent is taken",
+              {{speed, 0x100}, {parent.u8(3), 1}},
+              {},
+              {etc},
+              {{count, 0}}},
              {"on the wall-free contacts only the parent is pushed",
               {self.u8(0x29), 3},
               {},

@@ -41,8 +41,8 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
              {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
              {"a scene", {gate_byte, 3}, {within, 1}, met, only(), 3},
              {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},
-             {"tied to it", {{self.u8(5), 31}, {self.u32(0x10), other}}, {within, 1}, met, {}, 75, claimed_values},
-             {"tied to another", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
+             {"approaching it", {{self.u8(5), 31}, {self.u32(0x10), other}}, {within, 1}, met, {}, 75, claimed_values},
+             {"approaching another", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
          });
     // The flow controller enters past the first tests, with the caller's frame and registers as they stand.
     const Values caller{{stack.u32(16), {self, other, 0x80109000}},

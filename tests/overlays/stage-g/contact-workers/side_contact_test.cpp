@@ -49,8 +49,8 @@ TEST(StageGSideContact, PostsATieBesideTheObjectThenPushesOut) {
                  {"512 either way is ahead", {}, touching(512), {etc}, {request, 0x1100}, 2},
                  {"-512", {}, touching(4096 - 512), {etc}, {request, 0x1100}, 2},
                  {"513 is not", {}, touching(513), offset_and_push, only(), 2},
-                 {"tied: not to another", {{type, 31}, {parent, other}}, {}, offset_and_push, only(), 2},
-                 {"tied: to its parent", {{type, 31}, {parent, object}}, {}, offset_and_push, only(side_tie), 2},
+                 {"approaching: not another", {{type, 31}, {parent, other}}, {}, offset_and_push, only(), 2},
+                 {"approaching: its parent", {{type, 31}, {parent, object}}, {}, offset_and_push, only(side_tie), 2},
              });
 }
 

@@ -102,8 +102,8 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
              {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
              {"a small mover", {status, 0x8000}, {}, {etc}, only({cursor, 0})},
              {"an intangible mover", {status, 0x200}, {}, {etc}, only({cursor, 0})},
-             {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
-             {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
+             {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
+             {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
          });
 }
 

@@ -37,8 +37,8 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
             {"only the angle's 12 bits", {mover.u16(0x56), 5}, {atan2, 0x3005}, side_calls, only(claim)},
             {"a pending claim", {request, 0x4400}, {}, side_calls, only({request, 0x4400})},
             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
-            {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
-            {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
+            {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
+            {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
             {"a small mover never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
             // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
             {"at the height's end",
