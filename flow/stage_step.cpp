@@ -51,7 +51,7 @@ Answer check_requests() {
             JOIN(0x801081E4, 9);
             mode_record_ptr->stage_state() = StageState::pause_menu;
             pause_state = frame_list_stopped;
-            menu_choice_byte = 0;
+            menu_cursor = 0;
             progress_800BF84A = 0;
             CALL(resident_80074BF8(0), 0x80108208, 2);
             return done();
@@ -75,11 +75,11 @@ Answer check_requests() {
 Answer confirm_quitting() {
     SECTION(0x801082E8) {
         s0 = 0x800C0000, s1 = progress_flags;
-        CALL(resident_8007EF60(menu_choice_byte), 0x801082E8, 6);
+        CALL(resident_8007EF60(menu_cursor), 0x801082E8, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             BLOCK(0x80108300, 4);
-            cursor = menu_choice_byte;
+            cursor = menu_cursor;
             PASS(0x80108310, 2, cursor != yes);
             PASS(0x80108318, 2, cursor > no);
             if (cursor > no) return done(false);
@@ -98,14 +98,14 @@ Answer confirm_quitting() {
             BLOCK(0x80108368, 2);
             if (buttons & Pad::up) {
                 BLOCK(0x80108370, 4);
-                if ((cursor = menu_choice_byte) == 0) return done(false);
+                if ((cursor = menu_cursor) == 0) return done(false);
                 BLOCK(0x80108380, 2);
-                menu_choice_byte = cursor - 1;
+                menu_cursor = cursor - 1;
             } else {
-                IF (AT(0x80108388, 2, !(buttons & Pad::down)), OR(0x80108390, 4, menu_choice_byte != yes))
+                IF (AT(0x80108388, 2, !(buttons & Pad::down)), OR(0x80108390, 4, menu_cursor != yes))
                     return done(false);
                 BLOCK(0x801083A0, 1);
-                menu_choice_byte = no;
+                menu_cursor = no;
             }
             JOIN(0x801083A4, 1);
             sound = cursor_sound;
@@ -216,21 +216,21 @@ Answer choose_from_pause_menu() {
 
     SECTION(0x8010859C) {
         BLOCK(0x8010859C, 12);
-        mode_record_ptr->stage_state() = menu_choice_byte + word(StageState::first_pause_choice);
+        mode_record_ptr->stage_state() = menu_cursor + word(StageState::first_pause_choice);
         modes = mode_record_ptr;
         chosen = word(modes->stage_state()) - word(StageState::first_pause_choice);
         modes->overlay_sub_state() = 0;
         if (chosen == first_entry) {
             BLOCK(0x801085CC, 2);
-            menu_choice_byte = 0;
+            menu_cursor = 0;
         } else {
             BLOCK(0x801085D4, 2);
             if (chosen == second_entry) {
                 BLOCK(0x801085DC, 2);
-                menu_choice_byte = 0;
+                menu_cursor = 0;
             } else {
                 BLOCK(0x801085E4, 1);
-                menu_choice_byte = no;
+                menu_cursor = no;
             }
             JOIN(0x801085E8, 4);
             CALL(resident_8005082C(0, 0, 0), 0x801085F8);
@@ -251,14 +251,14 @@ Answer run_pause_menu() {
         sound = cursor_sound;
         if (buttons & Pad::up) {
             BLOCK(0x80108520, 5);
-            if ((cursor = menu_choice_byte) == first_entry) goto finish;
+            if ((cursor = menu_cursor) == first_entry) goto finish;
             BLOCK(0x80108534, 3);
-            menu_choice_byte = cursor - 1;
+            menu_cursor = cursor - 1;
         } else IF (AT(0x80108540, 2, buttons & Pad::down)) {
             BLOCK(0x80108548, 5);
-            if ((cursor = menu_choice_byte) >= quit_entry) goto finish;
+            if ((cursor = menu_cursor) >= quit_entry) goto finish;
             BLOCK(0x8010855C, 3);
-            menu_choice_byte = cursor + 1;
+            menu_cursor = cursor + 1;
         } else IF (AT(0x80108568, 3, buttons & (Pad::start | Pad::circle))) {
             BLOCK(0x80108574, 5);
             mode_record_ptr->stage_state() = StageState::resuming;

@@ -10,8 +10,9 @@ inline constexpr Address progress_page = 0x800C0000;
 
 // ---- the current visit ----
 
-inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
-inline constexpr Cell<u8> objects_held{0x800BF809};      // the hold flag: nonzero holds running objects still
+inline constexpr Cell<u8> menu_cursor{
+    0x800BF808};  // the cursor of the menus; the pause request and their preparations clear it
+inline constexpr Cell<u8> objects_held{0x800BF809};  // the hold flag: nonzero holds running objects still
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -21,8 +22,10 @@ inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
 inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects
-/// Nonzero: the event phase, the list contact scan, several contact routines and the frame-end service do nothing, and
-/// no boundary request is written. Read signed.
+/// Nonzero: the event phase, the list contact scan, several contact routines, the move chooser and the frame-end
+/// service do nothing, no boundary request is written, objects make no claim or transition, and the stage step makes no
+/// state-6 request; at 3 the after-run checks take their halfword branch. The overlay entry routines write 3 or 0.
+/// Read signed.
 inline constexpr Cell<s8> events_held{0x800BF80D};
 /// It has come to rest for a scene, or finished its move. What moves the main actor for a scene clears it as it takes
 /// over and sets 1 at the end: stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
@@ -71,14 +74,20 @@ inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
-/// The sequence parameter that an object publishes as it claims the main actor, times 16: the side that it takes.
-inline constexpr Cell<u8> sequence_parameter{0x800BF81F};
+/// Its high nibble is the side flag that the main actor takes: stage A's placement writes the main actor's side flag
+/// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes
+/// 16, stage D's side routines and phased worker and stage E's countdown their side, stage S's arrival 0.
+inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
-inline constexpr Cell<u8> launch_flag{0x800BF821};  // 1 at the high launch; the airborne step clears it going down
+/// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
+/// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
+inline constexpr Cell<u8> progress_800BF821{0x800BF821};
+inline constexpr Cell<u8> launch_flag{
+    0x800BF821};  // stage B: 1 at the high launch; the airborne step clears it going down
 /// Bit 0: scripted sequences and finishing steps wait until it is clear.
 inline constexpr Cell<u8> progress_800BF822{0x800BF822};
 /// Bit 7: the guard of stage D's actor spawner, which allocates only while it is clear and sets it once it has.
@@ -130,7 +139,9 @@ inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 /// reaction wait for 128; stage K: a one-shot arm that its object-set controller clears; stage F: the area director's
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> area_signal{0x800BF850};
-/// Stage A: nonzero makes the reach zone active; the two-height object writes 1 while it is raised, 0 once it is down.
+/// Stage A: nonzero makes the reach zone active and lets the fourth ambient emitter sound; the two-height object writes
+/// 1 while it is raised, 0 once it is down; the kind-table objects write 1 as they start a half, the start marker that
+/// their follow path clears.
 inline constexpr Cell<s32> zone_active{0x800BF850};
 inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B's breakables and their stacked pieces
 /// A bit for each slot whose object has been made
@@ -151,17 +162,18 @@ inline constexpr Cell<u32> time_left{0x800BF858};            // stage Z's oscill
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
-inline constexpr Cell<s32> value_high{0x800BF858};         // stage K's actor motion
-inline constexpr Cell<s32> countdown_word{0x800BF858};     // stage I's carrier
-inline constexpr Cell<s32> drifting_item_out{0x800BF858};  // stage B's drifting items
-inline constexpr Cell<s32> tally_score{0x800BF858};        // stage K's tally
+inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
+inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier
+inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
+inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
 /// The count word of the tally and the score word; the number label shows both.
 inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
-/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
-inline constexpr Cell<s32> pace{0x800BF85C};        // stage Z's multi phase object
-inline constexpr Cell<u32> event_word{0x800BF85C};  // stage I's carrier and its timed sequence
+/// The game-wide word: the phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait
+/// ends.
+inline constexpr Cell<s32> game_wide_word{0x800BF85C};  // stage Z's multi phase object
+inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and its timed sequence
 /// Nonzero when the label's number was built from the two score words.
 inline constexpr Cell<u32> combined_score{0x800BF85C};  // stage K's number label
 /// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
@@ -212,20 +224,25 @@ inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
 inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared with the main actor's number_6F: stage A as it enters the rising passage, stage F as a load begins and
 /// stage Q's ten-phase sequence in its countdown test; cleared by stage H as an object asks to leave, with
-/// take_over_flags.
+/// progress_800BF89E.
 inline constexpr Cell<u8> progress_800BF88F{0x800BF88F};
 inline constexpr Cell<u8> progress_800BF89C{0x800BF89C};
 /// Values of progress_800BF89C: at 2 the preparation of the flow controller's sub-mode 80106B98 goes on to the result
 /// wait, which waits for the start button; the result block and the timed run write 4, the only value at which the
 /// stage step goes on.
 enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
-inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
+/// Bit 0x200: it blocks the interaction of stage A's gate switch, and stage A's progress-driven handlers choose their
+/// sub-state, sequence and state table by it before bit 4 of progress_800BF881; stage E's gate test answers 0 while it
+/// is set; stage F's push trigger and trigger group run their take-over or six-step sequence once it is set; stage H's
+/// shaking object clears the half.
+inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
+inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // stage B's take-over actor: bit 0x200 allows the take-over
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a saved game's title shows it.
 inline constexpr Cell<s16> progress_count{0x800BF8AA};
 inline constexpr Cell<s16> score_base{0x800BF8AA};  // stage K's tally
-/// The count that a saved game's title shows after progress_count.
-inline constexpr Cell<s16> title_count{0x800BF8A8};
+/// A saved game's title shows it after progress_count, in three digits or more.
+inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
@@ -241,8 +258,9 @@ inline constexpr u8 progress_done = 255;
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
 /// Stage D: the two-variant actor's follow-up; a trigger waits.
 inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
-/// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
-inline constexpr Cell<u8> final_cycle_progress{0x800BF8B8};
+/// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry;
+/// the heading-swing and child list actors test it for 255 too.
+inline constexpr Cell<u8> progress_800BF8B8{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until progress_done, the strip actor only turns
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.

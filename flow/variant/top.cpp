@@ -128,7 +128,7 @@ Answer follow_second_menu() {
                 record->screen() = Screen::options;
                 modes->operation_status() = 0;
                 record->operation_step() = 0;
-                menu_choice_byte = 0;
+                menu_cursor = 0;
                 CALL(resident_800750D8(12, 1), 0x8010655C, 2);
             }
             return done();

@@ -168,7 +168,7 @@ Answer fill_header() {
         RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(first_count_field.min_digits));
 
         BLOCK(0x8018AB44, 16);
-        value = title_count;
+        value = progress_800BF8A8;
         point_at(second_count_field);
         RUN(0x8018AB84, 0x8018AC58, write_padded_digits(second_count_field.min_digits));
 

@@ -26,7 +26,7 @@ inline bool main_actor_stands() { return main_actor->state() == 0; }
 inline bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Tells the stage the side that the main actor will come out on, from the side as it was read.
-inline void publish_sequence_parameter_as_read(u8 side) { sequence_parameter = (1 - side) << 4; }
+inline void publish_sequence_parameter_as_read(u8 side) { side_flag_byte = (1 - side) << 4; }
 inline void publish_sequence_parameter(Ptr<KindTableObject> object) {
     publish_sequence_parameter_as_read(object->sequence_parameter());
 }

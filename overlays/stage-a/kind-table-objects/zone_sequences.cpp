@@ -63,7 +63,7 @@ Answer refuse() {
         side = self->sequence_parameter();  // read before the gate byte is cleared
         object_gate_byte = 0;
         side = side << 4;
-        sequence_parameter = side;
+        side_flag_byte = side;
         return done();
     }
 }
@@ -103,7 +103,7 @@ Answer zone_event_sequence() {
                 self->state() = admitted;
                 publish_sequence_parameter_as_read(side);
             }
-            // resident_8004ED94 is handed the page of sequence_parameter as well, which the game leaves in its third
+            // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
             CALL(resident_8004ED94(admission_id, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);

@@ -60,7 +60,7 @@ Answer start_indoors() {
 
     SECTION(0x801123A0) {
         BLOCK(0x801123A0, 15);
-        sequence_parameter = newcomer->side() << 4;
+        side_flag_byte = newcomer->side() << 4;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->sub_mode() = room_sub_mode;

@@ -78,7 +78,7 @@ Answer start_timed_phase() {
         self->timer() = frames;
         self->byte_146() = 0;
         self->jump_phase() = JumpPhase::none;
-        self->side() = sequence_parameter >> 4;
+        self->side() = side_flag_byte >> 4;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112688, 6);
         self->fall_speed() = 0;

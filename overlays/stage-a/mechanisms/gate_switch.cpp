@@ -213,7 +213,7 @@ Answer ride_gate() {
         BLOCK(0x801226FC, 5);
         player = main_actor;
         IF (!player->contact(), OR(0x80122710, 5, player->condition() & MainCondition::bit_04),
-            OR(0x80122724, 6, take_over_flags & blocking_ability))
+            OR(0x80122724, 6, progress_800BF89E & blocking_ability))
             return done();
         BLOCK(0x8012273C, 2);
         CALL(resident_8005308C(self), 0x80122744, 2);

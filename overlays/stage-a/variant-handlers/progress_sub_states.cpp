@@ -23,7 +23,7 @@ constexpr Address hint_script = 0x8014791C, thanks_script = 0x80147924;
 
 constexpr Routine run_first_visit{0x8013A7D4};
 
-bool in_unwelcome_form() { return (take_over_flags & 0x200) || (progress_800BF881 & 4); }
+bool in_unwelcome_form() { return (progress_800BF89E & 0x200) || (progress_800BF881 & 4); }
 Address choose_refusal() { return in_unwelcome_form() ? alarmed_refusal_script : refusal_script; }
 Address choose_chat() { return two_height_progress == progress_done ? thanks_script : hint_script; }
 

@@ -82,7 +82,7 @@ Answer collect(Ref<Item> self, u32 last_count) {
         if (self->selector() == drifting) {
             BLOCK(0x8013EE04, 8);
             const u8 count = drifting_item_count;  // read before the flag is cleared
-            drifting_item_out = false;
+            drifting_item_flag = false;
             drifting_item_count = u8(count + 1);
         } else {
             BLOCK(0x8013EE24, 11);
@@ -221,7 +221,7 @@ Answer spawn_item() {
         if (manner == drifting) {
             BLOCK(0x8013EC0C, 6);
             item = nullptr;
-            if (drifting_item_out) goto finish;
+            if (drifting_item_flag) goto finish;
             BLOCK(0x8013EC24, 9);
             collected = drifting_item_count;
             IF (collected + drifting_item_extra_count > most_drifting_items,
@@ -230,7 +230,7 @@ Answer spawn_item() {
                 goto finish;
             }
             BLOCK(0x8013EC58, 1);
-            drifting_item_out = true;
+            drifting_item_flag = true;
         }
         JOIN(0x8013EC5C, 5);
         CALL(resident_actor_alloc(0, 0, 2, item_kind), 0x8013EC70, 3);

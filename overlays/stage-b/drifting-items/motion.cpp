@@ -150,7 +150,7 @@ Answer drift() {
         IF (!self->visible(), AND(0x8013E8E0, 5, self->timer() > lifetime)) {
             BLOCK(0x8013E8F4, 3);
             self->main_state() = Life::released;
-            drifting_item_out = false;
+            drifting_item_flag = false;
         }
         JOIN(0x8013E900, 4);
         return frame.ret();

@@ -108,7 +108,7 @@ void lead_main_actor_out() {
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
     take_over_main_actor(main_actor_released);
-    sequence_parameter = 1 << 4;
+    side_flag_byte = 1 << 4;
 }
 
 Answer turn_first_phase() {

@@ -126,14 +126,14 @@ Answer spawn_list() {
                 BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;
                 BLOCK(0x80115EF4, 2);
-                if (final_cycle_progress != never_set) goto step_past;
+                if (progress_800BF8B8 != never_set) goto step_past;
                 BLOCK(0x80115EFC, 4);
                 if (sequence_progress != 0) goto step_past;
                 BLOCK(0x80115F0C, 2);
                 goto spawn;
             }
             BLOCK(0x80115F14, 4);
-            if (final_cycle_progress != never_set) goto spawn;
+            if (progress_800BF8B8 != never_set) goto spawn;
             BLOCK(0x80115F24, 3);
             goto step_past;
         }

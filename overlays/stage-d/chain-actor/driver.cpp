@@ -120,7 +120,7 @@ Answer wait_step() {
         self->countdown() = left;
         if (s16(left) >= 0) goto back;
         BLOCK(0x80138A94, 4);
-        launch_flag = 0;
+        progress_800BF821 = 0;
         self->mode() = 0;
     ask_parent:
         JOIN(0x80138AA4, 5);
@@ -131,7 +131,7 @@ Answer wait_step() {
         BLOCK(0x80138AC4, 3);
         if (parent->quiet() != 0) goto advance;
         BLOCK(0x80138AD0, 3);
-        launch_flag = 1;
+        progress_800BF821 = 1;
     advance:
         JOIN(0x80138ADC, 5);
         self->sub_state() = 0;

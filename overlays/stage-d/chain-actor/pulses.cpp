@@ -81,7 +81,7 @@ Answer run() {
         speed = pulse_speed;
         if (self->scale_gate() != 0) goto dispatch;
         BLOCK(0x801371CC, 2);
-        launch_flag = 0;
+        progress_800BF821 = 0;
     dispatch:
         JOIN(0x801371D4, 4);
         state = self->sub_state();
@@ -364,7 +364,7 @@ Answer run() {
             CASE(0x80137A90, 4) {
                 if (self->mode() != stopped) goto scaled;
                 BLOCK(0x80137AA0, 2);
-                launch_flag = 0;
+                progress_800BF821 = 0;
             at_rest:
                 JOIN(0x80137AA8, 6);
                 self->state() = 0;

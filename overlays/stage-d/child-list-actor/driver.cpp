@@ -188,7 +188,7 @@ Answer spin_on_schedule_body() {
         BLOCK(0x80129190, 7);
         JUMP(spin_cases[stage])
         CASE(0x801291AC, 6) {
-            if (final_cycle_progress == all_done) {
+            if (progress_800BF8B8 == all_done) {
                 BLOCK(0x801291C4, 4);
                 self->state() = slow;
                 self->spin_step() = slow_step;

@@ -38,7 +38,7 @@ Answer reset_actor() {
         BLOCK(0x8010ACBC, 3);
         if (entry_mode != entry_mode_2) goto finish;
         BLOCK(0x8010ACC8, 25);
-        sequence_parameter = self->side() << 4;
+        side_flag_byte = self->side() << 4;
         self->state() = starting_state;
         self->sub_state() = 0;
         camera->mode() = steered_view;

@@ -44,7 +44,7 @@ Answer start_with_entry_flag() {
         if (turned_entry_progress == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
-            sequence_parameter = 0;
+            side_flag_byte = 0;
             {
                 const u16 turned = (self->facing() + half_turn) & angle_mask;
                 self->facing() = turned;
@@ -100,7 +100,7 @@ Answer start_without_entry_flag() {
             view_target->x() = 0x4F00;
             view_origin->z() = 0x1BE1;
             self->side() = 0;
-            sequence_parameter = 0;
+            side_flag_byte = 0;
         }
         JOIN(0x8010DB34, 2);
         CALL(resident_80054198(self), 0x8010DB3C, 7);

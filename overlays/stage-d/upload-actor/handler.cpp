@@ -93,7 +93,7 @@ Answer behave() {
         BLOCK(0x80131E8C, 2);
         if (state != choosing) goto seen;
         BLOCK(0x80131E94, 5);
-        if (final_cycle_progress == progress_done) {
+        if (progress_800BF8B8 == progress_done) {
             BLOCK(0x80131EA8, 2);
             self->state() = finished;
         } else {

@@ -24,7 +24,7 @@ enum RunStep { choosing, uploading, finished };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { unarmed, active };
 
-// Once final_cycle_progress is done the final cycle is picked, and a run that begins with it makes no timed uploads.
+// Once progress_800BF8B8 is done the final cycle is picked, and a run that begins with it makes no timed uploads.
 
 /// The value of script_progress at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;

@@ -114,7 +114,7 @@ Answer work() {
     count_down:
         JOIN(0x80131A84, 10);
         self->entry_time_left() = self->entry_time_left() - 1;
-        if (final_cycle_progress != progress_done) goto not_final;
+        if (progress_800BF8B8 != progress_done) goto not_final;
         BLOCK(0x80131AAC, 22);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
         if (!on_fifth_frame()) goto back;

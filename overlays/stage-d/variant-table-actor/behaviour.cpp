@@ -179,7 +179,7 @@ Answer behaviour() {
             BLOCK(0x80139390, 8);
             self->state() = waiting_for_done;
             self->contact() = one;
-            sequence_parameter = (1 - self->side()) << 4;
+            side_flag_byte = (1 - self->side()) << 4;
         wait_done:
             JOIN(0x801393B0, 4);
             CALL(resident_80073328(self), 0x801393C0, 2);

@@ -116,7 +116,7 @@ Answer steer() {
                     self->half_26() = 0;
                 } else {
                     BLOCK(0x8010D0F0, 4);
-                    if (launch_flag) {
+                    if (progress_800BF821) {
                         BLOCK(0x8010D100, 2);
                         self->half_26() = -600;
                     } else {

@@ -233,7 +233,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125DD8, 8);
         self->state() = resident_answer_wait;
         self->contact() = u8(one);
-        sequence_parameter = u8((one - self->sequence_parameter()) << 4);
+        side_flag_byte = u8((one - self->sequence_parameter()) << 4);
     passing:
         JOIN(0x80125DF8, 2);
         CALL(resident_80073328(self), 0x80125E00, 2);

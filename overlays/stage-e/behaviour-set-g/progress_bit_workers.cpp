@@ -197,7 +197,7 @@ Answer bit_clear_worker() {
         hero->sub_state() = 0;
         v1 = self->sequence_parameter();
         object_gate_byte = 0;
-        sequence_parameter = u8(v1 << 4);
+        side_flag_byte = u8(v1 << 4);
         goto finish;
 
     wait_for_leaving:

@@ -191,7 +191,7 @@ Answer opening_step() {
         hero->state() = given_state;
         v0 = progress_page;
         hero->sub_state() = 0;
-        sequence_parameter = 0;
+        side_flag_byte = 0;
         goto finish;
 
     swung:

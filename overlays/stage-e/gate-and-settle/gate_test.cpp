@@ -6,7 +6,7 @@ namespace stage_e_gate {
 namespace {
 
 constexpr int refusing = 0x04;      // in progress_800BF881
-constexpr int taking_over = 0x200;  // in take_over_flags
+constexpr int taking_over = 0x200;  // in progress_800BF89E
 constexpr int gate_zone = 10;
 constexpr u32 window_x = 20720, window_width = 496;
 
@@ -18,7 +18,7 @@ Answer test_gate() {
         v1 = area_number.address;
         if (progress_800BF881 & refusing) goto refused;
         BLOCK(0x801127A0, 5);
-        if (take_over_flags & taking_over) goto refused;
+        if (progress_800BF89E & taking_over) goto refused;
         BLOCK(0x801127B4, 4);
         if (grey_mode_flag != 0) goto refused;
         BLOCK(0x801127C4, 4);

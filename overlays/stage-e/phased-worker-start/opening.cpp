@@ -79,7 +79,7 @@ Answer open_scene() {
         {
             const u8 side = self->side();
             object_gate_byte = 0;
-            sequence_parameter = side_code(side);
+            side_flag_byte = side_code(side);
         }
         goto label_scene;
 

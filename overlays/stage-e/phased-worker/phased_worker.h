@@ -26,7 +26,7 @@ inline bool main_actor_arrived(Ptr<Actor> self) {
     return main_actor->zone() == self->zone() && main_actor->state() == 0;
 }
 
-/// The main actor's side, times 16, as sequence_parameter keeps it.
+/// The main actor's side, times 16, as side_flag_byte keeps it.
 inline u8 side_code(s32 side) { return u8(side << 4); }
 
 constexpr s32 scene_label = 72;  // what the resident scene labeller is given

@@ -78,7 +78,7 @@ Answer phased_worker() {
             const u8 side = self->side();
             self->lift_step() = awaiting_completion;
             self->contact() = 1;
-            sequence_parameter = side_code(1 - side);  // the other side from the one that phase 0 chose
+            side_flag_byte = side_code(1 - side);  // the other side from the one that phase 0 chose
         }
     await_completion:
         JOIN(0x801245E4, 2);

@@ -155,7 +155,7 @@ Answer run_trigger_actor() {
             CALL(test_visibility(self), 0x8011A6AC, 5);
             if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
-            if ((take_over_flags & 0x200) != 0) goto six_steps;
+            if ((progress_800BF89E & 0x200) != 0) goto six_steps;
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }

@@ -26,7 +26,7 @@ Answer conditional_six_steps() {
         page = area_number.address;
         if (progress_800BF8D8 != 0) goto six_steps;
         BLOCK(0x8011A9C0, 5);
-        if ((answer = take_over_flags & 0x200) == 0) goto finish;
+        if ((answer = progress_800BF89E & 0x200) == 0) goto finish;
     six_steps:
         BLOCK(0x8011A9D4, 2);
         CALL(six_step_sequence(), 0x8011A9DC);

@@ -22,7 +22,7 @@ enum FollowMode : u8 { not_following, step_beside, track_current_actor };
 
 constexpr u8 following_bit = 0x80;
 constexpr s16 start_mark = -1000, start_range = -1750, end_range = -2250;
-constexpr u8 launch_value = 2;
+constexpr u8 follow_setting = 2;
 constexpr u16 return_time = 12;
 /// The point that the resident follow routine aims at: the target's x, its height less 100, and this z.
 constexpr s32 aim_drop = 100, aim_z = 2800;
@@ -53,7 +53,7 @@ Answer run_follow_controller() {
         WHEN(start) {
             BLOCK(0x8010BE9C, 14);
             self->start_mark() = start_mark;
-            launch_flag = launch_value;
+            progress_800BF821 = follow_setting;
             self->heading() = 0;
             camera_distance = start_range;
             self->follow_state() = self->follow_state() + 1;
@@ -82,7 +82,7 @@ Answer run_follow_controller() {
                 self->following() = following & ~following_bit;
                 self->follow_state() = next;
             }
-            launch_flag = state;
+            progress_800BF821 = state;
             self->heading() = 0;
             camera_distance = end_range;
             CALL(resident_8006EA00(), 0x8010BF50, 3);

@@ -138,7 +138,7 @@ Answer behave() {
             transition_style = exit_style;
             boundary_request = exit_manner;
             boundary_request_code = exit_to;
-            take_over_flags = 0;
+            progress_800BF89E = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::released;
         upkeep:

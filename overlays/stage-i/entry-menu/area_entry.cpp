@@ -49,13 +49,13 @@ s16 line_y(int item) { return at<s16>(text_y[item].address); }
 
 /// The cursor is kept in range by this menu; a value that other code wrote is drawn at the last line.
 int cursor_line() {
-    const u8 line = menu_choice_byte;
+    const u8 line = menu_cursor;
     return line > last_item ? last_item : line;
 }
 
 Call draw_item(s32 left, int item) {
     const s16 y = line_y(item);
-    const int style = menu_choice_byte == item ? highlighted : plain;
+    const int style = menu_cursor == item ? highlighted : plain;
     const u32 text = texts[item];
     return draw_text(left, y, style, text, 0);
 }
@@ -83,7 +83,7 @@ Answer menu(int first_text) {
         frame.open();
         if (buttons & Pad::cross) {
             BLOCK(0x80110588, 4);
-            choice = menu_choice_byte + 1;
+            choice = menu_cursor + 1;
             goto finish;
         }
         BLOCK(0x80110598, 3);
@@ -95,7 +95,7 @@ Answer menu(int first_text) {
         BLOCK(0x801105B0, 5);
         if (buttons & Pad::down) {
             BLOCK(0x801105C4, 2);
-            cursor = menu_choice_byte;
+            cursor = menu_cursor;
             if (cursor >= last_item) goto draw;
             BLOCK(0x801105CC, 3);
             v0 = cursor + 1;
@@ -104,12 +104,12 @@ Answer menu(int first_text) {
         BLOCK(0x801105D8, 4);
         if (!(buttons & Pad::up)) goto draw;
         BLOCK(0x801105E8, 1);
-        cursor = menu_choice_byte;
+        cursor = menu_cursor;
         if (cursor == 0) goto draw;
         v0 = cursor - 1;
     move:
         BLOCK(0x801105EC, 4);
-        menu_choice_byte = v0;
+        menu_cursor = v0;
         CALL(play_sound(move_sound, 0, 0), 0x801105FC);
 
     draw:
@@ -174,7 +174,7 @@ Answer entry_routine() {
             BLOCK(0x80110968, 6);
             modes->overlay_sub_state() = choosing;
             pause_state = frame_list_stopped;
-            menu_choice_byte = 0;
+            menu_cursor = 0;
             goto finish;
         }
         BLOCK(0x80110960, 2);

@@ -186,7 +186,7 @@ Answer timed_sequence() {
     ask_later:
         BLOCK(0x80114084, 10);
         self->sequence_state() = question_wait;
-        menu_choice_byte = 0;
+        menu_cursor = 0;
         transition_state = screen_change;
         self->pause() = question_pause;
         goto leave;

@@ -24,7 +24,7 @@ enum FollowMode : u8 { not_following, eased };
 
 constexpr u8 following_bit = 0x80;
 constexpr s16 follow_range = -2250;
-constexpr u8 launch_value = 2;
+constexpr u8 follow_setting = 2;
 constexpr u16 return_time = 12;
 /// The resident follow routine watches the record from its animation word on.
 constexpr u32 watch_offset = 0x38;
@@ -51,7 +51,7 @@ Answer run_follow_sequence() {
 
     priming:
         BLOCK(0x8010B6EC, 11);
-        launch_flag = launch_value;
+        progress_800BF821 = follow_setting;
         self->heading() = 0;
         camera_distance = follow_range;
         ++self->sequence_step();
@@ -72,7 +72,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B768, 13);
         self->follow_flags() &= u8(~following_bit);
         ++self->sequence_step();
-        launch_flag = step;  // the step read on entry, 2
+        progress_800BF821 = step;  // the step read on entry, 2
         self->heading() = 0;
         camera_distance = follow_range;
         CALL(resident_8006EA00(), 0x8010B79C, 3);  // a0 and a1 still hold 2 and 1

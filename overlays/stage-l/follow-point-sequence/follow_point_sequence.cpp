@@ -37,7 +37,7 @@ constexpr u16 skip_button = 0x4000;
 constexpr Table<u32> phase_table{0x80108FF8};
 constexpr u8 following_bit = 0x80, floor_held_bit = 0x01;
 constexpr s16 follow_range = -2250;
-constexpr u8 launch_value = 2;
+constexpr u8 follow_setting = 2;
 constexpr u16 pause_time = 12, path_time = 15, settle_time = 12;
 /// The follow point at the start of the path, and the point that the path leads it to.
 constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
@@ -76,7 +76,7 @@ Answer run_follow_point_sequence() {
         BLOCK(0x8010B7B8, 7);
         JUMP(phase_table[phase])
         CASE(0x8010B7D4, 10) {
-            launch_flag = launch_value;
+            progress_800BF821 = follow_setting;
             self->heading() = 0;
             camera_distance = follow_range;
             ++self->phase();
@@ -101,7 +101,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010B880, 13);
             self->heading() = 0;
             camera_distance = follow_range;
-            launch_flag = launch_value;
+            progress_800BF821 = follow_setting;
             if (area_signal != signal_start) goto pause_first;
             BLOCK(0x8010B8B4, 34);
             self->phase() = path;

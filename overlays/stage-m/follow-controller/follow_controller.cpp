@@ -28,7 +28,7 @@ constexpr u16 settle_time = 12;
 /// The main actor's zones from 14 to 20 take the close setting.
 constexpr u32 first_close_zone = 14, close_zones = 7;
 /// The follow settings: the progress byte, the follow record's distance and the controller's mark.
-constexpr u8 close_launch = 0, wide_launch = 2;
+constexpr u8 close_setting = 0, wide_setting = 2;
 constexpr s16 close_distance = -1300, wide_distance = -1950, close_mark = -256, wide_mark = -800;
 /// The resident follow routine reads the controller's block from this offset on.
 constexpr u32 follow_block = 0x38;
@@ -51,7 +51,7 @@ Answer run_follow_controller() {
         SELECT(state)
         WHEN(start) {
             BLOCK(0x8010C0F0, 14);
-            launch_flag = wide_launch;
+            progress_800BF821 = wide_setting;
             self->heading() = 0;
             camera_distance = wide_distance;
             self->setting_mark() = wide_mark;
@@ -68,13 +68,13 @@ Answer run_follow_controller() {
         BLOCK(0x8010C13C, 6);
         if (!close_zone()) goto choose_wide;
         BLOCK(0x8010C154, 8);
-        launch_flag = close_launch;
+        progress_800BF821 = close_setting;
         camera_distance = close_distance;
         mark = close_mark;
         goto set_mark;
     choose_wide:
         BLOCK(0x8010C174, 9);
-        launch_flag = wide_launch;
+        progress_800BF821 = wide_setting;
         camera_distance = wide_distance;
         mark = wide_mark;
         goto set_mark;
@@ -95,12 +95,12 @@ Answer run_follow_controller() {
         self->follow_state() = self->follow_state() + 1;
         if (!close_zone()) goto end_wide;
         BLOCK(0x8010C1FC, 4);
-        launch_flag = close_launch;
+        progress_800BF821 = close_setting;
         camera_distance = close_distance;
         goto ended;
     end_wide:
         BLOCK(0x8010C20C, 3);
-        launch_flag = wide_launch;
+        progress_800BF821 = wide_setting;
         camera_distance = wide_distance;
     ended:
         JOIN(0x8010C218, 2);
@@ -141,13 +141,13 @@ Answer run_follow_controller() {
         JOIN(0x8010C29C, 6);
         if (!close_zone()) goto settle_wide;
         BLOCK(0x8010C2B4, 7);
-        launch_flag = close_launch;
+        progress_800BF821 = close_setting;
         camera_distance = close_distance;
         mark = close_mark;
         goto set_mark;
     settle_wide:
         BLOCK(0x8010C2D0, 7);
-        launch_flag = wide_launch;
+        progress_800BF821 = wide_setting;
         camera_distance = wide_distance;
         mark = wide_mark;
     set_mark:

@@ -221,7 +221,7 @@ Answer drive_frame() {
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
         events_held = no_run_control;
-        menu_choice_byte = 0;
+        menu_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
         linked->main_state() = finishing;
@@ -236,7 +236,7 @@ Answer drive_frame() {
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
         main_actor_ready = 1;
-        menu_choice_byte = 0;
+        menu_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
         last_run_time = actor->run_clock();
@@ -334,7 +334,7 @@ Answer drive_frame() {
             if (frames_left()) goto tail;
             BLOCK(0x80109648, 12);
             ++actor->phase();
-            menu_choice_byte = 0;
+            menu_cursor = 0;
             transition_state = sequence_done;
             object_gate_byte = sequence_done;
             record = actor->finish_record();

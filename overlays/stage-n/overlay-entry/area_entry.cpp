@@ -40,7 +40,7 @@ Answer entry_routine() {
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
         pause_state = frame_list_stopped;
-        menu_choice_byte = 0;
+        menu_cursor = 0;
         goto finish;
 
     choosing_step:

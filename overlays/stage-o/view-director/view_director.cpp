@@ -37,7 +37,7 @@ enum EventMode : u8 { no_event, ease_beside_first };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
 constexpr s16 start_mark = 200, start_range = -2250;
-constexpr u8 launch_value = 2;
+constexpr u8 follow_setting = 2;
 /// The line that the follow state keeps the view on.
 constexpr s16 line_x = 0x1600, line_z = 0x12C0;
 /// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
@@ -77,7 +77,7 @@ Answer run_view_director() {
 
         BLOCK(0x8010D334, 13);
         self->start_mark() = start_mark;
-        launch_flag = launch_value;
+        progress_800BF821 = follow_setting;
         self->heading() = 0;
         camera_distance = start_range;
         self->director_state() = self->director_state() + 1;

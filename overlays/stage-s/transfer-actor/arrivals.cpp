@@ -30,7 +30,7 @@ void place_main_actor(Ptr<TransferActor> self) {
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;
-    sequence_parameter = 0;
+    side_flag_byte = 0;
     main_actor->z() = self->z();
 }
 

@@ -220,7 +220,7 @@ Answer run_sided_transfer() {
                 hero->main_state() = received_main_state;
                 hero->state() = received_state;
                 hero->sub_state() = received_sub_state;
-                sequence_parameter = 0;
+                side_flag_byte = 0;
                 object_gate_byte = 0;
                 goto out;
             }

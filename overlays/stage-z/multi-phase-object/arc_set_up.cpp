@@ -1,4 +1,5 @@
-// The sums behind the multi-phase object's arcs and runs, from a frame count that its level and the pace shorten.
+// The sums behind the multi-phase object's arcs and runs, from a frame count that its level and the game-wide word
+// shorten.
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -26,7 +27,7 @@ Answer set_up_arc() {
             height = low_arc;
         }
         JOIN(0x801267C0, 7);
-        frames = arc_frames - pace - frames;
+        frames = arc_frames - game_wide_word - frames;
         dividend = height << 9;
         RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
         JOIN(0x801267F8, 6);
@@ -64,7 +65,7 @@ Answer set_up_run() {
             frames = most_taken_by_level;
         }
         JOIN(0x801268A0, 8);
-        frames = run_frames - pace - frames;
+        frames = run_frames - game_wide_word - frames;
         dividend = distance << 9;
         RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));
         JOIN(0x801268DC, 6);

@@ -55,7 +55,7 @@ Answer closing_hold_phase() {
         if ((left = s16(--self->hold_left())) == 0) {
             BLOCK(0x80125AAC, 15);
             ++self->sub_state();
-            pace = pace + 1;
+            game_wide_word = game_wide_word + 1;
             if (progress_800BF9C9 == beaten) {
                 BLOCK(0x80125AE8, 3);
                 progress_800BF9C9 = beaten_and_seen;

@@ -14,7 +14,7 @@ struct Leaper : PhaseObject {
 };
 
 constexpr int arc_animation = 3;
-/// An arc rises for about this many frames, less three for each level and the pace.
+/// An arc rises for about this many frames, less three for each level and the game-wide word.
 constexpr int arc_frames = 32, fewest_level_frames = 19;
 constexpr int arc_height = 0x34800, leap_distance = 0x19000, fastest_fall = 0x7FFF;
 constexpr int hang_frames = 60, sway_step = 128, sway_depth = 128;
@@ -34,7 +34,7 @@ Answer count_frames() {
             frames = fewest_level_frames;
         }
         JOIN(0x24, 9);
-        frames = arc_frames - pace - frames;
+        frames = arc_frames - game_wide_word - frames;
         height = arc_height;
         return done();
     }

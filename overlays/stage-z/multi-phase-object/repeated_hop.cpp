@@ -10,7 +10,7 @@ enum Step : u8 { setting_off, launching, rising, descending };
 struct Hopper : PhaseObject {};
 
 constexpr int hop_animation = 3, most_hops = 3;
-/// A hop lasts about this many frames, less three for each level and the pace.
+/// A hop lasts about this many frames, less three for each level and the game-wide word.
 constexpr int hop_frames = 32, fewest_level_frames = 19;
 constexpr int hop_height = 0x34800, hop_distance = 0x15400, fastest_fall = 0x7FFF;
 
@@ -115,7 +115,7 @@ Answer hop_phase() {
             frames = fewest_level_frames;
         }
         JOIN(0x80123E00, 10);
-        frames = hop_frames - pace - frames;
+        frames = hop_frames - game_wide_word - frames;
         height = hop_height;
         RUN(0x80123E28, 0x80123E40, checked_divide(height, frames));
         JOIN(0x80123E44, 8);

@@ -17,7 +17,7 @@ struct Diver : PhaseObject {
 };
 
 constexpr int rise_animation = 3, first_flap_animation = 5;
-/// The rise lasts about this many frames, less three for each level and the pace.
+/// The rise lasts about this many frames, less three for each level and the game-wide word.
 constexpr int rise_frames = 32, fewest_level_frames = 19;
 constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
 constexpr int top_fall_speed = 6145, cruising_fall_speed = 4096, easing = 256;
@@ -52,7 +52,7 @@ Answer rise_and_dive_phase() {
                     frames = fewest_level_frames;
                 }
                 JOIN(0x8012398C, 9);
-                frames = rise_frames - pace - frames;
+                frames = rise_frames - game_wide_word - frames;
                 height = rise_height;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);

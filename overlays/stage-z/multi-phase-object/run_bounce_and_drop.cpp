@@ -10,7 +10,7 @@ enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count
 
 constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int run_animation = 2, air_animation = 3;
-/// The run covers about this distance, in frames that the level and the pace shorten.
+/// The run covers about this distance, in frames that the level and the game-wide word shorten.
 constexpr int run_distance = 0x50000, run_frames = 34, fewest_level_frames = 19;
 constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_gravity = 96, fall_gravity = 384;
 constexpr int drop_speed = 512, drop_rise = -2048;
@@ -46,7 +46,7 @@ Answer run_phase() {
                 frames = fewest_level_frames;
             }
             JOIN(0x80123418, 8);
-            frames = run_frames - pace - frames;
+            frames = run_frames - game_wide_word - frames;
             distance = run_distance;
             RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
             JOIN(0x80123454, 6);

@@ -25,27 +25,27 @@ TEST(GuardedDoor, AdmitsByCondition) {
               {state, 2},
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {resident_step, self}},
-              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}})},
+              only({{state, 3}, {contact, 1}, {side_flag_byte, 16}})},
              {"back out", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
              {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
              {"refused",
               {{state, 6}, {gate, 2}, {object_parameter, 1}},
               {},
               {{resident_8004ED94, 81, 65}, {sound, 25, 0, 0}},
-              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {sequence_parameter, 16}})},
+              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 16}})},
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {.name = "refused, in the order of its instructions",
               .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {grey, 1}},
               .holds = Values{v1, 16},
               .accesses = {etc, store(player.u8(6), 0), load(object_parameter), store(gate, 0),
-                           store(sequence_parameter, 16)}},
+                           store(side_flag_byte, 16)}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
              {.name = "admitted, in the order of its instructions",
               .given = {state, 2},
               .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
-                           store(sequence_parameter, 16), resident_8004ED94, etc}},
+                           store(side_flag_byte, 16), resident_8004ED94, etc}},
          });
 }
 
@@ -64,7 +64,7 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
               {{state, 1}, {entry_flag, 1}},
               {resident_step, 1},
               {resident_step},
-              only({{state, 3}, {contact, 1}, {sequence_parameter, 16}, {self.s16(0x36), 428}})},
+              only({{state, 3}, {contact, 1}, {side_flag_byte, 16}, {self.s16(0x36), 428}})},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
              {.name = "reads the main actor before it holds the stage",
               .accesses = {etc,
@@ -81,8 +81,8 @@ TEST(PuffingDoor, GreetsWithThreePuffs) {
              {.name = "the side before the contact",
               .given = {{state, 1}, {entry_flag, 1}},
               .answers = {resident_step, 1},
-              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1),
-                           store(sequence_parameter, 16), etc}},
+              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1), store(side_flag_byte, 16),
+                           etc}},
          });
 }
 

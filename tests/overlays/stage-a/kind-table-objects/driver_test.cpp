@@ -272,7 +272,7 @@ TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
                    {state, 1},
                    {},
                    {{resident_step, self, player, 1, with({contact, 1})}},
-                   {{state, 2}, {sequence_parameter, 16}}},
+                   {{state, 2}, {side_flag_byte, 16}}},
                   {"over", {state, 2}, {resident_step, 1}, {{resident_step, self, player, 1}, etc}, only({state, 3})},
                   {"still there", {state, 3}, {}, {}, only()},
                   {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},

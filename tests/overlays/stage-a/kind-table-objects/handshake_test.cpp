@@ -10,7 +10,7 @@ constexpr Place signal = mem.u32(0x800BF850), own_half = self.s16(0x68), top = s
 
 const Values flipped_in{{flags, 1}, {step, 3}, {object_parameter, 1}, {top, {800, 800}}};
 const Values flipped_out{{flags, 1}, {object_parameter, 1}, {top, {-800, -800}}};
-const Values first_claimed{{flags, 2}, {step, 1}, {handshake, 1}, {sequence_parameter, 16}, {entry_byte, 7}, {gate, 2}};
+const Values first_claimed{{flags, 2}, {step, 1}, {handshake, 1}, {side_flag_byte, 16}, {entry_byte, 7}, {gate, 2}};
 const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
 const Values starts_own_half{{signal, 1}, {own_half, 1}};
 
@@ -96,7 +96,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
 // the entry byte, whose store waits in the gate test's delay slot; a rider going out reads the gate before the
 // handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(object_parameter), store(handshake), store(sequence_parameter, 16),
+    const Accesses told{load(object_parameter), store(handshake), store(side_flag_byte, 16),
                         load(kind_byte),        load(gate),       store(entry_byte, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way,
@@ -113,7 +113,7 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                       .accesses = {etc, halt, out, etc}}});
     play(second_variant,
          {{.name = "starts first on its own",
-           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(sequence_parameter, 16),
+           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(side_flag_byte, 16),
                         load(kind_byte), store(entry_byte, 7), own_start, etc}}});
 }
 
@@ -197,7 +197,7 @@ TEST(Handshake, ThePairsDoorForWalking) {
               only({{step, 1},
                     {gate, 2},
                     {handshake, 5},
-                    {sequence_parameter, 16},
+                    {side_flag_byte, 16},
                     {entry_byte, 7},
                     starts_own_half,
                     {contact, 1}}),

@@ -17,7 +17,7 @@ constexpr Place countdown = self.s16(0x42), claim_sound = self.u8(0xBF);
 constexpr Place on_foot = player.u8(0x29), busy = player.u8(0x17B), flag_181 = player.u8(0x181);
 constexpr Place condition = player.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
-constexpr Place handshake = mem.u8(0x800BF818), sequence_parameter = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);
+constexpr Place handshake = mem.u8(0x800BF818), side_flag_byte = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C);
 
 inline const Values parts{self.u32(0xC0), {first_part, second_part}};

@@ -7,9 +7,8 @@ constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
 constexpr Place entry_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
-                facing_copy = mem.u16(0x1F800210), sequence_parameter = mem.u8(0x800BF81F),
-                handshake = mem.u8(0x800BF818), view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B),
-                facing = player.u16(0x140);
+                facing_copy = mem.u16(0x1F800210), side_flag_byte = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
+                view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
 
 const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138), mode}};
 const Values started{{player.u8(5), {36, 0}}, {focus, 0}};
@@ -47,7 +46,7 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
                    {player.u8(0x2A), 38},
                    {player.u16(0x18E), 0}})},
             {.name = "mode 2 turned round",
-             .given = {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
+             .given = {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {side_flag_byte, 0x10}},
              .calls = loaded(28),
              .holds = only({in,
                             {facing, 0x100},
@@ -56,9 +55,9 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
                             {player.u8(0x2A), 38},
                             {player.u16(0x18E), 0},
                             {player.u8(0x147), 0},
-                            {sequence_parameter, 0}}),
+                            {side_flag_byte, 0}}),
              // the turned heading is read once and stored twice
-             .accesses = {etc, store(sequence_parameter, 0), test::load(facing), store(facing, 0x100),
+             .accesses = {etc, store(side_flag_byte, 0), test::load(facing), store(facing, 0x100),
                           store(facing_copy, 0x100), store(registering, 3), etc}},
         });
 }
@@ -70,7 +69,7 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
          {
              {"mode 1", {entry, 1}, {}, {{resident_80054198, player}}, only(out)},
              {"mode 2",
-              {{entry, 2}, {player.u8(0x147), 1}, {sequence_parameter, 0x10}},
+              {{entry, 2}, {player.u8(0x147), 1}, {side_flag_byte, 0x10}},
               {},
               {{resident_80054198, player}},
               only({out,
@@ -82,7 +81,7 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
                     {mem.u16(0x1F8000DE), 0x4F00},
                     {mem.u16(0x1F8000DA), 0x1BE1},
                     {player.u8(0x147), 0},
-                    {sequence_parameter, 0}})},
+                    {side_flag_byte, 0}})},
          });
 }
 
@@ -115,7 +114,7 @@ TEST(Start, ResetsAnActorAndReentersEntryMode2) {
                {load, 0x8010C740, 28, 0, 3, with({registering, 3})},
                {area_music, 7, with({registering, 0})}},
               only({cleared,
-                    {sequence_parameter, 0x10},
+                    {side_flag_byte, 0x10},
                     {self.u8(5), {36, 0}},
                     {view_mode, 0x80},
                     {focus, 0},

@@ -61,7 +61,7 @@ TEST(Steering, NearTheStart) {
              {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
              {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
              {"small", {{player.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
-             {"launched", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
+             {"byte 0x800BF821 set", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
              {"ramp start", {reference_x, 11600}, {}, {}, {{half_26, 0}}},
              {"ramp", {reference_x, 11620}, {}, {}, {{half_26, 1}}},
              {"ramp middle", {reference_x, 12750}, {}, {}, {{half_26, 60}}},

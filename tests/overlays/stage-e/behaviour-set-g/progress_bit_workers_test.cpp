@@ -51,7 +51,7 @@ TEST(BitClearWorker, TurnsTheMainActorAway) {
               {{state, 1}, {delay, 0}, {gate, 2}},
               {},
               {},
-              only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {sequence_parameter, 16}})},
+              only({{delay, -1}, {state, 2}, {main_state, 4}, {main_sub, 36}, {gate, 0}, {side_flag_byte, 16}})},
              {"waits for it to leave", {state, 2}, {}, {}, only()},
              {"it has left", {{state, 2}, {zone, 3}}, {}, {}, only({state, 0})},
          });

@@ -14,21 +14,20 @@ void play_step(Address handler, Address routine, const Rows& rows) {
 }
 
 TEST(SetGRunHandlers, Handler80125D5CTakesTheMainActorInAndWaitsForItToLeave) {
-    play_step(
-        0x80125D5C, 0x80126140,
-        {
-            {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
-            {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
-            {"it passes at once",
-             {{state, 1}, {side, 2}},
-             {awaited, 1},
-             {{awaited, self}},
-             {{state, 3}, {sequence_parameter, 0xF0}}},
-            {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {sequence_parameter, 0}}},
-            {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
-            {"it has not", {state, 3}, {}, {}, {state, 3}},
-            {"other states", {state, 4}, {}, {}, {state, 4}},
-        });
+    play_step(0x80125D5C, 0x80126140,
+              {
+                  {"the main actor comes", {}, {}, {}, {{state, 1}, {gate, 2}}},
+                  {"it is busy", {main_sub, 1}, {}, {}, {state, 0}},
+                  {"it passes at once",
+                   {{state, 1}, {side, 2}},
+                   {awaited, 1},
+                   {{awaited, self}},
+                   {{state, 3}, {side_flag_byte, 0xF0}}},
+                  {"it is passing", {{state, 2}, {side, 1}}, {}, {{awaited, self}}, {{state, 2}, {side_flag_byte, 0}}},
+                  {"it has left", {{state, 3}, {zone, 2}}, {}, {}, {state, 0}},
+                  {"it has not", {state, 3}, {}, {}, {state, 3}},
+                  {"other states", {state, 4}, {}, {}, {state, 4}},
+              });
 }
 
 TEST(SetGRunHandlers, Handler80125D5CWithTailIsLabelledWhileTheAreaIsNotGrey) {

@@ -21,7 +21,7 @@ inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E
 inline constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), tick = mem.u16(0x1F80017C),
                        transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
                        exit_to = mem.u16(0x800BF83A), section = mem.u8(0x800BF871), progress = mem.u8(0x800BF916),
-                       sequence_parameter = mem.u8(0x800BF81F);
+                       side_flag_byte = mem.u8(0x800BF81F);
 
 /// The flag gate holds: the main actor touches the actor and may be taken over.
 inline const Values at_the_gate = {{contact, 1}, {main_contact, 1}};

@@ -9,36 +9,35 @@ constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, label = 0x
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
                 side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
-                sequence_parameter = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
+                side_flag_byte = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, OpensTheScene) {
-    play(
-        {"stage-e-12", opening, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
-        {
-            {"a progress bit skips it",
-             {{skip, 1}, {step, 2}, {self.u16(6), 0x0101}},
-             {},
-             {},
-             only({{phase, 1}, {step, 0}, {self.u16(6), 0}})},
-            {"the main actor has come",
-             {},
-             {},
-             {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
-             only({{counter, 8}, {step, 1}, {gate, 2}})},
-            {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
-            {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},
-            {.name = "the hold tests the count it stored",
-             .given = {step, 1},
-             .accesses = {etc, load(step), load(counter), store(counter, 2), {label, self, 72}, etc}},
-            {"the ninth run turns the main actor",
-             {{step, 1}, {counter, 0}, {side, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
-             {},
-             {{label, self, 72}},
-             only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {sequence_parameter, 0x10}})},
-            {"played stays while it is there", {step, 2}, {}, {{label, self, 72}}, only()},
-            {"and rearms once it has left", {{step, 2}, {main_zone, 5}}, {}, {{label, self, 72}}, only({step, 0})},
-            {"a later step only labels", {step, 3}, {}, {{label, self, 72}}, only()},
-        });
+    play({"stage-e-12", opening, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
+         {
+             {"a progress bit skips it",
+              {{skip, 1}, {step, 2}, {self.u16(6), 0x0101}},
+              {},
+              {},
+              only({{phase, 1}, {step, 0}, {self.u16(6), 0}})},
+             {"the main actor has come",
+              {},
+              {},
+              {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
+              only({{counter, 8}, {step, 1}, {gate, 2}})},
+             {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
+             {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},
+             {.name = "the hold tests the count it stored",
+              .given = {step, 1},
+              .accesses = {etc, load(step), load(counter), store(counter, 2), {label, self, 72}, etc}},
+             {"the ninth run turns the main actor",
+              {{step, 1}, {counter, 0}, {side, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
+              {},
+              {{label, self, 72}},
+              only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 0x10}})},
+             {"played stays while it is there", {step, 2}, {}, {{label, self, 72}}, only()},
+             {"and rearms once it has left", {{step, 2}, {main_zone, 5}}, {}, {{label, self, 72}}, only({step, 0})},
+             {"a later step only labels", {step, 3}, {}, {{label, self, 72}}, only()},
+         });
 }
 
 TEST(PhasedWorker, HandsTheStageOver) {
@@ -52,8 +51,8 @@ TEST(PhasedWorker, HandsTheStageOver) {
               {{step, 1}, {side, 0}},
               {awaited, 1},
               {{awaited, self}, {label, self, 72}},
-              only({{step, 3}, {self.u8(0x29), 1}, {sequence_parameter, 0x10}})},
-             {"the far side", {{step, 1}, {side, 2}}, {}, {awaited, label}, {{step, 2}, {sequence_parameter, 0xF0}}},
+              only({{step, 3}, {self.u8(0x29), 1}, {side_flag_byte, 0x10}})},
+             {"the far side", {{step, 1}, {side, 2}}, {}, {awaited, label}, {{step, 2}, {side_flag_byte, 0xF0}}},
              {"until the step is done", {step, 2}, {}, {awaited, label}, only()},
              {"done until it leaves", {{step, 3}, {grey, 1}}, {}, {}, only()},
              {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {label}, only({step, 0})},

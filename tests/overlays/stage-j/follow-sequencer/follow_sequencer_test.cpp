@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address ease = 0x8010B474, watch = 0x8006E3F4, close = 0x8006EA00, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(3), heading = self.u16(0x56), flags = self.u8(0x64), delay = self.u16(0x68),
-                mode = mem.u8(0x1F800246), launch = mem.u8(0x800BF821), range = mem.u16(0x1F8000EE),
+                mode = mem.u8(0x1F800246), setting = mem.u8(0x800BF821), range = mem.u16(0x1F8000EE),
                 held = mem.u8(0x800BF809), scene = mem.u8(0x800BF841);
 
-const Values primed{{launch, 2}, {heading, 0}, {range, 0xF736}};
+const Values primed{{setting, 2}, {heading, 0}, {range, 0xF736}};
 const Calls followed{{ease, self, main_actor, 0}, {watch, self, self + 0x38}};
 
 TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {

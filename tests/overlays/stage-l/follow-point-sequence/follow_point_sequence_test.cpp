@@ -9,7 +9,7 @@ constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x80
                   halt = 0x80054198, pause_call = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
-constexpr Place signal = mem.u32(0x800BF850), launch = mem.u8(0x800BF821), held = mem.u8(0x800BF809),
+constexpr Place signal = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), held = mem.u8(0x800BF809),
                 scene = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
                 pad = mem.u16(0x800E7E68), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 gate = mem.u8(0x1F800137), boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
@@ -37,7 +37,7 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
               {heading, 0x1234},
               {},
               {},
-              only({{launch, 2}, {heading, 0}, {range, -2250}, {phase, 1}})},
+              only({{setting, 2}, {heading, 0}, {range, -2250}, {phase, 1}})},
              {"phase 1 without a mode: the floor check alone", {{phase, 1}, floor_low}, {}, {}, only({floor_held})},
              {"phase 1 with a mode: marks, follows, watches",
               {{phase, 1}, {mode, 2}},
@@ -69,7 +69,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
                          {mem.s16(0x1F8000DA), 9674},
                          target_from_boundary,
                          {timer, 15},
-                         {launch, 2},
+                         {setting, 2},
                          {range, -2250}};
     play({"stage-l", sequence, {self}, phase_table},
          {
@@ -87,7 +87,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               {{phase, 2}, {following, 0xFF}, {heading, 9}},
               {},
               {{pause_call, with({{phase, 3}, {following, 0x7F}})}},
-              only({{phase, 3}, {following, 0x7F}, {heading, 0}, {range, -2250}, {launch, 2}, {timer, 12}})},
+              only({{phase, 3}, {following, 0x7F}, {heading, 0}, {range, -2250}, {setting, 2}, {timer, 12}})},
              {"the start places the main actor",
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
@@ -164,7 +164,7 @@ TEST(FollowPointSequence, FloorCheck) {
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
     play({"stage-l", sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
          {
-             {.name = "at phase 0", .holds = only({{launch, 2}, {range, -2250}, {phase, 1}}), .start = 0x8010B7D4},
+             {.name = "at phase 0", .holds = only({{setting, 2}, {range, -2250}, {phase, 1}}), .start = 0x8010B7D4},
              {.name = "at phase 1", .given = {mode, 1}, .calls = {follow, watch}, .start = 0x8010B7FC},
          });
 }

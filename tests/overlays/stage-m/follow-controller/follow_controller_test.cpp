@@ -7,15 +7,15 @@ constexpr Record self = record(0);
 constexpr Address ease = 0x8010BE80, hand_on = 0x8006E3F4, end_follow = 0x8006EA00, main_actor = 0x800E7E80;
 constexpr Place state = self.u8(3), mark = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
                 settle = self.u16(0x68), zone = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
-                launch = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), held = mem.u8(0x800BF809),
+                setting = mem.u8(0x800BF821), distance = mem.s16(0x1F8000EE), held = mem.u8(0x800BF809),
                 scene = mem.u8(0x800BF841);
 
-const Values close_setting{{launch, 0}, {distance, -1300}, {mark, -256}};
-const Values wide_setting{{launch, 2}, {distance, -1950}, {mark, -800}};
+const Values close_setting{{setting, 0}, {distance, -1300}, {mark, -256}};
+const Values wide_setting{{setting, 2}, {distance, -1950}, {mark, -800}};
 const Calls followed{{ease, self, main_actor, 0}, {hand_on, self, self + 0x38}};
 
 TEST(FollowController, ChoosesFollowsAndSettles) {
-    play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {zone, 14}, {launch, 9}}},
+    play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {zone, 14}, {setting, 9}}},
          {
              {"starts wide", {state, 0}, {}, {}, only({wide_setting, {heading, 0}, {state, 1}})},
              {"zone 14 chooses close", {state, 1}, {}, {}, only(close_setting)},
@@ -32,8 +32,8 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
              {"ends with the wide mark in a close zone",
               {{state, 2}, {flags, 0x85}},
               {},
-              {{end_follow, with({{a0, 2}, {a1, 1}, {launch, 0}, {mark, -800}})}},
-              only({{launch, 0},
+              {{end_follow, with({{a0, 2}, {a1, 1}, {setting, 0}, {mark, -800}})}},
+              only({{setting, 0},
                     {distance, -1300},
                     {mark, -800},
                     {heading, 0},

@@ -10,7 +10,7 @@ constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
 constexpr Address start_move = 0x80072EFC, settled = 0x80072F14;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
                 link = self.u8(3);
-constexpr Place gate = mem.u8(0x1F800137), sequence_parameter = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
+constexpr Place gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
                 handshake = mem.u8(0x800BF80F);
 
 // The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its link's rise, the halfword at
@@ -26,7 +26,7 @@ const Values standing{{link, 3},
                       {hero.s16(0x84), 30},
                       {hero.u32(0x2C), 0x0005AAAA},
                       {hero.u32(0x34), 0x0006BBBB},
-                      {sequence_parameter, 0x10}};
+                      {side_flag_byte, 0x10}};
 
 Values placed_at(s32 y) {
     return {{timer, 15},
@@ -36,7 +36,7 @@ Values placed_at(s32 y) {
             {hero.u16(0x2E), 100},
             {hero.u16(0x32), y},
             {hero.u8(4), {4, 36, 0}},
-            {sequence_parameter, 0},
+            {side_flag_byte, 0},
             {hero.u16(0x36), 300}};
 }
 
@@ -60,7 +60,7 @@ const Rows shared_steps{
                 {hero.u8(4), 4},
                 {hero.u8(5), 36},
                 {hero.u8(6), 0},
-                {sequence_parameter, 0},
+                {side_flag_byte, 0},
                 {hero.u16(0x36), 300}}},
     {"the height wraps above 0xFFFF",
      standing + Values{{self.u16(0x32), 0xFFF0}, {rise, 0x20}, {hero.s16(0x84), 0}, {self.s16(0x84), 0}},

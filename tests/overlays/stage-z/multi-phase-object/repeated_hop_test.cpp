@@ -7,7 +7,7 @@ namespace {
 constexpr Address phase = 0x80123CE8, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
-                pace = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
+                game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {
@@ -28,7 +28,7 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
                             {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {sound}, {frames, 13}},
                             {.name = "out of earshot", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
                             {"no frames at all",
-                             {{sub_state, 1}, {pace, 31}},
+                             {{sub_state, 1}, {game_wide_word, 31}},
                              {},
                              {sound},
                              {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},

@@ -7,8 +7,8 @@ namespace {
 constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), pace = mem.s32(0x800BF85C), frames = self.s16(0x6A), flap = self.u16(0x40),
-                fall = self.u8(0xBF);
+                fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
+                flap = self.u16(0x40), fall = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {
@@ -27,7 +27,7 @@ TEST(PhaseObjectRise, SetsOffUpward) {
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
                    {"out of earshot", {zone, 5}, {}, {atan2, etc, animation}},
                    {.name = "no frames at all",
-                    .given = {pace, 31},
+                    .given = {game_wide_word, 31},
                     .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},
                    {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }

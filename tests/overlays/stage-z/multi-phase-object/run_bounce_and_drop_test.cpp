@@ -7,7 +7,7 @@ namespace {
 constexpr Address phase = 0x80123318, atan2 = 0x80085690, turn = 0x80077768, align = 0x8004130C, effect = 0x8003116C,
                   follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), pace = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
+                fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
                 slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
 
 const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -29,8 +29,8 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
           {"away", {aim, 1}, {}, {{atan2, -50, -30}, etc}},
           {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "its top", .given = {level, 40}, .holds = {{speed, 21845}, {accel, -1456}}},
-          {.name = "hurried", .given = {{level, 0}, {pace, 13}}, .holds = {{speed, 16384}, {accel, -819}}},
-          {.name = "no frames at all", .given = {pace, 33}, .holds = {{speed, -1}, {accel, -1}}},
+          {.name = "hurried", .given = {{level, 0}, {game_wide_word, 13}}, .holds = {{speed, 16384}, {accel, -819}}},
+          {.name = "no frames at all", .given = {game_wide_word, 33}, .holds = {{speed, -1}, {accel, -1}}},
           {.name = "beyond its steps", .given = {sub_state, 5}, .calls = {}, .holds = only()}});
 }
 
