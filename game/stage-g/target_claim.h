@@ -7,12 +7,12 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
-/// What a claim leaves in prompt_code, one for each request.
+/// The claim codes that a claim leaves in prompt_code, one for each request.
 enum ClaimPrompt : u8 {
-    tie_prompt = 73,
-    front_tie_prompt = 75,
-    first_list_prompt = 76,
-    second_list_prompt = 77,
+    claim_code_73 = 73,
+    claim_code_75 = 75,
+    claim_code_76 = 76,
+    claim_code_77 = 77,
     side_tie_prompt = 78,
 };
 
