@@ -11,11 +11,11 @@
 
 namespace stage_g {
 
-/// The record in overlay data whose address an object keeps: its first bytes become the object's mode and idle
-/// motion, and a wandering object roams about the home point that it gives.
+/// The record in overlay data whose address an object keeps: its bytes 0 and 2 become the object's movement mode and
+/// stop index, and a wandering object roams about the home point that it gives.
 struct ObjectParameters : Record {
     FIELD(u8, mode, 0x00)
-    FIELD(u8, idle_motion, 0x02)
+    FIELD(u8, stop_index, 0x02)
     FIELD(s16, home_x, 0x04)
     FIELD(s16, home_z, 0x08)
     FIELD(s16, range, 0x12)  // how far x and z may lie from home
@@ -31,14 +31,14 @@ struct ClassObject : Actor {
     // stage G's number check object: while it rests: passes left until its next idle motion
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
     // stage G's number check object: while it plays: nonzero until its watched cue has fired
-    FIELD(s16, armed, 0x40)       // stage G's number check object
-    FIELD(u16, side, 0x42)        // bit 0: the half of the turn that the last heading home lay in
-    FIELD(u8, direction, 0x47)    // where a wander turns to, in 128ths of a turn
-    FIELD(u8, mode, 0x5F)         // ObjectMode
-    FIELD(u8, marker, 0x70)       // written whenever the class hands a sequence to start_actor_script
-    FIELD(u8, condition, 0x71)    // written outside the class; 255 lets a waiting handler go on
-    FIELD(u8, step, 0x78)         // progress of a sequence step routine
-    FIELD(u8, idle_motion, 0x7B)  // the motion that it stands in
+    FIELD(s16, armed, 0x40)      // stage G's number check object
+    FIELD(u16, side, 0x42)       // bit 0: the half of the turn that the last heading home lay in
+    FIELD(u8, direction, 0x47)   // where a wander turns to: the turn target over 128
+    FIELD(u8, mode, 0x5F)        // ObjectMode
+    FIELD(u8, marker, 0x70)      // written whenever the class hands a sequence to start_actor_script
+    FIELD(u8, condition, 0x71)   // written outside the class; 255 lets a waiting handler go on
+    FIELD(u8, step, 0x78)        // progress of a sequence step routine
+    FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
 /// Bits of ClassObject::mode.
@@ -46,8 +46,8 @@ struct ObjectMode {
     enum : u8 {
         bound_x = 0x01,          // the home range bounds x
         bound_z = 0x02,          // and z; on the fixed axis it walks along z
-        kind_mask = 0x0F,        // 0: it stands; else it roams
-        any_direction = 3,       // the kind that picks its directions at random
+        low_nibble = 0x0F,       // nonzero: a roaming object
+        random_directions = 3,   // the low nibble of an object that picks its directions at random
         walk_call_latch = 0x80,  // the walk's call of resident_80074590 is latched
     };
 };
