@@ -22,9 +22,9 @@ inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x8013
 inline constexpr Routine set_a_behaviour{0x801156A4};
 /// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
 inline constexpr Routine stage_e_meet_at_placement{0x8010C008};
-/// The sprites that several kinds hand to attach_sprite: the kind-switched, attached and bobbing objects and
-/// behaviour set A's rising objects.
-inline constexpr Address stage_e_sprite_table = 0x80139294;
+/// The table in overlay data that several kinds hand to resident_80077B38 (through attach_sprite): the kind-switched,
+/// attached and bobbing objects and behaviour set A's rising objects.
+inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
 /// the attached strip object and the zone ranges read them too.
