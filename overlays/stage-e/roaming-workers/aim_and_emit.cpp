@@ -116,7 +116,7 @@ Answer aim_and_emit_sequence() {
         BLOCK(0x80117ECC, 3);
         CALL(resident_sin(-self->climb_angle()), 0x80117ED8, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x80117F00, 4);
         a0 = steering_difference(self, true);
         goto steer;
