@@ -89,12 +89,12 @@ inline constexpr s32 windowed_steering_offset = 0x60;
 /// The direction bit of flag_half: steer toward the target heading plus half a turn.
 inline constexpr u16 direction_bit = 1;
 
-/// The record that the windowed actor's model hangs from: a turn matrix, then the position whose low halves place
-/// the children that the actor emits; it plays the actor's sequences.
+/// The windowed actor's linked record: the halves from which an emitted child's direction triple is built, then the
+/// position whose low halves place the children that the actor emits; it plays the actor's sequences.
 struct WindowedLinkedRecord : Record {
-    FIELD(s16, axis_x, 0x18)  // a column of the matrix, which the emitted children follow
-    FIELD(s16, axis_y, 0x1E)
-    FIELD(s16, axis_z, 0x24)
+    FIELD(s16, direction_x, 0x18)  // each times 95, over 16, makes the child's direction triple
+    FIELD(s16, direction_y, 0x1E)
+    FIELD(s16, direction_z, 0x24)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
@@ -150,8 +150,8 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
 inline constexpr Routine take_linked_parts{0x80126A80};
-/// (actor): the running step of the first driver pair.
+/// (actor): the lifecycle-1 step of a set H group record, which the first driver pair runs on.
 inline constexpr Routine first_pair_step{0x801267E8};
 
-/// (owner): a record of the kind-switched object's second kind, or 0.
-inline constexpr Routine spawn_second_kind_object{0x80112948};
+/// (owner): a kind-switched object of kind 2, or 0.
+inline constexpr Routine spawn_kind_2_object{0x80112948};
