@@ -20,7 +20,8 @@ inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x8013
 /// Behaviour set A's dispatcher, the behaviour of its objects, which its spawners, the kind-switched objects and the
 /// sequence objects install in the records they make.
 inline constexpr Routine set_a_behaviour{0x801156A4};
-/// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
+/// (mover, listed record, anchor record): the contact of the main actor's passes and the object contacts, measured
+/// from the point of the anchor record, the listed record's link word +0xC0.
 inline constexpr Routine stage_e_meet_at_placement{0x8010C008};
 /// The table in overlay data that several kinds hand to resident_80077B38 (through attach_sprite): the kind-switched,
 /// attached and bobbing objects and behaviour set A's rising objects.
