@@ -61,9 +61,9 @@ inline constexpr u8 triggered = 3, hold_still = 2;
 /// The record that one class has look_up_record make or find for an id and keeps in linked_record_ptr, which others
 /// find again, mark and put down.
 struct LinkedRecord : Actor {
-    FIELD(u8, marks, 0x5F)        // bit 0: it has been found again, or marked by the chained sequence
-    FIELD(u16, number, 0x60)      // cleared when it is put down
-    FIELD(u16, mark_value, 0x62)  // 32 once the chained sequence has marked it
+    FIELD(u8, marks, 0x5F)     // bit 0: it has been found again, or marked by the chained sequence
+    FIELD(u16, number, 0x60)   // cleared when it is put down
+    FIELD(u16, half_62, 0x62)  // the chained sequence stores 32 here when it sets bit 0 of +0x5F
 };
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
