@@ -77,7 +77,7 @@ inline constexpr Routine stage_g_search_ground_height{0x80126C18};
 /// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners
 /// make.
 inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
-/// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
+/// (object): one frame of the fixed closing sequence, in five sub-states; 1 on the frame it ends, with +0 set to 9.
 inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
 /// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
 inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};
