@@ -13,18 +13,19 @@ inline constexpr Routine set_up_two_parts{0x80113D44};
 /// A drawing that hands resident_800328EC the word of its table that the current byte of the record's index sequence
 /// picks, scaled by the two halves of +0x60, and steps the sequence on.
 inline constexpr Routine index_sequence_drawing{0x8012E868};
-/// (first face, ordering table, count, shading factors): the model renderer's triangles and quads, each shaded by
-/// the reference factors that it is handed.
+/// (first face, ordering table, count, fixed factor or 0): the model renderer's triangles and quads, cued from the
+/// reference position, or all shaded by the one fixed factor that a caller hands in a3.
 inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};
 
 /// Behaviour set A's dispatcher, the behaviour of its objects, which its spawners, the kind-switched objects and the
 /// sequence objects install in the records they make.
 inline constexpr Routine set_a_behaviour{0x801156A4};
-/// (mover, object): the contact of the main actor's passes and the object contacts with an object's anchor cylinder.
+/// (mover, listed record, anchor record): the contact of the main actor's passes and the object contacts, measured
+/// from the point of the anchor record, the listed record's link word +0xC0.
 inline constexpr Routine stage_e_meet_at_placement{0x8010C008};
-/// The sprites that several kinds hand to attach_sprite: the kind-switched, attached and bobbing objects and
-/// behaviour set A's rising objects.
-inline constexpr Address stage_e_sprite_table = 0x80139294;
+/// The table in overlay data that several kinds hand to resident_80077B38 (through attach_sprite): the kind-switched,
+/// attached and bobbing objects and behaviour set A's rising objects.
+inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
 /// the attached strip object and the zone ranges read them too.
@@ -83,18 +84,18 @@ inline constexpr Routine spawn_emitted_child{0x80133CAC};
 /// The windowed actor's data from +0x60, as the routines that keep that address in a register see it.
 struct WindowedSteering : Record {
     FIELD(u16, target_heading, 0x04)
-    FIELD(u16, direction_bits, 0x06)
+    FIELD(u16, flag_half, 0x06)
 };
 inline constexpr s32 windowed_steering_offset = 0x60;
-/// Of direction_bits: steer toward the target heading plus half a turn.
+/// The direction bit of flag_half: steer toward the target heading plus half a turn.
 inline constexpr u16 direction_bit = 1;
 
-/// The record that the windowed actor's model hangs from: a turn matrix, then the position whose low halves place
-/// the children that the actor emits; it plays the actor's sequences.
+/// The windowed actor's linked record: the halves from which an emitted child's direction triple is built, then the
+/// position whose low halves place the children that the actor emits; it plays the actor's sequences.
 struct WindowedLinkedRecord : Record {
-    FIELD(s16, axis_x, 0x18)  // a column of the matrix, which the emitted children follow
-    FIELD(s16, axis_y, 0x1E)
-    FIELD(s16, axis_z, 0x24)
+    FIELD(s16, direction_x, 0x18)  // each times 95, over 16, makes the child's direction triple
+    FIELD(s16, direction_y, 0x1E)
+    FIELD(s16, direction_z, 0x24)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
@@ -106,12 +107,12 @@ struct WindowedLinkedRecord : Record {
 inline constexpr Address windowed_sequence_set = 0x80139B24;
 inline constexpr Cell<u32> windowed_sequence_block{resource_ptr_table.address + 27 * 4};
 
-// ---- the roaming actor's next-state draw ----
+// ---- the roaming actor's next-state pick ----
 
-/// The first draw takes a 16-byte table by the planar distance to ref_position: below 301, 901 or 1601. Farther, or
-/// while the main actor is unnoticed, there is no draw.
-inline constexpr s32 near_draw_below = 301, middle_draw_below = 901, far_draw_below = 1601;
-inline constexpr Address near_draw_table = 0x80135C18, middle_draw_table = 0x80135C08, far_draw_table = 0x80135BF8;
+/// The first pick takes a 16-byte class table by the planar distance to ref_position: below 301, 901 or 1601. Farther,
+/// or while bits 0x8200 of the main actor's +0x17E are set, the first pick is 0.
+inline constexpr s32 near_pick_below = 301, middle_pick_below = 901, far_pick_below = 1601;
+inline constexpr Address near_class_table = 0x80135C18, middle_class_table = 0x80135C08, far_class_table = 0x80135BF8;
 
 // ---- the windowed actor's target heights, by variant ----
 
@@ -139,8 +140,8 @@ inline constexpr u8 set_e_triggered = 3;
 
 /// (parent): a type-5 object of behaviour set A whose parent is the caller's record, or 0.
 inline constexpr Routine spawn_strip_object{0x80115D84};
-/// (): a type-2 prop of its own behaviour, with no parent, or 0.
-inline constexpr Routine spawn_type_2_prop{0x8012C2B4};
+/// (): a reactive prop of variant 2 (kind 32), with no parent, or 0.
+inline constexpr Routine spawn_variant_2_prop{0x8012C2B4};
 /// (parent, type): the placed companion of stage Z's kind, here with stage E's behaviour routine, or 0.
 inline constexpr Routine spawn_placed_companion{0x8012B654};
 
@@ -150,8 +151,8 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
 inline constexpr Routine take_linked_parts{0x80126A80};
-/// (actor): the running step of the first driver pair.
+/// (actor): the lifecycle-1 step of a set H group record, which the first driver pair runs on.
 inline constexpr Routine first_pair_step{0x801267E8};
 
-/// (owner): a record of the kind-switched object's second kind, or 0.
-inline constexpr Routine spawn_second_kind_object{0x80112948};
+/// (owner): a kind-switched object of kind 2, or 0.
+inline constexpr Routine spawn_kind_2_object{0x80112948};

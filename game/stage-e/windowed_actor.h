@@ -6,30 +6,30 @@
 #include "game/stage-e/routines.h"
 
 struct WindowedActor : Actor {
-    FIELD(Ptr<Actor>, companion_link, 0x10)     // the actor that the set-up creates beside it, or 0
-    FIELD(u8, hold_flags, 0x1B)                 // the hold bit delays the ending by a frame
-    FIELD(u8, sway_countdown, 0x2B)             // frames in which the actor only sways its heading
-    FIELD(s16, height_target, 0x40)             // of the roaming actor's climbs; while it spawns, a countdown
-    FIELD(s16, aim_heading, 0x40)               // what the aim-and-emit worker turns toward
+    FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
+    FIELD(u8, hold_flags, 0x1B)              // the hold bit 0x40: the settle sets and clears it; it delays the ending
+    FIELD(u8, sway_countdown, 0x2B)          // frames in which the actor only sways its heading
+    FIELD(s16, height_target, 0x40)          // of the roaming actor's climbs; while it spawns, a countdown
+    FIELD(s16, aim_heading, 0x40)            // what the aim-and-emit worker turns toward
     FIELD(u16, manoeuvre_step_countdown, 0x40)  // frames left of a step of the turn-back manoeuvre
-    FIELD(u16, step_countdown, 0x42)            // of the worker steps
+    FIELD(u16, step_countdown, 0x42)            // of the running steps, of state 4, of a hold and of the worker steps
     FIELD(u8, sequence_id, 0x46)                // the last sequence started on the linked record
-    FIELD(u16, spot_x, 0x4E)                    // the set-up copies the anchored spots here; others reuse the halves
-    FIELD(s16, travel_speed, 0x4E)              // while it glides
-    FIELD(u16, spot_y, 0x50)
-    FIELD(s16, base_heading, 0x50)   // while it settles
-    FIELD(s16, vertical_rate, 0x50)  // while it glides or falls
-    FIELD(s16, path_speed, 0x50)     // along the path angle, in the turn-back manoeuvre
-    FIELD(u16, spot_z, 0x52)
-    FIELD(s16, turn_offset, 0x52)  // added to the base heading while it settles, dying away
-    FIELD(s16, path_angle, 0x52)   // of the turn-back manoeuvre: 0 is level, -0x400 a quarter turn up
-    FIELD(u32, word_54, 0x54)      // cleared whole: +0x54 and the heading
+    FIELD(u16, new_x, 0x4E)                     // the set-up clears it; its fourth and fifth placements leave the new x
+    FIELD(s16, travel_speed, 0x4E)              // the speed of the travel step: while it glides, falls or roams
+    FIELD(u16, half_50, 0x50)                   // cleared by the set-up
+    FIELD(s16, base_heading, 0x50)              // while it settles
+    FIELD(s16, vertical_rate, 0x50)             // while it glides or falls
+    FIELD(s16, path_speed, 0x50)                // along the path angle, in the turn-back manoeuvre
+    FIELD(u16, new_z, 0x52)                     // the new z of the set-up's fourth and fifth placements
+    FIELD(s16, turn_offset, 0x52)               // added to the base heading while it settles, dying away
+    FIELD(s16, path_angle, 0x52)                // of the turn-back manoeuvre: 0 is level, -0x400 a quarter turn up
+    FIELD(u32, word_54, 0x54)                   // cleared whole: +0x54 and the heading
     FIELD(s16, climb_angle, 0x58)
     FIELD(u16, sub_word, 0x60)  // the sub-record from 0x60 starts with two cleared halves
     FIELD(u16, sub_half, 0x62)
     FIELD(u16, target_heading, 0x64)
     FIELD(s16, target_heading_signed, 0x64)  // read signed where the steering takes a difference
-    FIELD(u16, direction_bits, 0x66)         // bit 0: steer toward the target heading plus half a turn
+    FIELD(u16, flag_half, 0x66)  // bit 0, the direction bit: steer toward the target heading plus half a turn
     FIELD(u8, sub_byte, 0x68)
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte

@@ -5,8 +5,8 @@
 
 using namespace psx;
 
-/// The sprites of stage G, by number, for attach_sprite.
-inline constexpr Address stage_g_sprite_table = 0x80139100;
+/// The table in overlay data that the set-ups hand to resident_80077B38 (through attach_sprite) with an entry number.
+inline constexpr Address stage_g_table_80139100 = 0x80139100;
 
 /// The class table that the set-up of every object class of stage G hands to resident_object_set_state_table.
 inline constexpr Address stage_g_class_table = 0x80139240;

@@ -11,11 +11,11 @@
 
 namespace stage_g {
 
-/// The record in overlay data whose address an object keeps: its first bytes become the object's mode and idle
-/// motion, and a wandering object roams about the home point that it gives.
+/// The record in overlay data whose address an object keeps: its bytes 0 and 2 become the object's movement mode and
+/// stop index, and a wandering object roams about the home point that it gives.
 struct ObjectParameters : Record {
     FIELD(u8, mode, 0x00)
-    FIELD(u8, idle_motion, 0x02)
+    FIELD(u8, stop_index, 0x02)
     FIELD(s16, home_x, 0x04)
     FIELD(s16, home_z, 0x08)
     FIELD(s16, range, 0x12)  // how far x and z may lie from home
@@ -31,14 +31,14 @@ struct ClassObject : Actor {
     // stage G's number check object: while it rests: passes left until its next idle motion
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
     // stage G's number check object: while it plays: nonzero until its watched cue has fired
-    FIELD(s16, armed, 0x40)       // stage G's number check object
-    FIELD(u16, side, 0x42)        // bit 0: the half of the turn that the last heading home lay in
-    FIELD(u8, direction, 0x47)    // where a wander turns to, in 128ths of a turn
-    FIELD(u8, mode, 0x5F)         // ObjectMode
-    FIELD(u8, marker, 0x70)       // written whenever the class hands a sequence to start_actor_script
-    FIELD(u8, condition, 0x71)    // written outside the class; 255 lets a waiting handler go on
-    FIELD(u8, step, 0x78)         // progress of a sequence step routine
-    FIELD(u8, idle_motion, 0x7B)  // the motion that it stands in
+    FIELD(s16, armed, 0x40)      // stage G's number check object
+    FIELD(u16, side, 0x42)       // bit 0: the half of the turn that the last heading home lay in
+    FIELD(u8, direction, 0x47)   // where a wander turns to: the turn target over 128
+    FIELD(u8, mode, 0x5F)        // ObjectMode
+    FIELD(u8, marker, 0x70)      // written whenever the class hands a sequence to start_actor_script
+    FIELD(u8, condition, 0x71)   // written outside the class; 255 lets a waiting handler go on
+    FIELD(u8, step, 0x78)        // progress of a sequence step routine
+    FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
 /// Bits of ClassObject::mode.
@@ -46,8 +46,8 @@ struct ObjectMode {
     enum : u8 {
         bound_x = 0x01,          // the home range bounds x
         bound_z = 0x02,          // and z; on the fixed axis it walks along z
-        kind_mask = 0x0F,        // 0: it stands; else it roams
-        any_direction = 3,       // the kind that picks its directions at random
+        low_nibble = 0x0F,       // nonzero: a roaming object
+        random_directions = 3,   // the low nibble of an object that picks its directions at random
         walk_call_latch = 0x80,  // the walk's call of resident_80074590 is latched
     };
 };
@@ -61,9 +61,9 @@ inline constexpr u8 triggered = 3, hold_still = 2;
 /// The record that one class has look_up_record make or find for an id and keeps in linked_record_ptr, which others
 /// find again, mark and put down.
 struct LinkedRecord : Actor {
-    FIELD(u8, marks, 0x5F)        // bit 0: it has been found again, or marked by the chained sequence
-    FIELD(u16, number, 0x60)      // cleared when it is put down
-    FIELD(u16, mark_value, 0x62)  // 32 once the chained sequence has marked it
+    FIELD(u8, marks, 0x5F)     // bit 0: it has been found again, or marked by the chained sequence
+    FIELD(u16, number, 0x60)   // cleared when it is put down
+    FIELD(u16, half_62, 0x62)  // the chained sequence stores 32 here when it sets bit 0 of +0x5F
 };
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
@@ -77,7 +77,7 @@ inline constexpr Routine stage_g_search_ground_height{0x80126C18};
 /// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners
 /// make.
 inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
-/// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
+/// (object): one frame of the fixed closing sequence, in five sub-states; 1 on the frame it ends, with +0 set to 9.
 inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
 /// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
 inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};

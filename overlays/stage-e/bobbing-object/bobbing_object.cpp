@@ -77,7 +77,7 @@ Answer bobbing_object() {
             self->variant() = two;
             self->resource() = sprites;
         }
-        CALL(attach_sprite(self, stage_e_sprite_table, sprite_index), 0x80123D9C, 3);
+        CALL(attach_sprite(self, stage_e_table_80139294, sprite_index), 0x80123D9C, 3);
         self->sprite_part() = 0;
         CALL(follow_path(self), 0x80123DA8, 15);
         {

@@ -136,7 +136,7 @@ Answer spawn_for_bit(u8 bit) {
         BLOCK(0x14, 8);
         if (finished_entry_bits & bit) return continue_at(no_spawn);
         BLOCK(0x34, 2);
-        return leave_to_callee(spawn_second_kind_object(self), 0x3C);
+        return leave_to_callee(spawn_kind_2_object(self), 0x3C);
     }
 }
 

@@ -66,7 +66,7 @@ Answer strip_sequence() {
     }
 }
 
-/// The same with a type-2 prop as the spawned one, and without the call of resident_8004D604.
+/// The same with a reactive prop of variant 2 as the spawned one, and without the call of resident_8004D604.
 Answer prop_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -86,7 +86,7 @@ Answer prop_sequence() {
     first:
         BLOCK(0x8011FCC4, 8);
         CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FCE4, 2);
-        CALL(spawn_type_2_prop(self), 0x8011FCEC, 2);
+        CALL(spawn_variant_2_prop(self), 0x8011FCEC, 2);
         goto at_0x8011FD18;
 
     second:

@@ -98,7 +98,7 @@ Answer spawn_once_per_bit() {
         made = 0;
         if ((finished_entry_bits >> (bit & 31)) & 1) goto finish;
         BLOCK(0x80128820, 2);
-        CALL(spawn_second_kind_object(self), 0x80128828, 8);
+        CALL(spawn_kind_2_object(self), 0x80128828, 8);
         made = v0;
         finished_entry_bits = u8(finished_entry_bits | 1 << (bit & 31));
         self->request() = gated_request;

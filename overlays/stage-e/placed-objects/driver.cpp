@@ -99,7 +99,7 @@ Answer placed_object() {
         if (strip_event_stage != swing_start_stage) goto first_place;
         BLOCK(0x8011F9B0, 4);
         CALL(spawn_strip_object(self), 0x8011F9C0, 2);
-        CALL(spawn_type_2_prop(self), 0x8011F9C8, 4);
+        CALL(spawn_variant_2_prop(self), 0x8011F9C8, 4);
         self->x() = swing_x;
         self->worker() = one;
         goto second_placed;

@@ -35,7 +35,7 @@ Answer keep_target_facing() {
         heading = steering->target_heading();
         CALL(heading_to_point(self->position().address, a1, a2), 0x80119BFC, 7);
         away = faces_away(heading, toward);
-        flags = steering->direction_bits();
+        flags = steering->flag_half();
         if (away == 0) goto clear;
         BLOCK(0x80119C18, 3);
         flags = flags | direction_bit;
@@ -45,7 +45,7 @@ Answer keep_target_facing() {
         flags = flags & ~direction_bit;
     keep:
         JOIN(0x80119C30, 7);
-        steering->direction_bits() = flags;
+        steering->flag_half() = flags;
         return frame.ret(away);
     }
 }
@@ -65,7 +65,7 @@ Answer direction_bit_disagrees() {
         CALL(heading_to_point(self->position().address, a1, a2), 0x80119C7C, 9);
         facing = !faces_away(heading, toward);
         away = facing ^ 1;
-        reversed = steering->direction_bits() & direction_bit;
+        reversed = steering->flag_half() & direction_bit;
         if (reversed == 0) goto not_reversed;
         BLOCK(0x80119CA0, 3);
         v0 = 0;

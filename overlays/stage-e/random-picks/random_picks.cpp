@@ -47,8 +47,8 @@ Answer pick_by_distance() {
         if (status != 0) goto out;
         BLOCK(0x80119EA8, 3);
         {
-            const bool within = distance < far_draw_below;
-            v0 = distance < middle_draw_below;
+            const bool within = distance < far_pick_below;
+            v0 = distance < middle_pick_below;
             if (within) goto by_class;
         }
         BLOCK(0x80119EB4, 2);
@@ -58,12 +58,12 @@ Answer pick_by_distance() {
         BLOCK(0x80119EBC, 2);
         {
             const bool nearer = v0 != 0;
-            v0 = distance < near_draw_below;
+            v0 = distance < near_pick_below;
             if (nearer) goto near_or_middle;
         }
         BLOCK(0x80119EC4, 3);
         v0 = 0x80130000;
-        table = far_draw_table;
+        table = far_class_table;
         goto draw;
     near_or_middle:
         BLOCK(0x80119ED0, 2);
@@ -74,11 +74,11 @@ Answer pick_by_distance() {
         }
         BLOCK(0x80119ED8, 3);
         v0 = 0x80130000;
-        table = middle_draw_table;
+        table = middle_class_table;
         goto draw;
     near:
         BLOCK(0x80119EE4, 1);
-        table = near_draw_table;
+        table = near_class_table;
     draw:
         JOIN(0x80119EE8, 2);
         CALL(resident_rand(), 0x80119EF0, 4);

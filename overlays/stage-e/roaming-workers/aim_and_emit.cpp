@@ -9,7 +9,7 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
 constexpr s16 emitting_climb = 440;
-constexpr s32 emit_spread = 95;  // sixteenths of the axis that the children are given as their direction
+constexpr s32 emit_spread = 95;  // sixteenths of the direction halves that the children are given as their direction
 constexpr s32 emit_sound = 138, emit_sound_second = 7;
 constexpr u8 settling_sequence = 9, emitting_sequence = 14, returning_sequence = 8;
 constexpr s32 settling_blend = 4, emitting_blend = 7, returning_blend = 30;
@@ -92,9 +92,9 @@ Answer aim_and_emit_sequence() {
         CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
         linked = self->linked();
-        direction->x() = linked->axis_x() * emit_spread >> 4;
-        direction->y() = linked->axis_y() * emit_spread >> 4;
-        direction->z() = linked->axis_z() * emit_spread >> 4;
+        direction->x() = linked->direction_x() * emit_spread >> 4;
+        direction->y() = linked->direction_y() * emit_spread >> 4;
+        direction->z() = linked->direction_z() * emit_spread >> 4;
         place->x() = linked->x();
         place->y() = linked->y();
         place->z() = linked->z();
@@ -116,7 +116,7 @@ Answer aim_and_emit_sequence() {
         BLOCK(0x80117ECC, 3);
         CALL(resident_sin(-self->climb_angle()), 0x80117ED8, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x80117F00, 4);
         a0 = steering_difference(self, true);
         goto steer;

@@ -68,7 +68,7 @@ Answer cruise_step() {
         JOIN(0x80117444, 14);
         self->y() = u16(self->y()) + (gap >> 5);
         self->climb_angle() = (self->y() - old_y) << 4;
-        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x8011747C, 4);
         a0 = steering_difference(self, true);
         goto steer;
@@ -104,22 +104,22 @@ Answer cruise_step() {
             if (forbidden) goto first_picked;
         }
         BLOCK(0x80117524, 3);
-        if (distance >= near_draw_below) goto not_near;
+        if (distance >= near_pick_below) goto not_near;
         BLOCK(0x80117530, 2);
-        v0 = near_draw_table;
+        v0 = near_class_table;
         goto draw_class;
     not_near:
         BLOCK(0x80117538, 2);
-        if (distance >= middle_draw_below) goto not_middle;
+        if (distance >= middle_pick_below) goto not_middle;
         BLOCK(0x80117540, 3);
-        v0 = middle_draw_table;
+        v0 = middle_class_table;
         goto draw_class;
     not_middle:
         BLOCK(0x8011754C, 2);
         pick = 0;
-        if (distance >= far_draw_below) goto first_picked;
+        if (distance >= far_pick_below) goto first_picked;
         BLOCK(0x80117554, 3);
-        v0 = far_draw_table;
+        v0 = far_class_table;
     draw_class:
         JOIN(0x80117560, 1);
         table = v0;

@@ -46,7 +46,7 @@ Answer turn_back_manoeuvre() {
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
+        if ((self->flag_half() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x8011767C, 4);
         a0 = steering_difference(self, true);
         goto steer;
@@ -102,11 +102,11 @@ Answer turn_back_manoeuvre() {
         self->step() = self->step() + 1;
         if (self->state() == state_that_aims_straight) goto aim_straight;
         BLOCK(0x801177B8, 5);
-        self->direction_bits() = self->direction_bits() | direction_bit;
+        self->flag_half() = self->flag_half() | direction_bit;
         goto every_frame;
     aim_straight:
         BLOCK(0x801177CC, 5);
-        self->direction_bits() = self->direction_bits() & ~direction_bit;
+        self->flag_half() = self->flag_half() & ~direction_bit;
         goto every_frame;
 
         // Tip the path back level while still turning.

@@ -80,7 +80,7 @@ Answer climb_step() {
         END_JUMP
     steer:
         JOIN(0x80117B64, 6);
-        if (!(self->direction_bits() & direction_bit)) goto along;
+        if (!(self->flag_half() & direction_bit)) goto along;
         BLOCK(0x80117B7C, 4);
         angle = self->target_heading_signed();
         angle = angle - (self->heading() - half_turn);

@@ -69,7 +69,7 @@ Answer run_handed_over() {
             CALL(follow_path(self), 0x80116A84, 2);
             CALL(read_floor_angles(self), 0x80116A8C, 5);
             angle = u16(ref_heading);
-            if (!(self->direction_bits() & direction_bit)) goto base;
+            if (!(self->flag_half() & direction_bit)) goto base;
             BLOCK(0x80116AA0, 3);
             angle = (angle + half_turn) & angle_mask;
         base:
@@ -82,11 +82,11 @@ Answer run_handed_over() {
                 > u32(half_turn))
                 goto away;
             BLOCK(0x80116AF0, 3);
-            self->direction_bits() = self->direction_bits() | direction_bit;
+            self->flag_half() = self->flag_half() | direction_bit;
             goto announced;
         away:
             BLOCK(0x80116AFC, 3);
-            self->direction_bits() = self->direction_bits() & ~direction_bit;
+            self->flag_half() = self->flag_half() & ~direction_bit;
         announced:
             JOIN(0x80116B08, 5);
             CALL(play_sound(143, 0, 0), 0x80116B1C, 4);
@@ -239,12 +239,12 @@ Answer run_handed_over() {
             CALL(probe_for_ground(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->side()) goto glide_against;
             BLOCK(0x80116EB0, 4);
-            self->direction_bits() = self->direction_bits() & ~direction_bit;
+            self->flag_half() = self->flag_half() & ~direction_bit;
             self->heading() = self->target_heading();
             goto ease;
         glide_against:
             BLOCK(0x80116EC0, 5);
-            self->direction_bits() = self->direction_bits() | direction_bit;
+            self->flag_half() = self->flag_half() | direction_bit;
             self->heading() = (self->target_heading() - half_turn) & angle_mask;
         ease:
             JOIN(0x80116ED4, 17);
@@ -308,11 +308,11 @@ Answer run_handed_over() {
             CALL(resident_turn_direction(a0, self->target_heading_signed(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);
-            self->direction_bits() = self->direction_bits() | direction_bit;
+            self->flag_half() = self->flag_half() | direction_bit;
             goto fall_set_up;
         fall_along:
             BLOCK(0x80117074, 3);
-            self->direction_bits() = self->direction_bits() & ~direction_bit;
+            self->flag_half() = self->flag_half() & ~direction_bit;
         fall_set_up:
             JOIN(0x80117080, 16);
             self->travel_speed() = -512;

@@ -61,7 +61,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
 /// in the caller's block: RUN(first, first + 0x24, ...); `after` is the count of the block that the sine returns to.
 Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
-        if (!(self->direction_bits() & direction_bit)) goto along;
+        if (!(self->flag_half() & direction_bit)) goto along;
         BLOCK(0x00, 4);
         angle = self->target_heading_signed();
         angle = angle - (self->heading() - half_turn);
@@ -107,7 +107,7 @@ Answer roam() {
         JUMP_OUT(roaming_cases[u32(state)])
         CASE(0x801180B8, 6) {
             s0 = repicks;
-            self->direction_bits() = self->direction_bits() & repick_clear;
+            self->flag_half() = self->flag_half() & repick_clear;
             CALL(resident_rand(), 0x801180D0, 7);
             self->sub_state() = 0;
             self->state() = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
@@ -115,7 +115,7 @@ Answer roam() {
         }
         CASE(0x801180EC, 5) {
             turn = handover_state;
-            if (!(self->direction_bits() & direction_bit)) goto first_pick;
+            if (!(self->flag_half() & direction_bit)) goto first_pick;
             BLOCK(0x80118100, 1);
             turn = reversed_pick;
         first_pick:
@@ -125,7 +125,7 @@ Answer roam() {
         }
         CASE(0x8011810C, 5) {
             turn = forward_pick;
-            if (!(self->direction_bits() & direction_bit)) goto second_pick;
+            if (!(self->flag_half() & direction_bit)) goto second_pick;
             BLOCK(0x80118120, 1);
             turn = handover_state;
         second_pick:

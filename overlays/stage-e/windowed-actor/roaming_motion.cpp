@@ -21,7 +21,7 @@ Answer travel() {
         across = mul(self->travel_speed(), v0) >> 12;
         CALL(resident_sin(self->climb_angle()), 0x80116664, 9);
         rise = mul(self->travel_speed(), v0);
-        if (!(self->direction_bits() & direction_bit)) goto forward;
+        if (!(self->flag_half() & direction_bit)) goto forward;
         BLOCK(0x80116688, 3);
         CALL(resident_cos(self->target_heading_signed()), 0x80116694, 8);
         self->fine_x() = self->fine_x() - mul(v0, across);

@@ -34,8 +34,8 @@ Answer set_up() {
         self->resource() = windowed_model;
         CALL(start_animation(self, windowed_sequence_set, 0), 0x801163E8, 5);
         variant = self->variant();
-        self->spot_x() = 0;
-        self->spot_y() = 0;
+        self->new_x() = 0;
+        self->half_50() = 0;
         if (u32(variant) >= variant_count) goto placed;
         BLOCK(0x801163FC, 8);
         JUMP(placement_cases[u32(variant)])
@@ -64,8 +64,8 @@ Answer set_up() {
         drifting:
             JOIN(0x801164AC, 3);
             self->y() = s16(height);
-            self->spot_z() = drift_z;
-            self->spot_x() = drift_x;
+            self->new_z() = drift_z;
+            self->new_x() = drift_x;
         }
         END_JUMP
     placed:
@@ -76,7 +76,7 @@ Answer set_up() {
         CALL(read_floor_angles(self), 0x801164DC, 14);
         target = u16(ref_heading);
         self->sub_byte() = 0;
-        self->direction_bits() = 0;
+        self->flag_half() = 0;
         self->trigger_counter() = 0;
         self->target_heading() = u16(target);
         a1 = ref_position->x();
@@ -86,14 +86,14 @@ Answer set_up() {
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;
         BLOCK(0x80116530, 3);
-        v0 = self->direction_bits() | direction_bit;
+        v0 = self->flag_half() | direction_bit;
         goto store_bit;
     forward_bit:
         BLOCK(0x8011653C, 3);
-        v0 = self->direction_bits() & ~direction_bit;
+        v0 = self->flag_half() & ~direction_bit;
     store_bit:
         JOIN(0x80116548, 4);
-        self->direction_bits() = v0;
+        self->flag_half() = v0;
         if (!reverse) goto forward_heading;
         BLOCK(0x80116558, 3);
         self->heading() = target + half_turn;

@@ -29,12 +29,12 @@ constexpr Routine handed_over_step{0x80116994};
 constexpr Routine anchored_hover{0x80118F90}, anchored_emit{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
-/// axis halves scaled by 95/16. The record's address is read afresh for every half.
+/// direction halves scaled by 95/16. The record's address is read afresh for every half.
 inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position, Ptr<ShortVector> vector) {
     const auto scaled = [](s32 half) { return (((half + half + half) << 5) - half) >> 4; };
-    vector->x() = scaled(self->linked()->axis_x());
-    vector->y() = scaled(self->linked()->axis_y());
-    vector->z() = scaled(self->linked()->axis_z());
+    vector->x() = scaled(self->linked()->direction_x());
+    vector->y() = scaled(self->linked()->direction_y());
+    vector->z() = scaled(self->linked()->direction_z());
     position->x() = self->linked()->x();
     position->y() = self->linked()->y();
     position->z() = self->linked()->z();

@@ -77,13 +77,13 @@ Answer check_zone() {
         BLOCK(0x8011724C, 2);
         if (zone < 0) goto past;
         BLOCK(0x80117254, 5);
-        if (!(steering->direction_bits() & direction_bit)) goto answer;
+        if (!(steering->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
         turn = turn_while_facing_against;
         goto answer;
     past:
         BLOCK(0x80117270, 5);
-        if (steering->direction_bits() & direction_bit) goto answer;
+        if (steering->flag_half() & direction_bit) goto answer;
         turn = turn_while_facing_along;
     answer:
         JOIN(0x80117284, 3);

@@ -152,7 +152,7 @@ Answer run_chain_state() {
         linked = linked_record_ptr;
         linked->marks() = linked->marks() | marked;
         linked = linked_record_ptr;
-        linked->mark_value() = marked_value;
+        linked->half_62() = marked_value;
         self->sub_state() = self->sub_state() + 1;
     follow_heading:
         JOIN(0x80123B98, 4);

@@ -97,8 +97,8 @@ Answer claim_ahead() {
         if (u32(record->parent()) != word(other)) goto finish;
     claim:
         BLOCK(0x8011292C, 6);
-        post_request(PendingEvent::code_1200, other, front_tie_prompt);
-        v0 = front_tie_prompt;
+        post_request(PendingEvent::code_1200, other, claim_code_75);
+        v0 = claim_code_75;
     finish:
         JOIN(0x80112944, 5);
         return frame.ret();

@@ -50,7 +50,7 @@ Answer offer_tie_ahead() {
         BLOCK(0x801102AC, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
         BLOCK(0x801102BC, 6);
-        post_request(PendingEvent::code_1200, object, front_tie_prompt);
+        post_request(PendingEvent::code_1200, object, claim_code_75);
     push_out:
         JOIN(0x801102D4, 1);
         RUN(0x801102D8, 0x80110320, section::push_out_past_reach(mover, object, angle));
@@ -111,7 +111,7 @@ Answer offer_engagement() {
         object->hand_over() = offered;
         if (mover->byte_61() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
-        prompt_code = second_list_prompt;
+        prompt_code = claim_code_77;
     finish:
         JOIN(0x8010FFD8, 7);
         return frame.ret();
@@ -158,7 +158,7 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         JOIN(0x801107DC, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801107E8, 7);
-        post_request(PendingEvent::code_4000, object, first_list_prompt);
+        post_request(PendingEvent::code_4000, object, claim_code_76);
     push_out:
         JOIN(0x80110804, 1);
     distance_test:

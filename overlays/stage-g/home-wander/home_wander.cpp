@@ -20,7 +20,7 @@ struct Stop {
 
 constexpr s16 walk_speed = 3584;
 constexpr int turn_rate = 256, blend = 8;
-constexpr int walk_motion = 6, short_walk_motion = 7;  // the second for idle motions 1 to 3
+constexpr int walk_motion = 6, short_walk_motion = 7;  // the second for stop indices 1 to 3
 
 Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -89,7 +89,7 @@ Answer wander() {
         JOIN(0x8011D05C, 3);
         if (outside != 0) goto toward_home;
         BLOCK(0x8011D068, 5);
-        if ((self->mode() & ObjectMode::kind_mask) == ObjectMode::any_direction) goto at_random;
+        if ((self->mode() & ObjectMode::low_nibble) == ObjectMode::random_directions) goto at_random;
         BLOCK(0x8011D07C, 10);
         self->countdown() = u16(self->countdown()) * 2;
         v0 = (self->side() & 1) << 4;
@@ -107,7 +107,7 @@ Answer wander() {
         CALL(atan2_of_differences(self->z(), home->home_z(), home->home_x(), self->x()), 0x8011D0FC, 3);
         v0 = (v0 & 0xFFF) >> 7;
         self->direction() = v0;
-        if ((self->mode() & ObjectMode::kind_mask) == ObjectMode::any_direction) goto chosen;
+        if ((self->mode() & ObjectMode::low_nibble) == ObjectMode::random_directions) goto chosen;
         BLOCK(0x8011D108, 9);
         self->side() = (v0 >> 4) & 1;
     chosen:
@@ -121,7 +121,7 @@ Answer wander() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011D158, 6);
         motion = walk_motion;
-        if (u32(self->idle_motion() - 1) >= 3) goto start_walk;
+        if (u32(self->stop_index() - 1) >= 3) goto start_walk;
         BLOCK(0x8011D170, 1);
         motion = short_walk_motion;
     start_walk:
@@ -149,7 +149,7 @@ Answer wander() {
         self->countdown() = v0 = u16(self->countdown()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011D20C, 3);
-        CALL(change_actor_motion(self, self->idle_motion(), blend), 0x8011D218, 2);
+        CALL(change_actor_motion(self, self->stop_index(), blend), 0x8011D218, 2);
         CALL(resident_rand(), 0x8011D220, 4);
         self->countdown() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -176,7 +176,7 @@ Answer wander() {
         CALL(stage_g_probe_contact(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
-        CALL(change_actor_motion(self, self->idle_motion(), blend), 0x8011D338, 2);
+        CALL(change_actor_motion(self, self->stop_index(), blend), 0x8011D338, 2);
         CALL(resident_rand(), 0x8011D340, 5);
         self->countdown() = v0 & 0x3F;
         self->sub_state() = pausing;

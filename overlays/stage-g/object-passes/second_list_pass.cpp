@@ -83,7 +83,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
-                post_request(PendingEvent::code_1200, object, front_tie_prompt);
+                post_request(PendingEvent::code_1200, object, claim_code_75);
                 goto next;
             }
             CASE(0x80111B6C, 3) {

@@ -125,7 +125,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_g_class_table,
                                              self->parameters().as<PlacementEntry>()->sequences()),
              0x8011D658, 4);
-        CALL(set_actor_motion(self, self->idle_motion(), 0), 0x8011D668, 2);
+        CALL(set_actor_motion(self, self->stop_index(), 0), 0x8011D668, 2);
         CALL(stage_g_search_ground_height(self), 0x8011D670, 5);
         self->main_state() = self->main_state() + 1;
         goto leave;
@@ -138,7 +138,7 @@ Answer behave() {
         self->main_state() = u8(v0);
     keep_running:
         JOIN(0x8011D69C, 5);
-        if (self->mode() & ObjectMode::kind_mask) goto roams;
+        if (self->mode() & ObjectMode::low_nibble) goto roams;
         BLOCK(0x8011D6B0, 4);
         state = self->state();
         v0 = 1;
@@ -260,7 +260,7 @@ Answer roam() {
     stop:
         BLOCK(0x8011D4B0, 6);
         self->flags() = at_rest;
-        CALL(change_actor_motion(self, self->idle_motion(), stop_blend), 0x8011D4C8, 2);
+        CALL(change_actor_motion(self, self->stop_index(), stop_blend), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;
     walk:

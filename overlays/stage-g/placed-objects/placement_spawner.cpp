@@ -27,7 +27,7 @@ void place(Ref<PlacedObject> object, Ptr<PlacementEntry> entry, Int index) {
     object->heading() = entry->heading();
     object->parameters() = entry;
     object->mode() = entry->mode();
-    object->idle_motion() = entry->idle_motion();
+    object->stop_index() = entry->stop_index();
     object->x() = entry->home_x();
     object->y() = entry->y();
     object->z() = entry->home_z();

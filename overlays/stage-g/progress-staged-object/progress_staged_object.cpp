@@ -147,7 +147,7 @@ Answer run() {
             parameters = roaming_parameters;
             self->parameters() = parameters;
             self->mode() = parameters->mode();
-            self->idle_motion() = parameters->idle_motion();
+            self->stop_index() = parameters->stop_index();
 
         next_life:
             JOIN(0x8011E9D8, 5);
@@ -274,7 +274,7 @@ Answer close_script() {
         parameters = roaming_parameters;
         self->parameters() = parameters;
         self->mode() = parameters->mode();
-        self->idle_motion() = parameters->idle_motion();
+        self->stop_index() = parameters->stop_index();
         self->state() = waiting;
         self->sub_state() = 0;
         goto partner_steps;

@@ -75,7 +75,7 @@ Answer run() {
         goto settle;
     wandering:
         BLOCK(0x80122844, 3);
-        self->idle_motion() = wandering_idle_motion;
+        self->stop_index() = wandering_idle_motion;
         goto facing_quarter;
     above_wandering:
         BLOCK(0x80122850, 2);
@@ -90,7 +90,7 @@ Answer run() {
         v0 = quarter_turn;
     standing_idle:
         JOIN(0x80122874, 4);
-        self->idle_motion() = 0;
+        self->stop_index() = 0;
         goto set_heading;
     facing_quarter:
         BLOCK(0x80122884, 1);
@@ -101,7 +101,7 @@ Answer run() {
     settle:
         JOIN(0x8012288C, 2);
         CALL(stage_g_search_ground_height(self), 0x80122894, 4);
-        CALL(set_actor_motion(self, self->idle_motion(), 0), 0x801228A4, 5);
+        CALL(set_actor_motion(self, self->stop_index(), 0), 0x801228A4, 5);
         self->main_state() = u8(self->main_state() + 1);
         goto leave;
 

@@ -53,7 +53,7 @@ Answer wander() {
         {
             const u8 mode = wander_home->mode();
             self->parameters() = wander_home;
-            self->idle_motion() = wandering_idle_motion;
+            self->stop_index() = wandering_idle_motion;
             self->mode() = mode;
             self->state() = u8(state + 1);
         }
@@ -101,7 +101,7 @@ Answer wander() {
         BLOCK(0x80122564, 4);
         if (self->motion_code() == occasional_motion) goto back_to_watching;
         BLOCK(0x80122574, 3);
-        CALL(change_actor_motion(self, self->idle_motion(), motion_blend), 0x80122580);
+        CALL(change_actor_motion(self, self->stop_index(), motion_blend), 0x80122580);
     back_to_watching:
         BLOCK(0x80122580, 2);
         self->state() = u8(one);

@@ -83,9 +83,9 @@ Answer run() {
             self->mode() = parameters->mode();
             {
                 const u8 next = self->main_state() + 1;
-                const u8 idle = parameters->idle_motion();
+                const u8 idle = parameters->stop_index();
                 self->main_state() = next;
-                self->idle_motion() = idle;
+                self->stop_index() = idle;
             }
         }
         WHEN(class_running) {

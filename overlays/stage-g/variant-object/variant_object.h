@@ -66,7 +66,7 @@ inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_rel
 // Models and sprites that the steps ask for.
 inline constexpr s32 model_bank = 12;
 inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
-inline constexpr Address variant_sprite_table = stage_g_sprite_table;
+inline constexpr Address variant_sprite_table = stage_g_table_80139100;
 // The two sprite set-ups differ only in the sprite and the draw type.
 inline constexpr s32 first_sprite = 22, second_sprite = 20;
 inline constexpr u8 first_draw_type = 19, second_draw_type = 16;

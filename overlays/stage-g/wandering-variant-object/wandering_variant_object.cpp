@@ -208,7 +208,7 @@ Answer drive() {
         self->parameters() = parameters;
         self->mode() = parameters->mode();
         self->main_state() = self->main_state() + 1;
-        self->rest_value() = parameters->idle_motion();
+        self->rest_value() = parameters->stop_index();
         goto leave;
 
     run:

@@ -79,7 +79,7 @@ TEST(StageGHomeWander, TurnsThenWalks) {
     play({"stage-g-01", wander, {self}, at_home + Values{{phase, 1}, {direction, 3}}, {{turn, 1}}},
          {
              {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
-             {"idle motion 0 walks with 6",
+             {"stop index 0 walks with 6",
               {idle, 0},
               {},
               {turn, {change_motion, self, 6, 8}},

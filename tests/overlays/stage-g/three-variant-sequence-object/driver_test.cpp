@@ -45,7 +45,7 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
              {},
              set_up_calls + Calls{{set_motion, self, 0, 0}},
              only(common + cleared + Values{{idle, 0}, {self.u16(0x56), 3072}})},
-            {"another variant keeps its idle motion and faces nowhere",
+            {"another variant keeps its stop index and faces nowhere",
              {variant, 5},
              {},
              set_up_calls + Calls{{set_motion, self, 0x55, 0}},
