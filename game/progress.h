@@ -463,7 +463,9 @@ inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
-inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
+/// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
+/// clear it.
+inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
 /// Bits by which stage Z's objects hand on to one another: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
@@ -519,7 +521,7 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
-inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph actor writes 5 in its fourth area
+inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor writes 5 in area 13
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
@@ -560,9 +562,9 @@ inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> slot_bits{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};      // slots recorded; up to 7, chain records meet by class
-inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> first_area_progress{0x800BF9F9};  // stage H's morph actor
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
+inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.
