@@ -494,11 +494,13 @@ inline constexpr u8 counter_steps_done = 0x80;
 /// it.
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 /// The four bytes from grabber_tally as one word
-inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating object steps
+inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating object steps test bits 0xC00
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
-inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
+/// Stage Z's progress counter, 0 to 9: the scripted event object's sequences raise it up to 9 and its form table
+/// compares it with 2 and 9; the multi-phase object copies it as its level.
+inline constexpr Cell<u8> challenge_level{0x800BF9CA};
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
@@ -627,7 +629,9 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
+/// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
+/// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
+inline constexpr Cell<u8> contest_counter{0x800BFA15};
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
@@ -672,7 +676,9 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// Stage F's waypoint stage actor: five visits lead to the last stage.
 inline constexpr Cell<u8> visit_count{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
+/// A count that finishing actors raise: the springy objects of stages A and Z, stage B's linked-scale actor and
+/// stage D's indexed actor; stage A's set-ups grade by it.
+inline constexpr Cell<u8> springy_count{0x800BFA31};
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
