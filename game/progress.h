@@ -492,8 +492,8 @@ inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
 /// Stage B: a count that its tally actor and kind-207 actor raise; its spawn list and the grabber's large variant read
 /// it.
-inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
-/// The four bytes from grabber_tally as one word
+inline constexpr Cell<u8> tally_byte{0x800BF9C8};
+/// The four bytes from tally_byte as one word
 inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating object steps test bits 0xC00
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
@@ -517,7 +517,10 @@ inline constexpr Cell<u8> companion_script_progress{0x800BF9B5};
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
-inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
+/// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
+/// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
+/// leaves mode 0 and places itself.
+inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
