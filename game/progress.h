@@ -534,7 +534,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
+inline constexpr Cell<u8> finishing_flags{0x800BF9DC};   // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
@@ -552,8 +552,10 @@ inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
-inline constexpr Cell<u8> pair_choice{0x800BF9EF};  // stage D: which of a pair of spawn entries spawns; 1 once held
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+/// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
+/// writes 1 as its running state ends.
+inline constexpr Cell<u8> pair_choice{0x800BF9EF};
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
