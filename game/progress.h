@@ -645,7 +645,8 @@ inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 /// stage L's area token in its sequence step 3.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
-inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
+/// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
+inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
 /// actor skips the first-run sequence and starts active at once.
 inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
