@@ -654,7 +654,9 @@ inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
 inline constexpr Cell<u8> first_round_played{0x800BFA1E};
-inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
+/// B, D, E and I keep an entry out while the bit of its variant or number is set.
+inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};

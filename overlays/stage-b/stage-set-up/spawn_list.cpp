@@ -149,7 +149,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116710, 2);
         }
         CASE(0x80116718, 7) {
-            if (!(removed_variant_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(completed_instance_bits >> (entry->variant() & 31) & 1)) return done(wanted);
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {
