@@ -681,8 +681,9 @@ inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
 /// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};
-/// Stage F's waypoint stage actor: five visits lead to the last stage.
-inline constexpr Cell<u8> visit_count{0x800BFA2F};
+/// Stage F's waypoint stage actor: a count that one callback raises, putting the actor at the last stage as it makes
+/// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
+inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
 /// A count that finishing actors raise: the springy objects of stages A and Z, stage B's linked-scale actor and
 /// stage D's indexed actor; stage A's set-ups grade by it.
