@@ -585,10 +585,10 @@ inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
 inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish; a set bit keeps a spawn entry out.
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
-/// Stage G: how far the handled object's round has come. The five-variant class's first set steps it (bit 0x80 while
-/// it carries the object to its far point), the hopping pair writes it as it hands itself over, and the two-variant
-/// object's variant 0 starts once it reads 3.
-inline constexpr Cell<u8> handled_object_round{0x800BF9FE};
+/// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
+/// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
+/// reads 3.
+inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
