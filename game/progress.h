@@ -597,9 +597,9 @@ inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
-/// Stage G: how far its objects' story has gone. Each object waits for a value of its own and writes the next: the
+/// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
-inline constexpr Cell<u8> story_progress{0x800BFA03};
+inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
@@ -617,7 +617,7 @@ inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
-inline constexpr Cell<u8> worker_rounds{0x800BFA0B};
+inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
