@@ -475,11 +475,10 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike (stage I's texts call it the flag byte).
+/// object and timed sequence write and read it alike (stage I's texts call it the flag byte). Stage Z's multi-phase
+/// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};
-/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
-inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
-inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
+inline constexpr Cell<u8> route_tally{0x800BF9C4};  // hopper routes run, in the high nibble; a bit per variant run
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
