@@ -481,7 +481,9 @@ inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
-inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
+/// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
+/// clear it.
+inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
 /// Bits by which stage Z's objects hand on to one another: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
 /// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
@@ -491,11 +493,10 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
-/// object and timed sequence write and read it alike (stage I's texts call it the flag byte).
+/// object and timed sequence write and read it alike (stage I's texts call it the flag byte). Stage Z's multi-phase
+/// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
 inline constexpr Cell<u8> challenge_state{0x800BF9C3};
-/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
-inline constexpr Cell<u8> placement_choice{0x800BF9C3};  // stage Z's multi phase object
-inline constexpr Cell<u8> route_tally{0x800BF9C4};       // hopper routes run, in the high nibble; a bit per variant run
+inline constexpr Cell<u8> route_tally{0x800BF9C4};  // hopper routes run, in the high nibble; a bit per variant run
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -508,13 +509,15 @@ inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
 /// Stage B: a count that its tally actor and kind-207 actor raise; its spawn list and the grabber's large variant read
 /// it.
-inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
-/// The four bytes from grabber_tally as one word
-inline constexpr Cell<u32> sound_word{0x800BF9C8};  // stage Z's oscillating object steps
+inline constexpr Cell<u8> tally_byte{0x800BF9C8};
+/// The four bytes from tally_byte as one word
+inline constexpr Cell<u32> word_800BF9C8{0x800BF9C8};  // stage Z's oscillating object steps test bits 0xC00
 /// Stage Z: its challenge takes 255 as the finish, its glide waits for bit 7, and its falling and gated objects set
 /// the bit of their kind or number.
 inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
-inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
+/// Stage Z's progress counter, 0 to 9: the scripted event object's sequences raise it up to 9 and its form table
+/// compares it with 2 and 9; the multi-phase object copies it as its level.
+inline constexpr Cell<u8> challenge_level{0x800BF9CA};
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
@@ -531,13 +534,16 @@ inline constexpr Cell<u8> companion_script_progress{0x800BF9B5};
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // nonzero while an object of its kind exists
-inline constexpr Cell<u8> opening_stage{0x800BF9D5};  // stage F: 3 once the three-part actor has opened
+/// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
+/// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
+/// leaves mode 0 and places itself.
+inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
-inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph actor writes 5 in its fourth area
+inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor writes 5 in area 13
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};
@@ -545,7 +551,7 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // behaviour set G bits 1 to 4, stage A's pass-through trigger sets bit 0, and stage Q's event object sets bits 1 to 4
 // as its sequence ends.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
-inline constexpr Cell<u8> closing_flags{0x800BF9DC};     // stage D: bit 0, set by the finishing sequence
+inline constexpr Cell<u8> finishing_flags{0x800BF9DC};   // stage D: bit 0, set by the finishing sequence
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};  // stage D: raised as its scenes are played, up to 15 and more
 /// 0, then 1 after the first table; from 2 it is variant 1
 inline constexpr Cell<u8> variant_controller_progress{0x800BF9DD};  // stage D's variant controller
@@ -563,8 +569,10 @@ inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800
 inline constexpr Cell<u8> second_trigger_latch{0x800BF9E9};  // stage D's main actor triggers
 /// Stage D: the four-variant actor's variant 2 clears bits h and h + 4 as it finishes, h its flag number.
 inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
-inline constexpr Cell<u8> pair_choice{0x800BF9EF};  // stage D: which of a pair of spawn entries spawns; 1 once held
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};  // the values that objects write for one another
+/// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
+/// writes 1 as its running state ends.
+inline constexpr Cell<u8> pair_choice{0x800BF9EF};
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};          // the values that objects write for one another
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
@@ -573,31 +581,38 @@ inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
-/// Which slots of the area's actors are taken; stage A: their colours. Stage D's spawn controller and slot actor
-/// spawner read them, a slot in each nibble, and its dropping walkers set them as they pair.
+/// Which slots of the area's actors are taken: stage D's spawn controller and slot actor spawner read them, a slot in
+/// each nibble, and its dropping walkers set them as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40
+/// when its +3 is nonzero, as the flag of its set-up.
 inline constexpr Cell<u8> slot_bits{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};      // slots recorded; up to 7, chain records meet by class
-inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};   // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> first_area_progress{0x800BF9F9};  // stage H's morph actor
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
+inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.
-inline constexpr Cell<u8> list_selector{0x800BF9F9};      // stage G's placed objects
-inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
-inline constexpr Cell<u8> scene_phase{0x800BF9FA};        // stage G's hopping object and stage G's two variant object
+inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
+/// Stage E: how far the strip event has come, 21 to 27 and on: the strip, burst, reactive and placed objects, the
+/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24.
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};
+/// Stage G's scene phase: its hopping and two-variant objects step it, and its stage event's spawn list and its
+/// triggered series object read it.
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
 inline constexpr Cell<u8> launch_bits{0x800BF9FD};
-/// Stage E: bits that some objects set as they finish; a set bit keeps a spawn entry out.
+/// Stage E: bits that some objects set as they finish (0x40 and 0x80 the carriers' types 3 and 1); a set bit keeps a
+/// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
+/// phased worker and the behaviour set G actors on at once.
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
-/// Stage G: how far the handled object's round has come. The five-variant class's first set steps it (bit 0x80 while
-/// it carries the object to its far point), the hopping pair writes it as it hands itself over, and the two-variant
-/// object's variant 0 starts once it reads 3.
-inline constexpr Cell<u8> handled_object_round{0x800BF9FE};
+/// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
+/// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
+/// reads 3.
+inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended. Stage G: its
@@ -606,9 +621,9 @@ inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
-/// Stage G: how far its objects' story has gone. Each object waits for a value of its own and writes the next: the
+/// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
-inline constexpr Cell<u8> story_progress{0x800BFA03};
+inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
@@ -626,7 +641,7 @@ inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
-inline constexpr Cell<u8> worker_rounds{0x800BFA0B};
+inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
@@ -643,7 +658,9 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
+/// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
+/// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
+inline constexpr Cell<u8> contest_counter{0x800BFA15};
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
@@ -652,7 +669,8 @@ inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 /// stage L's area token in its sequence step 3.
 inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
-inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
+/// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
+inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
 /// actor skips the first-run sequence and starts active at once.
 inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
@@ -660,7 +678,9 @@ inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
 inline constexpr Cell<u8> first_round_played{0x800BFA1E};
-inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
+/// B, D, E and I keep an entry out while the bit of its variant or number is set.
+inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
@@ -685,10 +705,13 @@ inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
 /// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};
-/// Stage F's waypoint stage actor: five visits lead to the last stage.
-inline constexpr Cell<u8> visit_count{0x800BFA2F};
+/// Stage F's waypoint stage actor: a count that one callback raises, putting the actor at the last stage as it makes
+/// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.
+inline constexpr Cell<u8> progress_800BFA2F{0x800BFA2F};
 inline constexpr Cell<u8> progress_800BFA30{0x800BFA30};
-inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
+/// A count that finishing actors raise: the springy objects of stages A and Z, stage B's linked-scale actor and
+/// stage D's indexed actor; stage A's set-ups grade by it.
+inline constexpr Cell<u8> springy_count{0x800BFA31};
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};

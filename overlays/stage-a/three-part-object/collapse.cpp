@@ -99,7 +99,7 @@ Answer take_stage(Ref<SceneView> view) {
         ++self->state();
         object_gate_byte = scene_gate;
         variant = self->variant();  // once, for the bit and for the camera
-        swing_removed_bits |= 1u << (variant & 31);
+        sequence_started_bits |= 1u << (variant & 31);
         CALL(set_camera_mode_8(area_number.address, variant), 0x80125454, 24);
         view_origin->x() = view->origin()->x();
         view_origin->y() = view->origin()->y();

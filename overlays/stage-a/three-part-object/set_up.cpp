@@ -99,7 +99,7 @@ Answer check() {
     listed:
         BLOCK(0x80124E58, 10);
         s1 = area_number.address;
-        if (swing_removed_bits & bit_of(self)) goto release;
+        if (sequence_started_bits & bit_of(self)) goto release;
         BLOCK(0x80124E80, 2);
         CALL(moved(build_parts)(self, seeds), 0x80124E88, 2);
         if (refused) {

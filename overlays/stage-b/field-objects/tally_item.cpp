@@ -62,7 +62,7 @@ Answer be_taken() {
         BLOCK(0x8013AA44, 3);
         CALL(resident_8004D4C4(tally_item, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
-        ++grabber_tally;
+        ++tally_byte;
         self->main_state() = Life::released;
         return done();
     }

@@ -120,8 +120,8 @@ inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
 inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
 
 inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }
-/// Until grabber_tally has begun to count, the large one starts higher up and rises less.
-inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && grabber_tally == 0; }
+/// Until tally_byte has begun to count, the large one starts higher up and rises less.
+inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && tally_byte == 0; }
 /// The current motion's frame counter, the half at +4 of the record that +0x38 names, is 1.
 inline bool frame_counter_at_1(Ptr<Grabber> self) { return self->motion_record()->half_04() == 1; }
 inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::blocks_range_tests; }

@@ -129,7 +129,7 @@ Answer shatter() {
         CALL(spawn_contents(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);
-            v0 = ++grabber_tally;
+            v0 = ++tally_byte;
         }
         JOIN(0x801358FC, 5);
         return frame.ret();

@@ -63,7 +63,7 @@ Answer run_spawn_test() {
             goto wanted_if_set;
         }
         CASE(0x80116514, 4) {
-            if (grabber_tally == 0) return done(wanted);
+            if (tally_byte == 0) return done(wanted);
             BLOCK(0x80116524, 2);
         }
         CASE(0x8011652C, 4) {
@@ -149,11 +149,11 @@ Answer run_spawn_test() {
             BLOCK(0x80116710, 2);
         }
         CASE(0x80116718, 7) {
-            if (!(removed_variant_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            if (!(completed_instance_bits >> (entry->variant() & 31) & 1)) return done(wanted);
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {
-            if (grabber_tally == 1) return done(wanted);
+            if (tally_byte == 1) return done(wanted);
             BLOCK(0x8011674C, 2);
         }
         CASE(0x80116754, 3) {

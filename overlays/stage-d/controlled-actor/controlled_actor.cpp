@@ -42,7 +42,7 @@ enum Run : u8 { waiting, counting, following_ref };
 enum Closing : u8 { hand_on_id, start_table, wait_table };
 
 constexpr Address closing_table = 0x80148574;
-constexpr u8 shown = 4, closed_flag = 1;
+constexpr u8 shown = 4, finished_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
 constexpr s32 closing_id = 40, id_8004ED94 = 45, first_finish_id = 58;
@@ -358,7 +358,7 @@ Answer behave() {
             BLOCK(0x80117C44, 2);
             CALL(resident_8004BEA8(closing_id, v0), 0x80117C4C, 3);
             CALL(resident_80042354(1, 1), 0x80117C58, 6);
-            closing_flags = closing_flags | closed_flag;
+            finishing_flags = finishing_flags | finished_flag;
         close_hand_over_done:
             JOIN(0x80117C70, 3);
             ++self->state();
@@ -416,7 +416,7 @@ Answer close() {
             BLOCK(0x8011802C, 2);
             CALL(resident_8004BEA8(closing_id, v0), 0x80118034, 3);
             CALL(resident_80042354(1, 1), 0x80118040, 6);
-            closing_flags = closing_flags | closed_flag;
+            finishing_flags = finishing_flags | finished_flag;
         hand_over_done:
             JOIN(0x80118058, 3);
             ++self->state();

@@ -55,10 +55,10 @@ Answer spawn_second() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117F3C, 8) {
-        v0 = closing_flags;
+        v0 = finishing_flags;
         frame.open();
         source = a0;
-        if (v0 & 1) goto nothing;  // bit 0 of closing_flags: the finishing sequence has run
+        if (v0 & 1) goto nothing;  // bit 0 of finishing_flags: the finishing sequence has run
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
         if (v0 != 0) {

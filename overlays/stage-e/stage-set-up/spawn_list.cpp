@@ -196,7 +196,7 @@ Answer walk_spawn_list() {
         CASE(0x8011116C, 7) {
             {
                 const u32 variant = entry->variant();  // read before the removed bits
-                if (bit_of(removed_variant_bits, variant)) goto step_past;
+                if (bit_of(completed_instance_bits, variant)) goto step_past;
             }
             BLOCK(0x80111188, 2);
             goto spawn;

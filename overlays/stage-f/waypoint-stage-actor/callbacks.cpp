@@ -10,7 +10,7 @@ namespace {
 struct ProgressPage : Record {
     FIELD(u8, progress_800BF935, 0xC5)
     FIELD(u8, tally, 0x1BA)
-    FIELD(u8, visit_count, 0x1BF)
+    FIELD(u8, progress_800BFA2F, 0x1BF)
     FIELD(u8, progress_800BFB2A, 0x2BA)
 };
 
@@ -18,7 +18,7 @@ struct ProgressPage : Record {
 enum Reply : u8 { go_on = 1, not_yet = 2, done_now = 3 };
 
 constexpr int counted_id = 118, full_count = 10, id_8004ED94 = 93;
-constexpr u8 tally_goal = 30, visits_for_last_stage = 5;
+constexpr u8 tally_goal = 30, count_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
 /// (value, 1): hands on the value that the window test kept.
 constexpr Routine hand_on_pending_value = resident_8004D4F4;
@@ -115,17 +115,18 @@ Answer take_full_count() {
     }
 }
 
-/// Counts a visit; the fifth puts the actor at the last stage, from its first step, and answers 3.
-Answer count_visit() {
+/// Raises the count by one; the call that makes it 5 puts the actor at the last stage, from its first step, and
+/// answers 3.
+Answer raise_count() {
     constexpr Ref<StagedActor> self{a0};
     constexpr Ref<ProgressPage> page{v0};
 
     ROUTINE(0x8012AA28, 10) {
         page = area_number.address;
-        v1 = page->visit_count() + 1;
-        page->visit_count() = v1;
+        v1 = page->progress_800BFA2F() + 1;
+        page->progress_800BFA2F() = v1;
         v1 = v1 & 0xFF;
-        if (v1 == visits_for_last_stage) {
+        if (v1 == count_for_last_stage) {
             v0 = done_now;
             goto last_stage;
         }
@@ -186,20 +187,20 @@ Answer at_marked_phase() {
     }
 }
 
-/// Moves the visit count from five to six, answering 3; any other count stays, answering 2.
-Answer close_visits() {
+/// Moves the count from five to six, answering 3; any other count stays, answering 2.
+Answer move_count_on() {
     constexpr Ref<ProgressPage> page{a0};
 
     ROUTINE(0x8012AB5C, 6) {
         page = area_number.address;
-        v1 = page->visit_count();
+        v1 = page->progress_800BFA2F();
         v0 = v1 + 1;
-        if (v1 == visits_for_last_stage) goto close;
+        if (v1 == count_for_last_stage) goto close;
         BLOCK(0x8012AB74, 2);
         return ret(not_yet);
     close:
         BLOCK(0x8012AB7C, 3);
-        page->visit_count() = v0;
+        page->progress_800BFA2F() = v0;
         return ret(done_now);
     }
 }
@@ -211,8 +212,8 @@ BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
 BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_count());
 BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_to_tally());
 BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
-BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::count_visit());
+BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::raise_count());
 BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_pending_value());
 BODY(stage_f, func_8012AB2C, stage_f::waypoint_stage::next_step());
 BODY(stage_f, func_8012AB44, stage_f::waypoint_stage::at_marked_phase());
-BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::close_visits());
+BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::move_count_on());

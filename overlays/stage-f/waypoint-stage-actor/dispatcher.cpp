@@ -46,7 +46,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     some_hoppers_left:
         BLOCK(0x8012A190, 4);
         v0 = 5;
-        if (visit_count == 0) goto store_late_stage;
+        if (progress_800BFA2F == 0) goto store_late_stage;
         BLOCK(0x8012A1A0, 1);
         v0 = 6;
     store_late_stage:

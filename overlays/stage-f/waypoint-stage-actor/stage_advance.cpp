@@ -47,7 +47,7 @@ Answer advance_stage() {
         hoppers_left:
             BLOCK(0x8012A5E0, 5);
             v0 = 5;
-            if (visit_count != 0) goto later_stage;
+            if (progress_800BFA2F != 0) goto later_stage;
             BLOCK(0x8012A5F4, 2);
             self->stage() = v0;
             goto stage_moved;

@@ -1,5 +1,5 @@
 // A sequence step routine that waits for its signal record, shakes the view while it throws up bursts of effects
-// about a fixed point for 25 runs, and then waits for the story to move on.
+// about a fixed point for 25 runs, and then waits for progress_800BFA03 to move on.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -21,7 +21,7 @@ struct BurstRecord : ClassObject {
     FIELD(s16, runs, 0x72)  // of the bursting step
 };
 
-enum Step : u8 { waiting_for_signal, bursting, waiting_for_story };
+enum Step : u8 { waiting_for_signal, bursting, waiting_for_progress };
 
 constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
@@ -46,7 +46,7 @@ Answer step() {
         BLOCK(0x80120D48, 2);
         if (step == waiting_for_signal) goto wait_for_signal;
         BLOCK(0x80120D50, 2);
-        if (step == waiting_for_story) goto wait_for_story;
+        if (step == waiting_for_progress) goto wait_for_progress;
         BLOCK(0x80120D58, 2);
         goto not_finished;
 
@@ -57,7 +57,7 @@ Answer step() {
         a3 = 1;
         camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
         CALL(play_sound(shake_sound, shake_sound_second, shake_sound_third), 0x80120D9C, 5);
-        story_progress = bursts_begun;
+        progress_800BFA03 = bursts_begun;
         self->runs() = 0;
         goto next_step;
 
@@ -115,10 +115,10 @@ Answer step() {
         self->step() = u8(self->step() + 1);
         goto not_finished;
 
-    wait_for_story:
+    wait_for_progress:
         BLOCK(0x80120F3C, 5);
         v0 = 1;
-        if (story_progress == bursts_answered) goto leave;
+        if (progress_800BFA03 == bursts_answered) goto leave;
     not_finished:
         BLOCK(0x80120F50, 1);
         v0 = 0;

@@ -1,4 +1,4 @@
-// An object of stage G that plays its part in a scene paced by the story's progress byte. It waits for its script,
+// An object of stage G that plays its part in a scene paced by a progress byte. It waits for its script,
 // asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
 // second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
 // companion, lifts it away with a growing step and hands it back to its own life.
@@ -43,7 +43,7 @@ enum BringStep : u8 { wait_script, ask_for_record, release_record, make_companio
 /// The steps of lifting_away, on sub_state.
 enum LiftStep : u8 { bob, rise, hold_up, hold_down };
 
-/// The values of story_progress that this object waits for and writes, in the order of the scene.
+/// The values of progress_800BFA03 that this object waits for and writes, in the order of the scene.
 enum Progress : u8 {
     scene_start = 8,
     script_done = 9,
@@ -95,7 +95,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011FA0C, 5);
-        if (story_progress != scene_start) goto tail;
+        if (progress_800BFA03 != scene_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera->mode() = stage_objects::camera_mode_8;
         self->script_status() = ScriptStatus::playing;
@@ -115,13 +115,13 @@ Answer run_state() {
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera->mode() = stage_objects::camera_mode_7;
-            story_progress = script_done;
+            progress_800BFA03 = script_done;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
             goto show;
         }
         CASE(0x8011FAA8, 5) {
-            if (story_progress != request_now) goto release_step;
+            if (progress_800BFA03 != request_now) goto release_step;
             BLOCK(0x8011FABC, 3);
             CALL(request_record(request_kind, request_count, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
@@ -138,7 +138,7 @@ Answer run_state() {
             if (link->main_state() != Life::state_2) goto restart_script;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::released;
-            story_progress = record_released;
+            progress_800BFA03 = record_released;
             self->sub_state() = self->sub_state() + 1;
             goto show;
         restart_script:
@@ -148,7 +148,7 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FB40, 5) {
-            if (story_progress != companion_now) goto show;
+            if (progress_800BFA03 != companion_now) goto show;
             BLOCK(0x8011FB54, 10);
             spot->x() = companion_start_x;
             spot->y() = companion_start_y;
@@ -173,7 +173,7 @@ Answer run_state() {
         CASE(0x8011FBC8, 7) {
             if (self->link()->x() >= near_x) goto approach_step;
             BLOCK(0x8011FBE4, 6);
-            story_progress = companion_close;
+            progress_800BFA03 = companion_close;
             self->sub_state() = self->sub_state() + 1;
         approach_step:
             JOIN(0x8011FBFC, 9);
@@ -236,7 +236,7 @@ Answer run_state() {
             }
             if (self->x() >= off_x) goto show;
             BLOCK(0x8011FDA8, 12);
-            story_progress = moved_off;
+            progress_800BFA03 = moved_off;
             value = self->link()->y();
             self->rise_step() = 0;
             self->bob_angle() = 0;
@@ -269,7 +269,7 @@ Answer run_state() {
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
         companion->y() = self->bob_centre() + (s32(v0) >> 7);
-        if (story_progress != lift_now) goto tail;
+        if (progress_800BFA03 != lift_now) goto tail;
         BLOCK(0x8011FE84, 13);
         self->rise_step() = 0;
         self->rise_growth() = rise_growth;
@@ -325,7 +325,7 @@ Answer run_state() {
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
-        story_progress = lift_done;
+        progress_800BFA03 = lift_done;
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto tail;

@@ -16,7 +16,7 @@ enum State : u8 { waiting, first_playing, last_playing };
 enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
 constexpr u8 touched = 3;      // Actor::event once something has touched it
-constexpr u8 trigger_set = 2;  // worker_rounds
+constexpr u8 trigger_set = 2;  // progress_800BFA0B
 constexpr Address touch_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
 constexpr Routine wait{0x80120564}, start_second{0x80120610}, finish{0x8012067C};
@@ -129,9 +129,9 @@ Answer wait_for_touch() {
 
     not_touched:
         BLOCK(0x801205C8, 5);
-        if (worker_rounds != trigger_set) goto leave;
+        if (progress_800BFA0B != trigger_set) goto leave;
         BLOCK(0x801205DC, 3);
-        worker_rounds = 0;
+        progress_800BFA0B = 0;
         CALL(start_actor_script(self, trigger_sequence), 0x801205E8, 4);
         self->script_status() = sequence_started;
         self->selector() = ending;

@@ -209,7 +209,7 @@ Answer arrive_and_settle() {
         SELECT(state)
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
-            if (story_progress != arrival_starts) goto finish;
+            if (progress_800BFA03 != arrival_starts) goto finish;
             BLOCK(0x8011ACB4, 3);
             view->mode() = view_watching;
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
@@ -256,7 +256,7 @@ Answer arrive_and_settle() {
             }
             if (s32(rest) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
-            story_progress = arrival_sliding;
+            progress_800BFA03 = arrival_sliding;
             self->vertical_speed() = bounce_speed;
             {
                 const u8 next = self->sub_state() + 1;
@@ -290,7 +290,7 @@ Answer arrive_and_settle() {
             }
             BLOCK(0x8011AE34, 8);
             view->mode() = view_released;
-            story_progress = arrival_done;
+            progress_800BFA03 = arrival_done;
             {
                 const u8 next = self->state() + 1;
                 self->sub_state() = 0;

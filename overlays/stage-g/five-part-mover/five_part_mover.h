@@ -24,7 +24,7 @@ struct FivePartMover : Actor {
     FIELD(s16, fall_acceleration, 0x50)  // added to the vertical speed
 };
 
-/// Values of story_progress: the arrival waits for the first, and writes the others as it goes.
+/// Values of progress_800BFA03: the arrival waits for the first, and writes the others as it goes.
 inline constexpr u8 arrival_starts = 5, arrival_sliding = 7, arrival_done = 6;
 inline constexpr u8 carry_back_entrance = 8;  // of area_section: the main actor comes back on the object
 

@@ -47,7 +47,7 @@ struct SpawnedMark : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once progress_800BF8BE is done; the
 // alternating key swaps by bits 0 and 1 of strip_companion_bits.
-inline constexpr u8 far_point_bit = 0x80;  // of handled_object_round: the first set carries the object to its far point
+inline constexpr u8 far_point_bit = 0x80;  // of progress_phase_byte: the first set carries the object to its far point
 
 // Overlay data.
 inline constexpr Address animation_set = 0x80139F38;  // also the state table that the handled object's owner runs

@@ -68,7 +68,7 @@ Answer drive(SetSteps steps) {
         BLOCK(0x80119B70, 4);
         self->state() = WorkerState::waiting;
         if (steps.second_half_clears_phase) {
-            handled_object_round = 0;
+            progress_phase_byte = 0;
         } else {
             self->sub_state() = WaitForKey::lower_level;
         }

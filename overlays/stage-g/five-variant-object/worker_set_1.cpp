@@ -23,7 +23,7 @@ Answer wait_for_key_body() {
         frame.open();
         self = a0;
         base = area_number.address;
-        if (handled_object_round != 1) goto triggered;
+        if (progress_phase_byte != 1) goto triggered;
         BLOCK(0x8011A13C, 5);
         self->state() = WorkerState::moving;
         self->sub_state() = 0;
@@ -51,7 +51,7 @@ Answer wait_for_key_body() {
         self->id_from_table() = 0;
         self->move_mode() = s16(use_state);
         self->object_id() = s16(key);
-        handled_object_round = started_phase;
+        progress_phase_byte = started_phase;
         self->state() = WorkerState::entry_wait;
         self->sub_state() = 0;
         self->entry_index() = 0;
@@ -81,7 +81,7 @@ Answer carry_object_body() {
 
     beside:
         BLOCK(0x80118B98, 6);
-        if (!(handled_object_round & far_point_bit)) goto near_point;
+        if (!(progress_phase_byte & far_point_bit)) goto near_point;
         BLOCK(0x80118BB0, 9);
         a2 = s16(u16(self->z()) - point_z);  // read before x
         CALL(move_handled_object(self, s16(u16(self->x()) - far_point_x), a2), 0x80118BD4, 3);
@@ -98,7 +98,7 @@ Answer carry_object_body() {
         CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), a2), 0x80118C18, 3);
         if (u16(v0) == 0) goto scroll;
         BLOCK(0x80118C24, 2);
-        handled_object_round = near_point_reached;
+        progress_phase_byte = near_point_reached;
         self->state() = WorkerState::waiting;
     scroll:
         JOIN(0x80118C2C, 5);
@@ -162,11 +162,11 @@ Answer swap_object_body() {
 
     choose:
         BLOCK(0x80118CBC, 6);
-        if (handled_object_round & far_point_bit) goto choose_by_key;
+        if (progress_phase_byte & far_point_bit) goto choose_by_key;
         BLOCK(0x80118CD4, 3);
         CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
         object->object_id() = -1;
-        handled_object_round = swapped_without_key;
+        progress_phase_byte = swapped_without_key;
         object->countdown() = swap_runs;
         view->byte_76() = u8(one_or_two);
         object->sub_state() = Swap::animate;
@@ -308,7 +308,7 @@ Answer swap_object_body() {
         if (--object->countdown() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
         view->byte_76() = 0;
-        if (handled_object_round & far_point_bit) goto second_shot_start;
+        if (progress_phase_byte & far_point_bit) goto second_shot_start;
         BLOCK(0x80118FD0, 3);
         object->state() = WorkerState::moving;
         goto clear_sub_state;

@@ -88,9 +88,9 @@ Answer carry_and_count() {
         CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A378, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A384, 5);
-        if (worker_rounds != 0) goto lower;
+        if (progress_800BFA0B != 0) goto lower;
         BLOCK(0x8011A398, 8);
-        worker_rounds = 1;
+        progress_800BFA0B = 1;
         self->state() = WorkerState::entry_wait;
         self->move_mode() = 0;
         self->sub_state() = 0;
@@ -102,7 +102,7 @@ Answer carry_and_count() {
         CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - away_distance)), 0x8011A3D4, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A3E0, 5);
-        worker_rounds = worker_rounds + 1;
+        progress_800BFA0B = progress_800BFA0B + 1;
     lower:
         JOIN(0x8011A3F4, 3);
         self->state() = WorkerState::waiting;

@@ -273,7 +273,7 @@ Answer follow_scene() {
         BLOCK(0x8011BE1C, 6);
         self->rotation_z() = rise_top;
         handled_object_ptr = self;
-        handled_object_round = u8(v1);
+        progress_phase_byte = u8(v1);
         scene_phase = scene_handed_over;
     leave:
         JOIN(0x8011BE34, 5);

@@ -76,7 +76,7 @@ Answer lowering_object() {
             self->rest_y() = y;
             if (state != remembered_type) goto finish;
             BLOCK(0x80118104, 5);
-            if (!(worker_rounds & 1)) goto finish;
+            if (!(progress_800BFA0B & 1)) goto finish;
             BLOCK(0x80118118, 8);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             y = self->y();

@@ -16,7 +16,7 @@ enum Step : u8 { waiting, playing };
 enum Script : u8 { scene_script, own_script };
 
 constexpr s32 model_bank = 12, model = 58;
-constexpr u8 progress_end = 3;  // story_progress at this or above ends the object
+constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
 constexpr u8 script_started = 2, script_ended = 255;
 constexpr Address own_script_table{0x8012A1C8};
 
@@ -67,7 +67,7 @@ Answer run() {
 
     run_step:
         BLOCK(0x8011B9BC, 6);
-        if (story_progress >= progress_end) {
+        if (progress_800BFA03 >= progress_end) {
             BLOCK(0x8011B9D4, 2);
             v0 = ending;
             self->main_state() = u8(v0);

@@ -114,7 +114,7 @@ Answer drive() {
 
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
-        stage = strip_event_stage;
+        stage = scene_phase;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
         if (stage != touched_series) goto spawn_first_hopper;

@@ -9,7 +9,7 @@ namespace {
 enum PlacedStep : u8 { opening, placement, reply, parting };
 
 constexpr u8 series_started_bit = 0x02;  // placed_object_bits
-constexpr u8 aim_story_limit = 13;       // story_progress from which the fifth step aims no more
+constexpr u8 aim_progress_limit = 13;    // progress_800BFA03 from which the fifth step aims no more
 constexpr s32 turn_rate = 288;
 
 constexpr Address placed_opening_table{0x8012B688}, placed_arrival_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
@@ -240,7 +240,7 @@ Answer run_fourth_variant() {
         BLOCK(0x80121140, 2);
         if (step != 5) goto show;
         BLOCK(0x80121148, 5);
-        if (story_progress >= aim_story_limit) goto show;
+        if (progress_800BFA03 >= aim_progress_limit) goto show;
         BLOCK(0x8012115C, 4);
         // A companion that could not be made is aimed at by nobody.
         companion = object->companion();

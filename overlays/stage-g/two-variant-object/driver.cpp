@@ -141,7 +141,7 @@ struct HopPhase {
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
-constexpr u8 round_to_hop = 3;  // handled_object_round: the object has come to its near point
+constexpr u8 phase_to_hop = 3;  // progress_phase_byte: the object has come to its near point
 constexpr u8 hop_done = 7, scene_answered = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
 
@@ -185,7 +185,7 @@ Answer hop() {
 
     wait_for_signal:
         BLOCK(0x8011C328, 4);
-        if (handled_object_round != round_to_hop) goto closing_calls;
+        if (progress_phase_byte != phase_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
         self->flags_0B() = self->flags_0B() & 0x3F;
         CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);

@@ -154,10 +154,10 @@ Answer behave() {
         }
         CASE(0x80114C5C, 5) {
             // Changes the linked record's model once, when the progress byte reaches 3.
-            if (story_progress == linked_model_shown) {
+            if (progress_800BFA03 == linked_model_shown) {
                 BLOCK(0x80114C70, 4);
                 CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
-                story_progress = linked_model_changed;
+                progress_800BFA03 = linked_model_changed;
             }
             JOIN(0x80114C88, 2);
             CALL(test_visibility(self), 0x80114C90, 2);

@@ -130,10 +130,10 @@ Answer watch_progress() {
         frame.open();
         self = a0;
         progress = area_number.address;  // the game reaches the progress byte from here
-        if (story_progress == linked_model_shown) {
+        if (progress_800BFA03 == linked_model_shown) {
             BLOCK(0x801150BC, 3);
             CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
-            story_progress = linked_model_changed;
+            progress_800BFA03 = linked_model_changed;
         }
         JOIN(0x801150D0, 2);
         CALL(test_visibility(self), 0x801150D8, 5);

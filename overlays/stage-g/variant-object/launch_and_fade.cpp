@@ -82,7 +82,7 @@ Answer launch_and_fade() {
         }
         CASE(0x80114850, 5) {
             // Waiting on the base for the progress byte.
-            if (story_progress == launch_released) {
+            if (progress_800BFA03 == launch_released) {
                 BLOCK(0x80114864, 5);
                 self->flags_0D() = 3;
                 self->state() = fading;
@@ -95,7 +95,7 @@ Answer launch_and_fade() {
             set_levels(self, u8(v0));
             if (s8(v0) > 0) goto sink;
             BLOCK(0x8011489C, 8);
-            story_progress = launch_done;
+            progress_800BFA03 = launch_done;
             set_levels(self, 0);
             self->main_state() = Life::released;
         sink:

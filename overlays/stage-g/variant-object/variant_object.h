@@ -59,8 +59,8 @@ struct LaunchParent : Actor {
     FIELD(Ptr<Part>, anchor, 0xD0)
 };
 
-// The variants follow story_progress: the model of one set-up step depends on it, one per-frame step raises it from 3
-// to 4, the launch step waits for 15 and writes 16 when its fade has run out.
+// The variants follow progress_800BFA03: the model of one set-up step depends on it, one per-frame step raises it from
+// 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
 inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_released = 15, launch_done = 16;
 
 // Models and sprites that the steps ask for.
@@ -112,7 +112,9 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 flags_0B_value) {
 }
 
 /// The linked record's model follows the progress byte: the second once the byte has reached 4.
-inline s32 linked_model() { return story_progress < linked_model_changed ? linked_first_model : linked_second_model; }
+inline s32 linked_model() {
+    return progress_800BFA03 < linked_model_changed ? linked_first_model : linked_second_model;
+}
 
 /// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is
 /// updated.

@@ -25,7 +25,7 @@ constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
 /// The fifth area puts the main actor at the second place of its list.
 constexpr u32 fifth_area_place_offset = AreaPlace::size;
 
-constexpr u8 first_area_progress_value = 6, fourth_area_progress_value = 5;
+constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
 constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
@@ -129,13 +129,13 @@ Answer close_down(ClosingPlaces places) {
         area = area_number;
         if (area != first_area) goto not_first_area;
         BLOCK(0x8011980C, 3);
-        first_area_progress = first_area_progress_value;
+        area_10_progress = area_10_progress_value;
         goto gate;
     not_first_area:
         BLOCK(0x80119818, 2);
         if (area != fourth_area) goto gate;
         BLOCK(0x80119820, 2);
-        fourth_area_progress = fourth_area_progress_value;
+        area_13_progress = area_13_progress_value;
     gate:
         JOIN(0x80119828, 6);
         object_gate_byte = scene_gate;

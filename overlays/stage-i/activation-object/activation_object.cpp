@@ -16,7 +16,7 @@ struct LinkedRecord : Record {
 };
 
 struct ActivationObject : Actor {
-    FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in removed_variant_bits
+    FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in completed_instance_bits
     FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
     FIELD(u8, activated, 0x2B)            // set to 1 by other code, cleared at the end of every run
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
@@ -198,10 +198,10 @@ Answer activation_object() {
         CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
         CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(announcement), 0x801104EC, 9);
-        v1 = removed_variant_bits;
+        v1 = completed_instance_bits;
         a1 = progress_800BF8EE;
         v1 = v1 | 1 << (self->instance() & 31);
-        removed_variant_bits = v1;
+        completed_instance_bits = v1;
         if (a1 != 0) goto all_done_test;
         BLOCK(0x80110510, 2);
         CALL(resident_80040B48(closing_event), 0x80110518, 2);

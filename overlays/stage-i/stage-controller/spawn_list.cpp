@@ -22,7 +22,7 @@ constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry'
 
 Answer spawn_list_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int condition{v1}, removed{v0};
+    constexpr Int condition{v1}, completed{v0};
     constexpr Ref<Actor> actor{v1};
 
     ROUTINE(0x80110AFC, 17) {
@@ -57,8 +57,8 @@ Answer spawn_list_body() {
 
     by_instance:
         BLOCK(0x80110BA8, 7);
-        removed = removed_variant_bits;
-        if (!(removed >> (entry->variant() & 31) & 1)) goto spawn;
+        completed = completed_instance_bits;
+        if (!(completed >> (entry->variant() & 31) & 1)) goto spawn;
         BLOCK(0x80110BC4, 2);
         goto step_past;
 

@@ -159,7 +159,7 @@ Answer first_contestant() {
             BLOCK(0x801185E0, 9);
             flags_base = area_number.address;
             signal_byte = 0;
-            bout_open = 0;
+            progress_800BF9BD = 0;
             CALL(resident_object_set_state_table(self, state_table_80140F7C, common_script_800A3D18), 0x80118604, 6);
             self->rest_value() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
@@ -175,7 +175,7 @@ Answer first_contestant() {
         }
         WHEN(Life::released) {
             BLOCK(0x80118990, 3);
-            bout_open = 0;
+            progress_800BF9BD = 0;
             CALL(release_actor(self), 0x8011899C);
         }
         goto out;

@@ -95,7 +95,7 @@ Answer play_bout() {
         BLOCK(0x80116C24, 8);
         JUMP_OUT(step_cases[step])
         CASE(0x80116C44, 11) {
-            bout_open = 1;
+            progress_800BF9BD = 1;
             ++self->sub_state();
             three = 3;
             if (self->event() == trigger) {
@@ -112,7 +112,7 @@ Answer play_bout() {
             if (!bout_id_is_offered()) goto end;
             BLOCK(0x80116CC4, 7);
             signal_byte = no_signal;
-            bout_open = 0;
+            progress_800BF9BD = 0;
             if (self->event() == offer_trigger) {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();

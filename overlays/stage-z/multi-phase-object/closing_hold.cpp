@@ -17,7 +17,7 @@ constexpr Ref<Holder> self{s0};
 
 Answer closing_hold_phase() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, left{v0}, screens{v1};
+    constexpr Int step{v1}, left{v0}, challenge{v1};
 
     ROUTINE(0x80125A20, 8) {
         frame.open();
@@ -39,11 +39,11 @@ Answer closing_hold_phase() {
                 camera->mode() = 0;
                 if (progress_800BF9C9 == beaten_and_seen) goto epilogue;
                 BLOCK(0x80125B74, 5);
-                screens = placement_choice;
+                challenge = challenge_state;
                 progress_800BF841 = 0;
-                if (screens & 0x80) goto release_gate;
+                if (challenge & 0x80) goto release_gate;
                 BLOCK(0x80125B88, 2);
-                if (screens) goto epilogue;
+                if (challenge) goto epilogue;
             release_gate:
                 BLOCK(0x80125B90, 1);
                 object_gate_byte = 0;

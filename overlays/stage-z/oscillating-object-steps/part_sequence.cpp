@@ -38,7 +38,7 @@ bool kind_sounds() {
     const u8 k = kind;
     if (k == 2) return true;
     if (k == 3) return progress_800BF9C9 & 0x04;
-    if (k == 5) return (sound_word & 0xC00) == 0xC00;
+    if (k == 5) return (word_800BF9C8 & 0xC00) == 0xC00;
     return false;
 }
 

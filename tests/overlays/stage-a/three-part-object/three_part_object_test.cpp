@@ -21,7 +21,7 @@ const Copy copies[] = {
 
 constexpr Address resident_80048750 = 0x80048750;
 constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
-                opened = mem.u8(0x800BFA17), removed = mem.u8(0x800BFA19);
+                opened = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
 Values leaves(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -79,9 +79,9 @@ TEST(ThreePartObject, ChoosesHowToStart) {
         play({copy.modules, copy.at(0x80124DEC), {self, other}, listed},
              {
                  {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({life, 3})},
-                 {"removed", {removed, 2}, {}, {}, only({life, 3})},
+                 {"sequence started", {started, 2}, {}, {}, only({life, 3})},
                  {"too few parts", {}, {build, runs}, {build}, only({{life, 3}, {self.u8(8), 3}})},
-                 {"shut", {{opened, 0xFD}, {removed, 0xFD}}, {}, {{build, self, other}}, only({state, 2})},
+                 {"shut", {{opened, 0xFD}, {started, 0xFD}}, {}, {{build, self, other}}, only({state, 2})},
                  {"open",
                   {opened, 2},
                   {},
@@ -274,7 +274,7 @@ TEST(ThreePartObject, Collapses) {
                   only({{timer, 60},
                         {state, 2},
                         {gate, 2},
-                        {removed, 4},
+                        {started, 4},
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {camera.s16(0x3A), {4, 0, 5, 0, 6}},
                         {player.u8(4), {4, 33, 0}}})},
@@ -283,8 +283,8 @@ TEST(ThreePartObject, Collapses) {
                   .given = {variant, 2},
                   .accesses = {etc,
                                load(variant, 2),
-                               load(removed),
-                               store(removed, 4),
+                               load(started),
+                               store(started, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
                  {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address hand_count = 0x8004D650, resident_8004ED94 = 0x8004ED94, hand_on = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
 constexpr Place first_progress = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
-                visits = mem.u8(0x800BFA2F);
+                count = mem.u8(0x800BFA2F);
 
 TEST(WaypointStageCallbacks, OneShotMarks) {
     play({"stage-f-01", 0x8012A90C, {self}}, {
@@ -49,21 +49,20 @@ TEST(WaypointStageCallbacks, VisitCount) {
     const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub, 7}};
     play({"stage-f-01", 0x8012AA28, {self}, busy},
          {
-             {"fourth", {visits, 3}, {}, {}, only({visits, 4}), 2},
+             {"fourth", {count, 3}, {}, {}, only({count, 4}), 2},
              {"fifth: the last stage",
-              {visits, 4},
+              {count, 4},
               {},
               {},
-              only({{visits, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub, 0}}),
+              only({{count, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub, 0}}),
               3},
-             {"sixth", {visits, 5}, {}, {}, only({visits, 6}), 2},
-             {"wraps", {visits, 255}, {}, {}, only({visits, 0}), 2},
+             {"sixth", {count, 5}, {}, {}, only({count, 6}), 2},
+             {"wraps", {count, 255}, {}, {}, only({count, 0}), 2},
          });
-    play({"stage-f-01", 0x8012AB5C, {self}},
-         {
-             {"four stays", {visits, 4}, {}, {}, only(), 2},
-             {"five to six", {visits, 5}, {}, {}, {{visits, 6}, {a0, 0x800BF870}}, 3},
-         });
+    play({"stage-f-01", 0x8012AB5C, {self}}, {
+                                                 {"four stays", {count, 4}, {}, {}, only(), 2},
+                                                 {"five to six", {count, 5}, {}, {}, {{count, 6}, {a0, 0x800BF870}}, 3},
+                                             });
 }
 
 TEST(WaypointStageCallbacks, StepAndPhaseMark) {

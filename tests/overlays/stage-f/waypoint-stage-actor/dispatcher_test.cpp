@@ -30,7 +30,7 @@ TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
              {"part way, a count of ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
              {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
              {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-             {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+             {"hoppers left, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
              {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
              {"first task open, a count", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
              {"marked part way, a count", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},

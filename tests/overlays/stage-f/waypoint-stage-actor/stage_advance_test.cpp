@@ -29,7 +29,7 @@ TEST(WaypointStageActor, PlayedRecordMovesTheStageOnThroughTheTable) {
               {},
               only({{stage, 7}, {children, 60}, {sub, 0}, {phase, 0}})},
              {"hoppers left", {{stage, 3}, {sub, 9}}, {}, {}, only({{stage, 5}, {phase, 0}})},
-             {"hoppers left, visited", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {phase, 0}})},
+             {"hoppers left, counted", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {phase, 0}})},
              {"the end", {stage, 4}, {}, {}, only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {phase, 0}})},
              {"no change", {stage, 5}, {}, {}, only({phase, 0})},
              {"beyond the table", {stage, 10}, {}, {}, only({phase, 0})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), signal = record(1);
 constexpr Address sound = 0x80074590, rand = 0x8009A450, effect = 0x8003116C;
-constexpr Place step = self.u8(0x78), runs = self.u16(0x72), shake = mem.u8(0x800E807E), story = mem.u8(0x800BFA03);
+constexpr Place step = self.u8(0x78), runs = self.u16(0x72), shake = mem.u8(0x800E807E), progress = mem.u8(0x800BFA03);
 
 const Values signalled{{self.u32(0x38), signal}, {signal.u16(4), 1}};
 
@@ -21,7 +21,7 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
              .given = {runs, 9},
              .calls = {{sound, 128, -8, 30, with({{a3, 1}, {shake, 1}})}},
              .result = 0,
-             .stores = {{shake, 1}, {story, 3}, {runs, 0}, {step, 1}}},
+             .stores = {{shake, 1}, {progress, 3}, {runs, 0}, {step, 1}}},
             {"an odd count only counts", {{step, 1}, {runs, 23}}, {}, {}, only({runs, 24}), 0},
             {"a sizing value of 2 makes an empty burst", {{step, 1}, {runs, 4}}, {rand, 2}, {rand}, only({runs, 5}), 0},
             {"one call: the square's scatter, signed by the next value, and a fall in y",
@@ -49,9 +49,9 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
              {rand},
              only({runs, 0x8001}),
              0},
-            {"then it waits for the story", {{step, 2}, {story, 3}}, {}, {}, only(), 0},
-            {"and finishes while it reads 4", {{step, 2}, {story, 4}}, {}, {}, only(), 1},
-            {"later steps do nothing", {{step, 3}, {story, 4}}, {}, {}, only(), 0},
+            {"then it waits for the progress byte", {{step, 2}, {progress, 3}}, {}, {}, only(), 0},
+            {"and finishes while it reads 4", {{step, 2}, {progress, 4}}, {}, {}, only(), 1},
+            {"later steps do nothing", {{step, 3}, {progress, 4}}, {}, {}, only(), 0},
         });
 }
 

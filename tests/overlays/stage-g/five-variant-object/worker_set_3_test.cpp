@@ -8,7 +8,7 @@ constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC,
                   ramp = 0x80119D58, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
                   start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                use_state = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), rounds = mem.u8(0x800BFA0B),
+                use_state = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
                 shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
@@ -65,17 +65,17 @@ TEST(StageGFiveVariantSet3, CarryAndCount) {
               {mode, 1},
               {},
               {{move, self, 40, 500}},
-              only({{rounds, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {self.u8(0x5E), 5}})},
+              only({{counter, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {self.u8(0x5E), 5}})},
              {"on a later round: the ramp comes down",
-              {{mode, 1}, {rounds, 1}},
+              {{mode, 1}, {counter, 1}},
               {},
               {move},
               only({{state, 0}, {sub_state, 3}})},
              {"away, counting the round, wrapping",
-              {rounds, 0xFF},
+              {counter, 0xFF},
               {},
               {{move, self, 40, 50}},
-              only({{rounds, 0}, {state, 0}, {sub_state, 3}})},
+              only({{counter, 0}, {state, 0}, {sub_state, 3}})},
              {"on the way", {mode, 1}, {move, 0x10000}, {move}, only()},
          });
 }

@@ -10,7 +10,7 @@ constexpr Address animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68,
                   atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
-                counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), story = mem.u8(0x800BFA03);
+                counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls tail = {{step_script, self}, {animate, self}};
@@ -153,7 +153,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsTheSceneTowardItsTarget) {
               {etc, {turn, self, -0x4000, 288}, etc},
               {}},
              {"toward the companion's parent while the sixth plays",
-              {{step, 5}, {story, 12}},
+              {{step, 5}, {progress, 12}},
               {atan2, 5},
               {{atan2, 200 - 700, -500 - 100},
                turn,
@@ -165,7 +165,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsTheSceneTowardItsTarget) {
                step_script,
                animate},
               {}},
-             {"not once the story has gone on", {{step, 5}, {story, 13}}, {}, idle, only({shown, 1})},
+             {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({shown, 1})},
              {"the other steps do not turn", {step, 4}, {}, idle, only({shown, 1})},
              {.name = "nor the first", .given = {step, 1}, .calls = idle},
              {"no companion, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({shown, 1})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(10);
 constexpr Address spawn_list = 0x80110AFC, alloc = 0x80072DDC, ambient = 0x80040C00;
-constexpr Place state = self.u8(4), entrance = mem.u8(0x800BF871), removed = mem.u8(0x800BFA23),
+constexpr Place state = self.u8(4), entrance = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
                 watched = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
@@ -63,8 +63,8 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
           spawn_scene + fill(first + 0x54, 6, 0xEE),
           {alloc, {first, second, record(3), record(4), record(5)}}},
          {
-             {"all of them", {removed, 0x1B}, {}, allocations(true, true), placed},
-             {"instance 2 removed", {removed, 0x04}, {}, allocations(false, true), {}},
+             {"all of them", {completed, 0x1B}, {}, allocations(true, true), placed},
+             {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},
              {"the watched object gone", {watched, 0xFF}, {}, allocations(true, false), {}},
              {"the watched object at another value", {watched, 0xFE}, {}, allocations(true, true), {}},
              {"no room for any", {}, {alloc, 0}, allocations(true, true), only({mem.u16(0x800BF810), {100, 200, 300}})},
