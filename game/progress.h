@@ -280,7 +280,9 @@ inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first eve
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
-inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
+/// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
+/// chain and spawn list, stage B's spawn list and onlooker and stage D's three-child parent test it for 0 or 255.
+inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
@@ -387,7 +389,10 @@ inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode 
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
+/// Stage E: its copy of stage B's dissolve writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing workers
+/// at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until it reads
+/// 255.
+inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
 /// U's stage controller test it for 255.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
@@ -425,9 +430,10 @@ inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
 inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
-// Stage F: until it is done, the progress-stage actor runs its first program.
-inline constexpr Cell<u8> progress_800BF933{
-    0x800BF933};  // stage A's two-variant object: bit 7 once variant 0 leaves stage 0
+/// Stage A's two-variant object: bit 7 once variant 0 leaves stage 0; its variant 0 also tests it for 255.
+inline constexpr Cell<u8> progress_800BF933{0x800BF933};
+/// Stage F: until it is done, the progress-stage actor runs its first program; its box contacts and two-sequence
+/// actor and response test it for 255 too.
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
@@ -459,7 +465,9 @@ inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
-inline constexpr Cell<u8> column_flags{0x800BF9B4};
+/// Stage B: bits that its objects set and test: 0x01 the breakables' contents, 0x02 the plug, 0x04 the receiver, 0x08
+/// the hiding place, 0x10 the column prop and 0x20 the extending column; its spawn lists test them too.
+inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
 inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count

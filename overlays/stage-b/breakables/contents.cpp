@@ -286,7 +286,7 @@ Answer contents() {
             RUN(0x8011F830, 0x8011F888, leave_stack());
         } else IF (AT(0x8011F890, 2, kind == long_wall)) {
             BLOCK(0x8011F898, 7);
-            column_flags |= wall_is_down;
+            progress_800BF9B4 |= wall_is_down;
             goto finish;
         } else IF (AT(0x8011F8B4, 2, kind == hides_wanted_item)) {
             RUN(0x8011F8BC, 0x8011F900, try_wanted_item());

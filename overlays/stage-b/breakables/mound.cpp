@@ -137,7 +137,7 @@ Answer test_presence() {
         kind = self->variant();
         if (kind == long_wall) {
             BLOCK(0x8011FDEC, 5);
-            if (!(column_flags & wall_is_down)) return done(true);
+            if (!(progress_800BF9B4 & wall_is_down)) return done(true);
             BLOCK(0x8011FE00, 2);
             return done(false);
         }

@@ -69,7 +69,7 @@ Answer spawn_list() {
             BLOCK(0x80111C98, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x80111CA4, 5);
-            if (boundary_progress == progress_done) goto spawn;
+            if (progress_800BF8CD == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CB8, 6) {
@@ -112,7 +112,7 @@ Answer spawn_list() {
             END_JUMP
         }
         CASE(0x80111DB0, 6) {
-            if (boundary_progress != progress_done) goto spawn;
+            if (progress_800BF8CD != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111DC8, 3) {
