@@ -260,7 +260,9 @@ inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
 // two of the texture scrolls, and the five-variant object) leave their state 0, the object class of 0x8011DC88 is set
 // up active, the linked countdown object takes +0x7A = 10, and the piece emitter is set up; below 255 it ends at once.
 inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
-// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
+// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
+// driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
+// at 255.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
 inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
@@ -275,10 +277,14 @@ inline constexpr Cell<u8> open_progress{0x800BF8C3};
 // Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
 inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
+/// Stage B's placed actors and event actors pick their scripts by 255, and its breakables' first type and spawn list
+/// test it; stage G's triggered-series object picks its code by 0.
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
-inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
+/// Stage B's breakables: the seventh type leaves its child at 0, after resident_80040B48(23); the mound makes its
+/// companion while it reads 1.
+inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
 /// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
 /// chain and spawn list, stage B's spawn list and onlooker and stage D's three-child parent test it for 0 or 255.
@@ -306,7 +312,9 @@ inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 inline constexpr Cell<u8> drifting_object_progress{0x800BF8E1};
-inline constexpr Cell<u8> blocked_corner_progress{0x800BF8E2};
+/// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
+/// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
+inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
@@ -324,8 +332,8 @@ inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
 // sequenced_object_progress, stage E's with lookup_form_progress, stage F's with mode_object_progress.
 inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
-/// Stage D's outcome actor: picks which event call tells the outcome.
-inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
+/// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
+inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
 /// set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
@@ -336,7 +344,8 @@ inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
 /// while it is 0.
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
-// Stage D's progress script skips its companion once the first is done, and is let go once the second is.
+// Stage D's progress script skips its companion once the first is done, and is let go once the second is; the
+// threshold toggle picks the entry of its resident_80077C40 call by the first.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
@@ -346,12 +355,12 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
-inline constexpr Cell<u8> round_count{0x800BF901};
+inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
 /// Stage G: once done, its number-check object plays only its closing round.
 inline constexpr Cell<u8> closing_progress{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
-inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
+inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 /// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
 inline constexpr Cell<u8> chain_marks{0x800BF8FE};
 inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
@@ -417,6 +426,8 @@ inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
+/// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
+/// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
 inline constexpr Cell<u8> leap_progress{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
@@ -809,7 +820,8 @@ inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 /// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
-/// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
+/// Stage G's attendant-spawning object: unless progress_800BF901 is done, its second variant is chosen once this is
+/// set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};

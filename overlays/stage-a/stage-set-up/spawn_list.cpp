@@ -174,7 +174,7 @@ Answer run_own_test() {
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
-            if (blocked_corner_progress != progress_done) return done(wanted);
+            if (progress_800BF8E2 != progress_done) return done(wanted);
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {

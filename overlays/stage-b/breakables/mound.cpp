@@ -144,7 +144,7 @@ Answer test_presence() {
         BLOCK(0x8011FE08, 2);
         if (kind == hides_float) {
             BLOCK(0x8011FE10, 4);
-            float_progress = follow_up_spawn_progress;
+            float_progress = progress_800BF8CB;
             if (float_progress != 1) return done(true);
             BLOCK(0x8011FE20, 5);
             CALL(allocate_float(), 0x8011FE34, 3);
