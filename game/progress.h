@@ -366,10 +366,13 @@ inline constexpr Cell<u8> chain_marks{0x800BF8FE};
 inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
-/// early, and the sixth variant moves to its second phase once variant_release_mark is set.
+/// early, and the sixth variant moves to its second phase once variant_release_mark is set. The stage hand-over writes
+/// 2 into area_signal while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
-inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I: 0xFF selects the speed profiles' first base
-/// Stage I: once done, two parts of the multi-part object take their other model.
+/// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
+inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
+/// Stage I: once done, two parts of the multi-part object take their other model. The variant object's mode choice,
+/// its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
@@ -408,18 +411,21 @@ inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's last reply choice
-// An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
-inline constexpr Cell<u8> window_start_progress{0x800BF91C};
-inline constexpr Cell<u8> window_end_progress{0x800BF91D};
-/// Stage F's home-placed actor answers by it after the two before it.
-inline constexpr Cell<u8> third_progress{0x800BF91E};
+// Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
+// stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
+// second; stage G's spawn list and two-variant object test the first.
+inline constexpr Cell<u8> progress_800BF91C{0x800BF91C};
+inline constexpr Cell<u8> progress_800BF91D{0x800BF91D};
+inline constexpr Cell<u8> progress_800BF91E{0x800BF91E};
 inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
 /// by it, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
 /// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
-inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progress watch runs until it is 255
+/// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
+/// with progress-driven sub-states compare it with 255 too.
+inline constexpr Cell<u8> watched_progress{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.

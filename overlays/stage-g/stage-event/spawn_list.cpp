@@ -115,7 +115,7 @@ Answer spawn_list() {
         CASE(0x801130FC, 4) {
             if (progress_800BF8C6 != progress_done) goto step_past;
             BLOCK(0x8011310C, 3);
-            flag = window_start_progress;
+            flag = progress_800BF91C;
             goto unless_done;
         }
         CASE(0x80113118, 3) {

@@ -150,7 +150,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E68, 10) {
-            if (window_start_progress == progress_done && window_end_progress != progress_done) goto spawn;
+            if (progress_800BF91C == progress_done && progress_800BF91D != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111E90, 6) {
