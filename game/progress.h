@@ -435,7 +435,11 @@ inline constexpr Cell<u8> effects_progress{0x800BF926};
 /// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
 /// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
-inline constexpr Cell<u8> leap_progress{0x800BF929};
+/// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
+/// landing, 0x08 the receiver's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of placed
+/// actors 1 and 2; the mound and the spawn list read it signed. Stage Z's phased sequences and spawn list test it for 0
+/// and 255.
+inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
 inline constexpr Cell<u8> contest_progress{0x800BF92A};
@@ -457,6 +461,8 @@ inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
+/// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
+/// variant 1.
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's walking point answers with its common reply while

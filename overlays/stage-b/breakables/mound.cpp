@@ -155,7 +155,7 @@ Answer test_presence() {
             copy_position(child, self);
             return done(true);
         }
-        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(leap_progress) > 0)) {
+        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
             BLOCK(0x8011FE8C, 2);
             return done(false);
         }

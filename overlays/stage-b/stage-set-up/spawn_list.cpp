@@ -21,7 +21,7 @@ u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31)
 
 /// A progress byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
 bool leap_under_way(Int finding, int bit) {
-    const s8 progress = s8(leap_progress);
+    const s8 progress = s8(progress_800BF929);
     finding = progress & bit;
     return progress > 0;
 }
@@ -89,7 +89,7 @@ Answer run_spawn_test() {
         CASE(0x801165A0, 5) {
             if (progress_800BF9B4 & column_gone) return done(unwanted);
             BLOCK(0x801165B4, 4);
-            if (leap_progress != 1) return done(wanted);
+            if (progress_800BF929 != 1) return done(wanted);
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {

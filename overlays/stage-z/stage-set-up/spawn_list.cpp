@@ -73,7 +73,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111CB8, 6) {
-            if (leap_progress == progress_done) goto spawn;
+            if (progress_800BF929 == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
@@ -158,7 +158,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EA8, 14) {
-            const u8 leap = leap_progress;
+            const u8 leap = progress_800BF929;
             if (leap != progress_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
             goto step_past;
         }
