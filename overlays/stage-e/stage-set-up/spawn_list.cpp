@@ -165,7 +165,7 @@ Answer walk_spawn_list() {
         CASE(0x80111098, 4) {  // until both tasks are done
             if (lookup_form_progress != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
-            if (second_sequence_progress != progress_done) goto spawn;
+            if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
             goto step_past;
         }
