@@ -308,14 +308,24 @@ inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
 inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
+/// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
+/// and the handler with two workers read it too.
 inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
+/// Stage A: the drifting object generator runs only once it reads 255; its spawn lists, the workers of the two
+/// spawning variants and the handler with two workers read it too.
 inline constexpr Cell<u8> drifting_object_progress{0x800BF8E1};
 /// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
 /// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
+/// Stage A: at 255 the two-colour-set effect starts in its holding phase; its tracker area handlers, spawn list,
+/// multi-kind actor, first group handler 2, progress-gated callbacks and the handler with two workers compare it with
+/// 0 or 255, and so does stage B's fixed-placement actor.
 inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
+/// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
+/// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
+/// its code choice.
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
 inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
