@@ -358,6 +358,8 @@ inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
 // threshold toggle picks the entry of its resident_80077C40 call by the first.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
+/// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
+/// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
 /// progress_done once the ambient event has run its course.
@@ -501,7 +503,9 @@ inline constexpr Cell<u8> slider_progress{0x800BF93E};
 /// Stage B: bits that its objects set and test: 0x01 the breakables' contents, 0x02 the plug, 0x04 the receiver, 0x08
 /// the hiding place, 0x10 the column prop and 0x20 the extending column; its spawn lists test them too.
 inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
-inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
+/// Stage Z: its progress-flag object sets bit 0 on a hit, and once bit 0 is set makes its variant 1 companion only
+/// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
+inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> bout_open{0x800BF9BD};       // stage Z's contest: set while a bout is open
