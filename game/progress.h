@@ -369,8 +369,9 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
-/// Stage G: once done, its number-check object plays only its closing round.
-inline constexpr Cell<u8> closing_progress{0x800BF905};
+/// Stage G: at 255 the object class of driver 80122030, which checks a number, takes selector 3 at set-up and as its
+/// active phase ends.
+inline constexpr Cell<u8> progress_800BF905{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 /// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
@@ -497,6 +498,8 @@ inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
+/// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
+/// first group handler 0 compare it with 255 too.
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
