@@ -340,7 +340,7 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_form_progress, stage F's with mode_object_progress.
+// sequenced_object_progress, stage E's with lookup_object_progress, stage F's with mode_object_progress.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
@@ -387,17 +387,17 @@ inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
 /// Stage I: once done, two parts of the multi-part object take their other model. The variant object's mode choice,
 /// its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
-/// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
-/// by it too.
-inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
+/// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
+/// triggered wanderer picks its variant by it too.
+inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
-/// picks its form by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
+/// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
-/// the variant object takes its last form.
+/// the variant object picks its variant by it first.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
@@ -405,8 +405,8 @@ inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 /// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
-// Stage E: once done, the lookup object takes its other variant.
-inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
+// Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
+inline constexpr Cell<u8> lookup_object_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF

@@ -163,7 +163,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // until both tasks are done
-            if (lookup_form_progress != progress_done) goto spawn;
+            if (lookup_object_progress != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
