@@ -295,8 +295,8 @@ inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Nonzero: a low-carried object is set down
-inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
+/// Nonzero puts an object in mode 0 into mode 1 at its place
+inline constexpr Cell<u8> mode_1_cue{0x800BF8D8};  // stage F's thrown object
 /// Once nonzero, the roaming variant gives way to the waiting one.
 inline constexpr Cell<u8> waiting_progress{0x800BF8D8};  // stage F's three variant actor
 /// Once begun, the bits below keep the pair's entries out
