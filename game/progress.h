@@ -413,6 +413,8 @@ inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode 
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
+/// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
+/// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 /// Stage E: its copy of stage B's dissolve writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing workers
 /// at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until it reads
