@@ -272,8 +272,8 @@ inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 /// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
 /// progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
-/// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
-inline constexpr Cell<u8> open_progress{0x800BF8C3};
+/// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
+inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
 // Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
 inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};

@@ -144,7 +144,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111030, 4) {
-            if (open_progress != 0) goto step_past;
+            if (progress_800BF8C3 != 0) goto step_past;
             BLOCK(0x80111040, 2);
             goto spawn;
         }
