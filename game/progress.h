@@ -278,7 +278,9 @@ inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
 // two of the texture scrolls, and the five-variant object) leave their state 0, the object class of 0x8011DC88 is set
 // up active, the linked countdown object takes +0x7A = 10, and the piece emitter is set up; below 255 it ends at once.
 inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
-// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
+// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
+// driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
+// at 255.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
 // Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
 inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
@@ -288,25 +290,31 @@ inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
 /// Once done, stage G's scene objects pick their later code; stage F's four-routine actor ORs it with three other
 /// progress bytes in its code choice.
 inline constexpr Cell<u8> later_code_progress{0x800BF8C7};
-/// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
-inline constexpr Cell<u8> open_progress{0x800BF8C3};
+/// Stage E's spawn tests read it; while it is 0, stage G's triggered wanderer takes variant 3.
+inline constexpr Cell<u8> progress_800BF8C3{0x800BF8C3};
 // Only stage G's spawn tests read these two; the second is read signed too, 1 to 127 while it is under way.
 inline constexpr Cell<u8> progress_800BF8C4{0x800BF8C4};
 inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
+/// Stage B's placed actors and event actors pick their scripts by 255, and its breakables' first type and spawn list
+/// test it; stage G's triggered-series object picks its code by 0.
 inline constexpr Cell<u8> placed_actor_progress{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
 inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
-inline constexpr Cell<u8> follow_up_spawn_progress{0x800BF8CB};
+/// Stage B's breakables: the seventh type leaves its child at 0, after resident_80040B48(23); the mound makes its
+/// companion while it reads 1.
+inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
 inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn list
-inline constexpr Cell<u8> boundary_progress{0x800BF8CD};  // until it is done the main actor is kept in bounds
+/// At 255 stage Z's area limits leave their x and z bounds out; stage Z's props, fixed-place object, hopper, sequence
+/// chain and spawn list, stage B's spawn list and onlooker and stage D's three-child parent test it for 0 or 255.
+inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
 /// Stage F: with the card's answer, the four-routine actor's last routine picks its reply by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Nonzero: a low-carried object is set down
-inline constexpr Cell<u8> set_down_cue{0x800BF8D8};  // stage F's thrown object
+/// Nonzero puts an object in mode 0 into mode 1 at its place
+inline constexpr Cell<u8> mode_1_cue{0x800BF8D8};  // stage F's thrown object
 /// Once nonzero, the roaming variant gives way to the waiting one.
 inline constexpr Cell<u8> waiting_progress{0x800BF8D8};  // stage F's three variant actor
 /// Once begun, the bits below keep the pair's entries out
@@ -318,12 +326,24 @@ inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
 inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
+/// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
+/// and the handler with two workers read it too.
 inline constexpr Cell<u8> multi_part_progress{0x800BF8DE};
 inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
+/// Stage A: the drifting object generator runs only once it reads 255; its spawn lists, the workers of the two
+/// spawning variants and the handler with two workers read it too.
 inline constexpr Cell<u8> drifting_object_progress{0x800BF8E1};
-inline constexpr Cell<u8> blocked_corner_progress{0x800BF8E2};
+/// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
+/// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
+inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
+/// Stage A: at 255 the two-colour-set effect starts in its holding phase; its tracker area handlers, spawn list,
+/// multi-kind actor, first group handler 2, progress-gated callbacks and the handler with two workers compare it with
+/// 0 or 255, and so does stage B's fixed-placement actor.
 inline constexpr Cell<u8> colour_effect_progress{0x800BF8E3};
+/// Stage A: nonzero makes the eight-variant object's timed worker skip its sequence; its spawn list, the workers of the
+/// two spawning variants and the handler with two workers read it too, and stage F's four-routine actor ORs it into
+/// its code choice.
 inline constexpr Cell<u8> timed_object_progress{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
 inline constexpr Cell<u8> staged_interaction_progress{0x800BF8E5};
@@ -338,10 +358,10 @@ inline constexpr Cell<u8> progress_800BF8EA{0x800BF8EA};  // 0 lets stage A's pi
 /// second resident_80040B48(0x3A).
 inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800BF8EE};
 // Spawn lists leave an entry out once it is done along with another progress byte: stage A's with
-// sequenced_object_progress, stage E's with lookup_form_progress, stage F's with mode_object_progress.
-inline constexpr Cell<u8> second_sequence_progress{0x800BF8EF};
-/// Stage D's outcome actor: picks which event call tells the outcome.
-inline constexpr Cell<u8> second_event_flag{0x800BF8F1};
+// sequenced_object_progress, stage E's with lookup_object_progress, stage F's with mode_object_progress.
+inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
+/// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
+inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// Stage D's dropping walker: the bits by which walkers of the two sides pair up; pairing_opened holds the slots of the
 /// set-up spawner, a nibble a slot.
 inline constexpr Cell<u8> pairing_bits{0x800BF8F2};
@@ -352,9 +372,12 @@ inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};
 /// reads it, and its state-table step skips its table at 255; stage D's second main-actor progress trigger runs only
 /// while it is 0.
 inline constexpr Cell<u8> progress_800BF8F5{0x800BF8F5};
-// Stage D's progress script skips its companion once the first is done, and is let go once the second is.
+// Stage D's progress script skips its companion once the first is done, and is let go once the second is; the
+// threshold toggle picks the entry of its resident_80077C40 call by the first.
 inline constexpr Cell<u8> companion_progress{0x800BF8F6};
 inline constexpr Cell<u8> script_release_progress{0x800BF8F7};  // also quiets two of the ranged handles
+/// Stage A: the fixed-position object that sets the main actor's state compares it with 255 at set-up and in its
+/// sub-state 1; the two-variant object, its variant 0 phases and its variant 1 compare it with 0 or 255.
 inline constexpr Cell<u8> fixed_object_progress{0x800BF8F8};
 /// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
 /// progress_done once the ambient event has run its course.
@@ -362,33 +385,37 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
-inline constexpr Cell<u8> round_count{0x800BF901};
+inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
-/// Stage G: once done, its number-check object plays only its closing round.
-inline constexpr Cell<u8> closing_progress{0x800BF905};
+/// Stage G: at 255 the object class of driver 80122030, which checks a number, takes selector 3 at set-up and as its
+/// active phase ends.
+inline constexpr Cell<u8> progress_800BF905{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_done pick the progress-staged object's set-up.
-inline constexpr Cell<u8> side_entry_progress{0x800BF8FD};
+inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
 /// Stage G's chained-sequence object: 255 starts it at the third link, and bit 1 marks the first link as played.
 inline constexpr Cell<u8> chain_marks{0x800BF8FE};
 inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the fifth link
 /// Stage I: with the two progress bytes after it, picks the variant object's modes; its variant 4 leaves its first mode
 /// only while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
-/// early, and the sixth variant moves to its second phase once variant_release_mark is set.
+/// early, and the sixth variant moves to its second phase once variant_release_mark is set. The stage hand-over writes
+/// 2 into area_signal while it is done, else 1.
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
-inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I: 0xFF selects the speed profiles' first base
-/// Stage I: once done, two parts of the multi-part object take their other model.
+/// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
+inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
+/// Stage I: once done, two parts of the multi-part object take their other model. The variant object's mode choice,
+/// its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
-/// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
-/// by it too.
-inline constexpr Cell<u8> fourth_form_progress{0x800BF906};
+/// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
+/// triggered wanderer picks its variant by it too.
+inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
-/// picks its form by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
+/// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
-/// the variant object takes its last form.
+/// the variant object picks its variant by it first.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
@@ -396,42 +423,56 @@ inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 /// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
-// Stage E: once done, the lookup object takes its other variant.
-inline constexpr Cell<u8> lookup_form_progress{0x800BF910};
+// Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
+inline constexpr Cell<u8> lookup_object_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
-/// the value-accepting actor takes no more values, and a spawn entry that lasts until it and second_sequence_progress
+/// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
 inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
+/// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
+/// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
+/// Stage E: its copy of stage B's dissolve writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing workers
+/// at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until it reads
+/// 255.
+inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
 /// U's stage controller test it for 255.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};
 /// The phased behaviour climbs its phases with it, and its set-up fixes the phase from it.
 inline constexpr Cell<u8> variant_actor_progress{0x800BF917};  // stage B's variant actor
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};       // 255: stage F's four-variant actor's last reply choice
-// An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
-inline constexpr Cell<u8> window_start_progress{0x800BF91C};
-inline constexpr Cell<u8> window_end_progress{0x800BF91D};
-/// Stage F's home-placed actor answers by it after the two before it.
-inline constexpr Cell<u8> third_progress{0x800BF91E};
+// Stage F's home-placed actor answers by the first of these three that is not 255. An entry of stage Z's spawn list
+// stands while the first is done and the second is not, and its back-and-forth mover picks its sequence by the
+// second; stage G's spawn list and two-variant object test the first.
+inline constexpr Cell<u8> progress_800BF91C{0x800BF91C};
+inline constexpr Cell<u8> progress_800BF91D{0x800BF91D};
+inline constexpr Cell<u8> progress_800BF91E{0x800BF91E};
 inline constexpr Cell<u8> progress_800BF91F{0x800BF91F};
 /// 255: stage F's four-slot actor offers no slot, stage G's object class of driver 80122728 picks its later tables
 /// by it, and stage Z's three-mode object takes its last mode.
 inline constexpr Cell<u8> slots_closed{0x800BF925};
 /// The progress byte that picks the mode at set-up and whose end sends the object to its last state; 255 is done.
 inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-mode object
-inline constexpr Cell<u8> watched_progress{0x800BF922};     // stage A's progress watch runs until it is 255
+/// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
+/// with progress-driven sub-states compare it with 255 too.
+inline constexpr Cell<u8> watched_progress{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
 // freely once it is, and the gated script object speaks while it has not begun.
 inline constexpr Cell<u8> gated_object_progress{0x800BF924};
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> effects_progress{0x800BF926};
+/// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
+/// callbacks and progress-driven handler compare it with 255; stage Z's progress-staged object tests it for 0 and 255.
 inline constexpr Cell<u8> two_height_progress{0x800BF928};
-inline constexpr Cell<u8> leap_progress{0x800BF929};
+/// Stage B: bits that its actors set as their steps end: 0x02 the two-run-state actor's five steps and 0x04 its
+/// landing, 0x08 the receiver's call (which placed actor 1's leap waits for), 0x10 and 0x40 the landings of placed
+/// actors 1 and 2; the mound and the spawn list read it signed. Stage Z's phased sequences and spawn list test it for 0
+/// and 255.
+inline constexpr Cell<u8> progress_800BF929{0x800BF929};
 /// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
 /// sequences.
 inline constexpr Cell<u8> contest_progress{0x800BF92A};
@@ -443,15 +484,18 @@ inline constexpr Cell<u8> progress_800BF92D{0x800BF92D};
 inline constexpr Cell<u8> progress_800BF92E{0x800BF92E};
 inline constexpr Cell<u8> progress_800BF92F{0x800BF92F};
 inline constexpr Cell<u8> progress_800BF931{0x800BF931};  // stage F's progress-routine actor's later reply
-// Stage F: until it is done, the progress-stage actor runs its first program.
-inline constexpr Cell<u8> progress_800BF933{
-    0x800BF933};  // stage A's two-variant object: bit 7 once variant 0 leaves stage 0
+/// Stage A's two-variant object: bit 7 once variant 0 leaves stage 0; its variant 0 also tests it for 255.
+inline constexpr Cell<u8> progress_800BF933{0x800BF933};
+/// Stage F: until it is done, the progress-stage actor runs its first program; its box contacts and two-sequence
+/// actor and response test it for 255 too.
 inline constexpr Cell<u8> first_program_progress{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
+/// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
+/// variant 1.
 inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 // The four counted bytes (0x800BF93B is not one of them): each that reads 255 lowers stage E's progress count by one
 // and counts one in stage K's tally. Stage F's walking point answers with its common reply while
@@ -474,11 +518,17 @@ inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
+/// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
+/// first group handler 0 compare it with 255 too.
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
 
 // How far each area's scenes have come.
-inline constexpr Cell<u8> column_flags{0x800BF9B4};
-inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
+/// Stage B: bits that its objects set and test: 0x01 the breakables' contents, 0x02 the plug, 0x04 the receiver, 0x08
+/// the hiding place, 0x10 the column prop and 0x20 the extending column; its spawn lists test them too.
+inline constexpr Cell<u8> progress_800BF9B4{0x800BF9B4};
+/// Stage Z: its progress-flag object sets bit 0 on a hit, and once bit 0 is set makes its variant 1 companion only
+/// while bit 1 is clear; the four-variant object sets bit 1 as its variant 0 finishes.
+inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
 /// Stage Z's contest: its start case sets 1; its special path, and its first variant at set-up and in main state 3,
@@ -842,7 +892,8 @@ inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 /// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
-/// Stage G's attendant-spawning object: unless round_count is done, its second variant is chosen once this is set.
+/// Stage G's attendant-spawning object: unless progress_800BF901 is done, its second variant is chosen once this is
+/// set.
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};

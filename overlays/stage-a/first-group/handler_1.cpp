@@ -23,7 +23,7 @@ Answer take_place() {
     SECTION(0x80131C20) {
         BLOCK(0x80131C20, 6);
         self->shows_last_part() = false;
-        if (blocked_corner_progress == progress_done) {
+        if (progress_800BF8E2 == progress_done) {
             BLOCK(0x80131C38, 7);
             self->x() = upper_ledge.x;
             self->z() = upper_ledge.z;
@@ -33,7 +33,7 @@ Answer take_place() {
             BLOCK(0x80131C54, 8);
             self->x() = handler_1_spot.x;
             self->z() = handler_1_spot.z;
-            if (!blocked_corner_progress) {
+            if (!progress_800BF8E2) {
                 BLOCK(0x80131C74, 4);
                 self->y() = upper_sunken_y;
                 self->state() = emerging;

@@ -72,7 +72,7 @@ Answer take_role() {
         self->rotation_x() = 0;
         if (variant == upper_variant) {
             BLOCK(0x80132390, 5);
-            if (blocked_corner_progress == progress_done) {
+            if (progress_800BF8E2 == progress_done) {
                 BLOCK(0x801323A4, 2);
                 self->selector() = handler_2;
             } else {

@@ -116,7 +116,7 @@ Answer run_corner_opening(Ref<KindTableObject> self) {
         PASS(0x08, 2, phase > corner_open);
         SELECT(phase)
         WHEN(corner_blocked) {
-            IF (AT(0x10, 6, blocked_corner_progress == progress_done), AND(0x28, 4, !grey_mode_flag)) {
+            IF (AT(0x10, 6, progress_800BF8E2 == progress_done), AND(0x28, 4, !grey_mode_flag)) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
                 self->phase() = corner_open;

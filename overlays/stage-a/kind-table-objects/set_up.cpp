@@ -129,7 +129,7 @@ Answer take_grey_model(Ref<KindTableObject> self, int model) {
 Answer set_up_corner_opening(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         clear_claim_sound(self);
-        if (blocked_corner_progress != progress_done) {
+        if (progress_800BF8E2 != progress_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
             self->phase() = corner_blocked;

@@ -29,7 +29,7 @@ Answer set_up_tally() {
 Answer set_up_glider() {
     SECTION(0x80128228) {
         CALL(attach_prop_model(self, Model::glider), 0x80128228, 5);
-        if (blocked_corner_progress == progress_done) {
+        if (progress_800BF8E2 == progress_done) {
             BLOCK(0x8012823C, 3);
             self->state() = at_rest;
         } else {
@@ -43,7 +43,7 @@ Answer set_up_glider() {
 /// Blocks 3, 2; last at 0x0C.
 Answer set_up_corner_piece(s32 model) {
     SECTION(0) {
-        if (blocked_corner_progress == progress_done) return continue_at(retiring_tail);
+        if (progress_800BF8E2 == progress_done) return continue_at(retiring_tail);
         BLOCK(0x00, 3);
         CALL(attach_prop_model(self, model), 0x0C, 2);
         return done();

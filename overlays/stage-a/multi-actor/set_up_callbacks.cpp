@@ -76,7 +76,7 @@ Answer set_up_glider() {
     ROUTINE(0x80128E30, 7) {
         begin();
         CALL(attach_prop_model(self, Model::glider), 0x80128E4C, 5);
-        if (blocked_corner_progress == progress_done) {
+        if (progress_800BF8E2 == progress_done) {
             BLOCK(0x80128E60, 3);
             result = self->state() = at_rest;
         } else {
@@ -93,7 +93,7 @@ Answer set_up_corner_piece(s32 model) {
 
     ROUTINE(0x80128E88, 6) {
         short_frame.open(0);
-        progress = blocked_corner_progress;
+        progress = progress_800BF8E2;
         short_frame.save_from(0);
         if (progress == progress_done) {
             BLOCK(0x80128EA0, 3);

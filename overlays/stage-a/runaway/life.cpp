@@ -106,7 +106,7 @@ Answer scenes() {
         SELECT(scene)
         WHEN(choosing) {
             BLOCK(0x8013D1C8, 8);
-            self->state() = blocked_corner_progress ? second_scene : first_scene;
+            self->state() = progress_800BF8E2 ? second_scene : first_scene;
             self->sub_state() = 0;
         }
         WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());

@@ -148,8 +148,7 @@ Answer run_own_test() {
             BLOCK(0x80114EDC, 2);
         }
         CASE(0x80114EE4, 4) {
-            IF (sequenced_object_progress != progress_done,
-                OR(0x80114EF4, 4, second_sequence_progress != progress_done))
+            IF (sequenced_object_progress != progress_done, OR(0x80114EF4, 4, progress_800BF8EF != progress_done))
                 return done(wanted);
             BLOCK(0x80114F04, 2);
         }
@@ -174,7 +173,7 @@ Answer run_own_test() {
             BLOCK(0x80114FA8, 2);
         }
         CASE(0x80114FB0, 4) {
-            if (blocked_corner_progress != progress_done) return done(wanted);
+            if (progress_800BF8E2 != progress_done) return done(wanted);
             BLOCK(0x80114FC0, 2);
         }
         CASE(0x80114FC8, 5) {

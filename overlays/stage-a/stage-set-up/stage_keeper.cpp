@@ -50,7 +50,7 @@ Answer block_corner() {
 
     SECTION(0x8011554C) {
         JOIN(0x8011554C, 4);
-        IF (blocked_corner_progress != progress_done, AND(0x8011555C, 5, main_actor->zone() == corner_zone),
+        IF (progress_800BF8E2 != progress_done, AND(0x8011555C, 5, main_actor->zone() == corner_zone),
             AND(0x80115570, 5, ref_position->x() > corner_x), AND(0x80115584, 5, ref_position->z() > corner_z)) {
             BLOCK(0x80115598, 3);
             main_actor->x() = corner_x;

@@ -193,11 +193,11 @@ Answer leave_cushion() {
 }
 
 Answer leave_float() {
-    constexpr int float_event_code = 23;  // its byte is follow_up_spawn_progress
+    constexpr int float_event_code = 23;  // its byte is progress_800BF8CB
 
     SECTION(0x8011F79C) {
         BLOCK(0x8011F79C, 6);
-        if (follow_up_spawn_progress != 0) {
+        if (progress_800BF8CB != 0) {
             BLOCK(0x8011F804, 7);
             RUN(0x8011F820, 0x8011F820, choose_pickup(2));
             return done(verdict());
@@ -286,7 +286,7 @@ Answer contents() {
             RUN(0x8011F830, 0x8011F888, leave_stack());
         } else IF (AT(0x8011F890, 2, kind == long_wall)) {
             BLOCK(0x8011F898, 7);
-            column_flags |= wall_is_down;
+            progress_800BF9B4 |= wall_is_down;
             goto finish;
         } else IF (AT(0x8011F8B4, 2, kind == hides_wanted_item)) {
             RUN(0x8011F8BC, 0x8011F900, try_wanted_item());

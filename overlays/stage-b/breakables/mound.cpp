@@ -137,14 +137,14 @@ Answer test_presence() {
         kind = self->variant();
         if (kind == long_wall) {
             BLOCK(0x8011FDEC, 5);
-            if (!(column_flags & wall_is_down)) return done(true);
+            if (!(progress_800BF9B4 & wall_is_down)) return done(true);
             BLOCK(0x8011FE00, 2);
             return done(false);
         }
         BLOCK(0x8011FE08, 2);
         if (kind == hides_float) {
             BLOCK(0x8011FE10, 4);
-            float_progress = follow_up_spawn_progress;
+            float_progress = progress_800BF8CB;
             if (float_progress != 1) return done(true);
             BLOCK(0x8011FE20, 5);
             CALL(allocate_float(), 0x8011FE34, 3);
@@ -155,7 +155,7 @@ Answer test_presence() {
             copy_position(child, self);
             return done(true);
         }
-        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(leap_progress) > 0)) {
+        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(progress_800BF929) > 0)) {
             BLOCK(0x8011FE8C, 2);
             return done(false);
         }

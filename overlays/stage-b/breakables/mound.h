@@ -22,7 +22,7 @@ enum Kind {
     hides_stack,  // of pieces that are taken from the top
 };
 
-inline constexpr u8 wall_is_down = 0x01;  // in column_flags
+inline constexpr u8 wall_is_down = 0x01;  // in progress_800BF9B4
 
 inline constexpr Routine leave_contents{0x8011F700}, float_behaviour{0x80138140};
 

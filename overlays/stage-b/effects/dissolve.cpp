@@ -81,5 +81,5 @@ Answer draw_cover() {
 }  // namespace stage_b_effects
 
 BODY(stage_b, func_8013CE14, stage_b_effects::dissolve(hidden_faces_progress));
-BODY(stage_e, func_8012EB1C, stage_b_effects::dissolve(stage_e_cover_progress));
+BODY(stage_e, func_8012EB1C, stage_b_effects::dissolve(progress_800BF916));
 BODY(stage_b, func_8013CF00, stage_b_effects::draw_cover());

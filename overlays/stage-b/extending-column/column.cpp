@@ -127,7 +127,7 @@ Answer set_up() {
         }
         RUN(0x80122A48, 0x80122AAC, build());
         BLOCK(0x80122B48, 7);
-        if (column_flags & has_grown) {
+        if (progress_800BF9B4 & has_grown) {
             RUN(0x80122B98, 0x80122C80, start_grown());
         } else {
             BLOCK(0x80122B64, 3);

@@ -18,7 +18,7 @@ struct ExtendingColumn : Actor {
 
 enum Model { start_model = 46, part_0_model = 48, part_1_model };
 
-inline constexpr u8 has_grown = 0x20;  // in column_flags
+inline constexpr u8 has_grown = 0x20;  // in progress_800BF9B4
 inline constexpr int climbable_kind = 1, grown_reach = 48, grown_height = 4032;
 
 inline void place_part_1_on_top(Ptr<ExtendingColumn> self) {

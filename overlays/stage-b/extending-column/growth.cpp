@@ -34,7 +34,7 @@ Answer sprout(Ref<ExtendingColumn> self) {
         CALL(set_part_model(self->part_0(), stage_models, part_0_model), 0x80122644, 4);
         CALL(set_part_model(self->part_1(), stage_models, part_1_model), 0x80122654, 12);
         self->part_0()->scale_y() = first_scale;
-        column_flags |= has_grown;
+        progress_800BF9B4 |= has_grown;
         self->counter() = 0;
         self->opening_trigger() = false;
         return done();

@@ -4,7 +4,7 @@
 namespace stage_b::ball {
 namespace {
 
-constexpr int plug_removed = 0x02;                       // in column_flags
+constexpr int plug_removed = 0x02;                       // in progress_800BF9B4
 constexpr int receiver_kind = 55, first_effect = 0x504;  // the first of the burst
 constexpr Routine receiver_behaviour{0x80121A58};
 
@@ -33,7 +33,7 @@ Answer give_way() {
     SECTION(0) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x00, 11);
-        column_flags |= plug_removed;
+        progress_800BF9B4 |= plug_removed;
         self->main_state() = Life::released;
         position = self->position();
         RUN(0x2C, 0x3C, burst(position, 5));

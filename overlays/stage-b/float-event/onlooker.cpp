@@ -22,7 +22,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 Reply choose_reply() {
     if (event_step < performers_at_play) return before_event;
-    if (boundary_progress != progress_done) return after_event;
+    if (progress_800BF8CD != progress_done) return after_event;
     return area_is_freed() ? in_freed_area : after_boundary_done;
 }
 

@@ -136,7 +136,7 @@ Answer set_up_first() {
         BLOCK(0x80131570, 8);
         self->contact() = 0;
         self->sub_state() = 0;
-        if (!(leap_progress & leap_begun)) {
+        if (!(progress_800BF929 & leap_begun)) {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
             self->flags() = ActorFlag::dealt_with;

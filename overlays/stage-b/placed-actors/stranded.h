@@ -12,7 +12,7 @@ struct Stranded : Character {
     FIELD(u8, reversed, 0xBE)
 };
 
-/// Bits of leap_progress.
+/// Bits of progress_800BF929.
 enum Rescue { third_rescued = 0x04, leap_begun = 0x08, first_rescued = 0x10, second_rescued = 0x40 };
 
 /// The first one's states while it runs.

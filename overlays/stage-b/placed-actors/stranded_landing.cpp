@@ -54,7 +54,7 @@ Answer fall(Landing landing) {
         }
         BLOCK(0x80131384, 14);
         self->heading() -= landing_turn;
-        leap_progress |= landing.rescue;
+        progress_800BF929 |= landing.rescue;
         ++self->sub_state();
         return done();
     }

@@ -23,7 +23,7 @@ bool spin_and_slow(int spin) {
 Answer launch() {
     SECTION(0x80130FD4) {
         BLOCK(0x80130FD4, 5);
-        if (!(leap_progress & leap_begun)) return done();
+        if (!(progress_800BF929 & leap_begun)) return done();
         BLOCK(0x80130FE8, 6);
         camera->mode() = watching_camera;
         self->flags() = ActorFlag::dealt_with;

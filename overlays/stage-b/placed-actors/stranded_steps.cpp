@@ -26,7 +26,7 @@ Answer finish_rescue_task() {
         WHEN(starting) {
             BLOCK(0x80130EE4, 6);
             result = some_still_stranded;
-            if ((leap_progress & all_rescued) != all_rescued) goto finish;
+            if ((progress_800BF929 & all_rescued) != all_rescued) goto finish;
             BLOCK(0x80130EFC, 2);
             CALL(resident_80040C00(rescue_event), 0x80130F04, 5);
             ++self->script_step();

@@ -12,7 +12,7 @@ enum EventState { five_steps, one_request, closing, relocation };
 enum ClosingStep { fall_step, main_actor_wait, closing_step };
 enum ClosingSubStep { first_closing, second_closing, closing_end };
 
-constexpr u8 five_steps_done = 0x02, landing_done = 0x04;  // in leap_progress
+constexpr u8 five_steps_done = 0x02, landing_done = 0x04;  // in progress_800BF929
 constexpr u8 main_actor_bit_80 = 0x80;                     // in the contact byte
 
 constexpr int motion_106 = 106, motion_105 = 105, motion_102 = 102;
@@ -159,7 +159,7 @@ Answer step_4_hand_back() {
         self->main_state() = Life::running;
         self->sub_state() = 0;
         self->state() = five_steps;
-        leap_progress |= five_steps_done;
+        progress_800BF929 |= five_steps_done;
         a0 = self;  // not an argument, but the callee finds it there
         return leave_to_callee(resident_80042310(), 0x8013075C);
     }
@@ -212,7 +212,7 @@ Answer fall() {
         RUN(0x80130A08, 0x80130A14, request_motion(motion_195, 4));
         BLOCK(0x80130A24, 14);
         self->heading() -= 200;
-        leap_progress |= landing_done;
+        progress_800BF929 |= landing_done;
         ++self->sub_state();
         return done();
     }
@@ -280,7 +280,7 @@ Answer set_up() {
         RUN(0x80130BF4, 0x80130C00, request_motion(motion_226, 0));
         BLOCK(0x80130C10, 22);
         self->contact() = 0;
-        if (leap_progress & five_steps_done) {
+        if (progress_800BF929 & five_steps_done) {
             self->x() = 5568;
             self->y() = -7400;
             self->flags() = ActorFlag::active;

@@ -17,7 +17,7 @@ struct ColumnSize : Record {
 
 constexpr int taller_when_freed = 0, rising_variant = 3;
 constexpr int placeholder_model = 0, rising_model = 35, freed_extra_height = 300;
-constexpr int has_risen = 0x10;  // in column_flags
+constexpr int has_risen = 0x10;  // in progress_800BF9B4
 
 constexpr int scene_state_count = 8, scene_over = 7;
 constexpr int shake_frames = 10, pause_frames = 16, pan_frames = 16, rise_frames = 8;
@@ -34,9 +34,9 @@ constexpr Ref<Actor> self{s0};
 /// Stops the stage, and moves the view over to the column without turning it.
 void begin_scene() {
     object_gate_byte = scene_gate;
-    const u8 flags = column_flags;  // read before the scene is marked as running
+    const u8 flags = progress_800BF9B4;  // read before the scene is marked as running
     progress_800BF841 = true;
-    column_flags = flags | has_risen;
+    progress_800BF9B4 = flags | has_risen;
     self->timer() = shake_frames;
     ++self->state();
     camera->mode() = scene_camera_mode;
@@ -56,7 +56,7 @@ Answer rising_scene() {
         BLOCK(0x8011C508, 7);
         JUMP(scene_table[state])
         CASE(0x8011C524, 6) {
-            if (!(column_flags & has_risen)) {
+            if (!(progress_800BF9B4 & has_risen)) {
                 BLOCK(0x8011C554, 3);
                 goto advance;
             }
@@ -147,7 +147,7 @@ Answer set_up_column() {
             if (freed_areas >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
                 self->part(0)->model() = 0;
-                column_flags |= has_risen;
+                progress_800BF9B4 |= has_risen;
             }
         } else {
             BLOCK(0x8011C838, 3);

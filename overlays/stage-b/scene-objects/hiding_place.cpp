@@ -9,7 +9,7 @@ using namespace stage_b_assets;
 
 enum State { untouched, yielding, emptied };
 
-constexpr int has_yielded = 0x08;  // in column_flags
+constexpr int has_yielded = 0x08;  // in progress_800BF9B4
 constexpr int patch_sprite = 7, prop_count = 2, prop_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, searching_move = 11 << 16 | 24 << 8;
 
@@ -61,7 +61,7 @@ Answer set_up() {
             ++offset;
         } while (++tried < prop_count);
         BLOCK(0x801213CC, 6);
-        if (column_flags & has_yielded) {
+        if (progress_800BF9B4 & has_yielded) {
             BLOCK(0x801213E4, 2);
             self->state() = emptied;
         }
@@ -92,7 +92,7 @@ Answer run() {
             CALL(yield_contents(self), 0x8012145C, 2);
             if (!has_finished) return done();
             BLOCK(0x80121464, 5);
-            column_flags |= has_yielded;
+            progress_800BF9B4 |= has_yielded;
         }
         else return done();
         JOIN(0x80121478, 5);

@@ -9,8 +9,8 @@ using namespace stage_objects;
 
 enum State { catching, drawing_in, delivering };
 
-constexpr int has_delivered = 0x04;  // in column_flags
-constexpr int leaper_told = 0x08;    // in leap_progress
+constexpr int has_delivered = 0x04;  // in progress_800BF9B4
+constexpr int leaper_told = 0x08;    // in progress_800BF929
 constexpr int fog_puff = 1284, plain_puff = 0, draw_speed = 7168, draw_frames = 20;
 constexpr int outlet_x = 4032, outlet_y = -10120, outlet_z = 11600;
 
@@ -37,7 +37,7 @@ Answer start_drawing_in() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
         s2 = area_number.address;
-        if (!(column_flags & has_delivered)) {
+        if (!(progress_800BF9B4 & has_delivered)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = scene_gate;
             CALL(resident_8006E1C0(alternate_view), 0x80121878, 2);
@@ -93,15 +93,15 @@ Answer deliver() {
         JOIN(0x801219A0, 3);
         CALL(spawn_effect_at(puff, word(outlet), effect_bias), 0x801219AC, 6);
         s0 = area_number.address;
-        progress = leap_progress;
+        progress = progress_800BF929;
         IF (progress > 0, AND(0x801219C4, 2, !(progress & leaper_told))) {
             BLOCK(0x801219CC, 2);
             CALL(resident_80042354(1, 1), 0x801219D4, 5);
-            leap_progress |= leaper_told;
-        } else IF (progress <= 0, AND(0x801219E8, 5, !(column_flags & has_delivered))) {
+            progress_800BF929 |= leaper_told;
+        } else IF (progress <= 0, AND(0x801219E8, 5, !(progress_800BF9B4 & has_delivered))) {
             BLOCK(0x801219FC, 2);
             CALL(spawn_default_item(self), 0x80121A04, 5);
-            column_flags |= has_delivered;
+            progress_800BF9B4 |= has_delivered;
             CALL(resident_8006CBA8(outlet), 0x80121A18, 2);
         } else {
             BLOCK(0x80121A20, 2);

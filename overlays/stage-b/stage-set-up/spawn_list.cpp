@@ -21,7 +21,7 @@ u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31)
 
 /// A progress byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
 bool leap_under_way(Int finding, int bit) {
-    const s8 progress = s8(leap_progress);
+    const s8 progress = s8(progress_800BF929);
     finding = progress & bit;
     return progress > 0;
 }
@@ -67,7 +67,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116524, 2);
         }
         CASE(0x8011652C, 4) {
-            if (boundary_progress == 0) return done(wanted);
+            if (progress_800BF8CD == 0) return done(wanted);
             BLOCK(0x8011653C, 2);
         }
         CASE(0x80116544, 4) {
@@ -76,7 +76,7 @@ Answer run_spawn_test() {
             PASS(0x8011655C, 2, variant > 1);
             if (variant == 1) {
                 BLOCK(0x8011657C, 3);
-                finding = boundary_progress;
+                finding = progress_800BF8CD;
                 goto wanted_if_set;
             }
             IF (variant != 0, OR(0x80116564, 4, progress_800BF8CC != progress_done)) return done(wanted);
@@ -87,9 +87,9 @@ Answer run_spawn_test() {
             BLOCK(0x80116598, 2);
         }
         CASE(0x801165A0, 5) {
-            if (column_flags & column_gone) return done(unwanted);
+            if (progress_800BF9B4 & column_gone) return done(unwanted);
             BLOCK(0x801165B4, 4);
-            if (leap_progress != 1) return done(wanted);
+            if (progress_800BF929 != 1) return done(wanted);
             BLOCK(0x801165C4, 2);
         }
         CASE(0x801165CC, 3) {

@@ -38,7 +38,7 @@ Answer behave() {
             BLOCK(0x80126370, 2);
             if (u32(state) >= 4) goto ended;
             BLOCK(0x80126378, 4);
-            if (second_event_flag != 0) goto tell_first;
+            if (progress_800BF8F1 != 0) goto tell_first;
             BLOCK(0x80126388, 2);
             CALL(resident_80040B48(second_event), 0x80126390, 2);
             goto told;

@@ -40,7 +40,7 @@ Answer waiting_parent() {
         if (scratch_code_byte != wanted_zone) goto tail;
         BLOCK(0x8011A888, 3);
         CALL(resident_80042354(1, 1), 0x8011A894, 5);
-        if (boundary_progress == 255) {
+        if (progress_800BF8CD == 255) {
             BLOCK(0x8011A8A8, 1);
             v0 = later_choice;
         } else {

@@ -147,7 +147,7 @@ Answer set_up() {
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
             self->claim_sound() = true;
-            stage = stage_e_cover_progress;
+            stage = progress_800BF916;
             if (stage == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
             if (stage >= progress_past_gate) goto mode_at_2;
@@ -307,7 +307,7 @@ Answer run_80125F50() {
         BLOCK(0x80125FA0, 2);
         if (wait_state != awaiting_progress_1) goto hidden;
         BLOCK(0x80125FA8, 4);
-        stage = stage_e_cover_progress;
+        stage = progress_800BF916;
         if (stage != progress_for_effect) goto hidden;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
@@ -315,7 +315,7 @@ Answer run_80125F50() {
         goto periodic_sound;
     second_wait:
         BLOCK(0x80125FD4, 5);
-        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
+        if (progress_800BF916 < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
         self->state() = awaiting_progress_1;

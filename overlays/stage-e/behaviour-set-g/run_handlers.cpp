@@ -244,7 +244,7 @@ Answer run_handler_80125F1C() {
     }
 }
 
-/// Run handler 80125F50, by the mode: in mode 0 it waits on stage_e_cover_progress and sounds meanwhile; then its
+/// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and sounds meanwhile; then its
 /// opening or its return step runs. It is hidden in mode 0.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -271,7 +271,7 @@ Answer run_handler_80125F50() {
         BLOCK(0x8012655C, 2);
         if (wait_state != awaiting_progress_1) goto hidden;
         BLOCK(0x80126564, 4);
-        stage = stage_e_cover_progress;
+        stage = progress_800BF916;
         if (stage != progress_for_effect) goto hidden;
         BLOCK(0x80126574, 5);
         self->state() = u8(stage);
@@ -279,7 +279,7 @@ Answer run_handler_80125F50() {
         goto periodic_sound;
     second_wait:
         BLOCK(0x80126590, 5);
-        if (stage_e_cover_progress < progress_for_swing_mode) goto sound_if_due;
+        if (progress_800BF916 < progress_for_swing_mode) goto sound_if_due;
         BLOCK(0x801265A4, 2);
         self->phase() = swing_80124A38_mode;
         self->state() = awaiting_progress_1;

@@ -69,7 +69,7 @@ enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
 enum SwingMode : u8 { progress_wait_mode, swing_80124A38_mode, swing_80124CF8_mode };
 /// The sub-state of mode 0: it waits for the progress byte to be 1, then for it to be 2 or more.
 enum ProgressWait : u8 { awaiting_progress_1, awaiting_progress_2 };
-/// Values of stage_e_cover_progress: at 1 mode 0 makes its effect; from 2 it hands over to mode 1, which swings
+/// Values of progress_800BF916: at 1 mode 0 makes its effect; from 2 it hands over to mode 1, which swings
 /// without the flag gate from 3.
 inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progress_past_gate = 3;
 /// The arguments of the effect that mode 0 makes.

@@ -1,4 +1,4 @@
-// The swing workers of behaviour set G: the first swings the actor open once stage_e_cover_progress allows and takes
+// The swing workers of behaviour set G: the first swings the actor open once progress_800BF916 allows and takes
 // the main actor through, the second lets a main actor in that comes from the other side and swings back behind it
 // before sending it back.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
@@ -16,7 +16,7 @@ constexpr u8 gate_draw_bit = 4;     // in flags_0D
 constexpr u8 link_draw_mode = 208;  // of the linked record once the main actor is through
 constexpr u16 return_destination = completion_destination;
 
-/// Swings open once stage_e_cover_progress is past the gate, and takes the main actor through: the first swing to a
+/// Swings open once progress_800BF916 is past the gate, and takes the main actor through: the first swing to a
 /// limit hands it over, the next frame asks for the exit. Until then, a touch is refused with a call of
 /// resident_8004ED94.
 Answer opening_step() {
@@ -46,7 +46,7 @@ Answer opening_step() {
 
     mode_0:
         BLOCK(0x80124A94, 5);
-        if (stage_e_cover_progress < progress_past_gate) goto wait_for_touch;
+        if (progress_800BF916 < progress_past_gate) goto wait_for_touch;
         BLOCK(0x80124AA8, 4);
         direction = self->turning_direction();
         limited = 0;
@@ -129,7 +129,7 @@ Answer opening_step() {
             goto finish;
         }
         BLOCK(0x80124BC0, 5);
-        if (stage_e_cover_progress < progress_past_gate) goto finish;
+        if (progress_800BF916 < progress_past_gate) goto finish;
         BLOCK(0x80124BD4, 4);
         second_direction = self->turning_direction();
         limited = 0;

@@ -30,7 +30,7 @@ constexpr s32 wave_phase_step = 32, scroll_step = 64, scroll_period = 3, scroll_
 /// No fixed shading factor: the greyed-out pair works out each corner's own from the reference position.
 constexpr s32 own_factors = 0;
 
-/// The hidden faces stay out once the cover task has reached its second step.
+/// The hidden faces stay out once progress_800BF916 has reached 2.
 constexpr u8 faces_hidden_from = 2;
 
 Answer draw_model() {
@@ -45,7 +45,7 @@ Answer draw_model() {
         if (model->part_count() == 0) goto finish;
 
         BLOCK(0x80132380, 14);
-        polygon_hide_word = stage_e_cover_progress < faces_hidden_from ? 0 : 1;
+        polygon_hide_word = progress_800BF916 < faces_hidden_from ? 0 : 1;
         CALL(resident_rand(), 0x801323B8, 7);
         wave_phase = u16(wave_phase) + wave_phase_step + (v0 >> 12);
         CALL(resident_rand(), 0x801323D4, 2);

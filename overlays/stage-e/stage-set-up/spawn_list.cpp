@@ -144,7 +144,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111030, 4) {
-            if (open_progress != 0) goto step_past;
+            if (progress_800BF8C3 != 0) goto step_past;
             BLOCK(0x80111040, 2);
             goto spawn;
         }
@@ -163,9 +163,9 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // until both tasks are done
-            if (lookup_form_progress != progress_done) goto spawn;
+            if (lookup_object_progress != progress_done) goto spawn;
             BLOCK(0x801110A8, 4);
-            if (second_sequence_progress != progress_done) goto spawn;
+            if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x801110B8, 2);
             goto step_past;
         }

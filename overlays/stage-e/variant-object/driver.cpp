@@ -17,7 +17,7 @@ u8 early_form() {
         if (second_rule_selector != progress_done) return 5;
         return enabling != 0 ? 3 : 4;
     }
-    return fourth_form_progress == progress_done ? 1 : 0;
+    return progress_800BF906 == progress_done ? 1 : 0;
 }
 
 /// The form once it has; only the fullest progress gives forms 4 and 1 in place of 3 and 0.

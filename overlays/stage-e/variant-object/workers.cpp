@@ -95,7 +95,7 @@ Answer answer() {
         old_form = self->form();
         if (old_form != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
-        if (fourth_form_progress != progress_done) goto reply;
+        if (progress_800BF906 != progress_done) goto reply;
         BLOCK(0x8011E740, 3);
         self->form() = u8(old_form + 1);
         goto back_to_waiting;

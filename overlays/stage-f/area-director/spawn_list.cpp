@@ -111,7 +111,7 @@ Answer spawn_list() {
         CASE(0x80113A98, 4) {
             if (mode_object_progress != progress_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
-            if (second_sequence_progress != progress_done) goto spawn;
+            if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x80113AB8, 2);
             goto step_past;
         }

@@ -158,11 +158,11 @@ Answer home_placed_frame_body() {
         goto start_answer;
 
     by_progress_bytes:
-        RUN(0x80123590, 0x801235B0, answer_by_progress(window_start_progress, 2));
+        RUN(0x80123590, 0x801235B0, answer_by_progress(progress_800BF91C, 2));
         if (passed()) goto start_answer;
-        RUN(0x801235BC, 0x801235DC, answer_by_progress(window_end_progress, 4));
+        RUN(0x801235BC, 0x801235DC, answer_by_progress(progress_800BF91D, 4));
         if (passed()) goto start_answer;
-        RUN(0x801235E8, 0x80123608, answer_by_progress(third_progress, 6));
+        RUN(0x801235E8, 0x80123608, answer_by_progress(progress_800BF91E, 6));
         if (passed()) goto start_answer;
         // All three are done: the answer byte keeps the 1 of the opening step.
         BLOCK(0x80123614, 4);

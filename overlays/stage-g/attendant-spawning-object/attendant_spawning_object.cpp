@@ -209,7 +209,7 @@ Answer play_variant() {
 
         BLOCK(0x8011E308, 5);
         variant = third_variant;
-        if (round_count != progress_done) goto by_flag;
+        if (progress_800BF901 != progress_done) goto by_flag;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
     by_flag:

@@ -11,7 +11,7 @@ namespace {
 constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
 
 enum State : u8 { waiting, first_playing, last_playing };
-/// Actor::selector: which sequence the object plays second, from round_count at set-up (below 2, up to
+/// Actor::selector: which sequence the object plays second, from progress_800BF901 at set-up (below 2, up to
 /// 254, 255); the trigger gives the last, which ends the object.
 enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
@@ -46,7 +46,7 @@ Answer drive() {
         BLOCK(0x80120444, 7);
         CALL(resident_object_set_state_table(self, stage_g_class_table, touch_sequence), 0x80120460, 4);
         CALL(set_actor_motion(self, 0, 0), 0x80120470, 6);
-        count = round_count;
+        count = progress_800BF901;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
         self->selector() = count_below_two;
@@ -184,7 +184,7 @@ Answer finish_sequence() {
 
     raise_count:
         BLOCK(0x801206BC, 10);
-        round_count = round_count + 1;
+        progress_800BF901 = progress_800BF901 + 1;
         self->selector() = self->selector() + 1;
         goto back_to_waiting;
 

@@ -171,7 +171,7 @@ Answer swap_with_marker() {
         BLOCK(0x80119294, 11);
         self->parent() = marker;
         actor_presets::raise_spawn_flags_top_bit(marker);
-        marker->event() = round_count >> 7;
+        marker->event() = progress_800BF901 >> 7;
         goto next_sub_state;
 
     animate:

@@ -21,7 +21,7 @@ constexpr u8 touched = 3;                        // Actor::event once something 
 constexpr u8 touched_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_model_bank = 27, link_model = 4;
 constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by progress_800BF8BE
-constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by round_count
+constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by progress_800BF901
 constexpr u16 countdown_length = 16;
 constexpr s16 facing = 0x0400;
 constexpr Address own_sequence{0x8012B4E0};
@@ -139,7 +139,7 @@ Answer handle() {
 
     choose_and_start:
         BLOCK(0x80120234, 5);
-        count = round_count;
+        count = progress_800BF901;
         if (count == 0) goto start_sequence;
         BLOCK(0x80120248, 2);
         v0 = later_choice;

@@ -132,7 +132,7 @@ Answer set_up() {
             self->idle_timer() = first_idle_wait;
             self->main_state() = next;
         }
-        if (closing_progress != progress_done) goto by_first_round;
+        if (progress_800BF905 != progress_done) goto by_first_round;
         BLOCK(0x80121D6C, 2);
         selector = Selector::closing_round;
         goto store_selector;
@@ -297,7 +297,7 @@ Answer play_state() {
         BLOCK(0x80121F50, 3);
         CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
         value = Selector::later_round;
-        if (closing_progress != progress_done) goto later_round;
+        if (progress_800BF905 != progress_done) goto later_round;
         BLOCK(0x80121F74, 2);
         value = Selector::closing_round;
         goto store_selector;

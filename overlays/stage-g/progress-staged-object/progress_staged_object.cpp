@@ -83,7 +83,7 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
-            selector = side_entry_progress;
+            selector = progress_800BF8FD;
             if (selector == 1) goto selected;
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto counted;

@@ -100,7 +100,7 @@ Answer spawn_list() {
         CASE(0x80113098, 4) {
             if (swing_progress == 0) goto step_past;
             BLOCK(0x801130A8, 6);
-            if (side_entry_progress == 0) goto spawn;
+            if (progress_800BF8FD == 0) goto spawn;
             goto step_past;
         }
         CASE(0x801130C0, 3) {
@@ -109,13 +109,13 @@ Answer spawn_list() {
         }
         ALSO(0x801130CC);
         CASE(0x801130E4, 6) {
-            if (side_entry_progress == progress_done) goto spawn;
+            if (progress_800BF8FD == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x801130FC, 4) {
             if (progress_800BF8C6 != progress_done) goto step_past;
             BLOCK(0x8011310C, 3);
-            flag = window_start_progress;
+            flag = progress_800BF91C;
             goto unless_done;
         }
         CASE(0x80113118, 3) {

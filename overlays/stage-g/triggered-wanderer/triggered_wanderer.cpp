@@ -57,7 +57,7 @@ Answer run() {
             // The first row that the progress bytes match gives the variant.
             done = progress_done;
             variant = open_progress_unbegun;
-            if (open_progress == 0) goto set_variant;
+            if (progress_800BF8C3 == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
             if (first_rule_selector != progress_done) goto by_form_progress;
             BLOCK(0x8011E53C, 5);
@@ -69,10 +69,10 @@ Answer run() {
         by_form_progress:
             BLOCK(0x8011E558, 5);
             variant = sequence_unplayed;
-            if (fourth_form_progress == 0) goto set_variant;
+            if (progress_800BF906 == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
             variant = form_progress_done;
-            if (fourth_form_progress == progress_done) goto set_variant;
+            if (progress_800BF906 == progress_done) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = sequence_played;
         set_variant:

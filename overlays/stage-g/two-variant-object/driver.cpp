@@ -295,7 +295,7 @@ Answer set_up_sequence() {
         CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(stage_g_search_ground_height(self), 0x8011CA30, 6);
-        if (window_start_progress != 0) goto pick_by_choice;
+        if (progress_800BF91C != 0) goto pick_by_choice;
         BLOCK(0x8011CA48, 2);
         self->mode() = Mode::first_row;
         goto leave;

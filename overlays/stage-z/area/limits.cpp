@@ -30,7 +30,7 @@ Answer keep_in_area_limits(Ref<Player> player, Int floor_y) {
             BLOCK(0x00, 2);
             if (entry != bounded_entry) return done(false);
             BLOCK(0x08, 4);
-            if (boundary_progress != progress_done) {
+            if (progress_800BF8CD != progress_done) {
                 BLOCK(0x18, 5);
                 if (player->x() <= lowest_x) {
                     BLOCK(0x2C, 1);

@@ -57,7 +57,7 @@ Answer play_first_scene() {
         CASE(0x80113B84, 4) {
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x80113B94, 4);
-            if (window_end_progress != 0) {
+            if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
                 a1 = second_reply;
             } else {

@@ -90,7 +90,7 @@ Answer behave() {
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x8011A3BC, 4);
-            if (boundary_progress != 0) goto raised_place;
+            if (progress_800BF8CD != 0) goto raised_place;
             BLOCK(0x8011A3CC, 10);
             self->fine_x() = low_x;
             self->fine_z() = low_z;

@@ -55,7 +55,7 @@ Answer first_variant() {
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
                 choice = open_choice;
-                if (boundary_progress == progress_done) {
+                if (progress_800BF8CD == progress_done) {
                     BLOCK(0x80119F20, 3);
                     choice = finished_choice;
                 }

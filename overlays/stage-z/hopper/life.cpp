@@ -29,7 +29,7 @@ Answer behave() {
             CALL(set_up_on_first_frame(self, 0), 0x8011DE24, 2);
             if (!set_up) goto leave;
             BLOCK(0x8011DE2C, 4);
-            if (boundary_progress == arrival_skipped) {
+            if (progress_800BF8CD == arrival_skipped) {
                 RUN(0x8011DE3C, 0x8011DE90, settle_at_home(self, resources, 36));
                 self->phase() = one;
             } else {

@@ -76,7 +76,7 @@ Answer first_sequencer() {
             CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
             // Phase 2 runs only in the stretch after the leap.
-            if (leap_progress != 0) {
+            if (progress_800BF929 != 0) {
                 BLOCK(0x801172E8, 2);
                 first = repeating;
             } else {
@@ -172,7 +172,7 @@ Answer second_sequencer() {
             CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
             // Phase 2 runs only in the stretch after the leap.
-            if (leap_progress != 0) {
+            if (progress_800BF929 != 0) {
                 BLOCK(0x801175D8, 2);
                 first = repeating;
             } else {
@@ -281,7 +281,7 @@ Answer third_sequencer() {
             CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
             // Phase 2 runs only in the stretch after the leap.
-            if (leap_progress != 0) {
+            if (progress_800BF929 != 0) {
                 BLOCK(0x80117AB0, 2);
                 first = repeating;
             } else {

@@ -97,7 +97,7 @@ Answer set_up_parent_prop() {
             return done(false);
         }
         BLOCK(0x801302D4, 4);
-        if (boundary_progress != progress_done) {
+        if (progress_800BF8CD != progress_done) {
             BLOCK(0x801302E4, 3);
             self->sub_state() = 0;
             signal_byte = 0;

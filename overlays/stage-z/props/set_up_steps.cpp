@@ -64,7 +64,7 @@ Answer set_up_parent_prop() {
         }
         BLOCK(0x80130B30, 4);
         model = waiting_model;
-        if (boundary_progress != progress_done) {
+        if (progress_800BF8CD != progress_done) {
             BLOCK(0x80130B98, 2);
             self->sub_state() = 0;
             signal_byte = 0;

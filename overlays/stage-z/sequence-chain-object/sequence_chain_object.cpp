@@ -135,7 +135,7 @@ Answer run_chain() {
             }
             BLOCK(0x8011FD18, 1);
             choice = bounded_choice;
-            if (boundary_progress == progress_done) {
+            if (progress_800BF8CD == progress_done) {
                 BLOCK(0x8011FD1C, 5);
                 choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
             }

@@ -69,11 +69,11 @@ Answer spawn_list() {
             BLOCK(0x80111C98, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x80111CA4, 5);
-            if (boundary_progress == progress_done) goto spawn;
+            if (progress_800BF8CD == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CB8, 6) {
-            if (leap_progress == progress_done) goto spawn;
+            if (progress_800BF929 == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111CD0, 6) {
@@ -112,7 +112,7 @@ Answer spawn_list() {
             END_JUMP
         }
         CASE(0x80111DB0, 6) {
-            if (boundary_progress != progress_done) goto spawn;
+            if (progress_800BF8CD != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111DC8, 3) {
@@ -150,7 +150,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E68, 10) {
-            if (window_start_progress == progress_done && window_end_progress != progress_done) goto spawn;
+            if (progress_800BF91C == progress_done && progress_800BF91D != progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111E90, 6) {
@@ -158,7 +158,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EA8, 14) {
-            const u8 leap = leap_progress;
+            const u8 leap = progress_800BF929;
             if (leap != progress_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
             goto step_past;
         }

@@ -13,7 +13,7 @@ constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, so
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), shadow = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
 constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B);
-constexpr Place flags = mem.u8(0x800BFA07), leap_progress = mem.u8(0x800BF929);
+constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
 const Values greeted = {{state, 1}, {status, 255}}, freed = {mem.u16(0x800BFE56), 0x10};
@@ -172,7 +172,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               {set_up, request(226, 0), {settle, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
               only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
              {"first position",
-              {{leap_progress, 2}, {self.u8(0x46), 226}},
+              {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
               {set_up, {settle, self, 128, 1, 0}, land, align},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
@@ -244,10 +244,10 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
             {"arc contact, freed", {arc_contact, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
             {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
             {"hands back",
-             {{life, {2, 0, 4}}, {leap_progress, 1}},
+             {{life, {2, 0, 4}}, {progress_800BF929, 1}},
              {},
              {play_on, request(226, 0), {0x80042310, self}},
-             only({{life, {1, 0, 0}}, {leap_progress, 3}})},
+             only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
         });
 }
 
@@ -261,7 +261,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
              {contact, 1},
              {},
              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
-             only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {leap_progress, 4}, {sub_state, 1}})},
+             only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {progress_800BF929, 4}, {sub_state, 1}})},
             {"landing, freed", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
             {"waits for the main actor", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
             {"main actor's bit 0x80",
