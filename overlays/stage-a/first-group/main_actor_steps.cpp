@@ -32,7 +32,7 @@ Answer await_steered_main_actor() {
         WHEN(acting) {
             BLOCK(0x801324C4, 4);
             CALL(resident_80054DAC(player, 2, 4), 0x801324D4, 12);
-            scripted_input_bits = 0;
+            substitute_input_bits = 0;
             turn_target_angle = 0;
             player->state() = steered;
             player->sub_state() = 0;
