@@ -72,7 +72,7 @@ void prepare_item_change(Ptr<MainActor> player) {
     player->state() = standing_for_scene;
     player->sub_state() = 0;
     player->step() = 0;
-    resume_state_word = player->state_word();
+    state_word_copy = player->state_word();
 }
 
 void begin_item_change(Ptr<Actor> self, Ptr<MainActor> player, int item) {
