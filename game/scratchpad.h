@@ -172,7 +172,9 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of
 /// Stage E's event prop raises it as its scene goes on; a flag routine of stage H's stage objects and a sequence step
 /// of stage Z clear it.
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};
-inline constexpr Cell<u8> transition_style{0x1F800236};  // how the screen changes on the next exit
+/// A transition byte: the area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
+/// resident_80050894 first when it is 5 or more.
+inline constexpr Cell<u8> transition_byte{0x1F800236};
 inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main actor's state word, bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for

@@ -397,7 +397,7 @@ Answer dispatch_held() {
         }
         CASE(0x80112168, 2) {
             CALL(advance_animation(self), 0x80112170, 5);
-            if (transition_style != fade_settle_style) goto gate_tail;
+            if (transition_byte != fade_settle_style) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);
