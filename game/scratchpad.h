@@ -60,7 +60,7 @@ inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: t
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
-inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on
+inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
@@ -76,7 +76,8 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
-/// Where the path turns this holds the heading that the actor turns to, and target_heading that of the path beyond.
+/// Two target angles, of which 12 bits are used: the case steps that fill them take ground_slope here and ref_heading
+/// in target_heading.
 inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
