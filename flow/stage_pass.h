@@ -151,7 +151,7 @@ inline void carry_over(int count) {
     count_16E_copy = count;
 }
 
-inline bool transition_needs_blanking() { return transition_style >= 5; }
+inline bool transition_needs_blanking() { return transition_byte >= 5; }
 
 /// Sub-mode 80106B98 makes every change of area.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }

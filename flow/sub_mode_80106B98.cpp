@@ -97,7 +97,7 @@ void take_destination() {
 void start_transition() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::mode_switch;
-    const u8 kind = transition_style;
+    const u8 kind = transition_byte;
     modes->mode() = Mode::mode_5;
     modes->step() = 0;
     modes->sub_mode() = kind;
@@ -135,7 +135,7 @@ Answer change_area() {
 /// The result block's stores, before the area change that it shares with the run block.
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
-    transition_style = 0;
+    transition_byte = 0;
     boundary_request = area_change_request;
     boundary_request_code = 0;
 }

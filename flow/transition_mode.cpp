@@ -69,7 +69,7 @@ Answer place_for_flight() {
         frame.open();
         flyer = main_actor;
         view = camera;
-        if (transition_style == unseen_kind) {
+        if (transition_byte == unseen_kind) {
             BLOCK(0x801079DC, 2);
             flyer->flags() = 0;
         } else {
@@ -80,7 +80,7 @@ Answer place_for_flight() {
         flyer->x() = 1000;
         flyer->y() = -1000;
         flyer->z() = 3000;
-        kind = transition_style;
+        kind = transition_byte;
         flyer->heading() = flight_heading;
         if (kind < first_close_kind) {
             BLOCK(0x80107A20, 3);

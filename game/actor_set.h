@@ -125,7 +125,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
-    FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
+    FIELD(u8, fast_mode, 0x165)        // a button of button_mask_170 or a lasting condition sets it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, ground_mode, 0x16B)  // 8: start_point_y bears it
     FIELD(s16, count_16E, 0x16E)
@@ -256,8 +256,8 @@ inline void take_handed_over_record(Ptr<ActorSetActor> self) {
     self->main_state() = ActorSetMode::second_dispatcher;
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;
-    scripted_pad_buttons = 0;
-    scripted_input_bits = 0;
+    substitute_pad_buttons = 0;
+    substitute_input_bits = 0;
 }
 
 /// The spawn at the actor's position, as the standing and walking states make it: its integer x and z, and its y

@@ -33,10 +33,12 @@ inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
-inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};       // the linked record of the object in contact
-inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};    // stage D's contact passes: the part of that contact
-inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};    // stage H's probe pass: the reference record hit
-inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};       // stage M's plank grab: the plank's pose
+/// The linked record of the object in contact: what stage A's probe contact, stage B's catch and stage O's slab end
+/// leave beside selected_object_ptr.
+inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
+inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
+inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
+inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
 /// The probe reach: the margin that the probe point's searches and tests add to the object's contact radius. Their
 /// callers set it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};
@@ -45,7 +47,7 @@ inline constexpr Cell<s32> probe_reach{0x1F800088};
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
 inline constexpr Cell<s32> candidate_value{0x1F80008C};
 
-inline constexpr Cell<u32> landing_code{0x1F800090};      // nonzero: what a landing from above reports, in place of 1
+inline constexpr Cell<u32> landing_code{0x1F800090};      // nonzero: its low byte, not 1, goes to 0x800BF848
 inline constexpr Cell<u32> landing_replaced{0x1F800094};  // nonzero: a contact from above moves the mover, not lands it
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact

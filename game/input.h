@@ -23,7 +23,7 @@ struct Pad {
     };
 };
 
-inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
+inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // the controller's button bits, tested against masks
 /// The button bits of pad_state (+0x0C), in the layout of pad_buttons. Stage Z's texts call the same word control_bits.
 inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
@@ -40,19 +40,22 @@ struct PadState : Record {
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 
-// They stand in for the first two while a scene steers the main actor.
-inline constexpr Cell<u16> scripted_pad_buttons{0x1F800166};
-inline constexpr Cell<u16> scripted_input_bits{0x1F800190};
+// The substitute words for the first two: while object_gate_byte is set the actor set's second dispatcher sees them in
+// place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
+inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
+inline constexpr Cell<u16> substitute_input_bits{0x1F800190};
 
 // Which buttons mean what just now.
-inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // along the path
-inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // against it
-inline constexpr Cell<u16> run_button_mask{0x1F800170};
+inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // mask A, tested against input_bits
+inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // mask B, the same
+/// A button mask, tested against pad_buttons or input_bits: the actor set's mask for its fast-mode flag, and with the
+/// next two the masks of the press counters.
+inline constexpr Cell<u16> button_mask_170{0x1F800170};
 /// The three button masks at 0x1F800170, 0x1F800172 and 0x1F800174, set up elsewhere: stage N's action test uses
 /// their union.
 inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
 inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
-inline constexpr Cell<u16> input_mask_c{0x1F800172};     // jumps, and so lets go
+inline constexpr Cell<u16> input_mask_c{0x1F800172};     // mask C: a mode test, and the press counters
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 /// The pad_buttons bits that make the stage step's state-6 request.
 inline constexpr Cell<u16> state_6_request_buttons{0x1F800176};

@@ -38,7 +38,9 @@ inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address
 /// buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
-inline constexpr Cell<u8> object_gate_byte{0x1F800137};    // nonzero during a scene: most actors hold still
+/// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
+/// approach test, a hit reaction, the live controller words).
+inline constexpr Cell<u8> object_gate_byte{0x1F800137};
 
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
@@ -58,7 +60,7 @@ inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: t
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// 1 once the main actor is carried
 inline constexpr Cell<u32> carried_word{0x1F800184};  // stage D's pivot carry
-inline constexpr Cell<u16> focus_x{0x1F800188};       // where the object stands that the main actor is on
+inline constexpr Cell<u16> focus_x{0x1F800188};       // the x and z of the part record that goes with it
 inline constexpr Cell<u16> focus_z{0x1F80018A};
 /// The heading that goes with the object: the side heading that the side tests of stages A, B, D, R and S match,
 /// stage F's interaction angle, stage G's request angle, stage Z's box test angle.
@@ -74,7 +76,8 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
-/// Where the path turns this holds the heading that the actor turns to, and target_heading that of the path beyond.
+/// Two target angles, of which 12 bits are used: the case steps that fill them take ground_slope here and ref_heading
+/// in target_heading.
 inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
@@ -149,9 +152,10 @@ inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
 inline constexpr Cell<u16> zone_reached{0x1F8001C6};            // stage G's position triggers
 inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's publish wait gate
 
-inline constexpr Cell<s16> start_facing{0x1F800210};              // the main actor's, as it went in
-inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
-inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
+inline constexpr Cell<s16> start_facing{0x1F800210};  // the main actor's, as it went in
+inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
+    0x1F800214};                                                // a record that routines beside the main actor work on
+inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};  // what some of stage D's actors circle
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
 /// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
@@ -169,8 +173,10 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of
 /// Stage E's event prop raises it as its scene goes on; a flag routine of stage H's stage objects and a sequence step
 /// of stage Z clear it.
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};
-inline constexpr Cell<u8> transition_style{0x1F800236};    // how the screen changes on the next exit
-inline constexpr Cell<u32> resume_state_word{0x1F80023C};  // a copy of the main actor's state bytes +4 to +7
+/// A transition byte: the area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
+/// resident_80050894 first when it is 5 or more.
+inline constexpr Cell<u8> transition_byte{0x1F800236};
+inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main actor's state word, bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's

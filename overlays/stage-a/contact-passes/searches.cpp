@@ -9,7 +9,7 @@ namespace {
 constexpr int handhold_kind = 88;
 constexpr int on_handhold = 2;  // a hold state
 
-// The search's results, beside selected_object_ptr and held_part_ptr; its argument is probe_reach.
+// The search's results, beside selected_object_ptr and contact_linked_record_ptr; its argument is probe_reach.
 constexpr Cell<s32> hold_direction{0x1F80008C};
 
 constexpr Routine try_handhold_routine{0x8010D9AC};
@@ -55,7 +55,7 @@ Answer try_handhold() {
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
             caught = true;
             hold_direction = v0;
-            held_part_ptr = part;
+            contact_linked_record_ptr = part;
             player->hold_height() = player->y() - part->y();
         }
         JOIN(0x8010DAA8, 2);

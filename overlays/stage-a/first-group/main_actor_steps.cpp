@@ -32,7 +32,7 @@ Answer await_steered_main_actor() {
         WHEN(acting) {
             BLOCK(0x801324C4, 4);
             CALL(resident_80054DAC(player, 2, 4), 0x801324D4, 12);
-            scripted_input_bits = 0;
+            substitute_input_bits = 0;
             turn_target_angle = 0;
             player->state() = steered;
             player->sub_state() = 0;
@@ -72,7 +72,7 @@ void prepare_item_change(Ptr<MainActor> player) {
     player->state() = standing_for_scene;
     player->sub_state() = 0;
     player->step() = 0;
-    resume_state_word = player->state_word();
+    state_word_copy = player->state_word();
 }
 
 void begin_item_change(Ptr<Actor> self, Ptr<MainActor> player, int item) {

@@ -61,7 +61,7 @@ void record_boundary_request(const Boundary& boundary) {
 }
 
 void request_sliding_exit(const Boundary& boundary) {
-    transition_style = sliding;
+    transition_byte = sliding;
     record_boundary_request(boundary);
 }
 
@@ -105,7 +105,7 @@ Answer check_west_end(Ptr<MainActor> player, Int blocked) {
             CALL(resident_80054198(player), 0x8010ACB4, 5);
             boundary_request_code = first_lower_west.destination;
             boundary_request = to_other_area;
-            transition_style = area_change;
+            transition_byte = area_change;
         }
         JOIN(0x8010ACC8, 5);
         if (player->y() < lower_west_top) return done(false);
@@ -338,7 +338,7 @@ Answer check_boundaries() {
             if (!leaving) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = contact_scene;
-            if (transition_style == sliding) goto slide_out;
+            if (transition_byte == sliding) goto slide_out;
             BLOCK(0x8010B178, 2);
             transition_state = usual_start;
             goto finish;
@@ -354,7 +354,7 @@ Answer check_boundaries() {
             if (!leaving) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = contact_scene;
-            if (transition_style == sliding) {
+            if (transition_byte == sliding) {
             slide_out:
                 BLOCK(0x8010B1C8, 2);
                 transition_state = sliding_start;

@@ -13,7 +13,7 @@ constexpr u16 contact_sequence_transition = 0x011E, contact_trigger_transition =
 constexpr Ref<KindTableObject> self{s1};
 
 void leave_area(u16 destination) {
-    transition_style = 1;
+    transition_byte = 1;
     transition_state = 2;
     boundary_request = 1;
     boundary_request_code = destination;

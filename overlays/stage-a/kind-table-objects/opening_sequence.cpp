@@ -230,12 +230,12 @@ Answer opening_sequence() {
             if (camera->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011EB5C, 10);
             ++self->state();
-            scripted_input_bits = 0;
+            substitute_input_bits = 0;
             main_actor->state() = 0;
             main_actor->sub_state() = 0;
             main_actor->step() = 0;
         }
-        CASE(0x8011EB84, 3) scripted_input_bits = Pad::left;
+        CASE(0x8011EB84, 3) substitute_input_bits = Pad::left;
         END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011EB90, 6);

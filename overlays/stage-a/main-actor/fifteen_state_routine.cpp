@@ -128,7 +128,7 @@ Answer catch_hold() {
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
-        self->anchor() = held_part_ptr;
+        self->anchor() = contact_linked_record_ptr;
         self->jump_phase() = JumpPhase::none;
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | idle_input;

@@ -18,7 +18,7 @@ constexpr Ref<Player> self{s0};
 constexpr Int presses{a2};  // the press counter that resident_80056878 is given
 
 bool is_unsteered() { return self->flags_14A() & idle_input; }
-bool press_seen() { return pad_buttons & run_button_mask; }
+bool press_seen() { return pad_buttons & button_mask_170; }
 Call steer(s32 presses) { return resident_80056878(self, self->flags_14A(), presses); }
 
 void move_by_slide_speed() {

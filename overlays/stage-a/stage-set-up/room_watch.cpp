@@ -23,7 +23,7 @@ Answer watch() {
                 AND(0x80115A54, 4, progress_800BF854)) {
                 BLOCK(0x80115A64, 7);
                 self->state() = walking_out;
-                scripted_input_bits = Pad::right;
+                substitute_input_bits = Pad::right;
                 main_actor->state() = 0;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;

@@ -150,7 +150,7 @@ Answer draw_in() {
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);
             self->state() = left;
-            transition_style = three_part_transition;
+            transition_byte = three_part_transition;
             boundary_request = 1;
             boundary_request_code = self->destination() << 4;
         }

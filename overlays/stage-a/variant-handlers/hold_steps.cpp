@@ -31,13 +31,13 @@ Answer await_area() {
 }
 
 void take_over_main_actor() {
-    scripted_input_bits = 0;
+    substitute_input_bits = 0;
     turn_target_angle = 0;
     main_actor->state() = scripted_walk;
     main_actor->sub_state() = 0;
 }
 
-void press_forward() { scripted_input_bits = input_mask_a; }
+void press_forward() { substitute_input_bits = input_mask_a; }
 
 Answer walk_until_risen() {
     constexpr Ref<Actor> self{a0};
@@ -83,7 +83,7 @@ Answer walk_through_exit() {
                 press_forward();
             } else {
                 BLOCK(0x80139A40, 6);
-                scripted_input_bits = 0;
+                substitute_input_bits = 0;
                 ++self->script_step();
             }
             return jump_to(answer_unfinished);

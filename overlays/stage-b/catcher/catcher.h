@@ -152,7 +152,7 @@ inline Press count_press(Ptr<Catcher> self, u16 presses) {
     const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
     self->presses() = counted | pause;
     const u16 action = action_button_mask, letting_go = input_mask_c;
-    const u16 struggle = action | letting_go | (run_button_mask | Pad::directions);
+    const u16 struggle = action | letting_go | (button_mask_170 | Pad::directions);
     if (!(pad_buttons & struggle)) return Press::too_few;
     if (pause >= quick) return Press::late;
     if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;

@@ -49,8 +49,8 @@ Answer take_type_1() {
             object_gate_byte = contact_scene;
             player->main_state() = in_scene;
             player->contact_code() = Hold::took_hold;
-            scripted_pad_buttons = 0;
-            scripted_input_bits = 0;
+            substitute_pad_buttons = 0;
+            substitute_input_bits = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
             player->contact_code() = Hold::took_hold;

@@ -448,7 +448,7 @@ Answer take_hold_of_end() {
             player->hold_distance() = board->half_length() - grip_inset;
         }
         JOIN(0x8010DAF0, 11);
-        held_part_ptr = part;
+        contact_linked_record_ptr = part;
         selected_object_ptr = board;
         player->contact_code() = Hold::board_end;
         end_walk();

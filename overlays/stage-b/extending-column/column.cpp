@@ -157,7 +157,7 @@ Answer lead_down() {
         SELECT(step)
         WHEN(sliding) {
             BLOCK(0x80122E34, 7);
-            scripted_input_bits = Pad::down;
+            substitute_input_bits = Pad::down;
             if (main_actor->state() == climbing_state) return done();
             BLOCK(0x80122E50, 5);
             self->timer() = stepping_off_frames;
@@ -165,7 +165,7 @@ Answer lead_down() {
         }
         WHEN(stepping_off) {
             BLOCK(0x80122E64, 8);
-            scripted_input_bits = Pad::right;
+            substitute_input_bits = Pad::right;
             if (--self->timer() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
@@ -197,7 +197,7 @@ Answer run() {
             }
         }
         CASE(0x80122D8C, 7) {
-            scripted_input_bits = Pad::up;
+            substitute_input_bits = Pad::up;
             IF (!boundary_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
                 make_boundary_request(destination, 3);
@@ -206,7 +206,7 @@ Answer run() {
             goto show;
         }
         CASE(0x80122DE8, 6) {
-            scripted_input_bits = Pad::up;
+            substitute_input_bits = Pad::up;
             if (main_actor->y() < release_height) {
                 BLOCK(0x80122E00, 5);
                 object_gate_byte = 0;

@@ -19,7 +19,7 @@ constexpr Ref<Float> self{s0};
 constexpr Int step{v1}, has_turned{v0};
 
 Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading, turn_speed); }
-/// He then follows scripted_input_bits.
+/// He then follows substitute_input_bits.
 void let_main_actor_walk() { enter_state(main_actor, 0); }
 void halt_main_actor() { enter_state(main_actor, 30, 2); }
 
@@ -41,9 +41,9 @@ void start_walking_up() {
 }
 
 void walk_up() {
-    scripted_input_bits = Pad::right;
+    substitute_input_bits = Pad::right;
     if (main_actor->z() < throwing_z) return;
-    scripted_input_bits = 0;
+    substitute_input_bits = 0;
     halt_main_actor();
     ++self->state();
 }
@@ -175,10 +175,10 @@ Answer lead_away() {
             let_main_actor_walk();
         }
         CASE(0x8013808C, 8) {
-            scripted_input_bits = Pad::left;
+            substitute_input_bits = Pad::left;
             if (main_actor->z() < leaving_z) {
                 BLOCK(0x801380AC, 8);
-                scripted_input_bits = 0;
+                substitute_input_bits = 0;
                 halt_main_actor();
                 CALL(pose_main_actor(standing_pose, 0), 0x801380CC, 4);
                 ++self->state();

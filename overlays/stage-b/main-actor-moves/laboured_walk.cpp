@@ -353,7 +353,7 @@ Answer struggle() {
         ++self->strain();
         {
             // The masks are gathered before the buttons are read.
-            u16 mask = Pad::directions | run_button_mask;
+            u16 mask = Pad::directions | button_mask_170;
             mask |= input_mask_c;
             mask |= action_button_mask;
             pressed = pad_buttons & mask;

@@ -47,8 +47,8 @@ Answer grip_pole() {
             object_gate_byte = contact_scene;
             player->main_state() = in_scene;
             player->contact_code() = on_pole;
-            scripted_pad_buttons = 0;
-            scripted_input_bits = 0;
+            substitute_pad_buttons = 0;
+            substitute_input_bits = 0;
         } else IF (AT(0x801112DC, 2, variant == plain), OR(0x801112E4, 2, variant == fixed)) {
             BLOCK(0x801112EC, 2);
             player->contact_code() = on_pole;

@@ -224,7 +224,7 @@ Answer roll_out(Ref<Cart> self) {
         main_actor->heading() = heading;
         if (--self->timer() == -1) {
             BLOCK(0x8011F280, 16);
-            transition_style = 2;
+            transition_byte = 2;
             object_gate_byte = scene_gate;
             make_boundary_request(destination);
             self->sub_state() = Departure::gone;

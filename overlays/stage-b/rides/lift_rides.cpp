@@ -185,7 +185,7 @@ Answer departure() {
             goto advance;
         }
         CASE(0x80120B30, 11) {
-            transition_style = 3;
+            transition_byte = 3;
             make_boundary_request(destination);
         advance:
             JOIN(0x80120B5C, 5);

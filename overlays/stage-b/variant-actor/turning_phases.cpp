@@ -151,7 +151,7 @@ Answer turn_first_phase() {
         WHEN(FirstPhase::leaving) {
             BLOCK(0x8011DC98, 13);
             self->state() = FirstPhase::left;
-            transition_style = 1;
+            transition_byte = 1;
             make_boundary_request(turn_destination);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
@@ -188,7 +188,7 @@ Answer open_and_leave() {
         if (!passed()) return done();
         BLOCK(0x8011DE9C, 16);
         ++self->state();
-        transition_style = 1;
+        transition_byte = 1;
         boundary_request = 1;
         transition_state = 2;
         boundary_request_code = turn_destination;

@@ -33,7 +33,7 @@ Answer open_high_exit() {
         transition_state = exit_transition;
         boundary_request_code = exit_to;
         boundary_request = 1;
-        transition_style = exit_style;
+        transition_byte = exit_style;
     out:
         JOIN(0x80114D40, 2);
         return ret();

@@ -64,7 +64,7 @@ Answer check_frame_end() {
             transition_state = 2;
             boundary_request_code = exit_way;
             boundary_request = 1;
-            transition_style = 1;
+            transition_byte = 1;
         }
         JOIN(0x8010EA70, 4);
         return frame.ret();

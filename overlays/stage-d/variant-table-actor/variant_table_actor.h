@@ -30,7 +30,7 @@ inline constexpr u16 start_phase_word = 1024;
 
 /// Both sequences end by leaving for another area, with a change of screen.
 inline void leave_area(u16 destination) {
-    transition_style = 1;
+    transition_byte = 1;
     boundary_request = 1;
     transition_state = 2;
     boundary_request_code = destination;

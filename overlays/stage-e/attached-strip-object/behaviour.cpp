@@ -288,7 +288,7 @@ Answer behave() {
             goto follow;
         start_wait:
             BLOCK(0x8012A9B8, 8);
-            scripted_input_bits = screen_wait_input;
+            substitute_input_bits = screen_wait_input;
             self->sub_state() = 1;
             goto follow;
         }
@@ -312,7 +312,7 @@ Answer behave() {
             BLOCK(0x8012AA20, 5);
             if (main_actor->state() != held_by_object) goto let_go;
             BLOCK(0x8012AA34, 4);
-            scripted_input_bits = hold_input;
+            substitute_input_bits = hold_input;
             goto follow;
         let_go:
             BLOCK(0x8012AA44, 8);
@@ -327,7 +327,7 @@ Answer behave() {
             v0 = far_side_input;
         input_chosen:
             JOIN(0x8012AA70, 3);
-            scripted_input_bits = v0;
+            substitute_input_bits = v0;
             goto follow;
         }
         CASE(0x8012AA7C, 5) {
@@ -349,7 +349,7 @@ Answer behave() {
         start_carry:
             BLOCK(0x8012AAF0, 6);
             self->sub_state() = 1;
-            scripted_input_bits = screen_wait_input;
+            substitute_input_bits = screen_wait_input;
         carry:
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);

@@ -208,7 +208,7 @@ Answer second_approach() {
         if (--self->timer() != 0) goto placed;
         BLOCK(0x80114CC8, 2);
         CALL(resident_8006E1E4(), 0x80114CD0, 5);
-        scripted_input_bits = hold_input;
+        substitute_input_bits = hold_input;
         self->state() = self->state() + 1;
     placed:
         JOIN(0x80114CE4, 5);
@@ -219,7 +219,7 @@ Answer second_approach() {
         if (main_actor->z() >= hand_over_z) goto done;
         BLOCK(0x80114D14, 6);
         main_actor->z() = released_z;
-        scripted_input_bits = 0;
+        substitute_input_bits = 0;
         CALL(resident_80054198(main_actor), 0x80114D2C, 3);
         self->finished() = 1;
         self->state() = starting;

@@ -48,14 +48,14 @@ Answer carry() {
 
     wait_for_contact:
         BLOCK(0x801145A8, 7);
-        scripted_input_bits = hold_input;
+        substitute_input_bits = hold_input;
         {
             const s16 main_z = main_actor->z();
             if (main_z < self->z()) goto done;
         }
         BLOCK(0x801145C4, 16);
         main_actor->z() = self->z();
-        scripted_input_bits = 0;
+        substitute_input_bits = 0;
         self->state() = self->state() + 1;
         view->pitch() = 96;
         view->heading() = 1024;

@@ -197,7 +197,7 @@ Answer opening_step() {
     swung:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
-        transition_style = plain_transition;
+        transition_byte = plain_transition;
         v0 = progress_flags;
         transition_state = 2;
         v1 = completion_destination;
@@ -336,7 +336,7 @@ Answer return_step() {
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
         ++self->state();
-        transition_style = plain_transition;
+        transition_byte = plain_transition;
         v0 = progress_flags;
         boundary_request = plain_transition;
         v1 = 2;

@@ -25,7 +25,7 @@ constexpr s16 least_x = 0x2BC, far_z = 0x4E20, far_z_least_y = -0x12BF;
 constexpr u8 bounded_zone = 0x10, far_exit_last_stage = 2;
 constexpr s16 zone_least_z = 0x3CBE, zone_exit_least_y = -0x1855;
 constexpr u16 least_x_exit = 7, far_z_exit = 0x300, zone_exit = 0x200;
-constexpr u8 beside_exit = 1, far_exit = 2;  // transition styles
+constexpr u8 beside_exit = 1, far_exit = 2;  // values of transition_byte
 
 constexpr Table<u32> exit_code_table{0x80109090};  // by zone, from the second
 
@@ -35,7 +35,7 @@ struct BoundedActor : MainActor {
 
 /// The exit that a bound leads to, with the screen change that it starts.
 void request_bound_exit(s32 style, s32 code) {
-    transition_style = style;
+    transition_byte = style;
     object_gate_byte = exit_gate;
     transition_state = screen_change;
     boundary_request = exit_by_bound;

@@ -45,7 +45,7 @@ Answer steer_main_actor() {
         JOIN(0x801241D8, 1);
     store_and_advance:
         JOIN(0x801241DC, 5);
-        scripted_input_bits = bits;
+        substitute_input_bits = bits;
         self->steering() = u8(self->steering() + 1);
         goto leave;
 
@@ -71,7 +71,7 @@ Answer steer_main_actor() {
         bits = input_mask_b;
     steer:
         JOIN(0x80124244, 3);
-        scripted_input_bits = bits;
+        substitute_input_bits = bits;
         return ret();
     }
 }

@@ -30,8 +30,8 @@ void take_plain_hold(Ptr<MainActor> actor, Ptr<ListedObject> object) {
 void start_hold_scene(Ptr<MainActor> actor) {
     object_gate_byte = contact_scene;
     actor->main_state() = scene_hold_state;
-    scripted_pad_buttons = 0;
-    scripted_input_bits = 0;
+    substitute_pad_buttons = 0;
+    substitute_input_bits = 0;
 }
 
 void take_hold_at_height(Ptr<MainActor> actor, Ptr<ListedObject> object) {

@@ -56,7 +56,7 @@ void mark_taken_by_scene(Ptr<ActorSetActor> actor) {
 Answer load_dispatch_words() {
     ROUTINE(0x80111884, 4) {
         v0 = u16(input_bits);
-        v1 = u16(run_button_mask);
+        v1 = u16(button_mask_170);
         return fall_through(0x80111894);
     }
 }
@@ -176,8 +176,8 @@ Answer dispatch_on_its_own() {
     to_held:
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
     finish:
         JOIN(0x80111B00, 4);
         return frame.ret();
@@ -397,7 +397,7 @@ Answer dispatch_held() {
         }
         CASE(0x80112168, 2) {
             CALL(advance_animation(self), 0x80112170, 5);
-            if (transition_style != fade_settle_style) goto gate_tail;
+            if (transition_byte != fade_settle_style) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);

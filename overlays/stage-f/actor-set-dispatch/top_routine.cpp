@@ -59,8 +59,8 @@ Answer run_actor(TopRoutine copy) {
             goto axes;
         substitute:
             BLOCK(0x80112310, 5);
-            pad_buttons = scripted_pad_buttons;
-            input_bits = scripted_input_bits;
+            pad_buttons = substitute_pad_buttons;
+            input_bits = substitute_input_bits;
         axes:
             JOIN(0x80112324, 5);
             if (pad_state->kind() != Pad::with_axes) goto second_dispatch;

@@ -69,8 +69,8 @@ Answer move() {
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
 
     stop:
         JOIN(0x801100EC, 3);

@@ -70,8 +70,8 @@ Answer stand() {
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
         goto ground;
 
     direction:

@@ -125,7 +125,7 @@ Answer hold_main_actor() {
         hero->step() = 0;
         v0 = hero->state_word();
         a0 = hero->number_6F();
-        resume_state_word = v0;
+        state_word_copy = v0;
         if (a0 != 0) goto swap_number;
         BLOCK(0x80121CE8, 3);
         CALL(resident_8004ED0C(put_away, 0), 0x80121CF4, 2);

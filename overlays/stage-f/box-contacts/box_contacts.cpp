@@ -143,8 +143,8 @@ Answer meet_platform() {
         actor->state() = scene_sub_state;
         actor->sub_state() = 0;
         actor->step() = 0;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
     by_reach:
         JOIN(0x8010AD4C, 6);
         flag = on_it;

@@ -17,7 +17,7 @@ constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
 /// What the resident program is told beside a spot of the fallback pair.
 constexpr int fallback_hand_over = 0xE0;
 
-/// transition_style values after which the view starts far out.
+/// transition_byte values after which the view starts far out.
 constexpr u8 first_far_style = 5, far_styles = 2;
 constexpr u8 section_at_fallback_spot = 3;
 
@@ -54,7 +54,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
-        if (u32(transition_style - first_far_style) >= far_styles) goto near_view;
+        if (u32(transition_byte - first_far_style) >= far_styles) goto near_view;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
         record->distance_term() = far_distance_term;

@@ -127,7 +127,7 @@ Answer trigger_stage_exit() {
         destination = open_destination;
     take_exit:
         BLOCK(0x8010A89C, 9);
-        transition_style = exit_style;
+        transition_byte = exit_style;
         object_gate_byte = contact_scene;
         stage_objects::make_boundary_request(destination);
     finish:

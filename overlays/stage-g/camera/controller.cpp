@@ -22,7 +22,7 @@ constexpr s16 set_up_distance = -2570;
 constexpr u8 low_view_section = 8;
 constexpr u16 raising_surfaces = 0xC800;
 
-/// transition_style values after which the view starts in the close follow.
+/// transition_byte values after which the view starts in the close follow.
 constexpr u8 first_close_style = 5, close_styles = 2;
 
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
@@ -82,7 +82,7 @@ Answer run_camera_controller() {
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
             RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
-            if (u32(transition_style - first_close_style) >= close_styles) goto at_0x801161B4;
+            if (u32(transition_byte - first_close_style) >= close_styles) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
             record->distance_term() = close_adjustment;

@@ -124,7 +124,7 @@ Answer carry_out() {
             if (self->x() < exit_x) goto speed_up;
             BLOCK(0x8011B0D4, 13);
             // Past the exit point: the screen changes over to the area beyond.
-            transition_style = sub_state;
+            transition_byte = sub_state;
             object_gate_byte = sub_state;
             transition_state = exit_transition;
             boundary_request = exit_manner;

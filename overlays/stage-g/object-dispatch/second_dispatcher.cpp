@@ -1,6 +1,6 @@
 // The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
-// the run button or a lasting condition makes the object fast, then runs the handler of its type; after four of them a
-// scene that has begun takes the object over.
+// a button of button_mask_170 or a lasting condition makes the object fast, then runs the handler of its type; after
+// four of them a scene that has begun takes the object over.
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -21,7 +21,7 @@ Answer dispatch_own() {
 
     ROUTINE(0x8010ED88, 4) {
         v0 = u16(input_bits);
-        v1 = u16(run_button_mask);
+        v1 = u16(button_mask_170);
         JOIN(0x8010ED98, 6);
         frame.open();
         self = a0;
@@ -146,8 +146,8 @@ Answer dispatch_own() {
     to_held:
         JOIN(0x8010EFF4, 6);
         self->main_state() = ActorSetMode::second_dispatcher;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
     finish:
         JOIN(0x8010F00C, 4);
         return frame.ret();

@@ -8,7 +8,7 @@
 namespace stage_g::object_set_up {
 namespace {
 
-/// After a fade (transition_style 5) the record faces by the stretch that it comes into; otherwise one stretch starts
+/// After a fade (transition_byte 5) the record faces by the stretch that it comes into; otherwise one stretch starts
 /// a scene with the record held.
 constexpr u8 fade_style = 5, back_stretch = 1, scene_stretch = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_scene = 2048;
@@ -29,7 +29,7 @@ Answer set_up_record() {
         self = a0;
         CALL(spawn_link_request(), 0x8010F9F8, 7);
         self->visible() = 1;
-        entrance = transition_style;
+        entrance = transition_byte;
         self->surface_flags() = 0;
         if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);

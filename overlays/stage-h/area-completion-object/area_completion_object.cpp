@@ -245,7 +245,7 @@ Answer drive(DriverTables tables) {
         END_JUMP
     all_areas:
         JOIN(0x80119014, 8);
-        transition_style = exit_style;
+        transition_byte = exit_style;
         departing_area = area_number;
         goto leave;
 

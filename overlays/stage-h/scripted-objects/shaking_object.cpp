@@ -135,7 +135,7 @@ Answer behave() {
 
         ask_to_leave:
             BLOCK(0x801181D0, 13);
-            transition_style = exit_style;
+            transition_byte = exit_style;
             boundary_request = exit_manner;
             boundary_request_code = exit_to;
             progress_800BF89E = 0;

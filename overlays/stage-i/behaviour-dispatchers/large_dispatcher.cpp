@@ -263,7 +263,7 @@ Answer dispatch_large() {
         CASE(0x8010F498, 2) {
             // After a fade of the settling style the actor is brought down to the ground once.
             CALL(advance_animation(self), 0x8010F4A0, 5);
-            v1 = transition_style;
+            v1 = transition_byte;
             v0 = 0x1F800000;
             if (u32(v1) != settle_style) goto closing_check;
             BLOCK(0x8010F4B4, 4);

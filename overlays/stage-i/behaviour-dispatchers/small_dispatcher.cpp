@@ -1,6 +1,6 @@
-// The small behaviour dispatcher of stage I's steered actor: it notes whether the run button or a lasting condition
-// makes the actor fast, then runs the state routine that its table gives for the actor's state. Where a scene has
-// begun after the routine, the actor is finished and the scene's substitute buttons are cleared.
+// The small behaviour dispatcher of stage I's steered actor: it notes whether a button of button_mask_170 or a lasting
+// condition makes the actor fast, then runs the state routine that its table gives for the actor's state. Where a scene
+// has begun after the routine, the actor is finished and the scene's substitute buttons are cleared.
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
 namespace stage_i_dispatch {
@@ -19,7 +19,7 @@ Answer dispatch_small() {
     STORES(0x8010EDB0, 0x8010EDB4);  // the fast-mode flag, set in the jump's delay slot or cleared on its own
     ROUTINE(0x8010ED6C, 4) {
         v0 = u16(input_bits);
-        v1 = u16(run_button_mask);
+        v1 = u16(button_mask_170);
         JOIN(0x8010ED7C, 6);
         frame.open();
         self = a0;
@@ -131,8 +131,8 @@ Answer dispatch_small() {
         JOIN(0x8010EF58, 6);
         v0 = finished_mode;
         self->main_state() = v0;
-        scripted_pad_buttons = 0;
-        scripted_input_bits = 0;
+        substitute_pad_buttons = 0;
+        substitute_input_bits = 0;
     finish:
         JOIN(0x8010EF70, 4);
         return frame.ret();

@@ -41,7 +41,7 @@ void start_exit() {
     self->main_machine_cued() = 1;
     ++self->first_step();
     object_gate_byte = exit_gate;
-    transition_style = exit_style;
+    transition_byte = exit_style;
     boundary_request = exit_manner;
     transition_state = exit_transition;
     boundary_request_code = exit_target;

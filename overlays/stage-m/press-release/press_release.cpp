@@ -107,7 +107,7 @@ Answer press_release() {
     buttons:
         JOIN(0x8010B834, 14);
         {
-            const u16 run_mask = run_button_mask;
+            const u16 run_mask = button_mask_170;
             const u16 jump_mask = input_mask_c;
             const u16 action_mask = action_button_mask;
             const u16 pressed = pad_buttons;

@@ -117,7 +117,7 @@ Answer test_slab_end_grip() {
     hold:
         JOIN(0x8010A828, 10);
         self->hold_distance() = offset;
-        held_part_ptr = link;
+        contact_linked_record_ptr = link;
         selected_object_ptr = slab;
         self->contact_code() = slab_grip;
         end_walk();

@@ -235,7 +235,7 @@ Answer run_type_0_sequence() {
         }
         BLOCK(0x8010A514, 12);
         self->state() = next;
-        transition_style = 0;
+        transition_byte = 0;
         stage_objects::make_boundary_request(exit_to);
         goto finish;
 

@@ -244,7 +244,7 @@ Answer run_zone_actor() {
             BLOCK(0x8010C84C, 12);
             self->watch_phase() = done_watching;
             object_gate_byte = scene_gate;
-            transition_style = watch;  // the phase, 1, still in a0
+            transition_byte = watch;  // the phase, 1, still in a0
             transfer_handshake = change_screen;
             boundary_request = exit_manner;
             boundary_request_code = exit_to;

@@ -76,7 +76,7 @@ Answer run_exit_sequence() {
             if (finished == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
-            transition_style = exit_transition_style;
+            transition_byte = exit_transition_style;
             boundary_request = exit_manner;
             transfer_handshake = exit_transition_state;
             boundary_request_code = exit_target;

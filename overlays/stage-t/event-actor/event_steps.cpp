@@ -84,7 +84,7 @@ Answer step_event_sequence(EventStepStage stage) {
             if (result == 0) goto out;
             BLOCK(0x8010A97C, 13);
             ++self->event_step();
-            transition_style = exit_transition_style;
+            transition_byte = exit_transition_style;
             boundary_request = exit_manner;
             transition_state = exit_transition_state;
             boundary_request_code = stage.destination;

@@ -226,7 +226,7 @@ Answer board() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x8012C790, 9);
-            transition_style = away_transition_style;
+            transition_byte = away_transition_style;
             boundary_request = 1;
             transition_state = 2;
             boundary_request_code = away_destination;

@@ -175,7 +175,7 @@ Answer carry_on_boarding() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x80129D9C, 9);
-            transition_style = away_transition_style;
+            transition_byte = away_transition_style;
             transition_state = 2;
             boundary_request = 1;
             boundary_request_code = away_destination;

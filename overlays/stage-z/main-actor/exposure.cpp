@@ -104,7 +104,7 @@ Answer spawn_trail() {
 // ---- struggling on the ground ----
 
 bool any_button_pressed() {
-    return pad_buttons & (run_button_mask | Pad::directions | input_mask_c | action_button_mask);
+    return pad_buttons & (button_mask_170 | Pad::directions | input_mask_c | action_button_mask);
 }
 
 /// Every press shakes it, and counts if it comes soon after the last. Enough of them free it, as does shelter.

@@ -33,7 +33,7 @@ Answer hand_over() {
         CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = scene_gate;
         transition_state = changing_screen;
-        scripted_input_bits = 0;
+        substitute_input_bits = 0;
         player->state() = 0;
         player->sub_state() = 0;
         player->step() = 0;
@@ -41,7 +41,7 @@ Answer hand_over() {
 
     wait:
         BLOCK(0x80122554, 6);
-        scripted_input_bits = held_input;
+        substitute_input_bits = held_input;
         if (transition_state) goto not_yet;
         BLOCK(0x8012256C, 19);
         ++self->sub_state();

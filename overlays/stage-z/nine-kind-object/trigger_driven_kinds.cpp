@@ -247,7 +247,7 @@ Answer kind_f9_routine() {
             if (over) {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();
-                transition_style = 1;
+                transition_byte = 1;
                 transition_state = 2;
                 boundary_request = 1;
                 boundary_request_code = way_out;

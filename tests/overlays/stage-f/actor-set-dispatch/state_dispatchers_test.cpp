@@ -24,13 +24,16 @@ const Values to_held{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
 const Values reset{{ready, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(OnItsOwn, MarksFastModeOnEveryCall) {
-    play(
-        {"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
-        {
-            {"the run button", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}}, {}, {}, only({fast, 1})},
-            {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
-            {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
-        });
+    play({"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
+         {
+             {"a button of the fast-mode mask",
+              {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}},
+              {},
+              {},
+              only({fast, 1})},
+             {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
+             {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
+         });
 }
 
 TEST(OnItsOwn, AScenesTakesTheActorOver) {

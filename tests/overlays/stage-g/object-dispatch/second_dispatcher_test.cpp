@@ -25,7 +25,7 @@ const Values handed_over = held + Values{{flags, 3}, {ready, 1}};
 TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
     play({"stage-g-01", dispatch, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
          {
-             {"the run button", {mask, 0x0100}, {}, {}, only({fast, 1})},
+             {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
              {"no shared bit, 0x0F", {{mask, 0x0400}, {condition, 0x0F}}, {}, {}, only({fast, 0})},
              {"no shared bit, 0xC0", {{mask, 0x0400}, {condition, 0xC0}}, {}, {}, only({fast, 0})},
              {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},

@@ -26,7 +26,7 @@ TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
         play({module, dispatch, {self}, {{state, 59}, {fast, 7}, {input, 0x0300}}},
              {
-                 {"the run button", {mask, 0x0100}, {}, {}, only({fast, 1})},
+                 {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
                  {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({fast, 0})},
                  {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},
                  {"condition 0x20", {condition, 0x20}, {}, {}, only({fast, 1})},
