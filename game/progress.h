@@ -453,7 +453,7 @@ inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
-/// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
+/// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 inline constexpr Cell<u8> slider_progress{0x800BF93E};
@@ -852,7 +852,10 @@ inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 /// follower's effect call. Stage R's four-variant actor sets it; stage A's pass-through object driver and stage K's
 /// actor set-up by area entry clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
-inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
-inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas
-inline constexpr u16 area_7_freed = 1 << 7;               // in freed_areas
+/// A bit for each area: the stages test the bit that area_number selects (the shift takes its low five bits), and
+/// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
+/// and 5; 12, 13 and 14: bits 6, 7 and 8).
+inline constexpr Cell<u16> area_bits{0x800BFE56};
+inline constexpr u16 area_1_bit = 1 << 1;                 // in area_bits
+inline constexpr u16 area_7_bit = 1 << 7;                 // in area_bits
 inline constexpr Cell<u8> last_stretch_code{0x800BFE60};  // the code last handed over with stage A's stretch callback

@@ -39,7 +39,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         JOIN(0x74, 6);
         spawned->home() = entry;
         v1 = plain_idle;
-        if (!(freed_areas & second_form)) goto idle_chosen;
+        if (!(area_bits & second_form)) goto idle_chosen;
         BLOCK(0x8C, 2);
         if (entry->variant_base() == 0) goto idle_chosen;
         BLOCK(0x94, 1);
