@@ -823,9 +823,10 @@ inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
-/// Stage G's chained-sequence object: nonzero, the second link goes on to the fourth, and the first to the second.
-inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
-inline constexpr Cell<u8> second_link_open{0x800BFAFF};
+/// Stage G's object class of driver 80123BB8, tested for nonzero at set-up and in state 2: with 0x800BF8FE at 255 the
+/// first makes +0x5E 3, else 2; otherwise the second makes it 1, else 0, and lets state 2's selector 0 step on.
+inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};
+inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
