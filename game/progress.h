@@ -515,7 +515,7 @@ inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
-/// Stage G's wandering-variant object: once bit 2 of freed_areas is set, 255 gives variant 2 at set-up, others
+/// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
 /// Stage A: the two-part slider object latches only while it reads 255; its multi-kind actor, record callbacks and
@@ -767,10 +767,14 @@ inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows onc
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
 /// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
 inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
+/// Stage A's rising object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is touched
+/// and 2 when the rising or the release wait ends. A step routine of the variant handlers finishes when it reads 3.
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
+/// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
+/// own, and the spawn lists and a four-variant object's first worker test it.
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 /// Bit 0: stage F's home-placed actor found all three done.
 inline constexpr Cell<u8> answered_progress_bits{0x800BFA39};
@@ -790,7 +794,13 @@ inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// Stage Q: how far the stage has come, which its objects wait on: each indexed object moves in at the value of its
 /// index, and the table-dispatched object appears at 6; the event portal plays its event while it is 0.
 inline constexpr Cell<u8> appearance_stage{0x800BFA41};
+/// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
+/// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
+/// 129 to 133, and the step routines of the variant handlers write 0x82 to 0x85.
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
+/// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it
+/// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
+/// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
@@ -801,10 +811,13 @@ inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F's trigg
 inline constexpr Cell<u8> event_start_bits{0x800BFA45};       // stage F's three-phase event actor
 inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};        // stage F's area director
 inline constexpr Cell<u8> release_bits{0x800BFA45};           // stage F's thrown object
+/// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
+/// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 /// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
-inline constexpr Cell<u8> variant_5_mark{0x800BFA47};  // stage D's dropping walker: its variant 5 writes 1 as it ends
+/// Stage D: the dropping walker's variant 5 writes 1 as it ends; the waypoint actor waits for the 1 and writes 128.
+inline constexpr Cell<u8> variant_5_mark{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
@@ -818,8 +831,13 @@ inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 /// scene; bit 2: stage F's four-part triggered actor has played its own.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
+/// Stage A's falling object falls once it is above 14, then writes 20 and raises it to 40; the idle and shift actor
+/// waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, and the spawn lists test it too.
+/// Stage B's contact-reaction actor and stage F's two-outcome object move it from 2 to 3; their spawn lists test it.
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
-inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};  // 1, 2, 4, 8: the data block flags that are set
+/// 1, 2, 4, 8: the data block flags that are set. Stage A's falling object clears it on one choice, and its choice box
+/// plays an animation for each set bit.
+inline constexpr Cell<u8> data_block_flag_bits{0x800BFA4F};
 inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 /// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
 inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
@@ -897,9 +915,10 @@ inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
-/// Stage G's chained-sequence object: nonzero, the second link goes on to the fourth, and the first to the second.
-inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};
-inline constexpr Cell<u8> second_link_open{0x800BFAFF};
+/// Stage G's object class of driver 80123BB8, tested for nonzero at set-up and in state 2: with 0x800BF8FE at 255 the
+/// first makes +0x5E 3, else 2; otherwise the second makes it 1, else 0, and lets state 2's selector 0 step on.
+inline constexpr Cell<u8> progress_800BFAFE{0x800BFAFE};
+inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> empty_walker_case{0x800BFB01};  // stage D's dropping walker
@@ -922,7 +941,7 @@ inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0
 inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};
 inline constexpr Cell<u8> progress_800BFB1F{0x800BFB1F};  // nonzero: stage Z's sequence chain takes selector 28
 inline constexpr Cell<u8> progress_800BFB22{0x800BFB22};
-inline constexpr Cell<u8> contest_closing_flag{0x800BFB26};  // stage Z's contest
+inline constexpr Cell<u8> progress_800BFB26{0x800BFB26};  // stage Z's contest: 0 gives its third variant +0x7A 70
 inline constexpr Cell<u8> progress_800BFB28{0x800BFB28};
 /// Stage F's waypoint stage actor: nonzero picks stage 4 or 2; ten or more sets the one-shot mark at stage 4.
 inline constexpr Cell<u8> progress_800BFB2A{0x800BFB2A};
@@ -944,7 +963,10 @@ inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 /// follower's effect call. Stage R's four-variant actor sets it; stage A's pass-through object driver and stage K's
 /// actor set-up by area entry clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
-inline constexpr Cell<u16> freed_areas{0x800BFE56};       // bit n: area n has changed to its second form
-inline constexpr u16 area_1_freed = 1 << 1;               // in freed_areas
-inline constexpr u16 area_7_freed = 1 << 7;               // in freed_areas
+/// A bit for each area: the stages test the bit that area_number selects (the shift takes its low five bits), and
+/// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
+/// and 5; 12, 13 and 14: bits 6, 7 and 8).
+inline constexpr Cell<u16> area_bits{0x800BFE56};
+inline constexpr u16 area_1_bit = 1 << 1;                 // in area_bits
+inline constexpr u16 area_7_bit = 1 << 7;                 // in area_bits
 inline constexpr Cell<u8> last_stretch_code{0x800BFE60};  // the code last handed over with stage A's stretch callback

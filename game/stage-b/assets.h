@@ -11,7 +11,7 @@ using namespace sprite_actor;
 
 /// Until it is freed the stage lies in fog.
 inline bool stage_is_freed(u32 areas) { return areas & 0x10; }
-inline bool stage_is_freed() { return stage_is_freed(freed_areas); }
+inline bool stage_is_freed() { return stage_is_freed(area_bits); }
 
 inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
 

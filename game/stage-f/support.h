@@ -63,9 +63,10 @@ inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
 /// Progress bytes whose end (255) hands the progress-selected actors on to their second and then their third routine.
 inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA}, second_hand_over_progress{0x800BF8D9};
 
-/// The countdown after which the wandering actors are spawned afresh: a scene sets it to 1, which waits for the end of
-/// the progress event; at 2 the old actors go, at 3 the new ones come and it returns to 0.
-inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};
-inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
+/// The re-creation countdown of the wandering actors: the four-variant scripted actor's variant 1 sets it to 1 and
+/// waits for 0; 1 waits for the end of the progress event; at 2 the old actors go, at 3 the spawn manager makes the
+/// new ones and it returns to 0.
+inline constexpr Cell<u8> recreation_countdown{0x800BF9D9};
+inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_recreation = 3;
 
 }  // namespace stage_f

@@ -15,7 +15,7 @@ struct GateFirst {
 };
 
 constexpr Place entry_flag = mem.u8(0x800BF816), object_gate = mem.u8(0x1F800137), grey_mode = mem.u8(0x800BF873),
-                freed_areas = mem.u16(0x800BFE56), stacked_parts = mem.s16(0x800ED098);
+                area_bits = mem.u16(0x800BFE56), stacked_parts = mem.s16(0x800ED098);
 
 TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
     const GateFirst routines[] = {
@@ -38,14 +38,14 @@ TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
         {"stage-a", 0x80129924, mem.u8(0x800BFA42), {ra}},
         {"stage-a", 0x8012AADC, grey_mode, {ra, s1, s0}},
         {"stage-b", 0x80110900, entry_flag, {ra}},
-        {"stage-b", 0x80115AFC, freed_areas, {s2, s3, ra, s1, s0}},
+        {"stage-b", 0x80115AFC, area_bits, {s2, s3, ra, s1, s0}},
         {"stage-b", 0x8011B11C, stacked_parts, {s1, ra, s0}},
         {"stage-b", 0x8011B27C, mem.u8(0x800BFA00), {s0, ra}},
         {"stage-b", 0x8013EDD8, mem.s16(0x800E7FEE), {s0, ra}},
         {"stage-d", 0x80117F3C, mem.u8(0x800BF9DC), {s0, ra}},
         {"stage-z", 0x80126B34, mem.u8(0x800BF9CC), {s2, ra, s1, s0}},
         {"stage-z", 0x80127168, mem.u8(0x800BFA49), {s0, ra}},
-        {"stage-z", 0x801350B4, freed_areas, {s0, s1, s2, s3, s4, s5, ra}},
+        {"stage-z", 0x801350B4, area_bits, {s0, s1, s2, s3, s4, s5, ra}},
         {"stage-z", 0x80136434, grey_mode, {ra, s1, s0}},
         // and some that did so already
         {"stage-e-01", 0x8010810C, mem.u32(0x1F800138), {ra, s1, s0}},

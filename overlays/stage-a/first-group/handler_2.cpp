@@ -12,7 +12,7 @@ enum Step { greeted, remarked };
 enum Remark { task_open_remark = 11, task_done_remark, area_freed_remark };
 
 constexpr Address remark_script = 0x80146684;
-constexpr u16 watched_area = 1 << 8;  // in freed_areas
+constexpr u16 watched_area = 1 << 8;  // in area_bits
 
 constexpr Ref<FirstGroupObject> self{s0};
 
@@ -25,7 +25,7 @@ Answer make_remark() {
         if (colour_effect_progress == progress_done) {
             BLOCK(0x801321C4, 5);
             remark = area_freed_remark;
-            if (!(freed_areas & watched_area)) {
+            if (!(area_bits & watched_area)) {
                 BLOCK(0x801321D8, 1);
                 remark = task_done_remark;
             }

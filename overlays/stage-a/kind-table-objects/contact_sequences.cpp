@@ -129,7 +129,7 @@ Answer contact_sequence() {
             IF (!self->contact(), OR(0x8011E704, 4, !main_actor->contact()), OR(0x8011E714, 4, main_actor->busy()))
                 goto finish;
             BLOCK(0x8011E724, 5);
-            if (freed_areas & area_behind) {
+            if (area_bits & area_behind) {
                 RUN(0x8011E74C, 0x8011E798, admit());
                 goto finish;
             }

@@ -9,7 +9,7 @@ namespace {
 enum SlideMode { mode_6 = 6, mode_7 = 7 };  // bits 12-14 of surface_flags; under the lower modes the speed decays
 
 constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, push = 64, decay = 256;
-constexpr int own_area_bit = 0x100;  // in freed_areas
+constexpr int own_area_bit = 0x100;  // in area_bits
 constexpr Address bare_return = 0x801100EC;
 
 constexpr Ref<Player> self{a0};
@@ -105,7 +105,7 @@ Answer regulate_slide_speed() {
     constexpr Int slope{v1};
 
     ROUTINE(0x8010FF9C, 6) {
-        if (freed_areas & own_area_bit) {
+        if (area_bits & own_area_bit) {
             BLOCK(0x8010FFB4, 3);
             limit_on_level = level_limit / 2, limit_on_slope = sloping_limit / 2;
         } else {

@@ -191,7 +191,7 @@ Answer running_frame() {
             SELECT(self->sub_state())
             WHEN(replying) {
                 BLOCK(0x8013BC48, 12);
-                self->script_choice() = freed_areas & area_8_freed ? 17 : 16;
+                self->script_choice() = area_bits & area_8_freed ? 17 : 16;
                 CALL(start_actor_script(self, remarks), 0x8013BC78, 5);
                 self->sub_state() = parting;
                 mark_script_playing(self);

@@ -8,7 +8,7 @@ namespace {
 enum Step { starting, walking, held };
 
 constexpr u8 scripted_walk = 31;  // a state of the main actor
-constexpr int fully_risen = 3;    // rising_object_stage
+constexpr int touched = 3;        // rising_object_stage: the rising object has been touched
 constexpr Spot arrival{17850, -6975, 4160};
 constexpr int arrival_zone = 6;
 
@@ -52,7 +52,7 @@ Answer walk_until_risen() {
         WHEN(walking) {
             BLOCK(0x80139984, 10);
             press_forward();
-            return ret(rising_object_stage == fully_risen);
+            return ret(rising_object_stage == touched);
         }
         BLOCK(0x801399AC, 2);
         return ret(false);

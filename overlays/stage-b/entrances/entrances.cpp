@@ -269,7 +269,7 @@ Answer enter_area() {
         }
         JOIN(0x80112978, 2);
         CALL(resident_8003315C(self), 0x80112980, 9);
-        if (!(freed_areas >> (area_number & 31) & 1)) {
+        if (!(area_bits >> (area_number & 31) & 1)) {
             BLOCK(0x801129A4, 1);
             self->area_unfreed() = true;
         }

@@ -162,7 +162,7 @@ Answer set_up_summit_talker() {
 
     SECTION(0x80136D10) {
         BLOCK(0x80136D10, 8);
-        if ((freed_areas >> (area_number & 31)) & 1) {
+        if ((area_bits >> (area_number & 31)) & 1) {
             BLOCK(0x80136D30, 3);
             part_table = freed_parts;
         } else {

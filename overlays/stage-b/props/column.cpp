@@ -144,7 +144,7 @@ Answer set_up_column() {
             CALL(attach_model(self, stage_models, rising_model), 0x8011C7F0, 2);
             if (no_room) return done();
             BLOCK(0x8011C7F8, 8);
-            if (freed_areas >> (area_number & 31) & 1) {
+            if (area_bits >> (area_number & 31) & 1) {
                 BLOCK(0x8011C818, 8);
                 self->part(0)->model() = 0;
                 progress_800BF9B4 |= has_risen;

@@ -136,7 +136,7 @@ Answer build_fade_levels() {
 
     ROUTINE(0x80117E18, 23) {
         frame.open(0);
-        areas = freed_areas;  // read before the registers are saved
+        areas = area_bits;  // read before the registers are saved
         frame.save_from(0);
         if (!stage_b_assets::stage_is_freed(areas)) {
             BLOCK(0x80117E74, 2);

@@ -19,7 +19,7 @@ enum Effect { ripple = 8, breath = 1291, puff = 1299, spray = 1300, splash = 130
 /// The answer of `stir_water`, and so the emitter's state in the freed area.
 enum Stir { calm, rippled, plunged, splashed, skimmed };
 
-constexpr int own_area_bit = 0x10;  // in freed_areas
+constexpr int own_area_bit = 0x10;  // in area_bits
 constexpr int shallowest = 21, puff_height = 40;
 
 constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978};
@@ -457,7 +457,7 @@ Answer emit() {
     constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
     ROUTINE(0x80115AFC, 12) {
-        v0 = freed_areas;
+        v0 = area_bits;
         frame.open();
         self = a0, player = a1;
         if (v0 & own_area_bit) {

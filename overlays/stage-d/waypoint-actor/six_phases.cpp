@@ -30,7 +30,7 @@ Answer run_six_phases() {
         BLOCK(0x80120C74, 7);
         JUMP(phase_branch_table[phase])
         CASE(0x80120C90, 4) {  // wait for the cue
-            if (shift_actor_flags == cued) {
+            if (variant_5_mark == cued) {
                 BLOCK(0x80120CA0, 8);
                 self->count() = 30 - 20 * (self->options() & 1);
                 ++self->sub_state();
@@ -110,7 +110,7 @@ Answer run_six_phases() {
             self->height_offset() = u16(self->y()) - u16(ref_position->y());
             if (!(self->options() & 1)) {
                 BLOCK(0x80120EC4, 14);
-                shift_actor_flags = cue_taken;
+                variant_5_mark = cue_taken;
                 main_actor->state() = main_actor_scene_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;

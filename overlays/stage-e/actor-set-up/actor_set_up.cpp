@@ -53,7 +53,7 @@ Answer set_up() {
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);
-        if (!(freed_areas & area_1_freed)) goto finish;
+        if (!(area_bits & area_1_bit)) goto finish;
         BLOCK(0x8010A08C, 6);
         section = area_section;
         if (u32(section - first_held_section) < held_sections) goto close_gate;

@@ -285,7 +285,7 @@ Answer run_wait_step() {
         if (self->step() < 2) goto finish;
     end_test:
         BLOCK(0x8010A9AC, 6);
-        if (freed_areas & area_1_freed) goto finish;
+        if (area_bits & area_1_bit) goto finish;
         BLOCK(0x8010A9C4, 5);
         if (self->y() < fallen_y) goto finish;
         BLOCK(0x8010A9D8, 7);

@@ -254,7 +254,7 @@ Answer step_camera() {
         JOIN(0x8010B9EC, 4);
         if (entry_flag) goto inside_room;
         BLOCK(0x8010B9FC, 5);
-        if (!(freed_areas & area_1_freed)) goto usual_top;
+        if (!(area_bits & area_1_bit)) goto usual_top;
         BLOCK(0x8010BA10, 6);
         band_top = freed_top;
         goto band;

@@ -19,7 +19,7 @@ constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C},
 constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
 constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
 constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
-constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
+constexpr u16 second_form_of_area_1 = 0x02;  // in area_bits: the object no longer marks the ground
 
 constexpr int clinging_state = 0x0C;  // MainActor::contact_code that resolves a contact with force 4
 constexpr int first_low_variant = 3, low_variants = 2;
@@ -76,7 +76,7 @@ Answer main_actor_meets_second_list() {
                 BLOCK(0x8010F7A0, 4);
                 if (events_held != 0) goto next;
                 BLOCK(0x8010F7B0, 5);
-                if (freed_areas & second_form_of_area_1) goto next;
+                if (area_bits & second_form_of_area_1) goto next;
                 BLOCK(0x8010F7C4, 5);
                 if (mover->y() < lowest_marked_y) goto next;
                 BLOCK(0x8010F7D8, 2);

@@ -23,7 +23,7 @@ constexpr Tier tiers[] = {
 };
 constexpr s32 pulsing_from = -2327;
 constexpr s16 pulse_floor = -159;
-constexpr u8 neutral_from_section = 15, neutral_area_bit = 2;  // of area_section, freed_areas
+constexpr u8 neutral_from_section = 15, neutral_area_bit = 2;  // of area_section, area_bits
 constexpr u8 neutral_level = 128;
 
 constexpr Ref<HangingStrip> self{a0};
@@ -50,7 +50,7 @@ void store_colour(Ptr<TexturedCorner> corner, s32 r, s32 g, s32 b) {
 Answer colour_quad() {
     ROUTINE(0x80128864, 7) {
         sum = a1;
-        if (freed_areas & neutral_area_bit) goto neutral;
+        if (area_bits & neutral_area_bit) goto neutral;
         BLOCK(0x80128880, 5);
         if (area_section >= neutral_from_section) goto neutral;
         BLOCK(0x80128894, 9);

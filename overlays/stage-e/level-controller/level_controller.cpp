@@ -17,7 +17,7 @@ constexpr int channel_count = 3;
 constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
 constexpr int events_held_limit = 2;
 constexpr int late_sections = 15;
-constexpr int levels_held = 0x02;  // in freed_areas
+constexpr int levels_held = 0x02;  // in area_bits
 constexpr int set_up_mode = 3;
 constexpr int start_setting = -127;
 constexpr s32 first_limit = 0x7FFC;
@@ -104,7 +104,7 @@ Answer control_levels() {
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);
-            if (freed_areas & levels_held) {
+            if (area_bits & levels_held) {
                 BLOCK(0x80111734, 4);
                 if (area_section >= late_sections) goto silent;
             }
@@ -121,7 +121,7 @@ Answer control_levels() {
 
         height_band:
             BLOCK(0x8011180C, 5);
-            if (freed_areas & levels_held) goto silent;
+            if (area_bits & levels_held) goto silent;
             BLOCK(0x80111820, 10);
             level = band_level - ((band_top - ref_position->y()) >> band_shift);
             if (level < 0) goto band_floor;

@@ -114,7 +114,7 @@ Answer check_surface() {
         if (area_section >= last_lift_section) goto finish;
         BLOCK(0x8010C7F4, 5);
         request = self->surface_flags();
-        if (!(freed_areas & area_1_freed)) goto before_change;
+        if (!(area_bits & area_1_bit)) goto before_change;
         BLOCK(0x8010C808, 4);
         if (boundary_request) goto finish;
         BLOCK(0x8010C818, 5);

@@ -35,7 +35,7 @@ Answer stand_on_anchor() {
         BLOCK(0x801103E4, 4);
         if (events_held != 0) goto out;
         BLOCK(0x801103F4, 5);
-        if ((v0 = freed_areas & area_1_freed)) goto out;
+        if ((v0 = area_bits & area_1_bit)) goto out;
         BLOCK(0x80110408, 5);
         v0 = s16(top_surface);
         if (actor->y() < surface_ceiling) goto out;

@@ -6,7 +6,7 @@ namespace stage_e_set_up {
 namespace {
 
 constexpr int channel_count = 6;
-constexpr int palettes_held = 0x02;  // in freed_areas: the palettes keep what they show
+constexpr int palettes_held = 0x02;  // in area_bits: the palettes keep what they show
 
 constexpr Address palette_channels = 0x801352CC;
 constexpr Table<s8> palette_countdowns{0x80138FD0};
@@ -53,7 +53,7 @@ Answer play_palette_scripts() {
 
     ROUTINE(0x801112C0, 11) {
         frame.open();
-        if (freed_areas & palettes_held) goto finish;
+        if (area_bits & palettes_held) goto finish;
         BLOCK(0x801112EC, 2);
         if (request == restart_palettes) {
             BLOCK(0x801112F4, 3);

@@ -49,8 +49,8 @@ Answer walk_spawn_list() {
         if ((gate = entry->gate()) == until_freed) {
             BLOCK(0x80110E24, 7);
             {
-                const u32 area = area_number;  // read before the freed areas
-                if (bit_of(u16(freed_areas), area)) goto step_past;
+                const u32 area = area_number;  // read before area_bits
+                if (bit_of(u16(area_bits), area)) goto step_past;
             }
             BLOCK(0x80110E40, 2);
         } else {
@@ -216,7 +216,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x801111D4, 3) {  // only in the area's second form
-            bits = freed_areas & 0x02;
+            bits = area_bits & 0x02;
         spawn_if_set:
             JOIN(0x801111E0, 2);
             if (!bits) goto step_past;

@@ -9,7 +9,7 @@ namespace {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, playing };
 
-constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
+constexpr u16 late_choice_area = 1 << 2;  // in area_bits
 
 constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
 constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, freed_dialogue = 19;
@@ -28,7 +28,7 @@ void choose_script(Ptr<Actor> object, Int script) {
         script = first_script;
         if (table_switch_progress != progress_done) {
             object->script_choice() = unfinished_dialogue;
-        } else if (freed_areas & late_choice_area) {
+        } else if (area_bits & late_choice_area) {
             object->script_choice() = freed_dialogue;
         } else {
             object->script_choice() = closing_dialogue;

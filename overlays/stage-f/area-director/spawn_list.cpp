@@ -46,7 +46,7 @@ Answer spawn_list() {
         if (gate == until_freed) {
             BLOCK(0x80113950, 7);
             {
-                const u32 freed = u16(freed_areas);  // read before the area number
+                const u32 freed = u16(area_bits);  // read before the area number
                 if (bit_of(freed, area_number)) goto step_past;
             }
             BLOCK(0x8011396C, 2);

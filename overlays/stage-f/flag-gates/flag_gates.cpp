@@ -9,7 +9,7 @@
 namespace stage_f::flag_gates {
 namespace {
 
-/// The bits of MainActor::status and of freed_areas that open a gate.
+/// The bits of MainActor::status and of area_bits that open a gate.
 constexpr u16 opening_status = MainStatus::settling | 0x0080, opening_area = 0x0080;
 /// The task that an open gate finishes.
 constexpr s32 gate_progress = 35;
@@ -43,7 +43,7 @@ Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
         v1 = u16(main_actor->status());
-        v0 = freed_areas;
+        v0 = area_bits;
         return fall_through(flags_test);
     }
 }
@@ -92,7 +92,7 @@ Answer begin_gated_scene() {
         a1 = a0;
         a0 = progress_page;  // left by the flag loads; the routines after them don't read it
         v1 = u16(main_actor->status());
-        v0 = freed_areas;
+        v0 = area_bits;
         return fall_through(flags_choice);
     }
 }

@@ -198,7 +198,7 @@ Answer second_variant() {
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
             progress_800BF9D7 = stretch_after_scene;
-            respawn_countdown = read;
+            recreation_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
             self->variant_step() = read + 1;
@@ -226,7 +226,7 @@ Answer second_variant() {
             if (transition_state != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = closing_sequence;
-            if (respawn_countdown != 0) goto short_closing;
+            if (recreation_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
             main_actor->surface_flags() = 0;
             goto start_sequence;

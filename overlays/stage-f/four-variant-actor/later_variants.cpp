@@ -171,7 +171,7 @@ Answer last_variant() {
         self->x() = 1816;
         self->z() = 6248;
         height = -2688;
-        if ((freed_areas & area_7_freed) != 0) {
+        if ((area_bits & area_7_bit) != 0) {
             BLOCK(0x80121928, 1);
             height = -2720;
         }

@@ -19,7 +19,7 @@ constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, idl
 constexpr s32 turn_step = 256;
 
 /// The area's second form picks the other set-up of the four-slot kind and the other table of each pair.
-inline bool in_second_form() { return (freed_areas & area_7_freed) != 0; }
+inline bool in_second_form() { return (area_bits & area_7_bit) != 0; }
 
 /// The heading that each kind is set up with, and turns back to after a response.
 constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;

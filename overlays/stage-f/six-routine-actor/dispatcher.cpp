@@ -34,7 +34,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80125938, 5);
-            if ((freed_areas & second_form) != 0) goto second_form_set_up;
+            if ((area_bits & second_form) != 0) goto second_form_set_up;
             BLOCK(0x8012594C, 6);
             CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x80125964, 2);
             if (v0 != 0) goto finish;

@@ -261,7 +261,7 @@ Answer last_routine() {
             self->walk_area() = last_walk_area;
             self->walk_axes() = at<u8>(last_walk_area);  // the area's first byte
             v0 = idle_motion;
-            if ((freed_areas & second_form) == 0) goto store_idle;
+            if ((area_bits & second_form) == 0) goto store_idle;
             BLOCK(0x80125684, 1);
             v0 = second_form_idle;
         store_idle:
@@ -347,7 +347,7 @@ Answer last_routine() {
     reply:
         BLOCK(0x80125820, 10);
         self->saved_heading() = u16(self->heading()) >> 4;
-        if ((freed_areas & second_form) != 0) goto second_form_reply_choice;
+        if ((area_bits & second_form) != 0) goto second_form_reply_choice;
         BLOCK(0x80125848, 2);
         CALL(gate_query(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;

@@ -24,7 +24,7 @@ struct SixRoutineActor : Actor {
     FIELD(u8, cue, 0x5F)  // stage F's six routine actor
 };
 
-/// Bit 0x80 of freed_areas chooses the second form of the actor's set-up values and sequences.
+/// Bit 0x80 of area_bits chooses the second form of the actor's set-up values and sequences.
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.

@@ -53,7 +53,7 @@ Answer last_phase() {
         BLOCK(0x8012080C, 9);
         self->x() = place_x;
         self->z() = place_z;
-        if (freed_areas & area_7_freed) {
+        if (area_bits & area_7_bit) {
             BLOCK(0x80120830, 3);
             self->y() = freed_place_y;
             goto placed;

@@ -49,7 +49,7 @@ Answer three_variant_actor() {
         self->heading() = 0;
         self->rotation_x() = 0;
         mark = roaming_mark;
-        if ((freed_areas & area_7_freed) == 0) goto area_7_unchanged;
+        if ((area_bits & area_7_bit) == 0) goto area_7_unchanged;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
         self->chosen_variant() = Variant::lasting_roaming;

@@ -48,7 +48,7 @@ Answer waiting_variant() {
         self->x() = stand_x;
         self->z() = stand_z;
         height = stand_y;
-        if ((freed_areas & area_7_freed) != 0) {
+        if ((area_bits & area_7_bit) != 0) {
             BLOCK(0x801228F8, 1);
             height = higher_stand_y;
         }

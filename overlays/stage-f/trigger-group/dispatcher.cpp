@@ -65,7 +65,7 @@ Answer run_trigger_actor() {
             CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
             self->approach_mode() = 1;
             self->claim_sound() = 1;
-            if ((freed_areas & area_1_freed) == 0) goto plain_watching;
+            if ((area_bits & area_1_bit) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_exit;
             goto no_set_up;

@@ -177,7 +177,7 @@ Answer two_sequence_actor() {
         self->heading() = facing;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
-        if ((freed_areas & area_7_freed) != 0) {
+        if ((area_bits & area_7_bit) != 0) {
             BLOCK(0x801220A0, 2);
             self->y() = higher_y;
         }

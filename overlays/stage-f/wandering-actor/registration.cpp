@@ -19,7 +19,7 @@ Answer register_model() {
     ROUTINE(0x8011EF34, 11) {
         frame.open();
         build = self->variant();
-        v0 = freed_areas;
+        v0 = area_bits;
         a1 = build & SpawnVariant::many_parts ? more_parts : plain_parts;
         other = build & SpawnVariant::other_model;
         if (!(v0 & second_form)) goto first_form;

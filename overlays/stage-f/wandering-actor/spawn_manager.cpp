@@ -39,7 +39,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         JOIN(0x74, 6);
         spawned->home() = entry;
         v1 = plain_idle;
-        if (!(freed_areas & second_form)) goto idle_chosen;
+        if (!(area_bits & second_form)) goto idle_chosen;
         BLOCK(0x8C, 2);
         if (entry->variant_base() == 0) goto idle_chosen;
         BLOCK(0x94, 1);
@@ -106,7 +106,7 @@ Answer manage() {
 
     watch:
         BLOCK(0x8011FE18, 5);
-        count = respawn_countdown;
+        count = recreation_countdown;
         v0 = s32(count) < 3;
         if (count == countdown_ending) goto ending;
         BLOCK(0x8011FE2C, 2);
@@ -119,18 +119,18 @@ Answer manage() {
         BLOCK(0x8011FE44, 5);
         if (entry_flag) goto leave;
         BLOCK(0x8011FE58, 3);
-        respawn_countdown = countdown_ending;
+        recreation_countdown = countdown_ending;
         goto leave;
     ending:
         BLOCK(0x8011FE64, 4);
-        respawn_countdown = countdown_respawn;
+        recreation_countdown = countdown_recreation;
         goto leave;
     respawn:
         BLOCK(0x8011FE74, 3);
-        if (count != countdown_respawn) goto leave;
+        if (count != countdown_recreation) goto leave;
         BLOCK(0x8011FE80, 13);
         v0 = progress_800BF9D7;
-        respawn_countdown = 0;
+        recreation_countdown = 0;
         entry = spawn_set_table[v0];
         index = 0;
         if (entry->mode() == list_end) goto leave;

@@ -62,7 +62,7 @@ inline constexpr u8 interaction_event = 3, hold_still = 2;
 
 inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
 inline constexpr Cell<u32> first_models = resource_ptr_table[22], other_models = resource_ptr_table[23];
-inline constexpr u16 second_form = 0x0080;  // in freed_areas
+inline constexpr u16 second_form = 0x0080;  // in area_bits
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor{0x8011EF34};
@@ -92,7 +92,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
-        if (!(freed_areas & second_form)) goto first_form;
+        if (!(area_bits & second_form)) goto first_form;
         BLOCK(0x00, 8);
         self->width() = 256;
         self->top() = 160;

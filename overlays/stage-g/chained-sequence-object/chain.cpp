@@ -51,7 +51,7 @@ Answer run_chain_state() {
     after_first:
         BLOCK(0x801239C8, 6);
         value = chain_marks;
-        open = second_link_open;
+        open = progress_800BFAFF;
         chain_marks = value | first_link_played;
         if (open == 0) goto start_next;
         BLOCK(0x801239E0, 2);
@@ -60,7 +60,7 @@ Answer run_chain_state() {
 
     after_second:
         BLOCK(0x801239E8, 5);
-        if (fourth_link_open == 0) goto close_second;
+        if (progress_800BFAFE == 0) goto close_second;
         BLOCK(0x801239FC, 2);
         CALL(resident_80042354(sequence_start_a0, fourth_link_scene), 0x80123A04, 2);
         step = 2;

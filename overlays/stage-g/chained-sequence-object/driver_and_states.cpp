@@ -122,7 +122,7 @@ Answer set_up() {
         BLOCK(0x80123790, 6);
         self->chain_mark() = 1;
         link = third_link;
-        if (fourth_link_open == 0) goto store_link;
+        if (progress_800BFAFE == 0) goto store_link;
         BLOCK(0x801237A8, 2);
         link = fourth_link;
         goto store_link;
@@ -131,7 +131,7 @@ Answer set_up() {
         BLOCK(0x801237B0, 3);
         if ((marks & first_link_played) == 0) goto first;
         BLOCK(0x801237BC, 2);
-        if (second_link_open == 0) goto first;
+        if (progress_800BFAFF == 0) goto first;
         BLOCK(0x801237C4, 4);
         link = second_link;
         goto store_link;

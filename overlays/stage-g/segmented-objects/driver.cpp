@@ -113,7 +113,7 @@ Answer drive() {
         }
         CASE(0x80114418, 6) {
             // After the change the object keeps one segment to its count; the others stay linked.
-            if (!(freed_areas & area_2_changed)) goto start_animated;
+            if (!(area_bits & area_2_changed)) goto start_animated;
             BLOCK(0x80114430, 2);
             self->part_count() = 1;
             goto epilogue;
@@ -192,7 +192,7 @@ Answer drive() {
         BLOCK(0x801145CC, 4);
         if (self->variant() != animated_variant) goto draw_plainly;
         BLOCK(0x801145DC, 5);
-        if (freed_areas & area_2_changed) goto draw_plainly;
+        if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->visible() = true;
         CALL(advance_animation(self), 0x80114600, 2);

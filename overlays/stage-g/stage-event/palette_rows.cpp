@@ -7,7 +7,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int palette_row_count = 9;
-constexpr u16 rows_held = 1 << 2;  // of freed_areas: the second area's change stops the streams
+constexpr u16 rows_held = 1 << 2;  // of area_bits: the second area's change stops the streams
 
 constexpr Array<PaletteStream> palette_streams{0x80129074};
 /// Calls until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
@@ -39,7 +39,7 @@ Answer step_palette_rows() {
 
     step_rows:
         BLOCK(0x80113268, 6);
-        if (freed_areas & rows_held) goto finish;
+        if (area_bits & rows_held) goto finish;
         BLOCK(0x80113280, 9);
         row = palette_streams.address, timer_at = palette_timers.address;
         row_y_at = palette_streams.address + 10, loop_mark = PaletteStep::loop_mark;

@@ -81,7 +81,7 @@ Answer dispatch_stage() {
             BLOCK(0x80112488, 5);
             if (entry_byte != edge_entry_byte) goto stage_objects;
             BLOCK(0x8011249C, 5);
-            if (freed_areas & edge_area_changed) goto stage_objects;
+            if (area_bits & edge_area_changed) goto stage_objects;
             BLOCK(0x801124B0, 4);
             box = edge_boxes, probed = 0, edge = edge_state;
             do {

@@ -38,7 +38,7 @@ constexpr u32 edge_boxes_page = 0x80130000;
 
 /// The probe runs with one entry byte only, and not once area 2 has changed to its second form.
 constexpr u8 edge_entry_byte = 7;
-constexpr u16 edge_area_changed = 1 << 2;  // in freed_areas
+constexpr u16 edge_area_changed = 1 << 2;  // in area_bits
 /// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
 constexpr u8 held_at_edge = 0x04;
 /// Only a record in one of the first two states is sent into it.

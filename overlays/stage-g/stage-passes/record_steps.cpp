@@ -78,7 +78,7 @@ Answer probe_edges() {
         if (entry_byte != edge_entry_byte) goto finish;
         BLOCK(0x80112778, 5);
         v0 = edge_boxes_page;
-        if (freed_areas & edge_area_changed) goto finish;
+        if (area_bits & edge_area_changed) goto finish;
         BLOCK(0x8011278C, 3);
         box = edge_boxes, probed = 0, edge = edge_state;
         do {

@@ -193,7 +193,7 @@ Answer drive() {
         BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3D18), 0x8011F570, 6);
         variant = plain;
-        if ((freed_areas & late_area_bit) == 0) goto keep_variant;
+        if ((area_bits & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);
         variant = late;
         if (progress_800BF93B == 255) goto keep_variant;

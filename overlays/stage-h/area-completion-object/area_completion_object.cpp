@@ -58,7 +58,7 @@ constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 closing_x = 0, closing_y = -1680, closing_z = 1000;
 constexpr u8 exit_manner = 1, exit_style = 8;
 
-/// What the last step records for each area: the exit, and the area's bit of freed_areas.
+/// What the last step records for each area: the exit, and the area's bit of area_bits.
 constexpr u16 area_10_exit = 0x0607, area_11_exit = 0x080C, area_12_exit = 0x0105, area_13_exit = 0x0404,
               area_14_exit = 0x000B;
 constexpr u16 area_10_freed = 0x0006, area_11_freed = 0x0030, area_12_freed = 0x0040, area_13_freed = 0x0080,
@@ -104,7 +104,7 @@ void place_by_view_target() {
 
 void freeing(u16 exit, u16 freed) {
     boundary_request_code = exit;
-    freed_areas = freed_areas | freed;
+    area_bits = area_bits | freed;
 }
 
 /// a0: the object. One frame of it.

@@ -488,7 +488,7 @@ Answer third_contestant() {
                 if (part == 0) {
                     BLOCK(0x80119780, 5);
                     v0 = 70;
-                    if (contest_closing_flag != 0) {
+                    if (progress_800BFB26 != 0) {
                         BLOCK(0x80119794, 1);
                         v0 = 71;
                     }

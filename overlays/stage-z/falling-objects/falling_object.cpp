@@ -24,7 +24,7 @@ enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_co
 enum DropIn : u8 { appearing, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
-constexpr u16 arrives_late = 0x20;  // of freed_areas
+constexpr u16 arrives_late = 0x20;  // of area_bits
 constexpr int model_bank = 12, model = 33;
 constexpr s32 fall_step = 16, fall_gain = 32, fall_limit = 4096, thud_fall = 256;
 constexpr int break_sound = 136, first_piece = 3;
@@ -88,7 +88,7 @@ Answer falling_object() {
             self->vertical_speed() = 0;
             self->slide_flags() = 0;
             self->hold() = 0;
-            if (freed_areas & arrives_late) {
+            if (area_bits & arrives_late) {
                 BLOCK(0x8012B924, 2);
                 self->main_state() = dropping_in;
                 goto exit;

@@ -111,7 +111,7 @@ Answer make_blended_copies() {
     constexpr Int copy{s0}, line{s1}, to_line{s2}, to_x{s3}, weight{s4};
 
     ROUTINE(0x801350B4, 12) {
-        v0 = freed_areas;
+        v0 = area_bits;
         frame.open();
         if (v0 & this_area_freed) goto finish;
         BLOCK(0x801350E4, 3);

@@ -95,7 +95,7 @@ Answer draw_listed_cells() {
         }
         BLOCK(0x80136188, 11);
         set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
-        if (!(freed_areas & this_area_freed)) {
+        if (!(area_bits & this_area_freed)) {
             BLOCK(0x801361B4, 6);
             if (main_actor->zone() < first_uncued_zone) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));

@@ -156,7 +156,7 @@ Answer kind_f9_routine() {
     constexpr Int state{v1}, step{v1}, over{v0};
     enum : u8 { starting, counting_down, closing, awaiting_visit, turning_away, opening, finished };
     constexpr int last_section = 8, shut_section = 5, leaving_sound = 23, way_out = 283;
-    constexpr u16 way_out_open = 0x02;  // of freed_areas
+    constexpr u16 way_out_open = 0x02;  // of area_bits
 
     ROUTINE(0x80128CF0, 10) {
         frame.open();
@@ -205,7 +205,7 @@ Answer kind_f9_routine() {
             if (player->busy()) goto exit;
             BLOCK(0x80128E04, 6);
             object_gate_byte = gate_value;
-            if (!(freed_areas & way_out_open)) {
+            if (!(area_bits & way_out_open)) {
                 BLOCK(0x80128E1C, 5);
                 ++self->state();
                 goto exit;

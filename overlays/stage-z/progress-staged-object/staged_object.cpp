@@ -65,7 +65,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80120540, 5);
-            if (freed_areas & plain_parts_bit) {
+            if (area_bits & plain_parts_bit) {
                 BLOCK(0x80120554, 6);
                 parts = other_parts;
             } else {

@@ -71,7 +71,7 @@ inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
 /// In its second form the area has none of the props that check this bit.
 inline constexpr u16 area_freed = 0x20;
 
-inline bool area_is_freed() { return freed_areas & area_freed; }
+inline bool area_is_freed() { return area_bits & area_freed; }
 
 // ---- the variants' own routines ----
 

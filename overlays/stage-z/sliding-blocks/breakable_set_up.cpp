@@ -9,7 +9,7 @@ namespace {
 constexpr Routine spawn_companion{0x80133E8C};
 constexpr int model_bank = 12, model = 36, sturdy_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
-constexpr u16 blocks_gone = 0x20;    // of freed_areas: the blocks end at once
+constexpr u16 blocks_gone = 0x20;    // of area_bits: the blocks end at once
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -75,7 +75,7 @@ Answer set_up_breakable_block() {
         self->landing() = 0;
         self->damage_taken() = 0;
         self->late_start() = 0;
-        if (freed_areas & blocks_gone) {
+        if (area_bits & blocks_gone) {
             BLOCK(0x8012A208, 2);
             if (kind != sturdy_kind) {
                 BLOCK(0x8012A218, 4);

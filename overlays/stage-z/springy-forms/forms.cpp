@@ -9,7 +9,7 @@ enum Form : s16 { plain_form, second_form };
 
 constexpr int model_bank = 12, plain_model = 81, second_model = 82;
 constexpr int change_effect = 36, change_effect_bias = -10;
-constexpr u16 kept_in_second_form = 0x20;  // of freed_areas
+constexpr u16 kept_in_second_form = 0x20;  // of area_bits
 
 /// Takes the second form if it has not yet, and starts to run afresh. Answers 1.
 Answer take_second_form() {
@@ -48,7 +48,7 @@ Answer take_plain_form() {
 
     ROUTINE(0x80128040, 6) {
         frame.open();
-        if (freed_areas & kept_in_second_form) goto keep;
+        if (area_bits & kept_in_second_form) goto keep;
         BLOCK(0x80128058, 6);
         if (self->zone() == current_zone) {
             BLOCK(0x80128070, 2);

@@ -13,7 +13,7 @@ enum SpringyState : u8 { resting = 0, oscillating = 3, held_down = 4 };
 
 constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
-constexpr u16 second_form = 0x20;  // in freed_areas
+constexpr u16 second_form = 0x20;  // in area_bits
 constexpr int model_bank = 12, first_model = 81, second_model = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
@@ -120,7 +120,7 @@ Answer set_up() {
     ROUTINE(0x801274F8, 8) {
         frame.open();
         self = a0;
-        if (freed_areas & second_form) {
+        if (area_bits & second_form) {
             BLOCK(0x80127518, 3);
             CALL(attach_model(self, model_bank, second_model), 0x80127524, 2);
             if (answer) goto epilogue;

@@ -23,7 +23,7 @@ constexpr Cursor<SpawnEntry> entry{s0};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-bool area_changed() { return freed_areas & 0x20; }
+bool area_changed() { return area_bits & 0x20; }
 
 /// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
 Answer spawn_list() {
