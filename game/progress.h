@@ -385,7 +385,9 @@ inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode 
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and second_sequence_progress
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
-inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
+/// Stage A's sequenced object: with sequenced_object_progress and 0x800BFB06, picks its variant; 255 makes its trigger
+/// test answer 0.
+inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_progress{0x800BF916};
 /// Stage B: from 2 on, marked ground faces are not drawn; a small timed actor writes 2. Stage Z's spawn list and stage
@@ -519,7 +521,7 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
-inline constexpr Cell<u8> fourth_area_progress{0x800BF9D7};  // stage H's morph actor writes 5 in its fourth area
+inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor stores 5 when area_number is 13
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};

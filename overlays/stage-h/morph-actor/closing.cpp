@@ -135,7 +135,7 @@ Answer close_down(ClosingPlaces places) {
         BLOCK(0x80119818, 2);
         if (area != fourth_area) goto gate;
         BLOCK(0x80119820, 2);
-        fourth_area_progress = fourth_area_progress_value;
+        area_13_progress = fourth_area_progress_value;
     gate:
         JOIN(0x80119828, 6);
         object_gate_byte = scene_gate;
