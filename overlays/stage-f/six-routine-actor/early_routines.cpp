@@ -18,8 +18,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::second_hand_over_progress;  // here nonzero: the first routine plays its last sequence and leaves
-using stage_f::sequence_cue;               // the third routine's later reply sets it
+using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
+using stage_f::sequence_cue;       // the third routine's later reply sets it
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
@@ -60,7 +60,7 @@ Answer first_routine() {
 
     waiting:
         JOIN(0x801237FC, 4);
-        if (second_hand_over_progress == 0) goto watch;
+        if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
         CALL(start_actor_script(self, first_leaving_script), 0x8012381C, 4);
         self->script_status() = ScriptStatus::playing;
