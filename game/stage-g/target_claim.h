@@ -1,5 +1,5 @@
 // The frame's target claim of stage G's object passes: a contact handler that finds an object ahead of the mover names
-// it to the action request check, with the event and the prompt that go with the way it was found.
+// it to the action request check, with the event and the claim code that go with the way it was found.
 #pragma once
 
 #include "game/actor_set.h"
@@ -7,13 +7,13 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
-/// What a claim leaves in prompt_code, one for each request.
-enum ClaimPrompt : u8 {
-    tie_prompt = 73,
-    front_tie_prompt = 75,
-    first_list_prompt = 76,
-    second_list_prompt = 77,
-    side_tie_prompt = 78,
+/// The claim code that a claim posts in prompt_code, one for each request.
+enum ClaimCode : u8 {
+    tie_claim = 73,
+    front_tie_claim = 75,
+    first_list_claim = 76,
+    second_list_claim = 77,
+    side_tie_claim = 78,
 };
 
 /// The turn from the mover's heading to the contact, as fine_angle_difference gives it, must be no larger than this
@@ -24,8 +24,8 @@ inline constexpr s32 ahead_window = 16 * eighth_turn, wide_ahead_window = 16 * q
 inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mask; }
 
 /// Names the object to the action request check.
-inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 prompt) {
+inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 code) {
     pending_event = event;
     pending_partner = object;
-    prompt_code = prompt;
+    prompt_code = code;
 }

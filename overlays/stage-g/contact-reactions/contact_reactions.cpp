@@ -97,8 +97,8 @@ Answer claim_ahead() {
         if (u32(record->parent()) != word(other)) goto finish;
     claim:
         BLOCK(0x8011292C, 6);
-        post_request(PendingEvent::front_tie, other, front_tie_prompt);
-        v0 = front_tie_prompt;
+        post_request(PendingEvent::front_tie, other, front_tie_claim);
+        v0 = front_tie_claim;
     finish:
         JOIN(0x80112944, 5);
         return frame.ret();

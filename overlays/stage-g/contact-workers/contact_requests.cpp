@@ -50,7 +50,7 @@ Answer offer_tie_ahead() {
         BLOCK(0x801102AC, 4);
         if (u32(mover->parent()) != word(object)) goto push_out;
         BLOCK(0x801102BC, 6);
-        post_request(PendingEvent::front_tie, object, front_tie_prompt);
+        post_request(PendingEvent::front_tie, object, front_tie_claim);
     push_out:
         JOIN(0x801102D4, 1);
         RUN(0x801102D8, 0x80110320, section::push_out_past_reach(mover, object, angle));
@@ -111,7 +111,7 @@ Answer offer_engagement() {
         object->hand_over() = offered;
         if (mover->mark() == 0x80) goto finish;
         BLOCK(0x8010FFD0, 2);
-        prompt_code = second_list_prompt;
+        prompt_code = second_list_claim;
     finish:
         JOIN(0x8010FFD8, 7);
         return frame.ret();
@@ -158,7 +158,7 @@ Answer offer_first_list_engagement(u16 unnoticed) {
         JOIN(0x801107DC, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801107E8, 7);
-        post_request(PendingEvent::engage_first, object, first_list_prompt);
+        post_request(PendingEvent::engage_first, object, first_list_claim);
     push_out:
         JOIN(0x80110804, 1);
     distance_test:

@@ -83,7 +83,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111B34, 4);
                 if (u32(mover->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
-                post_request(PendingEvent::front_tie, object, front_tie_prompt);
+                post_request(PendingEvent::front_tie, object, front_tie_claim);
                 goto next;
             }
             CASE(0x80111B6C, 3) {

@@ -50,7 +50,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(PendingEvent::facing_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::facing_tie, object, front_tie_claim);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -103,7 +103,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(PendingEvent::front_tie, object, front_tie_prompt);
+        note_facing_target(PendingEvent::front_tie, object, front_tie_claim);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
@@ -165,7 +165,7 @@ Answer meet_engaged_kind() {
         object->hand_over() = engaged;
         if (mover->mark() == carrying) goto finish;
         BLOCK(0x80109BD8, 6);
-        facing_target_mark = second_list_prompt;
+        facing_target_mark = second_list_claim;
     finish:
         JOIN(0x80109BF0, 7);
         return frame.ret();
