@@ -286,7 +286,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
             self->z() = 4791;
             self->zone() = 1;
-            CALL(stage_objects::place_on_ground(self, ground_offset, 1, 0), 0x80130CA4, 8);
+            CALL(resident_80041194(self, ground_offset, 1, 0), 0x80130CA4, 8);
             self->state() = one_request;
         } else {
             self->x() = 4263;
@@ -295,7 +295,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->zone() = 36;
             hide_shadow(self);
-            CALL(stage_objects::place_on_ground(self, ground_offset, 0, 0), 0x80130C6C, 8);
+            CALL(resident_80041194(self, ground_offset, 0, 0), 0x80130C6C, 8);
             self->state() = five_steps;
         }
         RUN(0x80130CC4, 0x80130CC4, y_step());
