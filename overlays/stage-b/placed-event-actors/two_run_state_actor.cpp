@@ -231,11 +231,11 @@ Answer closing_sequences() {
         SELECT(self->step())
         WHEN(first_closing) {
             self->script_choice() = 11;
-            CALL(start_actor_script(self, first_closing_sequence), 0x80130B00, 5);
+            CALL(start_sequence_table(self, first_closing_sequence), 0x80130B00, 5);
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_actor_script(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
+            CALL(start_sequence_table(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
@@ -255,7 +255,7 @@ Answer closing_routine() {
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
             if (main_actor->contact() & main_actor_bit_80) {
-                CALL(start_actor_script(self, main_actor_sequence), 0x80130A80, 7);
+                CALL(start_sequence_table(self, main_actor_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
                 ++self->sub_state();
             }
