@@ -145,7 +145,7 @@ Answer sub_mode_80107230() {
             modes->step() = step + 1;
             RUN(0x80107298, 0x801072C0, prepare_area());
             CALL(finish_preparing(), 0x801072C8, 4);
-            CALL(start_area(area_number), 0x801072D8, 2);
+            CALL(resident_80074F24(area_number), 0x801072D8, 2);
         }
         CASE(0x801072E0, 12) {
             count_pass(run_pass_count, pause);
@@ -210,7 +210,7 @@ Answer overlay_drawn_sub_mode() {
             CALL(resident_80075240(), 0x801076B4, 2);
             CALL(resident_800783DC(), 0x801076BC, 2);
             CALL(finish_preparing(), 0x801076C4, 4);
-            CALL(start_area(area_number), 0x801076D4, 2);
+            CALL(resident_80074F24(area_number), 0x801076D4, 2);
             goto finish;
         }
         BLOCK(0x801076DC, 2);

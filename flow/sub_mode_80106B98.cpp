@@ -36,7 +36,7 @@ Answer prepare() {
         }
         BLOCK(0x80106C88, 1);
         JOIN(0x80106C8C, 3);
-        CALL(start_area(area_number), 0x80106C98, 2);
+        CALL(resident_80074F24(area_number), 0x80106C98, 2);
         return done();
     }
 }

@@ -29,7 +29,7 @@ struct ScriptStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 
-/// An entry of an actor's script in overlay data, at Actor::script_entry once start_actor_script has installed it.
+/// An entry of an actor's script in overlay data, at Actor::script_entry once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)

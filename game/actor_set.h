@@ -19,7 +19,7 @@ struct ActorSetState {
         standing = 0,
         moving = 1,
         turning_to_angle = 30,
-        waiting = 32,
+        state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         after_facing = 34,
         partner_approach = 31,  // with the partner that a request named, its parent
         after_script = 36,      // where the scripted sequences hand the actor back

@@ -430,7 +430,9 @@ inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode 
 /// the value-accepting actor takes no more values, and a spawn entry that lasts until it and progress_800BF8EF
 /// are done ends.
 inline constexpr Cell<u8> mode_object_progress{0x800BF913};
-inline constexpr Cell<u8> progress_800BF914{0x800BF914};  // stage A's collector: its first request
+/// Stage A's sequenced object: with sequenced_object_progress and 0x800BFB06, picks its variant; 255 makes its trigger
+/// test answer 0.
+inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
@@ -593,7 +595,7 @@ inline constexpr Cell<u8> story_step{0x800BF9D6};
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
-inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor writes 5 in area 13
+inline constexpr Cell<u8> area_13_progress{0x800BF9D7};  // stage H's morph actor stores 5 when area_number is 13
 /// Stage G's relay objects: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to
 /// play the shared one. The third variant clears it when it finishes.
 inline constexpr Cell<u8> relay{0x800BF9DA};

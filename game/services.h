@@ -145,10 +145,10 @@ inline constexpr Routine project_with_view = resident_8003F7A0;
 /// (record, its whole-unit y): nonzero where there is ground under the record, whose height ground_height then holds.
 inline constexpr Routine find_ground_height = resident_800489E4;
 
-/// Installs a state table for resident_80041098 to run.
-inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
-/// start_actor_script with its arguments already placed.
-inline Call start_actor_script() { return resident_80040D68(); }
+/// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0.
+inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
+/// start_sequence_table with its arguments already placed.
+inline Call start_sequence_table() { return resident_80040D68(); }
 
 // ---- contact and geometry ----
 
@@ -259,8 +259,6 @@ inline Call play_sound() { return resident_80074590(); }
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }
-/// (area number): called once an area is set up, by its entrances and by the flow controller.
-inline Call start_area(s32 area) { return resident_80074F24(area); }
 /// (actor): hands an actor, which the caller has just marked visible, to this frame's drawing.
 inline constexpr Routine submit_marked_actor = resident_80077EFC;
 /// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.

@@ -28,13 +28,6 @@ inline s32 foot_depth(Ptr<Actor> object) {
     const s16 height = object->height();
     return height - object->top();
 }
-inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
-    return resident_80041194(object, foot_depth(object), mode, 0);
-}
-/// The same, from `depth` below the object's position, where that is not its foot depth.
-inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
-    return resident_80041194(object, depth, mode, flag);
-}
 
 /// (object, 0, 1 or 2): performs a move of the object; resident_80041AC0 often follows it.
 inline constexpr Routine perform_move = resident_80041A1C;

@@ -75,7 +75,7 @@ Answer begin_entry_of_second_actor() {
     ROUTINE(0x8007088C, 6) {
         frame.open();
         a0 = scratch_actor_ptr;
-        CALL(start_actor_script(), 0x800708A4, 4);
+        CALL(start_sequence_table(), 0x800708A4, 4);
         return frame.ret();
     }
 }

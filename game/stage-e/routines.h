@@ -37,7 +37,7 @@ struct KeyRange : Record {
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
 /// Behaviour set F's table of ranges, one entry per kind index: the stretch of one axis that the actor keeps to, and
-/// the set-up argument that its set-up hands to place_on_ground.
+/// the set-up argument that its set-up hands to resident_80041194 in a2.
 struct AxisRange : Record {
     static constexpr u32 size = 6;
     FIELD(s16, low, 0x00)

@@ -60,8 +60,16 @@ inline constexpr Address touch_sequence = 0x801333F0;
 
 /// A cue that some actors wait on and write: 1, 8 and 10 start their sequences.
 inline constexpr Cell<u8> sequence_cue{0x800BF9D8};
-/// Progress bytes whose end (255) hands the progress-selected actors on to their second and then their third routine.
-inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA}, second_hand_over_progress{0x800BF8D9};
+/// A progress byte whose end (255) hands the progress-selected actors on to their second routine.
+inline constexpr Cell<u8> first_hand_over_progress{0x800BF8DA};
+/// A progress byte that the actors of the stage read each for a role of its own. The four-routine actor's set-up waits
+/// until it reads 255.
+inline constexpr Cell<u8> progress_800BF8D9{0x800BF8D9};
+// the five-mode and progress-selected actors: once first_hand_over_progress has ended, its end (255) hands them on to
+// their third mode or routine
+inline constexpr Cell<u8> second_hand_over_progress{0x800BF8D9};
+inline constexpr Cell<u8> routine_0_release{0x800BF8D9};  // the large multi-state actor: nonzero lets routine 0 leave
+inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 255 releases variant 0
 
 /// The re-creation countdown of the wandering actors: the four-variant scripted actor's variant 1 sets it to 1 and
 /// waits for 0; 1 waits for the end of the progress event; at 2 the old actors go, at 3 the spawn manager makes the

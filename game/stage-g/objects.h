@@ -35,7 +35,7 @@ struct ClassObject : Actor {
     FIELD(u16, side, 0x42)       // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)   // where a wander turns to: the turn target over 128
     FIELD(u8, mode, 0x5F)        // ObjectMode
-    FIELD(u8, marker, 0x70)      // written whenever the class hands a sequence to start_actor_script
+    FIELD(u8, marker, 0x70)      // written whenever the class hands a sequence to start_sequence_table
     FIELD(u8, condition, 0x71)   // written outside the class; 255 lets a waiting handler go on
     FIELD(u8, step, 0x78)        // progress of a sequence step routine
     FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops

@@ -7,13 +7,13 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
-/// The claim codes that a claim leaves in prompt_code, one for each request.
-enum ClaimPrompt : u8 {
+/// The claim codes that a claim posts in prompt_code, one for each request.
+enum ClaimCode : u8 {
     claim_code_73 = 73,
     claim_code_75 = 75,
     claim_code_76 = 76,
     claim_code_77 = 77,
-    side_tie_prompt = 78,
+    claim_code_78 = 78,
 };
 
 /// The turn from the mover's heading to the contact, as fine_angle_difference gives it, must be no larger than this

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address sub_mode_80106B98 = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
                   drawn_pass = 0x80108CAC;
-constexpr Address start_area = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
+constexpr Address area_call = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
 constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
@@ -67,13 +67,13 @@ TEST(SubMode80106B98, PreparesAnArea) {
     play({"stage-z-03", sub_mode_80106B98, {}, game_data()},
          {{.name = "opening",
            .given = {{opening, 2}, {area, 8}},
-           .calls = {preparation, {start_area, 8}},
+           .calls = {preparation, {area_call, 8}},
            .stores = {playing, {step, 9}}},
-          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, start_area}, .stores = playing},
+          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, area_call}, .stores = playing},
           {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
           {.name = "elsewhere in that area",
            .given = {{area, 21}, {section, 1}},
-           .calls = {preparation, {start_area, 21}},
+           .calls = {preparation, {area_call, 21}},
            .stores = playing},
           {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
           {"no such step", {step, 12}, {}, {}, only()}});
@@ -179,7 +179,7 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
 
 TEST(SubMode80107230, RunsBothKindsOfPassItself) {
     play({"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
-         {{.name = "prepares", .calls = {preparation, {start_area, 7}}, .stores = {{state, 0}, {step, 1}}},
+         {{.name = "prepares", .calls = {preparation, {area_call, 7}}, .stores = {{state, 0}, {step, 1}}},
           {.name = "no notice of a fall",
            .given = {{step, 1}, down_but_alive},
            .calls = eleven_calls,
@@ -212,7 +212,7 @@ TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
     play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
          {{.name = "prepares",
            .given = {step, 0},
-           .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {start_area, 3}},
+           .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {area_call, 3}},
            .stores = playing,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "down", .given = down_but_alive, .stores = {carried, {step, 0}}},

@@ -47,7 +47,7 @@ inline Answer answer_greeting(Ptr<FirstGroupObject> self, Address script, u32 la
         if (self->event() != addressed) return done(false);
         BLOCK(0x00, 2);
         CALL(begin_talk(), 0x08, 4);
-        CALL(start_actor_script(self, script), 0x18, last_count);
+        CALL(start_sequence_table(self, script), 0x18, last_count);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         return done(true);

@@ -118,7 +118,7 @@ Answer request() {
             BLOCK(0x80131240, 5);
             if (!multi_part_progress) {
                 BLOCK(0x80131254, 3);
-                CALL(start_actor_script(self, request_script), 0x80131260, 4);
+                CALL(start_sequence_table(self, request_script), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(step_two);
                 BLOCK(0x80131270, 2);
             } else {
@@ -126,7 +126,7 @@ Answer request() {
                 if (progress_800BFB53) return script = item_taken_script, continue_at(play_then_step_two);
                 BLOCK(0x80131288, 6);
                 self->script_choice() = item_missing_reply;
-                CALL(start_actor_script(self, item_missing_script), 0x801312A0, 2);
+                CALL(start_sequence_table(self, item_missing_script), 0x801312A0, 2);
             }
             self->sub_state() = item_missing;
             return continue_at(mark_playing);
@@ -156,7 +156,7 @@ Answer await_scene() {
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(begin_talk(), 0x80131324, 4);
-        CALL(start_actor_script(self, scene_script), 0x80131334, 5);
+        CALL(start_sequence_table(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         return enter(in_scene);
@@ -200,7 +200,7 @@ Answer thank() {
         BLOCK(0x80131490, 3);
         script = thanks_script;
         JOIN(0x8013149C, 2);  // play_then_advance
-        CALL(start_actor_script(self, script), 0x801314A4, 6);
+        CALL(start_sequence_table(self, script), 0x801314A4, 6);
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
         return done();
@@ -220,14 +220,14 @@ Answer chat() {
             BLOCK(0x80131548, 4);
             if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
-                CALL(start_actor_script(self, task_offer_script), 0x80131564, 2);
+                CALL(start_sequence_table(self, task_offer_script), 0x80131564, 2);
                 self->sub_state() = offered;
             } else {
                 BLOCK(0x8013156C, 4);
                 self->script_choice() = task_open_reply;
                 script = plain_reply_script;
                 JOIN(0x8013157C, 2);  // play_then_step_two
-                CALL(start_actor_script(self, script), 0x80131584, 1);
+                CALL(start_sequence_table(self, script), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
                 self->sub_state() = answered;
                 JOIN(0x8013158C, 1);  // mark_playing
@@ -237,7 +237,7 @@ Answer chat() {
         }
         WHEN(offered) {
             BLOCK(0x80131598, 4);
-            CALL(start_actor_script(self, task_reply_script), 0x801315A8, 4);
+            CALL(start_sequence_table(self, task_reply_script), 0x801315A8, 4);
             self->script_status() = ScriptStatus::playing;
             self->sub_state() = answered;
         }

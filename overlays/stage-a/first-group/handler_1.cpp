@@ -84,7 +84,7 @@ Answer emerge() {
                 script = task_known_script;
             }
             JOIN(0x80131D60, 2);
-            CALL(start_actor_script(self, script), 0x80131D68, 6);
+            CALL(start_sequence_table(self, script), 0x80131D68, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         }
@@ -129,13 +129,13 @@ Answer ask_for_item() {
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
-            CALL(start_actor_script(self, item_scene_script), 0x80131E70, 4);
+            CALL(start_sequence_table(self, item_scene_script), 0x80131E70, 4);
             self->shown_in_scene() = true;
             self->sub_state() = scene_begun;
         } else {
             BLOCK(0x80131E80, 5);
             self->script_choice() = task_open_reply;
-            CALL(start_actor_script(self, plain_reply_script), 0x80131E94, 2);
+            CALL(start_sequence_table(self, plain_reply_script), 0x80131E94, 2);
             self->sub_state() = item_missing;
         }
         JOIN(0x80131E9C, 2);

@@ -32,7 +32,7 @@ Answer make_remark() {
         }
         JOIN(0x801321DC, 5);
         self->script_choice() = remark;
-        CALL(start_actor_script(self, remark_script), 0x801321F0, 6);
+        CALL(start_sequence_table(self, remark_script), 0x801321F0, 6);
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
         return done();

@@ -219,7 +219,7 @@ Answer enter_room() {
         start_facing = player->facing();
         if ((room = entry_byte) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
         JOIN(0x8011397C, 3);
-        CALL(start_area(area_number), 0x80113988, 5);
+        CALL(resident_80074F24(area_number), 0x80113988, 5);
         return medium_frame.ret();
     }
 }

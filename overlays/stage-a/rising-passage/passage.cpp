@@ -208,7 +208,7 @@ Answer finish_reload() {
         s2 = 1;
         if (object_gate_byte != 1) {
             BLOCK(0x80121A88, 3);
-            CALL(start_area(area_number), 0x80121A94);
+            CALL(resident_80074F24(area_number), 0x80121A94);
         }
         BLOCK(0x80121A94, 2);
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);

@@ -45,7 +45,7 @@ Answer flee() {
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
-            CALL(start_actor_script(self, flight_script), 0x8013D290, 4);
+            CALL(start_sequence_table(self, flight_script), 0x8013D290, 4);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         }
@@ -80,7 +80,7 @@ Answer come_back() {
             BLOCK(0x8013D330, 3);
             CALL(spawn_trail(return_effect), 0x8013D33C, 6);
             adopt_trail(self);
-            CALL(start_actor_script(self, return_script), 0x8013D354, 6);
+            CALL(start_sequence_table(self, return_script), 0x8013D354, 6);
             self->script_status() = ScriptStatus::playing;
             CALL(set_part_model(self->part(trailing_part), model_bank, second_model), 0x8013D36C, 4);
             ++self->sub_state();

@@ -27,7 +27,7 @@ Answer await_address() {
         if (self->event() == (result = addressed)) {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
-            CALL(start_actor_script(self, second_trigger_sequence), 0x8013CAF8, 3);
+            CALL(start_sequence_table(self, second_trigger_sequence), 0x8013CAF8, 3);
             self->script_status() = ScriptStatus::started;
             self->state() = result = greeting;
         }
@@ -44,7 +44,7 @@ Answer open_topic() {
         self = a0;
         if (self->script_flags() == (result = script_ended)) {
             BLOCK(0x8013CB34, 7);
-            CALL(start_actor_script(self, topic_scripts[self->selector()]), 0x8013CB50, 4);
+            CALL(start_sequence_table(self, topic_scripts[self->selector()]), 0x8013CB50, 4);
             self->state() = talking;
             self->script_status() = result = ScriptStatus::started;
         }

@@ -91,7 +91,7 @@ Answer set_up(Ref<Collector> self) {
         if (scratch_code_byte != opening_zone) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = opening_scene;
-        CALL(start_actor_script(self, opening_script), 0x8012CBEC, 5);
+        CALL(start_sequence_table(self, opening_script), 0x8012CBEC, 5);
         self->script_status() = ScriptStatus::started;
         self->flags() = kind_active_2;
         return done();
@@ -191,7 +191,7 @@ Answer await_approach() {
         }
         JOIN(0x8012CFC4, 2);
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
-        CALL(start_actor_script(self, second_trigger_sequence), 0x8012CFDC, 3);
+        CALL(start_sequence_table(self, second_trigger_sequence), 0x8012CFDC, 3);
         self->script_status() = ScriptStatus::started;
         self->state() = SequencePhase::trigger_sequence;
     finish:

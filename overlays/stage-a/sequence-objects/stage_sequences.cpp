@@ -20,7 +20,7 @@ Answer start_stage_sequence(Table<u32> stage_tables) {
         self = a0;
         if (script_ran_out(self)) {
             BLOCK(0x8012D020, 7);
-            CALL(start_actor_script(self, stage_tables[self->stage()]), 0x8012D03C, 5);
+            CALL(start_sequence_table(self, stage_tables[self->stage()]), 0x8012D03C, 5);
             self->state() = SequencePhase::stage_sequence;
             self->sub_state() = 0;
             self->script_status() = ScriptStatus::started;

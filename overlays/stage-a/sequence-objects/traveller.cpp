@@ -57,7 +57,7 @@ Answer depart(Ref<Actor> self, Int state) {
             CALL(test_visibility(self), 0x18, 6);
             if (!(multi_part_flags & way_open)) return done(false);
             BLOCK(0x30, 3);
-            CALL(start_actor_script(self, departure_script), 0x3C, 6);
+            CALL(start_sequence_table(self, departure_script), 0x3C, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->state();
         }
@@ -86,7 +86,7 @@ Answer await_greeting(Ref<Actor> self, Int state, int last_count) {
         if (self->event() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
-        CALL(start_actor_script(self, common_script_800A3CF0), 0x40, last_count);
+        CALL(start_sequence_table(self, common_script_800A3CF0), 0x40, last_count);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = first_script;
         self->state() = playing;
@@ -111,7 +111,7 @@ Answer talk(Ref<Actor> self) {
         if (step != first_script) return done(step == second_script);
         BLOCK(0x40, 5);
         self->script_choice() = dialogue;
-        CALL(start_actor_script(self, dialogue_script), 0x54, 4);
+        CALL(start_sequence_table(self, dialogue_script), 0x54, 4);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = second_script;
         return done(false);

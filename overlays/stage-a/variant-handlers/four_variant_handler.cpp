@@ -70,7 +70,7 @@ Answer unmet_frame() {
             if (is_free) {
                 BLOCK(0x8013B2A0, 2);
                 CALL(begin_talk(), 0x8013B2A8, 4);
-                CALL(start_actor_script(self, meeting_script), 0x8013B2B8, 6);
+                CALL(start_sequence_table(self, meeting_script), 0x8013B2B8, 6);
                 state = self->state();
                 mark_script_playing(self);
                 self->state() = state + 1;
@@ -119,11 +119,11 @@ Answer talk_about(Wish wish) {
             BLOCK(0x30, 5);
             if (wish.fulfilled) {
                 BLOCK(0x44, 4);
-                CALL(start_actor_script(self, wish.thanks_script), 0x54, 3);
+                CALL(start_sequence_table(self, wish.thanks_script), 0x54, 3);
                 self->sub_state() = satisfied;
             } else {
                 BLOCK(0x60, 5);
-                CALL(start_actor_script(self, with_choice(self, remarks, wish.reminder)), 0x74, 1);
+                CALL(start_sequence_table(self, with_choice(self, remarks, wish.reminder)), 0x74, 1);
                 self->sub_state() = parting;
             }
             JOIN(0x78, 3);
@@ -192,7 +192,7 @@ Answer running_frame() {
             WHEN(replying) {
                 BLOCK(0x8013BC48, 12);
                 self->script_choice() = area_bits & area_8_freed ? 17 : 16;
-                CALL(start_actor_script(self, remarks), 0x8013BC78, 5);
+                CALL(start_sequence_table(self, remarks), 0x8013BC78, 5);
                 self->sub_state() = parting;
                 mark_script_playing(self);
             }

@@ -110,7 +110,7 @@ Answer variant_0_waits() {
             BLOCK(0x80139EAC, 21);
             progress_800BF841 = false;
             place_main_actor_watching();
-            CALL(start_actor_script(object, lifting_script), 0x80139F00, 6);
+            CALL(start_sequence_table(object, lifting_script), 0x80139F00, 6);
             mark_script_playing(object);
             enter_talk(object, leaving);
             return done();
@@ -120,7 +120,7 @@ Answer variant_0_waits() {
         if (object->event() != addressed) return done();
         BLOCK(0x80139F28, 2);
         CALL(begin_talk(), 0x80139F30, 4);
-        CALL(start_actor_script(object, common_trigger_sequence), 0x80139F40, 7);
+        CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
         {
             const u8 talk = object->state();
             mark_script_playing(object);
@@ -141,7 +141,7 @@ Answer advance_variant_0_talk() {
         SELECT(object->sub_state())
         WHEN(replying) {
             BLOCK(0x80139FB4, 10);
-            CALL(start_actor_script(object, choose_variant_0_reply()), 0x80139FE4, 6);
+            CALL(start_sequence_table(object, choose_variant_0_reply()), 0x80139FE4, 6);
             {
                 const u8 phase = object->sub_state();
                 mark_script_playing(object);
@@ -217,7 +217,7 @@ Answer advance_variant_1_talk(Ref<Actor> self) {
                 BLOCK(0x8013A2F8, 22);
                 advice = choose_hint(self);
             }
-            CALL(start_actor_script(self, advice), 0x8013A350, 5);
+            CALL(start_sequence_table(self, advice), 0x8013A350, 5);
             self->sub_state() = parting;
             mark_script_playing(self);
         }

@@ -39,7 +39,7 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
         SELECT(self->sub_state())
         WHEN(greeting) {
             BLOCK(0x8013934C, 4);
-            CALL(start_actor_script(self, greeting_script), 0x8013935C, 6);
+            CALL(start_sequence_table(self, greeting_script), 0x8013935C, 6);
             mark_script_playing(self);
             ++self->sub_state();
             return done();
@@ -48,16 +48,16 @@ Answer advance_variant_0_talk(Ref<Actor> self) {
             BLOCK(0x80139374, 11);
             progress = progress_800BF8DF;
             if (progress != progress_done && progress_800BFA3A == 0) {
-                CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
+                CALL(start_sequence_table(self, journey_offer_script), 0x801393A0, 2);
                 next_phase = following_up;
                 goto script_started;
             }
             BLOCK(0x801393A8, 9);
-            CALL(start_actor_script(self, choose_variant_0_reply(self, progress)), 0x8013941C);
+            CALL(start_sequence_table(self, choose_variant_0_reply(self, progress)), 0x8013941C);
         }
         WHEN(following_up) {
             BLOCK(0x801393F0, 9);
-            CALL(start_actor_script(self, progress_800BFADB ? departure_script : common_script_800A3E38), 0x8013941C,
+            CALL(start_sequence_table(self, progress_800BFADB ? departure_script : common_script_800A3E38), 0x8013941C,
                  1);
             next_phase = parting;
         script_started:
@@ -132,14 +132,14 @@ Answer take_items(Ref<VariantOneActor> self) {
         BLOCK(0x80139620, 15);
         if ((script = offer_item(self))) {
             BLOCK(0x80139684, 2);
-            CALL(start_actor_script(self, script), 0x8013968C, 2);
+            CALL(start_sequence_table(self, script), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
             if ((multi_part_flags & all_given) != all_given) {
-                CALL(start_actor_script(self, more_wanted_script), 0x801396B4, 2);
+                CALL(start_sequence_table(self, more_wanted_script), 0x801396B4, 2);
             } else {
                 BLOCK(0x801396BC, 3);
-                CALL(start_actor_script(self, all_given_script), 0x801396C8, 4);
+                CALL(start_sequence_table(self, all_given_script), 0x801396C8, 4);
             }
             BLOCK(0x801396DC, 2);
             self->sub_state() = parting;
@@ -158,7 +158,7 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
         SELECT(self->sub_state())
         WHEN(greeting) {
             BLOCK(0x80139588, 4);
-            CALL(start_actor_script(self, greeting_script), 0x80139598, 4);
+            CALL(start_sequence_table(self, greeting_script), 0x80139598, 4);
             mark_script_playing(self);
             self->sub_state() = replying;
         }
@@ -167,14 +167,15 @@ Answer advance_variant_1_talk(Ref<VariantOneActor> self) {
             progress = progress_800BF937;
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
-                CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
+                CALL(start_sequence_table(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
                 mark_script_playing(self);
                 self->sub_state() = following_up;
                 return done();
             }
             BLOCK(0x801395F4, 6);
-            CALL(start_actor_script(self, progress ? with_choice(self, thanks_script, thanks_remark) : request_script),
-                 0x8013960C, 5);
+            CALL(
+                start_sequence_table(self, progress ? with_choice(self, thanks_script, thanks_remark) : request_script),
+                0x8013960C, 5);
             mark_script_playing(self);
             self->sub_state() = parting;
         }

@@ -34,7 +34,7 @@ Answer advance_item_talk(Ref<Actor> self) {
         SELECT(self->sub_state())
         WHEN(introducing) {
             BLOCK(0x8013C44C, 4);
-            CALL(start_actor_script(self, introduction_script), 0x8013C45C, 4);
+            CALL(start_sequence_table(self, introduction_script), 0x8013C45C, 4);
             mark_script_playing(self);
             self->sub_state() = replying;
         }
@@ -51,7 +51,7 @@ Answer advance_item_talk(Ref<Actor> self) {
                 progress_800BFA36 = asked;
                 reply = common_closing_sequence;
             }
-            CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
+            CALL(start_sequence_table(self, reply), 0x8013C4D4, 4);
             self->sub_state() = parting;
             mark_script_playing(self);
         }
@@ -136,7 +136,7 @@ Answer hinting_frame() {
                     BLOCK(0x8013C5F4, 20);
                     hint = choose_hint();
                     BLOCK(0x8013C668, 5);
-                    CALL(start_actor_script(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
+                    CALL(start_sequence_table(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
                         mark_script_playing(self);

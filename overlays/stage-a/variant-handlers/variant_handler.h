@@ -60,7 +60,7 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 
 // ---- small steps ----
 
-/// Goes with every start_actor_script.
+/// Goes with every start_sequence_table.
 inline void mark_script_playing(Ptr<Actor> self) { self->script_status() = ScriptStatus::playing; }
 inline bool script_finished(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }
 
@@ -122,7 +122,7 @@ inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 
         if (self->event() != addressed) return done(false);
         BLOCK(0x00, 2);
         CALL(begin_talk(), 0x08, 4);
-        CALL(start_actor_script(self, script), 0x18, last_count);
+        CALL(start_sequence_table(self, script), 0x18, last_count);
         mark_script_playing(self);
         return done(true);
     }

@@ -219,7 +219,7 @@ Answer set_up() {
         } else {
             BLOCK(0x8011FF90, 7);
             self->zone() = 0;
-            CALL(place_on_ground(self, 1), 0x8011FFAC, 2);
+            CALL(resident_80041194(self, stage_objects::foot_depth(self), 1, 0), 0x8011FFAC, 2);
         }
         return done();
     }

@@ -42,7 +42,7 @@ Call take_model(int index) { return attach_model(self, stage_models, models[inde
 
 Call drop_to_ground() {
     self->zone() = 0;
-    return stage_objects::place_on_ground(self);
+    return resident_80041194(self, stage_objects::foot_depth(self), 0, 0);
 }
 
 /// Answers false when no part record was free.

@@ -93,7 +93,7 @@ Answer enter_room() {
         registering_callback = 0;
     finish:
         JOIN(0x80111BE4, 4);
-        CALL(start_area(area_number), 0x80111BF4, 5);
+        CALL(resident_80074F24(area_number), 0x80111BF4, 5);
         return frame.ret();
     }
 }
@@ -223,7 +223,7 @@ Answer arrive_in_second_room() {
         CALL(resident_8001CF2C(), 0x801128C0, 6);
         CALL(register_callback(entry_callback, second_room_code), 0x801128D8, 4);
         registering_callback = 0;
-        CALL(start_area(area_number), 0x801128E8, 2);
+        CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();
     }
 }

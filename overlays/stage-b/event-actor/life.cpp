@@ -21,7 +21,6 @@ constexpr int ending_state_count = 9;
 
 constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
     throw_state{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
-using stage_objects::place_on_ground;
 
 constexpr Ref<EventActor> self{s0};
 
@@ -130,7 +129,7 @@ Answer prepare() {
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
         // The height as it was worked out, before its cut to 16 bits, less the top as it reads back.
         lift = extent_height(s16(size)) - self->top();
-        CALL(place_on_ground(self, lift, start->side(), 1), 0x80132684, 3);
+        CALL(resident_80041194(self, lift, start->side(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
         self->turn_target() = no_turn;

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int model = 45;
-using stage_objects::place_on_ground;
 
 constexpr Ref<Actor> self{s0};
 
@@ -39,7 +38,7 @@ Answer fixture() {
             if (v0) goto finish;
             BLOCK(0x8013982C, 24);
             take_place();
-            CALL(place_on_ground(self, 0, 1, 0), 0x8013988C, 5);
+            CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
             self->part(0)->heading() = -self->heading();  // the model does not turn with the path
         }
         WHEN(Life::running) {

@@ -49,13 +49,13 @@ Answer conversation_step() {
                 if (self->event() != spoken_to) goto run;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
-                CALL(start_actor_script(self, greeting_script), 0x80139524, 6);
+                CALL(start_sequence_table(self, greeting_script), 0x80139524, 6);
                 start_speaking(self, greeting);
             } else if (progress_800BFAC3) {
                 event_step = talker_done;
             } else {
                 BLOCK(0x801394CC, 4);
-                CALL(start_actor_script(self, event_script), 0x801394DC, 7);
+                CALL(start_sequence_table(self, event_script), 0x801394DC, 7);
                 start_speaking(self, last_speech);
             }
         }
@@ -69,7 +69,7 @@ Answer conversation_step() {
             WHEN(greeting) {
                 BLOCK(0x80139570, 20);
                 self->script_choice() = choose_reply();
-                CALL(start_actor_script(self, reply_script), 0x801395D4, 6);
+                CALL(start_sequence_table(self, reply_script), 0x801395D4, 6);
                 mark_script_playing(self);
                 ++self->sub_state();
             }

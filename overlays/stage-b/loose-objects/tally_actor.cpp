@@ -11,7 +11,6 @@ enum EndingState { struck = 2, tumbling = 3 };
 constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
 
 constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
-using stage_objects::place_on_ground;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -32,7 +31,7 @@ Answer set_up() {
         self->contact() = 0;
         self->zone() = 0;
         ++self->main_state();
-        CALL(place_on_ground(self, depth_below_origin(), 0, 0), 0x80135774, 2);
+        CALL(resident_80041194(self, depth_below_origin(), 0, 0), 0x80135774, 2);
         return done();
     }
 }

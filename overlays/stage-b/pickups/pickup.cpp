@@ -130,7 +130,7 @@ Answer set_up_pickup() {
             self->variant() = common_variant;
             self->flags() = ActorFlag::active;
             self->zone() = 0;
-            CALL(stage_objects::place_on_ground(self, reach, 0, 0), 0x80118C88, 2);
+            CALL(resident_80041194(self, reach, 0, 0), 0x80118C88, 2);
         }
         END_JUMP
         return done();

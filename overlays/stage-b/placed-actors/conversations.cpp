@@ -13,7 +13,7 @@ constexpr Int script{a1};
 Answer open_conversation(Ptr<Actor> self, Address opening_script) {
     SECTION(0x80136634) {
         CALL(resident_80042354(1, 1), 0x80136634, 4);
-        CALL(start_actor_script(self, opening_script), 0x80136644, 7);
+        CALL(start_sequence_table(self, opening_script), 0x80136644, 7);
         const u8 state = self->state();  // read again, before the stores
         mark_script_playing(self);
         self->sub_state() = 0;
@@ -70,7 +70,7 @@ Answer continue_actor_3_talk(Int talk) {
                 return done();
             }
             BLOCK(0x80136710, 3);
-            CALL(start_actor_script(actor_3, take_off_script), 0x8013671C, 9);
+            CALL(start_sequence_table(actor_3, take_off_script), 0x8013671C, 9);
             const u32 attached = handled_object_ptr;  // both are read before the stores
             const u8 talk = actor_3->sub_state();
             mark_script_playing(actor_3);
@@ -93,7 +93,7 @@ Answer continue_actor_3_talk(Int talk) {
         }
         END_JUMP
         JOIN(0x80136764, 2);
-        CALL(start_actor_script(actor_3, script), 0x8013676C, 6);
+        CALL(start_sequence_table(actor_3, script), 0x8013676C, 6);
         const u8 talk = actor_3->sub_state();  // read before the script's status is stored
         mark_script_playing(actor_3);
         actor_3->sub_state() = u8(talk + 1);
@@ -204,7 +204,7 @@ Answer choose_summit_topic() {
                 script = repeated_request;
             }
             JOIN(0x80136C00, 2);
-            CALL(start_actor_script(summit, script), 0x80136C08, 2);
+            CALL(start_sequence_table(summit, script), 0x80136C08, 2);
             next_talk = asking;
             return done();
         }
@@ -219,7 +219,7 @@ Answer choose_summit_topic() {
         }
         JOIN(0x80136C2C, 5);
         summit->script_choice() = dialogue;
-        CALL(start_actor_script(summit, thanks_script), 0x80136C40, 3);
+        CALL(start_sequence_table(summit, thanks_script), 0x80136C40, 3);
         next_talk = summit->sub_state() + 1;
         return done();
     }
@@ -250,7 +250,7 @@ Answer continue_summit_talk() {
                 script = common_script_800A3E38;
             }
             JOIN(0x80136C7C, 2);
-            CALL(start_actor_script(summit, script), 0x80136C84, 1);
+            CALL(start_sequence_table(summit, script), 0x80136C84, 1);
             next_talk = closing;
         }
         else return done();

@@ -16,7 +16,6 @@ constexpr int first_summit_zone = 22, last_summit_zone = 25;
 
 constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
-using stage_objects::place_on_ground;
 
 constexpr Ref<Stranded> self{s0};
 constexpr Int held_state{v1};
@@ -150,7 +149,7 @@ Answer set_up_first() {
             place(4096, -9335, 10206);
             self->flags() = ActorFlag::active;
             self->zone() = 19;
-            CALL(place_on_ground(self, 96, 1, 1), 0x80131608, 3);
+            CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
             self->heading() = ledge_heading;
             self->state() = on_ledge;
@@ -246,7 +245,7 @@ Answer set_up_second() {
         CALL(choose_motion_table(self, -1, 0), 0x80131B20, 4);
         CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
         self->zone() = 3;
-        CALL(place_on_ground(self, 80, 1, 0), 0x80131B4C, 5);
+        CALL(resident_80041194(self, 80, 1, 0), 0x80131B4C, 5);
         ++self->main_state();
         return done();
     }

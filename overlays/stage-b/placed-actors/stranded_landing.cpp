@@ -74,7 +74,7 @@ Answer land_and_talk(Landing landing) {
             BLOCK(0x801313BC, 6);
             if (!(main_actor->contact() & on_ground)) return done(false);
             BLOCK(0x801313D4, 3);
-            CALL(start_actor_script(self, landing.greeting_script), 0x801313E0, 7);
+            CALL(start_sequence_table(self, landing.greeting_script), 0x801313E0, 7);
             mark_script_playing(self);
             self->step() = greeting;
             ++self->sub_state();
@@ -103,7 +103,7 @@ Answer land_first() {
         WHEN(greeting) {
             BLOCK(0x8013144C, 5);
             self->script_choice() = 10;
-            CALL(start_actor_script(self, thanks_script), 0x80131460, 3);
+            CALL(start_sequence_table(self, thanks_script), 0x80131460, 3);
             mark_script_playing(self);
             goto next_talk;
         }
@@ -117,7 +117,7 @@ Answer land_first() {
                 script = freed_farewell_script;
             }
             JOIN(0x80131498, 2);
-            CALL(start_actor_script(self, script), 0x801314A0, 3);
+            CALL(start_sequence_table(self, script), 0x801314A0, 3);
             mark_script_playing(self);
         next_talk:
             JOIN(0x801314AC, 3);
@@ -152,7 +152,7 @@ Answer land_second() {
             script = farewell_script;
         next_talk:
             JOIN(0x80131A6C, 2);
-            CALL(start_actor_script(self, script), 0x80131A74, 5);
+            CALL(start_sequence_table(self, script), 0x80131A74, 5);
             mark_script_playing(self);
             ++self->step();
         }

@@ -89,7 +89,7 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
     SECTION(0x8012FCD8) {
         BLOCK(0x8012FCD8, 2);
         CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
-        CALL(start_actor_script(self, table), 0x8012FCF0, 7);
+        CALL(start_sequence_table(self, table), 0x8012FCF0, 7);
         mark_script_playing(self);
         self->sub_state() = first_sequence;
         ++self->state();
@@ -205,7 +205,7 @@ Answer first_event_routine() {
         WHEN(event_running) {
             if (follow_up_is_due(self)) {
                 BLOCK(0x8012F8D8, 14);
-                CALL(start_actor_script(self, first_follow_up(self)), 0x8012F91C, 7);
+                CALL(start_sequence_table(self, first_follow_up(self)), 0x8012F91C, 7);
                 note_sequence_started(self);
             }
         }
@@ -238,7 +238,7 @@ Answer second_follow_up(Ref<PlacedEventActor> self) {
             table = progress_800BFAC3 ? second_byte_table : second_plain_table;
             event_actor_flags |= second_followed_up;
         }
-        CALL(start_actor_script(self, table), 0x8012FDB0, 7);
+        CALL(start_sequence_table(self, table), 0x8012FDB0, 7);
         note_sequence_started(self);
         return done();
     }
@@ -321,8 +321,8 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
             self->visible() = true;
             CALL(submit_actor(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
-                CALL(start_actor_script(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
-                                                           inline_variant_table)),
+                CALL(start_sequence_table(self, with_variant(self, placed_actor_progress == progress_done ? 32 : 31,
+                                                             inline_variant_table)),
                      0x80130228, 7);
                 note_sequence_started(self);
             }

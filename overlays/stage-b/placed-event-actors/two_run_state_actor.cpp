@@ -231,11 +231,11 @@ Answer closing_sequences() {
         SELECT(self->step())
         WHEN(first_closing) {
             self->script_choice() = 11;
-            CALL(start_actor_script(self, first_closing_sequence), 0x80130B00, 5);
+            CALL(start_sequence_table(self, first_closing_sequence), 0x80130B00, 5);
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_actor_script(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
+            CALL(start_sequence_table(self, stage_is_freed() ? freed_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
@@ -255,7 +255,7 @@ Answer closing_routine() {
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
             if (main_actor->contact() & main_actor_bit_80) {
-                CALL(start_actor_script(self, main_actor_sequence), 0x80130A80, 7);
+                CALL(start_sequence_table(self, main_actor_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
                 ++self->sub_state();
             }
@@ -286,7 +286,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
             self->z() = 4791;
             self->zone() = 1;
-            CALL(stage_objects::place_on_ground(self, ground_offset, 1, 0), 0x80130CA4, 8);
+            CALL(resident_80041194(self, ground_offset, 1, 0), 0x80130CA4, 8);
             self->state() = one_request;
         } else {
             self->x() = 4263;
@@ -295,7 +295,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->zone() = 36;
             hide_shadow(self);
-            CALL(stage_objects::place_on_ground(self, ground_offset, 0, 0), 0x80130C6C, 8);
+            CALL(resident_80041194(self, ground_offset, 0, 0), 0x80130C6C, 8);
             self->state() = five_steps;
         }
         RUN(0x80130CC4, 0x80130CC4, y_step());

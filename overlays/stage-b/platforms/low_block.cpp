@@ -50,7 +50,7 @@ Answer set_up() {
         self->contact() = 0;
         self->zone() = 0;
         ++self->main_state();
-        CALL(place_on_ground(self), 0x80121BDC, 5);
+        CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80121BDC, 5);
         self->y() += sunk_depth;
         return done();
     }

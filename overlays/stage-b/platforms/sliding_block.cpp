@@ -37,7 +37,7 @@ Answer set_up() {
         stage_b_assets::clear_rotation(self);
         self->contact() = 0;
         ++self->main_state();
-        CALL(place_on_ground(self), 0x801203C0, 3);
+        CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x801203C0, 3);
         CALL(resident_8004130C(self, 1), 0x801203CC, 2);
         return done();
     }

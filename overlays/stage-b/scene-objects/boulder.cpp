@@ -84,7 +84,7 @@ Answer set_up() {
         self->height() = 2 * radius;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(place_on_ground(self, 2 * radius - self->top(), 0, 0), 0x80122068, 7);  // only the top is read back
+        CALL(resident_80041194(self, 2 * radius - self->top(), 0, 0), 0x80122068, 7);  // only the top is read back
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->contact() = 0;

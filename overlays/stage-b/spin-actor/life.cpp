@@ -17,7 +17,6 @@ constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
 constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4};
-using stage_objects::place_on_ground;
 
 constexpr Ref<SpinActor> self{s0};
 constexpr Int state{v1}, in_view{v0};
@@ -71,7 +70,7 @@ Answer set_up() {
         BLOCK(0x80133BC8, 9);
         self->part(0)->heading() = -quarter_turn;
         self->rotation_x() = 0;
-        CALL(place_on_ground(self, 0, 1, 0), 0x80133BEC, 3);
+        CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
         self->turn_phase() = not_turning;
         self->first_facing() = self->facing_flag();

@@ -54,7 +54,7 @@ Answer stroll() {
         WHEN(setting_out) {
             BLOCK(0x80129E70, 4);
             CALL(change_actor_motion(self, walking_motion, 4), 0x80129E80, 10);
-            CALL(start_actor_script(self, self->z() < home_z ? walk_out_script : walk_back_script), 0x80129EB0, 10);
+            CALL(start_sequence_table(self, self->z() < home_z ? walk_out_script : walk_back_script), 0x80129EB0, 10);
             self->walk_speed() = 2560;
             self->walk_mode() = 1;
             self->turn_speed() = 128;
@@ -99,13 +99,13 @@ Answer continue_talk() {
             if (!(flags & stroller_met)) {
                 BLOCK(0x80129FEC, 4);
                 event_actor_flags = flags | stroller_met;
-                CALL(start_actor_script(self, introduction_script), 0x80129FFC, 3);
+                CALL(start_sequence_table(self, introduction_script), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
                 goto play;
             }
             BLOCK(0x8012A008, 8);
             if (progress_800BFAE3) {
-                CALL(start_actor_script(self, farewell_script), 0x8012A028, 2);
+                CALL(start_sequence_table(self, farewell_script), 0x8012A028, 2);
                 next_step = leaving;
                 goto play;
             }
@@ -115,14 +115,14 @@ Answer continue_talk() {
         WHEN(introduced) {
             BLOCK(0x8012A038, 8);
             if (progress_800BFAE3) {
-                CALL(start_actor_script(self, farewell_script), 0x8012A058, 2);
+                CALL(start_sequence_table(self, farewell_script), 0x8012A058, 2);
                 next_step = leaving;
                 goto play;
             }
             script = common_script_800A3E38;
         part:
             BLOCK(0x8012A068, 2);
-            CALL(start_actor_script(self, script), 0x8012A070, 1);
+            CALL(start_sequence_table(self, script), 0x8012A070, 1);
             next_step = parting;
         play:
             JOIN(0x8012A074, 3);
@@ -181,7 +181,7 @@ Answer act_as_stroller() {
                 BLOCK(0x80129DEC, 4);
                 CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
-                CALL(start_actor_script(self, greeting_script), 0x80129E18, 6);
+                CALL(start_sequence_table(self, greeting_script), 0x80129E18, 6);
                 begin_talking();
             } else if (in_view) {
                 RUN(0x80129E30, 0x80129F50, stroll());
@@ -266,7 +266,7 @@ Answer act_as_bystander() {
             if (!in_view || self->event() != spoken_to) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
-            CALL(start_actor_script(self, second_trigger_sequence), 0x8012A398, 6);
+            CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);
             begin_talking();
             shown = 2;
         }
@@ -285,7 +285,7 @@ Answer act_as_bystander() {
         }
         BLOCK(0x8012A3E4, 10);
         self->script_choice() = colour_effect_progress == progress_done ? line_once_done : usual_line;
-        CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
+        CALL(start_sequence_table(self, bystander_script), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();
             mark_script_playing(self);

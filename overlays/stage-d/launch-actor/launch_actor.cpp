@@ -93,7 +93,7 @@ Answer launch() {
         self->top() = 64;
         self->height() = 64;
         self->zone() = first_trigger_zone;
-        CALL(stage_objects::place_on_ground(self, 0, 0, 0), 0x801278A8, 2);
+        CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
         goto out;
 
     idling:  // on the trigger, shows itself

@@ -51,7 +51,7 @@ Answer reset_actor() {
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
         CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);
         registering_callback = 0;
-        CALL(start_area(area_number), 0x8010AD50);
+        CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:
         BLOCK(0x8010AD50, 5);
         return frame.ret();

@@ -74,7 +74,7 @@ Answer start_with_entry_flag() {
         a0 = area_number;
         self->state() = starting_state;
         self->sub_state() = 0;
-        CALL(start_area(a0), 0x8010CCAC, 5);
+        CALL(resident_80074F24(a0), 0x8010CCAC, 5);
         return frame.ret();
     }
 }

@@ -68,7 +68,7 @@ Answer choose_pending_children() {
         if (event == met_event) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
-            CALL(start_actor_script(self, first_state_table), 0x80119884, 6);
+            CALL(start_sequence_table(self, first_state_table), 0x80119884, 6);
             self->countdown() = 1;
             ++self->sub_state();
             goto done;
@@ -105,16 +105,16 @@ Answer choose_pending_children() {
             hold_main_actor_for_spawning();
             if (self->pending_children() & 4) {
                 BLOCK(0x80119990, 3);
-                CALL(start_actor_script(self, first_pass_third), 0x8011999C, 2);
+                CALL(start_sequence_table(self, first_pass_third), 0x8011999C, 2);
                 taken = Mode::spawning_all;
             } else {
                 BLOCK(0x801199A4, 3);
-                CALL(start_actor_script(self, first_pass_some), 0x801199B0, 2);
+                CALL(start_sequence_table(self, first_pass_some), 0x801199B0, 2);
                 taken = Mode::spawning;
             }
         } else {
             BLOCK(0x801199B8, 4);
-            CALL(start_actor_script(self, first_pass_alone), 0x801199C8, 2);
+            CALL(start_sequence_table(self, first_pass_alone), 0x801199C8, 2);
             taken = Mode::pausing;
         }
         goto take;
@@ -134,12 +134,12 @@ Answer choose_pending_children() {
         if (pending) {
             BLOCK(0x80119A4C, 8);
             hold_main_actor_for_spawning();
-            CALL(start_actor_script(self, later_pass_some), 0x80119A6C, 2);
+            CALL(start_sequence_table(self, later_pass_some), 0x80119A6C, 2);
             taken = Mode::spawning_later;
             goto take;
         }
         BLOCK(0x80119A74, 3);
-        CALL(start_actor_script(self, later_pass_alone), 0x80119A80, 1);
+        CALL(start_sequence_table(self, later_pass_alone), 0x80119A80, 1);
         taken = Mode::pausing_later;
 
     take:

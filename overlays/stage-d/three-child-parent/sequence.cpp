@@ -45,7 +45,7 @@ Answer scripted_steps() {
         CASE(0x8011A198, 9) {  // the opening
             self->flags() = 2;
             self->y() = PositionTable::y(start_entry);
-            CALL(start_actor_script(self, opening_script), 0x8011A1BC, 3);
+            CALL(start_sequence_table(self, opening_script), 0x8011A1BC, 3);
             CALL(resident_80070888(opening_scene), 0x8011A1C8, 8);
             sequence_progress = 2;
             self->countdown() = 1;
@@ -168,7 +168,7 @@ Answer scripted_steps() {
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
-            CALL(start_actor_script(self, later_script), 0x8011A4E4, 2);
+            CALL(start_sequence_table(self, later_script), 0x8011A4E4, 2);
             CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
             self->timer() = settled_wait;
         }

@@ -48,7 +48,7 @@ Answer waiting_parent() {
         }
         JOIN(0x8011A8AC, 5);
         self->script_choice() = v0;
-        CALL(start_actor_script(self, activation_script), 0x8011A8C0, 7);
+        CALL(start_sequence_table(self, activation_script), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;
         ++self->state();

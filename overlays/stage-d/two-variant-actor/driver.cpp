@@ -138,7 +138,7 @@ Answer drive() {
         BLOCK(0x8011D77C, 4);
         self->script_choice() = greeting_choice;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
-        CALL(start_actor_script(self, greeting_script), 0x8011D79C, 5);
+        CALL(start_sequence_table(self, greeting_script), 0x8011D79C, 5);
         v0 = self->state() + 1;
         self->script_status() = 2;
         goto store_step;

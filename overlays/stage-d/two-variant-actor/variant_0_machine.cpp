@@ -107,12 +107,12 @@ Answer variant_0_machine_body() {
         goto start_acting;
     first_meeting_script:
         BLOCK(0x8011D234, 4);
-        CALL(start_actor_script(self, meeting_script), 0x8011D244, 2);
+        CALL(start_sequence_table(self, meeting_script), 0x8011D244, 2);
         self->sub_state() = first_meeting;
         goto armed;
     second_meeting_script_:
         BLOCK(0x8011D24C, 4);
-        CALL(start_actor_script(self, second_meeting_script), 0x8011D25C, 1);
+        CALL(start_sequence_table(self, second_meeting_script), 0x8011D25C, 1);
         self->sub_state() = one;
     armed:
         JOIN(0x8011D260, 2);
@@ -178,7 +178,7 @@ Answer variant_0_machine_body() {
     play_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
-        CALL(start_actor_script(), 0x8011D398, 5);
+        CALL(start_sequence_table(), 0x8011D398, 5);
         self->sub_state() = follow_up;
         self->script_status() = 2;
         goto closing;
@@ -187,12 +187,12 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D3AC, 5);
         if (script_progress != 0) goto second_start;
         BLOCK(0x8011D3C0, 3);
-        CALL(start_actor_script(self, first_sequence_script), 0x8011D3CC, 2);
+        CALL(start_sequence_table(self, first_sequence_script), 0x8011D3CC, 2);
         v0 = first_sequence;
         goto begin;
     second_start:
         BLOCK(0x8011D3D4, 3);
-        CALL(start_actor_script(self, second_sequence_script), 0x8011D3E0, 1);
+        CALL(start_sequence_table(self, second_sequence_script), 0x8011D3E0, 1);
         v0 = second_sequence;
     begin:
         JOIN(0x8011D3E4, 7);

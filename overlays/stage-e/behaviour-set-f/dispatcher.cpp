@@ -109,7 +109,7 @@ Answer behaviour() {
         set_up_fields(self);
         a1 = s16(self->kind_index());
         self->glow_counter() = 0;
-        CALL(stage_objects::place_on_ground(self, 0, set_f_ranges[a1]->set_up_argument(), 0), 0x80122400, 3);
+        CALL(resident_80041194(self, 0, set_f_ranges[a1]->set_up_argument(), 0), 0x80122400, 3);
         CALL(resident_8004130C(self, 1), 0x8012240C, 8);
         clear_links(self);
         goto finish;

@@ -64,7 +64,7 @@ Answer behave() {
             // The game forms the first argument as the signed top less itself, from the value it copies.
             kept_top = self->top();
             self->height() = kept_top;
-            CALL(stage_objects::place_on_ground(self, s16(kept_top) - s16(kept_top), 1, 0), 0x8011BA00, 8);
+            CALL(resident_80041194(self, s16(kept_top) - s16(kept_top), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
             self->second_companion() = 0;

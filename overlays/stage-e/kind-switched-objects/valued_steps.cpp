@@ -169,7 +169,7 @@ Answer follow_partners() {
             CALL(place_between_partners(self), 0x80112C14, 4);
             if (self->script_flags() != script_ended) goto finish;
             BLOCK(0x80112C24, 3);
-            CALL(start_actor_script(self, event_script), 0x80112C30, 5);
+            CALL(start_sequence_table(self, event_script), 0x80112C30, 5);
             self->script_status() = 1;
             ++self->sub_state();
             goto finish;

@@ -131,7 +131,7 @@ Answer follow_up() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
-        CALL(start_actor_script(self, follow_up_scripts[self->form()]), 0x80120544, 4);
+        CALL(start_sequence_table(self, follow_up_scripts[self->form()]), 0x80120544, 4);
         self->state() = closing;
         self->script_status() = 1;
     leave:
@@ -163,7 +163,7 @@ Answer close() {
         script = common_script_800A3E28;
     start:
         JOIN(0x801205B8, 4);
-        CALL(start_actor_script(self, script), 0x801205C8, 3);
+        CALL(start_sequence_table(self, script), 0x801205C8, 3);
         self->script_status() = 1;
         self->state() = awaiting_trigger;
     leave:

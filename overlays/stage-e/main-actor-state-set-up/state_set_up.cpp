@@ -74,7 +74,7 @@ Answer set_up_with_entry_flag() {
             player->ground_mode() = on_fixed_ground;
             start_facing = facing;
         }
-        CALL(start_area(a0), 0x8010AE1C, 5);
+        CALL(resident_80074F24(a0), 0x8010AE1C, 5);
         return frame.ret();
     }
 }

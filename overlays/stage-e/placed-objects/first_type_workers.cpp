@@ -57,7 +57,7 @@ Answer first_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
-        CALL(start_actor_script(self, approach_script), 0x8011EDCC, 4);
+        CALL(start_sequence_table(self, approach_script), 0x8011EDCC, 4);
         self->script_status() = ScriptStatus::playing;
         self->state() = replying;
         goto closing;
@@ -87,7 +87,7 @@ Answer first_stage() {
         BLOCK(0x8011EE50, 1);
         self->script_choice() = repeated_dialogue;
         JOIN(0x8011EE54, 4);
-        CALL(start_actor_script(self, reply_script), 0x8011EE64, 6);
+        CALL(start_sequence_table(self, reply_script), 0x8011EE64, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;
@@ -143,7 +143,7 @@ Answer second_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
-        CALL(start_actor_script(self, arrival_script), 0x8011EF7C, 6);
+        CALL(start_sequence_table(self, arrival_script), 0x8011EF7C, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;
@@ -167,7 +167,7 @@ Answer second_stage() {
         script = farewell_script;
     start:
         JOIN(0x8011EFF0, 4);
-        CALL(start_actor_script(self, script), 0x8011F000, 6);
+        CALL(start_sequence_table(self, script), 0x8011F000, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;
@@ -258,7 +258,7 @@ Answer third_stage() {
         script = closing_approach;
     start:
         JOIN(0x8011F1D4, 3);
-        CALL(start_actor_script(self, script), 0x8011F1E0, 6);
+        CALL(start_sequence_table(self, script), 0x8011F1E0, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto closing;
@@ -266,7 +266,7 @@ Answer third_stage() {
         BLOCK(0x8011F1F8, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011F208, 4);
-        CALL(start_actor_script(self, closing_script), 0x8011F218, 6);
+        CALL(start_sequence_table(self, closing_script), 0x8011F218, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;

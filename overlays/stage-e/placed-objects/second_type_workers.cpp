@@ -55,7 +55,7 @@ Answer approach_stage() {
         if (v0 == 0) goto tail;
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
-        CALL(start_actor_script(self, greeting_script), 0x8011F334, 6);
+        CALL(start_sequence_table(self, greeting_script), 0x8011F334, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto tail;
@@ -66,14 +66,14 @@ Answer approach_stage() {
         if (strip_event_stage != strip_waiting) goto by_route;
         BLOCK(0x8011F370, 5);
         strip_event_stage = strip_answered;  // in the call's delay slot
-        CALL(start_actor_script(self, strip_script), 0x8011F384, 2);
+        CALL(start_sequence_table(self, strip_script), 0x8011F384, 2);
         next = answering_strip;
         goto set_state;
     by_route:
         BLOCK(0x8011F38C, 4);
         if (progress_800BFADF != 0) goto routed;
         BLOCK(0x8011F39C, 4);
-        CALL(start_actor_script(self, routeless_script), 0x8011F3AC, 2);
+        CALL(start_sequence_table(self, routeless_script), 0x8011F3AC, 2);
         next = watching;
         goto set_state;
 
@@ -82,12 +82,12 @@ Answer approach_stage() {
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto routed;
         BLOCK(0x8011F3D4, 3);
-        CALL(start_actor_script(self, common_script_800A3E38), 0x8011F3E0, 2);
+        CALL(start_sequence_table(self, common_script_800A3E38), 0x8011F3E0, 2);
         next = watching;
         goto set_state;
     routed:
         BLOCK(0x8011F3E8, 3);
-        CALL(start_actor_script(self, routed_script), 0x8011F3F4, 2);
+        CALL(start_sequence_table(self, routed_script), 0x8011F3F4, 2);
         next = leaving;
     set_state:
         JOIN(0x8011F3FC, 4);
@@ -158,7 +158,7 @@ Answer swing_stage() {
         BLOCK(0x8011F514, 4);
         if (strip_event_stage != strip_swing) goto mark;
         BLOCK(0x8011F524, 3);
-        CALL(start_actor_script(self, lift_script), 0x8011F530, 6);
+        CALL(start_sequence_table(self, lift_script), 0x8011F530, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto mark;
@@ -167,7 +167,7 @@ Answer swing_stage() {
         BLOCK(0x8011F548, 4);
         if (self->script_status() != ScriptStatus::finished) goto mark;
         BLOCK(0x8011F558, 3);
-        CALL(start_actor_script(self, swing_script), 0x8011F564, 7);
+        CALL(start_sequence_table(self, swing_script), 0x8011F564, 7);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;

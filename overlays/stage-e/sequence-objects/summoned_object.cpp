@@ -68,7 +68,7 @@ Answer face_requester() {
         v0 = 1;
         if (signal_byte != 1) goto show_marked;
         BLOCK(0x8011A208, 4);
-        CALL(start_actor_script(self, closing_script), 0x8011A218, 6);
+        CALL(start_sequence_table(self, closing_script), 0x8011A218, 6);
         self->script_status() = 2;
         ++self->state();
         goto show;
@@ -131,7 +131,7 @@ Answer behave() {
             place(self);
             CALL(choose_motion_table(self, -1, 0), 0x8011A3A8, 4);
             CALL(set_actor_motion(self, opening_motion, 0), 0x8011A3B8, 4);
-            CALL(start_actor_script(self, opening_script), 0x8011A3C8, 2);
+            CALL(start_sequence_table(self, opening_script), 0x8011A3C8, 2);
             self->script_status() = 2;
         count_up:
             JOIN(0x8011A3D0, 5);

@@ -84,7 +84,7 @@ Answer behave() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
-        CALL(start_actor_script(self, common_script_800A3CF0), 0x8011ACE0, 5);
+        CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
         goto motion;
     play_on:
@@ -103,7 +103,7 @@ Answer behave() {
     second:
         BLOCK(0x8011AD34, 4);
         self->script_choice() = 0;
-        CALL(start_actor_script(self, second_script), 0x8011AD44, 4);
+        CALL(start_sequence_table(self, second_script), 0x8011AD44, 4);
         self->script_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;
@@ -146,7 +146,7 @@ Answer run_alone() {
         if (self->event() != triggered) goto motion;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
-        CALL(start_actor_script(self, common_script_800A3CF0), 0x8011AE04, 6);
+        CALL(start_sequence_table(self, common_script_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
         goto motion;
     play_on:
@@ -165,7 +165,7 @@ Answer run_alone() {
     second:
         BLOCK(0x8011AE5C, 4);
         self->script_choice() = 0;
-        CALL(start_actor_script(self, second_script), 0x8011AE6C, 4);
+        CALL(start_sequence_table(self, second_script), 0x8011AE6C, 4);
         self->script_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;

@@ -59,7 +59,7 @@ Answer triggered_variant() {
         BLOCK(0x801230C8, 3);
         CALL(set_actor_motion(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
-        CALL(start_actor_script(self, trigger_table), 0x801230F0, 6);
+        CALL(start_sequence_table(self, trigger_table), 0x801230F0, 6);
         self->script_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
@@ -154,7 +154,7 @@ Answer arriving_variant() {
     scene:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
-        CALL(start_actor_script(self, arrival_table), 0x801232CC, 6);
+        CALL(start_sequence_table(self, arrival_table), 0x801232CC, 6);
         self->script_status() = table_started;
         self->state() = self->state() + 1;
         goto tail;
@@ -163,7 +163,7 @@ Answer arriving_variant() {
         BLOCK(0x801232E4, 4);
         if (self->script_status() != table_done) goto tail;
         BLOCK(0x801232F4, 3);
-        CALL(start_actor_script(self, middle_table), 0x80123300, 7);
+        CALL(start_sequence_table(self, middle_table), 0x80123300, 7);
         self->script_status() = table_started;
         self->countdown() = 0;
         self->state() = self->state() + 1;
@@ -175,7 +175,7 @@ Answer arriving_variant() {
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto replace;
         BLOCK(0x80123338, 4);
-        CALL(start_actor_script(self, last_table), 0x80123348, 5);
+        CALL(start_sequence_table(self, last_table), 0x80123348, 5);
         self->script_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
         goto shown;

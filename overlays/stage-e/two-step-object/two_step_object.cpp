@@ -74,7 +74,7 @@ Answer two_step_object() {
         if (self->event() != set_e_triggered) goto animate;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
-        CALL(start_actor_script(self, common_trigger_sequence), 0x8011EC38, 7);
+        CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;
@@ -95,7 +95,7 @@ Answer two_step_object() {
         goto run;
     second:
         BLOCK(0x8011EC80, 4);
-        CALL(start_actor_script(self, second_script), 0x8011EC90, 6);
+        CALL(start_sequence_table(self, second_script), 0x8011EC90, 6);
         {
             const u8 script_now = self->sub_state();
             self->script_status() = ScriptStatus::playing;

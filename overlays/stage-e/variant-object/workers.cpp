@@ -41,7 +41,7 @@ Answer await_trigger() {
         self = a0;
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(start_actor_script(self, common_script_800A3D40), 0x8011EA10, 14);
+        CALL(start_sequence_table(self, common_script_800A3D40), 0x8011EA10, 14);
         mode = trigger_scene_mode(self->form());
         self->script_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
@@ -61,7 +61,7 @@ Answer open_up() {
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(change_actor_motion(self, opening_motion, opening_blend), 0x8011EA88, 8);
-        CALL(start_actor_script(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
+        CALL(start_sequence_table(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
         self->script_status() = 1;
         self->state() = answering;
         self->sub_state() = reply_starts[self->form()];
@@ -103,11 +103,11 @@ Answer answer() {
         BLOCK(0x8011E74C, 5);
         if (progress_800BFAFA == 0) goto late_reply;
         BLOCK(0x8011E760, 6);
-        CALL(start_actor_script(self, answered_script), 0x8011E778, 2);
+        CALL(start_sequence_table(self, answered_script), 0x8011E778, 2);
         goto at_0x8011E78C;
     late_reply:
         BLOCK(0x8011E780, 3);
-        CALL(start_actor_script(self, common_closing_sequence), 0x8011E78C, 1);
+        CALL(start_sequence_table(self, common_closing_sequence), 0x8011E78C, 1);
         self->script_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);
@@ -116,7 +116,7 @@ Answer answer() {
 
     first:
         BLOCK(0x8011E7A0, 6);
-        CALL(start_actor_script(self, first_replies[self->form()]), 0x8011E7B8, 5);
+        CALL(start_sequence_table(self, first_replies[self->form()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
             self->script_status() = one;
@@ -125,7 +125,7 @@ Answer answer() {
         goto leave;
     second:
         BLOCK(0x8011E7CC, 7);
-        CALL(start_actor_script(self, second_replies[self->form()]), 0x8011E7E8, 2);
+        CALL(start_sequence_table(self, second_replies[self->form()]), 0x8011E7E8, 2);
         self->script_status() = one;
         self->sub_state() = closing;
     leave:
@@ -178,7 +178,7 @@ Answer arrive() {
         CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
-        CALL(start_actor_script(self, first_arrival_scripts[self->form()]), 0x8011E8F4, 7);
+        CALL(start_sequence_table(self, first_arrival_scripts[self->form()]), 0x8011E8F4, 7);
         self->script_status() = one;
         self->sub_state() = arrival_steps[self->form()];
         goto leave;
@@ -198,7 +198,7 @@ Answer arrive() {
         CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
-        CALL(start_actor_script(self, second_arrival_scripts[self->form()]), 0x8011E9C8, 2);
+        CALL(start_sequence_table(self, second_arrival_scripts[self->form()]), 0x8011E9C8, 2);
         self->script_status() = one;
         self->sub_state() = two;
     leave:

@@ -77,8 +77,8 @@ Answer run_handed_over() {
             self->base_heading() = s16(angle);
             self->target_heading() = u16(angle);
             JOIN(0x80116AC0, 12);
-            // Whether the way opposite to the actor's last blow lies within a quarter turn of the base heading.
-            if ((((((self->event() << 4) - half_turn) & angle_mask) - angle + quarter_turn) & angle_mask)
+            // Whether the way opposite to the direction byte lies within a quarter turn of the base heading.
+            if ((((((self->direction_byte() << 4) - half_turn) & angle_mask) - angle + quarter_turn) & angle_mask)
                 > u32(half_turn))
                 goto away;
             BLOCK(0x80116AF0, 3);
@@ -152,7 +152,7 @@ Answer run_handed_over() {
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
-            self->sway_countdown() = 0;
+            self->direction_byte() = 0;
         settled_frame:
             JOIN(0x80116CA8, 2);
             CALL(follow_path(self), 0x80116CB0, 2);
@@ -304,7 +304,7 @@ Answer run_handed_over() {
             CALL(start_animation(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
-            a0 = self->event() << 4;
+            a0 = self->direction_byte() << 4;
             CALL(resident_turn_direction(a0, self->target_heading_signed(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);

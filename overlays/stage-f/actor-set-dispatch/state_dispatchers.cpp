@@ -267,8 +267,8 @@ Answer dispatch_held() {
             if (objects_held) goto finish;
             BLOCK(0x80111CCC, 3);
             object_gate_byte = 0;
-            v0 = ActorSetState::waiting;
-            goto wait_state;
+            v0 = ActorSetState::state_32;
+            goto to_state_32;
         }
         CASE(0x80111CD8, 2) {
             CALL(turn_to_angle(self), 0x80111CE0, 2);
@@ -418,11 +418,11 @@ Answer dispatch_held() {
         END_JUMP
 
     gate_tail:
-        // Once the scene lets go, the actor waits.
+        // Once object_gate_byte is 0, state 32.
         BLOCK(0x801121EC, 5);
         if (object_gate_byte) goto finish;
-        v0 = ActorSetState::waiting;
-    wait_state:
+        v0 = ActorSetState::state_32;
+    to_state_32:
         BLOCK(0x80112200, 3);
         self->state() = v0;
         self->sub_state() = 0;

@@ -77,7 +77,7 @@ Answer face_partner(FacePartner copy) {
                 goto hand_on;
             }
             BLOCK(0x8010F1EC, 1);
-            v0 = ActorSetState::waiting;
+            v0 = ActorSetState::state_32;
         hand_on:
             JOIN(0x8010F1F0, 2);
             self->state() = v0;

@@ -319,7 +319,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 self->flags() = 3;
                 if (object_gate_byte == event_holds_actor) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);
-                CALL(start_area(area_number), 0x8010F868);
+                CALL(resident_80074F24(area_number), 0x8010F868);
             call_8004ED94:
                 BLOCK(0x8010F868, 3);
                 CALL(resident_8004ED94(id_8004ED94, 65), 0x8010F874, 2);

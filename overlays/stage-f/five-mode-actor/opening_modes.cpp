@@ -61,7 +61,7 @@ Answer opening_mode() {
         CALL(test_visibility(self), 0x801279FC, 4);
         if (sequence_cue != first_cue) goto tail;
         BLOCK(0x80127A0C, 4);
-        CALL(start_actor_script(self, first_sequence), 0x80127A1C, 3);
+        CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
@@ -100,7 +100,7 @@ Answer opening_mode() {
         CALL(test_visibility(self), 0x80127AA4, 4);
         if (Cell<u8>{sequence_cue.address, base.register_mask()} != repeat_cue) goto tail;
         BLOCK(0x80127AB4, 3);
-        CALL(start_actor_script(self, repeated_sequence), 0x80127AC0, 4);
+        CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
@@ -151,7 +151,7 @@ Answer first_scene_mode() {
         if (sequence_cue != scene_start_cue) goto tail;
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;
-        CALL(start_actor_script(self, scene_sequence), 0x80127BFC, 5);
+        CALL(start_sequence_table(self, scene_sequence), 0x80127BFC, 5);
         self->script_status() = ScriptStatus::playing;
         self->sound_latch() = 0;
         self->mode_step() = 0;

@@ -75,7 +75,7 @@ Answer first_point_mode() {
         if (trigger != trigger_event) goto tail;
         BLOCK(0x80127DD8, 3);
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80127DF4, 5);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80127DF4, 5);
         self->flags() = trigger;
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
@@ -99,7 +99,7 @@ Answer first_point_mode() {
     start_reply:
         BLOCK(0x80127E54, 5);
         self->script_choice() = first_point_reply_code;
-        CALL(start_actor_script(self, first_point_reply), 0x80127E68, 3);
+        CALL(start_sequence_table(self, first_point_reply), 0x80127E68, 3);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto tail;
@@ -177,7 +177,7 @@ Answer walking_point_mode() {
         BLOCK(0x80127FFC, 7);
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x80128018, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80128028, 4);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128028, 4);
         self->flags() = value;
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
@@ -246,7 +246,7 @@ Answer walking_point_mode() {
         table = first_point_reply;
     start_reply:
         JOIN(0x80128160, 5);
-        CALL(start_actor_script(self, word(table)), 0x80128174, 6);
+        CALL(start_sequence_table(self, word(table)), 0x80128174, 6);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto finish;
@@ -313,7 +313,7 @@ Answer second_point_mode() {
         self->flags() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80128300, 4);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128300, 4);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = ReplyStep::starting_reply;
         self->mode_state() = PointState::playing;
@@ -335,7 +335,7 @@ Answer second_point_mode() {
     start_reply:
         BLOCK(0x80128358, 6);
         self->script_choice() = walking_reply_code;
-        CALL(start_actor_script(self, first_point_reply), 0x80128370, 5);
+        CALL(start_sequence_table(self, first_point_reply), 0x80128370, 5);
         self->script_status() = ScriptStatus::playing;
         self->mode_step() = self->mode_step() + 1;
         goto finish;

@@ -59,7 +59,7 @@ Answer walk_in() {
             BLOCK(0x80126320, 5);
             if (scripted_progress != cue_arrival) goto finish;
             BLOCK(0x80126334, 3);
-            CALL(start_actor_script(self, arrival_sequence), 0x80126340, 3);
+            CALL(start_sequence_table(self, arrival_sequence), 0x80126340, 3);
             self->script_status() = ScriptStatus::playing;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -95,7 +95,7 @@ Answer walk_in() {
             BLOCK(0x801263FC, 8);
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;
-            CALL(start_actor_script(self, last_sequence), 0x8012641C, 3);
+            CALL(start_sequence_table(self, last_sequence), 0x8012641C, 3);
             self->script_status() = ScriptStatus::playing;
             self->mode_state() = self->mode_state() + 1;
             goto finish;

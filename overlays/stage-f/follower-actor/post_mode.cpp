@@ -87,7 +87,7 @@ Answer post_mode() {
             BLOCK(0x801266C0, 6);
             area_actor_ptr->parent() = self;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x801266D8, 4);
-            CALL(start_actor_script(self, common_script_800A3CF0), 0x801266E8, 6);
+            CALL(start_sequence_table(self, common_script_800A3CF0), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = 0;
             self->mode_state() = Post::handing_back;
@@ -225,7 +225,7 @@ Answer post_mode() {
             if (self->script_status() != ScriptStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(start_actor_script(self, hand_back_sequence), 0x80126A48, 5);
+            CALL(start_sequence_table(self, hand_back_sequence), 0x80126A48, 5);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = self->mode_step() + 1;
             goto exit;

@@ -31,7 +31,7 @@ Answer four_routine_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129950, 5);
-            if (second_hand_over_progress != progress_done) goto finish;
+            if (progress_800BF8D9 != progress_done) goto finish;
             BLOCK(0x80129964, 12);
             CALL(attach_jointed_model(self, model_parts, model_resource, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;

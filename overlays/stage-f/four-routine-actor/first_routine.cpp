@@ -64,13 +64,13 @@ Answer first_routine_body() {
             CALL(main_actor_gate_query(), 0x80128F1C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80128F24, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
+            CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 
         gate_open:
             BLOCK(0x80128F38, 3);
-            CALL(start_actor_script(self, common_script_800A3CF0), 0x80128F44, 2);
+            CALL(start_sequence_table(self, common_script_800A3CF0), 0x80128F44, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
@@ -121,7 +121,7 @@ Answer first_routine_body() {
                 if (transition_state != 0) goto follow_partner;
                 BLOCK(0x801290E8, 4);
                 main_actor->surface_flags() = 0;
-                CALL(start_actor_script(self, leaving_sequence), 0x801290F8, 6);
+                CALL(start_sequence_table(self, leaving_sequence), 0x801290F8, 6);
                 self->script_status() = sequence_started;
                 self->sequence_step() = 0;
                 self->sequence_part() = Part::leaving;
@@ -165,7 +165,7 @@ Answer first_routine_body() {
 
         through:
             BLOCK(0x80129038, 2);
-            CALL(start_actor_script(self, through_sequence), 0x80129040, 4);
+            CALL(start_sequence_table(self, through_sequence), 0x80129040, 4);
             self->script_status() = sequence_started;
             self->sequence_step() = one;
             goto finish;

@@ -72,7 +72,7 @@ Answer second_routine_body() {
             BLOCK(0x80129240, 2);
             self->flags() = busy_mark;
             CALL(begin_main_actor_gated_scene(single_scene_mode), 0x80129248, 4);
-            CALL(start_actor_script(self, common_script_800A3D18), 0x80129258, 6);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;
@@ -114,7 +114,7 @@ Answer second_routine_body() {
             a1 = plain_reply;
         start:
             JOIN(0x801292FC, 5);
-            CALL(start_actor_script(self, word(a1)), 0x80129310, 6);
+            CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto finish;
@@ -168,13 +168,13 @@ Answer third_routine_body() {
             CALL(main_actor_gate_query(), 0x80129558, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80129560, 3);
-            CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
+            CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
             self->sequence_part() = ThirdPart::turning_back;
             goto started;
 
         gate_open:
             BLOCK(0x80129574, 3);
-            CALL(start_actor_script(self, common_script_800A3CF0), 0x80129580, 2);
+            CALL(start_sequence_table(self, common_script_800A3CF0), 0x80129580, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
@@ -218,7 +218,7 @@ Answer third_routine_body() {
             BLOCK(0x80129620, 4);
             if (self->script_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129630, 3);
-            CALL(start_actor_script(self, follow_up_sequence), 0x8012963C, 6);
+            CALL(start_sequence_table(self, follow_up_sequence), 0x8012963C, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto count_wait;
@@ -285,7 +285,7 @@ Answer last_routine_body() {
             BLOCK(0x80129784, 2);
             self->flags() = busy_mark;
             CALL(begin_main_actor_gated_scene(single_scene_mode), 0x8012978C, 4);
-            CALL(start_actor_script(self, common_script_800A3D18), 0x8012979C, 6);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = ReplyPart::opening;
             self->phase() = Phase::sequence;
@@ -348,7 +348,7 @@ Answer last_routine_body() {
             a1 = card_reply;
         start:
             JOIN(0x80129894, 7);
-            CALL(start_actor_script(self, word(a1)), 0x801298B0, 6);
+            CALL(start_sequence_table(self, word(a1)), 0x801298B0, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;
             goto finish;

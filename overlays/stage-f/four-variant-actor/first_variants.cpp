@@ -64,13 +64,13 @@ Answer first_variant() {
         CALL(gate_query(), 0x8012109C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
-        CALL(start_actor_script(self, sequence_8013F730), 0x801210B0, 2);
+        CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_open:
         BLOCK(0x801210B8, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801210C8, 1);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801210C8, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801210CC, 4);
@@ -103,7 +103,7 @@ Answer first_variant() {
         if (script_step != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->script_choice() = 0;
-        CALL(start_actor_script(self, open_gate_reply), 0x8012115C, 5);
+        CALL(start_sequence_table(self, open_gate_reply), 0x8012115C, 5);
         self->script_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
@@ -261,13 +261,13 @@ Answer second_variant() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012128C, 3);
-        CALL(start_actor_script(self, sequence_8013F730), 0x80121298, 3);
+        CALL(start_sequence_table(self, sequence_8013F730), 0x80121298, 3);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_open:
         BLOCK(0x801212A4, 3);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x801212B0, 1);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x801212B0, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801212B4, 4);
@@ -277,7 +277,7 @@ Answer second_variant() {
 
     start_sequence:
         JOIN(0x80121448, 3);
-        CALL(start_actor_script(self, word(a1)), 0x80121454, 6);
+        CALL(start_sequence_table(self, word(a1)), 0x80121454, 6);
         self->script_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;

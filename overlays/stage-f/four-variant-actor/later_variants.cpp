@@ -58,7 +58,7 @@ Answer third_variant() {
         a0 = self;
         if (scripted_progress != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
-        CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
+        CALL(start_sequence_table(self, closing_sequence), 0x80121748, 6);
         self->script_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = Step::sequence;
@@ -70,7 +70,7 @@ Answer third_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121770, 2);
         CALL(begin_gated_scene(1), 0x80121778, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80121788, 8);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
@@ -107,7 +107,7 @@ Answer third_variant() {
         a1 = open_gate_reply;
     start_reply:
         JOIN(0x80121814, 4);
-        CALL(start_actor_script(self, word(a1)), 0x80121824, 6);
+        CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
         self->script_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
@@ -193,7 +193,7 @@ Answer last_variant() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121998, 2);
         CALL(begin_gated_scene(1), 0x801219A0, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801219B0, 8);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
@@ -237,7 +237,7 @@ Answer last_variant() {
         a1 = stage_f::sequence_8013F780;
     start_reply:
         JOIN(0x80121A4C, 4);
-        CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);
+        CALL(start_sequence_table(self, word(a1)), 0x80121A5C, 6);
         self->script_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;

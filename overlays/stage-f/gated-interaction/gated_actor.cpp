@@ -114,7 +114,7 @@ Answer play_second_sequence() {
         a1 = begun_progress_sequence;
     start:
         JOIN(0x80120F74, 4);
-        CALL(start_actor_script(self, a1), 0x80120F84, 4);
+        CALL(start_sequence_table(self, a1), 0x80120F84, 4);
         self->script_status() = sequence_started;
         self->interaction() = Interaction::second_sequence;
     finish:

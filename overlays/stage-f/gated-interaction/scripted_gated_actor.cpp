@@ -134,7 +134,7 @@ Answer play_second_sequence() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto finish;
         BLOCK(0x80122578, 7);
-        CALL(start_actor_script(self, second_sequences[self->progress()]), 0x80122594, 4);
+        CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->script_status() = sequence_started;
         self->interaction() = Interaction::second_sequence;
     finish:

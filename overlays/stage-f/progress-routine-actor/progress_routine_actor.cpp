@@ -93,13 +93,13 @@ Answer first_routine() {
         CALL(main_actor_gate_query(), 0x80128664, 3);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80128670, 2);
-        CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
+        CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
         self->reaction_step() = FirstStep::turning_back;
         goto started;
 
     gate_open:
         BLOCK(0x80128684, 2);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x8012868C, 5);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = sequence_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
         JOIN(0x801286A0, 8);
@@ -143,7 +143,7 @@ Answer first_routine() {
         table = second_follow_up;
     follow_up:
         JOIN(0x80128760, 5);
-        CALL(start_actor_script(self, word(table)), 0x80128774, 5);
+        CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = FirstStep::ending;
     finish:
@@ -181,7 +181,7 @@ Answer second_routine() {
         if (sequence_cue != scene_start_cue) goto trigger_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;
-        CALL(start_actor_script(self, scene_sequence), 0x80128864, 6);
+        CALL(start_sequence_table(self, scene_sequence), 0x80128864, 6);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = SecondStep::handing_over;
         self->phase() = Phase::reacting;
@@ -196,13 +196,13 @@ Answer second_routine() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x801288A4, 4);
         self->flags() = triggered;
-        CALL(start_actor_script(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
+        CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
         self->reaction_step() = SecondStep::turning_back;
         goto started;
 
     gate_open:
         BLOCK(0x801288C0, 2);
-        CALL(start_actor_script(self, scene_sequence), 0x801288C8, 5);
+        CALL(start_sequence_table(self, scene_sequence), 0x801288C8, 5);
         signal_byte = 0;
         sequence_cue = scene_start_cue;
         self->reaction_step() = SecondStep::handing_over;
@@ -279,7 +279,7 @@ Answer third_routine() {
         BLOCK(0x80128A5C, 2);
         self->flags() = triggered;
         CALL(begin_main_actor_gated_scene(1), 0x80128A64, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80128A74, 5);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80128A74, 5);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = ThirdStep::choosing_reply;
         self->phase() = Phase::reacting;
@@ -330,7 +330,7 @@ Answer third_routine() {
         table = stage_f::routine_actor_plain_sequence;
     start_reply:
         JOIN(0x80128B4C, 4);
-        CALL(start_actor_script(self, word(table)), 0x80128B5C, 5);
+        CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
         self->script_status() = ScriptStatus::playing;
         self->reaction_step() = ThirdStep::turning_back;
         goto finish;

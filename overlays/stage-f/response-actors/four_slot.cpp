@@ -92,13 +92,13 @@ Answer four_slot_frame_body() {
             CALL(gate_query(), 0x8012300C, 2);
             if (v0 != 0) goto gate_open;
             BLOCK(0x80123014, 3);
-            CALL(start_actor_script(self, sequence_8013F730), 0x80123020, 2);
+            CALL(start_sequence_table(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
             goto mark_started;
 
         gate_open:
             BLOCK(0x80123028, 3);
-            CALL(start_actor_script(self, common_script_800A3D18), 0x80123034, 2);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
         mark_started:
             JOIN(0x8012303C, 4);
@@ -143,7 +143,7 @@ Answer four_slot_frame_body() {
             a1 = opening_sequence.first_form;
         start_opening:
             JOIN(0x80123108, 2);
-            CALL(start_actor_script(self, word(a1)), 0x80123110, 6);
+            CALL(start_sequence_table(self, word(a1)), 0x80123110, 6);
             self->script_status() = sequence_started;
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
@@ -181,7 +181,7 @@ Answer four_slot_frame_body() {
         a1 = opening_sequence.first_form;
     start_slot:
         JOIN(0x801231B4, 6);
-        CALL(start_actor_script(self, word(a1)), 0x801231CC, 4);
+        CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
         self->sub_state() = Step::closing;
         self->script_status() = sequence_started;
         goto long_tail;
@@ -197,7 +197,7 @@ Answer four_slot_frame_body() {
         a1 = closing_sequence.first_form;
     start_closing_at_once:
         JOIN(0x80123200, 2);
-        CALL(start_actor_script(self, word(a1)), 0x80123208, 5);
+        CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
         self->sub_state() = Step::done;
         self->script_status() = sequence_started;
         goto long_tail;
@@ -213,7 +213,7 @@ Answer four_slot_frame_body() {
         a1 = closing_sequence.first_form;
     start_closing:
         JOIN(0x80123240, 4);
-        CALL(start_actor_script(self, word(a1)), 0x80123250, 5);
+        CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);
         self->script_status() = sequence_started;
         self->sub_state() = Step::done;
         goto long_tail;

@@ -100,14 +100,14 @@ Answer home_placed_frame_body() {
         CALL(gate_query(), 0x8012347C, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80123484, 3);
-        CALL(start_actor_script(self, sequence_8013F730), 0x80123490, 3);
+        CALL(start_sequence_table(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 
     gate_open:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801234A8, 1);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801234A8, 1);
         self->state() = trigger;
     mark_started:
         JOIN(0x801234AC, 4);
@@ -141,7 +141,7 @@ Answer home_placed_frame_body() {
             BLOCK(0x80123544, 5);
             self->script_choice() = one;
             self->sub_state() = one;
-            CALL(start_actor_script(self, opening_sequence), 0x80123558, 3);
+            CALL(start_sequence_table(self, opening_sequence), 0x80123558, 3);
             self->script_status() = sequence_started;
             goto long_tail;
         }
@@ -176,7 +176,7 @@ Answer home_placed_frame_body() {
             a1 = last_answer_sequence;
         }
         JOIN(0x80123638, 3);
-        CALL(start_actor_script(self, word(a1)), 0x80123644, 4);
+        CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);
         self->sub_state() = Step::turning_back;
         self->script_status() = sequence_started;
         goto long_tail;

@@ -86,7 +86,7 @@ Answer reacting_actor() {
             if (self->event() != trigger_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
             self->flags() = reacting_mark;
-            CALL(start_actor_script(self, reaction_sequence), 0x80129D94, 5);
+            CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction() = Reaction::none;
             self->script_status() = held_status;

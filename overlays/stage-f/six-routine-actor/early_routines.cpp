@@ -18,8 +18,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-using stage_f::second_hand_over_progress;  // here nonzero: the first routine plays its last sequence and leaves
-using stage_f::sequence_cue;               // the third routine's later reply sets it
+using stage_f::routine_0_release;  // nonzero: the first routine plays its last sequence and leaves
+using stage_f::sequence_cue;       // the third routine's later reply sets it
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
@@ -60,9 +60,9 @@ Answer first_routine() {
 
     waiting:
         JOIN(0x801237FC, 4);
-        if (second_hand_over_progress == 0) goto watch;
+        if (routine_0_release == 0) goto watch;
         BLOCK(0x8012380C, 4);
-        CALL(start_actor_script(self, first_leaving_script), 0x8012381C, 4);
+        CALL(start_sequence_table(self, first_leaving_script), 0x8012381C, 4);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::leaving;
@@ -77,7 +77,7 @@ Answer first_routine() {
         BLOCK(0x8012384C, 3);
         self->flags() = seen;
         CALL(begin_gated_scene(reply_scene), 0x80123858, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80123868, 5);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80123868, 5);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = FirstPhase::replying;
@@ -112,7 +112,7 @@ Answer first_routine() {
         a1 = first_later_reply;
     reply:
         JOIN(0x801238E8, 4);
-        CALL(start_actor_script(self, a1), 0x801238F8, 6);
+        CALL(start_sequence_table(self, a1), 0x801238F8, 6);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto finish;
@@ -176,7 +176,7 @@ Answer third_routine() {
         CALL(test_visibility(self), 0x80124FF4, 5);
         if (sequence_cue != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x8012501C, 9);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
         signal_byte = signal_byte + 1;
         self->phase_step() = ReplyStep::ending;
@@ -191,14 +191,14 @@ Answer third_routine() {
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;
-        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x8012507C, 2);
+        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = ReplyStep::turning_back;
         goto advance;
 
     later_reply:
         BLOCK(0x80125084, 3);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x80125090, 5);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
         signal_byte = 0;
         sequence_cue = later_reply_cue;
@@ -231,7 +231,7 @@ Answer third_routine() {
 
     ending:
         BLOCK(0x80125130, 4);
-        CALL(start_actor_script(self, third_leaving_script), 0x80125140, 3);
+        CALL(start_sequence_table(self, third_leaving_script), 0x80125140, 3);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = ReplyStep::handing_over;
         goto finish;

@@ -77,7 +77,7 @@ Answer fourth_routine() {
         JOIN(0x80125230, 4);
         if (scripted_progress == 0) goto watch;
         BLOCK(0x80125240, 4);
-        CALL(start_actor_script(self, fourth_leaving_script), 0x80125250, 7);
+        CALL(start_sequence_table(self, fourth_leaving_script), 0x80125250, 7);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = FourthPhase::leaving;
@@ -94,7 +94,7 @@ Answer fourth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(begin_gated_scene(fourth_scene), 0x801252BC, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801252CC, 7);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
@@ -121,7 +121,7 @@ Answer fourth_routine() {
         a1 = later_reply_script;
     reply:
         JOIN(0x8012536C, 4);
-        CALL(start_actor_script(self, a1), 0x8012537C, 6);
+        CALL(start_sequence_table(self, a1), 0x8012537C, 6);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
@@ -199,7 +199,7 @@ Answer fifth_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(begin_gated_scene(fourth_scene), 0x80125508, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80125518, 6);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
@@ -220,7 +220,7 @@ Answer fifth_routine() {
         a1 = fifth_later_reply;
     reply:
         JOIN(0x801255A0, 4);
-        CALL(start_actor_script(self, a1), 0x801255B0, 6);
+        CALL(start_sequence_table(self, a1), 0x801255B0, 6);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto common_exit;
@@ -301,7 +301,7 @@ Answer last_routine() {
         if (event != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80125758, 4);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80125758, 4);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
         self->phase_step() = 0;
@@ -367,7 +367,7 @@ Answer last_routine() {
         a1 = second_form_reply;
     start:
         JOIN(0x80125880, 5);
-        CALL(start_actor_script(self, a1), 0x80125894, 6);
+        CALL(start_sequence_table(self, a1), 0x80125894, 6);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = self->phase_step() + 1;
         goto finish;

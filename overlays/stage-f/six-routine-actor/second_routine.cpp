@@ -220,7 +220,7 @@ Answer second_routine() {
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
-            CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
+            CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 1;
             goto common_exit;
@@ -248,7 +248,7 @@ Answer second_routine() {
             a1 = chosen_intro;
         start_intro:
             JOIN(0x80123B44, 2);
-            CALL(start_actor_script(self, a1), 0x80123B4C, 4);
+            CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 2;
             goto common_exit;
@@ -272,7 +272,7 @@ Answer second_routine() {
             CASE(0x80123BCC, 7) {
                 self->flags() = 2;
                 self->cue() = 0;
-                CALL(start_actor_script(self, leap_script), 0x80123BE8, 4);
+                CALL(start_sequence_table(self, leap_script), 0x80123BE8, 4);
                 self->script_status() = ScriptStatus::playing;
                 self->phase_step() = self->phase_step() + 1;
                 goto take_off;
@@ -305,7 +305,7 @@ Answer second_routine() {
                 self->x() = 0x26CA;
                 if (first_hand_over_progress != 0) goto no_landing_script;
                 BLOCK(0x80123D58, 4);
-                CALL(start_actor_script(self, landing_script), 0x80123D68, 3);
+                CALL(start_sequence_table(self, landing_script), 0x80123D68, 3);
                 self->script_status() = ScriptStatus::playing;
                 self->phase_step() = 5;
                 goto common_exit;
@@ -709,7 +709,7 @@ Answer second_routine() {
                 BLOCK(0x80124C98, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
                 CALL(play_sound(0x8A, 0, 0x3C), 0x80124CB8, 4);
-                CALL(start_actor_script(self, finale_script), 0x80124CC8, 6);
+                CALL(start_sequence_table(self, finale_script), 0x80124CC8, 6);
                 self->script_status() = ScriptStatus::playing;
                 self->phase_step() = 0;
                 self->phase() = Phase::walking_off;
@@ -736,7 +736,7 @@ Answer second_routine() {
             if (self->script_status() != ScriptStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             signal_byte = 0;
-            CALL(start_actor_script(self, walk_off_script), 0x80124D98, 12);
+            CALL(start_sequence_table(self, walk_off_script), 0x80124D98, 12);
             self->script_status() = ScriptStatus::playing;
             self->speed() = walk_speed;
             self->motion_x() = 0;
@@ -783,7 +783,7 @@ Answer second_routine() {
         BLOCK(0x80123A40, 3);
         self->flags() = seen;
         CALL(begin_gated_scene(3), 0x80123A4C, 4);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x80123A5C, 3);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x80123A5C, 3);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
         self->phase() = Phase::introducing;

@@ -29,7 +29,7 @@ Answer staged_set_up() {
         if (opening_stage != 1) goto closing;  // the first step waits for the opening's first stage
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
-        CALL(start_actor_script(self, set_up_script), 0x801153E8, 4);
+        CALL(start_sequence_table(self, set_up_script), 0x801153E8, 4);
         step = self->sub_state();
         self->script_status() = ScriptStatus::playing;
         goto advance;

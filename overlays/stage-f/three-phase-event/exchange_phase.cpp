@@ -72,7 +72,7 @@ Answer exchange() {
             a1 = third_sequence;
         start_sequence:
             JOIN(0x80120250, 2);
-            CALL(start_actor_script(self, a1), 0x80120258, 6);
+            CALL(start_sequence_table(self, a1), 0x80120258, 6);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = self->phase_step() + 1;
             goto closing;

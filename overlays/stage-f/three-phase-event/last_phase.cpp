@@ -84,12 +84,12 @@ Answer last_phase() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x801208CC, 2);
-        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x801208D4, 2);
+        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x801208D4, 2);
         self->phase_step() = two;
         goto started;
     gate_open:
         BLOCK(0x801208DC, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801208EC, 1);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801208EC, 1);
         self->phase_step() = event;
     started:
         JOIN(0x801208F0, 4);
@@ -143,7 +143,7 @@ Answer last_phase() {
     choose:
         JOIN(0x801209AC, 3);
         self->script_choice() = choice;
-        CALL(start_actor_script(self, a1), 0x801209B8, 7);
+        CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->script_status() = ScriptStatus::playing;
         self->event_step() = self->event_step() + 1;
 

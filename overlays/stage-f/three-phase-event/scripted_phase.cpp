@@ -100,12 +100,12 @@ Answer scripted_event() {
         if (progress_800BF8D8 != progress_done) goto plain;
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;
-        CALL(start_actor_script(self, event_sequence), 0x8012045C, 2);
+        CALL(start_sequence_table(self, event_sequence), 0x8012045C, 2);
         self->phase_step() = event;
         goto started;
     plain:
         BLOCK(0x80120464, 3);
-        CALL(start_actor_script(self, stage_f::sequence_8013F730), 0x80120470, 2);
+        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80120470, 2);
         self->phase_step() = Step::turning_back;
     started:
         JOIN(0x80120478, 4);
@@ -215,7 +215,7 @@ Answer scripted_event() {
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
             main_actor->z() = main_actor_z;
-            CALL(start_actor_script(self, closing_sequence), 0x80120734, 6);
+            CALL(start_sequence_table(self, closing_sequence), 0x80120734, 6);
             self->script_status() = ScriptStatus::playing;
             goto advance;
         }

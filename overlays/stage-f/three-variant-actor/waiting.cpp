@@ -71,13 +71,13 @@ Answer waiting_variant() {
         CALL(gate_query(), 0x80122964, 2);
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
-        CALL(start_actor_script(self, sequence_8013F730), 0x80122978, 3);
+        CALL(start_sequence_table(self, sequence_8013F730), 0x80122978, 3);
         self->variant_step() = SubState::shut_gate;
         goto mark_started;
 
     gate_opened:
         BLOCK(0x80122984, 3);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80122990, 1);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80122990, 1);
         self->variant_step() = event;
     mark_started:
         JOIN(0x80122994, 4);
@@ -143,7 +143,7 @@ Answer waiting_variant() {
         self->script_choice() = early_choice;
     start_second:
         JOIN(0x80122A70, 3);
-        CALL(start_actor_script(self, second_sequence), 0x80122A7C, 6);
+        CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);
         self->script_status() = sequence_started;
         self->sequence_step() = self->sequence_step() + 1;
         goto closing_a;

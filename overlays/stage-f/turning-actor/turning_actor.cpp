@@ -150,14 +150,14 @@ Answer turn_or_wait_for_touch() {
         BLOCK(0x8011E018, 4);
         if (turning_actor_choice == 0) goto plain;
         BLOCK(0x8011E028, 2);
-        CALL(start_actor_script(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
+        CALL(start_sequence_table(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
         if (self->progress() == unmet) goto started;
         BLOCK(0x8011E040, 2);
         self->progress() = done_with;
         goto started;
     plain:
         BLOCK(0x8011E048, 4);
-        CALL(start_actor_script(self, common_script_800A3CC0), 0x8011E058);
+        CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;
@@ -209,7 +209,7 @@ Answer start_second_sequence() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto done;
         BLOCK(0x8011E334, 6);
-        CALL(start_actor_script(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
+        CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->script_status() = 1;
         self->state() = second_sequence;
     done:

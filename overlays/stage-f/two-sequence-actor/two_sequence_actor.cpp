@@ -65,13 +65,13 @@ Answer two_sequences() {
         CALL(gate_query(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
-        CALL(start_actor_script(self, sequence_8013F730), 0x80121ED0, 2);
+        CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);
         self->active_step() = one;
         goto mark_started;
 
     gate_open:
         BLOCK(0x80121ED8, 3);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80121EE4, 2);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80121EE4, 2);
         self->active_step() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
@@ -119,7 +119,7 @@ Answer two_sequences() {
         a1 = other_second_sequence;
     start:
         JOIN(0x80121F94, 3);
-        CALL(start_actor_script(self, word(a1)), 0x80121FA0, 6);
+        CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
         self->script_status() = sequence_started;
         self->sequence_step() = self->sequence_step() + 1;
         goto closing_a;

@@ -75,7 +75,7 @@ Answer play_second_sequence() {
         BLOCK(0x80127554, 4);
         self->flags() = reacting;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
-        CALL(start_actor_script(self, common_script_800A3D08), 0x80127574, 5);
+        CALL(start_sequence_table(self, common_script_800A3D08), 0x80127574, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = SecondStep::choosing_reply;
         self->sequence_state() = self->sequence_state() + 1;
@@ -116,7 +116,7 @@ Answer play_second_sequence() {
     reply:
         JOIN(0x8012762C, 5);
         self->script_choice() = code;
-        CALL(start_actor_script(self, reply_sequence), 0x80127640, 5);
+        CALL(start_sequence_table(self, reply_sequence), 0x80127640, 5);
         self->script_status() = ScriptStatus::playing;
         self->sequence_step() = self->sequence_step() + 1;
         goto step_script;
@@ -217,7 +217,7 @@ Answer two_sequence_response() {
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
-        CALL(start_actor_script(self, first_sequence), 0x8012785C, 4);
+        CALL(start_sequence_table(self, first_sequence), 0x8012785C, 4);
         self->script_status() = ScriptStatus::playing;
         self->sequence_state() = self->sequence_state() + 1;
         goto tail;

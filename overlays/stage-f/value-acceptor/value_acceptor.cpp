@@ -73,7 +73,7 @@ Answer wait_for_event() {
         sequence = offer_sequence;
     start:
         JOIN(0x8011DCAC, 8);
-        CALL(start_actor_script(self, sequence), 0x8011DCCC, 3);
+        CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
         self->script_status() = 1;
         self->state() = first_sequence;
     done:
@@ -92,7 +92,7 @@ Answer play_second_sequence() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
-        CALL(start_actor_script(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
+        CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->state() = second_sequence;
         self->script_status() = 1;
     done:

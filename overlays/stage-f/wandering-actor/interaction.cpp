@@ -32,7 +32,7 @@ Answer interact() {
             v0 = u16(self->heading());
             self->flags() = busy;
             self->target_heading() = v0 >> 4;
-            CALL(start_actor_script(self, common_script_800A3D18), 0x8011F06C, 2);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {
@@ -41,12 +41,12 @@ Answer interact() {
             CALL(gate_query(), 0x8011F094, 2);
             if (v0 != 0) goto own_reply;
             BLOCK(0x8011F09C, 3);
-            CALL(start_actor_script(self, common_reply), 0x8011F0A8, 2);
+            CALL(start_sequence_table(self, common_reply), 0x8011F0A8, 2);
             goto started;
         own_reply:
             BLOCK(0x8011F0B0, 5);
             home = self->home();
-            CALL(start_actor_script(self, home->script()), 0x8011F0C4, 2);
+            CALL(start_sequence_table(self, home->script()), 0x8011F0C4, 2);
             self->script_choice() = home->reply_choice();
         started:
             JOIN(0x8011F0CC, 5);

@@ -199,7 +199,7 @@ Answer play_stage_record_body() {
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
-        CALL(start_actor_script(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
+        CALL(start_sequence_table(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
         self->script_status() = installing;
         self->state() = advancing;
     leave:

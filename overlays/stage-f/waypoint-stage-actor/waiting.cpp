@@ -54,13 +54,13 @@ Answer wait_hopping() {
         CALL(gate_query(), 0x8012A3A4, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A3AC, 3);
-        CALL(start_actor_script(self, hopping_shut_reply), 0x8012A3B8, 5);
+        CALL(start_sequence_table(self, hopping_shut_reply), 0x8012A3B8, 5);
         self->script_status() = installing;
         self->state() = playing_reply;
         goto leave;
     gate_open:
         BLOCK(0x8012A3CC, 3);
-        CALL(start_actor_script(self, hopping_open_record), 0x8012A3D8, 4);
+        CALL(start_sequence_table(self, hopping_open_record), 0x8012A3D8, 4);
         self->script_status() = installing;
         self->state() = playing_stage_record;
         goto leave;
@@ -160,7 +160,7 @@ Answer wait_for_trigger() {
         CALL(gate_query(), 0x8012A828, 2);
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012A830, 3);
-        CALL(start_actor_script(self, shut_reply), 0x8012A83C, 5);
+        CALL(start_sequence_table(self, shut_reply), 0x8012A83C, 5);
         self->script_status() = installing;
         self->state() = playing_reply;
         goto leave;
@@ -175,7 +175,7 @@ Answer wait_for_trigger() {
         a1 = offer_record;
     install:
         JOIN(0x8012A864, 4);
-        CALL(start_actor_script(self, a1), 0x8012A874, 3);
+        CALL(start_sequence_table(self, a1), 0x8012A874, 3);
         self->script_status() = installing;
         self->state() = playing_stage_record;
     leave:

@@ -132,7 +132,7 @@ Answer idle() {
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
-        CALL(start_actor_script(self, common_script_800A3CC0), 0x8011DE6C, 6);
+        CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011DE6C, 6);
         self->script_status() = table_handed;
         self->timer() = 1;
         self->state() = playing_variant;
@@ -227,13 +227,13 @@ Answer play_variant() {
         table = first_variant_table;
     start_table:
         JOIN(0x8011E354, 3);
-        CALL(start_actor_script(self, table), 0x8011E360, 2);
+        CALL(start_sequence_table(self, table), 0x8011E360, 2);
         self->timer() = 0;
         goto table_started;
 
     follow_up:
         BLOCK(0x8011E368, 8);
-        CALL(start_actor_script(self, follow_up_tables[self->selector()]), 0x8011E388, 2);
+        CALL(start_sequence_table(self, follow_up_tables[self->selector()]), 0x8011E388, 2);
         self->state() = finishing;
     table_started:
         JOIN(0x8011E390, 2);

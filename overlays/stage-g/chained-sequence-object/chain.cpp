@@ -80,12 +80,12 @@ Answer run_chain_state() {
         BLOCK(0x80123A2C, 10);
         link = self->selector() + step;
         self->selector() = link;
-        CALL(start_actor_script(self, chain_sequences[link & 0xFF]), 0x80123A54, 2);
+        CALL(start_sequence_table(self, chain_sequences[link & 0xFF]), 0x80123A54, 2);
         value = 1;
         goto restart_count;
     close_chain:
         BLOCK(0x80123A5C, 4);
-        CALL(start_actor_script(self, common_closing_sequence), 0x80123A6C, 3);
+        CALL(start_sequence_table(self, common_closing_sequence), 0x80123A6C, 3);
         self->state() = closing;
         value = 1;
     restart_count:

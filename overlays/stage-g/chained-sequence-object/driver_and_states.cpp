@@ -201,7 +201,7 @@ Answer wait_for_event_state() {
         linked->selector() = 0;
     start_hand_over:
         JOIN(0x801238D4, 4);
-        CALL(start_actor_script(object, sequence_8012C8BC), 0x801238E4, 4);
+        CALL(start_sequence_table(object, sequence_8012C8BC), 0x801238E4, 4);
         object->marker() = 1;
         next = handing_over;
         goto set_state;
@@ -229,7 +229,7 @@ Answer wait_for_event_state() {
         sequence = opening_scene_sequence;
     start_sequence:
         JOIN(0x80123944, 2);
-        CALL(start_actor_script(object, sequence), 0x8012394C, 2);
+        CALL(start_sequence_table(object, sequence), 0x8012394C, 2);
         object->marker() = 1;
         next = opening;
     set_state:

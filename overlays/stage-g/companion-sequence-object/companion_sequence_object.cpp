@@ -143,7 +143,7 @@ Answer run_state() {
             goto show;
         restart_script:
             BLOCK(0x8011FB24, 4);
-            CALL(start_actor_script(self, waiting_script), 0x8011FB34, 3);
+            CALL(start_sequence_table(self, waiting_script), 0x8011FB34, 3);
             self->script_status() = ScriptStatus::playing;
             goto show;
         }

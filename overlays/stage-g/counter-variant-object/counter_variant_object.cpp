@@ -120,7 +120,7 @@ Answer wait_for_touch() {
         self = a0;
         if (self->event() != touched) goto not_touched;
         BLOCK(0x80120584, 5);
-        CALL(start_actor_script(self, touch_sequence), 0x80120598, 6);
+        CALL(start_sequence_table(self, touch_sequence), 0x80120598, 6);
         self->script_status() = sequence_started;
         CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
@@ -132,7 +132,7 @@ Answer wait_for_touch() {
         if (progress_800BFA0B != trigger_set) goto leave;
         BLOCK(0x801205DC, 3);
         progress_800BFA0B = 0;
-        CALL(start_actor_script(self, trigger_sequence), 0x801205E8, 4);
+        CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
         self->script_status() = sequence_started;
         self->selector() = ending;
         v0 = last_playing;
@@ -154,7 +154,7 @@ Answer start_variant_sequence() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
-        CALL(start_actor_script(self, variant_sequences[self->selector()]), 0x8012064C, 4);
+        CALL(start_sequence_table(self, variant_sequences[self->selector()]), 0x8012064C, 4);
         CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
         self->script_status() = sequence_started;
         self->state() = last_playing;

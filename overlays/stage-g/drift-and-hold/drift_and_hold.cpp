@@ -12,7 +12,7 @@ enum Step : u8 { drift_start, drifting, hold_start, holding };
 constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_footfall = 7;
-constexpr u8 held_state = ActorSetState::waiting;
+constexpr u8 held_state = ActorSetState::state_32;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 

@@ -56,7 +56,7 @@ Answer finish() {
                 self->flags() = playing;
                 self->saved_heading() = u8(heading >> 4);
             }
-            CALL(start_actor_script(self, common_script_800A3D18), 0x8011CD88, 4);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->script_status() = script_started;
             goto next_step;
@@ -65,7 +65,7 @@ Answer finish() {
             if (self->script_status() != script_over) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
             closing = self->closing();
-            CALL(start_actor_script(self, Address(closing->script())), 0x8011CDBC, 8);
+            CALL(start_sequence_table(self, Address(closing->script())), 0x8011CDBC, 8);
             {
                 const u8 choice = closing->script_choice();
                 const u8 next = self->sub_state() + 1;

@@ -111,7 +111,7 @@ Answer progress_counter_object() {
                     BLOCK(0x801187A8, 4);
                     if (self->script_status() == ScriptStatus::finished) {
                         BLOCK(0x801187B8, 3);
-                        CALL(start_actor_script(self, counter_script), 0x801187C4, 2);
+                        CALL(start_sequence_table(self, counter_script), 0x801187C4, 2);
                         value = self->sub_state();
                         self->script_status() = script_started;
                     next_step:

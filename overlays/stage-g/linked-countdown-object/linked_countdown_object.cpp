@@ -112,7 +112,7 @@ Answer handle() {
         BLOCK(0x801201B8, 2);
         self->flags() = touched_flags;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x801201D0, 7);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;
@@ -151,7 +151,7 @@ Answer handle() {
         self->script_choice() = u8(v0);
     start_sequence:
         JOIN(0x80120260, 5);
-        CALL(start_actor_script(self, own_sequence), 0x80120274, 5);
+        CALL(start_sequence_table(self, own_sequence), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -185,7 +185,7 @@ Answer rest_state() {
         made->selector() = 0;
     start_number_sequence:
         JOIN(0x80121E18, 4);
-        CALL(start_actor_script(self, number_sequence), 0x80121E28, 1);
+        CALL(start_sequence_table(self, number_sequence), 0x80121E28, 1);
         started = 1;
     start_active_phase:
         JOIN(0x80121E2C, 5);
@@ -242,7 +242,7 @@ Answer await_sequence() {
             if (!taken) goto leave;
         }
         BLOCK(0x80122160, 7);
-        CALL(start_actor_script(self, selector_sequences[self->selector()]), 0x8012217C, 7);
+        CALL(start_sequence_table(self, selector_sequences[self->selector()]), 0x8012217C, 7);
         self->marker() = 1;
         self->armed() = 1;
         self->state() = playing;
@@ -312,7 +312,7 @@ Answer play_state() {
         a0 = self;
     restart_sequence:
         JOIN(0x80121F88, 3);
-        CALL(start_actor_script(self, rest_sequence), 0x80121F94, 7);
+        CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
         self->reach() = rest_reach;
         self->width() = rest_width;
         self->state() = resting;

@@ -1,6 +1,6 @@
 // The first per-type dispatcher of stage G's object set, which runs while a scene holds the object. Most types run
 // their handler and return; some wait on the object's animation through a sub-state, keep it on the ground or let it
-// fall, or send it back to standing on its own; once the scene lets go, most of them leave the object waiting.
+// fall, or send it back to standing on its own; once the scene lets go, most of them put the object into state 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-g/object-dispatch/handlers.h"
@@ -281,14 +281,14 @@ Answer dispatch_held() {
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
         goto check_gate;
 
-        // Once the scene lets go, the object waits.
+        // Once the scene lets go, state 32.
     gate_tail:
         JOIN(0x8010F608, 1);
     check_gate:
         JOIN(0x8010F60C, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010F61C, 3);
-        self->state() = ActorSetState::waiting;
+        self->state() = ActorSetState::state_32;
         self->sub_state() = 0;
     finish:
         JOIN(0x8010F628, 5);

@@ -257,7 +257,7 @@ Answer close_script() {
 
     plain_end:
         BLOCK(0x8011EB44, 4);
-        CALL(start_actor_script(self, plain_table), 0x8011EB54);
+        CALL(start_sequence_table(self, plain_table), 0x8011EB54);
     back_to_waiting:
         BLOCK(0x8011EB54, 3);
         self->state() = waiting;
@@ -270,7 +270,7 @@ Answer close_script() {
     roaming_end:
         JOIN(0x8011EB64, 4);
         CALL(change_actor_motion(self, 0, closing_blend), 0x8011EB74, 4);
-        CALL(start_actor_script(self, roaming_table), 0x8011EB84, 9);
+        CALL(start_sequence_table(self, roaming_table), 0x8011EB84, 9);
         parameters = roaming_parameters;
         self->parameters() = parameters;
         self->mode() = parameters->mode();

@@ -235,11 +235,11 @@ Answer wait() {
         }
         ALSO(0x801219AC);
         CASE(0x801219C4, 4) {
-            CALL(start_actor_script(self, common_script_800A3CC0), 0x801219D4, 2);
+            CALL(start_sequence_table(self, common_script_800A3CC0), 0x801219D4, 2);
             goto to_playing;
         }
         CASE(0x801219DC, 8) {
-            CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x801219FC, 5);
+            CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x801219FC, 5);
             self->marker() = u8(one);
             self->state() = finishing;
             relay = relay_passed;
@@ -249,7 +249,7 @@ Answer wait() {
 
     shared_sequence_case:
         JOIN(0x801219AC, 4);
-        CALL(start_actor_script(self, shared_sequence), 0x801219BC, 2);
+        CALL(start_sequence_table(self, shared_sequence), 0x801219BC, 2);
         goto to_playing;
 
     to_playing:
@@ -269,7 +269,7 @@ Answer wait() {
 
     relayed_start:
         BLOCK(0x80121A3C, 8);
-        CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
+        CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
         self->marker() = u8(one);
         self->state() = finishing;
         relay = relay_passed;
@@ -277,7 +277,7 @@ Answer wait() {
 
     relayed_pass:
         BLOCK(0x80121A70, 5);
-        CALL(start_actor_script(self, shared_sequence), 0x80121A84, 2);
+        CALL(start_sequence_table(self, shared_sequence), 0x80121A84, 2);
         self->marker() = u8(one);
         self->state() = playing;
     leave:
@@ -296,7 +296,7 @@ Answer play() {
         self = a0;
         if (self->condition() != done) goto leave;
         BLOCK(0x80121BD4, 7);
-        CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
+        CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
         self->marker() = 1;
         self->state() = finishing;
     leave:

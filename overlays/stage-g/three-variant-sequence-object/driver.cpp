@@ -132,7 +132,7 @@ Answer run() {
         goto placed_calls;
     start_sequence:
         BLOCK(0x80122910, 4);
-        CALL(start_actor_script(self, variant_0_sequence), 0x80122920, 6);
+        CALL(start_sequence_table(self, variant_0_sequence), 0x80122920, 6);
         self->script_status() = ScriptStatus::playing;
         self->state() = u8(self->state() + 1);
         goto placed_calls;

@@ -155,7 +155,7 @@ Answer play_pair() {
         if (self->event() != triggered) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80122644, 4);
-        CALL(start_actor_script(self, common_script_800A3D18), 0x80122654, 7);
+        CALL(start_sequence_table(self, common_script_800A3D18), 0x80122654, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);
@@ -183,7 +183,7 @@ Answer play_pair() {
     start_dialogue:
         JOIN(0x801226D0, 5);
         self->script_choice() = u8(dialogue);
-        CALL(start_actor_script(self, variant_2_second_sequence), 0x801226E4, 6);
+        CALL(start_sequence_table(self, variant_2_second_sequence), 0x801226E4, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = u8(self->sub_state() + 1);
         goto tail;

@@ -106,7 +106,7 @@ Answer run() {
         BLOCK(0x8011BA64, 4);
         if (self->sub_state() != scene_script) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
-        CALL(start_actor_script(self, own_script_table), 0x8011BA80, 6);
+        CALL(start_sequence_table(self, own_script_table), 0x8011BA80, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->script_status() = script_started;

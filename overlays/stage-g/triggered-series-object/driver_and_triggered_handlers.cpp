@@ -28,7 +28,7 @@ Answer arm_for_start_script() {
         BLOCK(0x10, 4);
         if (self->event() != touched) return done();
         BLOCK(0x20, 3);
-        CALL(start_actor_script(self, common_script_800A3D08), 0x2C, 7);
+        CALL(start_sequence_table(self, common_script_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;
@@ -49,7 +49,7 @@ Answer arm_for_touched_sequence() {
         BLOCK(0x10, 4);
         if (self->event() != touched) return done(false);
         BLOCK(0x20, 3);
-        CALL(start_actor_script(self, touched_table), 0x2C, 10);
+        CALL(start_sequence_table(self, touched_table), 0x2C, 10);
         self->script_status() = ScriptStatus::playing;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
@@ -239,7 +239,7 @@ Answer run_first_variant() {
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
-        CALL(start_actor_script(self, first_variant_table), 0x801207EC, 6);
+        CALL(start_sequence_table(self, first_variant_table), 0x801207EC, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->script_status() = ScriptStatus::playing;
@@ -310,7 +310,7 @@ Answer run_touched_series() {
         a1 = counting_table;
     hand_first:
         JOIN(0x80120B2C, 2);
-        CALL(start_actor_script(self, a1), 0x80120B34, 5);
+        CALL(start_sequence_table(self, a1), 0x80120B34, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = u8(step + 1);
         goto show;
@@ -322,7 +322,7 @@ Answer run_touched_series() {
         self->reach() = 90;
         self->handler_choice() = placed_series;
         self->width() = 180;
-        CALL(start_actor_script(self, hand_over_table), 0x80120B80, 7);
+        CALL(start_sequence_table(self, hand_over_table), 0x80120B80, 7);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 3;
         self->state() = playing;
@@ -375,7 +375,7 @@ Answer run_third_variant() {
         BLOCK(0x80120C94, 4);
         if (self->script_status() != ScriptStatus::finished) goto show;
         BLOCK(0x80120CA4, 3);
-        CALL(start_actor_script(self, third_variant_table), 0x80120CB0, 7);
+        CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
         self->script_status() = ScriptStatus::playing;
         self->state() = self->state() + 1;
         goto show;
@@ -434,7 +434,7 @@ Answer run_fifth_variant() {
     store_choice:
         JOIN(0x80121330, 8);
         self->script_choice() = u8(v0);
-        CALL(start_actor_script(self, fifth_variant_table), 0x80121350, 6);
+        CALL(start_sequence_table(self, fifth_variant_table), 0x80121350, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -46,7 +46,7 @@ Answer run_placed_series() {
         BLOCK(0x80120890, 7);
         placed_object_bits = placed_object_bits | series_started_bit;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
-        CALL(start_actor_script(self, common_script_800A3CF0), 0x801208BC, 7);
+        CALL(start_sequence_table(self, common_script_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;
@@ -80,7 +80,7 @@ Answer run_placed_series() {
         if (step != opening) goto advance;
 
         BLOCK(0x80120940, 5);
-        CALL(start_actor_script(self, placed_opening_table), 0x80120954, 2);
+        CALL(start_sequence_table(self, placed_opening_table), 0x80120954, 2);
         goto advance;
 
     place:
@@ -90,7 +90,7 @@ Answer run_placed_series() {
         self->z() = placement_z;
         self->heading() = 0;
         CALL(stage_g_search_ground_height(self), 0x80120980, 4);
-        CALL(start_actor_script(self, placed_arrival_table), 0x80120990, 2);
+        CALL(start_sequence_table(self, placed_arrival_table), 0x80120990, 2);
         goto advance;
 
     answer:
@@ -99,11 +99,11 @@ Answer run_placed_series() {
         BLOCK(0x801209AC, 7);
         self->reach() = 90;
         self->width() = 180;
-        CALL(start_actor_script(self, hand_over_table), 0x801209C8, 2);
+        CALL(start_sequence_table(self, hand_over_table), 0x801209C8, 2);
         goto advance;
     plain_reply:
         BLOCK(0x801209D0, 3);
-        CALL(start_actor_script(self, placed_reply_table), 0x801209DC, 2);
+        CALL(start_sequence_table(self, placed_reply_table), 0x801209DC, 2);
         goto advance;
 
     part:
@@ -170,7 +170,7 @@ Answer run_fourth_variant() {
         BLOCK(0x80120FC8, 4);
         if (object->event() != touched) goto tail;
         BLOCK(0x80120FD8, 3);
-        CALL(start_actor_script(object, common_script_800A3CC0), 0x80120FE4, 7);
+        CALL(start_sequence_table(object, common_script_800A3CC0), 0x80120FE4, 7);
         object->script_status() = ScriptStatus::playing;
         {
             const u8 next = object->state() + 1;
@@ -220,7 +220,7 @@ Answer run_fourth_variant() {
             a1 = series_last_table;
         hand_sequence:
             JOIN(0x801210F0, 3);
-            CALL(start_actor_script(object, a1), 0x801210FC, 3);
+            CALL(start_sequence_table(object, a1), 0x801210FC, 3);
             object->script_status() = ScriptStatus::playing;
             goto advance;
         }

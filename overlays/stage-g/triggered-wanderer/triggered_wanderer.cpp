@@ -132,7 +132,7 @@ Answer wander() {
         self = a0;
         if (self->event() == triggered) {
             BLOCK(0x8011E694, 4);
-            CALL(start_actor_script(self, common_script_800A3D18), 0x8011E6A4, 5);
+            CALL(start_sequence_table(self, common_script_800A3D18), 0x8011E6A4, 5);
             self->marker() = 1;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6B8, 3);
             self->state() = opening_script;
@@ -159,7 +159,7 @@ Answer open_sequence() {
         self = a0;
         if (self->condition() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E70C, 7);
-        CALL(start_actor_script(self, opening_scripts[self->variant()]), 0x8011E728, 5);
+        CALL(start_sequence_table(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
         if (self->variant() != open_progress_unbegun) goto change_motion;
         BLOCK(0x8011E73C, 1);

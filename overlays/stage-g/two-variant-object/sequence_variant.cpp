@@ -106,7 +106,7 @@ Answer wait() {
     start_row:
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
-        CALL(start_actor_script(self, common_script_800A3CD0), 0x8011CBB0, 3);
+        CALL(start_sequence_table(self, common_script_800A3CD0), 0x8011CBB0, 3);
         self->script_status() = script_started;
         self->state() = Phase::playing_row;
     leave:
@@ -149,20 +149,20 @@ Answer play_row() {
         BLOCK(0x8011CC30, 5);
         if (script_choice_flag == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
-        CALL(start_actor_script(self, choice_script), 0x8011CC50, 5);
+        CALL(start_sequence_table(self, choice_script), 0x8011CC50, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto started;
 
     by_mode:
         BLOCK(0x8011CC64, 8);
-        CALL(start_actor_script(self, mode_scripts[self->mode()]), 0x8011CC84, 4);
+        CALL(start_sequence_table(self, mode_scripts[self->mode()]), 0x8011CC84, 4);
         self->state() = Phase::acting_on_mode;
         self->sub_state() = 0;
         goto started;
 
     last:
         BLOCK(0x8011CC94, 4);
-        CALL(start_actor_script(self, last_script), 0x8011CCA4, 4);
+        CALL(start_sequence_table(self, last_script), 0x8011CCA4, 4);
         self->state() = Phase::closing_row;
         self->sub_state() = 0;
         self->mode() = Mode::last_row;
@@ -214,7 +214,7 @@ Answer act() {
         a1 = s32(first_row_end_script);
     start_script:
         JOIN(0x8011C7A4, 2);
-        CALL(start_actor_script(self, Address(u32(a1))), 0x8011C7AC, 3);
+        CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
         self->script_status() = script_started;
         goto face;
 

@@ -84,7 +84,7 @@ Answer run_state() {
         a1 = waiting_scene_script;
     start_waiting_scene:
         JOIN(0x8011F328, 4);
-        CALL(start_actor_script(self, Address(a1)), 0x8011F338, 5);
+        CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = greeting;
         self->state() = in_scene;
@@ -152,13 +152,13 @@ Answer run_state() {
         BLOCK(0x8011F468, 5);
         if (progress_800BFB47 == 0) goto plain_reply;
         BLOCK(0x8011F47C, 13);
-        CALL(start_actor_script(self, late_reply), 0x8011F4B0, 2);
+        CALL(start_sequence_table(self, late_reply), 0x8011F4B0, 2);
         self->variant_chosen() = late;
         goto next_step;
 
     start_script:
         BLOCK(0x8011F4B8, 3);
-        CALL(start_actor_script(self, Address(a1)), 0x8011F4C4);
+        CALL(start_sequence_table(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
         self->script_status() = ScriptStatus::playing;

@@ -1,7 +1,7 @@
 // The large behaviour dispatcher of stage I's steered actor, which runs while a scene may hold it: the state routine
 // that its table gives for the actor's state, or one of its own short sequences (a release from the parent, the way
 // back to the actor's own control, waits on the animation, a stride, the settling after a fade). Once no scene holds
-// the actor any more, most states hand it to the wait.
+// the actor any more, most states put it into state 32.
 #include "game/mode.h"
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
@@ -90,12 +90,12 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless the actors are held still, the scene is over and the actor waits.
+            // Unless the actors are held still, the scene is over and the actor goes to state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
             if ((v0 = objects_held) != 0) goto finish;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
-            goto wait;
+            goto to_state_32;
         }
         CASE(0x8010F0EC, 2) {
             CALL(turn_to_angle(self), 0x8010F0F4, 2);
@@ -315,15 +315,15 @@ Answer dispatch_large() {
         self->fine_y() = y + (speed << 8);
 
     closing:
-        // Once no scene holds the actor, it waits.
+        // Once no scene holds the actor, state 32.
         JOIN(0x8010F510, 1);
         v0 = 0x1F800000;
     closing_check:
         JOIN(0x8010F514, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
-    wait:
+    to_state_32:
         BLOCK(0x8010F524, 3);
-        v0 = ActorSetState::waiting;
+        v0 = ActorSetState::state_32;
         self->state() = v0;
         self->sub_state() = 0;
     finish:

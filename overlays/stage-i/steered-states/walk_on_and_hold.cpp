@@ -120,7 +120,7 @@ Answer walk_on_or_hold() {
         BLOCK(0x8010CC04, 7);
         action_done = one;
         self->main_state() = ActorSetMode::second_dispatcher;
-        self->state() = ActorSetState::waiting;
+        self->state() = ActorSetState::state_32;
         self->sub_state_and_step() = 0;
     leave:
         JOIN(0x8010CC20, 5);

@@ -130,7 +130,7 @@ Answer face_reference() {
         if (area_section != script_section) goto face;
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // the main actor turns its back to it while the script plays
-        CALL(start_actor_script(self, script), 0x8010F460, 3);
+        CALL(start_sequence_table(self, script), 0x8010F460, 3);
         self->script_status() = ScriptStatus::playing;
     face:
         JOIN(0x8010F46C, 5);

@@ -137,7 +137,7 @@ Answer set_up_acting() {
         main_actor->heading() = main_actor_acting_heading;
         mark_own_motion(self);
         CALL(set_actor_motion(self, standing_motion, 0), 0x8010E570, 4);
-        CALL(start_actor_script(self, action_table), 0x8010E580, 6);
+        CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
         v0 = ScriptStatus::playing;
         self->action_marker() = v0;
         return frame.ret();
@@ -274,7 +274,7 @@ Answer rider() {
             main_actor->heading() = main_actor_acting_heading;
             mark_own_motion(self);
             CALL(set_actor_motion(self, standing_motion, 0), 0x8010E174, 4);
-            CALL(start_actor_script(self, action_table), 0x8010E184, 2);
+            CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
             v0 = ScriptStatus::playing;
             self->action_marker() = v0;
             goto leave;

@@ -107,7 +107,7 @@ Answer place_with_entry_flag() {
         }
         END_JUMP
         JOIN(0x80111290, 4);
-        CALL(start_area(area_number), 0x801112A0, 5);
+        CALL(resident_80074F24(area_number), 0x801112A0, 5);
         return frame.ret();
     }
 }

@@ -88,7 +88,7 @@ Answer finish() {
             BLOCK(0x80113F48, 4);
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
-                CALL(start_actor_script(self, final_script), 0x80113F64, 6);
+                CALL(start_sequence_table(self, final_script), 0x80113F64, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->sub_state();
             }

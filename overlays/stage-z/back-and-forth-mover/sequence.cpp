@@ -50,7 +50,7 @@ Answer play_first_scene() {
         CASE(0x80113B54, 4) {
             if (main_actor->contact() == 0) goto finish;
             BLOCK(0x80113B64, 4);
-            CALL(start_actor_script(self, greeting), 0x80113B74, 4);
+            CALL(start_sequence_table(self, greeting), 0x80113B74, 4);
             self->script_status() = ScriptStatus::playing;
             goto advance;
         }
@@ -65,7 +65,7 @@ Answer play_first_scene() {
                 a1 = first_reply;
             }
             BLOCK(0x80113BB0, 4);
-            CALL(start_actor_script(self, a1), 0x80113BC0, 4);
+            CALL(start_sequence_table(self, a1), 0x80113BC0, 4);
             self->script_status() = ScriptStatus::playing;
             goto advance;
         }

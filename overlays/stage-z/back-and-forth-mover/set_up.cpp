@@ -47,7 +47,7 @@ Answer set_up() {
         self->fine_y() = start_y;
         self->fine_z() = start_z;
         self->reversed() = one;
-        CALL(stage_objects::place_on_ground(self, ground_depth, one, 0), 0x8011343C, 3);
+        CALL(resident_80041194(self, ground_depth, one, 0), 0x8011343C, 3);
         CALL(resident_8004130C(self, one), 0x80113448, 3);
         self->speed() = 0;
         self->speed_magnitude() = 0;

@@ -41,7 +41,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         BLOCK(0x30, 2);
         CALL(resident_80042354(1, 1), 0x38, 6);
         self->script_choice() = choice;
-        CALL(start_actor_script(self, sequence), 0x50, 6);
+        CALL(start_sequence_table(self, sequence), 0x50, 6);
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
         return done(to_pair);
@@ -81,7 +81,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
             a1 = second;
         }
         JOIN(0x54, 2);
-        CALL(start_actor_script(self, a1), 0x5C, 7);
+        CALL(start_sequence_table(self, a1), 0x5C, 7);
         self->step() = 0;
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
@@ -110,7 +110,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
         if (step != 0) return done(to_last_call);
         BLOCK(0x08, 2);
         JOIN(0x10, 4);
-        CALL(start_actor_script(self, sequence), 0x20, 6);
+        CALL(start_sequence_table(self, sequence), 0x20, 6);
         self->script_status() = ScriptStatus::playing;
         ++self->sub_state();
         return done(to_last_call);
@@ -494,7 +494,7 @@ Answer third_contestant() {
                     }
                     JOIN(0x80119798, 5);
                     self->script_choice() = v0;
-                    CALL(start_actor_script(self, 0x8013D84C), 0x801197AC, 6);
+                    CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
                     self->script_status() = ScriptStatus::playing;
                     ++self->step();
                 } else if (part == 1) {
@@ -510,7 +510,7 @@ Answer third_contestant() {
             if (step != 0) goto last_call;
             BLOCK(0x8011971C, 2);
             JOIN(0x80119724, 4);
-            CALL(start_actor_script(self, 0x8013D81C), 0x80119734, 7);
+            CALL(start_sequence_table(self, 0x8013D81C), 0x80119734, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = 0;
             ++self->sub_state();

@@ -101,7 +101,7 @@ Answer play_bout() {
             if (self->event() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
-                CALL(start_actor_script(self, common_script_800A3D40), 0x80116C8C, 7);
+                CALL(start_sequence_table(self, common_script_800A3D40), 0x80116C8C, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = 0;
                 ++self->sub_state();
@@ -178,7 +178,7 @@ Answer play_bout() {
                 sequence = bout_sequence;
             start_sequence:
                 JOIN(0x80116E10, 2);
-                CALL(start_actor_script(self, sequence), 0x80116E18, 6);
+                CALL(start_sequence_table(self, sequence), 0x80116E18, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();
                 goto pair;
@@ -218,7 +218,7 @@ Answer play_bout() {
                 }
                 BLOCK(0x80116ECC, 3);
                 self->step() = next_step;
-                CALL(start_actor_script(self, sequence), 0x80116ED8, 3);
+                CALL(start_sequence_table(self, sequence), 0x80116ED8, 3);
                 self->script_status() = ScriptStatus::playing;
                 goto pair;
             }

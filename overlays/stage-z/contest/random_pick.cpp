@@ -33,7 +33,7 @@ Answer draw_winner() {
                 signal_byte = 0;
                 contest_choice = contest_choice | (remainder << 4);
             }
-            CALL(start_actor_script(self, 0x8013D37C), 0x80117E14, 7);
+            CALL(start_sequence_table(self, 0x8013D37C), 0x80117E14, 7);
             self->step() = first_playing;
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
@@ -60,7 +60,7 @@ Answer draw_winner() {
                     a1 = 0x8013D39C;
                 }
                 JOIN(0x80117E88, 2);
-                CALL(start_actor_script(self, a1), 0x80117E90, 6);
+                CALL(start_sequence_table(self, a1), 0x80117E90, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();
             } else if (part == second_playing) {

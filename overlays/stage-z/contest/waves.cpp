@@ -48,7 +48,7 @@ Answer lead_waves() {
         BLOCK(0x8011826C, 7);
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
-            CALL(start_actor_script(self, 0x8013D4B4), 0x80118298, 4);
+            CALL(start_sequence_table(self, 0x8013D4B4), 0x80118298, 4);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
             goto end;
@@ -125,7 +125,7 @@ Answer lead_waves() {
             if (self->finish_byte() != 1) goto end;
             BLOCK(0x801184A4, 6);
             signal_byte = waves_over;
-            CALL(start_actor_script(self, 0x8013CFB4), 0x801184BC, 7);
+            CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = 0;
             ++self->sub_state();
@@ -139,7 +139,7 @@ Answer lead_waves() {
             PASS(0x80118500, 2, part == 0);
             if (part == 0) {
                 BLOCK(0x80118508, 4);
-                CALL(start_actor_script(self, 0x8013D50C), 0x80118518, 6);
+                CALL(start_sequence_table(self, 0x8013D50C), 0x80118518, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();
             } else if (part == 1) {
@@ -214,7 +214,7 @@ Answer follow_waves() {
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
-            CALL(start_actor_script(follower, a1), 0x80118D60, 4);
+            CALL(start_sequence_table(follower, a1), 0x80118D60, 4);
             follower->script_status() = ScriptStatus::playing;
             ++follower->sub_state();
             JOIN(0x80118D70, 2);
@@ -278,7 +278,7 @@ Answer follow_waves_to_the_end() {
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
-                CALL(start_actor_script(follower, a1), 0x80119414, 4);
+                CALL(start_sequence_table(follower, a1), 0x80119414, 4);
                 follower->script_status() = ScriptStatus::playing;
                 ++follower->sub_state();
                 JOIN(0x80119424, 2);

@@ -172,7 +172,7 @@ Answer behave() {
         if (self->event() != triggered) goto resident_pair;
         BLOCK(0x8011A4F8, 2);
         CALL(resident_80042354(1, 1), 0x8011A500, 4);
-        CALL(start_actor_script(self, triggered_sequence), 0x8011A510, 7);
+        CALL(start_sequence_table(self, triggered_sequence), 0x8011A510, 7);
         self->script_status() = ScriptStatus::playing;
         self->event_step() = 0;
         ++self->step_index();
@@ -192,7 +192,7 @@ Answer behave() {
     second_sequence_start:
         BLOCK(0x8011A564, 5);
         self->script_choice() = sequence_choice;
-        CALL(start_actor_script(self, follow_up_sequence), 0x8011A578, 6);
+        CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -38,7 +38,7 @@ Answer work() {
         BLOCK(0x801198E8, 7);
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
-            CALL(start_actor_script(self, opening), 0x80119914, 4);
+            CALL(start_sequence_table(self, opening), 0x80119914, 4);
             self->script_status() = ScriptStatus::playing;
             step = self->event_step();
             goto advance_read;
@@ -63,13 +63,13 @@ Answer work() {
             BLOCK(0x8011998C, 6);
             if ((route_tally >> 4) != 3) goto branch_off_sequence;
             BLOCK(0x801199A4, 3);
-            CALL(start_actor_script(self, branch_on), 0x801199B0, 4);
+            CALL(start_sequence_table(self, branch_on), 0x801199B0, 4);
             self->script_status() = ScriptStatus::playing;
             step = self->event_step();
             goto advance_read;
         branch_off_sequence:
             BLOCK(0x801199C0, 3);
-            CALL(start_actor_script(self, unsignalled_sequence), 0x801199CC, 6);
+            CALL(start_sequence_table(self, unsignalled_sequence), 0x801199CC, 6);
             self->script_status() = ScriptStatus::playing;
             self->event_step() = 2;
             self->step_index() = 1;
@@ -90,7 +90,7 @@ Answer work() {
             if (s16(count) < count_to) goto timer;
             BLOCK(0x80119A2C, 5);
             self->level() = unset_level;
-            CALL(start_actor_script(self, counted), 0x80119A40, 4);
+            CALL(start_sequence_table(self, counted), 0x80119A40, 4);
             self->script_status() = ScriptStatus::playing;
             step = self->event_step();
             goto advance_read;
@@ -135,7 +135,7 @@ Answer work() {
             if (s16(level) >= lowest_level) goto timer;
             BLOCK(0x80119B3C, 5);
             self->level() = closed_level;
-            CALL(start_actor_script(self, closing), 0x80119B50, 7);
+            CALL(start_sequence_table(self, closing), 0x80119B50, 7);
             self->script_status() = ScriptStatus::playing;
             self->spawn_step() = 0;
             ++self->event_step();
@@ -170,7 +170,7 @@ Answer work() {
         child_gone:
             BLOCK(0x80119BF0, 4);
             self->awaited_child() = 0;
-            CALL(start_actor_script(self, released), 0x80119C00, 6);
+            CALL(start_sequence_table(self, released), 0x80119C00, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->spawn_step();
             goto timer;

@@ -37,7 +37,7 @@ Answer first_variant() {
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);
             CALL(resident_80042354(1, 1), 0x80119E88, 4);
-            CALL(start_actor_script(self, gated_sequence), 0x80119E98, 7);
+            CALL(start_sequence_table(self, gated_sequence), 0x80119E98, 7);
             {
                 const u8 index = self->step_index();
                 self->script_status() = ScriptStatus::playing;
@@ -84,7 +84,7 @@ Answer first_variant() {
             a1 = unsignalled_sequence;
         start_sequence:
             JOIN(0x80119F64, 2);
-            CALL(start_actor_script(self, a1), 0x80119F6C, 4);
+            CALL(start_sequence_table(self, a1), 0x80119F6C, 4);
             self->event_step() = 2;
             self->script_status() = ScriptStatus::playing;
             goto tail;
@@ -100,7 +100,7 @@ Answer first_variant() {
             if (self->event() != triggered) goto tail;
             BLOCK(0x80119FA4, 2);
             CALL(resident_80042354(1, 1), 0x80119FAC, 4);
-            CALL(start_actor_script(self, triggered_sequence), 0x80119FBC, 6);
+            CALL(start_sequence_table(self, triggered_sequence), 0x80119FBC, 6);
             self->script_status() = ScriptStatus::playing;
             self->event_step() = 1;
             self->step_index() = 1;
@@ -160,11 +160,11 @@ Answer third_variant() {
         if ((word & 7) != 0) {
             BLOCK(0x8011A0B4, 7);
             area_signal = word & 0x7FFFFFFF;
-            CALL(start_actor_script(self, signalled_opening), 0x8011A0D0, 3);
+            CALL(start_sequence_table(self, signalled_opening), 0x8011A0D0, 3);
             self->event_step() = 2;
         } else {
             BLOCK(0x8011A0DC, 4);
-            CALL(start_actor_script(self, plain_opening), 0x8011A0EC, 1);
+            CALL(start_sequence_table(self, plain_opening), 0x8011A0EC, 1);
             self->event_step() = 0;
         }
         JOIN(0x8011A0F0, 6);
@@ -196,7 +196,7 @@ Answer third_variant() {
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
                 self->script_choice() = done_choice;
-                CALL(start_actor_script(self, answer_sequence), 0x8011A184, 2);
+                CALL(start_sequence_table(self, answer_sequence), 0x8011A184, 2);
                 goto answered;
             }
             BLOCK(0x8011A18C, 2);
@@ -217,7 +217,7 @@ Answer third_variant() {
                 BLOCK(0x8011A1D8, 7);
                 area_signal = word | 0x10;
                 signal_byte = 0;
-                CALL(start_actor_script(self, signalled_repeat), 0x8011A1F4, 2);
+                CALL(start_sequence_table(self, signalled_repeat), 0x8011A1F4, 2);
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
@@ -232,7 +232,7 @@ Answer third_variant() {
         else goto tail;
     start_sequence:
         JOIN(0x8011A22C, 2);
-        CALL(start_actor_script(self, a1), 0x8011A234);
+        CALL(start_sequence_table(self, a1), 0x8011A234);
     answered:
         BLOCK(0x8011A234, 2);
         self->event_step() = 1;

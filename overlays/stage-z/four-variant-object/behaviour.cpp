@@ -87,7 +87,7 @@ Answer run_sprite() {
                 self->top() = 64;
                 a1 = 64 - self->reach();
                 self->height() = 128;
-                CALL(stage_objects::place_on_ground(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
+                CALL(resident_80041194(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
                 self->half_5A() = once_spin;
             }
         }

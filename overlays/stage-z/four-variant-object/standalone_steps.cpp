@@ -46,7 +46,7 @@ Answer set_up_once() {
             self->top() = 64;
             a1 = 64 - self->reach();
             self->height() = 128;
-            CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112E20, 2);
+            CALL(resident_80041194(self, a1, 0, 0), 0x80112E20, 2);
             self->half_5A() = once_spin;
         }
         JOIN(0x80112E28, 4);
@@ -92,7 +92,7 @@ Answer run_sprite() {
                 self->flags() = ActorFlag::active;
                 a1 = 64 - self->reach();
                 self->height() = 128;
-                CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112F04, 2);
+                CALL(resident_80041194(self, a1, 0, 0), 0x80112F04, 2);
                 self->half_5A() = once_spin;
             }
         }

@@ -79,7 +79,7 @@ Answer behave() {
                 if (answer) goto leave;
                 BLOCK(0x80120238, 20);
                 prepare();
-                CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80120288, 2);
+                CALL(resident_80041194(self, a1, 0, 0), 0x80120288, 2);
                 goto leave;
             }
             BLOCK(0x801201DC, 2);

@@ -159,7 +159,7 @@ Answer arrive() {
             CALL(resident_rand(), 0x8011CDA4, 7);
             a1 = stop_table + count;
             count = (random & 0x1FF) + least_walk_speed;
-            CALL(start_actor_script(self, a1), 0x8011CDC0, 11);
+            CALL(start_sequence_table(self, a1), 0x8011CDC0, 11);
             self->walk_mode() = walk_mode;
             self->walk_speed() = count;
             self->turn_speed() = turn_speed;

@@ -20,7 +20,7 @@ struct Hopper : Actor {
     FIELD(u8, phase, 0x5E)
     FIELD(s16, progress_seen, 0x60)  // the scenes' progress when it last looked
     FIELD(u16, ground_speed, 0x62)
-    // How it walks the way that start_actor_script gave it.
+    // How it walks the way that start_sequence_table gave it.
     FIELD(u16, walk_speed, 0x64)
     FIELD(u16, walk_mode, 0x66)
     FIELD(u16, turn_speed, 0x68)

@@ -104,7 +104,7 @@ Answer wait_at_stop() {
         if (self->state() == waiting) {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
-            CALL(start_actor_script(self, stop_table + (route_tally >> 4) * stop_entry_size), 0x8011DCF8, 7);
+            CALL(start_sequence_table(self, stop_table + (route_tally >> 4) * stop_entry_size), 0x8011DCF8, 7);
             self->walk_speed() = walk_speed;
             self->walk_mode() = walk_mode;
             self->turn_speed() = turn_speed;
@@ -167,7 +167,7 @@ Answer follow_route() {
             BLOCK(0x8011DC38, 5);
             CALL(blend_to_animation(self, stage_z_motion_table, landed_motion, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
-            CALL(start_actor_script(self, ledge_stop), 0x8011DC64, 10);
+            CALL(start_sequence_table(self, ledge_stop), 0x8011DC64, 10);
             self->walk_speed() = walk_speed;
             self->walk_mode() = walk_mode;
             self->walk_options() = walk_options;

@@ -45,7 +45,7 @@ Answer start_on_flagged_path() {
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
         CALL(register_callback(flagged_path_callback, bounded_entry_code), 0x8010F1E8, 4);
         registering_callback = 0;
-        CALL(start_area(area_number), 0x8010F1F8, 2);
+        CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();
     }
 }

@@ -31,7 +31,7 @@ Answer close(Address sequence) {
             BLOCK(0x20, 5);
             if (contest_counter == counter_cue) {
                 BLOCK(0x34, 3);
-                CALL(start_actor_script(self, sequence), 0x40, 6);
+                CALL(start_sequence_table(self, sequence), 0x40, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->sub_state();
             }
@@ -109,7 +109,7 @@ Answer first_sequencer() {
                 if (contest_counter == counter_cue) {
                     BLOCK(0x80117378, 4);
                     signal_byte = 0;
-                    CALL(start_actor_script(self, 0x8013D174), 0x80117388, 7);
+                    CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
                     self->step() = 0;
                     self->script_status() = ScriptStatus::playing;
                     ++self->sub_state();
@@ -215,7 +215,7 @@ Answer second_sequencer() {
                 if (self->event() == trigger) {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
-                    CALL(start_actor_script(self, common_script_800A3D40), 0x80117730, 6);
+                    CALL(start_sequence_table(self, common_script_800A3D40), 0x80117730, 6);
                     self->script_status() = ScriptStatus::playing;
                     self->step() = first_sequence;
                     ++self->sub_state();
@@ -230,7 +230,7 @@ Answer second_sequencer() {
                     if (part == first_sequence) {
                         BLOCK(0x80117778, 5);
                         self->script_choice() = 12;
-                        CALL(start_actor_script(self, 0x8013D2B4), 0x8011778C, 5);
+                        CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
                         self->script_status() = ScriptStatus::playing;
                         ++self->step();
                     } else if (part == second_sequence) {
@@ -324,7 +324,7 @@ Answer third_sequencer() {
                 if (self->event() == trigger) {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
-                    CALL(start_actor_script(self, common_script_800A3D40), 0x80117C04, 6);
+                    CALL(start_sequence_table(self, common_script_800A3D40), 0x80117C04, 6);
                     self->script_status() = ScriptStatus::playing;
                     self->step() = first_sequence;
                     ++self->sub_state();
@@ -340,7 +340,7 @@ Answer third_sequencer() {
                     if (part == first_sequence) {
                         BLOCK(0x80117C54, 5);
                         self->script_choice() = 13;
-                        CALL(start_actor_script(self, 0x8013D35C), 0x80117C68, 5);
+                        CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
                         self->script_status() = ScriptStatus::playing;
                         ++self->step();
                     } else if (part == second_sequence) {

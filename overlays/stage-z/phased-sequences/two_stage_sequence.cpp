@@ -30,7 +30,7 @@ Answer play_two_stages() {
                 if (part == first_playing) {
                     BLOCK(0x8011793C, 5);
                     self->script_choice() = 12;
-                    CALL(start_actor_script(self, 0x8013D2B4), 0x80117950, 6);
+                    CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
                     self->script_status() = ScriptStatus::playing;
                     ++self->step();
                 } else {
@@ -54,7 +54,7 @@ Answer play_two_stages() {
             if (self->event() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
-            CALL(start_actor_script(self, common_script_800A3D40), 0x801178F0, 7);
+            CALL(start_sequence_table(self, common_script_800A3D40), 0x801178F0, 7);
             self->script_status() = ScriptStatus::playing;
             self->step() = first_playing;
             ++self->sub_state();

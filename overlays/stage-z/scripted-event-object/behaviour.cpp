@@ -111,7 +111,7 @@ Answer behave() {
                 place(14976, -11404, 16848);
                 self->zone() = 0;
                 kept_width = 128;
-                CALL(stage_objects::place_on_ground(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
+                CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->reach() = 64;
                 self->width() = kept_width;
                 CALL(start_animation(self, state_table_80140F7C, form_motion), 0x80122194, 2);

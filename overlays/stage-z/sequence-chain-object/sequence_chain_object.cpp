@@ -91,7 +91,7 @@ Answer run_chain() {
         if (self->event() != touched) goto tail;
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
-        CALL(start_actor_script(self, opening), 0x8011FBF4, 7);
+        CALL(start_sequence_table(self, opening), 0x8011FBF4, 7);
         self->script_status() = chain_started;
         self->sub_state() = choosing;
         ++self->state();
@@ -114,7 +114,7 @@ Answer run_chain() {
                     BLOCK(0x8011FC84, 2);
                     CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
                     progress_800BF9BE = progress_800BF9BE | met_once;
-                    CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
+                    CALL(start_sequence_table(self, first_meeting), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
@@ -122,7 +122,7 @@ Answer run_chain() {
                 if (progress_800BFAD8[1]) goto play_late_line;
                 BLOCK(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
-                CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
+                CALL(start_sequence_table(self, common_line), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
                 goto store_step;
             }
@@ -130,7 +130,7 @@ Answer run_chain() {
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
                 self->script_choice() = freed_choice;
-                CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);
+                CALL(start_sequence_table(self, collector_line), 0x8011FD10, 2);
                 goto next_step;
             }
             BLOCK(0x8011FD18, 1);
@@ -141,7 +141,7 @@ Answer run_chain() {
             }
             JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
-            CALL(start_actor_script(self, common_line), 0x8011FD40);
+            CALL(start_sequence_table(self, common_line), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
             step = self->sub_state() + 1;
@@ -155,11 +155,11 @@ Answer run_chain() {
             if (progress_800BFAD8[1]) {
             play_late_line:
                 BLOCK(0x8011FD68, 3);
-                CALL(start_actor_script(self, late_line), 0x8011FD74, 2);
+                CALL(start_sequence_table(self, late_line), 0x8011FD74, 2);
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(start_actor_script(self, common_script_800A3E38), 0x8011FD88, 1);
+                CALL(start_sequence_table(self, common_script_800A3E38), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);
@@ -175,7 +175,7 @@ Answer run_chain() {
             }
             JOIN(0x8011FDB0, 6);
             area_actor_ptr = self;
-            CALL(start_actor_script(self, hand_over), 0x8011FDC8, 6);
+            CALL(start_sequence_table(self, hand_over), 0x8011FDC8, 6);
             self->script_status() = chain_started;
             ++self->sub_state();
             goto tail;

@@ -27,7 +27,7 @@ Answer play_turn() {
             if (self->event() == signalled) {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
-                CALL(start_actor_script(self, signalled_motion), 0x80116A30, 6);
+                CALL(start_sequence_table(self, signalled_motion), 0x80116A30, 6);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = first_motion;
                 self->sub_state() = playing;
@@ -61,7 +61,7 @@ Answer play_turn() {
                 }
             }
             JOIN(0x80116AB8, 4);
-            CALL(start_actor_script(self, a1), 0x80116AC8);
+            CALL(start_sequence_table(self, a1), 0x80116AC8);
         started:
             BLOCK(0x80116AC8, 6);
             self->script_status() = ScriptStatus::playing;
@@ -101,7 +101,7 @@ Answer play_turn() {
                 }
             }
             JOIN(0x80116B78, 4);
-            CALL(start_actor_script(self, a1), 0x80116B88);
+            CALL(start_sequence_table(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);
             self->script_status() = ScriptStatus::playing;

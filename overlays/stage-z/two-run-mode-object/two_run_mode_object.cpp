@@ -64,7 +64,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
         if (event == signalled) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
-            CALL(start_actor_script(self, common_trigger_sequence), 0x80115BD8, 6);
+            CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
             self->script_status() = playing;
             self->sub_state() = 0;
             ++self->state();
@@ -89,7 +89,7 @@ Answer await_signal_or_selector(Int one, Int playing) {
             owner->selector() = 0;
         }
         JOIN(0x80115C70, 2);
-        CALL(start_actor_script(self, selector_taken), 0x80115C78, 6);
+        CALL(start_sequence_table(self, selector_taken), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;
         self->state() = answering;
@@ -109,7 +109,7 @@ Answer greet(Int one, Int finished, Int playing) {
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_actor_script(self, greeting_end), 0x80115CD8, 3);
+            CALL(start_sequence_table(self, greeting_end), 0x80115CD8, 3);
             self->script_status() = playing;
             ++self->sub_state();
             return done();
@@ -152,11 +152,11 @@ Answer answer(Int one, Int finished, Int playing) {
             BLOCK(0x80115D7C, 4);
             if (self->selector() == mode_changing_selector) {
                 BLOCK(0x80115D8C, 4);
-                CALL(start_actor_script(self, mode_change_answer), 0x80115D9C, 2);
+                CALL(start_sequence_table(self, mode_change_answer), 0x80115D9C, 2);
                 next_step = handed_on;
             } else {
                 BLOCK(0x80115DA4, 3);
-                CALL(start_actor_script(self, other_answer), 0x80115DB0, 1);
+                CALL(start_sequence_table(self, other_answer), 0x80115DB0, 1);
                 next_step = answered;
             }
             JOIN(0x80115DB4, 3);
@@ -264,7 +264,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(change_actor_motion(self, self->rest_value(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
-        CALL(start_actor_script(self, common_trigger_sequence), 0x80115FF8, 6);
+        CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         ++self->state();
@@ -279,7 +279,7 @@ Answer run_own_states(Int one, Int finished) {
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->script_choice() = greeting_choice;
-            CALL(start_actor_script(self, own_greeting_end), 0x80116060, 6);
+            CALL(start_sequence_table(self, own_greeting_end), 0x80116060, 6);
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         } else {

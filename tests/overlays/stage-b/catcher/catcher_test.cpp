@@ -8,7 +8,7 @@ constexpr Record self = record(0), part = record(1), child = record(2), player{0
 constexpr Address hold = 0x8012A80C, fly = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4, behave = 0x8012BC40;
 constexpr Address ground = 0x8012A480, throttle = 0x8012A598, ride_throttle = 0x8012A714, release_occupant = 0x80127D70;
 constexpr Address advance = 0x80041A1C, follow = 0x80041AC0, wall = 0x80045CAC, floor_probe = 0x80049250;
-constexpr Address alloc = 0x8007A980, attach = 0x80051B70, set_model = 0x80051B04, settle = 0x80041194;
+constexpr Address alloc = 0x8007A980, attach = 0x80051B70, set_model = 0x80051B04, resident_80041194 = 0x80041194;
 constexpr Address effect = 0x8003116C, sound = 0x80074590, dice = 0x8009A450, in_view = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
@@ -43,7 +43,7 @@ TEST(Catcher, SetsUpByVariant) {
              {"plain",
               {},
               {},
-              {{attach, self, 12, 53}, {settle, self, 128, 0, 0}},
+              {{attach, self, 12, 53}, {resident_80041194, self, 128, 0, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, {0, 0, 0}},
@@ -58,7 +58,7 @@ TEST(Catcher, SetsUpByVariant) {
              {"lying in wait",
               {{variant, 2}, {self.u16(0xE), 7}},
               {dice, 0x3F},
-              {{attach, self, 12, 50}, settle, dice},
+              {{attach, self, 12, 50}, resident_80041194, dice},
               {{timer, 61}, {self.u16(0xE), 0}}},
              {"charger",
               {{variant, 3}, {reversed, 1}},

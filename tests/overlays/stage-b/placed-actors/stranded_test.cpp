@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), sta
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
-constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, place = 0x80041194,
+constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, resident_80041194 = 0x80041194,
                   align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
                   scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
                   script = 0x80040D68, run_script = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
@@ -52,7 +52,7 @@ TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
                     {"on the ledge",
                      {{progress_byte, 8}, {motion, 226}},
                      {},
-                     {prepare, {place, self, 96, 1, 1}, {align, self, 1}},
+                     {prepare, {resident_80041194, self, 96, 1, 1}, {align, self, 1}},
                      only({{flags, 1},
                            {life, {1, 1}},
                            {zone, 19},
@@ -88,7 +88,7 @@ TEST(Stranded, SecondOneIsPlacedCarriedAndSetDown) {
                     {"set up",
                      {{motion, 226}, {self.u8(0x7B), 7}},
                      {},
-                     {prepare, starts(226), {place, self, 80, 1, 0}},
+                     {prepare, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{flags, 1}, {life, 1}, {zone, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
                      {{life, {1, 1}}, {visible, 1}, {contact, 1}, {event, 1}},

@@ -159,7 +159,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
 }
 
 TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
-    constexpr Address set_up = 0x8012FBD8, settle = 0x80041194;
+    constexpr Address set_up = 0x8012FBD8, resident_80041194 = 0x80041194;
     const auto at = [](int x, int height, int z) {
         return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
     };
@@ -169,12 +169,12 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"second position",
               {},
               {},
-              {set_up, request(226, 0), {settle, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
+              {set_up, request(226, 0), {resident_80041194, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
               only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
-              {set_up, {settle, self, 128, 1, 0}, land, align},
+              {set_up, {resident_80041194, self, 128, 1, 0}, land, align},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
              {"closing",
               {life, {1, 2}},

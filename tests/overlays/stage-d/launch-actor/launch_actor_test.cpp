@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Record player{0x800E7E80};
-constexpr Address attach = 0x80051B70, place = 0x80041194, visible_test = 0x8007778C, show = 0x80051844,
+constexpr Address attach = 0x80051B70, resident_80041194 = 0x80041194, visible_test = 0x8007778C, show = 0x80051844,
                   scene = 0x80042354, event = 0x80040B48, take = 0x80054198, change_state = 0x80054D14,
                   atan2 = 0x80085690, sound = 0x80074590, hold = 0x8004BD64, view = 0x8006CBA8, submit = 0x80077E7C,
                   release = 0x8007A624;
@@ -22,7 +22,7 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
              {"placed",
               {},
               {},
-              {{attach}, {place, self, 0, 0, 0}},
+              {{attach}, {resident_80041194, self, 0, 0, 0}},
               only({{self.s16(0x2E), 20224},
                     {self.s16(0x32), -4770},
                     {self.s16(0x36), 10860},

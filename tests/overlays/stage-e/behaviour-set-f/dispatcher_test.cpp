@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, place = 0x80041194, visibility = 0x8007778C,
+constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C,
                   resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
                   flight = 0x8012212C, collapse = 0x80121F54, notice = 0x80026100;
 constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
@@ -24,7 +24,7 @@ TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
              {"set up",
               {mem.u8(0x80137214 + 6 * 2 + 5), 9},
               {},
-              {{attach, self, 12, 20}, {place, self, 0, 9, 0}, {align, self, 1}},
+              {{attach, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {align, self, 1}},
               only({{self.u16(0x80), {120, 240, 60, 60}},
                     {link_value, 160},
                     {self.u16(0xB8), {4096, 4096, 4096}},

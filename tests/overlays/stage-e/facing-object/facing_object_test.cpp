@@ -8,7 +8,7 @@ constexpr Record self = record(0), sub = record(1), fx = record(2), marker = rec
 constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4, matrix = 0x800517F8,
                   other_matrix = 0x80051844, effect = 0x8003116C, sound = 0x80074590, event_on = 0x80040C00,
                   event_off = 0x80040B48, alloc = 0x80072DDC, linked_record = 0x80133574, model = 0x80051B70,
-                  ground = 0x80041194, align = 0x8004130C, release = 0x8007A624, visibility = 0x8007778C;
+                  resident_80041194 = 0x80041194, align = 0x8004130C, release = 0x8007A624, visibility = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
@@ -284,7 +284,7 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
 
 TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot, 2}, {self.u8(0xBE), 1}};
-    const Calls spawn{{ground, self, 0, 1, 0}, {alloc, self, 0, 3, 19}};
+    const Calls spawn{{resident_80041194, self, 0, 1, 0}, {alloc, self, 0, 3, 19}};
     const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
                         {marker.s16(0x32), 100},        {marker.s16(0x36), 30}, {self.u32(0x14), marker}};
     const Values set_up{
@@ -372,8 +372,8 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {flag, 1}}},
          {{.name = "the set-up copies the top it stored",
-           .accesses = {etc, store(self.u16(0x82)), load(flag), store(top, 120), load(top), store(extent, 120), ground,
-                        etc}}});
+           .accesses = {etc, store(self.u16(0x82)), load(flag), store(top, 120), load(top), store(extent, 120),
+                        resident_80041194, etc}}});
     const Accesses closing{load(main_state),     load(state),          load(flag), store(top, 120),
                            store(self.u8(0x29)), store(self.u8(0x2B)), load(top),  store(extent)};
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {state, 3}, {flag, 1}}},

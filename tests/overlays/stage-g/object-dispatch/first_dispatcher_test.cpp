@@ -19,7 +19,7 @@ Values table_of(Address case_block) {
     return table;
 }
 
-const Values waiting{{type, 32}, {sub_state, 0}};
+const Values type_32{{type, 32}, {sub_state, 0}};
 const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
 
 TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
@@ -48,7 +48,7 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
     for (const Case& c : cases) {
         play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
              {
-                 {c.name, {}, {}, {{c.handler, self}}, only(c.gate_tail ? waiting : Values{})},
+                 {c.name, {}, {}, {{c.handler, self}}, only(c.gate_tail ? type_32 : Values{})},
                  {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
              });
     }
@@ -66,7 +66,7 @@ TEST(StageGFirstDispatcher, TheScenesEnds) {
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
-             {"the scene step lets go", {}, {}, {{0x80061A7C, self}}, only(waiting + Values{{gate, 0}})},
+             {"the scene step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
              {"held", {held, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F3E8) + Values{{angle, 9}, {ready, 1}, {sub_state, 4}}},
@@ -133,7 +133,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
-         {{"the scene gone", {}, {}, {animate, change_state, probe}, only(waiting)}});
+         {{"the scene gone", {}, {}, {animate, change_state, probe}, only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
@@ -166,7 +166,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"first frame", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
              {"running", {sub_state, 1}, {}, {animate}, only({ready, 1})},
              {"past it", {sub_state, 2}, {}, {}, only()},
-             {"past it, the scene gone", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waiting)},
+             {"past it, the scene gone", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + scene + Values{{ready, 7}}},
          {
@@ -212,14 +212,14 @@ TEST(StageGFirstDispatcher, SettlingAfterAFade) {
              {"another area", {area, 6}, {probe, 1}, {animate, probe}, only({{sub_state, 1}, {settled, 1}})},
              {"settled already", {sub_state, 1}, {}, {animate}, only()},
              {"another fade", {style, 4}, {}, {animate}, only()},
-             {"the scene gone", {{style, 4}, {gate, 0}}, {}, {animate}, only(waiting)},
+             {"the scene gone", {{style, 4}, {gate, 0}}, {}, {animate}, only(type_32)},
          });
 }
 
 TEST(StageGFirstDispatcher, EntersAtTheBlockStartsOfItsBuild) {
     play({"stage-g-04", 0x8010F3C0, {self}, {{s0, self}, {fall, 7681}, {gate, 1}}},
          {{"the landing", {}, {}, {{sound, 3, 0, 0}}, only({fall, 0})}});
-    play({"stage-g-04", 0x8010F608, {self}, {s0, self}}, {{"the gate tail", {}, {}, {}, only(waiting)}});
+    play({"stage-g-04", 0x8010F608, {self}, {s0, self}}, {{"the gate tail", {}, {}, {}, only(type_32)}});
     play({"stage-g-04", 0x8010F1A0, {self}, {s0, self}}, {{"a case", {}, {}, {{0x8010BABC, self}}, only()}});
 }
 

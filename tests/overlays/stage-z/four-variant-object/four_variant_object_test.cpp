@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), companion = record(2), hand = record(3), arm = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_follower = 0x80112778;
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, view = 0x8007778C, ground = 0x80041194, event = 0x80040B48,
-                  let_go = 0x8004A3D4, hold = 0x8004BD64, script = 0x80041098, set_table = 0x80040CDC;
+constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, view = 0x8007778C, resident_80041194 = 0x80041194,
+                  event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, script = 0x80041098,
+                  set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
                 entry_flag = mem.u8(0x800BF816);
 
@@ -51,7 +52,7 @@ TEST(FourVariantObject, RunsTheSprite) {
            only({self.s16(0x2E), {-5, 0, -50, 0, 7}})},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{ground, 1, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, 1, 32, 0, 0}, shown},
            .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}})},
           {"set up already", {{mode, 1}, {once, 1}}, {}, shown, only()},
           {"another mode", {mode, 2}, {}, shown, only()}});
@@ -129,7 +130,7 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
          {{"follows", {}, {}, {}, only({self.s16(0x2E), {9, 0, -70, 0, -9}})}});
     play({"stage-z", 0x80112DBC, {self}},
          {{.name = "once",
-           .calls = {{ground, self, 32, 0, 0}},
+           .calls = {{resident_80041194, self, 32, 0, 0}},
            .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}}),
            .stores = {{once, 1},
                       {self.u8(0), 1},
@@ -157,7 +158,7 @@ TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
                         store(self.u16(0x36), 7), etc}},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{ground, self, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, self, 32, 0, 0}, shown},
            .stores = {{self.u16(0x80), {32, 64, 64}},
                       {once, 1},
                       {self.u8(0), 1},

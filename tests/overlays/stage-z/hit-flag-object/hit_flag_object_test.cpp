@@ -7,8 +7,8 @@ namespace {
 constexpr Record self = record(0), sprite = record(1), holder = record(2);
 constexpr Place life = self.u8(4), phase = self.u8(5), spin = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = sprite.u8(0x5E);
-constexpr Address spawn = 0x80112CD8, attach = 0x80051B70, ground = 0x80041194, path = 0x8004766C, probe = 0x80049250,
-                  burst = 0x80027144, sound = 0x80074590, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address spawn = 0x80112CD8, attach = 0x80051B70, resident_80041194 = 0x80041194, path = 0x8004766C,
+                  probe = 0x80049250, burst = 0x80027144, sound = 0x80074590, visible = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByTheSavedBits) {
@@ -17,7 +17,7 @@ TEST(HitFlagObject, SetsUpByTheSavedBits) {
           {"set up",
            {},
            {},
-           {spawn, attach, {ground, self, 0, 0, 0, with({life, 1})}},
+           {spawn, attach, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
            only({{self.u32(0x10), sprite},
                  {self.u8(0), 1},
                  {self.u16(0x80), 64},

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address attach = 0x800519E0, place = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
+constexpr Address attach = 0x800519E0, resident_80041194 = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
 constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
 
 const Values tables{
@@ -55,7 +55,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
            {mem.u8(0x800BF9C3), 2},
            {},
            {{attach, self, 5, 0x22, 0x8013B9C4},
-            {place, self, 40, 0, 0},
+            {resident_80041194, self, 40, 0, 0},
             {chooser, self},
             {animation, self, animations, 1}},
            set

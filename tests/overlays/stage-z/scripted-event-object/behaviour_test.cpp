@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step
 constexpr Place challenge = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D), second_done = mem.u8(0x800BF92E),
                 closing = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
-constexpr Address attach = 0x800519E0, ground = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
+constexpr Address attach = 0x800519E0, resident_80041194 = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
                   driver = 0x80121BA0, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042310 = 0x80042310, motion = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
@@ -42,7 +42,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           {"the challenge",
            {{variant, 1}, {challenge, 0x81}, {second_done, 255}},
            {},
-           {attach, {ground, self, 128, 0, 0, with({countdown, 2700})}, {animate, self, data, 1}},
+           {attach, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {animate, self, data, 1}},
            only(common
                 + Values{{countdown, 2700},
                          {form, 4},
