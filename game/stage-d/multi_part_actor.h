@@ -45,29 +45,31 @@ struct MemberPart : Part {
 struct MultiPartActor : Actor {
     FIELD(u8, push_mode, 0x29)     // bit 0: the push keeps a fixed direction, set by bit 7; bit 2: it follows the speed
     FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
-    FIELD(u16, swing_span, 0x40)   // the amplitude of the swing after a hit, then the countdown of its settling
+    FIELD(u16, swing_span, 0x40)   // the amplitude of the swing after a hit, then the countdown of its settling; the
+                                   // count 16 of a turn that the pair start prepares
     FIELD(u8, target_angle, 0x46)  // in 1/256 turn
     FIELD(u8, reaction_flags, 0x47)
-    FIELD(s16, push, 0x48)
+    FIELD(s16, push, 0x48)  // the push value that a hit sets and that the hit turn turns; the turn rate of a turn
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
     FIELD(u32, mode_word,
-          0x60)  // mode and side_condition at once: bit 1 asks for a second indexed actor, bit 23 bars it
-    FIELD(u16, side_condition, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, the rest a number
-    FIELD(u8, first_indexed, 0x62)    // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
-    FIELD(u8, condition_base, 0x63)   // the same high byte, as the condition table's index
+          0x60)  // mode and bit_number_word at once: bit 1 asks for a second indexed actor, bit 23 bars it
+    FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
+    FIELD(u8, first_indexed, 0x62)     // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
+    FIELD(u8, condition_base, 0x63)    // the same high byte, as the condition table's index
     TABLE(s16, target_value, 0x64)   // two target values that part 1 turns to; at either, a hit starts no first effect,
                                      // and their mean parts the indexed actors' forms
     FIELD(u16, target_mode, 0x68)    // which of them a turn aims at: the first, their mean or the second
     FIELD(s16, push_divisor, 0x6A)   // also the length from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)  // the last hit number
+    FIELD(s16, selected_part, 0x6C)  // the last hit number; compared with the selector as the override part
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
-    FIELD(u16, selector_bits, 0x7A)       // bit 1 makes hits be ignored; the low two bits name the next part pair
+    FIELD(u16, selector_bits, 0x7A)  // the lock word: bit 1 makes hits be ignored; the selector word: the low two bits
+                                     // name the next part pair
     TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it
 };
 

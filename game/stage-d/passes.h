@@ -12,8 +12,8 @@ namespace stage_d_passes {
 
 /// An object of the lists, with the fields that the passes read and mark.
 struct ListObject : Actor {
-    FIELD(u8, bearing, 0x46)      // a direction in 256 units per turn, or the face code of a support handler
-    FIELD(u8, face_mark, 0x47)    // what the last contact did to it
+    FIELD(u8, direction, 0x46)    // in 256 units per turn: the acting record's heading or the contact angle
+    FIELD(u8, byte_47, 0x47)      // the turn direction of the last contact; the face mark of the face contact
     FIELD(u16, part_flags, 0x60)  // bit 1: its part 3 is tested as well as part 2
 };
 
@@ -53,6 +53,6 @@ inline void knock_back(Ptr<MainActor> actor) {
 
 /// The bits of the acting record's byte +0x00 that must be clear for the knock-back.
 inline constexpr int blocks_knock_back = 0x06;
-inline constexpr int firm_contact_mode = 2;  // and above, a contact that nothing knocks back
+inline constexpr int no_knock_back_mode = 2;  // and above, in the contact mode +0x144, the knock-back does not happen
 
 }  // namespace stage_d_passes

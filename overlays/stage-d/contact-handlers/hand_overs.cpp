@@ -22,7 +22,7 @@ Answer mark_and_hand_over() {
         if (!answer) goto finish;
         BLOCK(0x801143C8, 9);
         object->event() = 1;
-        object->bearing() = u16(acting->heading()) >> 4;
+        object->direction() = u16(acting->heading()) >> 4;
         CALL(contact_response(acting, object), 0x801143EC, 2);
         end_walk();
         v0 = scratchpad;
@@ -81,7 +81,7 @@ Answer touch_or_knock_back() {
         BLOCK(0x80114494, 5);
         if ((answer = acting->flags() & blocks_knock_back)) goto finish;
         BLOCK(0x801144A8, 5);
-        if (!(answer = acting->contact_mode() < firm_contact_mode)) goto finish;
+        if (!(answer = acting->contact_mode() < no_knock_back_mode)) goto finish;
         BLOCK(0x801144BC, 4);
         v0 = progress_page;
         if (acting->contact_code()) goto finish;

@@ -40,7 +40,7 @@ Answer walk_resting_chain() {
             BLOCK(0x801145D4, 6);
             object->contact() = 1;
             CALL(measure_turn(acting->heading()), 0x801145EC, 2);
-            object->face_mark() = answer;
+            object->byte_47() = answer;
             goto finish;
         plain_test:
             BLOCK(0x801145F4, 2);

@@ -54,7 +54,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EBD4, 5);
         if (actor->flags() & blocks_knock_back) goto finish;
         BLOCK(0x8010EBE8, 4);
-        if (actor->contact_mode() >= firm_contact_mode) goto finish;
+        if (actor->contact_mode() >= no_knock_back_mode) goto finish;
         CALL(resident_turn_direction(actor->heading(), at<s16>(contact_angle.address), 0), 0x8010EBF8, 2);
         if (answer) {
             BLOCK(0x8010EC00, 3);

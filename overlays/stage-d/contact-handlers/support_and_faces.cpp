@@ -157,7 +157,7 @@ Answer meet_support_or_faces() {
         goto side;
     upper:
         BLOCK(0x8011294C, 3);
-        object->face_mark() = mark_upper;
+        object->byte_47() = mark_upper;
         goto strength;
     no_mark:
         BLOCK(0x80112958, 2);
@@ -180,17 +180,17 @@ Answer meet_support_or_faces() {
         mark = mark_level;
     side_mark:
         JOIN(0x801129B8, 7);
-        object->face_mark() = mark;
-        object->bearing() = to_byte_angle(contact_angle);
+        object->byte_47() = mark;
+        object->direction() = to_byte_angle(contact_angle);
         goto strength;
     lower:
         BLOCK(0x801129D4, 3);
-        object->face_mark() = mark_lower;
+        object->byte_47() = mark_lower;
     strength:
         JOIN(0x801129E4, 4);
         if (record->fast_flag()) {
             BLOCK(0x801129F4, 4);
-            object->face_mark() = object->face_mark() | strong_face;
+            object->byte_47() = object->byte_47() | strong_face;
         }
         JOIN(0x80112A04, 1);
         object->event() = face;

@@ -28,7 +28,7 @@ Answer spawn_indexed_actors() {
     ROUTINE(0x80133444, 11) {
         frame.open();
         parent = a0;
-        v0 = parent->side_condition();
+        v0 = parent->bit_number_word();
         if ((v0 & no_index) == no_index) goto back;
         BLOCK(0x80133470, 6);
         index = v0 & index_bits;

@@ -56,7 +56,7 @@ Answer rest() {
         CALL(choose_form(self), 0x80132A38, 3);
         if (u16(v0) != 0) goto back;
         BLOCK(0x80132A44, 2);
-        CALL(test_press(self), 0x80132A4C, 5);
+        CALL(trigger_reaction(self), 0x80132A4C, 5);
         if (s16(v0) != 1) goto back;
         BLOCK(0x80132A60, 2);
         CALL(start_oscillation(self, springy::press), 0x80132A68, 4);

@@ -64,9 +64,9 @@ Answer raise_side_parts() {
     ROUTINE(0x80131600, 5) {
         if (!(self->mode() & Mode::groups_run)) goto back;
         BLOCK(0x80131614, 5);
-        if ((self->side_condition() & no_condition) == no_condition) goto back;
+        if ((self->bit_number_word() & no_condition) == no_condition) goto back;
         BLOCK(0x80131628, 11);
-        mask = 1u << (((self->side_condition() & 0x7F00) >> 8) & 31);
+        mask = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
         if ((turned_parts & s16(mask)) == 0) goto lower_first;
         BLOCK(0x80131654, 3);
         self->member()[2]->value() = raised;
@@ -78,7 +78,7 @@ Answer raise_side_parts() {
         JOIN(0x8013166C, 5);
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131680, 5);
-        if (s16(self->side_condition()) < 0) goto back;
+        if (s16(self->bit_number_word()) < 0) goto back;
         BLOCK(0x80131694, 6);
         if ((turned_parts & s16(mask << 1)) == 0) goto lower_second;
         BLOCK(0x801316AC, 3);

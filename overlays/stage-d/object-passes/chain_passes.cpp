@@ -91,7 +91,7 @@ Answer chain_meets_list_0() {
                     v0 = scratchpad;
                     BLOCK(0x80113874, 9);
                     object->event() = 1;
-                    object->bearing() = u16(chain->heading()) >> 4;
+                    object->direction() = u16(chain->heading()) >> 4;
                 }
                 END_JUMP
             rebound:
@@ -197,7 +197,7 @@ Answer chain_meets_list_1() {
                 CASE(0x80113AC0, 10) {
                 mark:
                     object->event() = 1;
-                    object->bearing() = to_byte_angle(contact_angle);
+                    object->direction() = to_byte_angle(contact_angle);
                     if (!record->fast_flag()) goto ends_walk;
                     BLOCK(0x80113AE8, 2);
                     object->event() = strong_mark;

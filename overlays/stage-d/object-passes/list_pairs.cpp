@@ -165,7 +165,7 @@ Answer list_0_meets_list_1() {
                         BLOCK(0x80112E74, 6);
                         other->contact() = 1;
                         CALL(measure_turn(mover->heading()), 0x80112E8C, 2);
-                        other->face_mark() = answer;
+                        other->byte_47() = answer;
                         goto dealt_with;
                     plain_test:
                         BLOCK(0x80112E94, 2);

@@ -76,7 +76,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113244, 5);
                 if (actor->flags() & blocks_knock_back) goto next;
                 BLOCK(0x80113258, 5);
-                if (actor->contact_mode() >= firm_contact_mode) goto next;
+                if (actor->contact_mode() >= no_knock_back_mode) goto next;
                 BLOCK(0x8011326C, 4);
                 if (actor->contact_code()) goto next;
                 BLOCK(0x8011327C, 4);
@@ -234,7 +234,7 @@ Answer main_actor_meets_second_list() {
                     BLOCK(0x80113600, 5);
                     object->contact() = 1;
                     CALL(measure_turn(actor->heading()), 0x80113614, 2);
-                    object->face_mark() = answer;
+                    object->byte_47() = answer;
                     goto no_action;
                 plain_test:
                     BLOCK(0x8011361C, 2);
