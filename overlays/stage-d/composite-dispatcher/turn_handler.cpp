@@ -114,10 +114,10 @@ Answer turn_part() {
         turned_part(self)->speed() = -turned_part(self)->speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
-        flags = turned_part(self)->owner_flags();
+        flags = turned_part(self)->byte_3E();
         if ((flags & TurnedPartBit::spawns) == 0) goto not_spawning;
         BLOCK(0x8012FF08, 3);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
         goto sound;
     not_spawning:
         BLOCK(0x8012FF14, 3);
@@ -129,11 +129,11 @@ Answer turn_part() {
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() | TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() | TurnedPartBit::follows_up);
         goto sound;
     marked_done:
         BLOCK(0x80130014, 4);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
     sound:
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
@@ -191,14 +191,14 @@ Answer turn_part() {
         self->mode() = 0;
         self->swing() = 0;
         self->swing_rate() = 0;
-        flags = turned_part(self)->owner_flags();
+        flags = turned_part(self)->byte_3E();
         if ((flags & TurnedPartBit::follows_up) == 0) goto done;
         BLOCK(0x80130218, 4);
         if ((flags & TurnedPartBit::spawns) != 0) goto spawn;
         BLOCK(0x80130228, 4);
         if ((flags & TurnedPartBit::done) != 0) goto done;
         BLOCK(0x80130238, 5);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
         goto mark;
     still_settling:
         BLOCK(0x8013024C, 6);
@@ -211,11 +211,11 @@ Answer turn_part() {
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
         self->hold_bits() = 0;
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() & ~TurnedPartBit::spawns);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::spawns);
         goto mark;
     not_spawned:
         BLOCK(0x80130374, 8);
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() & ~TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::follows_up);
         goto done;
     mark:
         BLOCK(0x801303A4, 6);
