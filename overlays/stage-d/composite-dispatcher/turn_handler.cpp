@@ -78,14 +78,14 @@ Answer turn_part() {
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
         BLOCK(0x8012FE34, 5);
         size = long_turn.size;
-        turned_part(self)->speed() = long_turn.speed;
+        turned_part(self)->angular_speed() = long_turn.speed;
         self->wobbling_part()->wobble_speed() = long_turn.wobble_speed;
         self->wobbling_part()->wobble_change() = long_turn.wobble_change;
         goto senses;
     short_one:
         BLOCK(0x8012FE48, 6);
         size = short_turn.size;
-        turned_part(self)->speed() = short_turn.speed;
+        turned_part(self)->angular_speed() = short_turn.speed;
         self->wobbling_part()->wobble_speed() = short_turn.wobble_speed;
         self->wobbling_part()->wobble_change() = short_turn.wobble_change;
     senses:
@@ -111,7 +111,7 @@ Answer turn_part() {
         BLOCK(0x8012FED4, 7);
         self->motion_marks() = falls_mark;
         self->turn_target() = s16(u16(turned_part(self)->roll()) - size);
-        turned_part(self)->speed() = -turned_part(self)->speed();
+        turned_part(self)->angular_speed() = -turned_part(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
         flags = turned_part(self)->byte_3E();
@@ -147,8 +147,8 @@ Answer turn_part() {
     turn:
         BLOCK(0x80130088, 10);
         part = turned_part(self);
-        part->roll() = u16(part->roll() + part->speed());
-        speed = part->speed();
+        part->roll() = u16(part->roll() + part->angular_speed());
+        speed = part->angular_speed();
         if (s32(speed) <= 0) goto turning_down;
         BLOCK(0x801300B0, 3);
         if (turned_part(self)->roll() < self->turn_target()) goto on_its_way;
@@ -168,14 +168,14 @@ Answer turn_part() {
         goto tail;
     on_its_way:
         BLOCK(0x8013011C, 6);
-        turned_part(self)->speed() = s16(speed - (speed >> 3));
+        turned_part(self)->angular_speed() = s16(speed - (speed >> 3));
         goto tail;
 
     settle:
         BLOCK(0x80130134, 20);
         {
             part = turned_part(self);
-            part->roll() = u16(part->roll() + part->speed());
+            part->roll() = u16(part->roll() + part->angular_speed());
             const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->roll() < self->turn_target()
                                                                 : self->turn_target() < turned_part(self)->roll();
             if (!passed) goto still_settling;
@@ -203,7 +203,7 @@ Answer turn_part() {
     still_settling:
         BLOCK(0x8013024C, 6);
         part = turned_part(self);
-        part->speed() = u16(part->speed() - part->deceleration());
+        part->angular_speed() = u16(part->angular_speed() - part->deceleration());
         goto tail;
     spawn:
         BLOCK(0x8013032C, 4);
