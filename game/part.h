@@ -15,7 +15,9 @@ struct Part : Record {
     FIELD(s16, heading, 0x0A)
     FIELD(s16, roll, 0x0C)
     FIELD(s16, half_0E, 0x0E)
-    FIELD(s16, speed, 0x14)  // of a hop or a swing; the owner's to use
+    // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
+    // and the composite's turned part, the angular speed.
+    FIELD(s16, half_14, 0x14)
 
     // Where the resident program last placed the part, in whole world units.
     NESTED(Matrix, matrix, 0x18)
@@ -31,9 +33,10 @@ struct Part : Record {
     FIELD(s16, scale_x, 0x38)
     FIELD(s16, scale_y, 0x3A)
     FIELD(s16, scale_z, 0x3C)
-    FIELD(u8, owner_flags, 0x3E)  // the owner's to use
-    FIELD(u8, byte_3F, 0x3F)      // the owner's to set
-    FIELD(u32, model, 0x40)       // address of its polygons; 0 draws nothing
+    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage N, the part type.
+    FIELD(u8, byte_3E, 0x3E)
+    FIELD(u8, byte_3F, 0x3F)  // the owner's to set
+    FIELD(u32, model, 0x40)   // address of its polygons; 0 draws nothing
 };
 
 /// How the entries of the overlays' part tables begin.

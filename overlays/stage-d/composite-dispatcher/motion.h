@@ -8,9 +8,11 @@
 
 namespace stage_d::composite {
 
-/// A part as the turn handler turns its third angle: game's part record with the deceleration of its settling.
+/// A part as the turn handler turns its third angle: game's part record with its angular speed and the deceleration
+/// of its settling.
 struct MovingPart : Part {
     FIELD(s16, deceleration, 0x12)
+    FIELD(s16, angular_speed, 0x14)
 };
 
 /// Part 1 while the turn handler wobbles its second angle.

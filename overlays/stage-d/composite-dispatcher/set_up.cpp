@@ -117,7 +117,7 @@ Answer set_up() {
         row_slot->part(0)->pitch() = 0;
         row_slot->part(0)->heading() = 0;
         row_slot->part(0)->roll() = 0;
-        row_slot->part(0)->owner_flags() = 0;
+        row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
         if (index == 0) goto first_row_entry;
@@ -183,7 +183,7 @@ Answer set_up() {
         row_slot->part(0)->pitch() = 0;
         row_slot->part(0)->heading() = 0;
         row_slot->part(0)->roll() = 0;
-        row_slot->part(0)->owner_flags() = 0;
+        row_slot->part(0)->byte_3E() = 0;
         row_slot->part(0)->byte_3F() = 0;
         entry = row->entry();
         if (slot == 0) goto first_short_entry;
@@ -277,7 +277,7 @@ Answer set_up() {
         if ((answer & 3) == 0) goto read_flags;
         BLOCK(0x8012F3D4, 7);
         self->hold_bits() = answer << 4;
-        self->part(answer & 3)->owner_flags() = self->part(answer & 3)->owner_flags() | 3;
+        self->part(answer & 3)->byte_3E() = self->part(answer & 3)->byte_3E() | 3;
     read_flags:
         JOIN(0x8012F3F0, 2);
         CALL(read_part_flags(self), 0x8012F3F8);

@@ -78,14 +78,14 @@ Answer turn_part() {
         if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
         BLOCK(0x8012FE34, 5);
         size = long_turn.size;
-        turned_part(self)->speed() = long_turn.speed;
+        turned_part(self)->angular_speed() = long_turn.speed;
         self->wobbling_part()->wobble_speed() = long_turn.wobble_speed;
         self->wobbling_part()->wobble_change() = long_turn.wobble_change;
         goto senses;
     short_one:
         BLOCK(0x8012FE48, 6);
         size = short_turn.size;
-        turned_part(self)->speed() = short_turn.speed;
+        turned_part(self)->angular_speed() = short_turn.speed;
         self->wobbling_part()->wobble_speed() = short_turn.wobble_speed;
         self->wobbling_part()->wobble_change() = short_turn.wobble_change;
     senses:
@@ -111,13 +111,13 @@ Answer turn_part() {
         BLOCK(0x8012FED4, 7);
         self->motion_marks() = falls_mark;
         self->turn_target() = s16(u16(turned_part(self)->roll()) - size);
-        turned_part(self)->speed() = -turned_part(self)->speed();
+        turned_part(self)->angular_speed() = -turned_part(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
-        flags = turned_part(self)->owner_flags();
+        flags = turned_part(self)->byte_3E();
         if ((flags & TurnedPartBit::spawns) == 0) goto not_spawning;
         BLOCK(0x8012FF08, 3);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
         goto sound;
     not_spawning:
         BLOCK(0x8012FF14, 3);
@@ -129,11 +129,11 @@ Answer turn_part() {
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() | TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() | TurnedPartBit::follows_up);
         goto sound;
     marked_done:
         BLOCK(0x80130014, 4);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
     sound:
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
@@ -147,8 +147,8 @@ Answer turn_part() {
     turn:
         BLOCK(0x80130088, 10);
         part = turned_part(self);
-        part->roll() = u16(part->roll() + part->speed());
-        speed = part->speed();
+        part->roll() = u16(part->roll() + part->angular_speed());
+        speed = part->angular_speed();
         if (s32(speed) <= 0) goto turning_down;
         BLOCK(0x801300B0, 3);
         if (turned_part(self)->roll() < self->turn_target()) goto on_its_way;
@@ -168,14 +168,14 @@ Answer turn_part() {
         goto tail;
     on_its_way:
         BLOCK(0x8013011C, 6);
-        turned_part(self)->speed() = s16(speed - (speed >> 3));
+        turned_part(self)->angular_speed() = s16(speed - (speed >> 3));
         goto tail;
 
     settle:
         BLOCK(0x80130134, 20);
         {
             part = turned_part(self);
-            part->roll() = u16(part->roll() + part->speed());
+            part->roll() = u16(part->roll() + part->angular_speed());
             const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->roll() < self->turn_target()
                                                                 : self->turn_target() < turned_part(self)->roll();
             if (!passed) goto still_settling;
@@ -191,19 +191,19 @@ Answer turn_part() {
         self->mode() = 0;
         self->swing() = 0;
         self->swing_rate() = 0;
-        flags = turned_part(self)->owner_flags();
+        flags = turned_part(self)->byte_3E();
         if ((flags & TurnedPartBit::follows_up) == 0) goto done;
         BLOCK(0x80130218, 4);
         if ((flags & TurnedPartBit::spawns) != 0) goto spawn;
         BLOCK(0x80130228, 4);
         if ((flags & TurnedPartBit::done) != 0) goto done;
         BLOCK(0x80130238, 5);
-        turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::done);
+        turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
         goto mark;
     still_settling:
         BLOCK(0x8013024C, 6);
         part = turned_part(self);
-        part->speed() = u16(part->speed() - part->deceleration());
+        part->angular_speed() = u16(part->angular_speed() - part->deceleration());
         goto tail;
     spawn:
         BLOCK(0x8013032C, 4);
@@ -211,11 +211,11 @@ Answer turn_part() {
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
         self->hold_bits() = 0;
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() & ~TurnedPartBit::spawns);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::spawns);
         goto mark;
     not_spawned:
         BLOCK(0x80130374, 8);
-        turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() & ~TurnedPartBit::follows_up);
+        turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() & ~TurnedPartBit::follows_up);
         goto done;
     mark:
         BLOCK(0x801303A4, 6);

@@ -32,7 +32,7 @@ Answer draw() {
         model = a0;
         ordering_table = a1;
         if (greyed == 0) goto plain;
-        anchor = draw_actor_ptr;
+        anchor = shade_anchor_ptr;
         a0 = anchor->x() - ref_position->x();  // then y, then z
         a1 = anchor->y() - ref_position->y();
         CALL(vector_length_3d(a0, a1, anchor->z() - ref_position->z()), 0x80132E2C, 14);

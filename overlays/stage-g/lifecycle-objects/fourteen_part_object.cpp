@@ -79,7 +79,7 @@ Answer fourteen_part_object() {
                     part->parent_index() = -1;
                     owner = entry->owner_flags();
                     part->byte_3F() = part_draw_mode;
-                    part->owner_flags() = owner;
+                    part->byte_3E() = owner;
                     part->offset_x() = entry->offset()->x();
                     part->offset_y() = entry->offset()->y();
                     part->offset_z() = entry->offset()->z();
