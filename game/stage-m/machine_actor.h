@@ -24,9 +24,10 @@ using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table.
+/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table. State 3 runs
+/// stage H's pause state routine (`pausing_state`); state 4 is the driver's own pause of random length.
 struct MachineState {
-    enum : u8 { choose, warp, dash, timed_hold, pause, retreat_and_spawn, turn_and_spawn };
+    enum : u8 { choose, warp, dash, pausing, pause, retreat_and_spawn, turn_and_spawn };
 };
 inline constexpr u32 machine_state_count = 7;
 
