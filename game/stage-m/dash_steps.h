@@ -1,5 +1,5 @@
 // The steps that the machine actor's dash and its retreat share: the facing target along or against its axis, the
-// wall probes on the facing side and the floor probe under it.
+// direction probes on the facing side and the span probe under it.
 #pragma once
 
 #include "game/maths.h"
@@ -9,10 +9,10 @@
 
 namespace stage_m::dash_steps {
 
-/// What a floor probe that finds ground under the facing side leaves in `floor_flag`.
-inline constexpr u8 floor_found = 0x81;
-/// Added to the height span of the floor probe.
-inline constexpr s32 probe_clearance = 80;
+/// What the span probe leaves in the span contact byte (`floor_flag`) when bit 0 of its answer is set.
+inline constexpr u8 span_contact_set = 0x81;
+/// Added to the difference of the vertical extents that the span probe passes.
+inline constexpr s32 span_probe_addend = 80;
 
 /// The direction that the side faces: the axis, half a turn on for side 1; within a turn where `turning`, as it stands
 /// for the probes. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
@@ -30,25 +30,26 @@ inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning)
     }
 }
 
-/// The two wall probes on the facing side, at half the span between the extents and at minus half the lower one; a
-/// hit leaves the side + 2 in `wall_flag`. The machine actor's family shares them with stage J's state machine, over
-/// the same fields: `lower` and `facing` hold the second probe's height and the direction, `reach` the contact radius,
-/// read again for the second probe unless `reach_held`. RUN(first, first + 0xA0, ...), where first is the block after
-/// the test of `wall_flag`.
+/// The two direction probes on the facing side (stage J's wall probes), at half the span between the extents and at
+/// minus half the lower one; a contact leaves the side + 2 in the direction contact byte (`wall_flag`). The machine
+/// actor's family shares them with stage J's state machine, over the same fields: `lower` and `facing` hold the second
+/// probe's height and the direction, `reach` the contact radius, read again for the second probe unless `reach_held`.
+/// RUN(first, first + 0xA0, ...), where first is the block after the test of `wall_flag`.
 inline Answer probe_walls_at_two_heights(Ref<MachineActor> self, Int lower, Int facing, Int reach, bool reach_held) {
     return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
                                                               lower, facing, reach, reach_held);
 }
 
-/// The dash's probes: the height in s1, the radius held in s2, the direction in s3.
-inline Answer probe_walls(Ref<MachineActor> self) {
+/// The dash's direction probes: the height in s1, the radius held in s2, the direction in s3.
+inline Answer direction_probes(Ref<MachineActor> self) {
     constexpr Int lower{s1}, reach{s2}, facing{s3};
     return probe_walls_at_two_heights(self, lower, facing, reach, true);
 }
 
-/// The floor probe under the facing side: `floor_flag` ends as floor_found when bit 0 of its answer is set, else 0.
+/// The span probe under the facing side: the span contact byte (`floor_flag`) ends as span_contact_set when bit 0 of
+/// its answer is set, else 0.
 /// RUN(first, first + 0x70, ...), where first is the block after the test of `floor_flag`.
-inline Answer probe_floor(Ref<MachineActor> self) {
+inline Answer span_probe(Ref<MachineActor> self) {
     constexpr Int facing{s3}, found{v0};
 
     SECTION(0x00) {
@@ -58,7 +59,7 @@ inline Answer probe_floor(Ref<MachineActor> self) {
         {
             const u32 high = u16(self->height());
             const u32 low = u16(self->top());
-            a2 = s16(high - low + probe_clearance);
+            a2 = s16(high - low + span_probe_addend);
         }
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x50, 4);
         self->floor_flag() = u8(found);
@@ -67,7 +68,7 @@ inline Answer probe_floor(Ref<MachineActor> self) {
         self->floor_flag() = found & 1;
         if ((found & 1) == 0) return done();
         BLOCK(0x70, 2);
-        self->floor_flag() = floor_found;
+        self->floor_flag() = span_contact_set;
         return done();
     }
 }

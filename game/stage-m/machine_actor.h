@@ -11,8 +11,9 @@ namespace stage_m {
 /// `lifecycle` the mode, `running_state` the state (the set-up step during set-up), `state_count` the work byte,
 /// `skip_countdown` the hold counter, `reach` the horizontal contact radius, `width` the box width, `top` and `height`
 /// the lower and upper vertical extents, `pattern_value` the action kind, `pattern_cursor` the action pattern index,
-/// `run_counter` the level counter that picks the pattern row, `side` the side flag of the turn-and-spawn state and
-/// `timer` the frame timer of the pause.
+/// `run_counter` the level counter that picks the pattern row, `side` the side flag of the turn-and-spawn state,
+/// `timer` the frame timer of the pause, `wall_flag` the direction contact byte and `floor_flag` the span contact byte
+/// that the dash's and the retreat's probes write.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
 /// The start of the scripted path: its first point is where the machine actor stands before the introduction.
@@ -23,9 +24,10 @@ using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table.
+/// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table. State 3 runs
+/// stage H's pause state routine (`pausing_state`); state 4 is the driver's own pause of random length.
 struct MachineState {
-    enum : u8 { choose, warp, dash, timed_hold, pause, retreat_and_spawn, turn_and_spawn };
+    enum : u8 { choose, warp, dash, pausing, pause, retreat_and_spawn, turn_and_spawn };
 };
 inline constexpr u32 machine_state_count = 7;
 

@@ -36,7 +36,7 @@ struct RollingObject : PathActor {
     FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
     FIELD(s16, fall_speed, 0x50)  // y grows by it << 12 each moving frame
     FIELD(u16, spin, 0x58)        // advances by the distance covered over body_height
-    FIELD(u8, hits_left, 0x5E)    // 4 at set-up; the object passes count it down
+    FIELD(u8, countdown, 0x5E)    // 4 at set-up; the object passes count it down
     FIELD(u8, stop_flags, 0x5F)   // RollStop
     FIELD(s16, lifetime, 0x64)    // of the free object
     FIELD(s16, saved_x, 0x66)     // the integer position of the previous frame

@@ -96,8 +96,8 @@ Answer aim_pitch() {
     }
 }
 
-/// One step along the aimed pitch at the current speed, towards the side it faces, then the wall probes unless a wall
-/// is marked already. The cosine's call is made in the caller's block.
+/// One step along the aimed pitch at the current speed, towards the side it faces, then the direction probes unless a
+/// direction contact is marked already. The cosine's call is made in the caller's block.
 Answer move_step() {
     constexpr Int across{s0}, rise{s1};
 
@@ -115,7 +115,7 @@ Answer move_step() {
         self->fine_y() += rise << 8;
         self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag() != 0) return done();
-        RUN(0x8010DBB8, 0x8010DC58, probe_walls(self));
+        RUN(0x8010DBB8, 0x8010DC58, direction_probes(self));
         return done();
     }
 }
@@ -156,7 +156,7 @@ Answer dash() {
         BLOCK(0x8010D8C4, 7);
         JUMP(steps[step])
 
-        // Take the side on which the reference point lies and aim at it, unless a wall blocks that side.
+        // Take the side on which the reference point lies and aim at it, unless a direction contact blocks that side.
         CASE(0x8010D8E0, 2) {
             CALL(touches_main_actor(self), 0x8010D8E8, 2);
             if (v0 != 0) goto contact;
@@ -212,7 +212,7 @@ Answer dash() {
             goto finish;
         }
 
-        // Fly until the timer runs out, the path gives out or a wall stands on the facing side.
+        // Fly until the timer runs out, the path gives out or a direction contact stands on the facing side.
         CASE(0x8010DB20, 3) {
             RUN(0x8010DB2C, 0x8010DC58, move_step());
             JOIN(0x8010DC68, 2);
@@ -223,7 +223,7 @@ Answer dash() {
             }
             JOIN(0x8010DC7C, 4);
             if (self->floor_flag() == 0) {
-                RUN(0x8010DC8C, 0x8010DCFC, probe_floor(self));
+                RUN(0x8010DC8C, 0x8010DCFC, span_probe(self));
             }
             JOIN(0x8010DD04, 6);
             if (--self->timer() == 0) goto next_step;
@@ -247,7 +247,7 @@ Answer dash() {
             JOIN(0x8010DEC8, 2);
             CALL(resident_80041AC0(self), 0x8010DED0, 4);
             if (self->floor_flag() == 0) {
-                RUN(0x8010DEE0, 0x8010DF50, probe_floor(self));
+                RUN(0x8010DEE0, 0x8010DF50, span_probe(self));
             }
             JOIN(0x8010DF58, 4);
             speed_left = self->speed();

@@ -99,7 +99,7 @@ Answer meet_pushing_actor() {
         goto side_check;
     hits_left:
         BLOCK(0x8010A4D8, 2);
-        CALL(show_remaining_hits(entry), 0x8010A4E0, 4);
+        CALL(countdown_step_call(entry), 0x8010A4E0, 4);
         entry->state() = HitEntry::State::hit;
         entry->flags() = HitEntry::Flags::hit;
 
@@ -192,7 +192,7 @@ Answer meet_chain_record() {
         goto mark_hit;
     hits_left:
         BLOCK(0x8010A668, 2);
-        CALL(show_remaining_hits(entry), 0x8010A670, 3);
+        CALL(countdown_step_call(entry), 0x8010A670, 3);
         entry->state() = HitEntry::State::hit;
     mark_hit:
         BLOCK(0x8010A67C, 2);

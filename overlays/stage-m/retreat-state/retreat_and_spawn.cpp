@@ -1,5 +1,5 @@
 // State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
-// along that side, slides backward from a fast start while it probes the walls and the ground, spawns a placed child
+// along that side, slides backward from a fast start while it runs the direction and span probes, spawns a placed child
 // once its motion signals, and waits twice before it goes back to state 0 or runs once more. With two children about
 // it only waits. A contact with the main actor late in the last wait breaks it off.
 #include "game/progress.h"
@@ -41,7 +41,7 @@ constexpr u8 contacted = 2, contact_state = 1, contact_step = 1;
 Answer retreat_and_spawn() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MachineActor> self{s1};
-    // The wall probes are stage J's state machine's, over the same fields.
+    // The direction probes are stage J's state machine's (its wall probes), over the same fields.
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
     constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, step{v1}, timer{v0};
 
@@ -90,7 +90,7 @@ Answer retreat_and_spawn() {
         }
         ALSO(0x8010F614);
 
-        // Slide back, braking, along the facing direction, probing the walls and the ground, until the motion
+        // Slide back, braking, along the facing direction, with the direction and span probes, until the motion
         // signals; then the sound and the child.
         CASE(0x8010F688, 4) {
             target = u16(self->base_direction());
@@ -117,15 +117,15 @@ Answer retreat_and_spawn() {
                 const s32 step_z = mul(v0, self->speed()) >> 4;
                 self->fine_z() = self->fine_z() - step_z;
             }
-            if (self->wall_flag() != 0) goto walls_probed;
+            if (self->wall_flag() != 0) goto direction_probed;
             RUN(0x8010F72C, 0x8010F7CC,
                 stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
-        walls_probed:
+        direction_probed:
             JOIN(0x8010F7DC, 2);
             CALL(resident_80041AC0(self), 0x8010F7E4, 4);
-            if (self->floor_flag() != 0) goto ground_probed;
-            RUN(0x8010F7F4, 0x8010F864, dash_steps::probe_floor(self));
-        ground_probed:
+            if (self->floor_flag() != 0) goto span_probed;
+            RUN(0x8010F7F4, 0x8010F864, dash_steps::span_probe(self));
+        span_probed:
             JOIN(0x8010F86C, 4);
             target = u16(self->base_direction());
             if (self->side() == 0) goto heading_target;

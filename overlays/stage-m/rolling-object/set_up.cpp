@@ -5,7 +5,7 @@ namespace stage_m::rolling_object {
 namespace {
 
 constexpr s32 model_bank = 12, model_index = 7;
-constexpr u8 start_hits = 4;
+constexpr u8 start_countdown = 4;
 constexpr s16 start_lifetime = 300;
 constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
 constexpr s16 measured_heading = 1024;
@@ -17,7 +17,7 @@ void reset_motion() {
     self->contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
-    self->hits_left() = start_hits;
+    self->countdown() = start_countdown;
     self->pause_timer() = 0;
     self->airborne() = 0;
     self->rotation_x() = 0;
@@ -72,7 +72,7 @@ Answer set_up() {
         CALL(attach_model(self, model_bank, model_index), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;
-            v0 = start_hits;  // also what the early return leaves in v0
+            v0 = start_countdown;  // also what the early return leaves in v0
             if (not_ready) goto finish;
         }
         BLOCK(0x80116B7C, 15);

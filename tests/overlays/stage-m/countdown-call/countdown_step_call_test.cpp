@@ -8,7 +8,7 @@ constexpr Address set_model = 0x80051B04, sound = 0x80074590;
 constexpr Address id_table = 0x8012460C;
 constexpr Place countdown = self.u8(0x5E);
 
-TEST(RemainingHits, ShowsTheModelOfTheCountThenSounds) {
+TEST(CountdownStepCall, HandsTheWordOfTheCountThenSounds) {
     const Values scene{
         {self.u32(0xC0), part}, {mem.u32(id_table), {0x11, 0x22, 0x33}}, {mem.u32(id_table + 4 * 254), 0xFF}};
     const auto shows = [](const char* name, s32 count, s32 model) {

@@ -1,0 +1,40 @@
+// The countdown step call: the object passes call it each time they count an object's countdown byte down, while the
+// count is above 0, and it hands the id table's word for the count to the resident program with the linked word.
+#include "game/services.h"
+#include "game/stage-m/routines.h"
+
+namespace stage_m::countdown_step {
+namespace {
+
+/// A counted object (the rolling object); only the two fields that the call reads.
+struct CountedObject : Actor {
+    FIELD(u8, countdown, 0x5E)  // 1 to 255 here
+};
+
+/// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
+constexpr Table<u32> countdown_id_table{0x8012460C};
+constexpr s32 id_call_constant = 12, count_sound = 141;
+
+/// a0: the object. Hands the word of its count with its linked word to the resident program, then sounds. v0 is what
+/// the sound call left.
+Answer countdown_step_call() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<CountedObject> self{a0};
+    constexpr Ref<Record> part{v1};
+    constexpr Int count{v0};
+
+    ROUTINE(0x80117720, 13) {
+        frame.open();
+        part = self->part(0);
+        count = self->countdown();
+        a2 = countdown_id_table[s32(count) - 1];
+        CALL(set_part_model(part, id_call_constant, a2), 0x80117754, 4);
+        CALL(play_sound(count_sound, 0, 0), 0x80117764, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_m::countdown_step
+
+BODY(stage_m, func_80117720, stage_m::countdown_step::countdown_step_call());
