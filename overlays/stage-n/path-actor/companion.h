@@ -6,7 +6,7 @@
 namespace stage_n::path_actor {
 
 /// A record of the path actor's layout.
-struct Companion : PathActor {
+struct Companion : PathFollower {
     FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
