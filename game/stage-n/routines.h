@@ -13,8 +13,8 @@ using psx::Routine;
 
 /// (actor): the lead path actor's behaviour routine, which the set-up recognises the lead actor by.
 inline constexpr Routine path_actor_behaviour{0x8010B37C};
-/// (actor): the companion path actor's behaviour routine.
-inline constexpr Routine companion_behaviour{0x8010E590};
+/// (actor): the follower copy's behaviour routine.
+inline constexpr Routine follower_copy_behaviour{0x8010E590};
 /// (actor): parts, path block and, for the lead actor, its registration; keeps the caller's s registers.
 inline constexpr Routine set_up_path_actor{0x8010BDEC};
 /// (actor): a path actor's step of one frame, from its behaviour routine: steering, motion along the path, and the
@@ -35,7 +35,7 @@ inline constexpr Routine walk_lane_a{0x8010C060};
 inline constexpr Routine walk_lane_b{0x8010C36C};
 
 inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
-/// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
+/// Its low three bits are the path phase (0 to 5, 7 from the follower copy's start); the routines that set it leave the
 /// other bits alone.
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
 /// The follower sequence and the departing follower copy read the same bits as a zone code.
