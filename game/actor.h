@@ -142,8 +142,8 @@ struct RidingParent : Actor {
     FIELD(u8, releasing, 0x3F)        // nonzero: it has released its riders
 };
 
-/// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathFollower, which rides a chain
-/// of path nodes, is another record.
+/// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
+/// of path elements, is another record.
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ref_heading
     FIELD(s16, path_slope, 0x62)    // from ground_slope

@@ -1,6 +1,6 @@
-// Stage N's path follower: it rides a chain of path nodes in the overlay's data, along either of two lanes, with a
-// lean, a speed and a camera that follows it, and carries the main actor. Its departing copy (the follower copy) and
-// the parent of an attachment share the layout.
+// Stage N's path actor: it rides a chain of path elements in the overlay's data, along either of two lanes, with a
+// lean, a speed and a camera that follows it, and carries the main actor. Its departing copy (the follower copy) and the
+// parent of an attachment share the layout.
 #pragma once
 
 #include "game/actor.h"
@@ -10,7 +10,7 @@
 
 namespace stage_n {
 
-/// Bits of PathFollower::path_flags.
+/// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
         on_lane_a = 0x01,      // clear: on lane B
@@ -22,7 +22,7 @@ struct PathFlag {
 };
 
 /// An element's rotation named as the path walks hand it on to a transform: they swap the first and third columns,
-/// so the stored rows read m02 m01 m00, m12 m11 m10, m22 m21 m20. PathNode::rotation(row, column) is the same
+/// so the stored rows read m02 m01 m00, m12 m11 m10, m22 m21 m20. PathElement::rotation(row, column) is the same
 /// halves as stored; this view serves the routines that hold the rotation's address rather than the element's.
 struct ElementOrientation : Record {
     FIELD(s16, m02, 0)
@@ -33,9 +33,9 @@ struct ElementOrientation : Record {
     FIELD(s16, m20, 16)
 };
 
-/// One 48-byte node of the path: a point with its rotation. Each carries, per lane, the length of the segment to
+/// One 48-byte element of the path: a point with its rotation. Each carries, per lane, the length of the segment to
 /// the next element; a lane ends at the first element whose marker word for it is 0.
-struct PathNode : Record {
+struct PathElement : Record {
     static constexpr u32 size = 48;
     FIELD(s16, x, 0x00)
     FIELD(s16, y, 0x02)
@@ -53,7 +53,7 @@ struct PathNode : Record {
     FIELD(s16, lane_b_length, 0x2A)
 };
 
-inline constexpr Array<PathNode> path_node_table{0x80111B48};
+inline constexpr Array<PathElement> path_element_table{0x80111B48};
 
 /// A point that the path walks leave: x, y, z and the distance that remains in its segment.
 struct PathPoint : Record {
@@ -63,23 +63,23 @@ struct PathPoint : Record {
     FIELD(s16, z, 4)
     FIELD(s16, remaining, 6)
 };
-/// In PathNode::flags: the element carries no orientation, so a walk toward it keeps the caller's rotation. The
+/// In PathElement::flags: the element carries no orientation, so a walk toward it keeps the caller's rotation. The
 /// one-shot lean and lane test reads the same bit as a mark on the element.
 inline constexpr u16 no_orientation = 0x8000;
 
 /// An actor record that rides the element chain, with a path block from +0x60 and a transform from +0x98. Not
 /// game's ::PathActor, which follows the ground's paths and keeps other words at +0x60.
-struct PathFollower : Actor {
+struct PathActor : Actor {
     FIELD(u8, outcome, 0x07)  // of the one-shot lean and lane test: 0 lean too large, 1 flagged lane A
     FIELD(u16, frame_count, 0x40)
     FIELD(s16, release_delay, 0x42)  // frames still to wait before the steering returns toward 0
     FIELD(s16, vertical_step, 0x4A)  // of the last frame
 
     // The path block.
-    FIELD(Ptr<PathNode>, path_cursor, 0x60)  // the element whose segment it is on; 0: the first
-    NESTED(PathPoint, path_point, 0x64)      // the point on the path that the lane A walk gives back
-    FIELD(s16, segment_distance, 0x6A)       // already covered within the current element's segment
-    FIELD(s16, path_speed, 0x6C)             // the distance grows by path_speed >> 4 a frame
+    FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose segment it is on; 0: the first
+    NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
+    FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
+    FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
     FIELD(s16, lean, 0x6E)
     FIELD(s16, lean_rate, 0x70)
     FIELD(u8, path_flags, 0x72)      // PathFlag

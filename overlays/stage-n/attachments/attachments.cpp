@@ -28,7 +28,7 @@ void copy_block_halves(const Object& self, Ptr<ObjectDataBlock> block) {
 Answer ride_on_parent() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Attachment> self{a1};
-    constexpr Ref<PathFollower> parent{a2};
+    constexpr Ref<PathActor> parent{a2};
     constexpr Int path_block{a3};
 
     ROUTINE(0x80111158, 9) {

@@ -46,7 +46,7 @@ constexpr Routine hand_on_touched_markers{0x80109BC8};
 constexpr Cell<u32> own_resource = resource_ptr_table[19];
 
 constexpr Ref<RunningActor> actor{s1};
-constexpr Ref<PathFollower> linked{s4};
+constexpr Ref<PathActor> linked{s4};
 constexpr Int pose{s0};
 constexpr Int hop{s2};
 constexpr Var<s16> run_time{s3};
@@ -83,7 +83,7 @@ Answer drive_frame() {
     constexpr Int state{v1};
     constexpr Var<u8> step{v1};
     constexpr Var<s8> request{v1};
-    constexpr Ref<PathNode> element{v0};
+    constexpr Ref<PathElement> element{v0};
     constexpr Ref<Actor> record{v1};
     constexpr Ref<RunningActor> ended{v1};
 

@@ -45,7 +45,7 @@ constexpr s16 settled_speed = 960;
 constexpr s32 copy_pool = 3, copy_category = 4, copy_kind = 38;
 constexpr s8 no_run_control = 2;  // in events_held, the run request
 
-constexpr Ref<PathFollower> self{s1};
+constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, one{s2};
 
 void clear_phase() { path_phase_word = path_phase_word & ~path_phase_mask; }

@@ -22,7 +22,7 @@ constexpr u32 second_slow_from = 0x80117548, second_slow_to = 0x80117908;
 // Elements 253 to 263 lower the goal.
 constexpr s32 lowered_from = 253, lowered_count = 11;
 
-constexpr Ref<PathFollower> self{s5};
+constexpr Ref<PathActor> self{s5};
 constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
 constexpr Ref<Camera> target_base{s1};
 constexpr Int goal_x{s4}, goal_y{s3}, goal_z{s6};
@@ -57,7 +57,7 @@ s32 squared_distance_to_ahead() {
 }
 
 /// The element's index in the path table, by the multiply-free division by 48 that the game makes.
-s32 element_index(u32 address) { return s32((address - path_node_table.address) * 0xAAAAAAABu) >> 4; }
+s32 element_index(u32 address) { return s32((address - path_element_table.address) * 0xAAAAAAABu) >> 4; }
 
 /// Lane A: the target lies on the path ahead; the goal beside the actor, leaning away from the target outside the
 /// slow stretches.

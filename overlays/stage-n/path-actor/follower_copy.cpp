@@ -1,4 +1,4 @@
-// The path follower's departing copy: made by the path actor's behaviour with its position and
+// The path actor's departing copy: made by the path actor's behaviour with its position and
 // transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
 // scene that it belongs to has ended.
 #include "overlays/stage-n/path-actor/follower_copy.h"

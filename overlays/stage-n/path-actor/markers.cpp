@@ -19,7 +19,7 @@ constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's status
 constexpr u32 touch_range = 150;             // on lane B the measure counts a quarter
 
 // What the test leaves for other routines.
-constexpr Cell<Ptr<PathNode>> last_marker_element{0x8011BB50};
+constexpr Cell<Ptr<PathElement>> last_marker_element{0x8011BB50};
 constexpr Cell<s32> published_lean{0x8011BB54}, published_steering{0x8011BB58};
 constexpr Cell<s32> calls_on_element{0x8011BB5C};
 
@@ -27,7 +27,7 @@ constexpr Cursor<PathMarker> marker{s1};
 constexpr Int index{s0};
 
 /// One coordinate of a point given in the element's frame: each term is shifted on its own.
-s16 turned(Ptr<PathNode> element, int row, s16 origin, s32 x, s32 y, s32 z) {
+s16 turned(Ptr<PathElement> element, int row, s16 origin, s32 x, s32 y, s32 z) {
     s32 sum = origin;
     sum += mul(x, element->rotation(row, 0)) >> 12;
     sum += mul(y, element->rotation(row, 1)) >> 12;
@@ -53,7 +53,7 @@ Answer place_markers_body() {
     place:
         BLOCK(0x8010B778, 89);
         {
-            const Ptr<PathNode> element = path_node_table[marker->element_index()];
+            const Ptr<PathElement> element = path_element_table[marker->element_index()];
             const s32 x = marker->offset_x();
             const s32 y = marker->offset_y();
             const s32 z = marker->offset_z();
@@ -74,8 +74,8 @@ Answer place_markers_body() {
     }
 }
 
-constexpr Ref<PathFollower> lead{s3};
-constexpr Ref<PathNode> element{s4};
+constexpr Ref<PathActor> lead{s3};
+constexpr Ref<PathElement> element{s4};
 constexpr Ref<EffectActor> placed{s2};
 constexpr LocalRecord<ShortVector> reference{16};
 
@@ -123,7 +123,7 @@ Answer touch_markers_body() {
         CALL(place_on_carrier(main_actor), 0x8010B94C, 32);
         element = lead->path_cursor();
         set_reference_point();
-        if (last_marker_element == Ptr<PathNode>(element)) goto counted;
+        if (last_marker_element == Ptr<PathElement>(element)) goto counted;
         BLOCK(0x8010B9CC, 2);
         calls_on_element = 0;
     counted:
@@ -139,7 +139,7 @@ Answer touch_markers_body() {
         placed = marker->effect();
         if (!placed) goto next;
         BLOCK(0x8010BA38, 9);
-        if (path_node_table[marker->element_index()] != Ptr<PathNode>(element)) goto out_of_range;
+        if (path_element_table[marker->element_index()] != Ptr<PathElement>(element)) goto out_of_range;
         BLOCK(0x8010BA5C, 19);
         CALL(vector_length(square_of_distance()), 0x8010BAA8, 5);
         measure = v0 & 0xFFFF;

@@ -30,11 +30,11 @@ constexpr Frame frame{152, 128, s3, s1, ra, s4, s2, s0};
 constexpr LocalRecord<Matrix> work{16}, lean_matrix{48}, lane_b_scratch{80};
 constexpr LocalRecord<PathPoint> lane_b_point{112};
 
-constexpr Ref<PathFollower> self{s3};
+constexpr Ref<PathActor> self{s3};
 constexpr Int start_y{s4}, shaped_lean{s2}, lean_before{s0}, held_side{s0};
 constexpr Int answer{v0}, heading{v0}, turn{v1}, lean_now{a3}, rate_term{a1}, side{a1};
 constexpr Var<s16> count{v0}, eased{v0}, jolt{v0}, magnitude{v1};
-constexpr Ref<PathNode> reached{v0};
+constexpr Ref<PathElement> reached{v0};
 
 /// What differs between the two workers.
 struct Handling {

@@ -8,15 +8,15 @@ namespace stage_n::path_actor {
 namespace {
 
 constexpr u32 decided_offset = 0x05;  // of events_held from progress_flags, which the test keeps in a register
-constexpr Address last_run_element = path_node_table.address + 832 * PathNode::size;  // the run ends past it
+constexpr Address last_run_element = path_element_table.address + 832 * PathElement::size;  // the run ends past it
 
 /// Once events_held is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked element under the actor
 /// and under the lane A point behind it decides 1. The outcome goes to the actor, and events_held keeps the decision.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};
-    constexpr Ref<PathFollower> self{s0};
+    constexpr Ref<PathActor> self{s0};
     constexpr Int progress{s1};
-    constexpr Ref<PathNode> element{v0};
+    constexpr Ref<PathElement> element{v0};
     constexpr LocalRecord<PathPoint> test_point{48};
     constexpr LocalRecord<Matrix> test_transform{16};
 
@@ -38,7 +38,7 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E898, 7);
         a0 = self->path_cursor();
         // The bit without orientation serves the test as the element's mark.
-        if (!(a0.as<PathNode>()->flags() & no_orientation)) goto done;
+        if (!(a0.as<PathElement>()->flags() & no_orientation)) goto done;
         BLOCK(0x8010E8B4, 4);
         CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E8C4, 5);
         if (!(element->flags() & no_orientation)) goto done;
@@ -56,7 +56,7 @@ Answer test_lean_and_lane() {
 /// a0: a record of the path actor's layout. v0 = 1 when its element lies past the run's last, compared as addresses;
 /// v1 = the element.
 Answer test_path_end() {
-    constexpr Ref<PathFollower> self{a0};
+    constexpr Ref<PathActor> self{a0};
     constexpr Int element{v1};
 
     ROUTINE(0x8010E820, 5) {

@@ -9,7 +9,7 @@
 namespace stage_n::path_actor {
 namespace {
 
-/// The stages, in PathFollower::sub_state. The sequence only advances.
+/// The stages, in PathActor::sub_state. The sequence only advances.
 struct Stage {
     enum : u8 { start, approach, crossing, waiting };
 };
@@ -32,7 +32,7 @@ constexpr u8 departing = 2;  // the main state that the last stage sets
 /// a0: the path actor. Its update of the frame, then the stage's step.
 Answer run_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<PathFollower> self{s0};
+    constexpr Ref<PathActor> self{s0};
     constexpr Int next_state{s1}, stage{v1}, phase{v0}, z{v1};
 
     STORES(0x8010E498, 0x8010E4C0, 0x8010E4D4, 0x8010E4EC, 0x8010E500, 0x8010E510, 0x8010E538, 0x8010E54C, 0x8010E558,

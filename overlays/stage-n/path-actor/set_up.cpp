@@ -22,7 +22,7 @@ constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 constexpr s32 attachment = 1026, attachment_bias = -60;
 constexpr s32 first_offset = -160, second_offset = 160;
 
-constexpr Ref<PathFollower> self{s0};
+constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
 constexpr Cursor<PathPartTemplate> part_template{s2};
 
@@ -41,7 +41,7 @@ void fresh_path_block() {
     self->heading() = 0;
     self->rotation_z() = 0;
     self->further_offset() = 0;
-    self->path_cursor() = path_node_table[0];
+    self->path_cursor() = path_element_table[0];
     self->path_speed() = start_path_speed;
     self->path_flags() = PathFlag::on_lane_a;
     self->path_point()->x() = 0;

@@ -22,7 +22,7 @@ constexpr s32 thrown_kind = 1024, thrown_bias = -40;
 constexpr s32 behind = -110;  // along the first axis; 192 (as 3 >> 6) along the second, the side along the third
 constexpr s32 forward_base = 768, lift_base = 0x3E00, lift_factor = 13, spread_centre = 64;
 
-constexpr Ref<PathFollower> self{s0};
+constexpr Ref<PathActor> self{s0};
 constexpr Int side{s4}, forward{s2}, lift{s0}, lateral{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<ThrownPlacement> placed{s1};

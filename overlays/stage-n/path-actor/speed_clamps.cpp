@@ -6,7 +6,7 @@
 namespace stage_n::path_actor {
 namespace {
 
-/// The clamps reach the speed through the path block, the part of the record from +0x60 on: PathFollower::path_speed.
+/// The clamps reach the speed through the path block, the part of the record from +0x60 on: PathActor::path_speed.
 struct PathBlock : Record {
     FIELD(s16, speed, 0x0C)
 };

@@ -6,7 +6,7 @@
 namespace stage_n::path_actor {
 namespace {
 
-/// Values of PathFollower::last_direction.
+/// Values of PathActor::last_direction.
 enum Steer : u8 { no_direction = 1, to_left = 2, to_right = 3 };
 
 constexpr s32 steering_limit = 7;
@@ -14,7 +14,7 @@ constexpr s32 gentle_push = 10001;  // below it, as x² + (y/2)², the stick ste
 constexpr s16 release_wait = 3;
 constexpr u8 stick_states_from = 5;  // the actor's states 5 and 6 listen to the stick
 
-constexpr Ref<PathFollower> self{a3};
+constexpr Ref<PathActor> self{a3};
 constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flags{v0};
 constexpr Int buttons_now{a0}, previous{v1}, delay{v1};
 

@@ -8,13 +8,13 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr Address last_start_element = path_node_table.address + 2 * PathNode::size;  // the first three reset it
+constexpr Address last_start_element = path_element_table.address + 2 * PathElement::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
 constexpr s32 second_top_speed = 13584, top_speed = 6784;
 
-constexpr Ref<PathFollower> self{s1};
+constexpr Ref<PathActor> self{s1};
 constexpr Int path_block{s0}, progress{s2};
-constexpr Ref<PathNode> element{v0};
+constexpr Ref<PathElement> element{v0};
 constexpr Int speed{v1}, bound{v0};
 constexpr Int flags{v0};  // the flags byte as the run's start left it, for the reset
 constexpr LocalRecord<PathPoint> test_point{48};
@@ -105,7 +105,7 @@ Answer test_lean_and_lane() {
         BLOCK(0x8010E32C, 7);
         a0 = self->path_cursor();
         // The bit without orientation serves the test as the element's mark.
-        if (!(a0.as<PathNode>()->flags() & no_orientation)) return done();
+        if (!(a0.as<PathElement>()->flags() & no_orientation)) return done();
         BLOCK(0x8010E348, 4);
         CALL(walk_lane_a(a0, self->segment_distance() + lean_test_lookback, test_point, test_transform), 0x8010E358, 5);
         if (!(element->flags() & no_orientation)) return done();

@@ -18,7 +18,7 @@ constexpr s32 forward_step = 37;
 constexpr Ref<RunningActor> self{s0};
 constexpr Int part_index{s1}, parent_index{s3};
 constexpr Ref<Part> part{s2};
-constexpr Ref<PathFollower> carrier{s3};  // until the part walk
+constexpr Ref<PathActor> carrier{s3};  // until the part walk
 constexpr Ref<Part> parent_part{v0};
 constexpr Int hop{t0}, element{t1}, term{t2}, whole{v0};
 

@@ -9,7 +9,7 @@
 namespace stage_n::path_geometry {
 namespace {
 
-Cell<s16> coordinate(Ptr<PathNode> element, int axis) {
+Cell<s16> coordinate(Ptr<PathElement> element, int axis) {
     return axis == 0 ? element->x() : axis == 1 ? element->y() : element->z();
 }
 
@@ -17,15 +17,15 @@ Cell<s16> coordinate(Ptr<PathPoint> point, int axis) {
     return axis == 0 ? point->x() : axis == 1 ? point->y() : point->z();
 }
 
-Cell<s16> duration(Ptr<PathNode> element, bool second_timing) {
+Cell<s16> duration(Ptr<PathElement> element, bool second_timing) {
     return second_timing ? element->lane_b_length() : element->lane_a_length();
 }
 
-Cell<u32> end_word(Ptr<PathNode> element, bool second_timing) {
+Cell<u32> end_word(Ptr<PathElement> element, bool second_timing) {
     return second_timing ? element->lane_b_marker() : element->lane_a_marker();
 }
 
-constexpr Ref<PathNode> element{a0}, next{v1};
+constexpr Ref<PathElement> element{a0}, next{v1};
 constexpr Int time{a1}, end{v0}, length{t0}, dividend{t1}, first{t2}, fraction{t3}, from{t4}, to{t5}, value{t6};
 constexpr Ref<PathPoint> point{a2};
 constexpr Ref<Matrix> transform{a3};
@@ -44,14 +44,14 @@ Answer query_path(bool second_timing) {
         if (element != 0) goto sign_test;
     from_first:
         BLOCK(0x8010C068, 2);
-        element = path_node_table.address;
+        element = path_element_table.address;
     sign_test:
         JOIN(0x8010C070, 2);
         if (time < 0) goto backward;
 
     forward:
         BLOCK(0x8010C078, 5);
-        next = element + PathNode::size;
+        next = element + PathElement::size;
         end = next->lane_a_marker();
         if (end == 0) {
             if (second_timing) goto end_test;
@@ -68,8 +68,8 @@ Answer query_path(bool second_timing) {
     backward:
         BLOCK(0x8010C0AC, 7);
         next = element;
-        element = next - PathNode::size;
-        first = path_node_table.address;
+        element = next - PathElement::size;
+        first = path_element_table.address;
         if (u32(element) < u32(first)) goto find_end_marker;
         BLOCK(0x8010C0C8, 5);
         length = duration(element, second_timing);
@@ -86,7 +86,7 @@ Answer query_path(bool second_timing) {
             end = end_word(element, second_timing);
             if (end == 0) goto sign_test;
             BLOCK(0x8010C0F8, 2);
-            element = element + PathNode::size;
+            element = element + PathElement::size;
         }
 
     end_test:

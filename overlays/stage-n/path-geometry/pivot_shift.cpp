@@ -12,7 +12,7 @@ namespace {
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y(), template_z = part_template_table[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
-constexpr Ref<PathFollower> self{s0};
+constexpr Ref<PathActor> self{s0};
 constexpr Ref<Matrix> shifted{s1};
 constexpr Int angle{s2}, pivot_z{s3}, pivot_y{s4}, kept_result{s5}, along_third{s6};
 constexpr Int along_second{v1}, product{t0}, element{t1};

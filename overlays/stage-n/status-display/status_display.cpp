@@ -136,7 +136,7 @@ Answer draw_status_display() {
     constexpr Local<u16> saved_best_time{0x18};
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
     constexpr Int lit_left{s7}, blink{fp};
-    constexpr Ref<PathFollower> source{v0};
+    constexpr Ref<PathActor> source{v0};
     constexpr Int speed{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
 
     ROUTINE(0x80109EEC, 20) {
