@@ -1,6 +1,6 @@
 // Stage N's path actor: it rides a chain of path elements in the overlay's data, along either of two lanes, with a
-// lean, a speed and a camera that follows it, and carries the main actor. Its companion (the departing copy) and the
-// parent of an attachment share the layout.
+// lean, a speed and a camera that follows it, and carries the main actor. Its departing copy (the follower copy) and
+// the parent of an attachment share the layout.
 #pragma once
 
 #include "game/actor.h"

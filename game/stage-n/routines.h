@@ -13,8 +13,8 @@ using psx::Routine;
 
 /// (actor): the lead path actor's behaviour routine, which the set-up recognises the lead actor by.
 inline constexpr Routine path_actor_behaviour{0x8010B37C};
-/// (actor): the companion path actor's behaviour routine.
-inline constexpr Routine companion_behaviour{0x8010E590};
+/// (actor): the follower copy's behaviour routine.
+inline constexpr Routine follower_copy_behaviour{0x8010E590};
 /// (actor): parts, path block and, for the lead actor, its registration; keeps the caller's s registers.
 inline constexpr Routine set_up_path_actor{0x8010BDEC};
 /// (actor): a path actor's step of one frame, from its behaviour routine: steering, motion along the path, and the
@@ -35,10 +35,10 @@ inline constexpr Routine walk_lane_a{0x8010C060};
 inline constexpr Routine walk_lane_b{0x8010C36C};
 
 inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, the one that carries the main actor
-/// Its low three bits are the path phase (0 to 5, 7 from the companion's start); the routines that set it leave the
-/// other bits alone.
+/// Its low three bits are the path phase (0 to 5, 7 from the follower copy's start); the routines that set it leave the
+/// other bits alone. The status display takes the same bits as its message selector (0: no message).
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
-/// The follower sequence and the departing follower copy read the same bits as a zone code.
+/// The follower sequence and the departing follower copy write the same bits as a zone code.
 inline constexpr Cell<u32> zone_code_word{0x1F80020C};  // stage N's follower sequence and departing copy
 inline constexpr u32 path_phase_mask = 7;
 
@@ -46,7 +46,7 @@ inline constexpr u32 path_phase_mask = 7;
 inline constexpr Cell<u16> best_run_time{0x800BF9B8};   // in ticks of 1/30 s; 0 until a run has been timed
 inline constexpr Cell<s16> threshold_time{0x800BF9F6};  // in ticks; the status gauge runs down over it
 /// Bit i set: path marker i has been touched in an earlier run and is not placed again. The finish merges the main
-/// actor's touched bits into it.
+/// actor's touched bits into it; the status display lights icon i (0 to 4) by bit i.
 inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};
 
 /// Draws the chunks that a draw list names; the display pass hands it the overlay's own list.
@@ -61,7 +61,7 @@ inline constexpr Routine ask_two_choices{0x80111688};
 
 // In stage N, events_held is the run request (1 aborts the run; 2 and above: no run control), main_actor_ready is 1
 // once the path's end is reached, and sequence_selector is the run's result (4: it beat the threshold time; 3: it did
-// not).
+// not, or the prompt's second choice was taken).
 inline constexpr Cell<u16> last_run_time{0x800BF9B6};  // the run clock at the finish
 
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.

@@ -8,15 +8,15 @@
 namespace stage_n {
 
 struct RunningActor : MainActor {
-    FIELD(u8, phase, 0x05)                     // running: 1 while the clock runs; finishing: the step of the sequence
-    FIELD(u8, hop_state, 0x06)                 // the frame driver's HopState
-    FIELD(Ptr<Actor>, finish_record, 0x14)     // what request_linked_record handed out at the finish; 0: none
-    FIELD(u8, touched_markers, 0x2B)           // bit i: path marker i was touched on this run
-    FIELD(u16, run_clock, 0x40)                // frames, compared as s16
-    FIELD(u16, countdown, 0x42)                // of the finish sequence's timed steps
-    FIELD(s16, hop_speed, 0x4A)                // 1/256 of a height unit a frame
-    FIELD(s16, hop_height, 0x84)               // along the carrier's second axis
-    NESTED(ShortVector, carried_offset, 0x88)  // turned into the actor's orientation for its translation
+    FIELD(u8, phase, 0x05)                    // running: 1 while the clock runs; finishing: the step of the sequence
+    FIELD(u8, hop_state, 0x06)                // the frame driver's HopState
+    FIELD(Ptr<Actor>, finish_record, 0x14)    // what request_linked_record handed out at the finish; 0: none
+    FIELD(u8, touched_markers, 0x2B)          // bit i: path marker i was touched on this run
+    FIELD(u16, run_clock, 0x40)               // frames, compared as s16
+    FIELD(u16, countdown, 0x42)               // of the finish sequence's timed steps
+    FIELD(s16, hop_speed, 0x4A)               // 1/256 of a height unit a frame
+    FIELD(s16, hop_height, 0x84)              // along the carrier's second axis
+    NESTED(ShortVector, offset_vector, 0x88)  // handed to turn_offset with the transform
     NESTED(Matrix, transform, 0x98)
 };
 

@@ -1,6 +1,6 @@
 // The lead path actor's life: its set-up with the markers, the run along the path in sub-states (events as z passes
-// the thresholds, the wait at the markers for the finish, the settling), the hand-over to a companion when the run is
-// aborted, and the release.
+// the thresholds, the wait at the markers for the finish, the settling), the hand-over to a follower copy when the run
+// is aborted, and the release.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,7 +9,7 @@
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-n/path-actor/companion.h"
+#include "overlays/stage-n/path-actor/follower_copy.h"
 #include "overlays/stage-n/path-actor/markers.h"
 
 namespace stage_n::path_actor {
@@ -17,7 +17,7 @@ namespace {
 
 enum PathLife : u8 { setting_up, running, handing_over, ending };
 
-/// The companion is made once, and then the actor only steps along.
+/// The follower copy is made once, and then the actor only steps along.
 enum HandOver : u8 { spawn_pending, following };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
@@ -41,8 +41,8 @@ constexpr s32 threshold_sound_third = 15, finish_sound = 138, finish_sound_third
 constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
-/// The companion: a record of the resident pool, which rides the path in the actor's place.
-constexpr s32 companion_pool = 3, companion_category = 4, companion_kind = 38;
+/// The follower copy: a record of the resident pool, which rides the path in the actor's place.
+constexpr s32 copy_pool = 3, copy_category = 4, copy_kind = 38;
 constexpr s8 no_run_control = 2;  // in events_held, the run request
 
 constexpr Ref<PathActor> self{s1};
@@ -65,16 +65,16 @@ void settle_path_block() {
     self->path_speed() = speed + ((settled_speed - speed) >> 6);
 }
 
-/// The companion takes the actor's place and transform, and becomes the main actor's linked actor.
-void link_companion(Ptr<Companion> companion) {
-    companion->behaviour() = companion_behaviour;
-    companion->parent() = main_actor;
-    main_actor->parent() = companion;
-    companion->x() = self->x();
-    companion->y() = self->y();
-    companion->z() = self->z();
-    companion->variant() = self->outcome();
-    self->transform()->copy_to(companion->transform());
+/// The follower copy takes the actor's place and transform, and becomes the main actor's linked actor.
+void link_follower_copy(Ptr<FollowerCopy> follower_copy) {
+    follower_copy->behaviour() = follower_copy_behaviour;
+    follower_copy->parent() = main_actor;
+    main_actor->parent() = follower_copy;
+    follower_copy->x() = self->x();
+    follower_copy->y() = self->y();
+    follower_copy->z() = self->z();
+    follower_copy->variant() = self->outcome();
+    self->transform()->copy_to(follower_copy->transform());
 }
 
 /// a0: the actor. Nothing is answered.
@@ -82,7 +82,7 @@ Answer path_actor_life() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{v1}, step{v1};
     constexpr Var<s16> steering{v0};
-    constexpr Ref<Companion> companion{v0};
+    constexpr Ref<FollowerCopy> follower_copy{v0};
 
     ROUTINE(0x8010B37C, 10) {
         frame.open();
@@ -196,11 +196,11 @@ Answer path_actor_life() {
         goto follow;
     spawn:
         BLOCK(0x8010B624, 7);
-        CALL(resident_actor_alloc(0, companion_pool, companion_category, companion_kind), 0x8010B640, 2);
+        CALL(resident_actor_alloc(0, copy_pool, copy_category, copy_kind), 0x8010B640, 2);
         // The game writes through a refused record; this spawn waits for the next call instead.
-        if (!companion) goto leave;
+        if (!follower_copy) goto leave;
         BLOCK(0x8010B648, 33);
-        link_companion(companion);
+        link_follower_copy(follower_copy);
         self->visible() = 1;
         CALL(stage_objects::show_object(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);

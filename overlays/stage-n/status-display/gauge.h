@@ -14,8 +14,10 @@ struct HudSegmentEntry : Record {
     FIELD(u8, flags, 6)  // bit 0: lit
 };
 
-inline constexpr Cell<u32> hud_segment_count{0x80111AEC};
-inline constexpr Array<HudSegmentEntry> hud_segment_entries{0x80111AF0};
+/// The gauge's list: its entry count, then the entries.
+inline constexpr Address hud_segment_list = 0x80111AEC;
+inline constexpr Cell<u32> hud_segment_count{hud_segment_list};
+inline constexpr Array<HudSegmentEntry> hud_segment_entries{hud_segment_list + 4};
 inline constexpr Address gauge_page = 0x80110000;  // the upper half of that address, loaded first
 inline constexpr u32 lit_bit = 1;
 inline constexpr s32 segment_count = 8;

@@ -28,7 +28,7 @@ Answer switch_segment() {
         list = gauge_page;
         if (lit == 0) goto clear_lower;
         BLOCK(0x80109E34, 9);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         flag_at = segment * 8 + own_entry_offset;
         flag_at = list + flag_at;
         flag = flag_byte(flag_at);
@@ -38,7 +38,7 @@ Answer switch_segment() {
 
     clear_lower:
         BLOCK(0x80109E58, 4);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         flag_at = segment * 8 + own_entry_offset;
         goto clear_tail;
 
@@ -49,7 +49,7 @@ Answer switch_segment() {
         list = gauge_page;
         if (lit == 0) goto darken_double;
         BLOCK(0x80109E78, 5);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         first_flag = Cell<u8>{double_first_flag};
         second_flag = Cell<u8>{double_second_flag};
         first_flag = first_flag | lit_bit;
@@ -62,7 +62,7 @@ Answer switch_segment() {
 
     darken_double:
         BLOCK(0x80109E98, 6);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         first_flag = Cell<u8>{double_first_flag};
         first_flag = first_flag & dark_mask;
         second_flag = Cell<u8>{double_second_flag};
@@ -74,13 +74,13 @@ Answer switch_segment() {
         list = gauge_page;
         if (lit == 0) goto clear_upper;
         BLOCK(0x80109EB8, 4);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         flag_at = segment * 8 + next_entry_offset;
         return jump_to(set_flag_tail);
 
     clear_upper:
         BLOCK(0x80109EC8, 9);
-        list = hud_segment_count.address;
+        list = hud_segment_list;
         flag_at = segment * 8 + next_entry_offset;
     clear_tail:
         ENTRY(0x80109ED4, 6);  // the lower segments' clear path enters here

@@ -21,7 +21,7 @@ Values column(u32 c, s32 first, s32 second, s32 third) {
 }
 const Values columns = column(1, 4096, -4096, 137) + column(2, 1, 4096, 137) + column(0, 99, 99, 99);
 
-TEST(PathActorCompanion, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
+TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}, {phase, 0x12345670}, {velocity, {5, 6, 7}}};
     // The set-up speed, then grown by a 32nd and added to the position.
     const auto moved = [](s32 vx, s32 vy, s32 vz) {
@@ -60,7 +60,7 @@ TEST(PathActorCompanion, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
          });
 }
 
-TEST(PathActorCompanion, GrowsByA32ndAFrame) {
+TEST(PathFollowerCopy, GrowsByA32ndAFrame) {
     Machine machine("stage-n");
     machine.given({{state, 1}, {gate, 1}, {velocity, {31, -1, 32}}});
     const s32 expected[3][3] = {{31, -2, 33}, {31, -3, 34}, {31, -4, 35}};
@@ -74,7 +74,7 @@ TEST(PathActorCompanion, GrowsByA32ndAFrame) {
     EXPECT_THAT(machine, Holds({velocity, {-33, -35, -37}}));
 }
 
-TEST(PathActorCompanion, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
+TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
     play({"stage-n", depart, {self}, {{state, 1}, {gate, 0}}},
          {
              {"past 32767",
@@ -86,7 +86,7 @@ TEST(PathActorCompanion, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
          });
 }
 
-TEST(PathActorCompanion, TheGateStopsTheMoveButNotTheEndTest) {
+TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
     play({"stage-n", depart, {self}, running},
          {
@@ -102,7 +102,7 @@ TEST(PathActorCompanion, TheGateStopsTheMoveButNotTheEndTest) {
          });
 }
 
-TEST(PathActorCompanion, HandsItselfBackInState3AndIdlesOtherwise) {
+TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {
     play({"stage-n", depart, {self}, {{gate, 1}, {velocity, 100}}},
          {
              {"3", {state, 3}, {}, {{release, self, with({ra, 0x8010E808})}}, only()},

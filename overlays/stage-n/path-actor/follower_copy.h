@@ -1,4 +1,4 @@
-// The path actor's companion, its departing copy, which the path actor's behaviour makes and hands the main actor.
+// The path actor's departing copy, which the path actor's behaviour makes and hands the main actor.
 #pragma once
 
 #include "game/stage-n/path_actor.h"
@@ -6,14 +6,14 @@
 namespace stage_n::path_actor {
 
 /// A record of the path actor's layout.
-struct Companion : PathActor {
+struct FollowerCopy : PathActor {
     FIELD(u8, move_gate, 0x05)  // 0 or 1: it moves (0 is raised to 1 on the first move); any other value holds it
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
 };
 
-/// Companion::variant, the path actor's outcome: the axis of the transform that it flies along.
+/// FollowerCopy::variant, the path actor's outcome: the axis of the transform that it flies along.
 struct Axis {
     enum : u8 { third_column, second_column };
 };

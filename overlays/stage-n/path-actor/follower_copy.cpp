@@ -1,7 +1,7 @@
-// The path actor's companion, its departing copy: made by the path actor's behaviour with its position and
+// The path actor's departing copy: made by the path actor's behaviour with its position and
 // transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until the
 // scene that it belongs to has ended.
-#include "overlays/stage-n/path-actor/companion.h"
+#include "overlays/stage-n/path-actor/follower_copy.h"
 
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr s32 departure_sound = 140, departure_sound_third = 20;
 constexpr u8 scene_over = 2;  // in both object_gate_byte and events_held
 
-/// With a unit column the companion leaves at 30 units a frame; along the third column it heads backward unless its
+/// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless its
 /// lean, which nothing sets in it, reads negative. The two forms round apart.
 s32 forward_speed(s32 element) { return (element * 15) >> 11; }
 s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
@@ -26,10 +26,10 @@ s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
 /// The growth of about a 32nd a frame, which leaves a small positive speed as it is.
 s32 grown(s16 speed) { return speed + (speed >> 5); }
 
-/// a0: the companion, once a frame.
+/// a0: the follower copy, once a frame.
 Answer depart() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Companion> self{s0};
+    constexpr Ref<FollowerCopy> self{s0};
     constexpr Int one{s1}, path_block{s2}, state{v1}, axis{v1}, gate{v0};
 
     ROUTINE(0x8010E590, 10) {
