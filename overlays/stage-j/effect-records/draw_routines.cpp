@@ -213,7 +213,7 @@ Answer draw_restarting_actor() {
         CALL(draw_image(), 0x80113D20, 2);
         if (v0 != 0) goto keep_frame;
         BLOCK(0x80113D28, 2);
-        v0 = first_falling_object_frame;
+        v0 = falling_object_restart_address;
     keep_frame:
         JOIN(0x80113D30, 1);
         self->model() = u32(v0);
