@@ -19,10 +19,10 @@ constexpr Table<Address> speed_case_table{0x80109248};
 /// Values of DriveMember::jolt_state: a fast stop jolts the linked record for a few frames.
 enum JoltState : u8 { no_jolt, jolt_due, jolting };
 constexpr s16 jolt_speed = 0xF80;
-constexpr u16 jolt_frames = 8, jolt_lift = 20;
-/// The compiled code lifts by ((b * 4) + b) * 4 for the frame bit b.
-constexpr u32 lifted(u32 bit) { return ((bit * 4) + bit) * 4; }
-static_assert(lifted(1) == jolt_lift);
+constexpr u16 jolt_frames = 8, jolt_added = 20;
+/// The compiled code adds ((b * 4) + b) * 4 for the frame bit b.
+constexpr u32 added_for_bit(u32 bit) { return ((bit * 4) + bit) * 4; }
+static_assert(added_for_bit(1) == jolt_added);
 
 constexpr s16 start_speed = 4, top_speed = 0x1F00;
 
@@ -187,7 +187,7 @@ Answer speed_machine_body() {
             JOIN(0x80115A80, 17);
             {
                 const u32 frame_bit = run_pass_count & 1;
-                self->link()->half_02() = u16(self->jolt_base() + lifted(frame_bit));
+                self->link()->half_02() = u16(self->jolt_base() + added_for_bit(frame_bit));
             }
             value = u16(self->jolt_timer() - 1);
             self->jolt_timer() = u16(value);
